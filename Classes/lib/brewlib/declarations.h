@@ -1,0 +1,2 @@
+// Forward declarations of the foundation library.
+#pragma once

@@ -1,0 +1,26 @@
+#include "engine/base/Assert.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::atomic<AssertHandler> g_handler{nullptr};
+std::atomic<long> g_count{0};
+}  // namespace
+
+void reportAssert(const char* file, int line, const char* function, const char* expression) {
+    ++g_count;
+    std::fprintf(stderr, "assertion failed: %s:%d: %s: %s\n", file, line, function, expression);
+    AssertHandler handler = g_handler.load();
+    if (handler) {
+        handler(AssertReport{file, line, function, expression});
+    }
+}
+
+AssertHandler setAssertHandler(AssertHandler handler) { return g_handler.exchange(handler); }
+
+long assertCount() { return g_count.load(); }
+
+}  // namespace engine

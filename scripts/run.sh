@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release tree and runs the game core
+# headless. Until the host program exists, it runs the benchmarks instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORE_TESTS=OFF
+cmake --build build/release
+if [ -x build/release/host/tovra_host ]; then
+  exec build/release/host/tovra_host "$@"
+fi
+for b in build/release/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $b"
+  "$b" --benchmark_min_time=0.1
+done

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a sanitizer tree (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test, then builds the fuzz
+# targets with clang and gives each a short run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORE_SANITIZE=ON -DCORE_BENCH=OFF
+cmake --build build/asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCORE_FUZZ=ON -DCORE_TESTS=OFF -DCORE_BENCH=OFF
+cmake --build build/fuzz -j "$jobs" --target fuzzers
+seconds=${FUZZ_SECONDS:-20}
+for f in build/fuzz/tests/fuzz/fuzz_*; do
+  [ -x "$f" ] || continue
+  name=$(basename "$f")
+  corpus=tests/fuzz/corpus/${name#fuzz_}
+  work=build/fuzz/corpus/${name#fuzz_}
+  mkdir -p "$work"
+  echo "== $name (${seconds}s)"
+  if [ -d "$corpus" ]; then
+    "$f" -max_total_time="$seconds" -rss_limit_mb=2048 "$work" "$corpus"
+  else
+    "$f" -max_total_time="$seconds" -rss_limit_mb=2048 "$work"
+  fi
+done
+echo "all tests and fuzz runs passed"
