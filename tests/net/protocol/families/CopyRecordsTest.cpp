@@ -1,0 +1,51 @@
+#include "net/protocol/messages/CopyRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+TEST(CopyRecordsMagic, TakesTheCompositeIdApart) {
+    const int id = 0x03050201;  // chapter 3, copy 5, grade 2, low byte 1
+    EXPECT_EQ(3, CopyRecords::magicChapterId(id));
+    EXPECT_EQ(5, CopyRecords::magicCopyIndex(id));
+    EXPECT_EQ(2, CopyRecords::magicGrade(id));
+    // Bytes above 127 read back as signed bytes.
+    EXPECT_EQ(-1, CopyRecords::magicChapterId(static_cast<int>(0xFF80FE00u)));
+    EXPECT_EQ(-128, CopyRecords::magicCopyIndex(static_cast<int>(0xFF80FE00u)));
+    EXPECT_EQ(-2, CopyRecords::magicGrade(static_cast<int>(0xFF80FE00u)));
+}
+
+TEST(CopyRecordsMagic, PickingACopyChangesOnlyBits16To23) {
+    EXPECT_EQ(0x03090201, CopyRecords::withMagicCopyIndex(0x03050201, 9));
+    EXPECT_EQ(static_cast<int>(0xFFAAFFFFu), CopyRecords::withMagicCopyIndex(-1, 0x1AA));
+    EXPECT_EQ(0x00FF0000, CopyRecords::withMagicCopyIndex(0, -1));
+}
+
+TEST(CopyRecordsPacked, PacksAndUnpacksChapterAndCopy) {
+    const int id = CopyRecords::packCopyId(3, 5);
+    EXPECT_EQ(0x03050000, id);
+    EXPECT_EQ(3, CopyRecords::packedChapter(id));
+    EXPECT_EQ(5, CopyRecords::packedCopy(id));
+    EXPECT_EQ(255, CopyRecords::packedCopy(CopyRecords::packCopyId(0, 255)));
+    // Chapter 200 fills the top byte and reads back negative.
+    EXPECT_EQ(-56, CopyRecords::packedChapter(CopyRecords::packCopyId(200, 1)));
+    EXPECT_EQ(1, CopyRecords::packedCopy(CopyRecords::packCopyId(200, 1)));
+}
+
+TEST(CopyRecordsFee, ChargesEveryStartedUnit) {
+    const struct {
+        int secondsLeft, clearUnit, clearFee, fee;
+    } cases[] = {
+        {61, 60, 2, 4},  {60, 60, 2, 2},   {1, 60, 2, 2},  {125, 60, 2, 6}, {61, 60, 5, 10},
+        {61, 0, 2, 0},   {61, -5, 2, 0},   {0, 60, 2, 0},  {-3, 60, 2, 0},
+        {INT_MAX, 1, INT_MAX, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.fee, CopyRecords::quickFinishFee(c.secondsLeft, c.clearUnit, c.clearFee))
+            << c.secondsLeft << "s / " << c.clearUnit << " x " << c.clearFee;
+    }
+}
+
+}  // namespace
