@@ -1,0 +1,51 @@
+// File access for the engine: where resources are found (a resource root and
+// search paths), whole-file reads and the writable folder.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static Files& getInstance();
+
+    // Folder of the bundled resources (default "Resources/"); the host and
+    // tests set it. A trailing '/' is added when missing.
+    void setResourceRoot(const std::string& folder);
+    const std::string& getResourceRoot() const { return m_sResourceRoot; }
+    // Folders tried in the order added, before the resource root; a relative
+    // one is taken inside the resource root.
+    void addSearchPath(const std::string& folder);
+    void removeAllSearchPaths();
+    const std::vector<std::string>& getSearchPaths() const { return m_vSearchPaths; }
+
+    // "" for ""; an absolute name unchanged; a relative name with a ".."
+    // segment is refused (""); otherwise the first search folder (then the
+    // resource root) holding the file, or the name itself when none does.
+    std::string fullPathForFilename(const std::string& name) const;
+    // True for an existing regular file, absolute or found as above.
+    bool isFileExist(const std::string& name) const;
+    static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+    // The whole file in a new[] buffer owned by the caller, its size in *size;
+    // null and size 0 when it cannot be read or is empty.
+    unsigned char* getFileData(const std::string& name, const char* mode, size_t* size) const;
+
+    // The host's folder for files the application writes, with a trailing '/'.
+    void setWritablePath(const std::string& folder);
+    const std::string& getWritablePath() const { return m_sWritablePath; }
+
+private:
+    Files();
+
+    static std::string withSlash(const std::string& folder);
+
+    std::string m_sResourceRoot;
+    std::vector<std::string> m_vSearchPaths;
+    std::string m_sWritablePath;
+};
+
+}  // namespace engine
