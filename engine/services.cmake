@@ -1,0 +1,33 @@
+# HTTP transfers (libcurl) and the JNI headers of the JDK for the Java bridge.
+target_link_libraries(engine PUBLIC CURL::libcurl)
+
+set(ENGINE_JDK_HINTS $ENV{JAVA_HOME} /usr/lib/jvm/java-17-openjdk-amd64 /usr/lib/jvm/default-java)
+find_path(ENGINE_JNI_INCLUDE_DIR jni.h PATHS ${ENGINE_JDK_HINTS} PATH_SUFFIXES include NO_DEFAULT_PATH)
+if(NOT ENGINE_JNI_INCLUDE_DIR)
+  message(FATAL_ERROR "jni.h not found: install openjdk-17-jdk-headless or set JAVA_HOME")
+endif()
+target_include_directories(engine PUBLIC ${ENGINE_JNI_INCLUDE_DIR} ${ENGINE_JNI_INCLUDE_DIR}/linux)
+
+# The stand-in JNIEnv fills every slot of the function table with a typed
+# stub; the slot names are taken from the jni.h the engine is built against.
+file(READ ${ENGINE_JNI_INCLUDE_DIR}/jni.h engine_jni_header)
+string(FIND "${engine_jni_header}" "struct JNINativeInterface_ {" engine_jni_begin)
+string(SUBSTRING "${engine_jni_header}" ${engine_jni_begin} -1 engine_jni_table)
+string(FIND "${engine_jni_table}" "};" engine_jni_end)
+string(SUBSTRING "${engine_jni_table}" 0 ${engine_jni_end} engine_jni_table)
+string(REGEX MATCHALL "JNICALL[ \t\r\n]*\\*[ \t]*[A-Za-z0-9_]+[ \t]*\\)" engine_jni_slots "${engine_jni_table}")
+set(engine_jni_list "// Generated from jni.h: every function slot of the JNI function table.\n")
+foreach(slot ${engine_jni_slots})
+  string(REGEX REPLACE ".*\\*[ \t]*([A-Za-z0-9_]+).*" "\\1" name "${slot}")
+  string(APPEND engine_jni_list "ENGINE_JNI_SLOT(${name})\n")
+endforeach()
+set(engine_jni_generated ${CMAKE_BINARY_DIR}/generated/engine/jni/JniSlots.inc)
+if(EXISTS ${engine_jni_generated})
+  file(READ ${engine_jni_generated} engine_jni_old)
+else()
+  set(engine_jni_old "")
+endif()
+if(NOT engine_jni_old STREQUAL engine_jni_list)
+  file(WRITE ${engine_jni_generated} "${engine_jni_list}")
+endif()
+target_include_directories(engine PRIVATE ${CMAKE_BINARY_DIR}/generated)
