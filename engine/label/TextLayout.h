@@ -1,0 +1,60 @@
+// Lays text out in lines with the one font: UTF-8 decoding (a bad byte shows
+// as U+FFFD), "\n" breaks, wrapping at spaces, between CJK characters or inside
+// an over-long word; measures it and draws it into an RGBA picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+enum class VerticalTextAlignment { Top, Center, Bottom };
+
+class TextLayout {
+public:
+    struct Line {
+        std::vector<uint32_t> chars;
+        int width = 0;  // sum of advances, whole pixels
+    };
+
+    // maxWidth > 0 wraps lines to it.
+    TextLayout(const std::string& text, int pixelSize, int maxWidth = 0);
+
+    const std::vector<Line>& lines() const { return m_vLines; }
+    int getWidth() const { return m_nWidth; }
+    int getHeight() const { return m_nHeight; }
+    int getLineHeight() const { return m_nLineHeight; }
+    int getPixelSize() const { return m_nPixelSize; }
+
+    // Draws the lines into a premultiplied RGBA picture of width x height (top row
+    // first), aligned in it; the stroke (width > 0) goes under the fill.
+    void render(std::vector<unsigned char>* rgba, int width, int height, TextAlignment hAlign,
+                VerticalTextAlignment vAlign, const Color3& fill, int strokeWidth = 0,
+                const Color3& stroke = Color3()) const;
+
+    static std::vector<uint32_t> decodeUtf8(const std::string& text);
+    static bool isCjk(uint32_t codePoint);
+    // Font sizes are whole pixels.
+    static int pixelSizeFor(float fontSize);
+
+private:
+    void coverage(std::vector<unsigned char>* mask, int width, int height, TextAlignment hAlign,
+                  VerticalTextAlignment vAlign) const;
+
+    std::vector<Line> m_vLines;
+    int m_nPixelSize;
+    int m_nLineHeight;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+};
+
+// Whole pixels: width = widest line, height = lines × line height (cut to
+// maxHeight when it is > 0); the size a TTF label with these arguments gets.
+Size measureText(const char* text, const char* fontName, float fontSize, TextAlignment hAlign,
+                 float maxWidth = 0, float maxHeight = 0);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/render/Frame.h"
+
+#include <cstring>
+
+#include "engine/base/Assert.h"
+#include "engine/render/PngFile.h"
+
+namespace engine {
+
+void Frame::setSize(int width, int height) {
+    if (!ENGINE_ASSERT(width >= 0 && height >= 0)) return;
+    m_nWidth = width;
+    m_nHeight = height;
+    m_vPixels.assign(size_t(width) * size_t(height) * 4, 0);
+    clear();
+}
+
+void Frame::clear(const Color4& colour) {
+    unsigned char px[4] = {colour.r, colour.g, colour.b, colour.a};
+    for (size_t i = 0; i + 4 <= m_vPixels.size(); i += 4) std::memcpy(&m_vPixels[i], px, 4);
+}
+
+Color4 Frame::readPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return Color4();
+    const unsigned char* p = m_vPixels.data() + (size_t(y) * size_t(m_nWidth) + size_t(x)) * 4;
+    return Color4(p[0], p[1], p[2], p[3]);
+}
+
+bool Frame::savePng(const std::string& path) const {
+    if (m_nWidth == 0 || m_nHeight == 0) return false;
+    std::vector<unsigned char> topFirst(m_vPixels.size());
+    size_t row = size_t(m_nWidth) * 4;
+    for (int y = 0; y < m_nHeight; ++y)
+        std::memcpy(&topFirst[size_t(m_nHeight - 1 - y) * row], &m_vPixels[size_t(y) * row], row);
+    return PngFile::write(path, m_nWidth, m_nHeight, topFirst.data());
+}
+
+}  // namespace engine

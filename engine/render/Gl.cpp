@@ -1,0 +1,380 @@
+#include "engine/render/Gl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "engine/base/Assert.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Geometry.h"
+#include "engine/scene/MatrixStack.h"
+
+namespace engine {
+namespace gl {
+
+namespace {
+
+struct StoredTexture {
+    TextureImage image;
+    std::map<GLenum, GLint> params;
+};
+
+struct AttribPointer {
+    GLint size = 0;
+    GLenum type = FLOAT;
+    bool normalized = false;
+    GLsizei stride = 0;
+    const void* pointer = nullptr;
+};
+
+struct State {
+    // cache (0 / ~0 mean "unknown" after invalidation)
+    GLuint program = 0;
+    bool programKnown = false;
+    GLenum blendSrc = ONE;
+    GLenum blendDst = ZERO;
+    bool blendKnown = false;
+    GLuint boundTexture = 0;
+    bool textureKnown = false;
+    int binds = 0;
+    unsigned attribs = ATTRIB_FLAG_NONE;
+    int drawCalls = 0;
+    // raw
+    GLint unpackAlignment = 4;
+    GLuint nextName = 1;
+    std::map<GLuint, StoredTexture> textures;
+    GLenum error = NO_ERROR;
+    AttribPointer pointers[3];
+    float lineWidth = 1.0f;
+    GLint scissorBox[4] = {0, 0, 0, 0};
+    bool scissorEnabled = false;
+    std::vector<std::string> events;
+    std::vector<RenderVertex> scratch;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void setError(GLenum e) {
+    if (state().error == NO_ERROR) state().error = e;
+}
+
+StoredTexture* bound() {
+    State& s = state();
+    auto it = s.textures.find(s.boundTexture);
+    return it == s.textures.end() ? nullptr : &it->second;
+}
+
+// Copies rows of RGBA8 or RGBA4444 source pixels into RGBA8 destination rows.
+void unpackRows(const void* src, GLenum type, int width, int height, int alignment, unsigned char* dst,
+                int dstStridePixels) {
+    const unsigned char* in = static_cast<const unsigned char*>(src);
+    size_t bpp = type == UNSIGNED_BYTE ? 4 : 2;
+    size_t rowBytes = size_t(width) * bpp;
+    size_t a = size_t(alignment > 0 ? alignment : 1);
+    size_t stride = (rowBytes + a - 1) / a * a;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = in + size_t(y) * stride;
+        unsigned char* out = dst + size_t(y) * size_t(dstStridePixels) * 4;
+        if (type == UNSIGNED_BYTE) {
+            std::memcpy(out, row, rowBytes);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            uint16_t v;
+            std::memcpy(&v, row + size_t(x) * 2, 2);
+            unsigned char c[4] = {static_cast<unsigned char>((v >> 12) & 0xF), static_cast<unsigned char>((v >> 8) & 0xF),
+                                  static_cast<unsigned char>((v >> 4) & 0xF), static_cast<unsigned char>(v & 0xF)};
+            for (int k = 0; k < 4; ++k) out[size_t(x) * 4 + size_t(k)] = static_cast<unsigned char>(c[k] * 17);
+        }
+    }
+}
+
+bool validUpload(GLenum target, GLenum format, GLenum type) {
+    if (target != TEXTURE_2D || format != RGBA || (type != UNSIGNED_BYTE && type != UNSIGNED_SHORT_4_4_4_4)) {
+        setError(INVALID_ENUM);
+        return false;
+    }
+    return true;
+}
+
+float readFloat(const unsigned char* p, GLenum type, bool normalized, int k) {
+    if (type == FLOAT) {
+        float f;
+        std::memcpy(&f, p + size_t(k) * 4, 4);
+        return f;
+    }
+    float b = float(p[k]);
+    return normalized ? b / 255.0f : b;
+}
+
+}  // namespace
+
+// --- state cache -------------------------------------------------------------------
+
+void useProgram(GLuint program) {
+    State& s = state();
+    if (s.programKnown && s.program == program) return;
+    s.program = program;
+    s.programKnown = true;
+}
+
+GLuint currentProgram() { return state().program; }
+
+void blendFunc(GLenum src, GLenum dst) {
+    State& s = state();
+    if (s.blendKnown && s.blendSrc == src && s.blendDst == dst) return;
+    s.blendSrc = src;
+    s.blendDst = dst;
+    s.blendKnown = true;
+}
+
+void currentBlendFunc(GLenum* src, GLenum* dst) {
+    *src = state().blendSrc;
+    *dst = state().blendDst;
+}
+
+void bindTexture2D(GLuint texture) {
+    State& s = state();
+    if (s.textureKnown && s.boundTexture == texture) return;
+    s.boundTexture = texture;
+    s.textureKnown = true;
+    ++s.binds;
+}
+
+GLuint boundTexture() { return state().boundTexture; }
+int bindCount() { return state().binds; }
+void enableVertexAttribs(unsigned flags) { state().attribs = flags & ATTRIB_FLAG_POS_COLOR_TEX; }
+unsigned enabledVertexAttribs() { return state().attribs; }
+
+void deleteTexture(GLuint texture) {
+    State& s = state();
+    if (texture == 0) return;
+    s.textures.erase(texture);
+    if (s.boundTexture == texture) {
+        s.boundTexture = 0;
+        s.textureKnown = false;
+    }
+}
+
+void invalidateStateCache() {
+    State& s = state();
+    s.programKnown = false;
+    s.blendKnown = false;
+    s.textureKnown = false;
+    logEvent("invalidateStateCache");
+}
+
+void pushMatrix() { MatrixStack::getInstance().push(); }
+void popMatrix() { MatrixStack::getInstance().pop(); }
+void loadIdentity() { MatrixStack::getInstance().loadIdentity(); }
+void translate(float x, float y) { MatrixStack::getInstance().translate(x, y); }
+void scale(float sx, float sy) { MatrixStack::getInstance().scale(sx, sy); }
+void multiply(const AffineTransform& t) { MatrixStack::getInstance().multiply(t); }
+
+void addDrawCalls(int n) { state().drawCalls += n; }
+int drawCalls() { return state().drawCalls; }
+void resetDrawCalls() { state().drawCalls = 0; }
+
+// --- raw calls ---------------------------------------------------------------------
+
+void pixelStorei(GLenum pname, GLint param) {
+    if (pname != UNPACK_ALIGNMENT) return setError(INVALID_ENUM);
+    if (param != 1 && param != 2 && param != 4 && param != 8) return setError(INVALID_VALUE);
+    state().unpackAlignment = param;
+}
+
+void genTextures(GLsizei n, GLuint* names) {
+    if (n < 0) return setError(INVALID_VALUE);
+    if (!ENGINE_ASSERT(names || n == 0)) return;
+    State& s = state();
+    for (GLsizei i = 0; i < n; ++i) {
+        names[i] = s.nextName++;
+        s.textures[names[i]];
+    }
+}
+
+void texParameteri(GLenum target, GLenum pname, GLint param) {
+    if (target != TEXTURE_2D) return setError(INVALID_ENUM);
+    StoredTexture* t = bound();
+    if (!t) return setError(INVALID_OPERATION);
+    t->params[pname] = param;
+}
+
+GLint getTexParameter(GLuint texture, GLenum pname) {
+    auto it = state().textures.find(texture);
+    if (it == state().textures.end()) return 0;
+    auto p = it->second.params.find(pname);
+    return p == it->second.params.end() ? 0 : p->second;
+}
+
+void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                GLenum format, GLenum type, const void* pixels) {
+    if (!validUpload(target, format, type) || GLenum(internalFormat) != RGBA) {
+        setError(INVALID_ENUM);
+        return;
+    }
+    if (level != 0 || border != 0 || width < 0 || height < 0 || width > 16384 || height > 16384)
+        return setError(INVALID_VALUE);
+    StoredTexture* t = bound();
+    if (!t) return setError(INVALID_OPERATION);
+    t->image.width = width;
+    t->image.height = height;
+    t->image.compressed = false;
+    t->image.rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    if (pixels && width > 0 && height > 0)
+        unpackRows(pixels, type, width, height, state().unpackAlignment, t->image.rgba.data(), width);
+}
+
+void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                   GLenum type, const void* pixels) {
+    if (!validUpload(target, format, type)) return;
+    StoredTexture* t = bound();
+    if (!t) return setError(INVALID_OPERATION);
+    if (level != 0 || x < 0 || y < 0 || width < 0 || height < 0 || int64_t(x) + width > t->image.width ||
+        int64_t(y) + height > t->image.height)
+        return setError(INVALID_VALUE);
+    if (!pixels || width == 0 || height == 0) return;
+    unsigned char* dst = t->image.rgba.data() + (size_t(y) * size_t(t->image.width) + size_t(x)) * 4;
+    unpackRows(pixels, type, width, height, state().unpackAlignment, dst, t->image.width);
+}
+
+void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
+                             GLenum format, GLsizei imageSize, const void* data) {
+    if (target != TEXTURE_2D) return setError(INVALID_ENUM);
+    if (format != COMPRESSED_RGB_PVRTC_4BPPV1 && format != COMPRESSED_RGBA_PVRTC_4BPPV1)
+        return setError(INVALID_ENUM);
+    StoredTexture* t = bound();
+    if (!t) return setError(INVALID_OPERATION);
+    if (level < 0 || x < 0 || y < 0 || width < 0 || height < 0 || imageSize < 0 || (imageSize > 0 && !data) ||
+        (level == 0 && (int64_t(x) + width > t->image.width || int64_t(y) + height > t->image.height)))
+        return setError(INVALID_VALUE);
+    if (level == 0) t->image.compressed = true;
+}
+
+GLenum getError() {
+    GLenum e = state().error;
+    state().error = NO_ERROR;
+    return e;
+}
+
+void vertexAttribPointer(GLuint index, GLint size, GLenum type, bool normalized, GLsizei stride,
+                         const void* pointer) {
+    if (index > ATTRIB_TEXCOORD) return setError(INVALID_VALUE);
+    if (size < 1 || size > 4 || stride < 0) return setError(INVALID_VALUE);
+    if (type != FLOAT && type != UNSIGNED_BYTE) return setError(INVALID_ENUM);
+    state().pointers[index] = AttribPointer{size, type, normalized, stride, pointer};
+}
+
+void drawArrays(GLenum mode, GLint first, GLsizei count) {
+    State& s = state();
+    if (mode != TRIANGLES && mode != TRIANGLE_STRIP && mode != TRIANGLE_FAN) return setError(INVALID_ENUM);
+    if (first < 0 || count < 0) return setError(INVALID_VALUE);
+    const AttribPointer& pos = s.pointers[ATTRIB_POSITION];
+    if (!(s.attribs & ATTRIB_FLAG_POSITION) || !pos.pointer || pos.size < 2) return;
+    const AffineTransform mv = MatrixStack::getInstance().top();
+    s.scratch.assign(size_t(count), RenderVertex());
+    auto strideOf = [](const AttribPointer& p) {
+        size_t elem = p.type == FLOAT ? 4 : 1;
+        return p.stride > 0 ? size_t(p.stride) : elem * size_t(p.size);
+    };
+    const bool useColour = (s.attribs & ATTRIB_FLAG_COLOR) && s.pointers[ATTRIB_COLOR].pointer;
+    const bool useTex = (s.attribs & ATTRIB_FLAG_TEXCOORD) && s.pointers[ATTRIB_TEXCOORD].pointer;
+    for (GLsizei i = 0; i < count; ++i) {
+        RenderVertex& v = s.scratch[size_t(i)];
+        size_t at = size_t(first) + size_t(i);
+        const unsigned char* p = static_cast<const unsigned char*>(pos.pointer) + at * strideOf(pos);
+        Point world = mv.apply(Point(readFloat(p, pos.type, pos.normalized, 0), readFloat(p, pos.type, pos.normalized, 1)));
+        v.x = world.x;
+        v.y = world.y;
+        if (useColour) {
+            const AttribPointer& c = s.pointers[ATTRIB_COLOR];
+            const unsigned char* cp = static_cast<const unsigned char*>(c.pointer) + at * strideOf(c);
+            unsigned char rgba[4] = {255, 255, 255, 255};
+            for (int k = 0; k < c.size && k < 4; ++k) {
+                if (c.type == UNSIGNED_BYTE) {
+                    rgba[k] = cp[k];
+                } else {
+                    float f = std::clamp(readFloat(cp, FLOAT, false, k), 0.0f, 1.0f);
+                    rgba[k] = static_cast<unsigned char>(f * 255.0f + 0.5f);
+                }
+            }
+            v.r = rgba[0], v.g = rgba[1], v.b = rgba[2], v.a = rgba[3];
+        }
+        if (useTex) {
+            const AttribPointer& t = s.pointers[ATTRIB_TEXCOORD];
+            const unsigned char* tp = static_cast<const unsigned char*>(t.pointer) + at * strideOf(t);
+            v.u = readFloat(tp, t.type, t.normalized, 0);
+            v.v = t.size > 1 ? readFloat(tp, t.type, t.normalized, 1) : 0.0f;
+        }
+    }
+    DrawState ds;
+    ds.program = s.program;
+    ds.texture = s.boundTexture;
+    ds.textured = useTex && s.boundTexture != 0;
+    ds.blendSrc = s.blendSrc;
+    ds.blendDst = s.blendDst;
+    ds.scissorEnabled = s.scissorEnabled;
+    ds.scissorBox = {{s.scissorBox[0], s.scissorBox[1], s.scissorBox[2], s.scissorBox[3]}};
+    Renderer::instance().draw(mode, s.scratch.data(), count, ds);
+}
+
+void lineWidth(float width) {
+    if (width <= 0) return setError(INVALID_VALUE);
+    state().lineWidth = width;
+}
+
+float currentLineWidth() { return state().lineWidth; }
+
+void scissor(GLint x, GLint y, GLsizei width, GLsizei height) {
+    if (width < 0 || height < 0) return setError(INVALID_VALUE);
+    State& s = state();
+    s.scissorBox[0] = x;
+    s.scissorBox[1] = y;
+    s.scissorBox[2] = width;
+    s.scissorBox[3] = height;
+}
+
+void currentScissor(GLint box[4]) { std::copy(state().scissorBox, state().scissorBox + 4, box); }
+
+void enable(GLenum cap) {
+    if (cap != SCISSOR_TEST) return setError(INVALID_ENUM);
+    state().scissorEnabled = true;
+}
+
+void disable(GLenum cap) {
+    if (cap != SCISSOR_TEST) return setError(INVALID_ENUM);
+    state().scissorEnabled = false;
+}
+
+bool isEnabled(GLenum cap) { return cap == SCISSOR_TEST && state().scissorEnabled; }
+
+// --- texture store -----------------------------------------------------------------
+
+const TextureImage* textureImage(GLuint texture) {
+    auto it = state().textures.find(texture);
+    return it == state().textures.end() ? nullptr : &it->second.image;
+}
+
+bool isTexture(GLuint texture) { return state().textures.count(texture) != 0; }
+int liveTextureCount() { return int(state().textures.size()); }
+
+// --- context loss ------------------------------------------------------------------
+
+void loseContext() {
+    State& s = state();
+    s.textures.clear();
+    s.boundTexture = 0;
+    s.textureKnown = false;
+    s.programKnown = false;
+    s.blendKnown = false;
+}
+
+const std::vector<std::string>& eventLog() { return state().events; }
+void logEvent(const std::string& event) { state().events.push_back(event); }
+void clearEventLog() { state().events.clear(); }
+
+}  // namespace gl
+}  // namespace engine

@@ -1,0 +1,142 @@
+// A GL-like facade over the software renderer: a state cache, a texture store
+// and the raw calls the engine and the game make, recording what tests read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+struct AffineTransform;
+
+namespace gl {
+
+using GLenum = unsigned int;
+using GLuint = unsigned int;
+using GLint = int;
+using GLsizei = int;
+
+enum : GLenum {
+    NO_ERROR = 0,
+    INVALID_ENUM = 0x0500,
+    INVALID_VALUE = 0x0501,
+    INVALID_OPERATION = 0x0502,
+
+    ZERO = 0,
+    ONE = 1,
+    SRC_ALPHA = 0x0302,
+    ONE_MINUS_SRC_ALPHA = 0x0303,
+    DST_ALPHA = 0x0304,
+    ONE_MINUS_DST_ALPHA = 0x0305,
+
+    TRIANGLES = 0x0004,
+    TRIANGLE_STRIP = 0x0005,
+    TRIANGLE_FAN = 0x0006,
+
+    SCISSOR_TEST = 0x0C11,
+    UNPACK_ALIGNMENT = 0x0CF5,
+    TEXTURE_2D = 0x0DE1,
+    UNSIGNED_BYTE = 0x1401,
+    FLOAT = 0x1406,
+    RGBA = 0x1908,
+    UNSIGNED_SHORT_4_4_4_4 = 0x8033,
+    COMPRESSED_RGB_PVRTC_4BPPV1 = 0x8C00,
+    COMPRESSED_RGBA_PVRTC_4BPPV1 = 0x8C02,
+
+    NEAREST = 0x2600,
+    LINEAR = 0x2601,
+    TEXTURE_MAG_FILTER = 0x2800,
+    TEXTURE_MIN_FILTER = 0x2801,
+    TEXTURE_WRAP_S = 0x2802,
+    TEXTURE_WRAP_T = 0x2803,
+    CLAMP_TO_EDGE = 0x812F,
+};
+
+// Vertex attribute indices and the flags of enableVertexAttribs.
+enum : GLuint { ATTRIB_POSITION = 0, ATTRIB_COLOR = 1, ATTRIB_TEXCOORD = 2 };
+enum : unsigned {
+    ATTRIB_FLAG_NONE = 0,
+    ATTRIB_FLAG_POSITION = 1u << 0,
+    ATTRIB_FLAG_COLOR = 1u << 1,
+    ATTRIB_FLAG_TEXCOORD = 1u << 2,
+    ATTRIB_FLAG_POS_COLOR_TEX = 7u,
+};
+
+// --- state cache --------------------------------------------------------------
+void useProgram(GLuint program);
+GLuint currentProgram();
+void blendFunc(GLenum src, GLenum dst);
+void currentBlendFunc(GLenum* src, GLenum* dst);
+// Binds only when the name differs from the cached one; each real bind is counted.
+void bindTexture2D(GLuint texture);
+GLuint boundTexture();
+int bindCount();
+void enableVertexAttribs(unsigned flags);
+unsigned enabledVertexAttribs();
+// Deletes the texture and forgets it in the cache.
+void deleteTexture(GLuint texture);
+// Forgets the cached program, blend and binding, so the next calls take effect.
+void invalidateStateCache();
+
+// The model-view matrix stack (the scene's matrix stack).
+void pushMatrix();
+void popMatrix();
+void loadIdentity();
+void translate(float x, float y);
+void scale(float sx, float sy);
+void multiply(const AffineTransform& t);
+
+// Draw calls made in the current frame.
+void addDrawCalls(int n);
+int drawCalls();
+void resetDrawCalls();
+
+// --- raw calls --------------------------------------------------------------
+void pixelStorei(GLenum pname, GLint param);
+void genTextures(GLsizei n, GLuint* names);
+void texParameteri(GLenum target, GLenum pname, GLint param);
+// A stored texture parameter of the bound texture (0 when never set).
+GLint getTexParameter(GLuint texture, GLenum pname);
+void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                GLenum format, GLenum type, const void* pixels);
+void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                   GLenum type, const void* pixels);
+// Compressed data is kept but never decoded: the texture draws grey.
+void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
+                             GLenum format, GLsizei imageSize, const void* data);
+// The first error since the last call, then cleared.
+GLenum getError();
+void vertexAttribPointer(GLuint index, GLint size, GLenum type, bool normalized, GLsizei stride,
+                         const void* pointer);
+void drawArrays(GLenum mode, GLint first, GLsizei count);
+void lineWidth(float width);
+float currentLineWidth();
+// The box in frame pixels (origin bottom left).
+void scissor(GLint x, GLint y, GLsizei width, GLsizei height);
+void currentScissor(GLint box[4]);
+void enable(GLenum cap);
+void disable(GLenum cap);
+bool isEnabled(GLenum cap);
+
+// --- texture store (read by the renderer and by tests) ---------------------------
+struct TextureImage {
+    int width = 0;
+    int height = 0;
+    bool compressed = false;
+    std::vector<unsigned char> rgba;  // width * height * 4, first row first
+};
+// Null when the name is not a live texture.
+const TextureImage* textureImage(GLuint texture);
+bool isTexture(GLuint texture);
+int liveTextureCount();
+
+// --- context loss --------------------------------------------------------------
+// Test hook: every texture name and its pixels are gone; new names never reuse old ones.
+void loseContext();
+// The recovery calls made after a context loss, in the order they were made.
+const std::vector<std::string>& eventLog();
+void logEvent(const std::string& event);
+void clearEventLog();
+
+}  // namespace gl
+}  // namespace engine

@@ -1,0 +1,90 @@
+// The software renderer: rasterises the triangles of gl::drawArrays into the
+// frame (nearest texel, vertex colour, the program's CPU function, integer
+// blending, scissor) and keeps a log of the draws of the current frame.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Frame.h"
+#include "engine/render/Gl.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+// One vertex after the model-view transform: position in points, colour bytes, texture coordinates.
+struct RenderVertex {
+    float x = 0, y = 0;
+    unsigned char r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+// What one draw call was, as tests read it.
+struct DrawRecord {
+    std::string program;  // the program's key in the shader cache ("" for an unregistered one)
+    std::vector<std::pair<std::string, std::array<float, 4>>> uniforms;
+    gl::GLuint texture = 0;  // 0 when nothing was sampled
+    gl::GLenum blendSrc = gl::ONE;
+    gl::GLenum blendDst = gl::ZERO;
+    int vertexCount = 0;
+    std::array<Point, 4> quadPositions;  // the first four vertices, in points
+    std::array<Point, 4> quadTexCoords;
+    bool scissorEnabled = false;
+    std::array<int, 4> scissorBox = {{0, 0, 0, 0}};  // frame pixels
+};
+
+// The state a draw is made with.
+struct DrawState {
+    gl::GLuint program = 0;
+    gl::GLuint texture = 0;
+    bool textured = false;
+    gl::GLenum blendSrc = gl::ONE;
+    gl::GLenum blendDst = gl::ZERO;
+    bool scissorEnabled = false;
+    std::array<int, 4> scissorBox = {{0, 0, 0, 0}};
+};
+
+class Renderer {
+public:
+    static Renderer& instance();
+
+    // The frame size in pixels and the design size in points; a point is frame / design pixels.
+    void setFrameSize(int width, int height);
+    void setDesignSize(float width, float height);
+    float getPointScaleX() const { return m_fScaleX; }
+    float getPointScaleY() const { return m_fScaleY; }
+
+    // Clears the frame to opaque black and starts a new draw log.
+    void beginFrame();
+    void endFrame();
+    // Hooks begin and end into the director's draw step.
+    void installIntoDirector();
+
+    Frame& frame() { return m_frame; }
+    const Frame& frame() const { return m_frame; }
+    Color4 readPixel(int x, int y) const { return m_frame.readPixel(x, y); }
+    bool savePng(const std::string& path) const { return m_frame.savePng(path); }
+
+    const std::vector<DrawRecord>& drawLog() const { return m_vLog; }
+    void clearDrawLog() { m_vLog.clear(); }
+    int framesDrawn() const { return m_nFrames; }
+
+    // Draws count vertices of a TRIANGLES, TRIANGLE_STRIP or TRIANGLE_FAN primitive.
+    void draw(gl::GLenum mode, const RenderVertex* vertices, int count, const DrawState& state);
+
+private:
+    Renderer();
+    void rasterise(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const DrawState& state);
+
+    Frame m_frame;
+    float m_fDesignW = 0;
+    float m_fDesignH = 0;
+    float m_fScaleX = 1;
+    float m_fScaleY = 1;
+    std::vector<DrawRecord> m_vLog;
+    int m_nFrames = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/shader/ShaderProgram.h"
+
+#include <cctype>
+#include <map>
+
+#include "engine/base/Assert.h"
+
+namespace engine {
+
+namespace {
+
+std::map<gl::GLuint, ShaderProgram*>& livePrograms() {
+    static std::map<gl::GLuint, ShaderProgram*> programs;
+    return programs;
+}
+
+gl::GLuint nextProgramName() {
+    static gl::GLuint next = 1;
+    return next++;
+}
+
+bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+}  // namespace
+
+void ShaderUniforms::set(const std::string& name, const Value& value) {
+    for (auto& entry : m_vValues) {
+        if (entry.first == name) {
+            entry.second = value;
+            return;
+        }
+    }
+    m_vValues.emplace_back(name, value);
+}
+
+const ShaderUniforms::Value* ShaderUniforms::find(const std::string& name) const {
+    for (const auto& entry : m_vValues) {
+        if (entry.first == name) return &entry.second;
+    }
+    return nullptr;
+}
+
+float ShaderUniforms::get1f(const std::string& name, float fallback) const {
+    const Value* v = find(name);
+    return v ? (*v)[0] : fallback;
+}
+
+ShaderProgram::ShaderProgram() : m_uProgram(nextProgramName()), m_bUsesTexture(true), m_bLinked(false) {
+    livePrograms()[m_uProgram] = this;
+}
+
+ShaderProgram::~ShaderProgram() {
+    livePrograms().erase(m_uProgram);
+    if (gl::currentProgram() == m_uProgram) gl::useProgram(0);
+}
+
+ShaderProgram* ShaderProgram::create() {
+    ShaderProgram* p = new ShaderProgram();
+    p->autorelease();
+    return p;
+}
+
+ShaderProgram* ShaderProgram::programForName(gl::GLuint program) {
+    auto it = livePrograms().find(program);
+    return it == livePrograms().end() ? nullptr : it->second;
+}
+
+bool ShaderProgram::initWithSources(const char* vertexSource, const char* fragmentSource) {
+    if (!ENGINE_ASSERT(vertexSource && fragmentSource)) return false;
+    m_strVertex = vertexSource;
+    m_strFragment = fragmentSource;
+    m_vUniformNames.clear();
+    collectUniforms(m_strVertex);
+    collectUniforms(m_strFragment);
+    m_bLinked = false;
+    return true;
+}
+
+// Finds "uniform <type> <name>" declarations; a name may carry an array suffix.
+void ShaderProgram::collectUniforms(const std::string& source) {
+    const std::string keyword = "uniform";
+    size_t pos = 0;
+    while ((pos = source.find(keyword, pos)) != std::string::npos) {
+        bool startOk = pos == 0 || !isIdentChar(source[pos - 1]);
+        pos += keyword.size();
+        if (!startOk || pos >= source.size() || isIdentChar(source[pos])) continue;
+        // Skip precision qualifiers and the type; the name is the last word before ';', '[' or ','.
+        size_t end = source.find_first_of(";[", pos);
+        if (end == std::string::npos) break;
+        std::string decl = source.substr(pos, end - pos);
+        size_t last = decl.find_last_not_of(" \t\r\n");
+        if (last == std::string::npos) continue;
+        size_t first = last;
+        while (first > 0 && isIdentChar(decl[first - 1])) --first;
+        std::string name = decl.substr(first, last - first + 1);
+        if (name.empty() || !isIdentChar(name[0])) continue;
+        bool known = false;
+        for (const auto& n : m_vUniformNames) known = known || n == name;
+        if (!known) m_vUniformNames.push_back(name);
+        pos = end;
+    }
+}
+
+void ShaderProgram::addAttribute(const char* name, gl::GLuint index) {
+    if (!ENGINE_ASSERT(name && index <= gl::ATTRIB_TEXCOORD)) return;
+    for (auto& a : m_vAttributes) {
+        if (a.first == name) {
+            a.second = static_cast<int>(index);
+            return;
+        }
+    }
+    m_vAttributes.emplace_back(name, static_cast<int>(index));
+}
+
+int ShaderProgram::getAttributeIndex(const std::string& name) const {
+    for (const auto& a : m_vAttributes) {
+        if (a.first == name) return a.second;
+    }
+    return -1;
+}
+
+bool ShaderProgram::link() {
+    m_bLinked = !m_strVertex.empty() && !m_strFragment.empty();
+    return m_bLinked;
+}
+
+// Nothing is compiled, so the standard uniforms need no lookup.
+void ShaderProgram::updateUniforms() {}
+
+gl::GLint ShaderProgram::getUniformLocation(const char* name) const {
+    if (!ENGINE_ASSERT(name)) return -1;
+    for (size_t i = 0; i < m_vUniformNames.size(); ++i) {
+        if (m_vUniformNames[i] == name) return static_cast<gl::GLint>(i);
+    }
+    return -1;
+}
+
+void ShaderProgram::setUniform4f(gl::GLint location, float v0, float v1, float v2, float v3) {
+    if (location < 0 || location >= static_cast<gl::GLint>(m_vUniformNames.size())) return;
+    m_uniforms.set(m_vUniformNames[static_cast<size_t>(location)], {v0, v1, v2, v3});
+}
+
+void ShaderProgram::setUniform1f(gl::GLint location, float v0) { setUniform4f(location, v0, 0.0f, 0.0f, 0.0f); }
+
+void ShaderProgram::use() { gl::useProgram(m_uProgram); }
+
+// The renderer reads the model-view matrix at draw time, so the built-in
+// matrices need no upload.
+void ShaderProgram::setUniformsForBuiltins() {}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/texture/Texture.h"
+
+#include "engine/base/Assert.h"
+#include "engine/shader/ShaderProgram.h"
+#include "engine/texture/Image.h"
+
+namespace engine {
+
+Texture::Texture()
+    : m_uName(0),
+      m_nPixelsWide(0),
+      m_nPixelsHigh(0),
+      m_ePixelFormat(PixelFormat::RGBA8888),
+      m_fMaxS(0),
+      m_fMaxT(0),
+      m_bPremultipliedAlpha(false),
+      m_bHasMipmaps(false),
+      m_pShaderProgram(nullptr) {}
+
+Texture::~Texture() {
+    if (m_uName) gl::deleteTexture(m_uName);
+    if (m_pShaderProgram) m_pShaderProgram->release();
+}
+
+bool Texture::initWithImage(Image* image) {
+    if (!ENGINE_ASSERT(image && image->getData())) return false;
+    bool ok = initWithData(image->getData(), PixelFormat::RGBA8888, image->getWidth(), image->getHeight(),
+                           Size(float(image->getWidth()), float(image->getHeight())));
+    m_bPremultipliedAlpha = image->hasPremultipliedAlpha();
+    return ok;
+}
+
+bool Texture::initWithData(const void* pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
+                           const Size& contentSize) {
+    if (!ENGINE_ASSERT(pixelsWide > 0 && pixelsHigh > 0)) return false;
+    if (m_uName) gl::deleteTexture(m_uName);
+    gl::GLuint name = 0;
+    gl::genTextures(1, &name);
+    gl::bindTexture2D(name);
+    gl::pixelStorei(gl::UNPACK_ALIGNMENT, format == PixelFormat::RGBA8888 ? 4 : 2);
+    gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_MIN_FILTER, gl::LINEAR);
+    gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_MAG_FILTER, gl::LINEAR);
+    gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_WRAP_S, gl::CLAMP_TO_EDGE);
+    gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_WRAP_T, gl::CLAMP_TO_EDGE);
+    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, pixelsWide, pixelsHigh, 0, gl::RGBA,
+                   format == PixelFormat::RGBA8888 ? gl::UNSIGNED_BYTE : gl::UNSIGNED_SHORT_4_4_4_4, pixels);
+    m_uName = name;
+    m_nPixelsWide = pixelsWide;
+    m_nPixelsHigh = pixelsHigh;
+    m_ePixelFormat = format;
+    m_tContentSize = contentSize;
+    m_fMaxS = contentSize.width / float(pixelsWide);
+    m_fMaxT = contentSize.height / float(pixelsHigh);
+    m_bHasMipmaps = false;
+    return true;
+}
+
+void Texture::setShaderProgram(ShaderProgram* program) {
+    if (program == m_pShaderProgram) return;
+    if (program) program->retain();
+    if (m_pShaderProgram) m_pShaderProgram->release();
+    m_pShaderProgram = program;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// A texture in the renderer's texture store: its GL name, pixel size, content
+// size in points and format. The destructor deletes only the stored name.
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/render/Gl.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+class Image;
+class ShaderProgram;
+
+enum class PixelFormat { RGBA8888, RGBA4444 };
+
+class Texture : public Object {
+public:
+    Texture();
+    ~Texture() override;
+
+    // Uploads the image's pixels (premultiplied when it has alpha).
+    bool initWithImage(Image* image);
+    // pixels: pw * ph pixels of the format, top row first. A texture that was
+    // initialised before gets a new name; the old one is deleted.
+    bool initWithData(const void* pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
+                      const Size& contentSize);
+
+    virtual gl::GLuint getName() const { return m_uName; }
+    const Size& getContentSize() const { return m_tContentSize; }
+    int getPixelsWide() const { return m_nPixelsWide; }
+    int getPixelsHigh() const { return m_nPixelsHigh; }
+    PixelFormat getPixelFormat() const { return m_ePixelFormat; }
+    float getMaxS() const { return m_fMaxS; }
+    float getMaxT() const { return m_fMaxT; }
+    bool hasPremultipliedAlpha() const { return m_bPremultipliedAlpha; }
+    void setPremultipliedAlpha(bool premultiplied) { m_bPremultipliedAlpha = premultiplied; }
+    bool hasMipmaps() const { return m_bHasMipmaps; }
+    // Retained; null clears.
+    void setShaderProgram(ShaderProgram* program);
+    ShaderProgram* getShaderProgram() const { return m_pShaderProgram; }
+
+    // Compressed image-pack data is never decoded here.
+    static bool supportsPVRTC() { return false; }
+
+protected:
+    gl::GLuint m_uName;
+    int m_nPixelsWide;
+    int m_nPixelsHigh;
+    Size m_tContentSize;
+    PixelFormat m_ePixelFormat;
+    float m_fMaxS;
+    float m_fMaxT;
+    bool m_bPremultipliedAlpha;
+    bool m_bHasMipmaps;
+    ShaderProgram* m_pShaderProgram;
+};
+
+}  // namespace engine
