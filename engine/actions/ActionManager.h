@@ -1,0 +1,57 @@
+// Runs the actions of every node: targets in the order they first got an
+// action, actions in run order. Retains running actions and their targets;
+// removal during a step is safe.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+
+    // Starts the action on the target at once; it first steps in the next frame.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    // First running action with the tag, or null.
+    Action* getActionByTag(int tag, Node* target) const;
+    unsigned int numberOfRunningActionsInTarget(Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
+
+    // The frame step, given the scaled dt; actions added in frame N first step in N+1.
+    void update(float dt, uint64_t frame);
+
+private:
+    struct Entry {
+        Action* action;  // retained; null once removed
+        uint64_t startFrame;
+    };
+    struct Target {
+        Node* node;  // retained
+        bool paused;
+        std::vector<Entry> actions;
+    };
+
+    Target* find(Node* target) const;
+    // Detaches and releases the entry's action.
+    void drop(Entry& entry);
+    void sweep();
+
+    std::vector<std::unique_ptr<Target>> m_vTargets;
+    int m_nUpdating = 0;
+};
+
+}  // namespace engine

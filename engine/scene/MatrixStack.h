@@ -1,0 +1,34 @@
+// The model-view matrix stack that visit() walks: each node pushes its
+// to-parent transform and the renderer reads top() as the current transform.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+class MatrixStack {
+public:
+    static MatrixStack& getInstance();
+    MatrixStack();
+
+    // Copies the top; popping the last entry is refused (the stack never empties).
+    void push();
+    void pop();
+    void loadIdentity();
+    void translate(float x, float y);
+    void scale(float sx, float sy);
+    // top = top · transform: the transform applies to a point first.
+    void multiply(const AffineTransform& transform);
+    const AffineTransform& top() const { return m_vStack.back(); }
+    size_t depth() const { return m_vStack.size(); }
+    // Back to one identity entry.
+    void reset();
+
+private:
+    std::vector<AffineTransform> m_vStack;
+};
+
+}  // namespace engine

@@ -1,0 +1,354 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/MatrixStack.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/shader/ShaderProgram.h"
+#include "engine/touch/Touch.h"
+
+namespace engine {
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+uint64_t g_arrivalCounter = 0;
+
+uint64_t nextArrival() { return ++g_arrivalCounter; }
+
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
+
+// A retained snapshot of the children, so hooks may change the real list.
+class ChildrenCopy {
+public:
+    explicit ChildrenCopy(const std::vector<Node*>& children) : m_vNodes(children) {
+        for (Node* n : m_vNodes) n->retain();
+    }
+    ~ChildrenCopy() {
+        for (Node* n : m_vNodes) n->release();
+    }
+    const std::vector<Node*>& nodes() const { return m_vNodes; }
+
+private:
+    std::vector<Node*> m_vNodes;
+};
+}  // namespace
+
+Node* Node::create() {
+    Node* node = new Node();
+    if (node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : m_vChildren) {
+        child->m_pParent = nullptr;
+        child->release();
+    }
+    m_vChildren.clear();
+    if (m_pUserObject) m_pUserObject->release();
+    if (m_pShaderProgram) m_pShaderProgram->release();
+}
+
+bool Node::init() { return true; }
+
+// --- children ---------------------------------------------------------------
+
+void Node::insertSorted(Node* child) {
+    // The child's arrival is the newest, so it goes after every child of the same z.
+    auto pos = std::upper_bound(m_vChildren.begin(), m_vChildren.end(), child->m_nZOrder,
+                                [](int z, const Node* n) { return z < n->m_nZOrder; });
+    m_vChildren.insert(pos, child);
+}
+
+void Node::addChild(Node* child) {
+    if (!ENGINE_ASSERT(child != nullptr)) return;
+    addChild(child, child->m_nZOrder, child->m_nTag);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (!ENGINE_ASSERT(child != nullptr)) return;
+    addChild(child, zOrder, child->m_nTag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!ENGINE_ASSERT(child != nullptr)) return;
+    if (!ENGINE_ASSERT(child->m_pParent == nullptr)) return;
+    if (!ENGINE_ASSERT(child != this)) return;
+    child->retain();
+    child->m_nZOrder = zOrder;
+    child->m_nTag = tag;
+    child->m_uArrival = nextArrival();
+    child->m_pParent = this;
+    insertSorted(child);
+    if (m_bRunning) child->onEnter();
+}
+
+void Node::detachChild(Node* child, size_t index, bool cleanup) {
+    // Held for the hooks: the parent's reference goes at the end.
+    child->retain();
+    if (child->m_bRunning) child->onExit();
+    if (cleanup) child->cleanup();
+    // The hooks may have moved the child: find it again.
+    auto it = std::find(m_vChildren.begin(), m_vChildren.end(), child);
+    if (index < m_vChildren.size() && m_vChildren[index] == child) it = m_vChildren.begin() + index;
+    if (it != m_vChildren.end()) {
+        m_vChildren.erase(it);
+        child->m_pParent = nullptr;
+        child->release();
+    }
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    auto it = std::find(m_vChildren.begin(), m_vChildren.end(), child);
+    if (it == m_vChildren.end()) return;
+    detachChild(child, static_cast<size_t>(it - m_vChildren.begin()), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* child = getChildByTag(tag);
+    if (child) removeChild(child, cleanup);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (m_pParent) m_pParent->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    ChildrenCopy copy(m_vChildren);
+    for (Node* child : copy.nodes()) {
+        if (child->m_pParent == this) removeChild(child, cleanup);
+    }
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!ENGINE_ASSERT(child != nullptr)) return;
+    auto it = std::find(m_vChildren.begin(), m_vChildren.end(), child);
+    if (!ENGINE_ASSERT(it != m_vChildren.end())) return;
+    m_vChildren.erase(it);
+    child->m_nZOrder = zOrder;
+    child->m_uArrival = nextArrival();
+    insertSorted(child);
+}
+
+void Node::setZOrder(int zOrder) {
+    if (m_pParent) {
+        m_pParent->reorderChild(this, zOrder);
+    } else {
+        m_nZOrder = zOrder;
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : m_vChildren) {
+        if (child->m_nTag == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::setUserObject(Object* object) {
+    if (object == m_pUserObject) return;
+    if (object) object->retain();
+    Object* old = m_pUserObject;
+    m_pUserObject = object;
+    if (old) old->release();
+}
+
+// --- stage ------------------------------------------------------------------
+
+void Node::onEnter() {
+    m_bRunning = true;
+    resumeSchedulerAndActions();
+    ChildrenCopy copy(m_vChildren);
+    for (Node* child : copy.nodes()) {
+        if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+    }
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    m_bRunning = false;
+    ChildrenCopy copy(m_vChildren);
+    for (Node* child : copy.nodes()) {
+        if (child->m_pParent == this && child->m_bRunning) child->onExit();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    ChildrenCopy copy(m_vChildren);
+    for (Node* child : copy.nodes()) child->cleanup();
+}
+
+// --- transform --------------------------------------------------------------
+
+void Node::setPosition(const Point& position) {
+    m_tPosition = position;
+    m_bTransformDirty = true;
+}
+
+void Node::setPositionX(float x) { setPosition(Point(x, m_tPosition.y)); }
+
+void Node::setPositionY(float y) { setPosition(Point(m_tPosition.x, y)); }
+
+void Node::setAnchorPoint(const Point& anchor) {
+    m_tAnchorPoint = anchor;
+    m_bTransformDirty = true;
+}
+
+Point Node::getAnchorPointInPoints() const {
+    return Point(m_tAnchorPoint.x * m_tContentSize.width, m_tAnchorPoint.y * m_tContentSize.height);
+}
+
+void Node::setContentSize(const Size& size) {
+    m_tContentSize = size;
+    m_bTransformDirty = true;
+}
+
+void Node::setScale(float scale) {
+    m_fScaleX = scale;
+    m_fScaleY = scale;
+    m_bTransformDirty = true;
+}
+
+void Node::setScaleX(float scaleX) {
+    m_fScaleX = scaleX;
+    m_bTransformDirty = true;
+}
+
+void Node::setScaleY(float scaleY) {
+    m_fScaleY = scaleY;
+    m_bTransformDirty = true;
+}
+
+void Node::setRotation(float degrees) {
+    m_fRotation = degrees;
+    m_bTransformDirty = true;
+}
+
+void Node::setVisible(bool visible) {
+    m_bVisible = visible;
+    m_bTransformDirty = true;
+}
+
+void Node::setPlacedByCorner(bool byCorner) {
+    m_bPlacedByCorner = byCorner;
+    m_bTransformDirty = true;
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+    Point anchor = getAnchorPointInPoints();
+    Point origin = m_bPlacedByCorner ? m_tPosition + anchor : m_tPosition;
+    const float radians = -m_fRotation * kPi / 180.0f;
+    return AffineTransform::translation(origin.x, origin.y)
+        .multiply(AffineTransform::rotation(radians))
+        .multiply(AffineTransform::scaling(m_fScaleX, m_fScaleY))
+        .multiply(AffineTransform::translation(-anchor.x, -anchor.y));
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = m_pParent; p != nullptr; p = p->m_pParent) t = p->nodeToParentTransform().multiply(t);
+    return t;
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(0, 0, m_tContentSize.width, m_tContentSize.height));
+}
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+
+Point Node::convertToWorldSpace(const Point& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+    if (!ENGINE_ASSERT(touch != nullptr)) return Point();
+    return convertToNodeSpace(touch->getLocation());
+}
+
+// --- drawing ----------------------------------------------------------------
+
+void Node::visit() {
+    if (!m_bVisible) return;
+    MatrixStack& stack = MatrixStack::getInstance();
+    stack.push();
+    stack.multiply(nodeToParentTransform());
+    m_bTransformDirty = false;
+    // Sorted by z, so the negative ones come first.
+    size_t i = 0;
+    for (; i < m_vChildren.size() && m_vChildren[i]->m_nZOrder < 0; ++i) m_vChildren[i]->visit();
+    draw();
+    for (; i < m_vChildren.size(); ++i) m_vChildren[i]->visit();
+    stack.pop();
+}
+
+void Node::setShaderProgram(ShaderProgram* program) {
+    if (program == m_pShaderProgram) return;
+    if (program) program->retain();
+    ShaderProgram* old = m_pShaderProgram;
+    m_pShaderProgram = program;
+    if (old) old->release();
+}
+
+// --- actions ----------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!ENGINE_ASSERT(action != nullptr)) return nullptr;
+    actionManager()->addAction(action, this, !m_bRunning);
+    return action;
+}
+
+void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const {
+    return actionManager()->getActionByTag(tag, const_cast<Node*>(this));
+}
+
+void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
+
+unsigned int Node::numberOfRunningActions() const {
+    return actionManager()->numberOfRunningActionsInTarget(const_cast<Node*>(this));
+}
+
+// --- schedules --------------------------------------------------------------
+
+void Node::scheduleUpdateWithPriority(int priority) { scheduler()->scheduleEveryFrame(this, priority, !m_bRunning); }
+
+void Node::unscheduleUpdate() { scheduler()->unscheduleEveryFrame(this); }
+
+void Node::schedule(const FloatCallback& selector, float interval, unsigned int repeat, float delay) {
+    if (!ENGINE_ASSERT(selector.target() == this)) return;
+    scheduler()->schedule(selector, interval, repeat, delay, !m_bRunning);
+}
+
+void Node::scheduleOnce(const FloatCallback& selector, float delay) { schedule(selector, 0.0f, 0, delay); }
+
+void Node::unschedule(const FloatCallback& selector) { scheduler()->unschedule(selector); }
+
+void Node::unscheduleAllSelectors() { scheduler()->unscheduleAll(this); }
+
+void Node::pauseSchedulerAndActions() {
+    scheduler()->pauseTarget(this);
+    actionManager()->pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    scheduler()->resumeTarget(this);
+    actionManager()->resumeTarget(this);
+}
+
+}  // namespace engine

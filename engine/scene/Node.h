@@ -1,0 +1,208 @@
+// The scene-graph node: children sorted by (z, arrival), a to-parent
+// transform, enter/exit, drawing through visit()/draw(), and shorthands for
+// the scheduler and the action manager.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Assert.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Object.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+class Action;
+class ShaderProgram;
+class Touch;
+
+class Node : public Object {
+public:
+    static constexpr unsigned int kRepeatForever = UINT_MAX;
+    static constexpr int kInvalidTag = -1;
+
+    static Node* create();
+    Node();
+    ~Node() override;
+    virtual bool init();
+
+    // --- children --------------------------------------------------------
+    // Retains the child and keeps the children sorted by (z, arrival). A child
+    // that already has a parent (or null, or this) is refused. A child added to a
+    // running node enters inside the call.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    // onExit (if running), cleanup() if asked, detach, release.
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    // Moves the child to its new z and renews its arrival, so it sorts after
+    // every other child of that z.
+    virtual void reorderChild(Node* child, int zOrder);
+    // The children are always sorted; kept for callers that ask.
+    virtual void sortAllChildren() {}
+
+    // Direct children only, first in order, null when absent.
+    Node* getChildByTag(int tag) const;
+    // In draw order; empty when childless. Walks that may change the children
+    // should iterate a copy.
+    const std::vector<Node*>& getChildren() const { return m_vChildren; }
+    unsigned int getChildrenCount() const { return static_cast<unsigned int>(m_vChildren.size()); }
+    Node* getParent() const { return m_pParent; }
+    // Sets the parent pointer only (no retain, no enter); for owners that visit a node themselves.
+    virtual void setParent(Node* parent) { m_pParent = parent; }
+
+    virtual void setZOrder(int zOrder);
+    int getZOrder() const { return m_nZOrder; }
+    uint64_t getOrderOfArrival() const { return m_uArrival; }
+
+    virtual void setTag(int tag) { m_nTag = tag; }
+    int getTag() const { return m_nTag; }
+    void setUserData(void* data) { m_pUserData = data; }
+    void* getUserData() const { return m_pUserData; }
+    // Retains the new object and releases the old one.
+    void setUserObject(Object* object);
+    Object* getUserObject() const { return m_pUserObject; }
+
+    // --- stage ------------------------------------------------------------
+    // Marks running, resumes own schedules and actions, enters children in order.
+    virtual void onEnter();
+    // Pauses own schedules and actions, clears running, exits children.
+    virtual void onExit();
+    // Stops the actions and schedules of this node and its whole subtree.
+    virtual void cleanup();
+    bool isRunning() const { return m_bRunning; }
+
+    // --- transform --------------------------------------------------------
+    virtual void setPosition(const Point& position);
+    void setPosition(float x, float y) { setPosition(Point(x, y)); }
+    const Point& getPosition() const { return m_tPosition; }
+    virtual void setPositionX(float x);
+    virtual void setPositionY(float y);
+    float getPositionX() const { return m_tPosition.x; }
+    float getPositionY() const { return m_tPosition.y; }
+    // A fraction of the content size.
+    virtual void setAnchorPoint(const Point& anchor);
+    const Point& getAnchorPoint() const { return m_tAnchorPoint; }
+    Point getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return m_tContentSize; }
+    // Sets both axes; getScale() reads the x scale.
+    virtual void setScale(float scale);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
+    float getScale() const { return m_fScaleX; }
+    float getScaleX() const { return m_fScaleX; }
+    float getScaleY() const { return m_fScaleY; }
+    // Degrees, clockwise.
+    virtual void setRotation(float degrees);
+    float getRotation() const { return m_fRotation; }
+    virtual void setVisible(bool visible);
+    bool isVisible() const { return m_bVisible; }
+    // On: the lower-left corner of the content sits at the position while scale
+    // and rotation still pivot on the anchor. Off: the anchor sits at the position.
+    virtual void setPlacedByCorner(bool byCorner);
+    bool isPlacedByCorner() const { return m_bPlacedByCorner; }
+
+    bool isTransformDirty() const { return m_bTransformDirty; }
+    void setTransformDirty(bool dirty) { m_bTransformDirty = dirty; }
+
+    // T(pos + (corner ? anchorPts : 0)) · R(−rotation) · S(sx, sy) · T(−anchorPts).
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform parentToNodeTransform() const { return nodeToParentTransform().invert(); }
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().invert(); }
+    // The content rectangle through the to-parent transform, as its enclosing box.
+    Rect boundingBox() const;
+    Point convertToNodeSpace(const Point& worldPoint) const;
+    Point convertToWorldSpace(const Point& nodePoint) const;
+    Point convertTouchToNodeSpace(const Touch* touch) const;
+
+    // --- drawing ------------------------------------------------------------
+    // Invisible: nothing. Else push the to-parent transform, visit children with
+    // z < 0, draw(), children with z >= 0, pop.
+    virtual void visit();
+    virtual void draw() {}
+    // Retains the program (owned by the shader subsystem); null clears it.
+    void setShaderProgram(ShaderProgram* program);
+    ShaderProgram* getShaderProgram() const { return m_pShaderProgram; }
+
+    // --- actions ------------------------------------------------------------
+    // Starts the action at once; it first advances in the next frame. Returns it.
+    Action* runAction(Action* action);
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    void stopAllActions();
+    unsigned int numberOfRunningActions() const;
+
+    // --- schedules ----------------------------------------------------------
+    // Per-frame update(dt), ascending priority.
+    void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    virtual void update(float dt) { (void)dt; }
+
+    // Timers; made while not running they wait (paused) for onEnter. repeat is
+    // the number of firings after the first.
+    void schedule(const FloatCallback& selector, float interval = 0, unsigned int repeat = kRepeatForever,
+                  float delay = 0);
+    void scheduleOnce(const FloatCallback& selector, float delay);
+    void unschedule(const FloatCallback& selector);
+    void unscheduleAllSelectors();
+    // Member shorthands: schedule(&MyLayer::tick, 0.5f).
+    template <typename T>
+    void schedule(void (T::*fn)(float), float interval = 0, unsigned int repeat = kRepeatForever,
+                  float delay = 0) {
+        schedule(bindSelf(fn), interval, repeat, delay);
+    }
+    template <typename T>
+    void scheduleOnce(void (T::*fn)(float), float delay) {
+        scheduleOnce(bindSelf(fn), delay);
+    }
+    template <typename T>
+    void unschedule(void (T::*fn)(float)) {
+        unschedule(bindSelf(fn));
+    }
+
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
+
+private:
+    template <typename T>
+    FloatCallback bindSelf(void (T::*fn)(float)) {
+        T* self = dynamic_cast<T*>(this);
+        if (!ENGINE_ASSERT(self != nullptr)) return FloatCallback();
+        return FloatCallback(self, fn);
+    }
+    void insertSorted(Node* child);
+    void detachChild(Node* child, size_t index, bool cleanup);
+
+    std::vector<Node*> m_vChildren;
+    Node* m_pParent = nullptr;
+    int m_nZOrder = 0;
+    uint64_t m_uArrival = 0;
+    int m_nTag = kInvalidTag;
+    void* m_pUserData = nullptr;
+    Object* m_pUserObject = nullptr;
+    ShaderProgram* m_pShaderProgram = nullptr;
+
+    Point m_tPosition;
+    Point m_tAnchorPoint;
+    Size m_tContentSize;
+    float m_fScaleX = 1.0f;
+    float m_fScaleY = 1.0f;
+    float m_fRotation = 0.0f;
+    bool m_bVisible = true;
+    bool m_bPlacedByCorner = false;
+    bool m_bTransformDirty = true;
+    bool m_bRunning = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The colour-capable side of a node: own colour and opacity, and the displayed
+// values that follow a cascading colour-capable parent. Mixed into nodes
+// (TintNode, TintLayer, sprites, labels, menus...) next to Node.
+#pragma once
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+class Tintable {
+public:
+    Tintable() = default;
+    virtual ~Tintable() = default;
+
+    virtual void setColor(const Color3& color) { m_tColor = color; }
+    virtual const Color3& getColor() const { return m_tColor; }
+    // Own colour × (parent colour-capable and cascading colour ? parent's displayed : white) / 255,
+    // computed when read.
+    virtual Color3 getDisplayedColor() const;
+
+    virtual void setOpacity(unsigned char opacity) { m_cOpacity = opacity; }
+    virtual unsigned char getOpacity() const { return m_cOpacity; }
+    // Own opacity × (parent colour-capable and cascading opacity ? parent's displayed : 255) / 255.
+    virtual unsigned char getDisplayedOpacity() const;
+
+    // Whether this node passes its displayed values on to its children. Off by default.
+    virtual void setCascadeOpacityEnabled(bool enabled) { m_bCascadeOpacity = enabled; }
+    virtual bool isCascadeOpacityEnabled() const { return m_bCascadeOpacity; }
+    virtual void setCascadeColorEnabled(bool enabled) { m_bCascadeColor = enabled; }
+    virtual bool isCascadeColorEnabled() const { return m_bCascadeColor; }
+
+    // The colour-capable parent this one follows, or null (no parent, a plain node, no cascade).
+    const Tintable* opacitySource() const;
+    const Tintable* colorSource() const;
+
+private:
+    const Tintable* parentTintable() const;
+
+    Color3 m_tColor = Color3::white();
+    unsigned char m_cOpacity = 255;
+    bool m_bCascadeOpacity = false;
+    bool m_bCascadeColor = false;
+};
+
+}  // namespace engine
