@@ -1,0 +1,112 @@
+#include "engine/platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "tests/engine/platform/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+// Resource root with two search folders; the singleton is restored afterwards.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_sOldRoot = files().getResourceRoot();
+        m_sOldWritable = files().getWritablePath();
+        files().removeAllSearchPaths();
+        m_folder.write("res/common.txt", "root");
+        m_folder.write("res/rootonly.txt", "r");
+        m_folder.write("res/a..b.txt", "dots");
+        m_folder.write("res/first/common.txt", "first");
+        m_folder.write("res/first/sub/deep.txt", "deep");
+        m_folder.write("update/common.txt", "update");
+        m_folder.write("update/only2.txt", "2");
+        files().setResourceRoot(m_folder.path() + "res");
+    }
+    void TearDown() override {
+        files().removeAllSearchPaths();
+        files().setResourceRoot(m_sOldRoot);
+        files().setWritablePath(m_sOldWritable);
+    }
+    Files& files() { return Files::getInstance(); }
+    std::string res(const std::string& name) { return m_folder.path() + "res/" + name; }
+
+    enginetest::TempFolder m_folder;
+    std::string m_sOldRoot;
+    std::string m_sOldWritable;
+};
+
+TEST_F(FilesTest, FullPathRules) {
+    files().addSearchPath("first");                       // inside the root
+    files().addSearchPath(m_folder.path() + "update");    // absolute
+    struct Case {
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        {"", ""},
+        {"/etc/absolute/name.png", "/etc/absolute/name.png"},
+        {"common.txt", res("first/common.txt")},           // first search path wins
+        {"only2.txt", m_folder.path() + "update/only2.txt"},
+        {"rootonly.txt", res("rootonly.txt")},             // the root comes last
+        {"sub/deep.txt", res("first/sub/deep.txt")},
+        {"a..b.txt", res("a..b.txt")},                     // dots inside a name are fine
+        {"missing.png", "missing.png"},                    // not found: the name itself
+        {"../secret.txt", ""},
+        {"first/../../secret.txt", ""},
+        {"..", ""},
+        {"sub/..", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, files().fullPathForFilename(c.name)) << c.name;
+    }
+}
+
+TEST_F(FilesTest, ParentSegmentRefusalIsLogged) {
+    LogCapture capture;
+    EXPECT_EQ("", files().fullPathForFilename("x/../common.txt"));
+    EXPECT_TRUE(capture.contains("x/../common.txt"));
+    EXPECT_FALSE(files().isFileExist("../res/common.txt"));
+}
+
+TEST_F(FilesTest, GetFileDataReadsWholeFilesOrGivesNull) {
+    size_t size = 99;
+    std::unique_ptr<unsigned char[]> data(files().getFileData("common.txt", "rb", &size));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(4u, size);
+    EXPECT_EQ(0, std::memcmp("root", data.get(), 4));
+
+    std::string absolute = m_folder.write("bin.dat", std::string("\x00\xFF\x01", 3));
+    data.reset(files().getFileData(absolute, "rb", &size));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(3u, size);
+    EXPECT_EQ(0xFF, data[1]);
+
+    size = 99;
+    EXPECT_EQ(nullptr, files().getFileData("missing.png", "rb", &size));
+    EXPECT_EQ(0u, size);
+    size = 99;
+    EXPECT_EQ(nullptr, files().getFileData(m_folder.path() + "res", "rb", &size));  // a folder
+    EXPECT_EQ(0u, size);
+    EXPECT_EQ(nullptr, files().getFileData("../res/common.txt", "rb", &size));
+}
+
+TEST_F(FilesTest, ExistenceAndPaths) {
+    EXPECT_TRUE(files().isFileExist("rootonly.txt"));
+    EXPECT_TRUE(files().isFileExist(res("common.txt")));
+    EXPECT_FALSE(files().isFileExist("missing.png"));
+    EXPECT_FALSE(files().isFileExist("first"));  // folders are not files
+    EXPECT_TRUE(Files::isAbsolutePath("/a"));
+    EXPECT_FALSE(Files::isAbsolutePath("a/b"));
+    EXPECT_FALSE(Files::isAbsolutePath(""));
+    files().setWritablePath("/data/app/files");
+    EXPECT_EQ("/data/app/files/", files().getWritablePath());
+    files().setWritablePath("/data/app/files/");
+    EXPECT_EQ("/data/app/files/", files().getWritablePath());
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "tests/engine/platform/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    std::string storePath() const { return m_folder.path() + KeyValueStore::kFileName; }
+    enginetest::TempFolder m_folder;
+};
+
+TEST_F(KeyValueStoreTest, DefaultsWhenAbsentOrUnparseable) {
+    KeyValueStore store(storePath());
+    EXPECT_TRUE(store.getBoolForKey("plomsetting_ts", true));
+    EXPECT_FALSE(store.getBoolForKey("plomsetting_vipinfo", false));
+    EXPECT_EQ(-3, store.getIntegerForKey("plomsetting_music", -3));
+    EXPECT_EQ("none", store.getStringForKey("name", "none"));
+
+    store.setStringForKey("count", "12abc");
+    store.setStringForKey("flag", "maybe");
+    store.setStringForKey("huge", "99999999999");
+    EXPECT_EQ(5, store.getIntegerForKey("count", 5));
+    EXPECT_TRUE(store.getBoolForKey("flag", true));
+    EXPECT_EQ(7, store.getIntegerForKey("huge", 7));
+    EXPECT_FALSE(std::filesystem::exists(storePath() + ".tmp"));
+}
+
+TEST_F(KeyValueStoreTest, EverySetIsOnDiskForANewInstance) {
+    const std::string awkward = "a&b <c> \"d\"\n\t\x01 \xC4\xE3\xBA\xC3";
+    {
+        KeyValueStore store(storePath());
+        store.setBoolForKey("plomsetting_music", false);
+        store.setIntegerForKey("plomsetting_effect", -42);
+        store.setStringForKey("account", awkward);
+        store.setBoolForKey("plomsetting_music", true);  // overwrite
+    }  // no flush: every set was written already
+    KeyValueStore reopened(storePath());
+    EXPECT_TRUE(reopened.getBoolForKey("plomsetting_music", false));
+    EXPECT_EQ(-42, reopened.getIntegerForKey("plomsetting_effect", 0));
+    EXPECT_EQ(awkward, reopened.getStringForKey("account"));
+}
+
+TEST_F(KeyValueStoreTest, SharedInstanceLivesInTheWritableFolder) {
+    std::string oldWritable = Files::getInstance().getWritablePath();
+    Files::getInstance().setWritablePath(m_folder.path() + "files");
+    KeyValueStore::destroyInstance();
+    KeyValueStore::getInstance().setIntegerForKey("plomsetting_music", 3);
+    EXPECT_EQ(m_folder.path() + "files/" + KeyValueStore::kFileName, KeyValueStore::getInstance().getFilePath());
+    KeyValueStore::destroyInstance();
+    EXPECT_EQ(3, KeyValueStore::getInstance().getIntegerForKey("plomsetting_music", 0));
+    KeyValueStore::destroyInstance();
+    Files::getInstance().setWritablePath(oldWritable);
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheOldFile) {
+    KeyValueStore store(storePath());
+    store.setIntegerForKey("level", 1);
+    std::string before = readFile(storePath());
+    // A folder where the temporary file must go makes the write fail.
+    std::filesystem::create_directory(storePath() + ".tmp");
+    LogCapture capture;
+    store.setIntegerForKey("level", 2);
+    EXPECT_TRUE(capture.contains("cannot write"));
+    EXPECT_EQ(before, readFile(storePath()));
+    EXPECT_EQ(2, store.getIntegerForKey("level", 0));  // the running game keeps the value
+    std::filesystem::remove(storePath() + ".tmp");
+    EXPECT_EQ(1, KeyValueStore(storePath()).getIntegerForKey("level", 0));
+}
+
+TEST_F(KeyValueStoreTest, CorruptFileReadsAsEmptyWithALogLine) {
+    for (const std::string& content :
+         {std::string("<plist><dict><key>a</key>"), std::string("\x00\x01garbage", 9), std::string()}) {
+        m_folder.write(KeyValueStore::kFileName, content);
+        LogCapture capture;
+        KeyValueStore store(storePath());
+        EXPECT_EQ(9, store.getIntegerForKey("a", 9));
+        EXPECT_TRUE(capture.contains("corrupt"));
+        store.setIntegerForKey("a", 1);  // and it is usable again
+        EXPECT_EQ(1, KeyValueStore(storePath()).getIntegerForKey("a", 0));
+    }
+}
+
+// The value written in round n: its number and a body whose length and
+// letter depend on n, so a torn or mixed file cannot pass for a whole one.
+std::string roundValue(int n) { return std::to_string(n) + ":" + std::string(3000 + n % 977, 'a' + n % 26); }
+
+TEST_F(KeyValueStoreTest, KillingTheWriterMidWriteLeavesOldOrNewNeverTorn) {
+    const std::string path = storePath();
+    KeyValueStore(path).setStringForKey("v", roundValue(0));
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        int ticks[2];
+        ASSERT_EQ(0, ::pipe(ticks));
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ticks[0]);
+            KeyValueStore store(path);
+            for (int n = 1;; ++n) {
+                store.setStringForKey("v", roundValue(n));
+                char tick = 't';
+                if (::write(ticks[1], &tick, 1) != 1) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::close(ticks[1]);
+        // Let it finish a few rounds (a different number each attempt), then kill it mid-loop.
+        char tick;
+        for (int seen = 0; seen < 3 + attempt * 5; ++seen) {
+            ASSERT_EQ(1, ::read(ticks[0], &tick, 1));
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ticks[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        LogCapture capture;
+        KeyValueStore reopened(path);
+        EXPECT_FALSE(capture.contains("corrupt")) << "attempt " << attempt;
+        std::string value = reopened.getStringForKey("v", "");
+        int n = std::atoi(value.c_str());
+        EXPECT_EQ(roundValue(n), value) << "attempt " << attempt;
+    }
+}
+
+}  // namespace

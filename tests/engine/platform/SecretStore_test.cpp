@@ -1,0 +1,38 @@
+#include "engine/platform/SecretStore.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/platform/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(SecretStore, InstallKeyIsMadeOnceInAnOwnerOnlyFile) {
+    enginetest::TempFolder folder;
+    std::string path = folder.path() + "files/" + SecretStore::kFileName;
+    std::vector<unsigned char> key = SecretStore::installKeyAt(path);
+    ASSERT_EQ(SecretStore::kKeySize, key.size());
+    EXPECT_NE(std::vector<unsigned char>(SecretStore::kKeySize, 0), key);
+    EXPECT_EQ(key, SecretStore::installKeyAt(path));
+
+    struct stat info;
+    ASSERT_EQ(0, ::stat(path.c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+    EXPECT_EQ(static_cast<off_t>(SecretStore::kKeySize), info.st_size);
+
+    // Another install has another key.
+    EXPECT_NE(key, SecretStore::installKeyAt(folder.path() + "other.key"));
+}
+
+TEST(SecretStore, AKeyFileOfTheWrongSizeIsReplaced) {
+    enginetest::TempFolder folder;
+    std::string path = folder.write("install.key", "short");
+    std::vector<unsigned char> key = SecretStore::installKeyAt(path);
+    ASSERT_EQ(SecretStore::kKeySize, key.size());
+    EXPECT_EQ(key, SecretStore::installKeyAt(path));
+}
+
+}  // namespace
