@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/base/Assert.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/MatrixStack.h"
+#include "engine/scene/Surface.h"
 #include "engine/shader/ShaderProgram.h"
 
 namespace engine {
@@ -64,6 +67,26 @@ void Renderer::beginFrame() {
 }
 
 void Renderer::endFrame() { ++m_nFrames; }
+
+// The frame follows the surface: its frame size in pixels (the design size when
+// none is set) and the design size in points.
+void Renderer::installIntoDirector() {
+    Director::getInstance()->setDrawHooks(
+        [this]() {
+            Director* director = Director::getInstance();
+            Size design = director->getWinSize();
+            Size pixels = design;
+            if (Surface* surface = director->getOpenSurface()) {
+                const Size& fs = surface->getFrameSize();
+                if (fs.width > 0 && fs.height > 0) pixels = fs;
+            }
+            setFrameSize(int(pixels.width), int(pixels.height));
+            setDesignSize(design.width, design.height);
+            MatrixStack::getInstance().reset();
+            beginFrame();
+        },
+        [this]() { endFrame(); });
+}
 
 void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, const DrawState& state) {
     if (!ENGINE_ASSERT(vertices || count == 0)) return;

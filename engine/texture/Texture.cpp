@@ -3,6 +3,7 @@
 #include "engine/base/Assert.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/Textures.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ Texture::Texture()
       m_pShaderProgram(nullptr) {}
 
 Texture::~Texture() {
+    Textures::getInstance().unregisterForReload(this);
     if (m_uName) gl::deleteTexture(m_uName);
     if (m_pShaderProgram) m_pShaderProgram->release();
 }

@@ -1,0 +1,100 @@
+// A textured quad node: a texture rectangle (or sprite frame), flips, colour,
+// opacity and blend function. Without a texture it draws nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Gl.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Tintable.h"
+
+namespace engine {
+
+class SpriteFrame;
+class Texture;
+
+// One quad vertex: position 3 floats @0, colour 4 bytes @12, texture coordinates 2 floats @16.
+struct QuadVertex {
+    float x = 0, y = 0, z = 0;
+    unsigned char r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+static_assert(sizeof(QuadVertex) == 24, "quad vertices are 24 bytes");
+
+// Drawn as a strip: top left, bottom left, top right, bottom right.
+struct Quad {
+    QuadVertex tl, bl, tr, br;
+};
+
+struct BlendFunc {
+    gl::GLenum src = gl::ONE;
+    gl::GLenum dst = gl::ONE_MINUS_SRC_ALPHA;
+};
+
+class Sprite : public Node, public Tintable {
+public:
+    static Sprite* create();
+    // Null when the file is missing or cannot be decoded.
+    static Sprite* create(const std::string& file);
+    static Sprite* create(const std::string& file, const Rect& rect);
+    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* createWithTexture(Texture* texture, const Rect& rect);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+
+    Sprite();
+    ~Sprite() override;
+    bool init() override;
+    bool initWithFile(const std::string& file);
+    bool initWithFile(const std::string& file, const Rect& rect);
+    bool initWithTexture(Texture* texture);
+    virtual bool initWithTexture(Texture* texture, const Rect& rect);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+    // Retained; the blend follows the texture's premultiplication.
+    virtual void setTexture(Texture* texture);
+    Texture* getTexture() const { return m_pTexture; }
+    // The content size becomes the rectangle's size.
+    void setTextureRect(const Rect& rect);
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    const Rect& getTextureRect() const { return m_tRect; }
+    bool isTextureRectRotated() const { return m_bRectRotated; }
+    virtual void setDisplayFrame(SpriteFrame* frame);
+    // An autoreleased frame of what is shown now.
+    SpriteFrame* displayFrame();
+    bool isFrameDisplayed(SpriteFrame* frame) const;
+
+    // Texture coordinates only.
+    void setFlipX(bool flip);
+    void setFlipY(bool flip);
+    bool isFlipX() const { return m_bFlipX; }
+    bool isFlipY() const { return m_bFlipY; }
+
+    void setBlendFunc(const BlendFunc& blend) { m_tBlend = blend; }
+    const BlendFunc& getBlendFunc() const { return m_tBlend; }
+
+    // Read and written by subclasses; colours are refreshed from the displayed colour at draw.
+    Quad& getQuad() { return m_tQuad; }
+    const Quad& getQuad() const { return m_tQuad; }
+
+    void draw() override;
+
+protected:
+    void updateTexCoords();
+    void updatePositions();
+    void updateColors();
+    // Draws the quad with the node's program, blend and texture.
+    void drawQuad(const Quad& quad, Texture* texture);
+
+    Texture* m_pTexture;
+    Rect m_tRect;
+    bool m_bRectRotated;
+    Point m_tUnflippedOffset;
+    Point m_tOffsetPosition;
+    bool m_bFlipX;
+    bool m_bFlipY;
+    BlendFunc m_tBlend;
+    Quad m_tQuad;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// The texture cache: one texture per full path, the game's loader hook, the
+// default texture file the hook falls back to, removal of unused textures and
+// the reload after a lost context.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class Textures {
+public:
+    // Decodes an existing file; returns an autoreleased texture, or null.
+    using ImageLoader = std::function<Texture*(const std::string& fullPath)>;
+    using ReloadHook = std::function<void()>;
+
+    static Textures& getInstance();
+
+    // Null (logged) when the name does not resolve to an existing file or it cannot be decoded.
+    Texture* addImage(const std::string& path);
+    // Null restores the built-in PNG decoding.
+    void setImageLoader(ImageLoader loader) { m_fnLoader = std::move(loader); }
+    void setDefaultTextureFile(const std::string& file) { m_strDefaultFile = file; }
+    const std::string& getDefaultTextureFile() const { return m_strDefaultFile; }
+
+    // key: a path as given to addImage or its full path; null when absent.
+    Texture* textureForKey(const std::string& key) const;
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& key);
+    // Drops every texture held by the cache alone.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    int count() const { return int(m_vTextures.size()); }
+
+    // Textures made some other way that a reload should re-decode from a file.
+    void registerForReload(Texture* texture, const std::string& path);
+    void unregisterForReload(Texture* texture);
+    // Re-decodes every registered texture into the same object under a new
+    // name, re-renders the TTF labels, then calls the hook once.
+    void reloadAllTextures();
+    void setReloadHook(ReloadHook hook) { m_fnReloadHook = std::move(hook); }
+
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+
+private:
+    Textures() = default;
+    Texture* decode(const std::string& fullPath) const;
+
+    std::vector<std::pair<std::string, Texture*>> m_vTextures;  // full path → retained texture
+    std::vector<std::pair<Texture*, std::string>> m_vReload;    // not retained
+    ImageLoader m_fnLoader;
+    ReloadHook m_fnReloadHook;
+    std::string m_strDefaultFile;
+};
+
+}  // namespace engine

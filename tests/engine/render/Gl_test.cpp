@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Gl.h"
+
+using namespace engine;
+
+namespace {
+
+gl::GLuint makeTexture(int w, int h) {
+    gl::GLuint name = 0;
+    gl::genTextures(1, &name);
+    gl::bindTexture2D(name);
+    std::vector<unsigned char> px(size_t(w * h * 4), 7);
+    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, w, h, 0, gl::RGBA, gl::UNSIGNED_BYTE, px.data());
+    return name;
+}
+
+}  // namespace
+
+TEST(Gl, SubImageOutOfRangeWritesNothingAndSetsInvalidValue) {
+    gl::getError();
+    gl::GLuint t = makeTexture(4, 4);
+    std::vector<unsigned char> red(3 * 3 * 4, 200);
+    struct Case {
+        int x, y, w, h;
+        gl::GLenum error;
+    };
+    const Case cases[] = {{2, 2, 3, 3, gl::INVALID_VALUE}, {-1, 0, 1, 1, gl::INVALID_VALUE},
+                          {0, 0, 3, 3, gl::NO_ERROR}, {1, 1, 3, 3, gl::NO_ERROR}};
+    for (const Case& c : cases) {
+        std::vector<unsigned char> before = gl::textureImage(t)->rgba;
+        gl::texSubImage2D(gl::TEXTURE_2D, 0, c.x, c.y, c.w, c.h, gl::RGBA, gl::UNSIGNED_BYTE, red.data());
+        EXPECT_EQ(gl::getError(), c.error) << c.x << "," << c.y;
+        if (c.error != gl::NO_ERROR) {
+            EXPECT_EQ(gl::textureImage(t)->rgba, before);
+        }
+    }
+    // The in-range write landed on row 1, column 1.
+    EXPECT_EQ(gl::textureImage(t)->rgba[(1 * 4 + 1) * 4], 200);
+    EXPECT_EQ(gl::getError(), gl::NO_ERROR) << "the error was cleared by the first read";
+    gl::deleteTexture(t);
+}
+
+TEST(Gl, FirstErrorIsKeptUntilRead) {
+    gl::getError();
+    gl::drawArrays(0x9999, 0, 3);
+    gl::lineWidth(-1);
+    EXPECT_EQ(gl::getError(), gl::INVALID_ENUM);
+    EXPECT_EQ(gl::getError(), gl::NO_ERROR);
+}
+
+TEST(Gl, RepeatedBindIsElidedUntilTheCacheIsInvalidated) {
+    gl::GLuint t = makeTexture(1, 1);
+    int binds = gl::bindCount();
+    gl::bindTexture2D(t);
+    gl::bindTexture2D(t);
+    EXPECT_EQ(gl::bindCount(), binds);
+    gl::invalidateStateCache();
+    gl::bindTexture2D(t);
+    EXPECT_EQ(gl::bindCount(), binds + 1);
+    gl::deleteTexture(t);
+}
+
+TEST(Gl, Rgba4444IsExpandedAndRowsFollowUnpackAlignment) {
+    gl::GLuint name = 0;
+    gl::genTextures(1, &name);
+    gl::bindTexture2D(name);
+    // 1 pixel wide, 2 rows; at alignment 4 each 2-byte row is padded to 4 bytes.
+    uint16_t rows[4] = {0xF00F, 0xBEEF, 0x0F0F, 0xBEEF};
+    gl::pixelStorei(gl::UNPACK_ALIGNMENT, 4);
+    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, 1, 2, 0, gl::RGBA, gl::UNSIGNED_SHORT_4_4_4_4, rows);
+    const gl::TextureImage* img = gl::textureImage(name);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(std::vector<unsigned char>(img->rgba.begin(), img->rgba.end()),
+              (std::vector<unsigned char>{255, 0, 0, 255, 0, 255, 0, 255}));
+    gl::deleteTexture(name);
+}
+
+TEST(Gl, ContextLossDropsEveryTextureAndNamesAreNeverReused) {
+    gl::GLuint before = makeTexture(2, 2);
+    gl::loseContext();
+    EXPECT_FALSE(gl::isTexture(before));
+    EXPECT_EQ(gl::textureImage(before), nullptr);
+    gl::GLuint after = makeTexture(2, 2);
+    EXPECT_GT(after, before);
+    gl::deleteTexture(after);
+}
+
+TEST(Gl, CompressedUploadIsKeptUndecoded) {
+    gl::GLuint t = makeTexture(8, 8);
+    std::vector<unsigned char> data(32, 0x55);
+    gl::compressedTexSubImage2D(gl::TEXTURE_2D, 0, 0, 0, 8, 8, gl::COMPRESSED_RGBA_PVRTC_4BPPV1, 32, data.data());
+    EXPECT_EQ(gl::getError(), gl::NO_ERROR);
+    EXPECT_TRUE(gl::textureImage(t)->compressed);
+    gl::deleteTexture(t);
+}
