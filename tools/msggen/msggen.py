@@ -605,12 +605,12 @@ def gen_test_access(modules):
                 w("    return true;")
             w("}")
             w("")
-            entries.append('    {"%s", &%s, &%s},' % (n, fill, same))
+            entries.append('    {"%s", %d, &%s, &%s},' % (n, len(settable), fill, same))
     w("const MessageFieldAccess kAccess[] = {")
     for e in entries:
         w(e)
     if not entries:
-        w('    {"", nullptr, nullptr},')
+        w('    {"", 0, nullptr, nullptr},')
     w("};")
     w("")
     w("}  // namespace")

@@ -16,6 +16,7 @@ foreach(table ${PROTOCOL_TABLES})
 endforeach()
 # Setter and getter walks over every class, compiled into the protocol tests.
 set(PROTOCOL_GENERATED_TEST_SOURCES ${PROTOCOL_GEN_DIR}/tests/MessageFieldAccess.cpp)
+set_property(GLOBAL PROPERTY PROTOCOL_GENERATED_TEST_SOURCES ${PROTOCOL_GENERATED_TEST_SOURCES})
 
 add_custom_command(
   OUTPUT ${PROTOCOL_GENERATED_SOURCES} ${PROTOCOL_GENERATED_HEADERS} ${PROTOCOL_GENERATED_TEST_SOURCES}
