@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "../render/VisualTestSupport.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Gl.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Image.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/Textures.h"
+
+using namespace engine;
+
+namespace {
+
+class TexturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Files::getInstance().setResourceRoot(m_dir.path());
+        visualtest::writeSolidPng(m_dir.file("a.png"), 4, 3, Color4(255, 0, 0, 255));
+        visualtest::writeSolidPng(m_dir.file("b.png"), 2, 2, Color4(0, 255, 0, 128));
+    }
+    void TearDown() override {
+        Textures& t = Textures::getInstance();
+        t.setImageLoader(nullptr);
+        t.setReloadHook(nullptr);
+        t.removeAllTextures();
+    }
+    visualtest::TempDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(TexturesTest, MissingFileGivesNullTextureAndSprite) {
+    LogCapture log;
+    EXPECT_EQ(Textures::getInstance().addImage("nothing.png"), nullptr);
+    EXPECT_EQ(Sprite::create("nothing.png"), nullptr);
+    EXPECT_TRUE(log.contains("nothing.png"));
+}
+
+TEST_F(TexturesTest, DecodingGoesByContentNotByName) {
+    // PNG bytes under a ".jpg" name load; other bytes fail cleanly.
+    visualtest::writeSolidPng(m_dir.file("photo.jpg"), 5, 5, Color4(1, 2, 3, 255));
+    visualtest::writeText(m_dir.file("fake.png"), "GIF89a not a png at all");
+    Texture* jpg = Textures::getInstance().addImage("photo.jpg");
+    ASSERT_NE(jpg, nullptr);
+    EXPECT_EQ(jpg->getPixelsWide(), 5);
+    EXPECT_EQ(Textures::getInstance().addImage("fake.png"), nullptr);
+    Image img;
+    const unsigned char junk[] = {0x89, 'P', 'N', 'G', 0, 0};
+    EXPECT_FALSE(img.initWithImageData(junk, sizeof(junk), Image::Format::Png));
+    int w = -1, h = -1;
+    EXPECT_TRUE(Image::readSize(m_dir.file("photo.jpg"), &w, &h));
+    EXPECT_EQ(w, 5);
+    EXPECT_FALSE(Image::readSize(m_dir.file("fake.png"), &w, &h));
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+}
+
+TEST_F(TexturesTest, AlphaImagesArePremultiplied) {
+    Image img;
+    ASSERT_TRUE(img.initWithFile(m_dir.file("b.png")));
+    EXPECT_TRUE(img.hasPremultipliedAlpha());
+    EXPECT_EQ(img.getData()[1], 128);  // 255 × 128 / 255
+    EXPECT_EQ(img.getData()[3], 128);
+}
+
+TEST_F(TexturesTest, OneTexturePerPathAndUnusedOnesAreRemoved) {
+    Textures& cache = Textures::getInstance();
+    Texture* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.addImage(m_dir.file("a.png")), a) << "the full path names the same texture";
+    EXPECT_EQ(a->getContentSize(), Size(4, 3));
+    Texture* b = cache.addImage("b.png");
+    b->retain();  // in use elsewhere
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("b.png"), b);
+    b->release();
+}
+
+TEST_F(TexturesTest, LoaderHookDecodesEveryFileAndNullMeansNull) {
+    Textures& cache = Textures::getInstance();
+    std::vector<std::string> asked;
+    cache.setImageLoader([&](const std::string& full) -> Texture* {
+        asked.push_back(full);
+        if (full.find("b.png") != std::string::npos) return nullptr;
+        Image img;
+        if (!img.initWithFile(full)) return nullptr;
+        Texture* t = new Texture();
+        t->initWithImage(&img);
+        t->autorelease();
+        return t;
+    });
+    EXPECT_NE(cache.addImage("a.png"), nullptr);
+    EXPECT_EQ(cache.addImage("b.png"), nullptr);
+    EXPECT_EQ(cache.addImage("nothing.png"), nullptr);
+    EXPECT_EQ(asked.size(), 2u) << "the hook sees existing files only";
+}
+
+TEST_F(TexturesTest, ReloadReDecodesIntoTheSameObjectsUnderNewNamesThenCallsTheHookOnce) {
+    Textures& cache = Textures::getInstance();
+    Texture* a = cache.addImage("a.png");
+    Texture* own = new Texture();
+    Image img;
+    img.initWithFile(m_dir.file("b.png"));
+    own->initWithImage(&img);
+    cache.registerForReload(own, m_dir.file("b.png"));
+    gl::GLuint oldA = a->getName(), oldOwn = own->getName();
+    gl::loseContext();
+    gl::clearEventLog();
+    int hookCalls = 0;
+    cache.setReloadHook([&]() { ++hookCalls; });
+    cache.reloadAllTextures();
+    EXPECT_EQ(hookCalls, 1);
+    EXPECT_EQ(cache.textureForKey("a.png"), a);
+    EXPECT_NE(a->getName(), oldA);
+    EXPECT_NE(own->getName(), oldOwn);
+    ASSERT_NE(gl::textureImage(a->getName()), nullptr);
+    EXPECT_EQ(gl::textureImage(a->getName())->rgba[0], 255);
+    EXPECT_EQ(gl::textureImage(own->getName())->width, 2);
+    EXPECT_EQ(gl::eventLog(), std::vector<std::string>{"reloadAllTextures"});
+    own->release();  // leaves the reload list with it
+    cache.reloadAllTextures();
+    EXPECT_EQ(hookCalls, 2);
+}
