@@ -1,0 +1,609 @@
+#include "GZIP.h"
+
+#include <array>
+
+#include "SmartPointer.h"
+
+namespace {
+
+// Table entries: bits 0-7 the bits to consume, bits 8-11 the extra bits of a
+// length or distance (for a sub-table link: its index bits), bits 12-15 the
+// kind, bits 16-31 the value (literal, base, symbol or sub-table offset).
+const uint32_t kLiteral = 0x1000;
+const uint32_t kEndOfBlock = 0x2000;
+const uint32_t kSubTable = 0x4000;
+const uint32_t kInvalid = 0x8000;
+
+// RFC 1951 3.2.5: lengths of codes 257-285 and distances of codes 0-29.
+const uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+const uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+const uint16_t kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                                    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// RFC 1951 3.2.7: order in which the code length code's lengths are sent.
+const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+// Output is written in 8-byte words by the fast loop, and input fetched 8 bytes
+// at a time: it runs only while this much room is left on either side.
+const int kFastOutputRoom = 258 + 2 + 8;
+const int kFastInputRoom = 8;
+
+// CRC-32 (polynomial 0xEDB88320), eight bytes per step.
+struct CrcTables {
+    uint32_t t[8][256];
+};
+
+CrcTables makeCrcTables() {
+    CrcTables tables{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        }
+        tables.t[0][i] = c;
+    }
+    for (uint32_t i = 0; i < 256; ++i) {
+        for (int k = 1; k < 8; ++k) {
+            const uint32_t prev = tables.t[k - 1][i];
+            tables.t[k][i] = (prev >> 8) ^ tables.t[0][prev & 0xFF];
+        }
+    }
+    return tables;
+}
+
+const CrcTables& crcTables() {
+    static const CrcTables tables = makeCrcTables();
+    return tables;
+}
+
+inline uint64_t load64(const unsigned char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
+    return v;
+}
+
+uint32_t crc32(const unsigned char* p, size_t n) {
+    const CrcTables& tab = crcTables();
+    const uint32_t(&t)[8][256] = tab.t;
+    uint32_t c = 0xFFFFFFFFu;
+    while (n >= 8) {
+        const uint64_t v = load64(p) ^ c;
+        c = t[7][v & 0xFF] ^ t[6][(v >> 8) & 0xFF] ^ t[5][(v >> 16) & 0xFF] ^ t[4][(v >> 24) & 0xFF] ^
+            t[3][(v >> 32) & 0xFF] ^ t[2][(v >> 40) & 0xFF] ^ t[1][(v >> 48) & 0xFF] ^ t[0][v >> 56];
+        p += 8;
+        n -= 8;
+    }
+    while (n-- > 0) {
+        c = (c >> 8) ^ t[0][(c ^ *p++) & 0xFF];
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t reverseBits(uint32_t code, int length) {
+    uint32_t r = 0;
+    for (int i = 0; i < length; ++i) {
+        r = (r << 1) | (code & 1);
+        code >>= 1;
+    }
+    return r;
+}
+
+}  // namespace
+
+struct GZIP::FixedTables {
+    uint32_t lit[kLitTableSize];
+    uint32_t dist[kDistTableSize];
+};
+
+const GZIP::FixedTables& GZIP::fixedTables() {
+    static const FixedTables* const tables = [] {
+        FixedTables* t = new FixedTables;
+        unsigned char lengths[288];
+        for (int i = 0; i < 288; ++i) {
+            lengths[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+        }
+        CreateHuffmanTree(lengths, 288, CodeKind::LiteralLength, t->lit);
+        for (int i = 0; i < 32; ++i) {
+            lengths[i] = 5;
+        }
+        CreateHuffmanTree(lengths, 32, CodeKind::Distance, t->dist);
+        return t;
+    }();
+    return *tables;
+}
+
+DynArray<signed char> GZIP::inflate(DynArray<signed char>& in) {
+    SmartPointer<GZIP> reader(new GZIP());
+    return reader->inflateInline(in);
+}
+
+GZIP::GZIP() { InitObject(); }
+
+GZIP::~GZIP() { ClearObject(); }
+
+void GZIP::InitObject() {
+    m_pInput = nullptr;
+    m_nInputLength = 0;
+    m_nPos = 0;
+    m_uBitBuf = 0;
+    m_nBitCount = 0;
+    m_nOverRead = 0;
+    m_pOutput = nullptr;
+    m_nDeclaredSize = 0;
+    m_nOutCount = 0;
+    m_bFailed = false;
+}
+
+void GZIP::ClearObject() { InitObject(); }
+
+DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
+    ClearObject();
+    const DynArray<signed char> failed{NullObjectType{}};
+    const int32_t length = in.length();
+    // The 10-byte header and the 8-byte trailer at least.
+    if (length < 18) {
+        return failed;
+    }
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(in.getPtr());
+    if (p[0] != 0x1F || p[1] != 0x8B || p[2] != 8) {
+        return failed;
+    }
+    const unsigned flags = p[3];
+    const int32_t trailer = length - 8;
+    int32_t pos = 10;  // past MTIME, XFL and OS
+    if (flags & 4) {   // FEXTRA: XLEN, then XLEN bytes
+        if (trailer - pos < 2) {
+            return failed;
+        }
+        const int32_t xlen = p[pos] | (p[pos + 1] << 8);
+        pos += 2;
+        if (trailer - pos < xlen) {
+            return failed;
+        }
+        pos += xlen;
+    }
+    for (unsigned text = 8; text <= 16; text <<= 1) {  // FNAME, then FCOMMENT: zero-terminated
+        if (flags & text) {
+            const void* zero = pos < trailer ? std::memchr(p + pos, 0, static_cast<size_t>(trailer - pos)) : nullptr;
+            if (zero == nullptr) {
+                return failed;
+            }
+            pos = static_cast<int32_t>(static_cast<const unsigned char*>(zero) - p) + 1;
+        }
+    }
+    if (flags & 2) {  // FHCRC
+        if (trailer - pos < 2) {
+            return failed;
+        }
+        pos += 2;
+    }
+    const uint32_t expectedCrc = p[trailer] | (p[trailer + 1] << 8) | (p[trailer + 2] << 16) |
+                                 (static_cast<uint32_t>(p[trailer + 3]) << 24);
+    const uint32_t declared = p[trailer + 4] | (p[trailer + 5] << 8) | (p[trailer + 6] << 16) |
+                              (static_cast<uint32_t>(p[trailer + 7]) << 24);
+    if (declared > static_cast<uint32_t>(kMaxInflatedSize)) {
+        return failed;
+    }
+
+    DynArray<signed char> out(static_cast<int>(declared));
+    m_pInput = p;
+    m_nInputLength = trailer;
+    m_nPos = pos;
+    m_pOutput = reinterpret_cast<unsigned char*>(out.getPtr());
+    m_nDeclaredSize = static_cast<int32_t>(declared);
+
+    bool ok = true;
+    for (;;) {
+        const uint32_t header = ReadBits(3);
+        if (m_bFailed) {
+            ok = false;
+            break;
+        }
+        const uint32_t type = header >> 1;
+        if (type == 0) {
+            ok = InflateStored();
+        } else if (type == 1) {
+            ok = InflateFixed();
+        } else if (type == 2) {
+            ok = InflateDynamic();
+        } else {
+            ok = false;
+        }
+        if (!ok || (header & 1)) {
+            break;
+        }
+    }
+    // Stand-in bytes past the end must not have been consumed; the content
+    // must be exactly as long as declared and match the CRC.
+    ok = ok && !m_bFailed && m_nOverRead * 8 <= m_nBitCount && m_nOutCount == m_nDeclaredSize &&
+         crc32(m_pOutput, static_cast<size_t>(m_nOutCount)) == expectedCrc;
+    ClearObject();
+    return ok ? out : failed;
+}
+
+bool GZIP::Refill() {
+    if (m_nInputLength - m_nPos >= kFastInputRoom) {
+        m_uBitBuf |= load64(m_pInput + m_nPos) << m_nBitCount;
+        m_nPos += (63 - m_nBitCount) >> 3;
+        m_nBitCount |= 56;
+        return true;
+    }
+    while (m_nBitCount <= 56) {
+        if (m_nPos < m_nInputLength) {
+            m_uBitBuf |= static_cast<uint64_t>(m_pInput[m_nPos++]) << m_nBitCount;
+        } else if (++m_nOverRead > 8) {
+            m_bFailed = true;
+            return false;
+        }
+        m_nBitCount += 8;
+    }
+    return true;
+}
+
+uint32_t GZIP::ReadBits(int n) {
+    if (m_nBitCount < static_cast<uint32_t>(n) && !Refill()) {
+        return 0;
+    }
+    const uint32_t v = static_cast<uint32_t>(m_uBitBuf & ((uint64_t{1} << n) - 1));
+    m_uBitBuf >>= n;
+    m_nBitCount -= static_cast<uint32_t>(n);
+    return v;
+}
+
+int GZIP::ReadCode(const uint32_t* table) {
+    if (m_nBitCount < static_cast<uint32_t>(kCodeLenBits) && !Refill()) {
+        return -1;
+    }
+    const uint32_t e = table[m_uBitBuf & ((1u << kCodeLenBits) - 1)];
+    if (e & kInvalid) {
+        return -1;
+    }
+    m_uBitBuf >>= (e & 0xFF);
+    m_nBitCount -= (e & 0xFF);
+    return static_cast<int>(e >> 16);
+}
+
+bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind kind, uint32_t* table) {
+    const int bits = kind == CodeKind::LiteralLength ? kLitBits : kind == CodeKind::Distance ? kDistBits : kCodeLenBits;
+    const uint32_t capacity = kind == CodeKind::LiteralLength ? kLitTableSize
+                              : kind == CodeKind::Distance    ? kDistTableSize
+                                                              : kCodeLenTableSize;
+    const uint32_t mainSize = 1u << bits;
+
+    int lengthCount[16] = {0};
+    for (int i = 0; i < count; ++i) {
+        ++lengthCount[lengths[i]];
+    }
+    lengthCount[0] = 0;
+    int left = 1;
+    for (int len = 1; len <= 15; ++len) {
+        left = (left << 1) - lengthCount[len];
+        if (left < 0) {
+            return false;  // over-subscribed
+        }
+    }
+    uint32_t firstCode[16] = {0};
+    uint32_t code = 0;
+    for (int len = 1; len <= 15; ++len) {
+        code = (code + static_cast<uint32_t>(lengthCount[len - 1])) << 1;
+        firstCode[len] = code;
+    }
+    for (uint32_t i = 0; i < mainSize; ++i) {
+        table[i] = kInvalid;
+    }
+
+    // Codes longer than the main table covers: one sub-table per main slot,
+    // sized for the longest code that starts there.
+    unsigned char longest[1 << kLitBits] = {0};
+    uint32_t next[16];
+    std::memcpy(next, firstCode, sizeof next);
+    bool anyLong = false;
+    for (int sym = 0; sym < count; ++sym) {
+        const int len = lengths[sym];
+        if (len > bits) {
+            const uint32_t slot = reverseBits(next[len]++, len) & (mainSize - 1);
+            if (longest[slot] < len) {
+                longest[slot] = static_cast<unsigned char>(len);
+            }
+            anyLong = true;
+        }
+    }
+    if (anyLong) {
+        uint32_t offset = mainSize;
+        for (uint32_t slot = 0; slot < mainSize; ++slot) {
+            if (longest[slot] == 0) {
+                continue;
+            }
+            const uint32_t subBits = static_cast<uint32_t>(longest[slot] - bits);
+            const uint32_t size = 1u << subBits;
+            if (offset + size > capacity) {
+                return false;
+            }
+            table[slot] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
+            for (uint32_t i = 0; i < size; ++i) {
+                table[offset + i] = kInvalid;
+            }
+            offset += size;
+        }
+    }
+
+    std::memcpy(next, firstCode, sizeof next);
+    for (int sym = 0; sym < count; ++sym) {
+        const int len = lengths[sym];
+        if (len == 0) {
+            continue;
+        }
+        uint32_t entry;
+        if (kind == CodeKind::LiteralLength) {
+            if (sym < 256) {
+                entry = kLiteral | (static_cast<uint32_t>(sym) << 16);
+            } else if (sym == 256) {
+                entry = kEndOfBlock;
+            } else if (sym < 286) {
+                entry = (static_cast<uint32_t>(kLengthBase[sym - 257]) << 16) |
+                        (static_cast<uint32_t>(kLengthExtra[sym - 257]) << 8);
+            } else {
+                entry = kInvalid;  // 286 and 287 never occur in sound data
+            }
+        } else if (kind == CodeKind::Distance) {
+            entry = sym < 30 ? (static_cast<uint32_t>(kDistanceBase[sym]) << 16) |
+                                   (static_cast<uint32_t>(kDistanceExtra[sym]) << 8)
+                             : kInvalid;  // nor do distances 30 and 31
+        } else {
+            entry = static_cast<uint32_t>(sym) << 16;
+        }
+        const uint32_t reversed = reverseBits(next[len]++, len);
+        if (len <= bits) {
+            for (uint32_t i = reversed; i < mainSize; i += 1u << len) {
+                table[i] = entry | static_cast<uint32_t>(len);
+            }
+        } else {
+            const uint32_t link = table[reversed & (mainSize - 1)];
+            const uint32_t start = link >> 16;
+            const uint32_t size = 1u << ((link >> 8) & 0xF);
+            const int subLen = len - bits;
+            for (uint32_t i = reversed >> bits; i < size; i += 1u << subLen) {
+                table[start + i] = entry | static_cast<uint32_t>(subLen);
+            }
+        }
+    }
+    return true;
+}
+
+bool GZIP::InflateStored() {
+    // Back to a byte boundary; whole bytes still in the bit buffer return to the input.
+    const uint32_t drop = m_nBitCount & 7;
+    m_uBitBuf >>= drop;
+    m_nBitCount -= drop;
+    const uint32_t buffered = m_nBitCount >> 3;
+    if (buffered < m_nOverRead) {
+        return false;
+    }
+    m_nPos -= static_cast<int32_t>(buffered - m_nOverRead);
+    m_uBitBuf = 0;
+    m_nBitCount = 0;
+    m_nOverRead = 0;
+    if (m_nInputLength - m_nPos < 4) {
+        return false;
+    }
+    const int32_t len = m_pInput[m_nPos] | (m_pInput[m_nPos + 1] << 8);
+    m_nPos += 4;  // NLEN is not compared: the CRC covers the content
+    if (m_nInputLength - m_nPos < len || m_nDeclaredSize - m_nOutCount < len) {
+        return false;
+    }
+    if (len > 0) {
+        std::memcpy(m_pOutput + m_nOutCount, m_pInput + m_nPos, static_cast<size_t>(len));
+    }
+    m_nPos += len;
+    m_nOutCount += len;
+    return true;
+}
+
+bool GZIP::InflateFixed() {
+    const FixedTables& fixed = fixedTables();
+    return InflateBlock(fixed.lit, fixed.dist);
+}
+
+bool GZIP::InflateDynamic() {
+    const int hlit = static_cast<int>(ReadBits(5)) + 257;
+    const int hdist = static_cast<int>(ReadBits(5)) + 1;
+    const int hclen = static_cast<int>(ReadBits(4)) + 4;
+    unsigned char codeLengths[19] = {0};
+    for (int i = 0; i < hclen; ++i) {
+        codeLengths[kCodeLengthOrder[i]] = static_cast<unsigned char>(ReadBits(3));
+    }
+    if (m_bFailed || !CreateHuffmanTree(codeLengths, 19, CodeKind::CodeLength, m_auCodeLenTable)) {
+        return false;
+    }
+    // One sequence for both codes: a repeat may run from one into the other.
+    unsigned char lengths[288 + 32];
+    if (!DecodeCodeLengths(m_auCodeLenTable, hlit + hdist, lengths)) {
+        return false;
+    }
+    if (!CreateHuffmanTree(lengths, hlit, CodeKind::LiteralLength, m_auLitTable) ||
+        !CreateHuffmanTree(lengths + hlit, hdist, CodeKind::Distance, m_auDistTable)) {
+        return false;
+    }
+    return InflateBlock(m_auLitTable, m_auDistTable);
+}
+
+bool GZIP::DecodeCodeLengths(const uint32_t* codeLenTable, int count, unsigned char* lengths) {
+    int filled = 0;
+    unsigned char previous = 0;
+    while (filled < count) {
+        const int symbol = ReadCode(codeLenTable);
+        if (symbol < 0 || m_bFailed) {
+            return false;
+        }
+        if (symbol < 16) {
+            previous = static_cast<unsigned char>(symbol);
+            lengths[filled++] = previous;
+            continue;
+        }
+        int repeat;
+        unsigned char value = 0;
+        if (symbol == 16) {
+            repeat = 3 + static_cast<int>(ReadBits(2));
+            value = previous;
+        } else if (symbol == 17) {
+            repeat = 3 + static_cast<int>(ReadBits(3));
+        } else {
+            repeat = 11 + static_cast<int>(ReadBits(7));
+        }
+        if (m_bFailed || repeat > count - filled) {
+            return false;
+        }
+        std::memset(lengths + filled, value, static_cast<size_t>(repeat));
+        filled += repeat;
+        previous = value;
+    }
+    return true;
+}
+
+bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
+    // The decoder state lives in locals while the block is decoded.
+    const unsigned char* const inBase = m_pInput;
+    const unsigned char* in = m_pInput + m_nPos;
+    const unsigned char* const inEnd = m_pInput + m_nInputLength;
+    unsigned char* const outBegin = m_pOutput;
+    unsigned char* out = m_pOutput + m_nOutCount;
+    unsigned char* const outEnd = m_pOutput + m_nDeclaredSize;
+    uint64_t bitBuf = m_uBitBuf;
+    uint32_t bitCount = m_nBitCount;
+    const uint64_t litMask = (1u << kLitBits) - 1;
+    const uint64_t distMask = (1u << kDistBits) - 1;
+    bool ok = false;
+
+    // Fast loop: 8 input bytes and room for a whole match are left, so one
+    // refill covers a length and a distance with their extra bits (48 bits).
+    while (inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0) {
+        bitBuf |= load64(in) << bitCount;
+        in += (63 - bitCount) >> 3;
+        bitCount |= 56;
+
+        uint32_t e = litTable[bitBuf & litMask];
+        if (e & kSubTable) {
+            bitBuf >>= kLitBits;
+            bitCount -= kLitBits;
+            e = litTable[(e >> 16) + (bitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
+        }
+        bitBuf >>= (e & 0xFF);
+        bitCount -= (e & 0xFF);
+        if (e & kLiteral) {
+            *out++ = static_cast<unsigned char>(e >> 16);
+            // A second short literal fits in the bits left over.
+            const uint32_t e2 = litTable[bitBuf & litMask];
+            if (e2 & kLiteral) {
+                bitBuf >>= (e2 & 0xFF);
+                bitCount -= (e2 & 0xFF);
+                *out++ = static_cast<unsigned char>(e2 >> 16);
+            }
+            continue;
+        }
+        if (e & (kEndOfBlock | kInvalid)) {
+            ok = (e & kEndOfBlock) != 0;
+            m_nPos = static_cast<int32_t>(in - inBase);
+            m_uBitBuf = bitBuf;
+            m_nBitCount = bitCount;
+            m_nOutCount = static_cast<int32_t>(out - outBegin);
+            return ok;
+        }
+        const uint32_t lengthExtra = (e >> 8) & 0xF;
+        const uint32_t length = (e >> 16) + static_cast<uint32_t>(bitBuf & ((1u << lengthExtra) - 1));
+        bitBuf >>= lengthExtra;
+        bitCount -= lengthExtra;
+
+        uint32_t d = distTable[bitBuf & distMask];
+        if (d & kSubTable) {
+            bitBuf >>= kDistBits;
+            bitCount -= kDistBits;
+            d = distTable[(d >> 16) + (bitBuf & ((1u << ((d >> 8) & 0xF)) - 1))];
+        }
+        bitBuf >>= (d & 0xFF);
+        bitCount -= (d & 0xFF);
+        const uint32_t distanceExtra = (d >> 8) & 0xF;
+        const uint32_t distance = (d >> 16) + static_cast<uint32_t>(bitBuf & ((1u << distanceExtra) - 1));
+        bitBuf >>= distanceExtra;
+        bitCount -= distanceExtra;
+        if ((d & kInvalid) || distance > static_cast<uint32_t>(out - outBegin)) {
+            m_nOutCount = static_cast<int32_t>(out - outBegin);
+            return false;
+        }
+        const unsigned char* src = out - distance;
+        unsigned char* const end = out + length;
+        if (distance >= 8) {
+            do {
+                std::memcpy(out, src, 8);
+                out += 8;
+                src += 8;
+            } while (out < end);
+        } else if (distance == 1) {
+            std::memset(out, *src, length);
+        } else {
+            do {
+                *out++ = *src++;
+            } while (out < end);
+        }
+        out = end;
+    }
+
+    // Near the end of the input or of the output: every step checked on its own.
+    m_nPos = static_cast<int32_t>(in - inBase);
+    m_uBitBuf = bitBuf;
+    m_nBitCount = bitCount;
+    for (;;) {
+        if (m_nBitCount <= 56 && !Refill()) {
+            break;
+        }
+        uint32_t e = litTable[m_uBitBuf & litMask];
+        if (e & kSubTable) {
+            m_uBitBuf >>= kLitBits;
+            m_nBitCount -= kLitBits;
+            e = litTable[(e >> 16) + (m_uBitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
+        }
+        m_uBitBuf >>= (e & 0xFF);
+        m_nBitCount -= (e & 0xFF);
+        if (e & kLiteral) {
+            if (out == outEnd) {
+                break;
+            }
+            *out++ = static_cast<unsigned char>(e >> 16);
+            continue;
+        }
+        if (e & (kEndOfBlock | kInvalid)) {
+            ok = (e & kEndOfBlock) != 0;
+            break;
+        }
+        const uint32_t length = (e >> 16) + ReadBits(static_cast<int>((e >> 8) & 0xF));
+        if (m_nBitCount <= 56 && !Refill()) {
+            break;
+        }
+        uint32_t d = distTable[m_uBitBuf & distMask];
+        if (d & kSubTable) {
+            m_uBitBuf >>= kDistBits;
+            m_nBitCount -= kDistBits;
+            d = distTable[(d >> 16) + (m_uBitBuf & ((1u << ((d >> 8) & 0xF)) - 1))];
+        }
+        if (d & kInvalid) {
+            break;
+        }
+        m_uBitBuf >>= (d & 0xFF);
+        m_nBitCount -= (d & 0xFF);
+        const uint32_t distance = (d >> 16) + ReadBits(static_cast<int>((d >> 8) & 0xF));
+        if (m_bFailed || distance > static_cast<uint32_t>(out - outBegin) ||
+            length > static_cast<uint32_t>(outEnd - out)) {
+            break;
+        }
+        const unsigned char* src = out - distance;
+        for (uint32_t i = 0; i < length; ++i) {
+            *out++ = *src++;
+        }
+    }
+    m_nOutCount = static_cast<int32_t>(out - outBegin);
+    return ok && !m_bFailed;
+}
