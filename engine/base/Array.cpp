@@ -42,7 +42,9 @@ Array* Array::createWithContentsOfFile(const std::string& fileName) {
     return array;
 }
 
-Array::~Array() { removeAllObjects(); }
+Array::~Array() {
+    removeAllObjects();
+}
 
 void Array::addObject(Object* object) {
     if (!ENGINE_ASSERT(object != nullptr)) {
@@ -126,7 +128,9 @@ Object* Array::objectAtIndex(unsigned int index) const {
     return m_vObjects[index];
 }
 
-Object* Array::lastObject() const { return m_vObjects.empty() ? nullptr : m_vObjects.back(); }
+Object* Array::lastObject() const {
+    return m_vObjects.empty() ? nullptr : m_vObjects.back();
+}
 
 Object* Array::randomObject() const {
     if (m_vObjects.empty()) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Array : public Object {
-public:
+  public:
     static Array* create();
     // The capacity is a hint only.
     static Array* createWithCapacity(unsigned int capacity);
@@ -51,7 +51,7 @@ public:
     const_iterator end() const { return m_vObjects.end(); }
     const std::vector<Object*>& objects() const { return m_vObjects; }
 
-private:
+  private:
     std::vector<Object*> m_vObjects;
 };
 

@@ -31,7 +31,9 @@ PoolStack& threadPools() {
 
 }  // namespace
 
-AutoreleasePool::~AutoreleasePool() { drain(); }
+AutoreleasePool::~AutoreleasePool() {
+    drain();
+}
 
 void AutoreleasePool::addObject(Object* object) {
     if (!ENGINE_ASSERT(object != nullptr)) {
@@ -54,11 +56,17 @@ bool AutoreleasePool::contains(const Object* object) const {
     return std::find(m_vObjects.begin(), m_vObjects.end(), object) != m_vObjects.end();
 }
 
-AutoreleasePool& PoolManager::currentPool() { return *threadPools().pools.back(); }
+AutoreleasePool& PoolManager::currentPool() {
+    return *threadPools().pools.back();
+}
 
-void PoolManager::drainMainPool() { threadPools().pools.front()->drain(); }
+void PoolManager::drainMainPool() {
+    threadPools().pools.front()->drain();
+}
 
-void PoolManager::push() { threadPools().pools.push_back(std::make_unique<AutoreleasePool>()); }
+void PoolManager::push() {
+    threadPools().pools.push_back(std::make_unique<AutoreleasePool>());
+}
 
 void PoolManager::pop() {
     PoolStack& stack = threadPools();
@@ -71,7 +79,9 @@ void PoolManager::pop() {
     stack.pools.pop_back();
 }
 
-size_t PoolManager::depth() { return threadPools().pools.size(); }
+size_t PoolManager::depth() {
+    return threadPools().pools.size();
+}
 
 size_t PoolManager::pendingCount() {
     size_t total = 0;

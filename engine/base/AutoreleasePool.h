@@ -12,7 +12,7 @@ class Object;
 
 // Pending releases, applied front to back when the pool is drained.
 class AutoreleasePool {
-public:
+  public:
     AutoreleasePool() = default;
     ~AutoreleasePool();
 
@@ -26,14 +26,14 @@ public:
     AutoreleasePool(const AutoreleasePool&) = delete;
     AutoreleasePool& operator=(const AutoreleasePool&) = delete;
 
-private:
+  private:
     std::vector<Object*> m_vObjects;
 };
 
 // The calling thread's pool stack. Every function acts on the calling
 // thread only; no thread reaches another thread's pools.
 class PoolManager {
-public:
+  public:
     // The pool autorelease() adds to: the innermost open one.
     static AutoreleasePool& currentPool();
     // Drains the calling thread's bottom pool: the frame end on the main thread.
@@ -49,14 +49,14 @@ public:
 
 // Opens a pool for the lifetime of the scope and drains it on exit.
 class PoolScope {
-public:
+  public:
     PoolScope();
     ~PoolScope();
 
     PoolScope(const PoolScope&) = delete;
     PoolScope& operator=(const PoolScope&) = delete;
 
-private:
+  private:
     size_t m_uDepth;
 };
 

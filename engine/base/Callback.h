@@ -16,7 +16,7 @@ class HttpResponse;
 
 template <typename... Args>
 class Callback {
-public:
+  public:
     // An empty callback: calling it does nothing.
     Callback() = default;
 
@@ -26,7 +26,8 @@ public:
         static_assert(std::is_base_of<Object, T>::value, "callback targets are engine objects");
         static_assert(std::is_base_of<C, T>::value, "the member must belong to the target's class");
         if (target != nullptr && fn != nullptr) {
-            m_pBinding = std::make_shared<Bound<C>>(static_cast<C*>(target), fn, static_cast<Object*>(target));
+            m_pBinding =
+                std::make_shared<Bound<C>>(static_cast<C*>(target), fn, static_cast<Object*>(target));
         }
     }
 
@@ -48,7 +49,7 @@ public:
     }
     bool operator!=(const Callback& other) const { return !(*this == other); }
 
-private:
+  private:
     struct Binding {
         virtual ~Binding() = default;
         virtual void call(Args... args) const = 0;
@@ -58,7 +59,8 @@ private:
 
     template <typename C>
     struct Bound : Binding {
-        Bound(C* self, void (C::*fn)(Args...), Object* object) : m_pSelf(self), m_pFn(fn), m_pObject(object) {}
+        Bound(C* self, void (C::*fn)(Args...), Object* object)
+            : m_pSelf(self), m_pFn(fn), m_pObject(object) {}
         void call(Args... args) const override { (m_pSelf->*m_pFn)(args...); }
         bool equals(const Binding& other) const override {
             const Bound* same = dynamic_cast<const Bound*>(&other);
@@ -74,12 +76,12 @@ private:
     std::shared_ptr<const Binding> m_pBinding;
 };
 
-using VoidCallback = Callback<>;                                   // void()
-using NodeCallback = Callback<Node*>;                              // void(Node*)
-using NodeDataCallback = Callback<Node*, void*>;                   // void(Node*, void*)
-using ObjectCallback = Callback<Object*>;                          // void(Object*)
-using FloatCallback = Callback<float>;                             // void(float), schedules
-using HttpCallback = Callback<HttpClient*, HttpResponse*>;         // void(HttpClient*, HttpResponse*)
+using VoidCallback = Callback<>;                            // void()
+using NodeCallback = Callback<Node*>;                       // void(Node*)
+using NodeDataCallback = Callback<Node*, void*>;            // void(Node*, void*)
+using ObjectCallback = Callback<Object*>;                   // void(Object*)
+using FloatCallback = Callback<float>;                      // void(float), schedules
+using HttpCallback = Callback<HttpClient*, HttpResponse*>;  // void(HttpClient*, HttpResponse*)
 
 // Builds a callback with its signature deduced from the member function.
 template <typename T, typename C, typename... Args>

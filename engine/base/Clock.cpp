@@ -47,7 +47,9 @@ void Clock::advance(int64_t micros) {
     m_cvMoved.notify_all();
 }
 
-int64_t Clock::micros() const { return m_bManual.load() ? m_nManualMicros.load() : wallMicros(); }
+int64_t Clock::micros() const {
+    return m_bManual.load() ? m_nManualMicros.load() : wallMicros();
+}
 
 void Clock::timeOfDay(int64_t& sec, int64_t& usec) const {
     int64_t now = micros();

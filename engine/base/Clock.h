@@ -14,7 +14,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     static Clock& getInstance();
 
     // Manual time starting at the given wall time in microseconds; rearms sleepers.
@@ -45,7 +45,7 @@ public:
 
     static constexpr int64_t kDefaultEpochMicros = 1700000000LL * 1000000LL;
 
-private:
+  private:
     Clock();
 
     std::atomic<bool> m_bManual;

@@ -27,7 +27,9 @@ Dictionary* Dictionary::createWithContentsOfFile(const std::string& fileName) {
     return dictionary;
 }
 
-Dictionary::~Dictionary() { removeAllObjects(); }
+Dictionary::~Dictionary() {
+    removeAllObjects();
+}
 
 bool Dictionary::acceptKind(KeyKind kind) {
     if (m_eKeyKind == KeyKind::None) {

@@ -13,7 +13,7 @@ namespace engine {
 class Array;
 
 class Dictionary : public Object {
-public:
+  public:
     enum class KeyKind { None, String, Int };
 
     struct Element {
@@ -49,7 +49,7 @@ public:
     const_iterator begin() const { return m_lElements.begin(); }
     const_iterator end() const { return m_lElements.end(); }
 
-private:
+  private:
     using Slot = std::list<Element>::iterator;
 
     bool acceptKind(KeyKind kind);

@@ -6,14 +6,14 @@
 namespace engine {
 
 class Integer : public Object {
-public:
+  public:
     static Integer* create(int value);
 
     explicit Integer(int value = 0) : m_nValue(value) {}
 
     int getValue() const { return m_nValue; }
 
-private:
+  private:
     int m_nValue;
 };
 

@@ -20,7 +20,7 @@ struct LogLine {
 
 // Records every line logged, from any thread, while it exists.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
 
@@ -32,7 +32,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-private:
+  private:
     friend void deliverLogLine(const LogLine& line);
     std::vector<LogLine> m_vLines;
 };

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
 
@@ -24,7 +24,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-private:
+  private:
     unsigned int m_uReference;
 };
 

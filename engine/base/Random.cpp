@@ -27,9 +27,13 @@ void srand48(int32_t seed) {
     g_state = ((static_cast<uint64_t>(static_cast<uint32_t>(seed)) << 16) | 0x330EULL) & kMask;
 }
 
-int32_t lrand48() { return static_cast<int32_t>(step() >> 17); }
+int32_t lrand48() {
+    return static_cast<int32_t>(step() >> 17);
+}
 
-double uniform() { return static_cast<double>(step()) / static_cast<double>(1ULL << 48); }
+double uniform() {
+    return static_cast<double>(step()) / static_cast<double>(1ULL << 48);
+}
 
 }  // namespace random
 }  // namespace engine

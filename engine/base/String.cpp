@@ -47,7 +47,9 @@ String* String::createWithData(const unsigned char* bytes, unsigned long length)
     return create(text);
 }
 
-int String::compare(const char* text) const { return std::strcmp(m_sText.c_str(), text ? text : ""); }
+int String::compare(const char* text) const {
+    return std::strcmp(m_sText.c_str(), text ? text : "");
+}
 
 bool String::isEqual(const Object* other) const {
     const String* text = dynamic_cast<const String*>(other);
@@ -65,8 +67,12 @@ int String::intValue() const {
     return static_cast<int>(value);
 }
 
-float String::floatValue() const { return static_cast<float>(doubleValue()); }
+float String::floatValue() const {
+    return static_cast<float>(doubleValue());
+}
 
-double String::doubleValue() const { return std::strtod(m_sText.c_str(), nullptr); }
+double String::doubleValue() const {
+    return std::strtod(m_sText.c_str(), nullptr);
+}
 
 }  // namespace engine

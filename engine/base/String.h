@@ -9,7 +9,7 @@
 namespace engine {
 
 class String : public Object {
-public:
+  public:
     // Null text gives an empty string.
     static String* create(const char* text);
     static String* create(const std::string& text);
@@ -36,7 +36,7 @@ public:
     float floatValue() const;
     double doubleValue() const;
 
-private:
+  private:
     std::string m_sText;
 };
 

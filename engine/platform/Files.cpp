@@ -47,14 +47,18 @@ std::string Files::withSlash(const std::string& folder) {
     return folder + "/";
 }
 
-void Files::setResourceRoot(const std::string& folder) { m_sResourceRoot = withSlash(folder); }
+void Files::setResourceRoot(const std::string& folder) {
+    m_sResourceRoot = withSlash(folder);
+}
 
 void Files::addSearchPath(const std::string& folder) {
     std::string path = isAbsolutePath(folder) ? withSlash(folder) : m_sResourceRoot + withSlash(folder);
     m_vSearchPaths.push_back(path);
 }
 
-void Files::removeAllSearchPaths() { m_vSearchPaths.clear(); }
+void Files::removeAllSearchPaths() {
+    m_vSearchPaths.clear();
+}
 
 std::string Files::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {
@@ -115,6 +119,8 @@ unsigned char* Files::getFileData(const std::string& name, const char* mode, siz
     return data.release();
 }
 
-void Files::setWritablePath(const std::string& folder) { m_sWritablePath = withSlash(folder); }
+void Files::setWritablePath(const std::string& folder) {
+    m_sWritablePath = withSlash(folder);
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Files {
-public:
+  public:
     static Files& getInstance();
 
     // Folder of the bundled resources (default "Resources/"); the host and
@@ -38,7 +38,7 @@ public:
     void setWritablePath(const std::string& folder);
     const std::string& getWritablePath() const { return m_sWritablePath; }
 
-private:
+  private:
     Files();
 
     static std::string withSlash(const std::string& folder);

@@ -74,12 +74,16 @@ Node* convert(const cJSON* item) {
         node->name = copyText(item->string);
     }
     switch (item->type & 0xFF) {
-        case cJSON_False: node->type = TypeFalse; break;
+        case cJSON_False:
+            node->type = TypeFalse;
+            break;
         case cJSON_True:
             node->type = TypeTrue;
             node->valueint = 1;
             break;
-        case cJSON_NULL: node->type = TypeNull; break;
+        case cJSON_NULL:
+            node->type = TypeNull;
+            break;
         case cJSON_Number:
             node->type = TypeNumber;
             node->valueint = clampToInt(item->valuedouble);
@@ -105,14 +109,19 @@ Node* convert(const cJSON* item) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return node;
 }
 
-bool isTrailing(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0'; }
+bool isTrailing(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0';
+}
 
-char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char foldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
@@ -168,7 +177,9 @@ Node* parse(const char* text, size_t length) {
     return root;
 }
 
-int32_t lastError() { return t_lastError; }
+int32_t lastError() {
+    return t_lastError;
+}
 
 void free(Node* node) {
     while (node != nullptr) {
@@ -215,9 +226,15 @@ Node* getArrayItem(const Node* array, int index) {
     return item;
 }
 
-Node* createObject() { return newNode(TypeObject); }
-Node* createArray() { return newNode(TypeArray); }
-Node* createNull() { return newNode(TypeNull); }
+Node* createObject() {
+    return newNode(TypeObject);
+}
+Node* createArray() {
+    return newNode(TypeArray);
+}
+Node* createNull() {
+    return newNode(TypeNull);
+}
 
 Node* createString(const char* text) {
     Node* node = newNode(TypeString);

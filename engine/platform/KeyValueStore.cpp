@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,10 +32,18 @@ void appendEscaped(std::string* out, const std::string& text) {
     for (char c : text) {
         unsigned char byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '&': out->append("&amp;"); break;
-            case '<': out->append("&lt;"); break;
-            case '>': out->append("&gt;"); break;
-            case '"': out->append("&quot;"); break;
+            case '&':
+                out->append("&amp;");
+                break;
+            case '<':
+                out->append("&lt;");
+                break;
+            case '>':
+                out->append("&gt;");
+                break;
+            case '"':
+                out->append("&quot;");
+                break;
             default:
                 if (byte < 0x20 || byte == 0x7F) {
                     out->append("&#" + std::to_string(byte) + ";");
@@ -86,9 +94,13 @@ KeyValueStore& KeyValueStore::getInstance() {
     return *store;
 }
 
-void KeyValueStore::destroyInstance() { sharedStore().reset(); }
+void KeyValueStore::destroyInstance() {
+    sharedStore().reset();
+}
 
-KeyValueStore::KeyValueStore(const std::string& filePath) : m_sFilePath(filePath) { load(); }
+KeyValueStore::KeyValueStore(const std::string& filePath) : m_sFilePath(filePath) {
+    load();
+}
 
 void KeyValueStore::load() {
     m_mValues.clear();
@@ -117,8 +129,7 @@ void KeyValueStore::load() {
 }
 
 bool KeyValueStore::save() const {
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& entry : m_mValues) {
         text.append("\t<key>");
         appendEscaped(&text, entry.first);
@@ -188,11 +199,17 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
     return found == m_mValues.end() ? defaultValue : found->second;
 }
 
-void KeyValueStore::setBoolForKey(const std::string& key, bool value) { set(key, value ? "true" : "false"); }
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+    set(key, value ? "true" : "false");
+}
 
-void KeyValueStore::setIntegerForKey(const std::string& key, int value) { set(key, std::to_string(value)); }
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+    set(key, std::to_string(value));
+}
 
-void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
+    set(key, value);
+}
 
 void KeyValueStore::flush() {}
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class KeyValueStore {
-public:
+  public:
     // The store in the writable folder, loaded on first use.
     static KeyValueStore& getInstance();
     // Drops the shared store; the next getInstance() reads the file again.
@@ -37,7 +37,7 @@ public:
 
     static constexpr const char* kFileName = "KeyValueStore.plist";
 
-private:
+  private:
     void set(const std::string& key, const std::string& value);
     void load();
     bool save() const;

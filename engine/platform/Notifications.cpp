@@ -24,7 +24,9 @@ void Notifications::addObserver(Object* target, const ObjectCallback& callback, 
     m_vObservers.push_back(std::make_shared<Observer>(Observer{target, callback, name, object, false}));
 }
 
-void Notifications::remove(const std::shared_ptr<Observer>& observer) { observer->bRemoved = true; }
+void Notifications::remove(const std::shared_ptr<Observer>& observer) {
+    observer->bRemoved = true;
+}
 
 void Notifications::removeObserver(Object* target, const std::string& name) {
     auto doomed = [&](const std::shared_ptr<Observer>& observer) {

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Notifications {
-public:
+  public:
     static Notifications& getInstance();
 
     // Observes name; object, when not null, limits it to posts of that object.
@@ -31,7 +31,7 @@ public:
 
     size_t observerCount() const { return m_vObservers.size(); }
 
-private:
+  private:
     struct Observer {
         Object* pTarget;
         ObjectCallback callback;

@@ -37,7 +37,7 @@ struct Tag {
 };
 
 class Parser {
-public:
+  public:
     Parser(const char* data, size_t length) : m_pCur(data), m_pEnd(data + length) {}
 
     Object* parseDocument() {
@@ -73,7 +73,7 @@ public:
         return root.take();
     }
 
-private:
+  private:
     bool atEnd() const { return m_pCur >= m_pEnd; }
     bool startsWith(const char* text) const {
         size_t n = std::strlen(text);

@@ -12,7 +12,7 @@ namespace engine {
 class Object;
 
 class PlistReader {
-public:
+  public:
     // The root object of the file found through Files (one reference owned by
     // the caller), or null (logged) when it is missing or malformed.
     static Object* readFile(const std::string& fileName);

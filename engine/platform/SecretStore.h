@@ -8,7 +8,7 @@
 namespace engine {
 
 class SecretStore {
-public:
+  public:
     static constexpr size_t kKeySize = 32;
     static constexpr const char* kFileName = "install.key";
 

@@ -14,7 +14,8 @@ size_t walk(const engine::json::Node* node, int depth) {
         if (node->name != nullptr) {
             total += engine::json::getObjectItem(node, node->name) != nullptr;
         }
-        if (node->type == engine::json::TypeObject && node->child != nullptr && node->child->name != nullptr) {
+        if (node->type == engine::json::TypeObject && node->child != nullptr &&
+            node->child->name != nullptr) {
             total += engine::json::getObjectItem(node, node->child->name) != nullptr;
         }
         if (node->type == engine::json::TypeArray) {

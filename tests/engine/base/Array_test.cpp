@@ -12,19 +12,19 @@ using namespace engine;
 namespace {
 
 class Counted : public Object {
-public:
+  public:
     explicit Counted(int id) : m_nId(id) {}
     ~Counted() override { s_vDeaths.push_back(m_nId); }
     int id() const { return m_nId; }
     static inline std::vector<int> s_vDeaths;
 
-private:
+  private:
     int m_nId;
 };
 
 // Three objects owned only by the array under test.
 class ArrayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Counted::s_vDeaths.clear();
         for (int i = 0; i < 3; ++i) {

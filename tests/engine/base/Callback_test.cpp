@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class Base : public Object {
-public:
+  public:
     void tick(float dt) { m_fTotal += dt; }
     void ping() { ++m_nPings; }
     void pong() { m_nPings += 100; }
@@ -16,7 +16,7 @@ public:
 };
 
 class Derived : public Base {
-public:
+  public:
     void onObject(Object* object) { m_pSeen = object; }
     Object* m_pSeen = nullptr;
 };

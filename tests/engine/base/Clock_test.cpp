@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class ClockTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Clock::getInstance().useManualTime(1000LL * 1000000LL + 250000); }
     void TearDown() override { Clock::getInstance().useManualTime(); }
     Clock& clock() { return Clock::getInstance(); }

@@ -15,7 +15,7 @@ namespace {
 
 // Counts its destructions; its own release() shadows the base one.
 class Probe : public Object {
-public:
+  public:
     explicit Probe(int* deaths) : m_pDeaths(deaths) {}
     ~Probe() override { ++*m_pDeaths; }
     void release() {
@@ -24,7 +24,7 @@ public:
     }
     static inline int s_nShadowCalls = 0;
 
-private:
+  private:
     int* m_pDeaths;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 // Resource root with two search folders; the singleton is restored afterwards.
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_sOldRoot = files().getResourceRoot();
         m_sOldWritable = files().getWritablePath();
@@ -42,20 +42,20 @@ protected:
 };
 
 TEST_F(FilesTest, FullPathRules) {
-    files().addSearchPath("first");                       // inside the root
-    files().addSearchPath(m_folder.path() + "update");    // absolute
+    files().addSearchPath("first");                     // inside the root
+    files().addSearchPath(m_folder.path() + "update");  // absolute
     struct Case {
         std::string name;
         std::string expected;
     } cases[] = {
         {"", ""},
         {"/etc/absolute/name.png", "/etc/absolute/name.png"},
-        {"common.txt", res("first/common.txt")},           // first search path wins
+        {"common.txt", res("first/common.txt")},  // first search path wins
         {"only2.txt", m_folder.path() + "update/only2.txt"},
-        {"rootonly.txt", res("rootonly.txt")},             // the root comes last
+        {"rootonly.txt", res("rootonly.txt")},  // the root comes last
         {"sub/deep.txt", res("first/sub/deep.txt")},
-        {"a..b.txt", res("a..b.txt")},                     // dots inside a name are fine
-        {"missing.png", "missing.png"},                    // not found: the name itself
+        {"a..b.txt", res("a..b.txt")},   // dots inside a name are fine
+        {"missing.png", "missing.png"},  // not found: the name itself
         {"../secret.txt", ""},
         {"first/../../secret.txt", ""},
         {"..", ""},

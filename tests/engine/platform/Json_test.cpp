@@ -55,7 +55,7 @@ TEST(Json, NumbersTruncateAndClampIntoInt32) {
         const char* text;
         int32_t valueint;
     } cases[] = {
-        {"7.9", 7},           {"-7.9", -7},          {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX},
+        {"7.9", 7},           {"-7.9", -7},          {"2147483647", INT32_MAX},  {"2147483648", INT32_MAX},
         {"1e300", INT32_MAX}, {"-1e300", INT32_MIN}, {"-2147483648", INT32_MIN}, {"0", 0},
     };
     for (const Case& c : cases) {

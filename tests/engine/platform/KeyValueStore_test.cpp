@@ -1,11 +1,10 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +27,7 @@ std::string readFile(const std::string& path) {
 }
 
 class KeyValueStoreTest : public ::testing::Test {
-protected:
+  protected:
     std::string storePath() const { return m_folder.path() + KeyValueStore::kFileName; }
     enginetest::TempFolder m_folder;
 };
@@ -57,7 +56,7 @@ TEST_F(KeyValueStoreTest, EverySetIsOnDiskForANewInstance) {
         store.setIntegerForKey("plomsetting_effect", -42);
         store.setStringForKey("account", awkward);
         store.setBoolForKey("plomsetting_music", true);  // overwrite
-    }  // no flush: every set was written already
+    }                                                    // no flush: every set was written already
     KeyValueStore reopened(storePath());
     EXPECT_TRUE(reopened.getBoolForKey("plomsetting_music", false));
     EXPECT_EQ(-42, reopened.getIntegerForKey("plomsetting_effect", 0));
@@ -69,7 +68,8 @@ TEST_F(KeyValueStoreTest, SharedInstanceLivesInTheWritableFolder) {
     Files::getInstance().setWritablePath(m_folder.path() + "files");
     KeyValueStore::destroyInstance();
     KeyValueStore::getInstance().setIntegerForKey("plomsetting_music", 3);
-    EXPECT_EQ(m_folder.path() + "files/" + KeyValueStore::kFileName, KeyValueStore::getInstance().getFilePath());
+    EXPECT_EQ(m_folder.path() + "files/" + KeyValueStore::kFileName,
+              KeyValueStore::getInstance().getFilePath());
     KeyValueStore::destroyInstance();
     EXPECT_EQ(3, KeyValueStore::getInstance().getIntegerForKey("plomsetting_music", 0));
     KeyValueStore::destroyInstance();
@@ -106,7 +106,9 @@ TEST_F(KeyValueStoreTest, CorruptFileReadsAsEmptyWithALogLine) {
 
 // The value written in round n: its number and a body whose length and
 // letter depend on n, so a torn or mixed file cannot pass for a whole one.
-std::string roundValue(int n) { return std::to_string(n) + ":" + std::string(3000 + n % 977, 'a' + n % 26); }
+std::string roundValue(int n) {
+    return std::to_string(n) + ":" + std::string(3000 + n % 977, 'a' + n % 26);
+}
 
 TEST_F(KeyValueStoreTest, KillingTheWriterMidWriteLeavesOldOrNewNeverTorn) {
     const std::string path = storePath();

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Listener : public Object {
-public:
+  public:
     explicit Listener(std::string name) : m_sName(std::move(name)) {}
     ~Listener() override { Notifications::getInstance().removeAllObservers(this); }
     void onEvent(Object* object) {
@@ -28,12 +28,12 @@ public:
     Listener* m_pRemoveOnCall = nullptr;
     Listener* m_pAddOnCall = nullptr;
 
-private:
+  private:
     std::string m_sName;
 };
 
 class NotificationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     Notifications& centre() { return Notifications::getInstance(); }
 };

@@ -39,7 +39,8 @@ const char kSettings[] =
     "  <key>empty</key><string/>\n"
     "  <key>servers</key>\n"
     "  <array>\n"
-    "    <dict><key>name</key><string>one</string><key>ports</key><array><integer>1</integer></array></dict>\n"
+    "    "
+    "<dict><key>name</key><string>one</string><key>ports</key><array><integer>1</integer></array></dict>\n"
     "    <string>two</string>\n"
     "    <array/>\n"
     "  </array>\n"
@@ -90,21 +91,21 @@ TEST(PlistReader, GbkBytesPassUnchanged) {
 TEST(PlistReader, MalformedInputGivesNull) {
     const char* cases[] = {
         "",
-        "<plist><dict><key>a</key><string>x</string></plist>",           // dict not closed
-        "<plist><dict><key>a</key></dict></plist>",                      // key without value
-        "<plist><dict><string>x</string></dict></plist>",                // value without key
-        "<plist><array><string>x</array></plist>",                       // mismatched close
-        "<plist><string>a &nbsp; b</string></plist>",                     // unknown entity
-        "<plist><string>a &#0; b</string></plist>",                       // NUL reference
-        "<plist><string>a &#xD800; b</string></plist>",                   // surrogate reference
-        "<plist><string>a & b</string></plist>",                          // bare ampersand
-        "<plist><widget/></plist>",                                      // unknown element
-        "<plist><string>x</string></plist> trailing",                    // text after the root
-        "<plist><string>x</string><string>y</string></plist>",           // two roots
+        "<plist><dict><key>a</key><string>x</string></plist>",  // dict not closed
+        "<plist><dict><key>a</key></dict></plist>",             // key without value
+        "<plist><dict><string>x</string></dict></plist>",       // value without key
+        "<plist><array><string>x</array></plist>",              // mismatched close
+        "<plist><string>a &nbsp; b</string></plist>",           // unknown entity
+        "<plist><string>a &#0; b</string></plist>",             // NUL reference
+        "<plist><string>a &#xD800; b</string></plist>",         // surrogate reference
+        "<plist><string>a & b</string></plist>",                // bare ampersand
+        "<plist><widget/></plist>",                             // unknown element
+        "<plist><string>x</string></plist> trailing",           // text after the root
+        "<plist><string>x</string><string>y</string></plist>",  // two roots
         "<!DOCTYPE plist [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><plist><string>&e;</string></plist>",
         "<plist><string>unterminated",
         "<plist><true>x</true></plist>",
-        "<plist><string a=b>x</string></plist>",                          // unquoted attribute
+        "<plist><string a=b>x</string></plist>",  // unquoted attribute
         "not xml at all",
     };
     for (const char* text : cases) {

@@ -1,8 +1,7 @@
 #include "engine/platform/SecretStore.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/engine/platform/TempFolder.h"
 

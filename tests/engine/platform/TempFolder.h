@@ -10,7 +10,7 @@
 namespace enginetest {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
         char* made = ::mkdtemp(&pattern[0]);
@@ -35,7 +35,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-private:
+  private:
     std::string m_sPath;
 };
 
