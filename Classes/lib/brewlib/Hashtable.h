@@ -16,7 +16,7 @@ public:
 template <typename K, typename V>
 class HashtableEntry {
 public:
-    HashtableEntry() {}
+    HashtableEntry() : key(), value() {}
     HashtableEntry(K k, V v) : key(k), value(v) {}
 
     K key;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "AssertCapture.h"
+#include "Object.h"
+#include "SmartPointer.h"
+#include "String.h"
 
 namespace {
 
@@ -112,6 +115,21 @@ TEST(DynArray, ArrayOfArraysStartsWithNullInnerArrays) {
     nested = NullObjectType();
     inner[0] = 4;
     EXPECT_EQ(4, inner[0]);
+}
+
+TEST(DynArray, ClassElementsStartDefaultConstructed) {
+    DynArray<std::string> texts(2);
+    EXPECT_TRUE(texts[1].empty());
+    DynArray<String> strings(2);
+    EXPECT_TRUE(strings[0].isNull());
+    DynArray<SmartPointer<Object> > handles(2);
+    EXPECT_TRUE(handles[1].isNull());
+    handles[0] = new Object();  // freed with the storage
+    DynArray<Object*> raw(1);
+    raw[0] = nullptr;
+    const char text[] = "abc";
+    DynArray<signed char> fromText(reinterpret_cast<const signed char*>(text), 3);
+    EXPECT_EQ('c', fromText[2]);
 }
 
 TEST(DynArray, ConstructorsFromValues) {
