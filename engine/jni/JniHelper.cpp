@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/channel/Framework.h"
 #include "engine/jni/FakeJniEnv.h"
 #include "engine/jni/JavaBridge.h"
 
@@ -97,6 +98,7 @@ std::string toString(JNIEnv* env, jstring text) {
 
 jint onLoad(JavaVM* vm) {
     setJavaVM(vm);
+    channel::Framework::getInstance().setJavaVM(vm);
     return JNI_VERSION_1_4;
 }
 
