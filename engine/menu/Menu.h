@@ -1,0 +1,66 @@
+// A layer of menu items: targeted touch at -128, swallowing; it presses the
+// item under a touch, follows the finger (unless the process-wide guide flag
+// is set) and activates the pressed item on release.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/TintLayer.h"
+
+namespace engine {
+
+class Array;
+class MenuItem;
+
+class Menu : public TintLayer {
+public:
+    enum class State { Waiting, TrackingTouch };
+    static constexpr int kDefaultPriority = -128;
+    static constexpr float kDefaultPadding = 5;
+
+    static Menu* create();
+    static Menu* create(const std::vector<MenuItem*>& items);
+    static Menu* createWithArray(Array* items);
+    static Menu* createWithItem(MenuItem* item);
+
+    Menu();
+    bool init() override;
+    bool initWithItems(const std::vector<MenuItem*>& items);
+
+    // Re-registers, so the menu is then first at that priority.
+    void setHandlerPriority(int priority);
+    void setTouchPriority(int priority) override;
+    void registerWithTouchDispatcher() override;
+    void setEnabled(bool enabled) { m_bEnabled = enabled; }
+    bool isEnabled() const { return m_bEnabled; }
+
+    State getState() const { return m_eState; }
+    void setState(State state) { m_eState = state; }
+    MenuItem* getSelectedItem() const { return m_pSelectedItem; }
+    void setSelectedItem(MenuItem* item) { m_pSelectedItem = item; }
+
+    // While set, a moving finger keeps the pressed item and release fires it.
+    static void setGuideState(bool on);
+    static bool getGuideState();
+
+    void alignItemsVertically() { alignItemsVerticallyWithPadding(kDefaultPadding); }
+    void alignItemsVerticallyWithPadding(float padding);
+    void alignItemsHorizontally() { alignItemsHorizontallyWithPadding(kDefaultPadding); }
+    void alignItemsHorizontallyWithPadding(float padding);
+
+    bool touchBegan(Touch* touch) override;
+    void touchMoved(Touch* touch) override;
+    void touchEnded(Touch* touch) override;
+    void touchCancelled(Touch* touch) override;
+    void onExit() override;
+
+protected:
+    // The first visible, enabled item in draw order whose content box holds the touch in its own space.
+    MenuItem* itemForTouch(Touch* touch) const;
+
+    State m_eState;
+    MenuItem* m_pSelectedItem;
+    bool m_bEnabled;
+};
+
+}  // namespace engine
