@@ -3,30 +3,35 @@
 #include <cstring>
 
 #include "AbstractData.h"
+#include "ByteArrayInputStream.h"
+#include "DataInputStream.h"
 #include "engine/base/Assert.h"
 
 ProtocolReader::ProtocolReader(signed char* buffer, int offset, int length)
-    : m_iPos(0), m_bMalformed(false), m_cMainType(0), m_cSubType(0), m_cFlag(0), m_iSerial(0) {
-    if (ENGINE_ASSERT(buffer != nullptr || length == 0) && ENGINE_ASSERT(offset >= 0) && ENGINE_ASSERT(length >= 0)) {
-        m_arrBytes = DynArray<signed char>(length);
-        if (length > 0) {
-            std::memcpy(m_arrBytes.getPtr(), buffer + offset, static_cast<size_t>(length));
-        }
+    : m_pIn(nullptr), m_pBytes(nullptr), m_bMalformed(false), m_cMainType(0), m_cSubType(0), m_cFlag(0), m_iSerial(0) {
+    if (ENGINE_ASSERT(buffer != nullptr || length == 0) && ENGINE_ASSERT(offset >= 0) && ENGINE_ASSERT(length >= 0) &&
+        length > 0) {
+        m_arrBytes = DynArray<signed char>(buffer + offset, length);
     } else {
         m_arrBytes = DynArray<signed char>(0);
     }
     delete[] buffer;
+    m_pBytes = new ByteArrayInputStream(m_arrBytes);
+    m_pIn = new DataInputStream(m_pBytes, false);
 }
 
-ProtocolReader::~ProtocolReader() {}
+ProtocolReader::~ProtocolReader() {
+    delete m_pIn;
+    delete m_pBytes;
+}
 
 void ProtocolReader::reset() {
-    m_iPos = 0;
+    m_pBytes->reset();
     m_bMalformed = false;
 }
 
 int ProtocolReader::available() const {
-    return m_arrBytes.length() - m_iPos;
+    return m_pBytes->available();
 }
 
 bool ProtocolReader::isMalformed() const {
@@ -48,35 +53,22 @@ bool ProtocolReader::tag() {
     if (!need(1)) {
         return false;
     }
-    ++m_iPos;  // the tag is not compared with the type asked for
+    m_pIn->readByte();  // the tag is not compared with the type asked for
     return true;
-}
-
-int ProtocolReader::s16() {
-    const int high = u8();
-    const int low = u8();
-    return static_cast<short>((high << 8) | low);
-}
-
-int ProtocolReader::s32() {
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) {
-        bits = (bits << 8) | static_cast<uint32_t>(u8());
-    }
-    return static_cast<int>(bits);
 }
 
 std::string ProtocolReader::text() {
     if (!need(2)) {
         return std::string();
     }
-    const int high = u8();
-    const int length = (high << 8) | u8();
+    const int length = m_pIn->readUnsignedShort();
     if (!need(length)) {
         return std::string();
     }
-    std::string value(reinterpret_cast<const char*>(m_arrBytes.getPtr() + m_iPos), static_cast<size_t>(length));
-    m_iPos += length;
+    std::string value(static_cast<size_t>(length), '\0');
+    if (length > 0) {
+        m_pIn->readFully(reinterpret_cast<signed char*>(&value[0]), 0, length);
+    }
     return value;
 }
 
@@ -85,7 +77,7 @@ int ProtocolReader::count16() {
     if (!tag() || !need(2)) {
         return -2;
     }
-    const int count = s16();
+    const int count = m_pIn->readShort();
     if (count == -1) {
         return 0;
     }
@@ -100,37 +92,37 @@ void ProtocolReader::readProtocolHead(AbstractData* message) {
     if (!ENGINE_ASSERT(message != nullptr) || !need(8)) {
         return;
     }
-    const signed char flag = static_cast<signed char>(u8());
+    const signed char flag = m_pIn->readByte();
     message->setFlag(flag);
     // The reader keeps the head's own flag byte, whatever the message does with it.
     m_cFlag = flag;
-    m_cMainType = static_cast<signed char>(u8());
+    m_cMainType = m_pIn->readByte();
     message->setMainType(m_cMainType);
-    m_cSubType = static_cast<signed char>(u8());
+    m_cSubType = m_pIn->readByte();
     message->setSubType(m_cSubType);
-    message->setLength(s32());
-    message->setParamNum(static_cast<signed char>(u8()));
+    message->setLength(m_pIn->readInt());
+    message->setParamNum(m_pIn->readByte());
 }
 
 bool ProtocolReader::readBoolean() {
     if (!tag() || !need(1)) {
         return false;
     }
-    return u8() != 0;
+    return m_pIn->readByte() != 0;
 }
 
 signed char ProtocolReader::readByte() {
     if (!tag() || !need(1)) {
         return 0;
     }
-    return static_cast<signed char>(u8());
+    return m_pIn->readByte();
 }
 
 short ProtocolReader::readShort() {
     if (!tag() || !need(2)) {
         return 0;
     }
-    return static_cast<short>(s16());
+    return m_pIn->readShort();
 }
 
 short ProtocolReader::readChar() {
@@ -141,26 +133,21 @@ int ProtocolReader::readInt() {
     if (!tag() || !need(4)) {
         return 0;
     }
-    return s32();
+    return m_pIn->readInt();
 }
 
 long long ProtocolReader::readLong() {
     if (!tag() || !need(8)) {
         return 0;
     }
-    const uint64_t high = static_cast<uint32_t>(s32());
-    const uint64_t low = static_cast<uint32_t>(s32());
-    return static_cast<long long>((high << 32) | low);
+    return m_pIn->readLong();
 }
 
 float ProtocolReader::readFloat() {
     if (!tag() || !need(4)) {
         return 0.0f;
     }
-    const uint32_t bits = static_cast<uint32_t>(s32());
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return m_pIn->readFloat();
 }
 
 std::string ProtocolReader::readString() {
@@ -174,7 +161,7 @@ DynArray<signed char> ProtocolReader::readBytes() {
     if (!tag() || !need(4)) {
         return DynArray<signed char>(0);
     }
-    int length = s32();
+    int length = m_pIn->readInt();
     if (length == -1) {
         length = 0;
     }
@@ -183,8 +170,7 @@ DynArray<signed char> ProtocolReader::readBytes() {
     }
     DynArray<signed char> value(length);
     if (length > 0) {
-        std::memcpy(value.getPtr(), m_arrBytes.getPtr() + m_iPos, static_cast<size_t>(length));
-        m_iPos += length;
+        m_pIn->readFully(value, 0, length);
     }
     return value;
 }
@@ -196,7 +182,7 @@ DynArray<unsigned char> ProtocolReader::readBooleans() {
     }
     DynArray<unsigned char> value(count);
     for (int i = 0; i < count; ++i) {
-        value.getPtr()[i] = u8() != 0 ? 1 : 0;
+        value.getPtr()[i] = m_pIn->readByte() != 0 ? 1 : 0;
     }
     return value;
 }
@@ -208,7 +194,7 @@ DynArray<short> ProtocolReader::readShorts() {
     }
     DynArray<short> value(count);
     for (int i = 0; i < count; ++i) {
-        value.getPtr()[i] = static_cast<short>(s16());
+        value.getPtr()[i] = m_pIn->readShort();
     }
     return value;
 }
@@ -220,7 +206,7 @@ DynArray<int> ProtocolReader::readInts() {
     }
     DynArray<int> value(count);
     for (int i = 0; i < count; ++i) {
-        value.getPtr()[i] = s32();
+        value.getPtr()[i] = m_pIn->readInt();
     }
     return value;
 }
@@ -232,9 +218,7 @@ DynArray<long long> ProtocolReader::readLongs() {
     }
     DynArray<long long> value(count);
     for (int i = 0; i < count; ++i) {
-        const uint64_t high = static_cast<uint32_t>(s32());
-        const uint64_t low = static_cast<uint32_t>(s32());
-        value.getPtr()[i] = static_cast<long long>((high << 32) | low);
+        value.getPtr()[i] = m_pIn->readLong();
     }
     return value;
 }
@@ -246,8 +230,7 @@ DynArray<float> ProtocolReader::readFloats() {
     }
     DynArray<float> value(count);
     for (int i = 0; i < count; ++i) {
-        const uint32_t bits = static_cast<uint32_t>(s32());
-        std::memcpy(&value.getPtr()[i], &bits, sizeof bits);
+        value.getPtr()[i] = m_pIn->readFloat();
     }
     return value;
 }

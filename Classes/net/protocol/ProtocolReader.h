@@ -8,6 +8,8 @@
 #include "DynArray.h"
 
 class AbstractData;
+class ByteArrayInputStream;
+class DataInputStream;
 
 class ProtocolReader {
 public:
@@ -62,13 +64,11 @@ private:
     bool need(long long bytes);
     bool tag();
     int count16();
-    int u8() { return static_cast<unsigned char>(m_arrBytes.getPtr()[m_iPos++]); }
-    int s16();
-    int s32();
     std::string text();
 
+    DataInputStream* m_pIn;
+    ByteArrayInputStream* m_pBytes;
     DynArray<signed char> m_arrBytes;
-    int m_iPos;
     bool m_bMalformed;
     signed char m_cMainType;
     signed char m_cSubType;

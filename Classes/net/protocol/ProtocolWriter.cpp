@@ -1,7 +1,7 @@
 #include "ProtocolWriter.h"
 
-#include <cstring>
-
+#include "ByteArrayOutputStream.h"
+#include "DataOutputStream.h"
 #include "engine/base/Assert.h"
 
 namespace {
@@ -9,13 +9,18 @@ const int kInitialCapacity = 32;
 const int kHeadSize = 8;
 }  // namespace
 
-ProtocolWriter::ProtocolWriter() : m_arrBuffer(kInitialCapacity), m_iCount(0), m_cParamNum(0) {
+ProtocolWriter::ProtocolWriter()
+    : m_pOut(nullptr), m_pBytes(new ByteArrayOutputStream(kInitialCapacity)), m_cParamNum(0) {
+    m_pOut = new DataOutputStream(m_pBytes);
     for (int i = 0; i < kHeadSize; ++i) {
-        put(0);
+        m_pOut->writeByte(0);
     }
 }
 
-ProtocolWriter::~ProtocolWriter() {}
+ProtocolWriter::~ProtocolWriter() {
+    delete m_pOut;
+    delete m_pBytes;
+}
 
 signed char ProtocolWriter::getParamNum() const {
     return m_cParamNum;
@@ -30,64 +35,12 @@ void ProtocolWriter::counted() {
     m_cParamNum = static_cast<signed char>(static_cast<unsigned char>(m_cParamNum) + 1);
 }
 
-void ProtocolWriter::reserve(int extra) {
-    const int needed = m_iCount + extra;
-    if (needed <= m_arrBuffer.length()) {
+void ProtocolWriter::putText(const std::string& value) {
+    if (!ENGINE_ASSERT(value.size() <= static_cast<size_t>(kMaxStringBytes))) {
+        m_pOut->writeString(value.substr(0, kMaxStringBytes));
         return;
     }
-    int capacity = m_arrBuffer.length() * 2;
-    if (capacity < needed) {
-        capacity = needed;
-    }
-    DynArray<signed char> grown(capacity);
-    if (m_iCount > 0) {
-        std::memcpy(grown.getPtr(), m_arrBuffer.getPtr(), static_cast<size_t>(m_iCount));
-    }
-    m_arrBuffer = grown;
-}
-
-void ProtocolWriter::put(int byte) {
-    reserve(1);
-    m_arrBuffer.getPtr()[m_iCount++] = static_cast<signed char>(byte & 0xFF);
-}
-
-void ProtocolWriter::putShort(int value) {
-    reserve(2);
-    signed char* out = m_arrBuffer.getPtr() + m_iCount;
-    out[0] = static_cast<signed char>((value >> 8) & 0xFF);
-    out[1] = static_cast<signed char>(value & 0xFF);
-    m_iCount += 2;
-}
-
-void ProtocolWriter::putInt(int value) {
-    reserve(4);
-    const uint32_t bits = static_cast<uint32_t>(value);
-    signed char* out = m_arrBuffer.getPtr() + m_iCount;
-    out[0] = static_cast<signed char>(bits >> 24);
-    out[1] = static_cast<signed char>(bits >> 16);
-    out[2] = static_cast<signed char>(bits >> 8);
-    out[3] = static_cast<signed char>(bits);
-    m_iCount += 4;
-}
-
-void ProtocolWriter::putLong(long long value) {
-    const uint64_t bits = static_cast<uint64_t>(value);
-    putInt(static_cast<int>(static_cast<uint32_t>(bits >> 32)));
-    putInt(static_cast<int>(static_cast<uint32_t>(bits)));
-}
-
-void ProtocolWriter::putText(const std::string& value) {
-    int length = static_cast<int>(value.size() > static_cast<size_t>(kMaxStringBytes) ? kMaxStringBytes + 1
-                                                                                       : value.size());
-    if (!ENGINE_ASSERT(length <= kMaxStringBytes)) {
-        length = kMaxStringBytes;
-    }
-    putShort(length);
-    reserve(length);
-    if (length > 0) {
-        std::memcpy(m_arrBuffer.getPtr() + m_iCount, value.data(), static_cast<size_t>(length));
-    }
-    m_iCount += length;
+    m_pOut->writeString(value);
 }
 
 int ProtocolWriter::arrayCount(int length) {
@@ -101,146 +54,132 @@ int ProtocolWriter::arrayCount(int length) {
 }
 
 void ProtocolWriter::writeByte(signed char value) {
-    put(0x01);
-    put(value);
+    m_pOut->writeByte(0x01);
+    m_pOut->writeByte(value);
     counted();
 }
 
 void ProtocolWriter::writeBoolean(unsigned char value) {
-    put(0x02);
-    put(value != 0 ? 1 : 0);
+    m_pOut->writeByte(0x02);
+    m_pOut->writeBoolean(value);
     counted();
 }
 
 void ProtocolWriter::writeShort(short value) {
-    put(0x03);
-    putShort(value);
+    m_pOut->writeByte(0x03);
+    m_pOut->writeShort(value);
     counted();
 }
 
 void ProtocolWriter::writeInt(int value) {
-    put(0x04);
-    putInt(value);
+    m_pOut->writeByte(0x04);
+    m_pOut->writeInt(value);
     counted();
 }
 
 void ProtocolWriter::writeLong(long long value) {
-    put(0x05);
-    putLong(value);
+    m_pOut->writeByte(0x05);
+    m_pOut->writeLong(value);
     counted();
 }
 
 void ProtocolWriter::writeFloat(float value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    put(0x07);
-    putInt(static_cast<int>(bits));
+    m_pOut->writeByte(0x07);
+    m_pOut->writeFloat(value);
     counted();
 }
 
 void ProtocolWriter::writeString(const std::string& value) {
-    put(0x06);
+    m_pOut->writeByte(0x06);
     putText(value);
     counted();
 }
 
 void ProtocolWriter::writeBytes(const DynArray<signed char>& value) {
-    put(0x81);
-    const int length = value.length();
-    putInt(length);
-    if (length > 0) {
-        reserve(length);
-        std::memcpy(m_arrBuffer.getPtr() + m_iCount, value.getPtr(), static_cast<size_t>(length));
-        m_iCount += length;
+    m_pOut->writeByte(0x81);
+    m_pOut->writeInt(value.length());
+    if (value.length() > 0) {
+        DynArray<signed char> share = value;
+        m_pOut->write(share, 0, share.length());
     }
     counted();
 }
 
 void ProtocolWriter::writeBooleans(const DynArray<unsigned char>& value) {
-    put(0x82);
+    m_pOut->writeByte(0x82);
     const int count = arrayCount(value.length());
-    putShort(count);
-    const unsigned char* data = value.getPtr();
+    m_pOut->writeShort(count);
     for (int i = 0; i < count; ++i) {
-        put(data[i] != 0 ? 1 : 0);
+        m_pOut->writeBoolean(value.getPtr()[i]);
     }
     counted();
 }
 
 void ProtocolWriter::writeShorts(const DynArray<short>& value) {
-    put(0x83);
+    m_pOut->writeByte(0x83);
     const int count = arrayCount(value.length());
-    putShort(count);
-    const short* data = value.getPtr();
+    m_pOut->writeShort(count);
     for (int i = 0; i < count; ++i) {
-        putShort(data[i]);
+        m_pOut->writeShort(value.getPtr()[i]);
     }
     counted();
 }
 
 void ProtocolWriter::writeInts(const DynArray<int>& value) {
-    put(0x84);
+    m_pOut->writeByte(0x84);
     const int count = arrayCount(value.length());
-    putShort(count);
-    const int* data = value.getPtr();
+    m_pOut->writeShort(count);
     for (int i = 0; i < count; ++i) {
-        putInt(data[i]);
+        m_pOut->writeInt(value.getPtr()[i]);
     }
     counted();
 }
 
 void ProtocolWriter::writeLongs(const DynArray<long long>& value) {
-    put(0x85);
+    m_pOut->writeByte(0x85);
     const int count = arrayCount(value.length());
-    putShort(count);
-    const long long* data = value.getPtr();
+    m_pOut->writeShort(count);
     for (int i = 0; i < count; ++i) {
-        putLong(data[i]);
+        m_pOut->writeLong(value.getPtr()[i]);
     }
     counted();
 }
 
 void ProtocolWriter::writeStrings(const DynArray<std::string>& value) {
-    put(0x86);
+    m_pOut->writeByte(0x86);
     const int count = arrayCount(value.length());
-    putShort(count);
-    const std::string* data = value.getPtr();
+    m_pOut->writeShort(count);
     for (int i = 0; i < count; ++i) {
-        putText(data[i]);
+        putText(value.getPtr()[i]);
     }
     counted();
 }
 
 void ProtocolWriter::writeFloats(const DynArray<float>& value) {
-    put(0x87);
+    m_pOut->writeByte(0x87);
     const int count = arrayCount(value.length());
-    putShort(count);
-    const float* data = value.getPtr();
+    m_pOut->writeShort(count);
     for (int i = 0; i < count; ++i) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &data[i], sizeof bits);
-        putInt(static_cast<int>(bits));
+        m_pOut->writeFloat(value.getPtr()[i]);
     }
     counted();
 }
 
 void ProtocolWriter::writeListBytes(const DynArray<DynArray<signed char> >& value) {
     int count = value.length();
-    if (count > kMaxListElements) {
-        ENGINE_ASSERT(count <= kMaxListElements);
+    if (!ENGINE_ASSERT(count <= kMaxListElements)) {
         count = kMaxListElements;
     }
+    // A null list goes out as the count -1 and no elements.
     writeByte(static_cast<signed char>(count));
-    const DynArray<signed char>* data = value.getPtr();
     for (int i = 0; i < count; ++i) {
-        writeBytes(data[i]);
+        writeBytes(value.getPtr()[i]);
     }
 }
 
 DynArray<signed char> ProtocolWriter::toByteArray() {
-    DynArray<signed char> bytes(m_iCount);
-    if (m_iCount > 0) {
-        std::memcpy(bytes.getPtr(), m_arrBuffer.getPtr(), static_cast<size_t>(m_iCount));
-    }
+    DynArray<signed char> bytes = m_pBytes->toByteArray();
+    m_pOut->flush();
+    m_pOut->close();
     return bytes;
 }

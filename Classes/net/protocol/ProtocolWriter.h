@@ -6,6 +6,9 @@
 
 #include "DynArray.h"
 
+class ByteArrayOutputStream;
+class DataOutputStream;
+
 class ProtocolWriter final {
 public:
     ProtocolWriter();
@@ -45,16 +48,11 @@ public:
     static const int kMaxListElements = 127;
 
 private:
-    void put(int byte);
-    void putShort(int value);
-    void putInt(int value);
-    void putLong(long long value);
     void putText(const std::string& value);
-    void reserve(int extra);
     int arrayCount(int length);
     void counted();
 
-    DynArray<signed char> m_arrBuffer;
-    int m_iCount;
+    DataOutputStream* m_pOut;
+    ByteArrayOutputStream* m_pBytes;
     signed char m_cParamNum;
 };
