@@ -198,14 +198,13 @@ void Sprite::updateColors() {
     }
 }
 
-void Sprite::drawQuad(const Quad& quad, Texture* texture) {
-    ShaderProgram* program = getShaderProgram();
+void Sprite::drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend, ShaderProgram* program) {
     if (!program) program = Shaders::getInstance().programForKey(kPositionTextureColor);
     if (program) {
         program->use();
         program->setUniformsForBuiltins();
     }
-    gl::blendFunc(m_tBlend.src, m_tBlend.dst);
+    gl::blendFunc(blend.src, blend.dst);
     gl::bindTexture2D(texture ? texture->getName() : 0);
     gl::enableVertexAttribs(gl::ATTRIB_FLAG_POS_COLOR_TEX);
     const unsigned char* base = reinterpret_cast<const unsigned char*>(&quad);
@@ -219,7 +218,7 @@ void Sprite::drawQuad(const Quad& quad, Texture* texture) {
 void Sprite::draw() {
     if (!m_pTexture) return;
     updateColors();
-    drawQuad(m_tQuad, m_pTexture);
+    drawTexturedQuad(m_tQuad, m_pTexture, m_tBlend, getShaderProgram());
 }
 
 }  // namespace engine

@@ -79,12 +79,13 @@ public:
 
     void draw() override;
 
+    // Draws one textured quad with the program (null: position-texture-colour) and blend.
+    static void drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend, ShaderProgram* program);
+
 protected:
     void updateTexCoords();
     void updatePositions();
     void updateColors();
-    // Draws the quad with the node's program, blend and texture.
-    void drawQuad(const Quad& quad, Texture* texture);
 
     Texture* m_pTexture;
     Rect m_tRect;
