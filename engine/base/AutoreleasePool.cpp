@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+thread_local bool t_bStackGone = false;
+
 // One per thread; the bottom pool always exists. Destroyed at thread exit,
 // which drains what the thread left pending, innermost pool first.
 struct PoolStack {
@@ -21,10 +23,18 @@ struct PoolStack {
             pools.back()->drain();
             pools.pop_back();
         }
+        t_bStackGone = true;
     }
 };
 
 PoolStack& threadPools() {
+    if (t_bStackGone) {
+        // Destructors that run after this thread's pools are gone (other
+        // thread-local or static objects at exit): what they autorelease is
+        // kept until the process ends instead of touching a destroyed stack.
+        static PoolStack* late = new PoolStack();
+        return *late;
+    }
     thread_local PoolStack stack;
     return stack;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/base/Array.h"
@@ -137,6 +138,34 @@ TEST(ObjectPool, PoppingTheBottomPoolIsReportedAndRefused) {
     PoolManager::pop();
     EXPECT_EQ(1u, PoolManager::depth());
     EXPECT_EQ(1, asserts.count());
+}
+
+}  // namespace
+
+namespace {
+
+// Holds an object and autoreleases it when the thread ends, after the
+// thread's pools are already gone (it was made before they were).
+std::atomic<bool> g_lateReleased{false};
+
+struct LateReleaser {
+    Object* object = nullptr;
+    ~LateReleaser() {
+        if (object != nullptr) {
+            g_lateReleased = object->autorelease() == object;
+        }
+    }
+};
+
+TEST(ObjectPool, AutoreleaseAfterTheThreadsPoolsAreGoneIsSafe) {
+    std::thread worker([] {
+        thread_local LateReleaser late;  // constructed first, destroyed last
+        late.object = new Object();
+        (new Object())->autorelease();  // creates this thread's pools after it
+    });
+    worker.join();
+    // The address sanitizer reports any touch of the destroyed pool stack.
+    EXPECT_TRUE(g_lateReleased.load());
 }
 
 }  // namespace
