@@ -19,9 +19,13 @@ char* WSTRTOSTR(const wchar_t* src, char* dst, int dstMax) {
     return dst;
 }
 
-int WSTRLEN(const wchar_t* s) { return static_cast<int>(std::wcslen(s)); }
+int WSTRLEN(const wchar_t* s) {
+    return static_cast<int>(std::wcslen(s));
+}
 
-int WSTRCMP(const wchar_t* a, const wchar_t* b) { return std::wcscmp(a, b); }
+int WSTRCMP(const wchar_t* a, const wchar_t* b) {
+    return std::wcscmp(a, b);
+}
 
 int WSTRICMP(const wchar_t* a, const wchar_t* b) {
     (void)a;
@@ -29,7 +33,9 @@ int WSTRICMP(const wchar_t* a, const wchar_t* b) {
     return -1;
 }
 
-wchar_t* WSTRCPY(wchar_t* dst, const wchar_t* src) { return std::wcscpy(dst, src); }
+wchar_t* WSTRCPY(wchar_t* dst, const wchar_t* src) {
+    return std::wcscpy(dst, src);
+}
 
 int WSTRLCPY(wchar_t* dst, const wchar_t* src, int size) {
     const int length = static_cast<int>(std::wcslen(src));
@@ -61,11 +67,17 @@ int WSTRNCOPYN(wchar_t* dst, int dstCount, const wchar_t* src, int len) {
     return n;
 }
 
-wchar_t* WSTRCHR(const wchar_t* s, wchar_t c) { return const_cast<wchar_t*>(std::wcschr(s, c)); }
+wchar_t* WSTRCHR(const wchar_t* s, wchar_t c) {
+    return const_cast<wchar_t*>(std::wcschr(s, c));
+}
 
-wchar_t* WSTRLOWER(wchar_t* s) { return s; }
+wchar_t* WSTRLOWER(wchar_t* s) {
+    return s;
+}
 
-wchar_t* WSTRUPPER(wchar_t* s) { return s; }
+wchar_t* WSTRUPPER(wchar_t* s) {
+    return s;
+}
 
 bool UTF8TOWCS(const unsigned char* src, size_t n, wchar_t* dst, size_t dstMax) {
     if (src == nullptr || n == 0) {

@@ -1,11 +1,10 @@
-#include "mek_define.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../lib/brewlib/AssertCapture.h"
+#include "mek_define.h"
 
 namespace {
 
@@ -75,7 +74,8 @@ TEST(mek_define, Utf8EncodingStaysInsideTheDestination) {
     unsigned char out[6];
     std::fill(out, out + 6, 0xEE);
     EXPECT_FALSE(WSTRTOUTF8(text, 2, out, 5));  // room for one character and the terminator
-    EXPECT_EQ((std::vector<unsigned char>{0xE4, 0xB8, 0xAD, 0, 0xEE, 0xEE}), std::vector<unsigned char>(out, out + 6));
+    EXPECT_EQ((std::vector<unsigned char>{0xE4, 0xB8, 0xAD, 0, 0xEE, 0xEE}),
+              std::vector<unsigned char>(out, out + 6));
     EXPECT_TRUE(AssertCapture::reports().empty());
 
     std::fill(out, out + 6, 0xEE);

@@ -5,7 +5,7 @@
 #include "String.h"
 
 class Character {
-public:
+  public:
     explicit Character(short unit) : m_nValue(unit) {}
 
     short charValue() const { return m_nValue; }
@@ -20,6 +20,6 @@ public:
     // The value of c as a digit of radix, or -1.
     static int digit(short c, int radix);
 
-private:
+  private:
     short m_nValue;
 };

@@ -13,7 +13,7 @@
 
 template <typename T>
 class DynArray : public Nullable {
-public:
+  public:
     // A null array (length -1).
     DynArray() : m_length(-1), m_data(nullptr), m_ref(nullptr) {}
     DynArray(NullObjectType n) : m_length(-1), m_data(nullptr), m_ref(nullptr) { DUMMYVAR(n); }
@@ -52,7 +52,7 @@ public:
     // overlapping ranges of one storage are copied as if through a temporary.
     static void arraycopy(DynArray<T>& src, int srcPosition, DynArray<T>& dst, int dstPosition, int count);
 
-private:
+  private:
     void create(int length);
     void destroy();
     static T& spare();
@@ -64,9 +64,12 @@ private:
 
 template <typename T>
 DynArray<T>::DynArray(const T* other, int length) : m_length(-1), m_data(nullptr), m_ref(nullptr) {
+    // The report quotes the expression as written here.
+    // clang-format off
     if (!ENGINE_ASSERT_IN(DYNARRAY_SOURCE, other!=NULL)) {
         return;
     }
+    // clang-format on
     create(length);
     for (int i = 0; i < m_length; ++i) {
         m_data[i] = other[i];
@@ -158,9 +161,11 @@ void DynArray<T>::arraycopy(DynArray<T>& src, int srcPosition, DynArray<T>& dst,
     // Wide copies of the positions, so that the range checks cannot overflow.
     const int64_t src_position = srcPosition;
     const int64_t dst_position = dstPosition;
-    if (!ENGINE_ASSERT_IN(DYNARRAY_SOURCE, !src.isNull()) || !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, !dst.isNull()) ||
+    if (!ENGINE_ASSERT_IN(DYNARRAY_SOURCE, !src.isNull()) ||
+        !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, !dst.isNull()) ||
         !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, src_position >= 0) ||
-        !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, dst_position >= 0) || !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, count >= 0) ||
+        !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, dst_position >= 0) ||
+        !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, count >= 0) ||
         !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, src_position + count <= src.length()) ||
         !ENGINE_ASSERT_IN(DYNARRAY_SOURCE, dst_position + count <= dst.length())) {
         return;

@@ -9,13 +9,13 @@
 // Hash function object; for integer keys the key itself.
 template <typename K>
 class Hashcode {
-public:
+  public:
     virtual int hashcode(K key) { return static_cast<int>(key); }
 };
 
 template <typename K, typename V>
 class HashtableEntry {
-public:
+  public:
     HashtableEntry() : key(), value() {}
     HashtableEntry(K k, V v) : key(k), value(v) {}
 
@@ -28,7 +28,7 @@ class HashtableEnumeration;
 
 template <typename K, typename V>
 class Hashtable : public Nullable {
-public:
+  public:
     typedef HashtableEntry<K, V> Entry;
     typedef Vector<Entry> Bucket;
 
@@ -60,7 +60,7 @@ public:
         m_nCount = -1;
     }
 
-private:
+  private:
     friend class HashtableEnumeration<K, V>;
 
     int bucketOf(K k) const;
@@ -78,7 +78,7 @@ private:
 // insertion order. Putting into the table while walking it is not allowed.
 template <typename K, typename V>
 class HashtableEnumeration {
-public:
+  public:
     explicit HashtableEnumeration(Hashtable<K, V>& table)
         : m_pTable(&table), m_nBucket(-1), m_nIndex(0), m_pCurrent(nullptr) {
         moveToNextBucket();
@@ -88,7 +88,7 @@ public:
     // The current entry as stored in the table; only while hasMoreElements().
     HashtableEntry<K, V>& nextElement();
 
-private:
+  private:
     void moveToNextBucket();
 
     Hashtable<K, V>* m_pTable;

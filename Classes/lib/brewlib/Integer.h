@@ -6,7 +6,7 @@
 #include "String.h"
 
 class Integer {
-public:
+  public:
     explicit Integer(int value) : m_nValue(value) {}
 
     int intValue() const { return m_nValue; }
@@ -28,6 +28,6 @@ public:
     static String toOctalString(int value) { return toUnsignedString(value, 3); }
     static String toBinaryString(int value) { return toUnsignedString(value, 1); }
 
-private:
+  private:
     int32_t m_nValue;
 };

@@ -21,7 +21,7 @@ inline void DUMMYVAR(const V&) {}
 // Abstract base of every handle. Handles live by value and are never deleted
 // through this type, so the destructor is protected and not virtual.
 class Nullable {
-public:
+  public:
     virtual bool isNull() const = 0;
     virtual bool operator==(const NullObjectType& n) const {
         DUMMYVAR(n);
@@ -34,7 +34,7 @@ public:
     // Sets the fields to the null state without releasing anything.
     virtual void createNull() = 0;
 
-protected:
+  protected:
     Nullable() = default;
     Nullable(const Nullable&) = default;
     Nullable& operator=(const Nullable&) = default;

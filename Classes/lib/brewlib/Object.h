@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class Object {
-public:
+  public:
     Object() : m_nClassId(0) {}
     virtual ~Object() {}
     // The object's address as an int.
@@ -13,8 +13,8 @@ public:
     // True only for this very object.
     virtual bool equals(Object* o) { return o == this; }
 
-    bool instanceof(int id) const { return id == m_nClassId; }
+    bool instanceof (int id) const { return id == m_nClassId; }
 
-protected:
+  protected:
     int32_t m_nClassId;
 };

@@ -7,7 +7,7 @@
 
 template <typename T>
 class SmartPointer : public Nullable {
-public:
+  public:
     SmartPointer() : m_ptr(nullptr), m_ref(nullptr), m_initRef(0) {}
     SmartPointer(NullObjectType n) : m_ptr(nullptr), m_ref(nullptr), m_initRef(0) { DUMMYVAR(n); }
     // Owns ptr through a new count of 1; with another pointer's count cell and
@@ -37,7 +37,7 @@ public:
         m_initRef = 0;
     }
 
-private:
+  private:
     void release();
 
     T* m_ptr;
@@ -58,7 +58,8 @@ SmartPointer<To> ForceConvert(const SmartPointer<From>& p, int unused) {
 }  // namespace Utilities
 
 template <typename T>
-SmartPointer<T>::SmartPointer(T* ptr, ShareCount* ref, int initRef) : m_ptr(nullptr), m_ref(nullptr), m_initRef(0) {
+SmartPointer<T>::SmartPointer(T* ptr, ShareCount* ref, int initRef)
+    : m_ptr(nullptr), m_ref(nullptr), m_initRef(0) {
     if (ptr == nullptr) {
         return;
     }

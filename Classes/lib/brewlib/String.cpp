@@ -9,12 +9,20 @@
 namespace {
 
 // One byte of text widened to its 16-bit unit, and back.
-short widen(char c) { return static_cast<short>(static_cast<unsigned char>(c)); }
-char narrow(short unit) { return static_cast<char>(static_cast<unsigned char>(unit & 0xFF)); }
+short widen(char c) {
+    return static_cast<short>(static_cast<unsigned char>(c));
+}
+char narrow(short unit) {
+    return static_cast<char>(static_cast<unsigned char>(unit & 0xFF));
+}
 
-bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
-std::string upToZero(const std::string& s) { return std::string(s.c_str()); }
+std::string upToZero(const std::string& s) {
+    return std::string(s.c_str());
+}
 
 template <typename V>
 std::string formatted(const char* format, V value) {
@@ -120,9 +128,13 @@ DynArray<short> String::toCharArray() const {
     return units;
 }
 
-int String::compareTo(const String& s) const { return m_str.compare(s.m_str); }
+int String::compareTo(const String& s) const {
+    return m_str.compare(s.m_str);
+}
 
-int String::compareToIgnoreCase(const String& s) const { return toLowerCase().compareTo(s.toLowerCase()); }
+int String::compareToIgnoreCase(const String& s) const {
+    return toLowerCase().compareTo(s.toLowerCase());
+}
 
 int String::hashCode() const {
     uint32_t h = 0;
@@ -154,7 +166,9 @@ int String::indexOf(char c, int from) const {
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
-int String::lastIndexOf(char c) const { return lastIndexOf(c, length() - 1); }
+int String::lastIndexOf(char c) const {
+    return lastIndexOf(c, length() - 1);
+}
 
 int String::lastIndexOf(char c, int from) const {
     if (from >= length()) {
@@ -175,7 +189,9 @@ bool String::startsWith(const String& s, int offset) const {
     return m_str.compare(static_cast<size_t>(offset), s.m_str.size(), s.m_str) == 0;
 }
 
-bool String::endsWith(const String& s) const { return startsWith(s, length() - s.length()); }
+bool String::endsWith(const String& s) const {
+    return startsWith(s, length() - s.length());
+}
 
 String String::substring(int begin, int end) const {
     if (begin < 0 || end > length() || end < begin) {
@@ -202,7 +218,9 @@ String String::trim() const {
     return String(m_str.substr(begin, end - begin));
 }
 
-String String::concat(const String& s) const { return String(upToZero(m_str + s.m_str)); }
+String String::concat(const String& s) const {
+    return String(upToZero(m_str + s.m_str));
+}
 
 String& String::operator+=(const String& s) {
     m_str += s.m_str;
@@ -293,6 +311,12 @@ DynArray<signed char> String::getBytes(const String& charsetName) const {
     return bytes;
 }
 
-String operator+(const String& a, const String& b) { return a.concat(b); }
-String operator+(const String& a, const char* p) { return a.concat(String(p)); }
-String operator+(const String& a, int value) { return a.concat(String(value)); }
+String operator+(const String& a, const String& b) {
+    return a.concat(b);
+}
+String operator+(const String& a, const char* p) {
+    return a.concat(String(p));
+}
+String operator+(const String& a, int value) {
+    return a.concat(String(value));
+}

@@ -10,7 +10,7 @@
 #include "Nullable.h"
 
 class String : public Nullable {
-public:
+  public:
     String() {}
     String(NullObjectType n) { DUMMYVAR(n); }
     String(const std::string& s) : m_str(s) {}
@@ -119,7 +119,7 @@ public:
     // Runs only on strings that are still empty.
     void createNull() override {}
 
-private:
+  private:
     std::string m_str;
     mutable std::vector<short> m_vView;
 };

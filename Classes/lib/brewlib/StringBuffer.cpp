@@ -3,9 +3,12 @@
 #include <climits>
 #include <cstring>
 
-StringBuffer::StringBuffer(int capacity) : m_pData(nullptr), m_nCount(0), m_nCapacity(0) { allocate(capacity); }
+StringBuffer::StringBuffer(int capacity) : m_pData(nullptr), m_nCount(0), m_nCapacity(0) {
+    allocate(capacity);
+}
 
-StringBuffer::StringBuffer(const StringBuffer& other) : Nullable(other), m_pData(nullptr), m_nCount(0), m_nCapacity(0) {
+StringBuffer::StringBuffer(const StringBuffer& other)
+    : Nullable(other), m_pData(nullptr), m_nCount(0), m_nCapacity(0) {
     *this = other;
 }
 
@@ -68,7 +71,8 @@ void StringBuffer::insertUnits(int offset, const short* units, int n) {
         return;
     }
     ensureCapacity(m_nCount + n);
-    std::memmove(m_pData + offset + n, m_pData + offset, sizeof(short) * static_cast<size_t>(m_nCount - offset));
+    std::memmove(m_pData + offset + n, m_pData + offset,
+                 sizeof(short) * static_cast<size_t>(m_nCount - offset));
     std::memcpy(m_pData + offset, units, sizeof(short) * static_cast<size_t>(n));
     m_nCount += n;
 }
@@ -153,4 +157,6 @@ void StringBuffer::moveBuffer(int from, int to) {
     DUMMYVAR(to);
 }
 
-String StringBuffer::toString() const { return String(m_pData, 0, m_nCount); }
+String StringBuffer::toString() const {
+    return String(m_pData, 0, m_nCount);
+}

@@ -8,7 +8,7 @@
 #include "String.h"
 
 class StringBuffer : public Nullable {
-public:
+  public:
     // capacity units, zero-filled, none in use.
     explicit StringBuffer(int capacity = 16);
     StringBuffer(const StringBuffer& other);
@@ -64,7 +64,7 @@ public:
         m_nCapacity = 0;
     }
 
-private:
+  private:
     void allocate(int capacity);
     void insertUnits(int offset, const short* units, int n);
 

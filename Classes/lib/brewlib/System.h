@@ -9,7 +9,7 @@
 #include "String.h"
 
 class System {
-public:
+  public:
     // Milliseconds since 1970-01-01 UTC, from the engine clock.
     static int64_t currentTimeMillis();
     // Whole seconds, despite the name.
@@ -30,7 +30,7 @@ public:
     }
 
     class out {
-    public:
+      public:
         static void print(const String& s) { DUMMYVAR(s); }
         static void println(const String& s) { DUMMYVAR(s); }
         static void print(int v) { DUMMYVAR(v); }

@@ -9,7 +9,7 @@
 
 template <typename T>
 class Vector : public Nullable {
-public:
+  public:
     // capacity elements allocated, size 0.
     Vector(int capacity = 1);
     Vector(const Vector& other);
@@ -42,7 +42,7 @@ public:
         m_pElements = nullptr;
     }
 
-private:
+  private:
     bool validIndex(int i, int last) const {
         return ENGINE_ASSERT_IN(VECTOR_SOURCE, !isNull()) && ENGINE_ASSERT_IN(VECTOR_SOURCE, i >= 0) &&
                ENGINE_ASSERT_IN(VECTOR_SOURCE, i <= last);

@@ -7,7 +7,7 @@
 
 template <typename T>
 class qorDynObj : public Nullable {
-public:
+  public:
     qorDynObj() : m_obj(nullptr) {}
     qorDynObj(T* obj) : m_obj(nullptr) { setValue(obj); }
     // Holds the other's object with a retain of its own.
@@ -63,6 +63,6 @@ public:
     bool isNull() const override { return m_obj == nullptr; }
     void createNull() override { m_obj = nullptr; }
 
-private:
+  private:
     T* m_obj;
 };

@@ -6,7 +6,7 @@
 
 template <typename T>
 class qorNorData : public engine::Object {
-public:
+  public:
     explicit qorNorData(const T& value) : m_value(value) {}
     ~qorNorData() override {}
 

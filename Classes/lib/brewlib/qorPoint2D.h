@@ -3,7 +3,7 @@
 
 template <typename T>
 class qorPoint2D {
-public:
+  public:
     qorPoint2D() : x(0), y(0) {}
     qorPoint2D(T px, T py) : x(px), y(py) {}
     ~qorPoint2D() {}

@@ -3,7 +3,7 @@
 
 template <typename T>
 class qorRange {
-public:
+  public:
     qorRange() {}
     qorRange(T min, T max) : m_min(min), m_max(max) {}
 

@@ -14,8 +14,11 @@ struct CapturedAssert {
 };
 
 class AssertCapture {
-public:
-    AssertCapture() { m_previous = engine::setAssertHandler(&AssertCapture::record); reports().clear(); }
+  public:
+    AssertCapture() {
+        m_previous = engine::setAssertHandler(&AssertCapture::record);
+        reports().clear();
+    }
     ~AssertCapture() { engine::setAssertHandler(m_previous); }
 
     static std::vector<CapturedAssert>& reports() {
@@ -31,8 +34,10 @@ public:
         return out;
     }
 
-private:
-    static void record(const engine::AssertReport& r) { reports().push_back({r.file, r.function, r.expression}); }
+  private:
+    static void record(const engine::AssertReport& r) {
+        reports().push_back({r.file, r.function, r.expression});
+    }
 
     engine::AssertHandler m_previous;
 };

@@ -1,10 +1,9 @@
-#include "DynArray.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "AssertCapture.h"
+#include "DynArray.h"
 #include "Object.h"
 #include "SmartPointer.h"
 #include "String.h"
@@ -161,11 +160,8 @@ TEST(DynArray, ArraycopyHandlesOverlapInEitherDirection) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {0, 2, 3, {1, 2, 1, 2, 3}},
-        {2, 0, 3, {3, 4, 5, 4, 5}},
-        {0, 1, 4, {1, 1, 2, 3, 4}},
-        {1, 1, 4, {1, 2, 3, 4, 5}},
-        {5, 5, 0, {1, 2, 3, 4, 5}},
+        {0, 2, 3, {1, 2, 1, 2, 3}}, {2, 0, 3, {3, 4, 5, 4, 5}}, {0, 1, 4, {1, 1, 2, 3, 4}},
+        {1, 1, 4, {1, 2, 3, 4, 5}}, {5, 5, 0, {1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         DynArray<int> a = ints({1, 2, 3, 4, 5});

@@ -1,9 +1,8 @@
-#include "Hashtable.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "Hashtable.h"
 #include "SmartPointer.h"
 #include "String.h"
 

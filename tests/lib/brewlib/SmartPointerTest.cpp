@@ -1,6 +1,6 @@
-#include "SmartPointer.h"
-
 #include <gtest/gtest.h>
+
+#include "SmartPointer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "StringBuffer.h"
-
 #include <gtest/gtest.h>
+
+#include "StringBuffer.h"
 
 namespace {
 

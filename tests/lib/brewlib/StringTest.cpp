@@ -1,6 +1,6 @@
-#include "String.h"
-
 #include <gtest/gtest.h>
+
+#include "String.h"
 
 namespace {
 
@@ -59,18 +59,12 @@ TEST(String, Search) {
     struct Case {
         int got, expected;
     } cases[] = {
-        {abc.indexOf(String(), 3), 3},
-        {abc.indexOf(String(), 4), -1},
-        {abc.indexOf(String("bc")), 1},
-        {abc.indexOf(String("c"), 3), -1},
-        {abc.indexOf(String("b"), -5), 1},
-        {abc.indexOf('c'), 2},
-        {abc.indexOf('a', 1), -1},
-        {abc.indexOf('a', 3), -1},
-        {abc.lastIndexOf('c', 99), 2},
-        {abc.lastIndexOf('c', 1), -1},
-        {abc.lastIndexOf('a', -1), -1},
-        {String("abca").lastIndexOf('a'), 3},
+        {abc.indexOf(String(), 3), 3},     {abc.indexOf(String(), 4), -1},
+        {abc.indexOf(String("bc")), 1},    {abc.indexOf(String("c"), 3), -1},
+        {abc.indexOf(String("b"), -5), 1}, {abc.indexOf('c'), 2},
+        {abc.indexOf('a', 1), -1},         {abc.indexOf('a', 3), -1},
+        {abc.lastIndexOf('c', 99), 2},     {abc.lastIndexOf('c', 1), -1},
+        {abc.lastIndexOf('a', -1), -1},    {String("abca").lastIndexOf('a'), 3},
         {String().lastIndexOf('a'), -1},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {

@@ -121,8 +121,8 @@ TEST(Object, IdentityAndClassId) {
     };
     Object plain;
     Tagged tagged;
-    EXPECT_TRUE(tagged.instanceof(1));
-    EXPECT_FALSE(plain.instanceof(1));
+    EXPECT_TRUE(tagged.instanceof (1));
+    EXPECT_FALSE(plain.instanceof (1));
     EXPECT_TRUE(plain.equals(&plain));
     EXPECT_FALSE(plain.equals(&tagged));
     EXPECT_EQ(plain.hashCode(), plain.hashCode());

@@ -1,9 +1,8 @@
-#include "Vector.h"
-
 #include <gtest/gtest.h>
 
 #include "AssertCapture.h"
 #include "String.h"
+#include "Vector.h"
 
 // createNull drops the element array without freeing it; the leak checker is
 // told to ignore the one array the test gives up that way.

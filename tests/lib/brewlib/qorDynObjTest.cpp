@@ -1,8 +1,7 @@
-#include "qorDynObj.h"
-
 #include <gtest/gtest.h>
 
 #include "DynArray.h"
+#include "qorDynObj.h"
 #include "qorNorData.h"
 
 namespace {
