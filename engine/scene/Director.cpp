@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -78,11 +79,14 @@ size_t Director::pendingMainThreadCount() const {
 }
 
 void Director::runMainThreadQueue() {
-    // Only what was posted before this step: a function posted now runs next frame.
+    // Only what was posted before this frame began: anything posted since runs next frame.
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        batch.swap(m_vQueue);
+        size_t ready = std::min(m_uQueueReady, m_vQueue.size());
+        batch.assign(std::make_move_iterator(m_vQueue.begin()), std::make_move_iterator(m_vQueue.begin() + ready));
+        m_vQueue.erase(m_vQueue.begin(), m_vQueue.begin() + ready);
+        m_uQueueReady = 0;
     }
     for (auto& fn : batch) fn();
 }
@@ -118,6 +122,10 @@ void Director::stepFrame(float dt) {
     }
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     ++m_uFrameSerial;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_uQueueReady = m_vQueue.size();
+    }
     // 1. the clock
     Clock::getInstance().advance(static_cast<int64_t>(std::llround(static_cast<double>(dt) * 1e6)));
     float scaled = dt * m_pScheduler->getTimeScale();
@@ -162,6 +170,7 @@ void Director::reset() {
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_vQueue.clear();
+        m_uQueueReady = 0;
     }
     m_fnBeginFrame = nullptr;
     m_fnEndFrame = nullptr;

@@ -61,7 +61,8 @@ public:
     void stepFrame(float dt);
     // The host's frame: dt from the clock since the last call, clamped to 0…0.25 s.
     void mainLoop();
-    // Thread-safe: fn runs on the main thread in the next frame's queue step, in posting order.
+    // Thread-safe: fn runs on the main thread in the queue step of the next frame to begin, in
+    // posting order.
     void runOnMainThread(std::function<void()> fn);
     size_t pendingMainThreadCount() const;
 
@@ -101,6 +102,7 @@ private:
 
     mutable std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_vQueue;
+    size_t m_uQueueReady = 0;  // queued before the current frame began
 
     std::function<void()> m_fnBeginFrame;
     std::function<void()> m_fnEndFrame;

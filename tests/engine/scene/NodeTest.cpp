@@ -1,0 +1,325 @@
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Assert.h"
+#include "engine/scene/FrameFixture.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MatrixStack.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TintLayer.h"
+#include "engine/scene/TintNode.h"
+
+using namespace engine;
+using enginetest::FrameFixture;
+
+namespace {
+
+// Logs its hooks as "<name>.<hook>".
+class LoggingNode : public Node {
+public:
+    static LoggingNode* create(const std::string& name, std::vector<std::string>* log) {
+        LoggingNode* n = new LoggingNode();
+        n->m_strName = name;
+        n->m_pLog = log;
+        n->autorelease();
+        return n;
+    }
+    void onEnter() override {
+        m_pLog->push_back(m_strName + ".enter");
+        Node::onEnter();
+    }
+    void onExit() override {
+        m_pLog->push_back(m_strName + ".exit");
+        Node::onExit();
+    }
+    void draw() override {
+        m_pLog->push_back(m_strName + ".draw");
+        m_tDrawTransform = MatrixStack::getInstance().top();
+    }
+    void update(float) override {
+        m_pLog->push_back(m_strName + ".update");
+        if (m_bRemoveInUpdate) removeFromParentAndCleanup(true);
+    }
+    void tick(float) { m_pLog->push_back(m_strName + ".tick"); }
+    void removeMe() { removeFromParentAndCleanup(true); }
+
+    std::string m_strName;
+    std::vector<std::string>* m_pLog = nullptr;
+    AffineTransform m_tDrawTransform;
+    bool m_bRemoveInUpdate = false;
+};
+
+std::vector<std::string> names(const Node* parent) {
+    std::vector<std::string> out;
+    for (Node* c : parent->getChildren()) out.push_back(static_cast<LoggingNode*>(c)->m_strName);
+    return out;
+}
+
+int g_asserts = 0;
+void countAssert(const AssertReport&) { ++g_asserts; }
+
+void expectNear(const Point& a, const Point& b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+}
+
+}  // namespace
+
+class NodeTest : public FrameFixture {};
+
+TEST_F(NodeTest, ChildrenSortByZThenArrivalAndReorderRenewsArrival) {
+    Node* parent = Node::create();
+    auto add = [&](const char* name, int z) {
+        LoggingNode* n = LoggingNode::create(name, &m_vLog);
+        parent->addChild(n, z);
+        return n;
+    };
+    LoggingNode* a = add("a", 0);
+    add("b", -1);
+    LoggingNode* c = add("c", 0);
+    add("d", INT_MIN);
+    add("e", 5);
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"d", "b", "a", "c", "e"}));
+    // Same z again: a now draws in front of c.
+    parent->reorderChild(a, 0);
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"d", "b", "c", "a", "e"}));
+    c->setZOrder(10);
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"d", "b", "a", "e", "c"}));
+    parent->sortAllChildren();
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"d", "b", "a", "e", "c"}));
+    EXPECT_TRUE(Node::create()->getChildren().empty());
+}
+
+TEST_F(NodeTest, TagsAreDirectChildrenOnlyAndDefaultMinusOne) {
+    Node* parent = Node::create();
+    Node* first = Node::create();
+    Node* second = Node::create();
+    Node* grandchild = Node::create();
+    EXPECT_EQ(first->getTag(), -1);
+    parent->addChild(first, 0, 7);
+    parent->addChild(second, -1, 7);
+    first->addChild(grandchild, 0, 9);
+    EXPECT_EQ(parent->getChildByTag(7), second);  // first in order
+    EXPECT_EQ(parent->getChildByTag(9), nullptr);
+    parent->removeChildByTag(7);
+    EXPECT_EQ(parent->getChildByTag(7), first);
+}
+
+TEST_F(NodeTest, ChildWithParentIsRefused) {
+    g_asserts = 0;
+    AssertHandler old = setAssertHandler(countAssert);
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* child = Node::create();
+    a->addChild(child);
+    b->addChild(child);
+    a->addChild(a);
+    setAssertHandler(old);
+    EXPECT_EQ(g_asserts, 2);
+    EXPECT_EQ(child->getParent(), a);
+    EXPECT_EQ(b->getChildrenCount(), 0u);
+    EXPECT_EQ(a->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTest, AddingToRunningParentEntersInsideAddChildParentFirst) {
+    LoggingNode* parent = LoggingNode::create("p", &m_vLog);
+    parent->addChild(LoggingNode::create("c1", &m_vLog));
+    parent->addChild(LoggingNode::create("c2", &m_vLog), -1);
+    EXPECT_TRUE(m_vLog.empty());
+    scene()->addChild(parent);
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"p.enter", "c2.enter", "c1.enter"}));
+    EXPECT_TRUE(parent->isRunning());
+    m_vLog.clear();
+    parent->removeFromParent();
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"p.exit", "c2.exit", "c1.exit"}));
+}
+
+TEST_F(NodeTest, RemoveWithoutCleanupPausesAndReaddResumesWhereItWas) {
+    Node* node = Node::create();
+    node->retain();
+    scene()->addChild(node);
+    node->runAction(MoveBy::create(1.0f, Point(60, 0)));
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    scene()->removeChild(node, false);
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    scene()->addChild(node);
+    frames(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 60);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    node->release();
+}
+
+TEST_F(NodeTest, CleanupStopsActionsAndSchedulesOfWholeSubtree) {
+    LoggingNode* parent = LoggingNode::create("p", &m_vLog);
+    LoggingNode* child = LoggingNode::create("c", &m_vLog);
+    LoggingNode* grandchild = LoggingNode::create("g", &m_vLog);
+    parent->addChild(child);
+    child->addChild(grandchild);
+    scene()->addChild(parent);
+    grandchild->runAction(MoveBy::create(1.0f, Point(10, 0)));
+    grandchild->schedule(&LoggingNode::tick, 0.0f);
+    child->scheduleUpdate();
+    parent->retain();
+    scene()->removeChild(parent, true);
+    EXPECT_EQ(grandchild->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(director()->getScheduler()->hasUpdate(child));
+    scene()->addChild(parent);
+    m_vLog.clear();
+    director()->setRenderingEnabled(false);  // only the update and timer could log now
+    frames(3);
+    EXPECT_TRUE(m_vLog.empty());
+    EXPECT_FLOAT_EQ(grandchild->getPositionX(), 0);
+    parent->release();
+}
+
+TEST_F(NodeTest, NodeRemovesItselfFromUpdateAndFromActionCall) {
+    LoggingNode* a = LoggingNode::create("a", &m_vLog);
+    a->m_bRemoveInUpdate = true;
+    a->scheduleUpdate();
+    LoggingNode* b = LoggingNode::create("b", &m_vLog);
+    b->runAction(Sequence::create(Delay::create(0.0f), Call::create(b, &LoggingNode::removeMe),
+                                  MoveBy::create(1.0f, Point(5, 5))));
+    scene()->addChild(a);
+    scene()->addChild(b);
+    frames(3);
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"a.enter", "b.enter", "b.exit", "a.update", "a.exit"}));
+}
+
+TEST_F(NodeTest, DefaultAnchorsAndLayerPlacement) {
+    EXPECT_EQ(Node::create()->getAnchorPoint(), Point(0, 0));
+    EXPECT_EQ(TintNode::create()->getAnchorPoint(), Point(0, 0));
+    for (Node* n : {static_cast<Node*>(Layer::create()), static_cast<Node*>(TintLayer::create()),
+                    static_cast<Node*>(Scene::create())}) {
+        EXPECT_EQ(n->getAnchorPoint(), Point(0.5f, 0.5f));
+        EXPECT_TRUE(n->isPlacedByCorner());
+        EXPECT_EQ(n->getContentSize(), Size(960, 640));
+    }
+    // A scaled layer pivots on its centre with its corner at its position.
+    Layer* layer = Layer::create();
+    layer->setPosition(100, 50);
+    EXPECT_TRUE(layer->boundingBox().equals(Rect(100, 50, 960, 640)));
+    layer->setScale(0.5f);
+    EXPECT_TRUE(layer->boundingBox().equals(Rect(100 + 240, 50 + 160, 480, 320)));
+    layer->setPlacedByCorner(false);
+    EXPECT_TRUE(layer->boundingBox().equals(Rect(100 - 240, 50 - 160, 480, 320)));
+}
+
+TEST_F(NodeTest, SettersMarkTransformDirty) {
+    Node* n = Node::create();
+    std::function<void()> setters[] = {
+        [&] { n->setPosition(1, 2); },          [&] { n->setAnchorPoint(Point(1, 1)); },
+        [&] { n->setContentSize(Size(3, 3)); }, [&] { n->setScale(2); },
+        [&] { n->setRotation(30); },            [&] { n->setVisible(false); },
+        [&] { n->setPlacedByCorner(true); },
+    };
+    for (auto& set : setters) {
+        n->setTransformDirty(false);
+        set();
+        EXPECT_TRUE(n->isTransformDirty());
+    }
+}
+
+TEST_F(NodeTest, NodeAndWorldConversionsInvertEachOther) {
+    Node* outer = Node::create();
+    outer->setContentSize(Size(200, 100));
+    outer->setAnchorPoint(Point(0.5f, 0.5f));
+    outer->setPosition(300, 200);
+    outer->setRotation(30);
+    outer->setScaleX(-1.5f);
+    Node* inner = Node::create();
+    inner->setContentSize(Size(40, 20));
+    inner->setAnchorPoint(Point(0.25f, 1));
+    inner->setPosition(10, -5);
+    inner->setScaleY(2);
+    inner->setRotation(-75);
+    outer->addChild(inner);
+    for (Point p : {Point(0, 0), Point(40, 20), Point(-13, 7.5f)}) {
+        expectNear(inner->convertToNodeSpace(inner->convertToWorldSpace(p)), p);
+        expectNear(inner->convertToWorldSpace(inner->convertToNodeSpace(p)), p);
+    }
+    // The anchor lands on the position.
+    expectNear(inner->nodeToParentTransform().apply(inner->getAnchorPointInPoints()), Point(10, -5));
+}
+
+TEST_F(NodeTest, RotatedBoundingBoxEnclosesTheContent) {
+    Node* n = Node::create();
+    n->setContentSize(Size(100, 50));
+    n->setPosition(10, 20);
+    n->setRotation(90);  // clockwise about the (0, 0) anchor: content goes below the position
+    Rect box = n->boundingBox();
+    EXPECT_NEAR(box.getMinX(), 10, 1e-3);
+    EXPECT_NEAR(box.getMaxX(), 60, 1e-3);
+    EXPECT_NEAR(box.getMinY(), -80, 1e-3);
+    EXPECT_NEAR(box.getMaxY(), 20, 1e-3);
+}
+
+TEST_F(NodeTest, CascadeOpacityFollowsColourCapableParentsOnly) {
+    TintNode* parent = TintNode::create();
+    TintNode* child = TintNode::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    child->setOpacity(200);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200);  // cascade off by default
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200 * 128 / 255);
+    // A child added mid-fade fades too: computed when read.
+    TintNode* late = TintNode::create();
+    parent->addChild(late);
+    EXPECT_EQ(late->getDisplayedOpacity(), 128);
+    // A plain node in between stops the cascade.
+    Node* plain = Node::create();
+    TintNode* below = TintNode::create();
+    parent->addChild(plain);
+    plain->addChild(below);
+    EXPECT_EQ(below->getDisplayedOpacity(), 255);
+    parent->setColor(Color3(255, 128, 0));
+    parent->setCascadeColorEnabled(true);
+    child->setColor(Color3(128, 255, 255));
+    EXPECT_EQ(child->getDisplayedColor(), Color3(128, 128, 0));
+}
+
+TEST_F(NodeTest, VisitDrawsNegativeChildrenThenSelfThenTheRestAndSkipsHidden) {
+    LoggingNode* root = LoggingNode::create("root", &m_vLog);
+    root->setPosition(100, 0);
+    LoggingNode* back = LoggingNode::create("back", &m_vLog);
+    LoggingNode* front = LoggingNode::create("front", &m_vLog);
+    LoggingNode* hidden = LoggingNode::create("hidden", &m_vLog);
+    hidden->addChild(LoggingNode::create("underHidden", &m_vLog));
+    hidden->setVisible(false);
+    front->setPosition(5, 7);
+    front->setScale(2);
+    root->addChild(front, 0);
+    root->addChild(back, -3);
+    root->addChild(hidden, 1);
+    // An owner may visit a node that has no parent.
+    root->visit();
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"back.draw", "root.draw", "front.draw"}));
+    Point p = front->m_tDrawTransform.apply(Point(1, 1));
+    EXPECT_FLOAT_EQ(p.x, 100 + 5 + 2);
+    EXPECT_FLOAT_EQ(p.y, 7 + 2);
+    EXPECT_EQ(MatrixStack::getInstance().depth(), 1u);
+}
+
+TEST_F(NodeTest, UserObjectIsRetainedAndReplacedOnce) {
+    Node* n = Node::create();
+    Node* first = Node::create();
+    Node* second = Node::create();
+    n->setUserObject(first);
+    EXPECT_EQ(first->retainCount(), 2u);
+    n->setUserObject(second);
+    EXPECT_EQ(first->retainCount(), 1u);
+    EXPECT_EQ(second->retainCount(), 2u);
+    n->setUserObject(nullptr);
+    EXPECT_EQ(second->retainCount(), 1u);
+}
