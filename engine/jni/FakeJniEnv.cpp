@@ -373,6 +373,27 @@ void JNICALL setCharArrayRegion(JNIEnv*, jcharArray array, jsize start, jsize le
     }
 }
 
+// ---- The stand-in VM: every thread gets the one env.
+
+jint JNICALL vmGetEnv(JavaVM*, void** env, jint) {
+    *env = fake().env();
+    return JNI_OK;
+}
+
+jint JNICALL vmAttach(JavaVM*, void** env, void*) {
+    *env = fake().env();
+    return JNI_OK;
+}
+
+jint JNICALL vmDetach(JavaVM*) {
+    return JNI_OK;
+}
+
+jint JNICALL vmDestroy(JavaVM*) {
+    ENGINE_ASSERT(!"the stand-in VM is never destroyed");
+    return JNI_ERR;
+}
+
 }  // namespace
 
 FakeJniEnv& FakeJniEnv::getInstance() {
@@ -380,7 +401,7 @@ FakeJniEnv& FakeJniEnv::getInstance() {
     return instance;
 }
 
-FakeJniEnv::FakeJniEnv() : m_table(), m_env(), m_bException(false) {
+FakeJniEnv::FakeJniEnv() : m_table(), m_env(), m_vmTable(), m_vm(), m_bException(false) {
 #define ENGINE_JNI_SLOT(name) fillSlot<kSlot_##name>(m_table.name);
 #include "engine/jni/JniSlots.inc"
 #undef ENGINE_JNI_SLOT
@@ -431,6 +452,13 @@ FakeJniEnv::FakeJniEnv() : m_table(), m_env(), m_bException(false) {
     m_table.SetCharArrayRegion = setCharArrayRegion;
 
     m_env.functions = &m_table;
+
+    m_vmTable.DestroyJavaVM = vmDestroy;
+    m_vmTable.AttachCurrentThread = vmAttach;
+    m_vmTable.DetachCurrentThread = vmDetach;
+    m_vmTable.GetEnv = vmGetEnv;
+    m_vmTable.AttachCurrentThreadAsDaemon = vmAttach;
+    m_vm.functions = &m_vmTable;
 }
 
 jobject FakeJniEnv::newRef(Ref ref) {

@@ -24,6 +24,9 @@ public:
     static FakeJniEnv& getInstance();
 
     JNIEnv* env() { return &m_env; }
+    // A JavaVM whose env is this one, for tests that hand a VM to JNI_OnLoad;
+    // given to jni::setJavaVM it counts as no VM.
+    JavaVM* javaVM() { return &m_vm; }
 
     // Local references not yet deleted (tests check the caller cleans up).
     size_t liveReferenceCount() const;
@@ -65,6 +68,8 @@ private:
 
     JNINativeInterface_ m_table;
     JNIEnv m_env;
+    JNIInvokeInterface_ m_vmTable;
+    JavaVM m_vm;
     mutable std::mutex m_mutex;
     std::map<jobject, std::unique_ptr<Ref>> m_mRefs;
     std::deque<Method> m_dqMethods;

@@ -27,7 +27,7 @@ void detachAtExit(void* vm) {
 }  // namespace
 
 void setJavaVM(JavaVM* vm) {
-    s_pVm = vm;
+    s_pVm = vm == FakeJniEnv::getInstance().javaVM() ? nullptr : vm;
 }
 
 JavaVM* getJavaVM() {

@@ -16,7 +16,8 @@ struct MethodInfo {
     jmethodID methodID = nullptr;
 };
 
-// The VM the process runs in, or null (the stand-in answers).
+// The VM the process runs in, or null (the stand-in answers; the stand-in's
+// own JavaVM counts as null).
 void setJavaVM(JavaVM* vm);
 JavaVM* getJavaVM();
 

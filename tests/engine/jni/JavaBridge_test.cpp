@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Assert.h"
+#include "engine/channel/Framework.h"
 #include "engine/jni/FakeJniEnv.h"
 #include "engine/jni/JavaShell.h"
 #include "engine/jni/JniHelper.h"
@@ -233,6 +234,18 @@ TEST_F(JavaBridgeTest, FunctionsTheStandInLacksReportAndReturnZero) {
     EXPECT_EQ(env->GetArrayLength(reinterpret_cast<jarray>(&notAnObject)), 0);
     EXPECT_EQ(s_nAsserts, 4);
     env->DeleteLocalRef(text);
+}
+
+TEST_F(JavaBridgeTest, OnLoadHandsTheVmOnAndAnswersVersion14) {
+    JavaVM* vm = FakeJniEnv::getInstance().javaVM();
+    EXPECT_EQ(jni::onLoad(vm), JNI_VERSION_1_4);
+    EXPECT_EQ(engine::channel::Framework::getInstance().getJavaVM(), vm);
+    EXPECT_EQ(jni::getJavaVM(), nullptr) << "the stand-in VM keeps the stand-in env";
+    EXPECT_EQ(jni::getEnv(), FakeJniEnv::getInstance().env());
+    JNIEnv* env = nullptr;
+    EXPECT_EQ(vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4), JNI_OK);
+    EXPECT_EQ(env, FakeJniEnv::getInstance().env());
+    engine::channel::Framework::getInstance().setJavaVM(nullptr);
 }
 
 }  // namespace
