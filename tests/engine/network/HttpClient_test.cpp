@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -54,6 +55,9 @@ public:
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The loopback server is never reached through a proxy of the machine.
+        setenv("no_proxy", "127.0.0.1,localhost", 1);
+        setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         engine::Clock::getInstance().useManualTime();
         Director::getInstance()->reset();
         Director::getInstance()->setRenderingEnabled(false);
