@@ -6,9 +6,11 @@ namespace {
 
 // Big-endian reads over a byte array, each checked against the bytes left.
 class MovieCursor {
-public:
+  public:
     explicit MovieCursor(const DynArray<signed char>& bytes)
-        : m_pData(reinterpret_cast<const unsigned char*>(bytes.getPtr())), m_nLength(bytes.length()), m_nPos(0) {}
+        : m_pData(reinterpret_cast<const unsigned char*>(bytes.getPtr())),
+          m_nLength(bytes.length()),
+          m_nPos(0) {}
 
     int remaining() const { return m_nLength - m_nPos; }
 
@@ -46,7 +48,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const unsigned char* m_pData;
     int m_nLength;
     int m_nPos;
@@ -91,6 +93,10 @@ int BattleRecords::formationUnitId(int element) {
     return (element - (element & 1)) / 2;
 }
 
-bool BattleRecords::formationIsMercenary(int element) { return (element & 1) != 0; }
+bool BattleRecords::formationIsMercenary(int element) {
+    return (element & 1) != 0;
+}
 
-bool BattleRecords::formationIsEmpty(int element) { return formationUnitId(element) < 0; }
+bool BattleRecords::formationIsEmpty(int element) {
+    return formationUnitId(element) < 0;
+}

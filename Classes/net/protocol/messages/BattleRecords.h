@@ -7,13 +7,14 @@
 #include "lib/brewlib/DynArray.h"
 
 class BattleRecords {
-public:
+  public:
     // Splits the Movies stream of BATTLE_RoundEnd into one array per movie record.
     // The stream is big-endian: an int32 record count, then per record an int16
     // length and that many bytes; bytes after the last record are ignored. A null
     // array, a negative count or length, or a stream that ends inside its records
     // gives false and leaves records empty.
-    static bool splitMovies(const DynArray<signed char>& movies, std::vector<DynArray<signed char> >& records);
+    static bool splitMovies(const DynArray<signed char>& movies,
+                            std::vector<DynArray<signed char> >& records);
 
     // A formation element of BattleUnitId: the unit's id times two, plus one for a
     // mercenary and zero for the player's role.

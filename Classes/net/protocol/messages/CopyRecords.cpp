@@ -12,11 +12,17 @@ signed char byteAt(int value, int n) {
 
 }  // namespace
 
-signed char CopyRecords::magicChapterId(int copyId) { return byteAt(copyId, 3); }
+signed char CopyRecords::magicChapterId(int copyId) {
+    return byteAt(copyId, 3);
+}
 
-signed char CopyRecords::magicCopyIndex(int copyId) { return byteAt(copyId, 2); }
+signed char CopyRecords::magicCopyIndex(int copyId) {
+    return byteAt(copyId, 2);
+}
 
-signed char CopyRecords::magicGrade(int copyId) { return byteAt(copyId, 1); }
+signed char CopyRecords::magicGrade(int copyId) {
+    return byteAt(copyId, 1);
+}
 
 int CopyRecords::withMagicCopyIndex(int copyId, int copyIndex) {
     const uint32_t kept = static_cast<uint32_t>(copyId) & ~0x00FF0000u;
@@ -29,9 +35,13 @@ int CopyRecords::packCopyId(int chapter, int copy) {
     return static_cast<int>(packed);
 }
 
-int CopyRecords::packedChapter(int copyId) { return byteAt(copyId, 3); }
+int CopyRecords::packedChapter(int copyId) {
+    return byteAt(copyId, 3);
+}
 
-int CopyRecords::packedCopy(int copyId) { return static_cast<unsigned char>(byteAt(copyId, 2)); }
+int CopyRecords::packedCopy(int copyId) {
+    return static_cast<unsigned char>(byteAt(copyId, 2));
+}
 
 int CopyRecords::quickFinishFee(int secondsLeft, int clearUnit, int clearFee) {
     if (clearUnit <= 0 || secondsLeft <= 0) {

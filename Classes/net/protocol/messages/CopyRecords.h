@@ -4,7 +4,7 @@
 #pragma once
 
 class CopyRecords {
-public:
+  public:
     // MAGICCOPY composite id: bits 24-31 the chapter id, bits 16-23 the copy's id in
     // its chapter, bits 8-15 the grade; bits 0-7 travel unchanged.
     static signed char magicChapterId(int copyId);

@@ -1,9 +1,9 @@
-#include "net/protocol/messages/BattleRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
+
+#include "net/protocol/messages/BattleRecords.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ DynArray<signed char> bytesOf(std::initializer_list<int> values) {
 
 TEST(BattleRecordsMovies, SplitsEachRecordByItsLength) {
     // Two records: 3 bytes, then an empty one; a trailing byte after them is ignored.
-    const DynArray<signed char> movies =
-        bytesOf({0, 0, 0, 2, 0, 3, 0x0A, 0xFF, 0x7F, 0, 0, 0x55});
+    const DynArray<signed char> movies = bytesOf({0, 0, 0, 2, 0, 3, 0x0A, 0xFF, 0x7F, 0, 0, 0x55});
     std::vector<DynArray<signed char> > records;
     ASSERT_TRUE(BattleRecords::splitMovies(movies, records));
     ASSERT_EQ(2u, records.size());
@@ -63,9 +62,14 @@ TEST(BattleRecordsFormation, ElementsCarryIdAndMercenaryFlag) {
         bool mercenary;
         bool empty;
     } cases[] = {
-        {7, 3, true, false},   {6, 3, false, false},  {0, 0, false, false},
-        {-1, -1, true, true},  {-2, -1, false, true}, {-3, -2, true, true},
-        {2147483647, 1073741823, true, false},        {-2147483647 - 1, -1073741824, false, true},
+        {7, 3, true, false},
+        {6, 3, false, false},
+        {0, 0, false, false},
+        {-1, -1, true, true},
+        {-2, -1, false, true},
+        {-3, -2, true, true},
+        {2147483647, 1073741823, true, false},
+        {-2147483647 - 1, -1073741824, false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.unitId, BattleRecords::formationUnitId(c.element)) << c.element;

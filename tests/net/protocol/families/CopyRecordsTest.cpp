@@ -1,8 +1,8 @@
-#include "net/protocol/messages/CopyRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "net/protocol/messages/CopyRecords.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ TEST(CopyRecordsFee, ChargesEveryStartedUnit) {
     const struct {
         int secondsLeft, clearUnit, clearFee, fee;
     } cases[] = {
-        {61, 60, 2, 4},  {60, 60, 2, 2},   {1, 60, 2, 2},  {125, 60, 2, 6}, {61, 60, 5, 10},
-        {61, 0, 2, 0},   {61, -5, 2, 0},   {0, 60, 2, 0},  {-3, 60, 2, 0},
-        {INT_MAX, 1, INT_MAX, INT_MAX},
+        {61, 60, 2, 4}, {60, 60, 2, 2}, {1, 60, 2, 2}, {125, 60, 2, 6}, {61, 60, 5, 10},
+        {61, 0, 2, 0},  {61, -5, 2, 0}, {0, 60, 2, 0}, {-3, 60, 2, 0},  {INT_MAX, 1, INT_MAX, INT_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.fee, CopyRecords::quickFinishFee(c.secondsLeft, c.clearUnit, c.clearFee))

@@ -42,13 +42,15 @@ TEST(FamilyMessagesWire, EncodesToTheBytesWrittenOut) {
         std::function<void(AbstractData*)> fill;
         const char* bytes;
     } cases[] = {
-        {"MERCENARY_GetVeinsDetail", 60, 20, [](AbstractData* m) { as<MERCENARY_GetVeinsDetail>(m)->setMerId(7); },
+        {"MERCENARY_GetVeinsDetail", 60, 20,
+         [](AbstractData* m) { as<MERCENARY_GetVeinsDetail>(m)->setMerId(7); },
          "00 3C 14 00 00 00 0D 01 04 00 00 00 07"},
         {"GAMEACCOUNT_AddBalanceOk", 2, 13,
          [](AbstractData* m) { as<GAMEACCOUNT_AddBalanceOk>(m)->setCrystal(100); },
          "00 02 0D 00 00 00 0D 01 04 00 00 00 64"},
         {"GAMEACCOUNT_AccountReg fresh", 2, 1, [](AbstractData*) {},
-         "00 02 01 00 00 00 22 08 06 00 00 06 00 00 06 00 00 06 00 00 06 00 00 06 00 00 04 00 00 00 00 06 00 00"},
+         "00 02 01 00 00 00 22 08 06 00 00 06 00 00 06 00 00 06 00 00 06 00 00 06 00 00 04 00 00 00 00 06 00 "
+         "00"},
         {"ADMIN_Kick", 3, 16,
          [](AbstractData* m) {
              as<ADMIN_Kick>(m)->setId(5);
@@ -94,8 +96,8 @@ TEST(FamilyMessagesWire, EncodesToTheBytesWrittenOut) {
          "00 04 02 00 00 00 10 03 01 00 06 00 00 06 00 00"},
         {"BOSS_Enter", 109, 4, [](AbstractData* m) { as<BOSS_Enter>(m)->setMapId(-1); },
          "00 6D 04 00 00 00 0A 01 01 FF"},
-        {"BOSS_ResponseInspire keeps head flag 0", 109, 11,
-         [](AbstractData* m) { m->setFlag(1); }, "00 6D 0B 00 00 00 0A 01 01 01"},
+        {"BOSS_ResponseInspire keeps head flag 0", 109, 11, [](AbstractData* m) { m->setFlag(1); },
+         "00 6D 0B 00 00 00 0A 01 01 01"},
         {"BOSS_Battle", 109, 6, [](AbstractData* m) { as<BOSS_Battle>(m)->setBossId(-1); },
          "00 6D 06 00 00 00 0D 01 04 FF FF FF FF"},
         {"TEMPLEPRAY_UpdatePrayCD", 104, 12,
@@ -121,8 +123,10 @@ TEST(FamilyMessagesWire, EncodesToTheBytesWrittenOut) {
          },
          "00 46 02 00 00 00 1B 05 04 00 00 00 00 02 00 04 00 00 00 00 04 00 00 00 3C 01 02"},
         {"MAIL_SendMailList fresh", 38, 16, [](AbstractData*) {},
-         "00 26 10 00 00 00 24 08 04 00 00 00 00 04 FF FF FF FF 84 00 00 86 00 00 82 00 00 86 00 00 82 00 00 82 00 00"},
-        {"TRADE_NpcShopBuyResult fresh", 28, 5, [](AbstractData*) {}, "00 1C 05 00 00 00 10 02 04 00 00 00 00 06 00 00"},
+         "00 26 10 00 00 00 24 08 04 00 00 00 00 04 FF FF FF FF 84 00 00 86 00 00 82 00 00 86 00 00 82 00 00 "
+         "82 00 00"},
+        {"TRADE_NpcShopBuyResult fresh", 28, 5, [](AbstractData*) {},
+         "00 1C 05 00 00 00 10 02 04 00 00 00 00 06 00 00"},
         {"TRADE_BuyPointItemResult text first", 28, 70,
          [](AbstractData* m) {
              as<TRADE_BuyPointItemResult>(m)->setMsg("ok");
