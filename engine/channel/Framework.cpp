@@ -24,7 +24,7 @@ Framework& Framework::getInstance() {
 }
 
 Framework::Framework() {
-    m_reporter = std::thread(&Framework::reportLoop, this);
+    m_tReporter = std::thread(&Framework::reportLoop, this);
 }
 
 Framework::~Framework() {
@@ -34,18 +34,18 @@ Framework::~Framework() {
         m_dqReports.clear();
     }
     m_cvReport.notify_all();
-    m_reporter.join();
+    m_tReporter.join();
     deletePlugins();
 }
 
 void Framework::configure(const Config& config) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_config = config;
+    m_tConfig = config;
 }
 
 Config Framework::config() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_config;
+    return m_tConfig;
 }
 
 void Framework::reset() {
@@ -56,7 +56,7 @@ void Framework::reset() {
     waitIdle(10000);
     deletePlugins();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_config = Config();
+    m_tConfig = Config();
     m_bInitialised = false;
     m_bPaying = false;
     m_vCalls.clear();
@@ -92,20 +92,20 @@ void Framework::loadPlugins() {
     Answer loadAnswer;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_config.userPlugin) {
-            m_pUser.reset(new UserPlugin(*this, m_config.userId, m_config.userFunctions));
+        if (m_tConfig.userPlugin) {
+            m_pUser.reset(new UserPlugin(*this, m_tConfig.userId, m_tConfig.userFunctions));
         }
-        for (const std::string& key : m_config.paymentKeys) {
+        for (const std::string& key : m_tConfig.paymentKeys) {
             m_mPaymentOwned[key].reset(new PaymentPlugin(*this, key));
             m_mPayment[key] = m_mPaymentOwned[key].get();
         }
-        if (m_config.pushPlugin) {
+        if (m_tConfig.pushPlugin) {
             m_pPush.reset(new PushPlugin(*this));
         }
-        if (m_config.analyticsPlugin) {
+        if (m_tConfig.analyticsPlugin) {
             m_pAnalytics.reset(new AnalyticsPlugin(*this));
         }
-        loadAnswer = m_config.loadAnswer;
+        loadAnswer = m_tConfig.loadAnswer;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bLoadAnswerDue = loadAnswer.enabled && m_pUser != nullptr;
@@ -119,7 +119,7 @@ void Framework::onUserListenerSet() {
             return;
         }
         m_bLoadAnswerDue = false;
-        answer = m_config.loadAnswer;
+        answer = m_tConfig.loadAnswer;
     }
     post([this, answer] { emitAction(Reporter::User, answer.code, answer.message); });
 }
@@ -135,7 +135,7 @@ void Framework::deletePlugins() {
         std::lock_guard<std::mutex> lock(m_reportMutex);
         m_dqReports.clear();
     }
-    if (std::this_thread::get_id() != m_reporter.get_id()) {
+    if (std::this_thread::get_id() != m_tReporter.get_id()) {
         waitIdle(10000);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -168,12 +168,12 @@ AnalyticsPlugin* Framework::analyticsPlugin() const {
 
 std::string Framework::channelId() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_config.channelId;
+    return m_tConfig.channelId;
 }
 
 std::string Framework::customParam() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_config.customParam;
+    return m_tConfig.customParam;
 }
 
 void Framework::emitAction(Reporter reporter, int code, const std::string& message) {

@@ -120,7 +120,7 @@ private:
     void deletePlugins();
 
     mutable std::mutex m_mutex;
-    Config m_config;
+    Config m_tConfig;
     JavaVM* m_pVm = nullptr;
     bool m_bInitialised = false;
     bool m_bPaying = false;
@@ -137,7 +137,7 @@ private:
     std::deque<std::function<void()>> m_dqReports;
     bool m_bReporting = false;
     bool m_bStopping = false;
-    std::thread m_reporter;
+    std::thread m_tReporter;
 };
 
 }  // namespace channel

@@ -401,64 +401,64 @@ FakeJniEnv& FakeJniEnv::getInstance() {
     return instance;
 }
 
-FakeJniEnv::FakeJniEnv() : m_table(), m_env(), m_vmTable(), m_vm(), m_bException(false) {
-#define ENGINE_JNI_SLOT(name) fillSlot<kSlot_##name>(m_table.name);
+FakeJniEnv::FakeJniEnv() : m_tTable(), m_tEnv(), m_tVmTable(), m_tVm(), m_bException(false) {
+#define ENGINE_JNI_SLOT(name) fillSlot<kSlot_##name>(m_tTable.name);
 #include "engine/jni/JniSlots.inc"
 #undef ENGINE_JNI_SLOT
 
-    m_table.GetVersion = getVersion;
-    m_table.FindClass = findClass;
-    m_table.GetStaticMethodID = getStaticMethodID;
-    m_table.NewGlobalRef = newRefCopy;
-    m_table.NewLocalRef = newRefCopy;
-    m_table.DeleteGlobalRef = deleteReference;
-    m_table.DeleteLocalRef = deleteReference;
-    m_table.ExceptionCheck = exceptionCheck;
-    m_table.ExceptionOccurred = exceptionOccurred;
-    m_table.ExceptionClear = exceptionClear;
-    m_table.ExceptionDescribe = exceptionDescribe;
+    m_tTable.GetVersion = getVersion;
+    m_tTable.FindClass = findClass;
+    m_tTable.GetStaticMethodID = getStaticMethodID;
+    m_tTable.NewGlobalRef = newRefCopy;
+    m_tTable.NewLocalRef = newRefCopy;
+    m_tTable.DeleteGlobalRef = deleteReference;
+    m_tTable.DeleteLocalRef = deleteReference;
+    m_tTable.ExceptionCheck = exceptionCheck;
+    m_tTable.ExceptionOccurred = exceptionOccurred;
+    m_tTable.ExceptionClear = exceptionClear;
+    m_tTable.ExceptionDescribe = exceptionDescribe;
 
-    m_table.CallStaticVoidMethod = callStaticVoid;
-    m_table.CallStaticVoidMethodV = callStaticVoidV;
-    m_table.CallStaticVoidMethodA = callStaticVoidA;
-    m_table.CallStaticBooleanMethod = callStatic<jboolean>;
-    m_table.CallStaticBooleanMethodV = callStaticV<jboolean>;
-    m_table.CallStaticBooleanMethodA = callStaticA<jboolean>;
-    m_table.CallStaticIntMethod = callStatic<jint>;
-    m_table.CallStaticIntMethodV = callStaticV<jint>;
-    m_table.CallStaticIntMethodA = callStaticA<jint>;
-    m_table.CallStaticLongMethod = callStatic<jlong>;
-    m_table.CallStaticLongMethodV = callStaticV<jlong>;
-    m_table.CallStaticLongMethodA = callStaticA<jlong>;
-    m_table.CallStaticFloatMethod = callStatic<jfloat>;
-    m_table.CallStaticFloatMethodV = callStaticV<jfloat>;
-    m_table.CallStaticFloatMethodA = callStaticA<jfloat>;
-    m_table.CallStaticDoubleMethod = callStatic<jdouble>;
-    m_table.CallStaticDoubleMethodV = callStaticV<jdouble>;
-    m_table.CallStaticDoubleMethodA = callStaticA<jdouble>;
-    m_table.CallStaticObjectMethod = callStatic<jobject>;
-    m_table.CallStaticObjectMethodV = callStaticV<jobject>;
-    m_table.CallStaticObjectMethodA = callStaticA<jobject>;
+    m_tTable.CallStaticVoidMethod = callStaticVoid;
+    m_tTable.CallStaticVoidMethodV = callStaticVoidV;
+    m_tTable.CallStaticVoidMethodA = callStaticVoidA;
+    m_tTable.CallStaticBooleanMethod = callStatic<jboolean>;
+    m_tTable.CallStaticBooleanMethodV = callStaticV<jboolean>;
+    m_tTable.CallStaticBooleanMethodA = callStaticA<jboolean>;
+    m_tTable.CallStaticIntMethod = callStatic<jint>;
+    m_tTable.CallStaticIntMethodV = callStaticV<jint>;
+    m_tTable.CallStaticIntMethodA = callStaticA<jint>;
+    m_tTable.CallStaticLongMethod = callStatic<jlong>;
+    m_tTable.CallStaticLongMethodV = callStaticV<jlong>;
+    m_tTable.CallStaticLongMethodA = callStaticA<jlong>;
+    m_tTable.CallStaticFloatMethod = callStatic<jfloat>;
+    m_tTable.CallStaticFloatMethodV = callStaticV<jfloat>;
+    m_tTable.CallStaticFloatMethodA = callStaticA<jfloat>;
+    m_tTable.CallStaticDoubleMethod = callStatic<jdouble>;
+    m_tTable.CallStaticDoubleMethodV = callStaticV<jdouble>;
+    m_tTable.CallStaticDoubleMethodA = callStaticA<jdouble>;
+    m_tTable.CallStaticObjectMethod = callStatic<jobject>;
+    m_tTable.CallStaticObjectMethodV = callStaticV<jobject>;
+    m_tTable.CallStaticObjectMethodA = callStaticA<jobject>;
 
-    m_table.NewStringUTF = newStringUTF;
-    m_table.GetStringUTFLength = getStringUTFLength;
-    m_table.GetStringUTFChars = getStringUTFChars;
-    m_table.ReleaseStringUTFChars = releaseStringUTFChars;
-    m_table.GetArrayLength = getArrayLength;
-    m_table.NewCharArray = newCharArray;
-    m_table.GetCharArrayElements = getCharArrayElements;
-    m_table.ReleaseCharArrayElements = releaseCharArrayElements;
-    m_table.GetCharArrayRegion = getCharArrayRegion;
-    m_table.SetCharArrayRegion = setCharArrayRegion;
+    m_tTable.NewStringUTF = newStringUTF;
+    m_tTable.GetStringUTFLength = getStringUTFLength;
+    m_tTable.GetStringUTFChars = getStringUTFChars;
+    m_tTable.ReleaseStringUTFChars = releaseStringUTFChars;
+    m_tTable.GetArrayLength = getArrayLength;
+    m_tTable.NewCharArray = newCharArray;
+    m_tTable.GetCharArrayElements = getCharArrayElements;
+    m_tTable.ReleaseCharArrayElements = releaseCharArrayElements;
+    m_tTable.GetCharArrayRegion = getCharArrayRegion;
+    m_tTable.SetCharArrayRegion = setCharArrayRegion;
 
-    m_env.functions = &m_table;
+    m_tEnv.functions = &m_tTable;
 
-    m_vmTable.DestroyJavaVM = vmDestroy;
-    m_vmTable.AttachCurrentThread = vmAttach;
-    m_vmTable.DetachCurrentThread = vmDetach;
-    m_vmTable.GetEnv = vmGetEnv;
-    m_vmTable.AttachCurrentThreadAsDaemon = vmAttach;
-    m_vm.functions = &m_vmTable;
+    m_tVmTable.DestroyJavaVM = vmDestroy;
+    m_tVmTable.AttachCurrentThread = vmAttach;
+    m_tVmTable.DetachCurrentThread = vmDetach;
+    m_tVmTable.GetEnv = vmGetEnv;
+    m_tVmTable.AttachCurrentThreadAsDaemon = vmAttach;
+    m_tVm.functions = &m_tVmTable;
 }
 
 jobject FakeJniEnv::newRef(Ref ref) {

@@ -23,10 +23,10 @@ class FakeJniEnv {
 public:
     static FakeJniEnv& getInstance();
 
-    JNIEnv* env() { return &m_env; }
+    JNIEnv* env() { return &m_tEnv; }
     // A JavaVM whose env is this one, for tests that hand a VM to JNI_OnLoad;
     // given to jni::setJavaVM it counts as no VM.
-    JavaVM* javaVM() { return &m_vm; }
+    JavaVM* javaVM() { return &m_tVm; }
 
     // Local references not yet deleted (tests check the caller cleans up).
     size_t liveReferenceCount() const;
@@ -66,10 +66,10 @@ public:
 private:
     FakeJniEnv();
 
-    JNINativeInterface_ m_table;
-    JNIEnv m_env;
-    JNIInvokeInterface_ m_vmTable;
-    JavaVM m_vm;
+    JNINativeInterface_ m_tTable;
+    JNIEnv m_tEnv;
+    JNIInvokeInterface_ m_tVmTable;
+    JavaVM m_tVm;
     mutable std::mutex m_mutex;
     std::map<jobject, std::unique_ptr<Ref>> m_mRefs;
     std::deque<Method> m_dqMethods;

@@ -36,7 +36,7 @@ HttpClient::HttpClient()
       m_bStopping(false),
       m_uNextId(1),
       m_pToken(std::make_shared<Token>(Token{this})) {
-    m_worker = std::thread(&HttpClient::workerLoop, this);
+    m_tWorker = std::thread(&HttpClient::workerLoop, this);
 }
 
 HttpClient::~HttpClient() {
@@ -45,7 +45,7 @@ HttpClient::~HttpClient() {
         m_bStopping = true;
     }
     m_cvWork.notify_all();
-    m_worker.join();
+    m_tWorker.join();
     // Deliveries already queued on the main thread find the token empty.
     m_pToken->client = nullptr;
     std::map<uint64_t, HttpRequest*> pending;

@@ -70,7 +70,7 @@ private:
     size_t m_uBusy;  // jobs taken by the worker and not yet queued for delivery
     std::shared_ptr<HttpTransport> m_pTransport;
     std::atomic<bool> m_bStopping;
-    std::thread m_worker;
+    std::thread m_tWorker;
 
     // Main thread only.
     uint64_t m_uNextId;

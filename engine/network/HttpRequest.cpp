@@ -37,12 +37,12 @@ void HttpRequest::setResponseCallback(const HttpCallback& callback) {
         target->retain();
     }
     clearResponseCallback();
-    m_callback = callback;
+    m_tCallback = callback;
 }
 
 void HttpRequest::clearResponseCallback() {
-    Object* old = m_callback.target();
-    m_callback = HttpCallback();
+    Object* old = m_tCallback.target();
+    m_tCallback = HttpCallback();
     if (old != nullptr) {
         old->release();
     }

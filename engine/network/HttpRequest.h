@@ -38,8 +38,8 @@ public:
         setResponseCallback(HttpCallback(target, fn));
     }
     void setResponseCallback(const HttpCallback& callback);
-    const HttpCallback& getCallback() const { return m_callback; }
-    Object* getTarget() const { return m_callback.target(); }
+    const HttpCallback& getCallback() const { return m_tCallback; }
+    Object* getTarget() const { return m_tCallback.target(); }
     // Drops the callback and releases its target (the client does this after delivery).
     void clearResponseCallback();
 
@@ -48,7 +48,7 @@ private:
     Type m_eType;
     std::vector<unsigned char> m_vData;
     std::string m_strTag;
-    HttpCallback m_callback;
+    HttpCallback m_tCallback;
 };
 
 }  // namespace engine

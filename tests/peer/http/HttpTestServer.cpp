@@ -111,7 +111,7 @@ bool HttpTestServer::start() {
     m_nListenFd = fd;
     m_uPort = ntohs(address.sin_port);
     m_bStopping = false;
-    m_acceptThread = std::thread(&HttpTestServer::acceptLoop, this);
+    m_tAcceptThread = std::thread(&HttpTestServer::acceptLoop, this);
     return true;
 }
 
@@ -127,8 +127,8 @@ void HttpTestServer::stop() {
         }
     }
     m_cvChanged.notify_all();
-    if (m_acceptThread.joinable()) {
-        m_acceptThread.join();
+    if (m_tAcceptThread.joinable()) {
+        m_tAcceptThread.join();
     }
     std::vector<std::thread> threads;
     {

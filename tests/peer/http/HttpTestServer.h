@@ -82,7 +82,7 @@ private:
     int m_nListenFd = -1;
     uint16_t m_uPort = 0;
     std::atomic<bool> m_bStopping{false};
-    std::thread m_acceptThread;
+    std::thread m_tAcceptThread;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cvChanged;
