@@ -14,10 +14,8 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Target* ActionManager::find(Node* target) const {
-    for (const auto& t : m_vTargets) {
-        if (t->node == target) return t.get();
-    }
-    return nullptr;
+    auto it = m_mIndex.find(target);
+    return it == m_mIndex.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -29,6 +27,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         created->paused = paused;
         target->retain();
         t = created.get();
+        m_mIndex[target] = t;
         m_vTargets.push_back(std::move(created));
     }
     for (const Entry& e : t->actions) {
@@ -43,6 +42,7 @@ void ActionManager::drop(Entry& entry) {
     Action* action = entry.action;
     if (!action) return;
     entry.action = nullptr;
+    m_bDirty = true;
     action->stop();
     action->release();
 }
@@ -121,13 +121,15 @@ bool ActionManager::isTargetPaused(Node* target) const {
 }
 
 void ActionManager::sweep() {
-    if (m_nUpdating > 0) return;
+    if (m_nUpdating > 0 || !m_bDirty) return;
+    m_bDirty = false;
     std::vector<Node*> released;
     for (auto& t : m_vTargets) {
         auto& a = t->actions;
         a.erase(std::remove_if(a.begin(), a.end(), [](const Entry& e) { return e.action == nullptr; }), a.end());
         if (a.empty()) {
             released.push_back(t->node);
+            m_mIndex.erase(t->node);
             t->node = nullptr;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,8 +51,10 @@ private:
     void drop(Entry& entry);
     void sweep();
 
-    std::vector<std::unique_ptr<Target>> m_vTargets;
+    std::vector<std::unique_ptr<Target>> m_vTargets;  // in the order they first got an action
+    std::unordered_map<Node*, Target*> m_mIndex;
     int m_nUpdating = 0;
+    bool m_bDirty = false;  // some entry was removed since the last sweep
 };
 
 }  // namespace engine

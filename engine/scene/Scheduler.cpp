@@ -54,17 +54,13 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler::Update* Scheduler::findUpdate(Object* target) const {
-    for (const auto& u : m_vUpdates) {
-        if (!u->dead && u->target == target) return u.get();
-    }
-    return nullptr;
+    auto it = m_mUpdates.find(target);
+    return it == m_mUpdates.end() ? nullptr : it->second;
 }
 
 Scheduler::TimerTarget* Scheduler::findTimerTarget(Object* target) const {
-    for (const auto& t : m_vTimerTargets) {
-        if (t->target == target) return t.get();
-    }
-    return nullptr;
+    auto it = m_mTimerTargets.find(target);
+    return it == m_mTimerTargets.end() ? nullptr : it->second;
 }
 
 void Scheduler::scheduleEveryFrame(Node* target, int priority, bool paused) {
@@ -78,6 +74,7 @@ void Scheduler::scheduleEveryFrame(Node* target, int priority, bool paused) {
     entry->paused = paused;
     entry->startFrame = nextFrame();
     target->retain();
+    m_mUpdates[target] = entry.get();
     // After every entry of the same or lower priority: registration order within a priority.
     auto pos = std::upper_bound(m_vUpdates.begin(), m_vUpdates.end(), priority,
                                 [](int p, const std::unique_ptr<Update>& u) { return p < u->priority; });
@@ -88,6 +85,8 @@ void Scheduler::unscheduleEveryFrame(Object* target) {
     Update* u = findUpdate(target);
     if (!u) return;
     u->dead = true;
+    m_bDirty = true;
+    m_mUpdates.erase(target);
     Object* held = u->target;
     sweep();
     held->release();
@@ -105,6 +104,7 @@ void Scheduler::schedule(const FloatCallback& selector, float interval, unsigned
         created->paused = paused;
         target->retain();
         tt = created.get();
+        m_mTimerTargets[target] = tt;
         m_vTimerTargets.push_back(std::move(created));
     }
     Timer* timer = nullptr;
@@ -129,7 +129,7 @@ void Scheduler::unschedule(const FloatCallback& selector) {
     TimerTarget* tt = findTimerTarget(selector.target());
     if (!tt) return;
     for (auto& t : tt->timers) {
-        if (!t->dead && t->fn == selector) t->dead = true;
+        if (!t->dead && t->fn == selector) t->dead = m_bDirty = true;
     }
     sweep();
 }
@@ -140,6 +140,7 @@ void Scheduler::unscheduleAll(Object* target) {
     unscheduleEveryFrame(target);
     if (TimerTarget* tt = findTimerTarget(target)) {
         for (auto& t : tt->timers) t->dead = true;
+        m_bDirty = true;
         sweep();
     }
     target->release();
@@ -186,7 +187,8 @@ bool Scheduler::isScheduled(const FloatCallback& selector) const {
 bool Scheduler::hasUpdate(Object* target) const { return findUpdate(target) != nullptr; }
 
 void Scheduler::sweep() {
-    if (m_nRunning > 0) return;
+    if (m_nRunning > 0 || !m_bDirty) return;
+    m_bDirty = false;
     m_vUpdates.erase(std::remove_if(m_vUpdates.begin(), m_vUpdates.end(),
                                     [](const std::unique_ptr<Update>& u) { return u->dead; }),
                      m_vUpdates.end());
@@ -198,6 +200,7 @@ void Scheduler::sweep() {
                      timers.end());
         if (timers.empty() && tt->target) {
             released.push_back(tt->target);
+            m_mTimerTargets.erase(tt->target);
             tt->target = nullptr;
         }
     }
@@ -242,7 +245,7 @@ void Scheduler::runTimers(float dt, uint64_t frame) {
             t->elapsed = std::max(0.0, t->elapsed - threshold);
             t->delaying = false;
             // A finished one-shot is gone before its call, so the call may schedule it again.
-            if (t->repeat != kRepeatForever && t->fired >= t->repeat) t->dead = true;
+            if (t->repeat != kRepeatForever && t->fired >= t->repeat) t->dead = m_bDirty = true;
             ++t->fired;
             FloatCallback fn = t->fn;
             fn(passed);

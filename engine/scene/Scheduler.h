@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Callback.h"
@@ -69,7 +70,10 @@ private:
 
     std::vector<std::unique_ptr<Update>> m_vUpdates;
     std::vector<std::unique_ptr<TimerTarget>> m_vTimerTargets;
+    std::unordered_map<Object*, Update*> m_mUpdates;  // live entries only
+    std::unordered_map<Object*, TimerTarget*> m_mTimerTargets;
     float m_fTimeScale = 1.0f;
+    bool m_bDirty = false;  // some entry died since the last sweep
     int m_nRunning = 0;  // nesting of runUpdates/runTimers: removals are deferred while > 0
 };
 
