@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioEngine {
-public:
+  public:
     struct Effect {
         std::string path;
         bool loop;
@@ -67,7 +67,7 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-private:
+  private:
     AudioEngine();
     void record(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

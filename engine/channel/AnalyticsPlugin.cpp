@@ -25,7 +25,8 @@ void AnalyticsPlugin::setSessionContinueMillis(int64_t millis) {
 }
 
 void AnalyticsPlugin::setCaptureUncaughtException(bool capture) {
-    m_framework.record(std::string("analytics.setCaptureUncaughtException(") + (capture ? "true" : "false") + ")");
+    m_framework.record(std::string("analytics.setCaptureUncaughtException(") + (capture ? "true" : "false") +
+                       ")");
 }
 
 void AnalyticsPlugin::logError(const std::string& errorId, const std::string& message) {

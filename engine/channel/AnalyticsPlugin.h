@@ -11,7 +11,7 @@ namespace channel {
 class Framework;
 
 class AnalyticsPlugin {
-public:
+  public:
     explicit AnalyticsPlugin(Framework& framework);
 
     void setDebugMode(bool debug);
@@ -25,7 +25,7 @@ public:
     void logTimedEventBegin(const std::string& eventId);
     void logTimedEventEnd(const std::string& eventId);
 
-private:
+  private:
     Framework& m_framework;
 };
 

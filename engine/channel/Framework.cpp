@@ -75,8 +75,9 @@ JavaVM* Framework::getJavaVM() const {
 void Framework::init(const std::string& appKey, const std::string& appSecret, const std::string& privateKey,
                      const std::string& loginCheckUrl) {
     // Credentials are never kept or shown: the log says only whether each was given.
-    record(std::string("framework.init(appKey=") + secretState(appKey) + ", appSecret=" + secretState(appSecret) +
-           ", privateKey=" + secretState(privateKey) + ", loginCheckUrl=" + loginCheckUrl + ")");
+    record(std::string("framework.init(appKey=") + secretState(appKey) +
+           ", appSecret=" + secretState(appSecret) + ", privateKey=" + secretState(privateKey) +
+           ", loginCheckUrl=" + loginCheckUrl + ")");
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bInitialised = true;
 }
@@ -192,8 +193,8 @@ void Framework::emitAction(Reporter reporter, int code, const std::string& messa
     }
 }
 
-void Framework::emitPay(int code, const std::string& message, const std::map<std::string, std::string>& productInfo,
-                        const std::string& key) {
+void Framework::emitPay(int code, const std::string& message,
+                        const std::map<std::string, std::string>& productInfo, const std::string& key) {
     PaymentPlugin* plugin = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -52,7 +52,7 @@ struct Config {
 };
 
 class Framework {
-public:
+  public:
     enum class Reporter { User, Push };
 
     static Framework& getInstance();
@@ -105,7 +105,7 @@ public:
     Framework(const Framework&) = delete;
     Framework& operator=(const Framework&) = delete;
 
-private:
+  private:
     friend class UserPlugin;
     friend class PaymentPlugin;
 

@@ -13,20 +13,20 @@ class UserPlugin;
 class PushPlugin;
 
 class UserActionListener {
-public:
+  public:
     virtual ~UserActionListener() = default;
     virtual void onActionResult(UserPlugin* plugin, int code, const std::string& message) = 0;
 };
 
 class PayResultListener {
-public:
+  public:
     virtual ~PayResultListener() = default;
     virtual void onPayResult(int code, const std::string& message,
                              const std::map<std::string, std::string>& productInfo) = 0;
 };
 
 class PushActionListener {
-public:
+  public:
     virtual ~PushActionListener() = default;
     virtual void onActionResult(PushPlugin* plugin, int code, const std::string& message) = 0;
 };

@@ -5,7 +5,8 @@ namespace channel {
 
 Param::Param(int value) : m_eKind(Kind::Int), m_nValue(value) {}
 
-Param::Param(const std::map<std::string, std::string>& values) : m_eKind(Kind::Map), m_nValue(0), m_mValues(values) {}
+Param::Param(const std::map<std::string, std::string>& values)
+    : m_eKind(Kind::Map), m_nValue(0), m_mValues(values) {}
 
 std::string Param::describe() const {
     return m_eKind == Kind::Int ? std::to_string(m_nValue) : describeMap(m_mValues);

@@ -8,7 +8,7 @@ namespace engine {
 namespace channel {
 
 class Param {
-public:
+  public:
     enum class Kind { Int, Map };
 
     explicit Param(int value);
@@ -20,7 +20,7 @@ public:
     // "4" or "{key=value, ...}", as the call log shows it.
     std::string describe() const;
 
-private:
+  private:
     Kind m_eKind;
     int m_nValue;
     std::map<std::string, std::string> m_mValues;

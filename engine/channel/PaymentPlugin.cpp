@@ -6,7 +6,8 @@
 namespace engine {
 namespace channel {
 
-PaymentPlugin::PaymentPlugin(Framework& framework, const std::string& key) : m_framework(framework), m_strKey(key) {}
+PaymentPlugin::PaymentPlugin(Framework& framework, const std::string& key)
+    : m_framework(framework), m_strKey(key) {}
 
 void PaymentPlugin::pay(const std::map<std::string, std::string>& productInfo) {
     const std::string call = "payment[" + m_strKey + "].pay(" + describeMap(productInfo) + ")";
@@ -27,8 +28,8 @@ void PaymentPlugin::pay(const std::map<std::string, std::string>& productInfo) {
 }
 
 void PaymentPlugin::setResultListener(PayResultListener* listener) {
-    m_framework.record("payment[" + m_strKey + "].setResultListener(" + (listener != nullptr ? "listener" : "null") +
-                       ")");
+    m_framework.record("payment[" + m_strKey + "].setResultListener(" +
+                       (listener != nullptr ? "listener" : "null") + ")");
     m_pListener = listener;
 }
 

@@ -14,7 +14,7 @@ class Framework;
 class PayResultListener;
 
 class PaymentPlugin {
-public:
+  public:
     PaymentPlugin(Framework& framework, const std::string& key);
 
     const std::string& key() const { return m_strKey; }
@@ -28,7 +28,7 @@ public:
     static bool isPaying();
     static void resetPayState();
 
-private:
+  private:
     Framework& m_framework;
     std::string m_strKey;
     std::atomic<PayResultListener*> m_pListener{nullptr};

@@ -48,7 +48,8 @@ void PushPlugin::deleteTags(const std::vector<std::string>& tags) {
 }
 
 void PushPlugin::setActionListener(PushActionListener* listener) {
-    m_framework.record(listener != nullptr ? "push.setActionListener(listener)" : "push.setActionListener(null)");
+    m_framework.record(listener != nullptr ? "push.setActionListener(listener)"
+                                           : "push.setActionListener(null)");
     m_pListener = listener;
 }
 

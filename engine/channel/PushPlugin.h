@@ -13,7 +13,7 @@ class Framework;
 class PushActionListener;
 
 class PushPlugin {
-public:
+  public:
     explicit PushPlugin(Framework& framework);
 
     void start();
@@ -26,7 +26,7 @@ public:
     void setActionListener(PushActionListener* listener);
     PushActionListener* actionListener() const;
 
-private:
+  private:
     Framework& m_framework;
     std::atomic<bool> m_bStarted{false};
     std::atomic<PushActionListener*> m_pListener{nullptr};

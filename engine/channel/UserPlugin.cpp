@@ -5,7 +5,8 @@
 namespace engine {
 namespace channel {
 
-UserPlugin::UserPlugin(Framework& framework, const std::string& userId, const std::set<std::string>& functions)
+UserPlugin::UserPlugin(Framework& framework, const std::string& userId,
+                       const std::set<std::string>& functions)
     : m_framework(framework), m_strUserId(userId), m_setFunctions(functions) {}
 
 void UserPlugin::login() {
@@ -30,7 +31,8 @@ bool UserPlugin::supportsFunction(const std::string& name) const {
 }
 
 void UserPlugin::setActionListener(UserActionListener* listener) {
-    m_framework.record(listener != nullptr ? "user.setActionListener(listener)" : "user.setActionListener(null)");
+    m_framework.record(listener != nullptr ? "user.setActionListener(listener)"
+                                           : "user.setActionListener(null)");
     m_pListener = listener;
     if (listener != nullptr) {
         m_framework.onUserListenerSet();

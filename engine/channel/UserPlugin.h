@@ -16,7 +16,7 @@ class Framework;
 class UserActionListener;
 
 class UserPlugin {
-public:
+  public:
     UserPlugin(Framework& framework, const std::string& userId, const std::set<std::string>& functions);
 
     // Starts a login; a configured answer is reported on the framework's thread.
@@ -28,7 +28,7 @@ public:
     void callFunction(const std::string& name);
     void callFunction(const std::string& name, const std::vector<Param>& params);
 
-private:
+  private:
     Framework& m_framework;
     std::string m_strUserId;
     std::set<std::string> m_setFunctions;

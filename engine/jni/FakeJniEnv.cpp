@@ -117,15 +117,27 @@ std::vector<JavaValue> readArgs(const std::string& signature, va_list args) {
     std::vector<JavaValue> values;
     for (char type : parameterTypes(signature)) {
         switch (type) {
-            case 'Z': values.push_back(JavaValue::boolean(va_arg(args, int) != 0)); break;
+            case 'Z':
+                values.push_back(JavaValue::boolean(va_arg(args, int) != 0));
+                break;
             case 'B':
             case 'C':
             case 'S':
-            case 'I': values.push_back(JavaValue::int32(va_arg(args, int))); break;
-            case 'J': values.push_back(JavaValue::int64(va_arg(args, jlong))); break;
-            case 'F': values.push_back(JavaValue::float32(static_cast<float>(va_arg(args, double)))); break;
-            case 'D': values.push_back(JavaValue::float64(va_arg(args, double))); break;
-            default: values.push_back(fromObject(va_arg(args, jobject))); break;
+            case 'I':
+                values.push_back(JavaValue::int32(va_arg(args, int)));
+                break;
+            case 'J':
+                values.push_back(JavaValue::int64(va_arg(args, jlong)));
+                break;
+            case 'F':
+                values.push_back(JavaValue::float32(static_cast<float>(va_arg(args, double))));
+                break;
+            case 'D':
+                values.push_back(JavaValue::float64(va_arg(args, double)));
+                break;
+            default:
+                values.push_back(fromObject(va_arg(args, jobject)));
+                break;
         }
     }
     return values;
@@ -140,15 +152,33 @@ std::vector<JavaValue> readArgs(const std::string& signature, const jvalue* args
     for (char type : parameterTypes(signature)) {
         const jvalue& a = args[i++];
         switch (type) {
-            case 'Z': values.push_back(JavaValue::boolean(a.z != 0)); break;
-            case 'B': values.push_back(JavaValue::int32(a.b)); break;
-            case 'C': values.push_back(JavaValue::int32(a.c)); break;
-            case 'S': values.push_back(JavaValue::int32(a.s)); break;
-            case 'I': values.push_back(JavaValue::int32(a.i)); break;
-            case 'J': values.push_back(JavaValue::int64(a.j)); break;
-            case 'F': values.push_back(JavaValue::float32(a.f)); break;
-            case 'D': values.push_back(JavaValue::float64(a.d)); break;
-            default: values.push_back(fromObject(a.l)); break;
+            case 'Z':
+                values.push_back(JavaValue::boolean(a.z != 0));
+                break;
+            case 'B':
+                values.push_back(JavaValue::int32(a.b));
+                break;
+            case 'C':
+                values.push_back(JavaValue::int32(a.c));
+                break;
+            case 'S':
+                values.push_back(JavaValue::int32(a.s));
+                break;
+            case 'I':
+                values.push_back(JavaValue::int32(a.i));
+                break;
+            case 'J':
+                values.push_back(JavaValue::int64(a.j));
+                break;
+            case 'F':
+                values.push_back(JavaValue::float32(a.f));
+                break;
+            case 'D':
+                values.push_back(JavaValue::float64(a.d));
+                break;
+            default:
+                values.push_back(fromObject(a.l));
+                break;
         }
     }
     return values;
@@ -191,8 +221,10 @@ jobject convert<jobject>(const JavaValue& value) {
     switch (value.kind) {
         case Kind::String:
         case Kind::CharArray:
-        case Kind::Object: return fake().newRef(FakeJniEnv::Ref{value.kind, value.text, value.chars});
-        default: return nullptr;
+        case Kind::Object:
+            return fake().newRef(FakeJniEnv::Ref{value.kind, value.text, value.chars});
+        default:
+            return nullptr;
     }
 }
 
@@ -241,7 +273,8 @@ jclass JNICALL findClass(JNIEnv*, const char* name) {
 
 jmethodID JNICALL getStaticMethodID(JNIEnv*, jclass cls, const char* name, const char* signature) {
     const FakeJniEnv::Ref* ref = fake().lookup(cls);
-    if (!ENGINE_ASSERT(ref != nullptr && ref->kind == Kind::Object && name != nullptr && signature != nullptr)) {
+    if (!ENGINE_ASSERT(ref != nullptr && ref->kind == Kind::Object && name != nullptr &&
+                       signature != nullptr)) {
         return nullptr;
     }
     if (!JavaBridge::getInstance().hasHandler(ref->text, name, signature)) {
@@ -268,7 +301,8 @@ jthrowable JNICALL exceptionOccurred(JNIEnv*) {
     if (!fake().pendingException()) {
         return nullptr;
     }
-    return static_cast<jthrowable>(fake().newRef(FakeJniEnv::Ref{Kind::Object, "java/lang/NoSuchMethodError", {}}));
+    return static_cast<jthrowable>(
+        fake().newRef(FakeJniEnv::Ref{Kind::Object, "java/lang/NoSuchMethodError", {}}));
 }
 
 void JNICALL exceptionClear(JNIEnv*) {

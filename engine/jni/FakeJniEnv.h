@@ -20,7 +20,7 @@
 namespace engine {
 
 class FakeJniEnv {
-public:
+  public:
     static FakeJniEnv& getInstance();
 
     JNIEnv* env() { return &m_tEnv; }
@@ -63,7 +63,7 @@ public:
     jchar* keepChars(std::unique_ptr<jchar[]> buffer);
     void releaseChars(const jchar* buffer);
 
-private:
+  private:
     FakeJniEnv();
 
     JNINativeInterface_ m_tTable;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class JavaBridge {
-public:
+  public:
     using Handler = std::function<JavaValue(const std::vector<JavaValue>& args)>;
 
     struct Call {
@@ -36,7 +36,8 @@ public:
                     Handler handler);
     void removeHandler(const std::string& className, const std::string& method, const std::string& signature);
     void clearHandlers();
-    bool hasHandler(const std::string& className, const std::string& method, const std::string& signature) const;
+    bool hasHandler(const std::string& className, const std::string& method,
+                    const std::string& signature) const;
 
     // Logs the call and runs its handler (outside the bridge's lock); an
     // unanswered call gives null.
@@ -50,7 +51,7 @@ public:
     JavaBridge(const JavaBridge&) = delete;
     JavaBridge& operator=(const JavaBridge&) = delete;
 
-private:
+  private:
     JavaBridge() = default;
     using Key = std::tuple<std::string, std::string, std::string>;
 

@@ -41,10 +41,9 @@ JavaShell& JavaShell::getInstance() {
 void JavaShell::install() {
     for (const Answer& a : answers()) {
         const std::string method = a.method;
-        JavaBridge::getInstance().setHandler(a.className, a.method, a.signature,
-                                             [this, method](const std::vector<JavaValue>& args) {
-                                                 return answer(method, args);
-                                             });
+        JavaBridge::getInstance().setHandler(
+            a.className, a.method, a.signature,
+            [this, method](const std::vector<JavaValue>& args) { return answer(method, args); });
     }
 }
 

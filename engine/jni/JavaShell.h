@@ -16,7 +16,7 @@
 namespace engine {
 
 class JavaShell {
-public:
+  public:
     // The Java classes the core calls.
     static constexpr const char* kActivityClass = "com/tovra/tovraAndroid";
     static constexpr const char* kGameOptionClass = "morlanda/GameOption";
@@ -61,7 +61,7 @@ public:
     JavaShell(const JavaShell&) = delete;
     JavaShell& operator=(const JavaShell&) = delete;
 
-private:
+  private:
     JavaShell() = default;
 
     // Every (class, method, signature) this shell answers.

@@ -73,10 +73,13 @@ int64_t JavaValue::asLong() const {
     switch (kind) {
         case Kind::Boolean:
         case Kind::Int:
-        case Kind::Long: return integer;
+        case Kind::Long:
+            return integer;
         case Kind::Float:
-        case Kind::Double: return static_cast<int64_t>(real);
-        default: return 0;
+        case Kind::Double:
+            return static_cast<int64_t>(real);
+        default:
+            return 0;
     }
 }
 
@@ -88,23 +91,32 @@ double JavaValue::asDouble() const {
     switch (kind) {
         case Kind::Boolean:
         case Kind::Int:
-        case Kind::Long: return static_cast<double>(integer);
+        case Kind::Long:
+            return static_cast<double>(integer);
         case Kind::Float:
-        case Kind::Double: return real;
-        default: return 0.0;
+        case Kind::Double:
+            return real;
+        default:
+            return 0.0;
     }
 }
 
 std::string JavaValue::describe() const {
     char number[64];
     switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Boolean: return integer != 0 ? "true" : "false";
+        case Kind::Null:
+            return "null";
+        case Kind::Boolean:
+            return integer != 0 ? "true" : "false";
         case Kind::Int:
-        case Kind::Long: return std::to_string(integer);
+        case Kind::Long:
+            return std::to_string(integer);
         case Kind::Float:
-        case Kind::Double: snprintf(number, sizeof number, "%g", real); return number;
-        case Kind::String: return "\"" + text + "\"";
+        case Kind::Double:
+            snprintf(number, sizeof number, "%g", real);
+            return number;
+        case Kind::String:
+            return "\"" + text + "\"";
         case Kind::CharArray: {
             std::string narrow;
             for (jchar c : chars) {
@@ -112,7 +124,8 @@ std::string JavaValue::describe() const {
             }
             return "[C:" + narrow + "]";
         }
-        case Kind::Object: return "object";
+        case Kind::Object:
+            return "object";
     }
     return "";
 }

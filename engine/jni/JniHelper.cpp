@@ -44,7 +44,8 @@ JNIEnv* getEnv() {
     if (state == JNI_OK) {
         return env;
     }
-    if (state != JNI_EDETACHED || vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+    if (state != JNI_EDETACHED ||
+        vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
         log("jni: cannot get an env for this thread");
         return nullptr;
     }

@@ -79,8 +79,9 @@ HttpTransferResult CurlTransport::perform(const HttpTransfer& transfer, const st
     if (transfer.type == HttpRequest::Type::POST) {
         static const char kEmpty[] = "";
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS,
-                         transfer.body.empty() ? kEmpty : reinterpret_cast<const char*>(transfer.body.data()));
+        curl_easy_setopt(
+            curl, CURLOPT_POSTFIELDS,
+            transfer.body.empty() ? kEmpty : reinterpret_cast<const char*>(transfer.body.data()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
     } else {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);

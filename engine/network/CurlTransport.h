@@ -9,7 +9,7 @@
 namespace engine {
 
 class CurlTransport : public HttpTransport {
-public:
+  public:
     static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
 
     explicit CurlTransport(size_t maxBodyBytes = kMaxBodyBytes);
@@ -19,7 +19,7 @@ public:
     // True for an "http://" or "https://" URL (scheme case-blind).
     static bool isHttpUrl(const std::string& url);
 
-private:
+  private:
     size_t m_uMaxBodyBytes;
 };
 

@@ -20,7 +20,7 @@ class HttpRequest;
 class HttpResponse;
 
 class HttpClient {
-public:
+  public:
     static HttpClient* getInstance();
     // Stops after the current transfer (which is abandoned) and releases every
     // request not yet delivered, without calling its member.
@@ -44,7 +44,7 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-private:
+  private:
     struct Job {
         uint64_t id;
         HttpTransfer transfer;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class HttpRequest : public Object {
-public:
+  public:
     enum class Type { GET, POST, UNKNOWN };
 
     HttpRequest();
@@ -43,7 +43,7 @@ public:
     // Drops the callback and releases its target (the client does this after delivery).
     void clearResponseCallback();
 
-private:
+  private:
     std::string m_strUrl;
     Type m_eType;
     std::vector<unsigned char> m_vData;

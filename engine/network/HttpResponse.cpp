@@ -4,7 +4,8 @@
 
 namespace engine {
 
-HttpResponse::HttpResponse(HttpRequest* request) : m_pRequest(request), m_bSucceed(false), m_nResponseCode(0) {
+HttpResponse::HttpResponse(HttpRequest* request)
+    : m_pRequest(request), m_bSucceed(false), m_nResponseCode(0) {
     if (m_pRequest != nullptr) {
         m_pRequest->retain();
     }

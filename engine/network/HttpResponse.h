@@ -14,7 +14,7 @@ namespace engine {
 class HttpRequest;
 
 class HttpResponse : public Object {
-public:
+  public:
     // Retains the request for the response's lifetime.
     explicit HttpResponse(HttpRequest* request);
     ~HttpResponse() override;
@@ -31,7 +31,7 @@ public:
     void setResponseData(std::vector<unsigned char> data) { m_vData = std::move(data); }
     void setErrorBuffer(const std::string& error) { m_strError = error; }
 
-private:
+  private:
     HttpRequest* m_pRequest;
     bool m_bSucceed;
     int32_t m_nResponseCode;

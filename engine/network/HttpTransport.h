@@ -29,7 +29,7 @@ struct HttpTransferResult {
 };
 
 class HttpTransport {
-public:
+  public:
     virtual ~HttpTransport() = default;
     // Runs one transfer on the calling (worker) thread. A transport should
     // give up soon after cancel becomes true; that result is not delivered.

@@ -14,7 +14,7 @@
 namespace engine {
 
 class ScriptedTransport : public HttpTransport {
-public:
+  public:
     void setReply(const std::string& url, int32_t status, const std::string& body);
     // The transfer fails (time-out, refused connection, ...) with this text.
     void setFailure(const std::string& url, const std::string& error);
@@ -29,7 +29,7 @@ public:
 
     HttpTransferResult perform(const HttpTransfer& transfer, const std::atomic<bool>& cancel) override;
 
-private:
+  private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cvHold;
     std::map<std::string, HttpTransferResult> m_mReplies;

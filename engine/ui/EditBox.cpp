@@ -18,9 +18,12 @@ constexpr int kBackgroundZ = -1;
 
 int slotFor(int state) {
     switch (state) {
-        case EditBox::kStateHighlighted: return 1;
-        case EditBox::kStateDisabled: return 2;
-        default: return 0;
+        case EditBox::kStateHighlighted:
+            return 1;
+        case EditBox::kStateDisabled:
+            return 2;
+        default:
+            return 0;
     }
 }
 }  // namespace

@@ -15,10 +15,20 @@ class NineSliceSprite;
 class TtfLabel;
 
 class EditBox : public Node, public TouchDelegate {
-public:
-    enum InputMode { kInputModeAny = 0, kInputModeEmailAddress = 1, kInputModeNumeric = 2, kInputModeUrl = 4 };
+  public:
+    enum InputMode {
+        kInputModeAny = 0,
+        kInputModeEmailAddress = 1,
+        kInputModeNumeric = 2,
+        kInputModeUrl = 4
+    };
     enum InputFlag { kInputFlagPassword = 0, kInputFlagSensitive = 1, kInputFlagInitialCapsWord = 2 };
-    enum ReturnType { kReturnTypeDefault = 0, kReturnTypeDone = 1, kReturnTypeSend = 2, kReturnTypeSearch = 3 };
+    enum ReturnType {
+        kReturnTypeDefault = 0,
+        kReturnTypeDone = 1,
+        kReturnTypeSend = 2,
+        kReturnTypeSearch = 3
+    };
     enum State { kStateNormal = 1, kStateHighlighted = 2, kStateDisabled = 4 };
 
     // Null when normal is null.
@@ -77,7 +87,7 @@ public:
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
 
-private:
+  private:
     void beginEditing();
     void endEditing();
     void refreshLabels();
@@ -88,7 +98,8 @@ private:
     bool isShownOnScreen() const;
 
     EditBoxDelegate* m_pDelegate = nullptr;  // not retained
-    NineSliceSprite* m_pBackgrounds[3] = {nullptr, nullptr, nullptr};  // normal, highlighted, disabled (children)
+    NineSliceSprite* m_pBackgrounds[3] = {nullptr, nullptr,
+                                          nullptr};  // normal, highlighted, disabled (children)
     TtfLabel* m_pLabel = nullptr;
     TtfLabel* m_pPlaceHolderLabel = nullptr;
     std::string m_strText;

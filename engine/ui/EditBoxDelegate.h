@@ -8,7 +8,7 @@ namespace engine {
 class EditBox;
 
 class EditBoxDelegate {
-public:
+  public:
     virtual ~EditBoxDelegate() = default;
 
     virtual void editingDidBegin(EditBox* box) { (void)box; }

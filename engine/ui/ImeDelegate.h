@@ -15,14 +15,14 @@ struct ImeKeyboardNotificationInfo {
 };
 
 class ImeDelegate {
-public:
+  public:
     virtual ~ImeDelegate();
 
     // Become or stop being the attached delegate; false when refused.
     virtual bool attachWithIME();
     virtual bool detachWithIME();
 
-protected:
+  protected:
     friend class ImeDispatcher;
     ImeDelegate();
 

@@ -68,7 +68,8 @@ bool ImeDispatcher::detachDelegateWithIME(ImeDelegate* delegate) {
 void ImeDispatcher::setKeyboardOpen(bool open) {
     Surface::getInstance()->setIMEKeyboardState(open);
     jni::MethodInfo t;
-    if (jni::findStaticMethod(t, JavaShell::kSurfaceViewClass, open ? "openIMEKeyboard" : "closeIMEKeyboard", "()V")) {
+    if (jni::findStaticMethod(t, JavaShell::kSurfaceViewClass, open ? "openIMEKeyboard" : "closeIMEKeyboard",
+                              "()V")) {
         t.env->CallStaticVoidMethod(t.classID, t.methodID);
         t.env->DeleteLocalRef(t.classID);
     }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ImeDispatcher {
-public:
+  public:
     static ImeDispatcher* getInstance();
 
     void addDelegate(ImeDelegate* delegate);
@@ -39,7 +39,7 @@ public:
     ImeDispatcher(const ImeDispatcher&) = delete;
     ImeDispatcher& operator=(const ImeDispatcher&) = delete;
 
-private:
+  private:
     ImeDispatcher() = default;
     template <typename Hook>
     void toEveryDelegate(const Rect& begin, const Rect& end, float duration, Hook hook);

@@ -19,8 +19,8 @@ TextField* TextField::create(const char* placeholder, const char* fontName, floa
     return field;
 }
 
-TextField* TextField::create(const char* placeholder, const char* fontName, float fontSize, const Size& dimensions,
-                             TextAlignment alignment) {
+TextField* TextField::create(const char* placeholder, const char* fontName, float fontSize,
+                             const Size& dimensions, TextAlignment alignment) {
     FontDefinition def;
     def.fontName = fontName != nullptr ? fontName : "";
     def.fontSize = fontSize;
@@ -77,7 +77,8 @@ void TextField::insertText(const char* text, int len) {
     const size_t newline = typed.find('\n');
     const std::string before = typed.substr(0, newline);
     if (!before.empty()) {
-        if (m_pDelegate != nullptr && m_pDelegate->onInsertText(this, before.c_str(), static_cast<int>(before.size()))) {
+        if (m_pDelegate != nullptr &&
+            m_pDelegate->onInsertText(this, before.c_str(), static_cast<int>(before.size()))) {
             return;  // refused: the text stays as it was
         }
         m_strInput += before;
@@ -98,7 +99,8 @@ void TextField::deleteBackward() {
     }
     const size_t bytes = utf8::lastCharBytes(m_strInput);
     const std::string deleted = m_strInput.substr(m_strInput.size() - bytes);
-    if (m_pDelegate != nullptr && m_pDelegate->onDeleteBackward(this, deleted.c_str(), static_cast<int>(bytes))) {
+    if (m_pDelegate != nullptr &&
+        m_pDelegate->onDeleteBackward(this, deleted.c_str(), static_cast<int>(bytes))) {
         return;
     }
     m_strInput.erase(m_strInput.size() - bytes);

@@ -12,10 +12,10 @@ namespace engine {
 class TextFieldDelegate;
 
 class TextField : public TtfLabel, public ImeDelegate {
-public:
+  public:
     static TextField* create(const char* placeholder, const char* fontName, float fontSize);
-    static TextField* create(const char* placeholder, const char* fontName, float fontSize, const Size& dimensions,
-                             TextAlignment alignment);
+    static TextField* create(const char* placeholder, const char* fontName, float fontSize,
+                             const Size& dimensions, TextAlignment alignment);
 
     TextField();
     ~TextField() override;
@@ -41,14 +41,14 @@ public:
 
     void draw() override;
 
-protected:
+  protected:
     bool canAttachWithIME() override;
     bool canDetachWithIME() override;
     void insertText(const char* text, int len) override;
     void deleteBackward() override;
     const char* getContentText() override { return m_strInput.c_str(); }
 
-private:
+  private:
     void refresh();
 
     TextFieldDelegate* m_pDelegate = nullptr;  // not retained

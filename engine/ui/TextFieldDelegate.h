@@ -6,7 +6,7 @@ namespace engine {
 class TextField;
 
 class TextFieldDelegate {
-public:
+  public:
     virtual ~TextFieldDelegate() = default;
 
     virtual bool onAttach(TextField* field) {

@@ -38,7 +38,8 @@ extern "C" JNIEXPORT jint JNICALL Java_enginetest_JniProbe_nativeRun(JNIEnv* env
         return -2;
     }
     engine::jni::MethodInfo missing;
-    if (engine::jni::findStaticMethod(missing, "enginetest/JniProbe", "absent", "()V") || env->ExceptionCheck()) {
+    if (engine::jni::findStaticMethod(missing, "enginetest/JniProbe", "absent", "()V") ||
+        env->ExceptionCheck()) {
         return -3;
     }
     bool fromThread = false;

@@ -12,7 +12,7 @@ namespace {
 using engine::AudioEngine;
 
 class AudioEngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { audio()->reset(); }
     void TearDown() override { audio()->reset(); }
     static AudioEngine* audio() { return AudioEngine::getInstance(); }
@@ -43,10 +43,13 @@ TEST_F(AudioEngineTest, MusicMovesThroughPlayPauseResumeStop) {
     a->resumeBackgroundMusic();
     EXPECT_FALSE(a->isBackgroundMusicPlaying());
 
-    const std::vector<std::string> expected = {
-        "playBackgroundMusic(music/login.mp3, true)", "pauseBackgroundMusic()", "resumeBackgroundMusic()",
-        "stopBackgroundMusic(false)", "stopBackgroundMusic(true)", "pauseBackgroundMusic()",
-        "resumeBackgroundMusic()"};
+    const std::vector<std::string> expected = {"playBackgroundMusic(music/login.mp3, true)",
+                                               "pauseBackgroundMusic()",
+                                               "resumeBackgroundMusic()",
+                                               "stopBackgroundMusic(false)",
+                                               "stopBackgroundMusic(true)",
+                                               "pauseBackgroundMusic()",
+                                               "resumeBackgroundMusic()"};
     EXPECT_EQ(a->callLog(), expected);
     a->clearCallLog();
     EXPECT_TRUE(a->callLog().empty());
@@ -90,7 +93,8 @@ TEST_F(AudioEngineTest, VolumesAreClamped) {
         float given;
         float kept;
     };
-    const Case cases[] = {{0.7f, 0.7f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    const Case cases[] = {
+        {0.7f, 0.7f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const Case& c : cases) {
         audio()->setBackgroundMusicVolume(c.given);
         audio()->setEffectsVolume(c.given);

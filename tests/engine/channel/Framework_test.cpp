@@ -29,12 +29,13 @@ struct Report {
 };
 
 class RecordingListener : public UserActionListener, public PayResultListener, public PushActionListener {
-public:
+  public:
     void onActionResult(UserPlugin*, int code, const std::string& message) override {
         std::lock_guard<std::mutex> lock(mutex);
         actions.push_back(Report{code, message, {}, std::this_thread::get_id()});
     }
-    void onPayResult(int code, const std::string& message, const std::map<std::string, std::string>& info) override {
+    void onPayResult(int code, const std::string& message,
+                     const std::map<std::string, std::string>& info) override {
         std::lock_guard<std::mutex> lock(mutex);
         payments.push_back(Report{code, message, info, std::this_thread::get_id()});
     }
@@ -47,7 +48,7 @@ public:
 };
 
 class ChannelFrameworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Framework::getInstance().reset(); }
     void TearDown() override { Framework::getInstance().reset(); }
     static Framework& fw() { return Framework::getInstance(); }
@@ -68,7 +69,8 @@ TEST_F(ChannelFrameworkTest, LoginAndPaymentAnswerOnTheFrameworksThread) {
     fw().configure(config);
 
     engine::LogCapture logs;
-    fw().init("0A1B2C3D-0000-1111-2222-333344445555", "secret-app", "secret-private", "http://check.example/l");
+    fw().init("0A1B2C3D-0000-1111-2222-333344445555", "secret-app", "secret-private",
+              "http://check.example/l");
     RecordingListener listener;
     fw().loadPlugins();
     ASSERT_NE(fw().userPlugin(), nullptr);
@@ -97,8 +99,9 @@ TEST_F(ChannelFrameworkTest, LoginAndPaymentAnswerOnTheFrameworksThread) {
         EXPECT_NE(r->thread, std::this_thread::get_id());
     }
 
-    EXPECT_TRUE(logged("framework.init(appKey=set, appSecret=set, privateKey=set, "
-                       "loginCheckUrl=http://check.example/l)"));
+    EXPECT_TRUE(
+        logged("framework.init(appKey=set, appSecret=set, privateKey=set, "
+               "loginCheckUrl=http://check.example/l)"));
     EXPECT_TRUE(logged("user.login()"));
     EXPECT_TRUE(logged("payment[wallet].pay({Product_Id=9, Product_Price=6})"));
     for (const std::string& call : fw().callLog()) {

@@ -25,7 +25,7 @@ void countAssert(const engine::AssertReport&) {
 }
 
 class JavaBridgeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         jni::setJavaVM(nullptr);
         JavaBridge::getInstance().clearHandlers();
@@ -83,8 +83,8 @@ TEST_F(JavaBridgeTest, UnansweredMethodIsNotFoundAndLeavesNothingBehind) {
 }
 
 TEST_F(JavaBridgeTest, ShellAnswersDeviceIdsAsCharArraysNarrowedToBytes) {
-    JavaShell::getInstance().setDevice({std::string(40, 'u'), std::string(40, 'o'), "0a:1b:2c:3d:4e:5f",
-                                        "/data/writable"});
+    JavaShell::getInstance().setDevice(
+        {std::string(40, 'u'), std::string(40, 'o'), "0a:1b:2c:3d:4e:5f", "/data/writable"});
     JavaShell::getInstance().install();
     EXPECT_EQ(readCharId("getUUID", 40), std::string(40, 'u'));
     EXPECT_EQ(readCharId("GetOldUDID", 40), std::string(40, 'o'));
@@ -97,10 +97,12 @@ TEST_F(JavaBridgeTest, ShellAnswersDeviceIdsAsCharArraysNarrowedToBytes) {
         v.chars = {0x4131, 0x00e9, 0x0032};
         return v;
     });
-    EXPECT_EQ(readCharId("getUUID", 40), std::string("1\xe9" "2"));
+    EXPECT_EQ(readCharId("getUUID", 40), std::string("1\xe9"
+                                                     "2"));
 
     jni::MethodInfo t;
-    ASSERT_TRUE(jni::findStaticMethod(t, JavaShell::kActivityClass, "GetWriteablePath", "()Ljava/lang/Object;"));
+    ASSERT_TRUE(
+        jni::findStaticMethod(t, JavaShell::kActivityClass, "GetWriteablePath", "()Ljava/lang/Object;"));
     jstring path = static_cast<jstring>(t.env->CallStaticObjectMethod(t.classID, t.methodID));
     EXPECT_EQ(jni::toString(t.env, path), "/data/writable");
     t.env->DeleteLocalRef(path);
@@ -128,10 +130,11 @@ TEST_F(JavaBridgeTest, ArgumentsAndResultsCrossEveryCallForm) {
     const jchar two[] = {'h', 'i'};
     env->SetCharArrayRegion(chars, 0, 2, two);
 
-    const std::string expected = "t/Probe.mix (ZIJFDLjava/lang/String;[C)D(true, -7, 9000000000, 1.5, 0.25, "
-                                 "\"caf\xc3\xa9\", [C:hi])";
-    EXPECT_DOUBLE_EQ(env->CallStaticDoubleMethod(t.classID, t.methodID, JNI_TRUE, -7, jlong(9000000000LL), 1.5f,
-                                                 0.25, text, chars),
+    const std::string expected =
+        "t/Probe.mix (ZIJFDLjava/lang/String;[C)D(true, -7, 9000000000, 1.5, 0.25, "
+        "\"caf\xc3\xa9\", [C:hi])";
+    EXPECT_DOUBLE_EQ(env->CallStaticDoubleMethod(t.classID, t.methodID, JNI_TRUE, -7, jlong(9000000000LL),
+                                                 1.5f, 0.25, text, chars),
                      2.5);
     jvalue values[7];
     values[0].z = JNI_TRUE;
@@ -150,7 +153,8 @@ TEST_F(JavaBridgeTest, ArgumentsAndResultsCrossEveryCallForm) {
     EXPECT_FLOAT_EQ(seen[3].asFloat(), 1.5f);
 
     // Results convert to the type the call asks for.
-    JavaBridge::getInstance().setHandler("t/Probe", "num", "()I", [](const auto&) { return JavaValue::int32(-3); });
+    JavaBridge::getInstance().setHandler("t/Probe", "num", "()I",
+                                         [](const auto&) { return JavaValue::int32(-3); });
     jni::MethodInfo n;
     ASSERT_TRUE(jni::findStaticMethod(n, "t/Probe", "num", "()I"));
     EXPECT_EQ(env->CallStaticIntMethod(n.classID, n.methodID), -3);

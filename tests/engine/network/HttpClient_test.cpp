@@ -41,7 +41,7 @@ struct Delivery {
 };
 
 class Receiver : public engine::Object {
-public:
+  public:
     void onResponse(HttpClient*, HttpResponse* response) {
         const std::vector<unsigned char>* data = response->getResponseData();
         deliveries.push_back(Delivery{response->getHttpRequest()->getTag(), response->isSucceed(),
@@ -53,7 +53,7 @@ public:
 };
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The loopback server is never reached through a proxy of the machine.
         setenv("no_proxy", "127.0.0.1,localhost", 1);

@@ -18,7 +18,7 @@ using engine::EditBox;
 using engine::NineSliceSprite;
 
 class RecordingDelegate : public engine::EditBoxDelegate {
-public:
+  public:
     void editingDidBegin(EditBox*) override { calls.push_back("began"); }
     void editingDidEnd(EditBox*) override { calls.push_back("ended"); }
     void textChanged(EditBox*, const std::string& text) override { calls.push_back("changed:" + text); }
@@ -27,7 +27,7 @@ public:
 };
 
 class EditBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Director* director = engine::Director::getInstance();
         director->reset();
@@ -94,7 +94,8 @@ TEST_F(EditBoxTest, TypedTextIsCutAtTheMaximumInCharacters) {
         const char* typed;
         const char* kept;
     };
-    const Case cases[] = {{3, u8"中文字符", u8"中文字"}, {4, "ab", "ab"}, {0, "no limit", "no limit"}, {1, "", ""}};
+    const Case cases[] = {
+        {3, u8"中文字符", u8"中文字"}, {4, "ab", "ab"}, {0, "no limit", "no limit"}, {1, "", ""}};
     for (const Case& c : cases) {
         delegate.calls.clear();
         box->setMaxLength(c.maxLength);

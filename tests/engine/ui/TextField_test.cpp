@@ -19,7 +19,7 @@ using engine::ImeDispatcher;
 using engine::TextField;
 
 class ScriptedDelegate : public engine::TextFieldDelegate {
-public:
+  public:
     bool onAttach(TextField*) override { return refuseAttach; }
     bool onDetach(TextField*) override { return refuseDetach; }
     bool onInsertText(TextField*, const char* text, int len) override {
@@ -35,7 +35,7 @@ public:
 };
 
 class TextFieldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::jni::setJavaVM(nullptr);
         engine::JavaShell::getInstance().reset();
@@ -117,7 +117,7 @@ TEST_F(TextFieldTest, PlaceholderShowsWhileEmpty) {
 }
 
 class KeyboardWatcher : public engine::ImeDelegate {
-public:
+  public:
     explicit KeyboardWatcher(std::vector<std::string>* log, const char* name) : m_pLog(log), m_pName(name) {}
     void keyboardWillShow(engine::ImeKeyboardNotificationInfo& info) override {
         m_pLog->push_back(std::string(m_pName) + " will show " + std::to_string(int(info.end.size.height)));
@@ -126,7 +126,7 @@ public:
         m_pLog->push_back(std::string(m_pName) + " did hide");
     }
 
-private:
+  private:
     std::vector<std::string>* m_pLog;
     const char* m_pName;
 };
@@ -141,7 +141,8 @@ TEST(ImeDispatcherTest, KeyboardNewsReachEveryDelegateInOrderAndDestroyedOnesLea
         EXPECT_TRUE(ImeDispatcher::getInstance()->isRegistered(&second));
     }
     ImeDispatcher::getInstance()->dispatchKeyboardDidHide(engine::Rect(), engine::Rect(), 0.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"first will show 300", "second will show 300", "first did hide"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first will show 300", "second will show 300", "first did hide"}));
     // A delegate that does not agree to attach stays out.
     EXPECT_FALSE(first.attachWithIME());
 }

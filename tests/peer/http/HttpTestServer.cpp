@@ -25,19 +25,32 @@ std::string lower(std::string text) {
 
 const char* reasonFor(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 204: return "No Content";
-        case 206: return "Partial Content";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 304: return "Not Modified";
-        case 400: return "Bad Request";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 416: return "Range Not Satisfiable";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        case 206:
+            return "Partial Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 304:
+            return "Not Modified";
+        case 400:
+            return "Bad Request";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 416:
+            return "Range Not Satisfiable";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -204,7 +217,8 @@ void HttpTestServer::serve(int fd) {
         m_cvChanged.notify_all();
         if (reply.delayMs > 0) {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_cvChanged.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [&] { return m_bStopping.load(); });
+            m_cvChanged.wait_for(lock, std::chrono::milliseconds(reply.delayMs),
+                                 [&] { return m_bStopping.load(); });
         }
         if (!reply.dropConnection && !m_bStopping) {
             sendReply(fd, reply);

@@ -35,8 +35,8 @@ struct HttpTestReply {
     std::string reason;  // empty: the usual phrase for the status
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    int delayMs = 0;             // wait before answering (cut short by stop())
-    bool dropConnection = false;  // close without answering (after the delay)
+    int delayMs = 0;                 // wait before answering (cut short by stop())
+    bool dropConnection = false;     // close without answering (after the delay)
     bool omitContentLength = false;  // end the body by closing the connection
 
     static HttpTestReply withBody(int status, std::string body);
@@ -44,7 +44,7 @@ struct HttpTestReply {
 };
 
 class HttpTestServer {
-public:
+  public:
     using Handler = std::function<HttpTestReply(const HttpTestRequest&)>;
 
     HttpTestServer();
@@ -72,7 +72,7 @@ public:
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
-private:
+  private:
     void acceptLoop();
     void serve(int fd);
     bool readRequest(int fd, HttpTestRequest& request);
