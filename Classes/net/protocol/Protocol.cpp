@@ -1,0 +1,9 @@
+#include "Protocol.h"
+
+Protocol::Protocol() {
+    initializeFields();
+}
+
+Protocol::~Protocol() {}
+
+void Protocol::initializeFields() {}
