@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/MatrixStack.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -95,6 +96,8 @@ void Director::setDrawHooks(std::function<void()> beginFrame, std::function<void
     m_fnBeginFrame = std::move(beginFrame);
     m_fnEndFrame = std::move(endFrame);
 }
+
+Frame& Director::frame() const { return Renderer::instance().frame(); }
 
 void Director::drawScene() {
     if (!m_bRendering) return;

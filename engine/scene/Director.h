@@ -13,6 +13,7 @@
 namespace engine {
 
 class ActionManager;
+class Frame;
 class KeypadDispatcher;
 class Scene;
 class Scheduler;
@@ -70,6 +71,8 @@ public:
     void setDrawHooks(std::function<void()> beginFrame, std::function<void()> endFrame);
     void setRenderingEnabled(bool enabled) { m_bRendering = enabled; }
     bool isRenderingEnabled() const { return m_bRendering; }
+    // The frame the renderer draws into (size, pixels, readPixel, savePng).
+    Frame& frame() const;
 
     // dt of the last frame × time scale.
     float getDeltaTime() const { return m_fDeltaTime; }

@@ -4,6 +4,7 @@
 
 #include "engine/actions/ProgressActions.h"
 #include "engine/draw/ProgressNode.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameFixture.h"
@@ -39,7 +40,7 @@ TEST_F(ColorLayerTest, DefaultsAndFillsExactlyItsRectangle) {
     } cases[] = {{100, 100, true}, {149, 139, true}, {125, 120, true}, {99, 100, false},
                  {150, 100, false}, {100, 99, false}, {100, 140, false}};
     for (const Case& c : cases) {
-        Color4 px = Renderer::instance().readPixel(c.x, c.y);
+        Color4 px = director()->frame().readPixel(c.x, c.y);
         EXPECT_EQ(px, c.red ? Color4(255, 0, 0, 255) : Color4(0, 0, 0, 255)) << c.x << "," << c.y;
     }
 }
