@@ -216,10 +216,11 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
         setError(INVALID_ENUM);
         return;
     }
-    if (level != 0 || border != 0 || width < 0 || height < 0 || width > 16384 || height > 16384)
+    if (level < 0 || border != 0 || width < 0 || height < 0 || width > 16384 || height > 16384)
         return setError(INVALID_VALUE);
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);
+    if (level > 0) return;  // only level 0 is drawn; mipmap levels are accepted and dropped
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -233,10 +234,11 @@ void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, 
     if (!validUpload(target, format, type)) return;
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);
-    if (level != 0 || x < 0 || y < 0 || width < 0 || height < 0 || int64_t(x) + width > t->image.width ||
-        int64_t(y) + height > t->image.height)
+    if (level < 0 || level > 14 || x < 0 || y < 0 || width < 0 || height < 0 ||
+        int64_t(x) + width > std::max(1, t->image.width >> level) ||
+        int64_t(y) + height > std::max(1, t->image.height >> level))
         return setError(INVALID_VALUE);
-    if (!pixels || width == 0 || height == 0) return;
+    if (!pixels || width == 0 || height == 0 || level > 0) return;
     unsigned char* dst = t->image.rgba.data() + (size_t(y) * size_t(t->image.width) + size_t(x)) * 4;
     unpackRows(pixels, type, width, height, state().unpackAlignment, dst, t->image.width);
 }
@@ -248,8 +250,9 @@ void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsiz
         return setError(INVALID_ENUM);
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);
-    if (level < 0 || x < 0 || y < 0 || width < 0 || height < 0 || imageSize < 0 || (imageSize > 0 && !data) ||
-        (level == 0 && (int64_t(x) + width > t->image.width || int64_t(y) + height > t->image.height)))
+    if (level < 0 || level > 14 || x < 0 || y < 0 || width < 0 || height < 0 || imageSize < 0 ||
+        (imageSize > 0 && !data) || int64_t(x) + width > std::max(1, t->image.width >> level) ||
+        int64_t(y) + height > std::max(1, t->image.height >> level))
         return setError(INVALID_VALUE);
     if (level == 0) t->image.compressed = true;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Assert.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/TexturePVR.h"
 #include "engine/texture/Textures.h"
 
 namespace engine {
@@ -54,6 +55,23 @@ bool Texture::initWithData(const void* pixels, PixelFormat format, int pixelsWid
     m_fMaxS = contentSize.width / float(pixelsWide);
     m_fMaxT = contentSize.height / float(pixelsHigh);
     m_bHasMipmaps = false;
+    return true;
+}
+
+bool Texture::initWithPVRData(const unsigned char* data, size_t length) {
+    TexturePVR pvr;
+    if (!pvr.initWithData(data, length)) return false;
+    if (m_uName) gl::deleteTexture(m_uName);
+    pvr.setRetainName(true);
+    m_uName = pvr.getName();
+    m_nPixelsWide = pvr.getWidth();
+    m_nPixelsHigh = pvr.getHeight();
+    m_tContentSize = Size(float(pvr.getWidth()), float(pvr.getHeight()));
+    m_ePixelFormat = pvr.getFormat() == TexturePVR::Format::RGBA4444 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888;
+    m_fMaxS = 1;
+    m_fMaxT = 1;
+    m_bPremultipliedAlpha = false;
+    m_bHasMipmaps = pvr.getNumberOfMipmaps() > 1;
     return true;
 }
 

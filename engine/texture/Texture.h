@@ -2,6 +2,8 @@
 // size in points and format. The destructor deletes only the stored name.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/base/Object.h"
 #include "engine/render/Gl.h"
 #include "engine/scene/Geometry.h"
@@ -24,6 +26,9 @@ public:
     // initialised before gets a new name; the old one is deleted.
     bool initWithData(const void* pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
+
+    // From PVR bytes (plain or in the image pack's container); false for compressed data.
+    bool initWithPVRData(const unsigned char* data, size_t length);
 
     virtual gl::GLuint getName() const { return m_uName; }
     const Size& getContentSize() const { return m_tContentSize; }
