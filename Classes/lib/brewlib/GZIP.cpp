@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "SmartPointer.h"
 
 namespace {
@@ -25,9 +29,9 @@ const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
 // RFC 1951 3.2.7: order in which the code length code's lengths are sent.
 const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
-// Output is written in 8-byte words by the fast loop, and input fetched 8 bytes
+// Output is written in words of up to 16 bytes by the fast loop, and input fetched 8 bytes
 // at a time: it runs only while this much room is left on either side.
-const int kFastOutputRoom = 258 + 2 + 8;
+const int kFastOutputRoom = 258 + 4 + 16;
 const int kFastInputRoom = 8;
 
 // CRC-32 (polynomial 0xEDB88320), eight bytes per step.
@@ -67,10 +71,9 @@ inline uint64_t load64(const unsigned char* p) {
     return v;
 }
 
-uint32_t crc32(const unsigned char* p, size_t n) {
-    const CrcTables& tab = crcTables();
-    const uint32_t(&t)[8][256] = tab.t;
-    uint32_t c = 0xFFFFFFFFu;
+// Running CRC (not inverted) over n bytes, eight at a time.
+uint32_t crc32Tables(uint32_t c, const unsigned char* p, size_t n) {
+    const uint32_t(&t)[8][256] = crcTables().t;
     while (n >= 8) {
         const uint64_t v = load64(p) ^ c;
         c = t[7][v & 0xFF] ^ t[6][(v >> 8) & 0xFF] ^ t[5][(v >> 16) & 0xFF] ^ t[4][(v >> 24) & 0xFF] ^
@@ -81,7 +84,77 @@ uint32_t crc32(const unsigned char* p, size_t n) {
     while (n-- > 0) {
         c = (c >> 8) ^ t[0][(c ^ *p++) & 0xFF];
     }
-    return c ^ 0xFFFFFFFFu;
+    return c;
+}
+
+#if defined(__x86_64__)
+// Running CRC over a multiple of 16 bytes, at least 64, by carry-less
+// multiplication: four 128-bit lanes are folded forward, then reduced to 32
+// bits (Barrett). Constants are powers of x modulo the polynomial.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i load(const unsigned char* q) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+}
+
+// x carried forward over the distance that k stands for, plus the next lane.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i fold(__m128i x, __m128i k, __m128i next) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const unsigned char* p, size_t n) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+
+    __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(c)));
+    __m128i x2 = load(p + 16);
+    __m128i x3 = load(p + 32);
+    __m128i x4 = load(p + 48);
+    p += 64;
+    n -= 64;
+    while (n >= 64) {
+        x1 = fold(x1, k1k2, load(p));
+        x2 = fold(x2, k1k2, load(p + 16));
+        x3 = fold(x3, k1k2, load(p + 32));
+        x4 = fold(x4, k1k2, load(p + 48));
+        p += 64;
+        n -= 64;
+    }
+    x1 = fold(x1, k3k4, x2);
+    x1 = fold(x1, k3k4, x3);
+    x1 = fold(x1, k3k4, x4);
+    while (n >= 16) {
+        x1 = fold(x1, k3k4, load(p));
+        p += 16;
+        n -= 16;
+    }
+    // 128 bits to 64.
+    __m128i x = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x, low32), k5, 0x00), _mm_srli_si128(x, 4));
+    // 64 bits to 32.
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x, t), 1));
+}
+
+bool haveFolding() {
+    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return have;
+}
+#endif
+
+uint32_t crc32(const unsigned char* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+#if defined(__x86_64__)
+    if (n >= 64 && haveFolding()) {
+        const size_t whole = n & ~static_cast<size_t>(15);
+        c = crc32Folded(c, p, whole);
+        p += whole;
+        n -= whole;
+    }
+#endif
+    return crc32Tables(c, p, n) ^ 0xFFFFFFFFu;
 }
 
 uint32_t reverseBits(uint32_t code, int length) {
@@ -496,12 +569,16 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
         bitCount -= (e & 0xFF);
         if (e & kLiteral) {
             *out++ = static_cast<unsigned char>(e >> 16);
-            // A second short literal fits in the bits left over.
-            const uint32_t e2 = litTable[bitBuf & litMask];
-            if (e2 & kLiteral) {
-                bitBuf >>= (e2 & 0xFF);
-                bitCount -= (e2 & 0xFF);
-                *out++ = static_cast<unsigned char>(e2 >> 16);
+            // Up to three more literals of the main table (11 bits each at
+            // most) fit in the bits left over.
+            for (int more = 0; more < 3; ++more) {
+                const uint32_t next = litTable[bitBuf & litMask];
+                if (!(next & kLiteral)) {
+                    break;
+                }
+                bitBuf >>= (next & 0xFF);
+                bitCount -= (next & 0xFF);
+                *out++ = static_cast<unsigned char>(next >> 16);
             }
             continue;
         }
@@ -536,7 +613,13 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
         }
         const unsigned char* src = out - distance;
         unsigned char* const end = out + length;
-        if (distance >= 8) {
+        if (distance >= 16) {
+            do {
+                std::memcpy(out, src, 16);
+                out += 16;
+                src += 16;
+            } while (out < end);
+        } else if (distance >= 8) {
             do {
                 std::memcpy(out, src, 8);
                 out += 8;

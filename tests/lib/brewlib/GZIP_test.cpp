@@ -136,6 +136,23 @@ TEST(GZIP, StoredBlockOfFiveBytes) {
     EXPECT_EQ(inflateBytes(wrap(deflate, content)), content);
 }
 
+TEST(GZIP, ChecksTheCrcOfContentOfEveryLength) {
+    // Stored content of each length: the CRC-32 is summed in wide steps and a tail.
+    for (int n = 0; n <= 300; ++n) {
+        Bytes content;
+        for (int i = 0; i < n; ++i) {
+            content.push_back(static_cast<unsigned char>(i * 37 + n));
+        }
+        Bytes deflate = {0x01, static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                         static_cast<unsigned char>(~n), static_cast<unsigned char>(~n >> 8)};
+        deflate.insert(deflate.end(), content.begin(), content.end());
+        Bytes gz = wrap(deflate, content);
+        ASSERT_EQ(inflateBytes(gz), content) << "length " << n;
+        gz[gz.size() - 8] ^= 0x80;
+        ASSERT_TRUE(inflatesToNull(gz)) << "length " << n;
+    }
+}
+
 TEST(GZIP, BackReferenceOfDistanceOneRepeatsTheLastByte) {
     BitWriter w;
     w.bits(1, 1);  // BFINAL
