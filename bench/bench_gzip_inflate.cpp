@@ -135,7 +135,8 @@ void BM_GZIP_inflate(benchmark::State& state) {
             break;
         }
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(d.content.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(d.content.size()));
     state.counters["ratio_in_out"] = static_cast<double>(d.gz.size()) / static_cast<double>(d.content.size());
 }
 
@@ -158,7 +159,8 @@ void BM_zlib_inflate(benchmark::State& state) {
             break;
         }
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(d.content.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(d.content.size()));
 }
 
 void BM_libdeflate_gzip_decompress(benchmark::State& state) {
@@ -167,8 +169,8 @@ void BM_libdeflate_gzip_decompress(benchmark::State& state) {
     for (auto _ : state) {
         std::unique_ptr<unsigned char[]> out(new unsigned char[d.content.size()]);
         size_t produced = 0;
-        const libdeflate_result rc = libdeflate_gzip_decompress(decompressor, d.gz.data(), d.gz.size(), out.get(),
-                                                                d.content.size(), &produced);
+        const libdeflate_result rc = libdeflate_gzip_decompress(decompressor, d.gz.data(), d.gz.size(),
+                                                                out.get(), d.content.size(), &produced);
         benchmark::DoNotOptimize(out.get());
         if (rc != LIBDEFLATE_SUCCESS || produced != d.content.size()) {
             state.SkipWithError("libdeflate failed");
@@ -176,7 +178,8 @@ void BM_libdeflate_gzip_decompress(benchmark::State& state) {
         }
     }
     libdeflate_free_decompressor(decompressor);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(d.content.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(d.content.size()));
 }
 
 }  // namespace

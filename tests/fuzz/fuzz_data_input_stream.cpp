@@ -47,13 +47,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DataOutputStream out(&echo);
         const uint8_t op = script[i];
         switch (op % 16) {
-            case 0: out.writeBoolean(in.readBoolean() ? 1 : 0); break;
-            case 1: out.writeByte(in.readByte()); break;
-            case 2: out.writeByte(in.readUnsignedByte()); break;
-            case 3: out.writeShort(in.readShort()); break;
-            case 4: out.writeShort(in.readUnsignedShort()); break;
-            case 5: out.writeChar(in.readChar()); break;
-            case 6: out.writeInt(in.readInt()); break;
+            case 0:
+                out.writeBoolean(in.readBoolean() ? 1 : 0);
+                break;
+            case 1:
+                out.writeByte(in.readByte());
+                break;
+            case 2:
+                out.writeByte(in.readUnsignedByte());
+                break;
+            case 3:
+                out.writeShort(in.readShort());
+                break;
+            case 4:
+                out.writeShort(in.readUnsignedShort());
+                break;
+            case 5:
+                out.writeChar(in.readChar());
+                break;
+            case 6:
+                out.writeInt(in.readInt());
+                break;
             case 7: {
                 const float f = in.readFloat();
                 uint32_t bits;
@@ -61,8 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 out.writeInt(static_cast<int>(bits));
                 break;
             }
-            case 8: out.writeLong(in.readLong()); break;
-            case 9: out.writeString(in.readString()); break;
+            case 8:
+                out.writeLong(in.readLong());
+                break;
+            case 9:
+                out.writeString(in.readString());
+                break;
             case 10: {
                 // Zero bytes end a String's text, so only the count is compared here.
                 const String s = in.readUTF();
@@ -76,9 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
                 break;
             }
-            case 12: check(in.skipBytes(op / 16) <= before); break;
-            case 13: in.mark(0); break;
-            case 14: in.reset(); break;
+            case 12:
+                check(in.skipBytes(op / 16) <= before);
+                break;
+            case 13:
+                in.mark(0);
+                break;
+            case 14:
+                in.reset();
+                break;
             default: {
                 DynArray<signed char> b(op / 16 + 1);
                 const int n = in.read(b, 0, b.length());
@@ -97,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // What was consumed is what the writer gives back.
             check(before - after == echo.size());
             DynArray<signed char> again = echo.toByteArray();
-            check(again.length() == 0 ||
-                  std::memcmp(again.getPtr(), bytes.getPtr() + (length - before), static_cast<size_t>(again.length())) == 0);
+            check(again.length() == 0 || std::memcmp(again.getPtr(), bytes.getPtr() + (length - before),
+                                                     static_cast<size_t>(again.length())) == 0);
         }
         wasOver = in.isOverRead();
     }

@@ -23,7 +23,8 @@ ByteArrayInputStream::ByteArrayInputStream(DynArray<signed char>& a, int off, in
     m_nCount = end < a.length() ? static_cast<int32_t>(end) : a.length();
 }
 
-ByteArrayInputStream::ByteArrayInputStream(signed char* p, int off, int len) : m_nPos(0), m_nMark(0), m_nCount(0) {
+ByteArrayInputStream::ByteArrayInputStream(signed char* p, int off, int len)
+    : m_nPos(0), m_nMark(0), m_nCount(0) {
     if (!ENGINE_ASSERT_IN(kSource, p != NULL && off >= 0 && len >= 0)) {
         m_arrBuf = DynArray<signed char>(0);
         return;
@@ -32,7 +33,9 @@ ByteArrayInputStream::ByteArrayInputStream(signed char* p, int off, int len) : m
     m_nCount = len;
 }
 
-int ByteArrayInputStream::available() { return m_nCount - m_nPos; }
+int ByteArrayInputStream::available() {
+    return m_nCount - m_nPos;
+}
 
 void ByteArrayInputStream::close() {}
 
@@ -41,7 +44,9 @@ void ByteArrayInputStream::mark(int readlimit) {
     m_nMark = m_nPos;
 }
 
-bool ByteArrayInputStream::markSupported() { return true; }
+bool ByteArrayInputStream::markSupported() {
+    return true;
+}
 
 int ByteArrayInputStream::read() {
     if (m_nPos >= m_nCount) {
@@ -66,7 +71,9 @@ int ByteArrayInputStream::read(DynArray<signed char>& b, int off, int len) {
     return n;
 }
 
-void ByteArrayInputStream::reset() { m_nPos = m_nMark; }
+void ByteArrayInputStream::reset() {
+    m_nPos = m_nMark;
+}
 
 long long ByteArrayInputStream::skip(long long n) {
     const long long left = m_nCount - m_nPos;

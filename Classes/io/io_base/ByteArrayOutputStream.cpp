@@ -14,7 +14,9 @@ ByteArrayOutputStream::ByteArrayOutputStream(int size) : m_nCount(0), m_bClosed(
     m_arrBuf = DynArray<signed char>(ENGINE_ASSERT_IN(kSource, size >= 0) ? size : 0);
 }
 
-void ByteArrayOutputStream::close() { m_bClosed = true; }
+void ByteArrayOutputStream::close() {
+    m_bClosed = true;
+}
 
 int ByteArrayOutputStream::write(DynArray<signed char>& b, int off, int len) {
     if (!isRangeInside(b.length(), off, len) || len == 0) {
@@ -41,9 +43,13 @@ void ByteArrayOutputStream::write(int b) {
     m_arrBuf.getPtr()[m_nCount++] = static_cast<signed char>(b);
 }
 
-void ByteArrayOutputStream::reset() { m_nCount = 0; }
+void ByteArrayOutputStream::reset() {
+    m_nCount = 0;
+}
 
-int ByteArrayOutputStream::size() const { return m_nCount; }
+int ByteArrayOutputStream::size() const {
+    return m_nCount;
+}
 
 DynArray<signed char> ByteArrayOutputStream::toByteArray() {
     if (m_bClosed && m_arrBuf.length() == m_nCount) {

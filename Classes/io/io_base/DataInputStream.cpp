@@ -15,7 +15,9 @@ DataInputStream::~DataInputStream() {
 
 // A stream without a source reads as empty.
 
-int DataInputStream::available() { return m_pIn != nullptr ? m_pIn->available() : 0; }
+int DataInputStream::available() {
+    return m_pIn != nullptr ? m_pIn->available() : 0;
+}
 
 void DataInputStream::close() {
     if (m_pIn != nullptr) {
@@ -29,11 +31,17 @@ void DataInputStream::mark(int readlimit) {
     }
 }
 
-bool DataInputStream::markSupported() { return m_pIn != nullptr && m_pIn->markSupported(); }
+bool DataInputStream::markSupported() {
+    return m_pIn != nullptr && m_pIn->markSupported();
+}
 
-int DataInputStream::read() { return nextByte(); }
+int DataInputStream::read() {
+    return nextByte();
+}
 
-int DataInputStream::read(DynArray<signed char>& b) { return read(b, 0, b.length()); }
+int DataInputStream::read(DynArray<signed char>& b) {
+    return read(b, 0, b.length());
+}
 
 int DataInputStream::read(DynArray<signed char>& b, int off, int len) {
     const int n = m_pIn != nullptr ? m_pIn->read(b, off, len) : -1;
@@ -72,9 +80,13 @@ void DataInputStream::reset() {
     }
 }
 
-long long DataInputStream::skip(long long n) { return m_pIn != nullptr ? m_pIn->skip(n) : 0; }
+long long DataInputStream::skip(long long n) {
+    return m_pIn != nullptr ? m_pIn->skip(n) : 0;
+}
 
-int DataInputStream::readFully(DynArray<signed char>& b) { return readFully(b, 0, b.length()); }
+int DataInputStream::readFully(DynArray<signed char>& b) {
+    return readFully(b, 0, b.length());
+}
 
 int DataInputStream::readFully(DynArray<signed char>& b, int off, int len) {
     if (len < 0) {
@@ -121,11 +133,17 @@ int DataInputStream::skipBytes(int n) {
     return total;
 }
 
-bool DataInputStream::readBoolean() { return nextByte() != 0; }
+bool DataInputStream::readBoolean() {
+    return nextByte() != 0;
+}
 
-signed char DataInputStream::readByte() { return static_cast<signed char>(nextByte()); }
+signed char DataInputStream::readByte() {
+    return static_cast<signed char>(nextByte());
+}
 
-int DataInputStream::readUnsignedByte() { return nextByte(); }
+int DataInputStream::readUnsignedByte() {
+    return nextByte();
+}
 
 int DataInputStream::readUnsignedShort() {
     const int b1 = nextByte();
@@ -133,9 +151,13 @@ int DataInputStream::readUnsignedShort() {
     return b1 * 256 + b2;
 }
 
-short DataInputStream::readShort() { return static_cast<short>(readUnsignedShort()); }
+short DataInputStream::readShort() {
+    return static_cast<short>(readUnsignedShort());
+}
 
-short DataInputStream::readChar() { return static_cast<short>(readUnsignedShort()); }
+short DataInputStream::readChar() {
+    return static_cast<short>(readUnsignedShort());
+}
 
 int DataInputStream::readInt() {
     // Wrapping 32-bit sum; a missing byte enters as -1.
@@ -169,7 +191,9 @@ String DataInputStream::readUTF() {
     return String(s);
 }
 
-String DataInputStream::readUTF(DataInput* in) { return in != nullptr ? in->readUTF() : String(); }
+String DataInputStream::readUTF(DataInput* in) {
+    return in != nullptr ? in->readUTF() : String();
+}
 
 std::string DataInputStream::readString() {
     std::string s;

@@ -28,7 +28,9 @@ void DataOutputStream::flush() {
     }
 }
 
-int DataOutputStream::write(DynArray<signed char>& b) { return write(b, 0, b.length()); }
+int DataOutputStream::write(DynArray<signed char>& b) {
+    return write(b, 0, b.length());
+}
 
 int DataOutputStream::write(DynArray<signed char>& b, int off, int len) {
     return m_pOut != nullptr ? m_pOut->write(b, off, len) : 0;
@@ -44,16 +46,22 @@ void DataOutputStream::write(int b) {
     }
 }
 
-void DataOutputStream::writeBoolean(unsigned char v) { write(v != 0 ? 1 : 0); }
+void DataOutputStream::writeBoolean(unsigned char v) {
+    write(v != 0 ? 1 : 0);
+}
 
-void DataOutputStream::writeByte(int v) { write(v & 0xFF); }
+void DataOutputStream::writeByte(int v) {
+    write(v & 0xFF);
+}
 
 void DataOutputStream::writeShort(int v) {
     write((v >> 8) & 0xFF);
     write(v & 0xFF);
 }
 
-void DataOutputStream::writeChar(int v) { writeShort(v); }
+void DataOutputStream::writeChar(int v) {
+    writeShort(v);
+}
 
 void DataOutputStream::writeInt(int v) {
     const uint32_t u = static_cast<uint32_t>(v);
@@ -92,7 +100,9 @@ void DataOutputStream::writeUTF(String const& s, DataOutput* out) {
     }
 }
 
-void DataOutputStream::writeString(std::string const& s) { writeCounted(s.data(), s.size()); }
+void DataOutputStream::writeString(std::string const& s) {
+    writeCounted(s.data(), s.size());
+}
 
 void DataOutputStream::writeCounted(const char* bytes, size_t length) {
     if (!ENGINE_ASSERT_IN(kSource, length <= 65535)) {

@@ -44,7 +44,9 @@ FileInputStream::FileInputStream(FILE* f)
     takeFileSize();
 }
 
-FileInputStream::~FileInputStream() { close(); }
+FileInputStream::~FileInputStream() {
+    close();
+}
 
 void FileInputStream::takeFileSize() {
     long end = -1;
@@ -91,7 +93,9 @@ void FileInputStream::mark(int readlimit) {
     m_nMark = readlimit;
 }
 
-bool FileInputStream::markSupported() { return true; }
+bool FileInputStream::markSupported() {
+    return true;
+}
 
 int FileInputStream::read() {
     if (m_bPackaged) {

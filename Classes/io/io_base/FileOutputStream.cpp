@@ -17,7 +17,9 @@ FileOutputStream::FileOutputStream(FILE* f) : m_pFile(f) {
     ENGINE_ASSERT_IN(kSource, m_pFile != NULL);
 }
 
-FileOutputStream::~FileOutputStream() { close(); }
+FileOutputStream::~FileOutputStream() {
+    close();
+}
 
 void FileOutputStream::close() {
     if (m_pFile != nullptr) {

@@ -8,15 +8,23 @@ const char* const kSource = "jni/../../Classes/io/io_base/InputStream";
 
 InputStream::~InputStream() {}
 
-int InputStream::available() { return 0; }
+int InputStream::available() {
+    return 0;
+}
 
 void InputStream::close() {}
 
-void InputStream::mark(int readlimit) { DUMMYVAR(readlimit); }
+void InputStream::mark(int readlimit) {
+    DUMMYVAR(readlimit);
+}
 
-bool InputStream::markSupported() { return false; }
+bool InputStream::markSupported() {
+    return false;
+}
 
-int InputStream::read(DynArray<signed char>& b) { return read(b, 0, b.length()); }
+int InputStream::read(DynArray<signed char>& b) {
+    return read(b, 0, b.length());
+}
 
 int InputStream::read(DynArray<signed char>& b, int off, int len) {
     if (len <= 0) {

@@ -6,7 +6,9 @@ void OutputStream::close() {}
 
 void OutputStream::flush() {}
 
-int OutputStream::write(DynArray<signed char>& b) { return write(b, 0, b.length()); }
+int OutputStream::write(DynArray<signed char>& b) {
+    return write(b, 0, b.length());
+}
 
 int OutputStream::write(DynArray<signed char>& b, int off, int len) {
     if (!isRangeInside(b.length(), off, len)) {

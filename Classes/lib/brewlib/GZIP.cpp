@@ -23,9 +23,11 @@ const uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15, 
                                   31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 const uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-const uint16_t kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+const uint16_t kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                    33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                    1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // RFC 1951 3.2.7: order in which the code length code's lengths are sent.
 const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
@@ -97,7 +99,8 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i load(const unsigned char
 
 // x carried forward over the distance that k stands for, plus the next lane.
 __attribute__((target("pclmul,sse4.1"))) inline __m128i fold(__m128i x, __m128i k, __m128i next) {
-    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)),
+                         next);
 }
 
 __attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const unsigned char* p, size_t n) {
@@ -195,9 +198,13 @@ DynArray<signed char> GZIP::inflate(DynArray<signed char>& in) {
     return reader->inflateInline(in);
 }
 
-GZIP::GZIP() { InitObject(); }
+GZIP::GZIP() {
+    InitObject();
+}
 
-GZIP::~GZIP() { ClearObject(); }
+GZIP::~GZIP() {
+    ClearObject();
+}
 
 void GZIP::InitObject() {
     m_pInput = nullptr;
@@ -212,7 +219,9 @@ void GZIP::InitObject() {
     m_bFailed = false;
 }
 
-void GZIP::ClearObject() { InitObject(); }
+void GZIP::ClearObject() {
+    InitObject();
+}
 
 DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
     ClearObject();
@@ -242,7 +251,8 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
     }
     for (unsigned text = 8; text <= 16; text <<= 1) {  // FNAME, then FCOMMENT: zero-terminated
         if (flags & text) {
-            const void* zero = pos < trailer ? std::memchr(p + pos, 0, static_cast<size_t>(trailer - pos)) : nullptr;
+            const void* zero =
+                pos < trailer ? std::memchr(p + pos, 0, static_cast<size_t>(trailer - pos)) : nullptr;
             if (zero == nullptr) {
                 return failed;
             }
@@ -342,7 +352,9 @@ int GZIP::ReadCode(const uint32_t* table) {
 }
 
 bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind kind, uint32_t* table) {
-    const int bits = kind == CodeKind::LiteralLength ? kLitBits : kind == CodeKind::Distance ? kDistBits : kCodeLenBits;
+    const int bits = kind == CodeKind::LiteralLength ? kLitBits
+                     : kind == CodeKind::Distance    ? kDistBits
+                                                     : kCodeLenBits;
     const uint32_t capacity = kind == CodeKind::LiteralLength ? kLitTableSize
                               : kind == CodeKind::Distance    ? kDistTableSize
                                                               : kCodeLenTableSize;

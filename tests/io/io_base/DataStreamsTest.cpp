@@ -53,18 +53,32 @@ TEST(DataStreams, TypedWritesGiveTheWireLayout) {
         Bytes bytes;
     };
     const Case cases[] = {
-        {"int, short, string", [](DataOutputStream& o) { o.writeInt(1); o.writeShort(-2); o.writeString("ab"); },
+        {"int, short, string",
+         [](DataOutputStream& o) {
+             o.writeInt(1);
+             o.writeShort(-2);
+             o.writeString("ab");
+         },
          {0, 0, 0, 1, 0xFF, 0xFE, 0, 2, 'a', 'b'}},
-        {"boolean", [](DataOutputStream& o) { o.writeBoolean(5); o.writeBoolean(0); }, {1, 0}},
+        {"boolean",
+         [](DataOutputStream& o) {
+             o.writeBoolean(5);
+             o.writeBoolean(0);
+         },
+         {1, 0}},
         {"byte keeps the low bits", [](DataOutputStream& o) { o.writeByte(0x1FF); }, {0xFF}},
         {"char", [](DataOutputStream& o) { o.writeChar(0x4142); }, {0x41, 0x42}},
         {"float", [](DataOutputStream& o) { o.writeFloat(-1.5f); }, {0xBF, 0xC0, 0, 0}},
         {"long", [](DataOutputStream& o) { o.writeLong(0x0102030405060708LL); }, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"negative long", [](DataOutputStream& o) { o.writeLong(-2); },
+        {"negative long",
+         [](DataOutputStream& o) { o.writeLong(-2); },
          {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}},
         {"chars carry no length", [](DataOutputStream& o) { o.writeChars("hi"); }, {'h', 'i'}},
-        {"UTF ends at the first zero", [](DataOutputStream& o) { o.writeUTF(String("xy")); }, {0, 2, 'x', 'y'}},
-        {"string keeps zero bytes", [](DataOutputStream& o) { o.writeString(std::string("a\0b", 3)); },
+        {"UTF ends at the first zero",
+         [](DataOutputStream& o) { o.writeUTF(String("xy")); },
+         {0, 2, 'x', 'y'}},
+        {"string keeps zero bytes",
+         [](DataOutputStream& o) { o.writeString(std::string("a\0b", 3)); },
          {0, 3, 'a', 0, 'b'}},
         {"empty string", [](DataOutputStream& o) { o.writeString(""); }, {0, 0}},
     };
@@ -75,8 +89,9 @@ TEST(DataStreams, TypedWritesGiveTheWireLayout) {
 }
 
 TEST(DataStreams, TypedReadsDecodeTheWireLayout) {
-    Reader r({0, 0, 0, 1, 0xFF, 0xFE, 0, 2, 'a', 'b', 0xFF, 0xFE, 0xFF, 0xFE, 0xBF, 0xC0, 0, 0, 0xFF, 0xFF, 0xFF,
-              0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 7, 0, 0, 0, 0, 2, 'x', 'y'});
+    Reader r({0,    0,    0,    1,    0xFF, 0xFE, 0,    2,    'a',  'b',  0xFF, 0xFE,
+              0xFF, 0xFE, 0xBF, 0xC0, 0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+              0xFF, 0xFE, 0xFF, 0xFF, 7,    0,    0,    0,    0,    2,    'x',  'y'});
     EXPECT_EQ(r.in.readInt(), 1);
     EXPECT_EQ(r.in.readShort(), -2);
     EXPECT_EQ(r.in.readString(), "ab");
@@ -110,7 +125,9 @@ TEST(DataStreams, ReadsPastTheEndGiveDefinedValuesAndRaiseTheFlag) {
         {"char", {}, [](DataInputStream& in) { return in.readChar() == -257; }},
         {"int", {}, [](DataInputStream& in) { return in.readInt() == -16843009; }},
         {"int missing two bytes", {1, 2}, [](DataInputStream& in) { return in.readInt() == 16908031; }},
-        {"float", {}, [](DataInputStream& in) {
+        {"float",
+         {},
+         [](DataInputStream& in) {
              const float f = in.readFloat();
              uint32_t bits;
              std::memcpy(&bits, &f, sizeof bits);
@@ -119,7 +136,9 @@ TEST(DataStreams, ReadsPastTheEndGiveDefinedValuesAndRaiseTheFlag) {
         {"long", {}, [](DataInputStream& in) { return in.readLong() == -72340168543109377LL; }},
         {"string without its length", {0}, [](DataInputStream& in) { return in.readString().empty(); }},
         {"UTF without its length", {}, [](DataInputStream& in) { return in.readUTF().length() == 0; }},
-        {"fully", {1, 2}, [](DataInputStream& in) {
+        {"fully",
+         {1, 2},
+         [](DataInputStream& in) {
              DynArray<signed char> b(3);
              return in.readFully(b) == -1;
          }},
@@ -209,16 +228,17 @@ TEST(DataStreams, OwnedSourceIsDeletedWithTheStream) {
     }
     EXPECT_EQ(deaths, 0);
     EXPECT_EQ(kept.read(), 8);
-    {
-        DataInputStream in(new CountedStream(a, &deaths), true);
-    }
+    { DataInputStream in(new CountedStream(a, &deaths), true); }
     EXPECT_EQ(deaths, 1);
 }
 
 TEST(DataStreams, OverlongStringIsCutSoTheCountMatches) {
     AssertCapture capture;
     const std::string big(70000, 'q');
-    const Bytes bytes = written([&big](DataOutputStream& o) { o.writeString(big); o.writeByte(9); });
+    const Bytes bytes = written([&big](DataOutputStream& o) {
+        o.writeString(big);
+        o.writeByte(9);
+    });
     ASSERT_EQ(bytes.size(), 2u + 65535u + 1u);
     EXPECT_EQ(bytes[0], 0xFF);
     EXPECT_EQ(bytes[1], 0xFF);

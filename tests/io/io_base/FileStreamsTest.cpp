@@ -1,7 +1,6 @@
 // File streams: a file written and read back through the C library, packaged
 // files loaded whole through the engine, and files that cannot be opened.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -124,8 +123,8 @@ TEST_F(FileStreams, PreconditionsAreReportedWithTheirTexts) {
     FileInputStream none(static_cast<FILE*>(nullptr));
     ASSERT_EQ(AssertCapture::reports().size(), 4u);
     EXPECT_EQ(AssertCapture::expressions(),
-              (std::vector<std::string>{"readlimit >= 0 && (unsigned long)readlimit <= m_filesize", "n>0", "false",
-                                        "m_pFile !=NULL"}));
+              (std::vector<std::string>{"readlimit >= 0 && (unsigned long)readlimit <= m_filesize", "n>0",
+                                        "false", "m_pFile !=NULL"}));
     EXPECT_EQ(AssertCapture::reports()[0].file, "jni/../../Classes/io/io_base/FileInputStream_Android");
     EXPECT_EQ(none.read(), -1);
     in.reset();  // the refused mark left the mark at 0

@@ -117,9 +117,9 @@ struct FixtureCase {
 
 TEST(GZIP, InflatesFilesOfTheGzipToolAndHeaderVariants) {
     const FixtureCase cases[] = {
-        {"hello_fixed.gz", "hello.txt"},     {"hello_name.gz", "hello.txt"},   {"hello_extra.gz", "hello.txt"},
-        {"hello_comment.gz", "hello.txt"},   {"text_dynamic.gz", "text.txt"},  {"noise_stored.gz", "noise.bin"},
-        {"many_blocks.gz", "many.bin"},      {"runs_dynamic.gz", "runs.bin"},
+        {"hello_fixed.gz", "hello.txt"},   {"hello_name.gz", "hello.txt"},  {"hello_extra.gz", "hello.txt"},
+        {"hello_comment.gz", "hello.txt"}, {"text_dynamic.gz", "text.txt"}, {"noise_stored.gz", "noise.bin"},
+        {"many_blocks.gz", "many.bin"},    {"runs_dynamic.gz", "runs.bin"},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.gz);
@@ -205,14 +205,14 @@ TEST(GZIP, CodeLengthRepeatMayRunFromLiteralIntoDistanceLengths) {
         w.code(0, 1);
         w.bits(static_cast<uint32_t>(n - 11), 7);
     };
-    zeros(97);       // 0..96
-    w.code(2, 2);    // 97: length 2
-    zeros(138);      // 98..235
-    zeros(18);       // 236..253
-    w.code(2, 2);    // 254: length 2
-    w.code(3, 2);    // 16: repeat 3 times
+    zeros(97);     // 0..96
+    w.code(2, 2);  // 97: length 2
+    zeros(138);    // 98..235
+    zeros(18);     // 236..253
+    w.code(2, 2);  // 254: length 2
+    w.code(3, 2);  // 16: repeat 3 times
     w.bits(0, 2);
-    w.code(2, 2);    // distance 1: length 2
+    w.code(2, 2);  // distance 1: length 2
     // Literal codes: 97 -> 00, 254 -> 01, 255 -> 10, 256 -> 11.
     w.code(0, 2);
     w.code(2, 2);
@@ -299,8 +299,8 @@ TEST(GZIP, InvalidSymbolsGiveNull) {
         int lengthSymbol;
         int distanceCode;
     };
-    const Case cases[] = {{"length 286", 286, 0}, {"length 287", 287, 0}, {"distance 30", 257, 30},
-                          {"distance 31", 257, 31}};
+    const Case cases[] = {
+        {"length 286", 286, 0}, {"length 287", 287, 0}, {"distance 30", 257, 30}, {"distance 31", 257, 31}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BitWriter w;
