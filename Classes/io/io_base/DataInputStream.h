@@ -44,7 +44,8 @@ public:
     String readUTF() override;
     std::string readString() override;
 
-    // True once a read wanted bytes past the end of the data.
+    // True once any read through this stream (read() at the end included)
+    // wanted bytes past the end of the data, or a string length was refused.
     bool isOverRead() const { return m_bOverRead; }
 
     static String readUTF(DataInput* in);
