@@ -3,8 +3,9 @@
 // scene walk on but no renderer hooks).
 #include <benchmark/benchmark.h>
 
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/IntervalActions.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
@@ -45,8 +46,12 @@ void runFrames(benchmark::State& state, bool rendering) {
     PoolManager::drainMainPool();
 }
 
-void BM_FrameActionsOnly(benchmark::State& state) { runFrames(state, false); }
-void BM_FrameActionsAndSceneWalk(benchmark::State& state) { runFrames(state, true); }
+void BM_FrameActionsOnly(benchmark::State& state) {
+    runFrames(state, false);
+}
+void BM_FrameActionsAndSceneWalk(benchmark::State& state) {
+    runFrames(state, true);
+}
 
 }  // namespace
 

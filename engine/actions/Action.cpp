@@ -21,7 +21,9 @@ void Action::startWithTarget(Node* target) {
     m_bDone = false;
 }
 
-void Action::stop() { m_pTarget = nullptr; }
+void Action::stop() {
+    m_pTarget = nullptr;
+}
 
 bool IntervalAction::initWithDuration(float duration) {
     if (!ENGINE_ASSERT(duration >= 0.0f)) duration = 0.0f;
@@ -29,7 +31,9 @@ bool IntervalAction::initWithDuration(float duration) {
     return true;
 }
 
-void IntervalAction::startWithTarget(Node* target) { Action::startWithTarget(target); }
+void IntervalAction::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+}
 
 double IntervalAction::advance(double dt) {
     if (m_bDone || !m_pTarget) return -1;
@@ -43,7 +47,9 @@ double IntervalAction::advance(double dt) {
     return -1;
 }
 
-void InstantAction::startWithTarget(Node* target) { Action::startWithTarget(target); }
+void InstantAction::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+}
 
 double InstantAction::advance(double dt) {
     if (m_bDone || !m_pTarget) return -1;

@@ -11,7 +11,7 @@ namespace engine {
 class Node;
 
 class Action : public Object {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
     // An interval action completes once its elapsed time is within this of its duration.
     static constexpr double kTimeTolerance = 1e-6;
@@ -42,42 +42,53 @@ public:
     void setTag(int tag) { m_nTag = tag; }
     virtual float getElapsed() const { return static_cast<float>(m_dElapsed); }
 
-protected:
+  protected:
+    // Autoreleases a newly made action and returns it (the create functions' last step).
+    template <typename T>
+    static T* autoreleased(T* action) {
+        action->autorelease();
+        return action;
+    }
+
     Node* m_pTarget = nullptr;
     Node* m_pOriginalTarget = nullptr;
     double m_dElapsed = 0;
     bool m_bDone = false;
 
-private:
+  private:
     int m_nTag = kInvalidTag;
 };
 
 // An action with a known duration (seconds); what sequences, spawns and repeats hold.
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return static_cast<float>(m_dDuration); }
     double getDurationExact() const { return m_dDuration; }
     FiniteTimeAction* clone() const override = 0;
 
-protected:
+  protected:
     double m_dDuration = 0;
 };
 
 // Runs over its duration: update(t) with t = elapsed / duration in [0, 1],
 // and exactly 1 in the step that completes it (duration 0: the first step).
 class IntervalAction : public FiniteTimeAction {
-public:
+  public:
     bool initWithDuration(float duration);
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
     // t in [0, 1].
     virtual void update(float t) { (void)t; }
     IntervalAction* clone() const override = 0;
+
+  protected:
+    // from → to at t, exactly to once t reaches 1.
+    static float lerp(float from, float to, float t) { return t >= 1.0f ? to : from + (to - from) * t; }
 };
 
 // Executes once, in its first step; takes no time.
 class InstantAction : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
     virtual void execute() = 0;

@@ -11,7 +11,9 @@ namespace engine {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Target* ActionManager::find(Node* target) const {
     auto it = m_mIndex.find(target);
@@ -126,7 +128,8 @@ void ActionManager::sweep() {
     std::vector<Node*> released;
     for (auto& t : m_vTargets) {
         auto& a = t->actions;
-        a.erase(std::remove_if(a.begin(), a.end(), [](const Entry& e) { return e.action == nullptr; }), a.end());
+        a.erase(std::remove_if(a.begin(), a.end(), [](const Entry& e) { return e.action == nullptr; }),
+                a.end());
         if (a.empty()) {
             released.push_back(t->node);
             m_mIndex.erase(t->node);

@@ -14,7 +14,7 @@ class Action;
 class Node;
 
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
 
@@ -35,7 +35,7 @@ public:
     // The frame step, given the scaled dt; actions added in frame N first step in N+1.
     void update(float dt, uint64_t frame);
 
-private:
+  private:
     struct Entry {
         Action* action;  // retained; null once removed
         uint64_t startFrame;

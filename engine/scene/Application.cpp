@@ -17,7 +17,9 @@ Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
 
-Application* Application::getInstance() { return g_application; }
+Application* Application::getInstance() {
+    return g_application;
+}
 
 bool Application::run() {
     if (m_bLaunched) return false;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
 
@@ -20,7 +20,7 @@ public:
     bool run();
     bool hasLaunched() const { return m_bLaunched; }
 
-private:
+  private:
     bool m_bLaunched = false;
 };
 

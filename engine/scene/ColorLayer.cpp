@@ -7,7 +7,9 @@
 
 namespace engine {
 
-ColorLayer* ColorLayer::create() { return create(Color4(0, 0, 0, 0)); }
+ColorLayer* ColorLayer::create() {
+    return create(Color4(0, 0, 0, 0));
+}
 
 ColorLayer* ColorLayer::create(const Color4& color) {
     Size win = Director::getInstance()->getWinSize();

@@ -7,7 +7,7 @@
 namespace engine {
 
 class ColorLayer : public TintLayer {
-public:
+  public:
     // Transparent black at window size.
     static ColorLayer* create();
     // Window size when width or height is not given.

@@ -52,9 +52,13 @@ Size Director::getWinSizeInPixels() const {
     return Size(s.width * m_fContentScale, s.height * m_fContentScale);
 }
 
-Point Director::convertToGL(const Point& uiPoint) const { return Point(uiPoint.x, getWinSize().height - uiPoint.y); }
+Point Director::convertToGL(const Point& uiPoint) const {
+    return Point(uiPoint.x, getWinSize().height - uiPoint.y);
+}
 
-Point Director::convertToUI(const Point& glPoint) const { return Point(glPoint.x, getWinSize().height - glPoint.y); }
+Point Director::convertToUI(const Point& glPoint) const {
+    return Point(glPoint.x, getWinSize().height - glPoint.y);
+}
 
 void Director::setGLDefaultValues() {
     gl::logEvent("setGLDefaultValues");
@@ -85,7 +89,8 @@ void Director::runMainThreadQueue() {
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         size_t ready = std::min(m_uQueueReady, m_vQueue.size());
-        batch.assign(std::make_move_iterator(m_vQueue.begin()), std::make_move_iterator(m_vQueue.begin() + ready));
+        batch.assign(std::make_move_iterator(m_vQueue.begin()),
+                     std::make_move_iterator(m_vQueue.begin() + ready));
         m_vQueue.erase(m_vQueue.begin(), m_vQueue.begin() + ready);
         m_uQueueReady = 0;
     }
@@ -97,7 +102,9 @@ void Director::setDrawHooks(std::function<void()> beginFrame, std::function<void
     m_fnEndFrame = std::move(endFrame);
 }
 
-Frame& Director::frame() const { return Renderer::instance().frame(); }
+Frame& Director::frame() const {
+    return Renderer::instance().frame();
+}
 
 void Director::drawScene() {
     if (!m_bRendering) return;

@@ -21,7 +21,7 @@ class Surface;
 class TouchDispatcher;
 
 class Director {
-public:
+  public:
     static Director* getInstance();
 
     // --- surface and sizes --------------------------------------------------------
@@ -90,7 +90,7 @@ public:
     // forgets the surface and hooks (tests and host shutdown).
     void reset();
 
-private:
+  private:
     Director();
     ~Director();
     void drawScene();

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-float Point::length() const { return std::sqrt(lengthSq()); }
+float Point::length() const {
+    return std::sqrt(lengthSq());
+}
 
-float Point::distance(const Point& o) const { return (*this - o).length(); }
+float Point::distance(const Point& o) const {
+    return (*this - o).length();
+}
 
 bool Rect::containsPoint(const Point& p) const {
     return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
@@ -93,7 +97,8 @@ AffineTransform AffineTransform::invert() const {
     float det = a * d - b * c;
     if (det == 0.0f) return *this;
     float inv = 1.0f / det;
-    return AffineTransform(d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv);
+    return AffineTransform(d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv,
+                           (b * tx - a * ty) * inv);
 }
 
 Rect AffineTransform::apply(const Rect& r) const {

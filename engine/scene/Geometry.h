@@ -88,7 +88,8 @@ struct Color4 {
     unsigned char a = 0;
 
     Color4() = default;
-    Color4(unsigned char cr, unsigned char cg, unsigned char cb, unsigned char ca) : r(cr), g(cg), b(cb), a(ca) {}
+    Color4(unsigned char cr, unsigned char cg, unsigned char cb, unsigned char ca)
+        : r(cr), g(cg), b(cb), a(ca) {}
     Color4(const Color3& c, unsigned char ca) : r(c.r), g(c.g), b(c.b), a(ca) {}
     bool operator==(const Color4& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     bool operator!=(const Color4& o) const { return !(*this == o); }

@@ -7,8 +7,12 @@
 namespace engine {
 
 namespace {
-TouchDispatcher* touchDispatcher() { return Director::getInstance()->getTouchDispatcher(); }
-KeypadDispatcher* keypadDispatcher() { return Director::getInstance()->getKeypadDispatcher(); }
+TouchDispatcher* touchDispatcher() {
+    return Director::getInstance()->getTouchDispatcher();
+}
+KeypadDispatcher* keypadDispatcher() {
+    return Director::getInstance()->getKeypadDispatcher();
+}
 }  // namespace
 
 Layer* Layer::create() {
@@ -52,7 +56,9 @@ void Layer::registerWithTouchDispatcher() {
     }
 }
 
-void Layer::unregisterWithTouchDispatcher() { touchDispatcher()->removeDelegate(this); }
+void Layer::unregisterWithTouchDispatcher() {
+    touchDispatcher()->removeDelegate(this);
+}
 
 void Layer::setTouchEnabled(bool enabled) {
     if (enabled == m_bTouchEnabled) return;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Layer : public Node, public TouchDelegate, public KeypadDelegate {
-public:
+  public:
     enum class TouchMode { AllAtOnce, OneByOne };
 
     static Layer* create();
@@ -35,7 +35,7 @@ public:
     virtual void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return m_bKeypadEnabled; }
 
-private:
+  private:
     bool m_bTouchEnabled = false;
     bool m_bKeypadEnabled = false;
     TouchMode m_eTouchMode = TouchMode::AllAtOnce;

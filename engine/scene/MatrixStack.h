@@ -10,7 +10,7 @@
 namespace engine {
 
 class MatrixStack {
-public:
+  public:
     static MatrixStack& getInstance();
     MatrixStack();
 
@@ -27,7 +27,7 @@ public:
     // Back to one identity entry.
     void reset();
 
-private:
+  private:
     std::vector<AffineTransform> m_vStack;
 };
 

@@ -17,14 +17,20 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 uint64_t g_arrivalCounter = 0;
 
-uint64_t nextArrival() { return ++g_arrivalCounter; }
+uint64_t nextArrival() {
+    return ++g_arrivalCounter;
+}
 
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
+Scheduler* scheduler() {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* actionManager() {
+    return Director::getInstance()->getActionManager();
+}
 
 // A retained snapshot of the children, so hooks may change the real list.
 class ChildrenCopy {
-public:
+  public:
     explicit ChildrenCopy(const std::vector<Node*>& children) : m_vNodes(children) {
         for (Node* n : m_vNodes) n->retain();
     }
@@ -33,7 +39,7 @@ public:
     }
     const std::vector<Node*>& nodes() const { return m_vNodes; }
 
-private:
+  private:
     std::vector<Node*> m_vNodes;
 };
 }  // namespace
@@ -60,7 +66,9 @@ Node::~Node() {
     if (m_pShaderProgram) m_pShaderProgram->release();
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- children ---------------------------------------------------------------
 
@@ -200,9 +208,13 @@ void Node::setPosition(const Point& position) {
     m_bTransformDirty = true;
 }
 
-void Node::setPositionX(float x) { setPosition(Point(x, m_tPosition.y)); }
+void Node::setPositionX(float x) {
+    setPosition(Point(x, m_tPosition.y));
+}
 
-void Node::setPositionY(float y) { setPosition(Point(m_tPosition.x, y)); }
+void Node::setPositionY(float y) {
+    setPosition(Point(m_tPosition.x, y));
+}
 
 void Node::setAnchorPoint(const Point& anchor) {
     m_tAnchorPoint = anchor;
@@ -261,7 +273,8 @@ AffineTransform Node::nodeToParentTransform() const {
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = m_pParent; p != nullptr; p = p->m_pParent) t = p->nodeToParentTransform().multiply(t);
+    for (const Node* p = m_pParent; p != nullptr; p = p->m_pParent)
+        t = p->nodeToParentTransform().multiply(t);
     return t;
 }
 
@@ -269,9 +282,13 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(0, 0, m_tContentSize.width, m_tContentSize.height));
 }
 
-Point Node::convertToNodeSpace(const Point& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+Point Node::convertToNodeSpace(const Point& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
 
-Point Node::convertToWorldSpace(const Point& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Point Node::convertToWorldSpace(const Point& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 Point Node::convertTouchToNodeSpace(const Touch* touch) const {
     if (!ENGINE_ASSERT(touch != nullptr)) return Point();
@@ -310,15 +327,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    actionManager()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actionManager()->removeActionByTag(tag, this);
+}
 
 Action* Node::getActionByTag(int tag) const {
     return actionManager()->getActionByTag(tag, const_cast<Node*>(this));
 }
 
-void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actionManager()->removeAllActionsFromTarget(this);
+}
 
 unsigned int Node::numberOfRunningActions() const {
     return actionManager()->numberOfRunningActionsInTarget(const_cast<Node*>(this));
@@ -326,20 +349,30 @@ unsigned int Node::numberOfRunningActions() const {
 
 // --- schedules --------------------------------------------------------------
 
-void Node::scheduleUpdateWithPriority(int priority) { scheduler()->scheduleEveryFrame(this, priority, !m_bRunning); }
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler()->scheduleEveryFrame(this, priority, !m_bRunning);
+}
 
-void Node::unscheduleUpdate() { scheduler()->unscheduleEveryFrame(this); }
+void Node::unscheduleUpdate() {
+    scheduler()->unscheduleEveryFrame(this);
+}
 
 void Node::schedule(const FloatCallback& selector, float interval, unsigned int repeat, float delay) {
     if (!ENGINE_ASSERT(selector.target() == this)) return;
     scheduler()->schedule(selector, interval, repeat, delay, !m_bRunning);
 }
 
-void Node::scheduleOnce(const FloatCallback& selector, float delay) { schedule(selector, 0.0f, 0, delay); }
+void Node::scheduleOnce(const FloatCallback& selector, float delay) {
+    schedule(selector, 0.0f, 0, delay);
+}
 
-void Node::unschedule(const FloatCallback& selector) { scheduler()->unschedule(selector); }
+void Node::unschedule(const FloatCallback& selector) {
+    scheduler()->unschedule(selector);
+}
 
-void Node::unscheduleAllSelectors() { scheduler()->unscheduleAll(this); }
+void Node::unscheduleAllSelectors() {
+    scheduler()->unscheduleAll(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     scheduler()->pauseTarget(this);

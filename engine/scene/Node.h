@@ -19,7 +19,7 @@ class ShaderProgram;
 class Touch;
 
 class Node : public Object {
-public:
+  public:
     static constexpr unsigned int kRepeatForever = UINT_MAX;
     static constexpr int kInvalidTag = -1;
 
@@ -174,7 +174,7 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
-private:
+  private:
     template <typename T>
     FloatCallback bindSelf(void (T::*fn)(float)) {
         T* self = dynamic_cast<T*>(this);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     Scene();
     bool init() override;

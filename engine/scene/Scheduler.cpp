@@ -12,7 +12,9 @@ namespace {
 // A timer is due once the accumulated time is within this of its threshold.
 constexpr double kTolerance = 1e-6;
 
-uint64_t nextFrame() { return Director::getInstance()->getFrameSerial() + 1; }
+uint64_t nextFrame() {
+    return Director::getInstance()->getFrameSerial() + 1;
+}
 }  // namespace
 
 struct Scheduler::Update {
@@ -184,7 +186,9 @@ bool Scheduler::isScheduled(const FloatCallback& selector) const {
     return false;
 }
 
-bool Scheduler::hasUpdate(Object* target) const { return findUpdate(target) != nullptr; }
+bool Scheduler::hasUpdate(Object* target) const {
+    return findUpdate(target) != nullptr;
+}
 
 void Scheduler::sweep() {
     if (m_nRunning > 0 || !m_bDirty) return;

@@ -18,7 +18,7 @@ class Node;
 class Object;
 
 class Scheduler {
-public:
+  public:
     static constexpr unsigned int kRepeatForever = UINT_MAX;
 
     Scheduler();
@@ -32,7 +32,8 @@ public:
     // delay for the first firing), at most once per frame; repeat is the number
     // of firings after the first. Scheduling a selector again restarts it with
     // the new values. A target that already has entries keeps its paused state.
-    void schedule(const FloatCallback& selector, float interval, unsigned int repeat, float delay, bool paused);
+    void schedule(const FloatCallback& selector, float interval, unsigned int repeat, float delay,
+                  bool paused);
     void schedule(const FloatCallback& selector, float interval, bool paused) {
         schedule(selector, interval, kRepeatForever, 0.0f, paused);
     }
@@ -59,7 +60,7 @@ public:
     void runUpdates(float dt, uint64_t frame);
     void runTimers(float dt, uint64_t frame);
 
-private:
+  private:
     struct Update;
     struct Timer;
     struct TimerTarget;
@@ -74,7 +75,7 @@ private:
     std::unordered_map<Object*, TimerTarget*> m_mTimerTargets;
     float m_fTimeScale = 1.0f;
     bool m_bDirty = false;  // some entry died since the last sweep
-    int m_nRunning = 0;  // nesting of runUpdates/runTimers: removals are deferred while > 0
+    int m_nRunning = 0;     // nesting of runUpdates/runTimers: removals are deferred while > 0
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class SpriteBatch : public Node {
-public:
+  public:
     static SpriteBatch* create();
     SpriteBatch() = default;
 };

@@ -63,7 +63,9 @@ void Surface::setScissorEnabled(bool enabled) {
     log("scissor: %s", enabled ? "on" : "off");
 }
 
-bool Surface::isScissorEnabled() const { return gl::isEnabled(gl::SCISSOR_TEST); }
+bool Surface::isScissorEnabled() const {
+    return gl::isEnabled(gl::SCISSOR_TEST);
+}
 
 Touch* Surface::touchFor(int id, float x, float y, bool create) {
     auto it = m_mTouches.find(id);
@@ -102,13 +104,21 @@ void Surface::finishTouch(int id, float x, float y, bool cancelled) {
     touch->release();
 }
 
-void Surface::handleTouchesEnd(int id, float x, float y) { finishTouch(id, x, y, false); }
+void Surface::handleTouchesEnd(int id, float x, float y) {
+    finishTouch(id, x, y, false);
+}
 
-void Surface::handleTouchesCancel(int id, float x, float y) { finishTouch(id, x, y, true); }
+void Surface::handleTouchesCancel(int id, float x, float y) {
+    finishTouch(id, x, y, true);
+}
 
-void Surface::handleKeyBack() { Director::getInstance()->getKeypadDispatcher()->dispatchKeyBack(); }
+void Surface::handleKeyBack() {
+    Director::getInstance()->getKeypadDispatcher()->dispatchKeyBack();
+}
 
-void Surface::handleKeyMenu() { Director::getInstance()->getKeypadDispatcher()->dispatchKeyMenu(); }
+void Surface::handleKeyMenu() {
+    Director::getInstance()->getKeypadDispatcher()->dispatchKeyMenu();
+}
 
 void Surface::setIMEKeyboardState(bool open) {
     m_bKeyboardOpen = open;

@@ -12,7 +12,7 @@ namespace engine {
 class Touch;
 
 class Surface {
-public:
+  public:
     enum class ResolutionPolicy { ExactFit };
 
     static Surface* getInstance();
@@ -20,7 +20,8 @@ public:
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return m_tFrameSize; }
     // Scale = frame / design per axis.
-    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy = ResolutionPolicy::ExactFit);
+    void setDesignResolutionSize(float width, float height,
+                                 ResolutionPolicy policy = ResolutionPolicy::ExactFit);
     const Size& getDesignResolutionSize() const { return m_tDesignSize; }
     float getScaleX() const { return m_fScaleX; }
     float getScaleY() const { return m_fScaleY; }
@@ -47,7 +48,7 @@ public:
     // Ends every live touch and forgets the sizes (tests).
     void reset();
 
-private:
+  private:
     Surface();
     void updateScale();
     Touch* touchFor(int id, float x, float y, bool create);

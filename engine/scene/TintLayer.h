@@ -7,7 +7,7 @@
 namespace engine {
 
 class TintLayer : public Layer, public Tintable {
-public:
+  public:
     static TintLayer* create();
     TintLayer() = default;
 };

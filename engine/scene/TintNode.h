@@ -7,7 +7,7 @@
 namespace engine {
 
 class TintNode : public Node, public Tintable {
-public:
+  public:
     static TintNode* create();
     TintNode() = default;
 };

@@ -10,7 +10,7 @@ namespace engine {
 class Node;
 
 class Tintable {
-public:
+  public:
     Tintable() = default;
     virtual ~Tintable() = default;
 
@@ -35,7 +35,7 @@ public:
     const Tintable* opacitySource() const;
     const Tintable* colorSource() const;
 
-private:
+  private:
     const Tintable* parentTintable() const;
 
     Color3 m_tColor = Color3::white();

@@ -4,7 +4,7 @@
 namespace engine {
 
 class KeypadDelegate {
-public:
+  public:
     virtual ~KeypadDelegate() = default;
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}

@@ -16,7 +16,9 @@ struct KeypadDispatcher::Entry {
 
 KeypadDispatcher::KeypadDispatcher() = default;
 
-KeypadDispatcher::~KeypadDispatcher() { removeAllDelegates(); }
+KeypadDispatcher::~KeypadDispatcher() {
+    removeAllDelegates();
+}
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
     if (!ENGINE_ASSERT(delegate != nullptr) || isRegistered(delegate)) return;
@@ -62,8 +64,12 @@ void KeypadDispatcher::dispatch(bool back) {
     for (const auto& e : entries) e->object->release();
 }
 
-void KeypadDispatcher::dispatchKeyBack() { dispatch(true); }
+void KeypadDispatcher::dispatchKeyBack() {
+    dispatch(true);
+}
 
-void KeypadDispatcher::dispatchKeyMenu() { dispatch(false); }
+void KeypadDispatcher::dispatchKeyMenu() {
+    dispatch(false);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class KeypadDelegate;
 
 class KeypadDispatcher {
-public:
+  public:
     KeypadDispatcher();
     ~KeypadDispatcher();
 
@@ -24,7 +24,7 @@ public:
     void dispatchKeyBack();
     void dispatchKeyMenu();
 
-private:
+  private:
     struct Entry;
     void dispatch(bool back);
 

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Point Touch::getLocation() const { return Director::getInstance()->convertToGL(m_tPoint); }
+Point Touch::getLocation() const {
+    return Director::getInstance()->convertToGL(m_tPoint);
+}
 
-Point Touch::getPreviousLocation() const { return Director::getInstance()->convertToGL(m_tPrevPoint); }
+Point Touch::getPreviousLocation() const {
+    return Director::getInstance()->convertToGL(m_tPrevPoint);
+}
 
 void Touch::setTouchInfo(int id, float viewX, float viewY) {
     m_nId = id;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Touch : public Object {
-public:
+  public:
     Touch() = default;
 
     int getID() const { return m_nId; }
@@ -24,7 +24,7 @@ public:
     // First place: previous = current. Later places keep the last one as previous.
     void setTouchInfo(int id, float viewX, float viewY);
 
-private:
+  private:
     int m_nId = 0;
     bool m_bStarted = false;
     Point m_tPoint;

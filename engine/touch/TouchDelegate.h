@@ -11,7 +11,7 @@ namespace engine {
 class Touch;
 
 class TouchDelegate {
-public:
+  public:
     virtual ~TouchDelegate() = default;
 
     // Targeted: true claims the touch, so its moved, ended and cancelled come here.

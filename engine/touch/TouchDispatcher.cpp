@@ -24,7 +24,9 @@ struct TouchDispatcher::Handler {
 
 TouchDispatcher::TouchDispatcher() = default;
 
-TouchDispatcher::~TouchDispatcher() { removeAllDelegates(); }
+TouchDispatcher::~TouchDispatcher() {
+    removeAllDelegates();
+}
 
 TouchDispatcher::Handler* TouchDispatcher::find(TouchDelegate* delegate) const {
     for (const auto& h : m_vHandlers) {
@@ -90,14 +92,18 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     object->release();
 }
 
-bool TouchDispatcher::isRegistered(TouchDelegate* delegate) const { return find(delegate) != nullptr; }
+bool TouchDispatcher::isRegistered(TouchDelegate* delegate) const {
+    return find(delegate) != nullptr;
+}
 
 int TouchDispatcher::getPriority(TouchDelegate* delegate) const {
     Handler* h = find(delegate);
     return h ? h->priority : 0;
 }
 
-size_t TouchDispatcher::handlerCount() const { return m_vHandlers.size(); }
+size_t TouchDispatcher::handlerCount() const {
+    return m_vHandlers.size();
+}
 
 void TouchDispatcher::dispatch(Phase phase, Touch* touch) {
     if (!m_bDispatch || !ENGINE_ASSERT(touch != nullptr)) return;

@@ -15,7 +15,7 @@ class Touch;
 class TouchDelegate;
 
 class TouchDispatcher {
-public:
+  public:
     enum class Phase { Began, Moved, Ended, Cancelled };
 
     TouchDispatcher();
@@ -41,7 +41,7 @@ public:
     // Dispatches one touch in the given phase (the surface calls this).
     void dispatch(Phase phase, Touch* touch);
 
-private:
+  private:
     struct Handler;
 
     Handler* find(TouchDelegate* delegate) const;

@@ -3,10 +3,26 @@
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/EaseActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/CallNode.h"
+#include "engine/actions/CallObject.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/SplineTo.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/FrameFixture.h"
 #include "engine/scene/TintNode.h"
@@ -17,7 +33,7 @@ using enginetest::FrameFixture;
 namespace {
 
 class Probe : public TintNode {
-public:
+  public:
     static Probe* create() {
         Probe* p = new Probe();
         p->autorelease();
@@ -45,7 +61,7 @@ public:
 }  // namespace
 
 class ActionTimingTest : public FrameFixture {
-protected:
+  protected:
     Probe* staged() {
         Probe* p = Probe::create();
         scene()->addChild(p);
@@ -217,7 +233,8 @@ TEST_F(ActionTimingTest, CallThatStopsOrRemovesItsTargetEndsTheSequenceSafely) {
     };
     Counter* counter = new Counter();
     counter->n = &calls;
-    q->runAction(RepeatForever::create(Sequence::create(RemoveSelf::create(), Call::create(counter, &Counter::hit))));
+    q->runAction(
+        RepeatForever::create(Sequence::create(RemoveSelf::create(), Call::create(counter, &Counter::hit))));
     counter->release();  // the call action holds it now
     frames(3);
     EXPECT_EQ(calls, 0);

@@ -1,11 +1,16 @@
-#include "engine/actions/EaseActions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "engine/actions/IntervalActions.h"
+#include "engine/actions/EaseAction.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/EaseElasticOut.h"
+#include "engine/actions/EaseExponentialIn.h"
+#include "engine/actions/EaseExponentialInOut.h"
+#include "engine/actions/EaseExponentialOut.h"
+#include "engine/actions/EaseOut.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/scene/FrameFixture.h"
 
 using namespace engine;
@@ -21,7 +26,8 @@ TEST_F(EaseTest, ValuesAtFixedPointsAndExactEnds) {
         float t;
         double expected;
     } cases[] = {
-        {"expOut", [](IntervalAction* a) { return EaseExponentialOut::create(a); }, 0.5f, 1 - std::pow(2.0, -5)},
+        {"expOut", [](IntervalAction* a) { return EaseExponentialOut::create(a); }, 0.5f,
+         1 - std::pow(2.0, -5)},
         {"expIn", [](IntervalAction* a) { return EaseExponentialIn::create(a); }, 0.5f, std::pow(2.0, -5)},
         {"expIn0", [](IntervalAction* a) { return EaseExponentialIn::create(a); }, 0.0f, 0.0},
         {"expInOut", [](IntervalAction* a) { return EaseExponentialInOut::create(a); }, 0.25f,

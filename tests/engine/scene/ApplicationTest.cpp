@@ -1,8 +1,7 @@
-#include "engine/scene/Application.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/FrameFixture.h"
 
 using namespace engine;
@@ -10,7 +9,7 @@ using enginetest::FrameFixture;
 
 namespace {
 class CountingApp : public Application {
-public:
+  public:
     bool applicationDidFinishLaunching() override {
         ++launches;
         return true;

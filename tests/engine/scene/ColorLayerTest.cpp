@@ -1,12 +1,12 @@
-#include "engine/scene/ColorLayer.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/actions/ProgressActions.h"
+#include "engine/actions/ProgressFromTo.h"
+#include "engine/actions/ProgressTo.h"
 #include "engine/draw/ProgressNode.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/FrameFixture.h"
 #include "engine/scene/Surface.h"
 #include "engine/sprite/Sprite.h"
@@ -15,7 +15,7 @@ using namespace engine;
 using enginetest::FrameFixture;
 
 class ColorLayerTest : public FrameFixture {
-protected:
+  protected:
     void TearDown() override {
         Surface::getInstance()->setScissorEnabled(false);
         Surface::getInstance()->reset();
@@ -37,7 +37,7 @@ TEST_F(ColorLayerTest, DefaultsAndFillsExactlyItsRectangle) {
     struct Case {
         int x, y;
         bool red;
-    } cases[] = {{100, 100, true}, {149, 139, true}, {125, 120, true}, {99, 100, false},
+    } cases[] = {{100, 100, true},  {149, 139, true}, {125, 120, true}, {99, 100, false},
                  {150, 100, false}, {100, 99, false}, {100, 140, false}};
     for (const Case& c : cases) {
         Color4 px = director()->frame().readPixel(c.x, c.y);

@@ -17,7 +17,7 @@ namespace enginetest {
 constexpr float kFrameDt = 1.0f / 60.0f;
 
 class FrameFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Clock::getInstance().useManualTime();
         director()->reset();
@@ -39,7 +39,7 @@ protected:
     // What the test's hooks did, in order.
     std::vector<std::string> m_vLog;
 
-private:
+  private:
     engine::Scene* m_pScene = nullptr;
 };
 

@@ -2,9 +2,10 @@
 
 #include <thread>
 
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameFixture.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Records the frame steps as they reach it.
 class StepNode : public Node {
-public:
+  public:
     explicit StepNode(std::vector<std::string>* log) : m_pLog(log) {}
     void update(float) override { m_pLog->push_back("update"); }
     void timer(float) { m_pLog->push_back("timer"); }
@@ -29,7 +30,7 @@ public:
 
 // Counts its own destruction.
 class Tracked : public Object {
-public:
+  public:
     explicit Tracked(int* deaths) : m_pDeaths(deaths) {}
     ~Tracked() override { ++*m_pDeaths; }
     int* m_pDeaths;
@@ -55,7 +56,8 @@ TEST_F(FrameTest, StepsRunInOrderAndWhatStartsInFrameNFirstStepsInNPlusOne) {
     director()->runOnMainThread([&] { m_vLog.push_back("queue"); });
     EXPECT_TRUE(m_vLog.empty());  // nothing runs inside the calls
     frames(1);
-    EXPECT_EQ(m_vLog, (std::vector<std::string>{"action", "update", "timer", "queue", "begin", "draw", "end"}));
+    EXPECT_EQ(m_vLog,
+              (std::vector<std::string>{"action", "update", "timer", "queue", "begin", "draw", "end"}));
     EXPECT_EQ(deaths, 1);  // autoreleased during the frame, drained at its end
     EXPECT_EQ(director()->getTotalFrames(), 1u);
 }

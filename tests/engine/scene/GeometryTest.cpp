@@ -1,8 +1,8 @@
-#include "engine/scene/Geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/scene/Geometry.h"
 
 using namespace engine;
 
@@ -12,8 +12,9 @@ TEST(RectTest, ContainsPointIncludesAllFourEdges) {
         Point p;
         bool inside;
     } cases[] = {
-        {{10, 20}, true},  {{40, 60}, true},  {{10, 60}, true},  {{40, 20}, true},   {{25, 40}, true},
-        {{9.99f, 30}, false}, {{40.01f, 30}, false}, {{20, 19.99f}, false}, {{20, 60.01f}, false},
+        {{10, 20}, true},      {{40, 60}, true},      {{10, 60}, true},
+        {{40, 20}, true},      {{25, 40}, true},      {{9.99f, 30}, false},
+        {{40.01f, 30}, false}, {{20, 19.99f}, false}, {{20, 60.01f}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;

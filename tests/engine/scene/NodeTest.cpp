@@ -1,17 +1,17 @@
-#include "engine/scene/Node.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Assert.h"
 #include "engine/scene/FrameFixture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MatrixStack.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TintLayer.h"
 #include "engine/scene/TintNode.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Logs its hooks as "<name>.<hook>".
 class LoggingNode : public Node {
-public:
+  public:
     static LoggingNode* create(const std::string& name, std::vector<std::string>* log) {
         LoggingNode* n = new LoggingNode();
         n->m_strName = name;
@@ -63,7 +63,9 @@ std::vector<std::string> names(const Node* parent) {
 }
 
 int g_asserts = 0;
-void countAssert(const AssertReport&) { ++g_asserts; }
+void countAssert(const AssertReport&) {
+    ++g_asserts;
+}
 
 void expectNear(const Point& a, const Point& b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -218,9 +220,12 @@ TEST_F(NodeTest, DefaultAnchorsAndLayerPlacement) {
 TEST_F(NodeTest, SettersMarkTransformDirty) {
     Node* n = Node::create();
     std::function<void()> setters[] = {
-        [&] { n->setPosition(1, 2); },          [&] { n->setAnchorPoint(Point(1, 1)); },
-        [&] { n->setContentSize(Size(3, 3)); }, [&] { n->setScale(2); },
-        [&] { n->setRotation(30); },            [&] { n->setVisible(false); },
+        [&] { n->setPosition(1, 2); },
+        [&] { n->setAnchorPoint(Point(1, 1)); },
+        [&] { n->setContentSize(Size(3, 3)); },
+        [&] { n->setScale(2); },
+        [&] { n->setRotation(30); },
+        [&] { n->setVisible(false); },
         [&] { n->setPlacedByCorner(true); },
     };
     for (auto& set : setters) {

@@ -1,9 +1,8 @@
-#include "engine/scene/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/FrameFixture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
 
 using namespace engine;
 using enginetest::FrameFixture;
@@ -11,7 +10,7 @@ using enginetest::FrameFixture;
 namespace {
 
 class TimerNode : public Node {
-public:
+  public:
     static TimerNode* create() {
         TimerNode* n = new TimerNode();
         n->autorelease();
@@ -45,7 +44,7 @@ std::vector<int> TimerNode::m_vUpdates;
 }  // namespace
 
 class SchedulerTest : public FrameFixture {
-protected:
+  protected:
     TimerNode* stagedNode() {
         TimerNode* n = TimerNode::create();
         scene()->addChild(n);
@@ -79,11 +78,9 @@ TEST_F(SchedulerTest, TimerFiresAtMostOncePerFrameKeepingTheCarry) {
         int frames;
         int expected;
     } cases[] = {
-        {0.08f, 48, 10},   // 0.8 s
-        {0.0f, 7, 7},      // every frame
-        {1.0f / 60, 5, 5},
-        {0.5f, 59, 1},
-        {0.5f, 60, 2},
+        {0.08f, 48, 10},  // 0.8 s
+        {0.0f, 7, 7},     // every frame
+        {1.0f / 60, 5, 5}, {0.5f, 59, 1}, {0.5f, 60, 2},
     };
     for (const Case& c : cases) {
         TimerNode* n = stagedNode();

@@ -1,5 +1,3 @@
-#include "engine/touch/TouchDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "engine/scene/Surface.h"
 #include "engine/touch/KeypadDispatcher.h"
 #include "engine/touch/Touch.h"
+#include "engine/touch/TouchDispatcher.h"
 
 using namespace engine;
 using enginetest::FrameFixture;
@@ -17,7 +16,7 @@ namespace {
 
 // A layer that logs "<name>.<hook>" and claims began touches when told to.
 class ProbeLayer : public Layer {
-public:
+  public:
     static ProbeLayer* create(const std::string& name, std::vector<std::string>* log, bool claims = true) {
         ProbeLayer* l = new ProbeLayer();
         l->init();
@@ -50,7 +49,7 @@ public:
 }  // namespace
 
 class TouchDispatcherTest : public FrameFixture {
-protected:
+  protected:
     TouchDispatcher* dispatcher() const { return director()->getTouchDispatcher(); }
     ProbeLayer* probe(const std::string& name, bool claims = true) {
         return ProbeLayer::create(name, &m_vLog, claims);
@@ -98,15 +97,16 @@ TEST_F(TouchDispatcherTest, SwallowingClaimerEndsTheOfferAndOnlyClaimersGetTheRe
     s->handleTouchesBegin(1, 5, 5);
     s->handleTouchesMove(1, 6, 6);
     s->handleTouchesEnd(1, 6, 6);
-    EXPECT_EQ(m_vLog, (std::vector<std::string>{"first.began", "sharer.began", "swallower.began", "sharer.moved",
-                                                "swallower.moved", "sharer.ended", "swallower.ended"}));
+    EXPECT_EQ(m_vLog,
+              (std::vector<std::string>{"first.began", "sharer.began", "swallower.began", "sharer.moved",
+                                        "swallower.moved", "sharer.ended", "swallower.ended"}));
     // Nobody swallows: standard handlers get it too; a cancel reaches the claimers only.
     m_vLog.clear();
     dispatcher()->removeDelegate(swallower);
     s->handleTouchesBegin(2, 5, 5);
     s->handleTouchesCancel(2, 5, 5);
-    EXPECT_EQ(m_vLog, (std::vector<std::string>{"first.began", "sharer.began", "below.began", "standard.sBegan",
-                                                "sharer.cancelled", "below.cancelled"}));
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"first.began", "sharer.began", "below.began",
+                                                "standard.sBegan", "sharer.cancelled", "below.cancelled"}));
 }
 
 TEST_F(TouchDispatcherTest, RemovedDuringDispatchIsNotCalledAndAddedJoinsFromNextTouch) {
