@@ -178,44 +178,70 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
         topLeft[i] = isTopLeft(dx, dy);
     }
     const float inv = 1.0f / area;
+    // An attribute as a plane over the pixel centres: value = px * dx + py * dy + c.
+    struct Plane {
+        float dx, dy, c;
+        float at(float px, float py) const { return px * dx + py * dy + c; }
+    };
+    auto plane = [&](float a0, float a1, float a2) {
+        return Plane{(ex[0] * a0 + ex[1] * a1 + ex[2] * a2) * inv, (ey[0] * a0 + ey[1] * a1 + ey[2] * a2) * inv,
+                     (ec[0] * a0 + ec[1] * a1 + ec[2] * a2) * inv};
+    };
     const bool sameColour = p0.r == p1.r && p0.r == p2.r && p0.g == p1.g && p0.g == p2.g && p0.b == p1.b &&
                             p0.b == p2.b && p0.a == p1.a && p0.a == p2.a;
+    Plane pr = plane(p0.r, p1.r, p2.r), pg = plane(p0.g, p1.g, p2.g), pb = plane(p0.b, p1.b, p2.b),
+          pa = plane(p0.a, p1.a, p2.a);
+    const bool sampled = tex && tex->width > 0 && tex->height > 0 && !tex->compressed;
+    const bool grey = tex && tex->compressed;
+    const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
+    Plane pu = plane(p0.u * float(tw), p1.u * float(tw), p2.u * float(tw));
+    Plane pv = plane(p0.v * float(th), p1.v * float(th), p2.v * float(th));
     const gl::GLenum srcMode = state.blendSrc, dstMode = state.blendDst;
+    const bool overPremultiplied = srcMode == gl::ONE && dstMode == gl::ONE_MINUS_SRC_ALPHA;
+    const bool overStraight = srcMode == gl::SRC_ALPHA && dstMode == gl::ONE_MINUS_SRC_ALPHA;
+    const bool replace = srcMode == gl::ONE && dstMode == gl::ZERO;
 
     for (int y = minY; y < maxY; ++y) {
-        float py = float(y) + 0.5f;
-        unsigned char* out = m_frame.pixelsAt(minX, y);
-        for (int x = minX; x < maxX; ++x, out += 4) {
-            float px = float(x) + 0.5f;
-            float w[3];
+        const float py = float(y) + 0.5f;
+        // The row's span from the edges, widened by a pixel; the exact test below decides.
+        float lo = float(minX), hi = float(maxX);
+        bool empty = false;
+        float rowc[3];
+        for (int i = 0; i < 3; ++i) {
+            rowc[i] = ey[i] * py + ec[i];
+            if (ex[i] > 0) lo = std::max(lo, -rowc[i] / ex[i] - 1.5f);
+            else if (ex[i] < 0) hi = std::min(hi, -rowc[i] / ex[i] + 1.5f);
+            else if (rowc[i] < 0 || (rowc[i] == 0 && !topLeft[i])) empty = true;
+        }
+        if (empty || lo >= hi) continue;
+        const int xs = std::max(minX, int(lo)), xe = std::min(maxX, int(hi) + 1);
+        unsigned char* out = m_frame.pixelsAt(xs, y);
+        for (int x = xs; x < xe; ++x, out += 4) {
+            const float px = float(x) + 0.5f;
             bool inside = true;
             for (int i = 0; i < 3 && inside; ++i) {
-                w[i] = ex[i] * px + ey[i] * py + ec[i];
-                inside = w[i] > 0 || (w[i] == 0 && topLeft[i]);
+                float w = ex[i] * px + rowc[i];
+                inside = w > 0 || (w == 0 && topLeft[i]);
             }
             if (!inside) continue;
-            float l0 = w[0] * inv, l1 = w[1] * inv, l2 = w[2] * inv;
             int cr, cg, cb, ca;
             if (sameColour) {
                 cr = int(p0.r), cg = int(p0.g), cb = int(p0.b), ca = int(p0.a);
             } else {
-                cr = int(std::lround(l0 * p0.r + l1 * p1.r + l2 * p2.r));
-                cg = int(std::lround(l0 * p0.g + l1 * p1.g + l2 * p2.g));
-                cb = int(std::lround(l0 * p0.b + l1 * p1.b + l2 * p2.b));
-                ca = int(std::lround(l0 * p0.a + l1 * p1.a + l2 * p2.a));
+                cr = std::clamp(int(pr.at(px, py) + 0.5f), 0, 255);
+                cg = std::clamp(int(pg.at(px, py) + 0.5f), 0, 255);
+                cb = std::clamp(int(pb.at(px, py) + 0.5f), 0, 255);
+                ca = std::clamp(int(pa.at(px, py) + 0.5f), 0, 255);
             }
             int tr = 255, tg = 255, tb = 255, ta = 255;
-            if (tex && tex->width > 0 && tex->height > 0) {
-                if (tex->compressed) {
-                    tr = tg = tb = 128;
-                } else {
-                    float u = l0 * p0.u + l1 * p1.u + l2 * p2.u;
-                    float t = l0 * p0.v + l1 * p1.v + l2 * p2.v;
-                    int tx = std::clamp(int(std::floor(u * float(tex->width))), 0, tex->width - 1);
-                    int ty = std::clamp(int(std::floor(t * float(tex->height))), 0, tex->height - 1);
-                    const unsigned char* texel = &tex->rgba[(size_t(ty) * size_t(tex->width) + size_t(tx)) * 4];
-                    tr = texel[0], tg = texel[1], tb = texel[2], ta = texel[3];
-                }
+            if (sampled) {
+                float fu = pu.at(px, py), fv = pv.at(px, py);
+                int tx = fu <= 0 ? 0 : fu >= float(tw) ? tw - 1 : int(fu);
+                int ty = fv <= 0 ? 0 : fv >= float(th) ? th - 1 : int(fv);
+                const unsigned char* texel = &tex->rgba[(size_t(ty) * size_t(tw) + size_t(tx)) * 4];
+                tr = texel[0], tg = texel[1], tb = texel[2], ta = texel[3];
+            } else if (grey) {
+                tr = tg = tb = 128;
             }
             int sr, sg, sb, sa;
             if (fragment) {
@@ -226,6 +252,13 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
             } else {
                 sr = mul255(tr, cr), sg = mul255(tg, cg), sb = mul255(tb, cb), sa = mul255(ta, ca);
             }
+            if (replace || ((overPremultiplied || overStraight) && sa == 255)) {
+                out[0] = (unsigned char)sr, out[1] = (unsigned char)sg, out[2] = (unsigned char)sb;
+                out[3] = (unsigned char)sa;
+                continue;
+            }
+            if (overStraight && sa == 0) continue;
+            if (overPremultiplied && sa == 0 && sr == 0 && sg == 0 && sb == 0) continue;
             int dr = out[0], dg = out[1], db = out[2], da = out[3];
             int sf = blendFactor(srcMode, sa, da);
             int df = blendFactor(dstMode, sa, da);
