@@ -87,6 +87,7 @@ public:
     // Drops the bytes and the output streams.
     void release();
     // True for another segment with the same identifiers.
+    using Object::equals;
     bool equals(SmartPointer<Object>& other);
     bool isErrorPacket() const;
 
