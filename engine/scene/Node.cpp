@@ -92,7 +92,10 @@ void Node::addChild(Node* child, int zOrder) {
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!ENGINE_ASSERT(child != nullptr)) return;
     if (!ENGINE_ASSERT(child->m_pParent == nullptr)) return;
-    if (!ENGINE_ASSERT(child != this)) return;
+    // Neither this node nor one of its ancestors: the tree would become a loop.
+    for (const Node* n = this; n != nullptr; n = n->m_pParent) {
+        if (!ENGINE_ASSERT(n != child)) return;
+    }
     child->retain();
     child->m_nZOrder = zOrder;
     child->m_nTag = tag;

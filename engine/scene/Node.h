@@ -30,8 +30,8 @@ class Node : public Object {
 
     // --- children --------------------------------------------------------
     // Retains the child and keeps the children sorted by (z, arrival). A child
-    // that already has a parent (or null, or this) is refused. A child added to a
-    // running node enters inside the call.
+    // that already has a parent (or null, this node or an ancestor) is refused. A
+    // child added to a running node enters inside the call.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int zOrder);
     virtual void addChild(Node* child, int zOrder, int tag);

@@ -114,7 +114,7 @@ TEST_F(NodeTest, TagsAreDirectChildrenOnlyAndDefaultMinusOne) {
     EXPECT_EQ(parent->getChildByTag(7), first);
 }
 
-TEST_F(NodeTest, ChildWithParentIsRefused) {
+TEST_F(NodeTest, ChildWithParentOrAncestorIsRefused) {
     g_asserts = 0;
     AssertHandler old = setAssertHandler(countAssert);
     Node* a = Node::create();
@@ -123,8 +123,12 @@ TEST_F(NodeTest, ChildWithParentIsRefused) {
     a->addChild(child);
     b->addChild(child);
     a->addChild(a);
+    Node* root = Node::create();
+    root->addChild(a);
+    child->addChild(root);  // would make a loop
     setAssertHandler(old);
-    EXPECT_EQ(g_asserts, 2);
+    EXPECT_EQ(g_asserts, 3);
+    EXPECT_EQ(root->getParent(), nullptr);
     EXPECT_EQ(child->getParent(), a);
     EXPECT_EQ(b->getChildrenCount(), 0u);
     EXPECT_EQ(a->getChildrenCount(), 1u);
