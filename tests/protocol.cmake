@@ -8,3 +8,7 @@ if(TARGET protocol_tests AND PROTOCOL_GENERATED_TEST_SOURCES)
   add_dependencies(protocol_tests protocol_codegen)
   target_include_directories(protocol_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/net/protocol)
 endif()
+
+# The generator's own checks: tables it must refuse and the shape of what it writes.
+add_test(NAME msggen_tables
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/net/protocol/msggen/test_msggen.py)
