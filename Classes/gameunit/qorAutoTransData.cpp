@@ -1,0 +1,7 @@
+#include "gameunit/qorAutoTransData.h"
+
+qorAutoTransData* qorAutoTransData::create() {
+    qorAutoTransData* data = new qorAutoTransData();
+    data->autorelease();
+    return data;
+}

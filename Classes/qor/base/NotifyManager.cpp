@@ -1,0 +1,74 @@
+#include "qor/base/NotifyManager.h"
+
+#include "engine/base/Array.h"
+#include "qor/base/ErrShowLayer.h"
+
+NotifyManager NotifyManager::m_ShareNotifyManager;
+bool NotifyManager::m_firstRun = true;
+
+NotifyManager* NotifyManager::shareNotifyManager() {
+    m_firstRun = false;
+    return &m_ShareNotifyManager;
+}
+
+NotifyManager::NotifyManager() : m_pMsgQueue(new engine::Array()) {}
+
+NotifyManager::~NotifyManager() { m_pMsgQueue->release(); }
+
+void NotifyManager::SendNotifyMsg(const std::string& text, int showType, engine::Object* listener,
+                                  SEL_NotifyMsg selector, int width, int height) {
+    if (text.empty()) return;
+    m_pMsgQueue->addObject(CQNotifyMsg::create(text, showType, listener, selector, width, height));
+}
+
+int NotifyManager::findFirst(bool stringOnly) const {
+    for (unsigned int i = 0; i < m_pMsgQueue->count(); ++i) {
+        CQNotifyMsg* msg = static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(i));
+        if ((msg->getShowType() == kNotifyShowString) == stringOnly) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CQNotifyMsg* NotifyManager::takeAt(int index) {
+    if (index < 0) return nullptr;
+    CQNotifyMsg* msg = static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(static_cast<unsigned int>(index)));
+    msg->retain();
+    msg->autorelease();
+    m_pMsgQueue->removeObjectAtIndex(static_cast<unsigned int>(index));
+    return msg;
+}
+
+CQNotifyMsg* NotifyManager::popNotifyMsgStringOnly() { return takeAt(findFirst(true)); }
+
+CQNotifyMsg* NotifyManager::popNotifyMsgBox() { return takeAt(findFirst(false)); }
+
+CQNotifyMsg* NotifyManager::frontNotifyMsgStringOnly() const {
+    int index = findFirst(true);
+    if (index < 0) return nullptr;
+    return static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(static_cast<unsigned int>(index)));
+}
+
+CQNotifyMsg* NotifyManager::frontNotifyMsg() const {
+    if (m_pMsgQueue->count() == 0) return nullptr;
+    return static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(0));
+}
+
+void NotifyManager::clearAllNotifyMsg() { m_pMsgQueue->removeAllObjects(); }
+
+unsigned int NotifyManager::getNotifyMsgCount() const { return m_pMsgQueue->count(); }
+
+void NotifyManager::showCircleLoading() {
+    if (m_pErrShowLayer != nullptr) m_pErrShowLayer->showCircleLoading();
+}
+
+void NotifyManager::closeCircleLoading() {
+    if (m_pErrShowLayer != nullptr) m_pErrShowLayer->closeCircleLoading();
+}
+
+void NotifyManager::closeAllCircleLoading() {
+    if (m_pErrShowLayer != nullptr) m_pErrShowLayer->closeAllCircleLoading();
+}
+
+void NotifyManager::cancleCurrentMessageBoxListener(engine::Object* listener) {
+    if (m_pErrShowLayer != nullptr) m_pErrShowLayer->cancleCurrentListen(listener);
+}

@@ -1,0 +1,62 @@
+// The process-wide notice queue: floating texts and message boxes wait here
+// until the registered error display layer shows them, one kind each, in
+// arrival order. It also forwards the busy spinner's counting to that layer.
+#pragma once
+
+#include <string>
+
+#include "qor/base/CQNotifyMsg.h"
+
+namespace engine {
+class Array;
+}
+class ErrShowLayer;
+
+class NotifyManager {
+public:
+    static NotifyManager* shareNotifyManager();
+
+    virtual ErrShowLayer* getErrShowLayer() const { return m_pErrShowLayer; }
+    // Not retained; null while no layer is on the scene.
+    virtual void setErrShowLayer(ErrShowLayer* layer) { m_pErrShowLayer = layer; }
+
+    // An empty text is ignored; otherwise the notice is queued and shown from
+    // the layer's next update on.
+    void SendNotifyMsg(const std::string& text, int showType, engine::Object* listener = nullptr,
+                       SEL_NotifyMsg selector = nullptr, int width = 0, int height = 0);
+
+    // The first notice of show type exactly 1, taken out (autoreleased); null when none.
+    CQNotifyMsg* popNotifyMsgStringOnly();
+    // The first notice of any other show type, taken out (autoreleased); null when none.
+    CQNotifyMsg* popNotifyMsgBox();
+    // The first notice of show type 1, left queued; null when none.
+    CQNotifyMsg* frontNotifyMsgStringOnly() const;
+    // The first notice, left queued; null when none.
+    CQNotifyMsg* frontNotifyMsg() const;
+    void clearAllNotifyMsg();
+    unsigned int getNotifyMsgCount() const;
+
+    // Forwarded to the registered layer; nothing while none is registered.
+    void showCircleLoading();
+    void closeCircleLoading();
+    void closeAllCircleLoading();
+    // For an object about to go away: the notices on screen forget it as listener.
+    void cancleCurrentMessageBoxListener(engine::Object* listener);
+
+    static NotifyManager m_ShareNotifyManager;
+    static bool m_firstRun;
+
+    NotifyManager();
+    virtual ~NotifyManager();
+    NotifyManager(const NotifyManager&) = delete;
+    NotifyManager& operator=(const NotifyManager&) = delete;
+
+private:
+    // Index of the first queued notice that is (or, with stringOnly false, is
+    // not) a floating text; -1 when none.
+    int findFirst(bool stringOnly) const;
+    CQNotifyMsg* takeAt(int index);
+
+    ErrShowLayer* m_pErrShowLayer = nullptr;
+    engine::Array* m_pMsgQueue;  // of CQNotifyMsg, retained
+};

@@ -1,0 +1,21 @@
+// The special notice node: a short text shown for a set time. At most one
+// is on screen at a time.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class qorSpeNotify : public engine::Node {
+public:
+    static qorSpeNotify* create();
+
+    // 0 may be shown on any screen, 1 only while the world scene is shown.
+    short getShowType() const { return m_sShowType; }
+    void setShowType(short showType) { m_sShowType = showType; }
+
+    // True while a notice is on screen.
+    static bool getIsShowing() { return m_bIsShowing; }
+
+private:
+    short m_sShowType = 0;
+    static bool m_bIsShowing;
+};

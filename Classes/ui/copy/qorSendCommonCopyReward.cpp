@@ -1,0 +1,7 @@
+#include "ui/copy/qorSendCommonCopyReward.h"
+
+qorSendCommonCopyReward* qorSendCommonCopyReward::create() {
+    qorSendCommonCopyReward* object = new qorSendCommonCopyReward();
+    object->autorelease();
+    return object;
+}
