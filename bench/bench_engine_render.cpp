@@ -42,7 +42,8 @@ void BM_RenderTypicalScreen(benchmark::State& state) {
     Node* root = Node::create();
     root->retain();
     std::vector<Texture*> textures;
-    for (int i = 0; i < 8; ++i) textures.push_back(makeTexture(32 + i * 8, 32 + (i % 3) * 16, static_cast<unsigned char>(i)));
+    for (int i = 0; i < 8; ++i)
+        textures.push_back(makeTexture(32 + i * 8, 32 + (i % 3) * 16, static_cast<unsigned char>(i)));
     for (int i = 0; i < 300; ++i) {
         Sprite* s = Sprite::createWithTexture(textures[size_t(i % 8)]);
         s->setPosition(float((i * 97) % 960), float((i * 61) % 640));
@@ -51,7 +52,8 @@ void BM_RenderTypicalScreen(benchmark::State& state) {
         root->addChild(s, i % 5);
     }
     for (int i = 0; i < 50; ++i) {
-        std::string text = "Player " + std::to_string(i) + " \xE7\xAD\x89\xE7\xBA\xA7 " + std::to_string(i * 3);
+        std::string text =
+            "Player " + std::to_string(i) + " \xE7\xAD\x89\xE7\xBA\xA7 " + std::to_string(i * 3);
         TtfLabel* l = TtfLabel::create(text.c_str(), "Helvetica", 18);
         l->setPosition(float((i * 173) % 900 + 30), float((i * 37) % 600 + 20));
         root->addChild(l, 10);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ColorTriangles {
-public:
+  public:
     struct Vertex {
         float x, y;
         float r, g, b, a;  // 0..1
@@ -31,7 +31,7 @@ public:
     // Draws with the current model-view matrix and straight-alpha blending.
     void draw() const;
 
-private:
+  private:
     std::vector<Vertex> m_vVertices;
 };
 

@@ -24,9 +24,12 @@ void DrawNode::drawPolygon(const Point* vertices, int count, const Color4F& fill
     if (!ENGINE_ASSERT(vertices != nullptr && count >= 3)) return;
     m_triangles.addConvexPolygon(vertices, count, fill);
     if (borderWidth <= 0) return;
-    for (int i = 0; i < count; ++i) m_triangles.addSegment(vertices[i], vertices[(i + 1) % count], borderWidth, border);
+    for (int i = 0; i < count; ++i)
+        m_triangles.addSegment(vertices[i], vertices[(i + 1) % count], borderWidth, border);
 }
 
-void DrawNode::draw() { m_triangles.draw(); }
+void DrawNode::draw() {
+    m_triangles.draw();
+}
 
 }  // namespace engine

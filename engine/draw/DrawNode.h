@@ -8,7 +8,7 @@
 namespace engine {
 
 class DrawNode : public Node {
-public:
+  public:
     static DrawNode* create();
 
     void clear() { m_triangles.clear(); }
@@ -21,7 +21,7 @@ public:
 
     void draw() override;
 
-private:
+  private:
     ColorTriangles m_triangles;
 };
 

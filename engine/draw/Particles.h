@@ -9,7 +9,7 @@ namespace engine {
 class Texture;
 
 class Particles : public Node {
-public:
+  public:
     enum class EmitterMode { Gravity, Radius };
     static constexpr float kDurationInfinity = -1;
     static constexpr float kStartSizeEqualToEndSize = -1;
@@ -82,7 +82,7 @@ public:
     void setTexture(Texture* texture);
     Texture* getTexture() const { return m_pTexture; }
 
-private:
+  private:
     unsigned int m_uTotal = 0;
     bool m_bActive = true;
     float m_fDuration = kDurationInfinity;

@@ -20,9 +20,13 @@ void Primitives::init() {
     gl::logEvent("initPrimitives");
 }
 
-void Primitives::setColor4F(float r, float g, float b, float a) { currentColour() = Color4F(r, g, b, a); }
+void Primitives::setColor4F(float r, float g, float b, float a) {
+    currentColour() = Color4F(r, g, b, a);
+}
 
-const Color4F& Primitives::getColor() { return currentColour(); }
+const Color4F& Primitives::getColor() {
+    return currentColour();
+}
 
 void Primitives::drawLine(const Point& from, const Point& to) {
     Point d = to - from;

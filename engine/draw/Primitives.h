@@ -7,7 +7,7 @@
 namespace engine {
 
 class Primitives {
-public:
+  public:
     // Resets the colour after a lost context (logged for the recovery order).
     static void init();
     static void setColor4F(float r, float g, float b, float a);

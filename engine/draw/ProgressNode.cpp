@@ -59,7 +59,11 @@ ProgressNode* ProgressNode::create(Sprite* sprite) {
 }
 
 ProgressNode::ProgressNode()
-    : m_pSprite(nullptr), m_eType(Type::Radial), m_fPercentage(0), m_tMidpoint(0.5f, 0.5f), m_tBarChangeRate(1, 1) {
+    : m_pSprite(nullptr),
+      m_eType(Type::Radial),
+      m_fPercentage(0),
+      m_tMidpoint(0.5f, 0.5f),
+      m_tBarChangeRate(1, 1) {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
@@ -82,7 +86,9 @@ void ProgressNode::setSprite(Sprite* sprite) {
     setContentSize(sprite ? sprite->getContentSize() : Size());
 }
 
-void ProgressNode::setPercentage(float percentage) { m_fPercentage = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressNode::setPercentage(float percentage) {
+    m_fPercentage = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 void ProgressNode::setMidpoint(const Point& midpoint) {
     m_tMidpoint = Point(std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f));
@@ -116,8 +122,9 @@ std::vector<Point> ProgressNode::shownPolygon() const {
         float a = clockAngle(d);
         if (a > 0 && a < sweep) corners.emplace_back(a, k);
     }
-    std::sort(corners.begin(), corners.end(),
-              [](const std::pair<float, Point>& a, const std::pair<float, Point>& b) { return a.first < b.first; });
+    std::sort(
+        corners.begin(), corners.end(),
+        [](const std::pair<float, Point>& a, const std::pair<float, Point>& b) { return a.first < b.first; });
     for (const auto& k : corners) out.push_back(k.second);
     out.push_back(alpha >= 1 ? exitPoint(c, 0) : exitPoint(c, sweep));
     return out;
@@ -132,7 +139,8 @@ void ProgressNode::draw() {
     unsigned char o = static_cast<unsigned char>(getDisplayedOpacity() * m_pSprite->getOpacity() / 255);
     Texture* tex = m_pSprite->getTexture();
     bool pre = tex->hasPremultipliedAlpha();
-    unsigned char rgb[3] = {static_cast<unsigned char>(own.r * sc.r / 255), static_cast<unsigned char>(own.g * sc.g / 255),
+    unsigned char rgb[3] = {static_cast<unsigned char>(own.r * sc.r / 255),
+                            static_cast<unsigned char>(own.g * sc.g / 255),
                             static_cast<unsigned char>(own.b * sc.b / 255)};
     if (pre) {
         for (unsigned char& k : rgb) k = static_cast<unsigned char>(k * o / 255);
@@ -157,7 +165,8 @@ void ProgressNode::draw() {
     gl::vertexAttribPointer(gl::ATTRIB_POSITION, 3, gl::FLOAT, false, sizeof(QuadVertex), base);
     gl::vertexAttribPointer(gl::ATTRIB_COLOR, 4, gl::UNSIGNED_BYTE, true, sizeof(QuadVertex), base + 12);
     gl::vertexAttribPointer(gl::ATTRIB_TEXCOORD, 2, gl::FLOAT, false, sizeof(QuadVertex), base + 16);
-    gl::drawArrays(m_eType == Type::Bar ? gl::TRIANGLE_STRIP : gl::TRIANGLE_FAN, 0, gl::GLsizei(verts.size()));
+    gl::drawArrays(m_eType == Type::Bar ? gl::TRIANGLE_STRIP : gl::TRIANGLE_FAN, 0,
+                   gl::GLsizei(verts.size()));
     gl::addDrawCalls(1);
 }
 

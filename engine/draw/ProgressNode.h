@@ -11,7 +11,7 @@
 namespace engine {
 
 class ProgressNode : public Node, public Tintable {
-public:
+  public:
     enum class Type { Radial, Bar };
 
     static ProgressNode* create(Sprite* sprite);
@@ -38,7 +38,7 @@ public:
 
     void draw() override;
 
-private:
+  private:
     Sprite* m_pSprite;
     Type m_eType;
     float m_fPercentage;

@@ -16,7 +16,7 @@ class Action;
 class Node;
 
 class AnimationManager : public Object {
-public:
+  public:
     static constexpr int kTimelineActionTag = 0x7E1E;
 
     AnimationManager() = default;
@@ -35,7 +35,7 @@ public:
     bool runById(int id);
     const std::string& getRunningTimelineName() const { return m_strRunning; }
 
-private:
+  private:
     bool run(const Timeline& timeline);
 
     Node* m_pRoot = nullptr;

@@ -53,8 +53,8 @@ bool pair(const json::Node* n, float out[2], bool single) {
         out[1] = out[0];
         return true;
     }
-    return n->type == json::TypeArray && json::getArraySize(n) == 2 && number(json::getArrayItem(n, 0), &out[0]) &&
-           number(json::getArrayItem(n, 1), &out[1]);
+    return n->type == json::TypeArray && json::getArraySize(n) == 2 &&
+           number(json::getArrayItem(n, 0), &out[0]) && number(json::getArrayItem(n, 1), &out[1]);
 }
 
 const char* text(const json::Node* obj, const char* key) {
@@ -63,7 +63,7 @@ const char* text(const json::Node* obj, const char* key) {
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(AnimationManager* manager) : m_manager(manager) {}
 
     // Null when the description is malformed.
@@ -78,7 +78,9 @@ public:
             const char* file = text(desc, "file");
             const char* frame = text(desc, "frame");
             if (file && !safeName(file)) return fail("a picture name leaves the effect folder");
-            node = file ? Sprite::create(inRoot(file)) : frame ? Sprite::createWithSpriteFrameName(frame) : nullptr;
+            node = file    ? Sprite::create(inRoot(file))
+                   : frame ? Sprite::createWithSpriteFrameName(frame)
+                           : nullptr;
             if (!node) return fail("a sprite's picture is missing");
         } else if (kind == "label") {
             const char* t = text(desc, "text");
@@ -111,7 +113,7 @@ public:
     }
     const std::string& error() const { return m_error; }
 
-private:
+  private:
     bool applyProperties(const json::Node* desc, Node* node) {
         float v[2];
         if (const json::Node* p = json::getObjectItem(desc, "position")) {
@@ -136,7 +138,8 @@ private:
             if (Tintable* t = dynamic_cast<Tintable*>(node)) t->setOpacity(static_cast<unsigned char>(v[0]));
         }
         if (const json::Node* vis = json::getObjectItem(desc, "visible")) {
-            if (vis->type != json::TypeTrue && vis->type != json::TypeFalse) return fail("bad visible"), false;
+            if (vis->type != json::TypeTrue && vis->type != json::TypeFalse)
+                return fail("bad visible"), false;
             node->setVisible(vis->type == json::TypeTrue);
         }
         if (const json::Node* tag = json::getObjectItem(desc, "tag")) {
@@ -174,7 +177,8 @@ bool readTimeline(const json::Node* desc, Timeline* out, std::string* error) {
         const char* node = text(t, "node");
         const char* prop = text(t, "property");
         const json::Node* keys = json::getObjectItem(t, "keys");
-        if (!node || !prop || !keys || keys->type != json::TypeArray) return *error = "a track is incomplete", false;
+        if (!node || !prop || !keys || keys->type != json::TypeArray)
+            return *error = "a track is incomplete", false;
         track.nodeName = node;
         bool two = false, known = false;
         for (const auto& p : kProperties) {
@@ -189,7 +193,8 @@ bool readTimeline(const json::Node* desc, Timeline* out, std::string* error) {
                 ok = value->type == json::TypeTrue || value->type == json::TypeFalse;
                 key.value[0] = value->type == json::TypeTrue ? 1.0f : 0.0f;
             } else if (ok) {
-                ok = two ? pair(value, key.value, track.property == TrackProperty::Scale) : number(value, &key.value[0]);
+                ok = two ? pair(value, key.value, track.property == TrackProperty::Scale)
+                         : number(value, &key.value[0]);
             }
             if (!ok || (!track.keys.empty() && key.time < track.keys.back().time))
                 return *error = "bad key (keys must rise in time)", false;
@@ -207,8 +212,12 @@ bool readTimeline(const json::Node* desc, Timeline* out, std::string* error) {
 
 }  // namespace
 
-void EffectReader::setRootPath(const std::string& folder) { rootPath() = folder; }
-const std::string& EffectReader::getRootPath() { return rootPath(); }
+void EffectReader::setRootPath(const std::string& folder) {
+    rootPath() = folder;
+}
+const std::string& EffectReader::getRootPath() {
+    return rootPath();
+}
 
 Node* EffectReader::readNodeGraph(const std::string& file) {
     if (!safeName(file) && !Files::isAbsolutePath(file)) {
@@ -242,7 +251,8 @@ Node* EffectReader::readNodeGraphFromText(const std::string& content) {
     Node* root = builder.build(json::getObjectItem(doc, "root"), nullptr);
     std::string error = builder.error();
     const json::Node* timelines = json::getObjectItem(doc, "timelines");
-    if (root && timelines && timelines->type != json::TypeArray) root = nullptr, error = "timelines is not a list";
+    if (root && timelines && timelines->type != json::TypeArray)
+        root = nullptr, error = "timelines is not a list";
     for (const json::Node* t = timelines && root ? timelines->child : nullptr; t; t = t->next) {
         Timeline timeline;
         if (!readTimeline(t, &timeline, &error)) {

@@ -21,7 +21,7 @@ namespace engine {
 class Node;
 
 class EffectReader {
-public:
+  public:
     // Folder the effect files and the pictures they name are read from.
     static void setRootPath(const std::string& folder);
     static const std::string& getRootPath();

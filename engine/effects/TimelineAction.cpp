@@ -24,9 +24,13 @@ TimelineAction::~TimelineAction() {
     }
 }
 
-TimelineAction* TimelineAction::clone() const { return create(m_timeline, m_vNodes); }
+TimelineAction* TimelineAction::clone() const {
+    return create(m_timeline, m_vNodes);
+}
 
-void TimelineAction::update(float t) { applyAt(t * m_timeline.duration); }
+void TimelineAction::update(float t) {
+    applyAt(t * m_timeline.duration);
+}
 
 void TimelineAction::applyAt(float seconds) {
     for (size_t i = 0; i < m_timeline.tracks.size(); ++i) {
@@ -43,19 +47,25 @@ void TimelineAction::applyAt(float seconds) {
         float v0 = a.value[0] + (b.value[0] - a.value[0]) * f;
         float v1 = a.value[1] + (b.value[1] - a.value[1]) * f;
         switch (track.property) {
-            case TrackProperty::Position: node->setPosition(v0, v1); break;
+            case TrackProperty::Position:
+                node->setPosition(v0, v1);
+                break;
             case TrackProperty::Scale:
                 node->setScaleX(v0);
                 node->setScaleY(v1);
                 break;
-            case TrackProperty::Rotation: node->setRotation(v0); break;
+            case TrackProperty::Rotation:
+                node->setRotation(v0);
+                break;
             case TrackProperty::Opacity:
                 if (Tintable* tint = dynamic_cast<Tintable*>(node)) {
                     float o = v0 < 0 ? 0 : v0 > 255 ? 255 : v0;
                     tint->setOpacity(static_cast<unsigned char>(o));
                 }
                 break;
-            case TrackProperty::Visible: node->setVisible(a.value[0] != 0); break;
+            case TrackProperty::Visible:
+                node->setVisible(a.value[0] != 0);
+                break;
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class TimelineAction : public IntervalAction {
-public:
+  public:
     // nodes[i] is the node of timeline.tracks[i] (retained; null skips the track).
     static TimelineAction* create(const Timeline& timeline, const std::vector<Node*>& nodes);
     TimelineAction() = default;
@@ -21,7 +21,7 @@ public:
     // Applies the values at a time in seconds.
     void applyAt(float seconds);
 
-private:
+  private:
     Timeline m_timeline;
     std::vector<Node*> m_vNodes;
 };

@@ -41,7 +41,8 @@ AtlasLabel* AtlasLabel::create(const char* text, const std::string& plist) {
     }
     std::string full = Files::getInstance().fullPathForFilename(plist);
     size_t slash = full.rfind('/');
-    std::string image = (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) + tex->getString();
+    std::string image =
+        (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) + tex->getString();
     return create(text, image, w->intValue(), h->intValue(), first->intValue());
 }
 
@@ -70,7 +71,8 @@ void AtlasLabel::setString(const char* text) {
     m_pAtlas->resizeCapacity(unsigned(m_strText.size()));
     m_pAtlas->removeAllQuads();
     updateAtlasValues();
-    setContentSize(Size(float(m_strText.size()) * float(m_nItemWidth), m_strText.empty() ? 0.0f : float(m_nItemHeight)));
+    setContentSize(
+        Size(float(m_strText.size()) * float(m_nItemWidth), m_strText.empty() ? 0.0f : float(m_nItemHeight)));
 }
 
 void AtlasLabel::updateAtlasValues() {
@@ -107,9 +109,11 @@ void AtlasLabel::draw() {
     unsigned char b = pre ? static_cast<unsigned char>(c.b * o / 255) : c.b;
     Quad* quads = m_pAtlas->getQuads();
     for (unsigned int i = 0; i < n; ++i) {
-        for (QuadVertex* v : {&quads[i].tl, &quads[i].bl, &quads[i].tr, &quads[i].br}) v->r = r, v->g = g, v->b = b, v->a = o;
+        for (QuadVertex* v : {&quads[i].tl, &quads[i].bl, &quads[i].tr, &quads[i].br})
+            v->r = r, v->g = g, v->b = b, v->a = o;
     }
-    BlendFunc blend = pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
+    BlendFunc blend =
+        pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
     m_pAtlas->drawNumberOfQuads(n, blend, getShaderProgram());
 }
 

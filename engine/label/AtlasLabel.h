@@ -13,7 +13,7 @@ namespace engine {
 class TextureAtlas;
 
 class AtlasLabel : public Node, public Tintable, public LabelProtocol {
-public:
+  public:
     // Null when the map picture cannot be loaded.
     static AtlasLabel* create(const char* text, const std::string& mapImage, int itemWidth, int itemHeight,
                               int startChar);
@@ -37,7 +37,7 @@ public:
     virtual void updateAtlasValues();
     void draw() override;
 
-protected:
+  protected:
     std::string m_strText;
     TextureAtlas* m_pAtlas;
     int m_nItemWidth;

@@ -109,8 +109,8 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
             m_mGlyphs[uint32_t(id)] = g;
         } else if (tag == "kerning") {
             long a, b, amount;
-            if (numberOf(f, "first", &a) && numberOf(f, "second", &b) && numberOf(f, "amount", &amount) && a >= 0 &&
-                b >= 0)
+            if (numberOf(f, "first", &a) && numberOf(f, "second", &b) && numberOf(f, "amount", &amount) &&
+                a >= 0 && b >= 0)
                 m_mKerning[std::make_pair(uint32_t(a), uint32_t(b))] = int(amount);
         }
     }
@@ -119,7 +119,8 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
         return false;
     }
     size_t slash = full.rfind('/');
-    std::string pagePath = (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) + pageFile;
+    std::string pagePath =
+        (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) + pageFile;
     Texture* t = Textures::getInstance().addImage(pagePath);
     if (!t) {
         logTag("BitmapFont", "page %s of %s not found", pageFile.c_str(), fntFile.c_str());
@@ -130,8 +131,10 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
     // Cells outside the page are dropped.
     for (auto it = m_mGlyphs.begin(); it != m_mGlyphs.end();) {
         const Rect& r = it->second.rect;
-        if (r.getMaxX() > float(t->getPixelsWide()) || r.getMaxY() > float(t->getPixelsHigh())) it = m_mGlyphs.erase(it);
-        else ++it;
+        if (r.getMaxX() > float(t->getPixelsWide()) || r.getMaxY() > float(t->getPixelsHigh()))
+            it = m_mGlyphs.erase(it);
+        else
+            ++it;
     }
     return true;
 }

@@ -15,7 +15,7 @@ namespace engine {
 class Texture;
 
 class BitmapFont : public Object {
-public:
+  public:
     struct Glyph {
         Rect rect;  // in the page, pixels, y down
         int xOffset = 0;
@@ -35,7 +35,7 @@ public:
     const Glyph* glyph(uint32_t codePoint) const;
     int kerning(uint32_t first, uint32_t second) const;
 
-private:
+  private:
     int m_nLineHeight = 0;
     Texture* m_pTexture = nullptr;
     std::map<uint32_t, Glyph> m_mGlyphs;

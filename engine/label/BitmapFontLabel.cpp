@@ -28,7 +28,8 @@ BitmapFontLabel* BitmapFontLabel::create(const char* text, const std::string& fn
     return l;
 }
 
-BitmapFontLabel::BitmapFontLabel() : m_pFont(nullptr), m_fWidth(0), m_eAlignment(TextAlignment::Left), m_nExtraAdvance(0) {
+BitmapFontLabel::BitmapFontLabel()
+    : m_pFont(nullptr), m_fWidth(0), m_eAlignment(TextAlignment::Left), m_nExtraAdvance(0) {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
@@ -67,8 +68,10 @@ void BitmapFontLabel::layout() {
     // Split into lines of known characters.
     std::vector<std::vector<uint32_t>> lines(1);
     for (uint32_t c : chars) {
-        if (c == '\n') lines.emplace_back();
-        else if (m_pFont->glyph(c)) lines.back().push_back(c);
+        if (c == '\n')
+            lines.emplace_back();
+        else if (m_pFont->glyph(c))
+            lines.back().push_back(c);
     }
     std::vector<int> widths;
     int widest = 0;
@@ -88,8 +91,10 @@ void BitmapFontLabel::layout() {
     const float tw = float(t->getPixelsWide()), th = float(t->getPixelsHigh());
     for (size_t li = 0; li < lines.size(); ++li) {
         float pen = 0;
-        if (m_eAlignment == TextAlignment::Center) pen = (boxW - float(widths[li])) / 2;
-        else if (m_eAlignment == TextAlignment::Right) pen = boxW - float(widths[li]);
+        if (m_eAlignment == TextAlignment::Center)
+            pen = (boxW - float(widths[li])) / 2;
+        else if (m_eAlignment == TextAlignment::Right)
+            pen = boxW - float(widths[li]);
         float lineTop = height - float(int(li) * lh);
         const std::vector<uint32_t>& line = lines[li];
         for (size_t i = 0; i < line.size(); ++i) {
@@ -121,7 +126,8 @@ void BitmapFontLabel::draw() {
     unsigned char r = pre ? static_cast<unsigned char>(c.r * o / 255) : c.r;
     unsigned char g = pre ? static_cast<unsigned char>(c.g * o / 255) : c.g;
     unsigned char b = pre ? static_cast<unsigned char>(c.b * o / 255) : c.b;
-    BlendFunc blend = pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
+    BlendFunc blend =
+        pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
     for (Quad& q : m_vQuads) {
         for (QuadVertex* v : {&q.tl, &q.bl, &q.tr, &q.br}) v->r = r, v->g = g, v->b = b, v->a = o;
         Sprite::drawTexturedQuad(q, t, blend, getShaderProgram());

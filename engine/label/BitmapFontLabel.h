@@ -17,7 +17,7 @@ namespace engine {
 class BitmapFont;
 
 class BitmapFontLabel : public Node, public Tintable, public LabelProtocol {
-public:
+  public:
     // width > 0 fixes the width and aligns the lines in it; imageOffset moves every cell in the page.
     static BitmapFontLabel* create(const char* text, const std::string& fntFile, float width = 0,
                                    TextAlignment alignment = TextAlignment::Left,
@@ -37,7 +37,7 @@ public:
 
     void draw() override;
 
-private:
+  private:
     void layout();
 
     std::string m_strText;

@@ -25,9 +25,13 @@ FontFace& FontFace::instance() {
     return face;
 }
 
-FontFace::~FontFace() { unload(); }
+FontFace::~FontFace() {
+    unload();
+}
 
-const char* FontFace::defaultFontFile() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
+const char* FontFace::defaultFontFile() {
+    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}
 
 void FontFace::setFontFile(const std::string& path) {
     overrideFile() = path;
@@ -52,7 +56,9 @@ void FontFace::unload() {
     m_mMetrics.clear();
 }
 
-bool FontFace::isLoaded() { return load(); }
+bool FontFace::isLoaded() {
+    return load();
+}
 
 bool FontFace::load() {
     if (m_pFace) return true;

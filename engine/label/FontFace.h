@@ -12,7 +12,7 @@
 namespace engine {
 
 class FontFace {
-public:
+  public:
     struct Glyph {
         int advance = 0;  // whole pixels
         int left = 0;     // bitmap origin from the pen position
@@ -42,7 +42,7 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-private:
+  private:
     FontFace() = default;
     bool load();
     void unload();

@@ -4,7 +4,7 @@
 namespace engine {
 
 class LabelProtocol {
-public:
+  public:
     virtual ~LabelProtocol() = default;
     virtual void setString(const char* text) = 0;
     virtual const char* getString() const = 0;

@@ -37,8 +37,10 @@ std::vector<uint32_t> TextLayout::decodeUtf8(const std::string& text) {
         uint32_t cp = b & (0x3Fu >> extra);
         for (int k = 1; ok && k <= extra; ++k) {
             unsigned char c = s[i + size_t(k)];
-            if ((c & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (c & 0x3Fu);
+            if ((c & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (c & 0x3Fu);
         }
         if (!ok || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(kReplacement);  // one bad byte, then resynchronise
@@ -128,13 +130,17 @@ void TextLayout::coverage(std::vector<unsigned char>* mask, int width, int heigh
     FontFace& font = FontFace::instance();
     int ascender = font.ascender(m_nPixelSize);
     int top = 0;
-    if (vAlign == VerticalTextAlignment::Center) top = (height - m_nHeight) / 2;
-    else if (vAlign == VerticalTextAlignment::Bottom) top = height - m_nHeight;
+    if (vAlign == VerticalTextAlignment::Center)
+        top = (height - m_nHeight) / 2;
+    else if (vAlign == VerticalTextAlignment::Bottom)
+        top = height - m_nHeight;
     for (size_t li = 0; li < m_vLines.size(); ++li) {
         const Line& line = m_vLines[li];
         int x = 0;
-        if (hAlign == TextAlignment::Center) x = (width - line.width) / 2;
-        else if (hAlign == TextAlignment::Right) x = width - line.width;
+        if (hAlign == TextAlignment::Center)
+            x = (width - line.width) / 2;
+        else if (hAlign == TextAlignment::Right)
+            x = width - line.width;
         int baseline = top + int(li) * m_nLineHeight + ascender;
         for (uint32_t c : line.chars) {
             const FontFace::Glyph& g = font.glyph(c, m_nPixelSize);

@@ -15,7 +15,7 @@ enum class TextAlignment { Left, Center, Right };
 enum class VerticalTextAlignment { Top, Center, Bottom };
 
 class TextLayout {
-public:
+  public:
     struct Line {
         std::vector<uint32_t> chars;
         int width = 0;  // sum of advances, whole pixels
@@ -41,7 +41,7 @@ public:
     // Font sizes are whole pixels.
     static int pixelSizeFor(float fontSize);
 
-private:
+  private:
     void coverage(std::vector<unsigned char>* mask, int width, int height, TextAlignment hAlign,
                   VerticalTextAlignment vAlign) const;
 

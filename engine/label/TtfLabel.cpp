@@ -45,7 +45,9 @@ TtfLabel* TtfLabel::createWithFontDefinition(const char* text, const FontDefinit
     return label;
 }
 
-TtfLabel::TtfLabel() { liveLabels().push_back(this); }
+TtfLabel::TtfLabel() {
+    liveLabels().push_back(this);
+}
 
 TtfLabel::~TtfLabel() {
     auto& labels = liveLabels();

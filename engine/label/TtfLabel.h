@@ -12,11 +12,10 @@
 namespace engine {
 
 class TtfLabel : public Sprite, public LabelProtocol {
-public:
+  public:
     static TtfLabel* create(const char* text, const char* fontName, float fontSize);
     static TtfLabel* create(const char* text, const char* fontName, float fontSize, const Size& dimensions,
-                            TextAlignment hAlign,
-                            VerticalTextAlignment vAlign = VerticalTextAlignment::Top);
+                            TextAlignment hAlign, VerticalTextAlignment vAlign = VerticalTextAlignment::Top);
     static TtfLabel* createWithFontDefinition(const char* text, const FontDefinition& definition);
 
     TtfLabel();
@@ -43,7 +42,7 @@ public:
     // Renders every live label again (after a lost context).
     static void reRenderAll();
 
-private:
+  private:
     void updateTexture();
 
     std::string m_strText;

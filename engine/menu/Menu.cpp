@@ -12,10 +12,16 @@ namespace {
 bool g_bGuideState = false;
 }
 
-void Menu::setGuideState(bool on) { g_bGuideState = on; }
-bool Menu::getGuideState() { return g_bGuideState; }
+void Menu::setGuideState(bool on) {
+    g_bGuideState = on;
+}
+bool Menu::getGuideState() {
+    return g_bGuideState;
+}
 
-Menu* Menu::create() { return create(std::vector<MenuItem*>()); }
+Menu* Menu::create() {
+    return create(std::vector<MenuItem*>());
+}
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
     Menu* menu = new Menu();
@@ -37,11 +43,15 @@ Menu* Menu::createWithArray(Array* items) {
     return create(list);
 }
 
-Menu* Menu::createWithItem(MenuItem* item) { return create(std::vector<MenuItem*>{item}); }
+Menu* Menu::createWithItem(MenuItem* item) {
+    return create(std::vector<MenuItem*>{item});
+}
 
 Menu::Menu() : m_eState(State::Waiting), m_pSelectedItem(nullptr), m_bEnabled(true) {}
 
-bool Menu::init() { return initWithItems(std::vector<MenuItem*>()); }
+bool Menu::init() {
+    return initWithItems(std::vector<MenuItem*>());
+}
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     if (!TintLayer::init()) return false;
@@ -72,7 +82,9 @@ void Menu::setTouchPriority(int priority) {
     if (d->isRegistered(this)) d->setPriority(priority, this);
 }
 
-void Menu::setHandlerPriority(int priority) { setTouchPriority(priority); }
+void Menu::setHandlerPriority(int priority) {
+    setTouchPriority(priority);
+}
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {
     Point world = touch->getLocation();

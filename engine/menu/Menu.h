@@ -3,6 +3,7 @@
 // is set) and activates the pressed item on release.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/scene/TintLayer.h"
@@ -13,13 +14,20 @@ class Array;
 class MenuItem;
 
 class Menu : public TintLayer {
-public:
+  public:
     enum class State { Waiting, TrackingTouch };
     static constexpr int kDefaultPriority = -128;
     static constexpr float kDefaultPadding = 5;
 
     static Menu* create();
     static Menu* create(const std::vector<MenuItem*>& items);
+    // Menu::create(a, b, nullptr): the items up to the first null.
+    template <typename... Rest>
+    static Menu* create(MenuItem* first, Rest... rest) {
+        std::vector<MenuItem*> items;
+        collect(items, first, rest...);
+        return create(items);
+    }
     static Menu* createWithArray(Array* items);
     static Menu* createWithItem(MenuItem* item);
 
@@ -54,7 +62,19 @@ public:
     void touchCancelled(Touch* touch) override;
     void onExit() override;
 
-protected:
+  protected:
+    static void collect(std::vector<MenuItem*>&) {}
+    template <typename... Rest>
+    static void collect(std::vector<MenuItem*>& items, MenuItem* item, Rest... rest) {
+        if (!item) return;
+        items.push_back(item);
+        collect(items, rest...);
+    }
+    template <typename... Rest>
+    static void collect(std::vector<MenuItem*>& items, std::nullptr_t, Rest...) {
+        (void)items;
+    }
+
     // The first visible, enabled item in draw order whose content box holds the touch in its own space.
     MenuItem* itemForTouch(Touch* touch) const;
 

@@ -8,10 +8,16 @@ namespace {
 MenuItemDelegate* g_pDefaultDelegate = nullptr;
 }
 
-void MenuItem::setDefaultDelegate(MenuItemDelegate* delegate) { g_pDefaultDelegate = delegate; }
-MenuItemDelegate* MenuItem::getDefaultDelegate() { return g_pDefaultDelegate; }
+void MenuItem::setDefaultDelegate(MenuItemDelegate* delegate) {
+    g_pDefaultDelegate = delegate;
+}
+MenuItemDelegate* MenuItem::getDefaultDelegate() {
+    return g_pDefaultDelegate;
+}
 
-MenuItem* MenuItem::create() { return create(ObjectCallback()); }
+MenuItem* MenuItem::create() {
+    return create(ObjectCallback());
+}
 
 MenuItem* MenuItem::create(const ObjectCallback& callback) {
     MenuItem* item = new MenuItem();
@@ -56,7 +62,9 @@ void MenuItem::unselected() {
     if (m_pDelegate) m_pDelegate->onUnselected(this);
 }
 
-void MenuItem::setEnabled(bool enabled) { m_bEnabled = enabled; }
+void MenuItem::setEnabled(bool enabled) {
+    m_bEnabled = enabled;
+}
 
 Rect MenuItem::rect() const {
     const Size& cs = getContentSize();

@@ -12,7 +12,7 @@ namespace engine {
 class MenuItemDelegate;
 
 class MenuItem : public Node, public Tintable {
-public:
+  public:
     static MenuItem* create();
     static MenuItem* create(const ObjectCallback& callback);
     template <typename T, typename C>
@@ -46,11 +46,11 @@ public:
     static void setDefaultDelegate(MenuItemDelegate* delegate);
     static MenuItemDelegate* getDefaultDelegate();
 
-protected:
+  protected:
     bool m_bSelected;
     bool m_bEnabled;
 
-private:
+  private:
     ObjectCallback m_fnCallback;
     MenuItemDelegate* m_pDelegate;
 };

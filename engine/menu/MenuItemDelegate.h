@@ -7,7 +7,7 @@ namespace engine {
 class MenuItem;
 
 class MenuItemDelegate {
-public:
+  public:
     virtual ~MenuItemDelegate() = default;
     virtual void onSelected(MenuItem* item) { (void)item; }
     virtual void onUnselected(MenuItem* item) { (void)item; }

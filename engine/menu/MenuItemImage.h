@@ -11,7 +11,7 @@ namespace engine {
 class SpriteFrame;
 
 class MenuItemImage : public MenuItemSprite {
-public:
+  public:
     static MenuItemImage* create();
     // Null when the normal image cannot be loaded.
     static MenuItemImage* create(const std::string& normal, const std::string& selected,

@@ -7,7 +7,7 @@
 namespace engine {
 
 class MenuItemLabel : public MenuItem {
-public:
+  public:
     static MenuItemLabel* create(Node* label, const ObjectCallback& callback = ObjectCallback());
     template <typename T, typename C>
     static MenuItemLabel* create(Node* label, T* target, void (C::*selector)(Object*)) {
@@ -24,7 +24,7 @@ public:
     const Color3& getDisabledColor() const { return m_tDisabledColor; }
     void setEnabled(bool enabled) override;
 
-private:
+  private:
     Node* m_pLabel;
     Color3 m_tDisabledColor;
     Color3 m_tColorBackup;

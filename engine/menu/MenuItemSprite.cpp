@@ -8,14 +8,16 @@ const int kSelectedTag = 0x2;
 const int kDisabledTag = 0x3;
 }  // namespace
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const ObjectCallback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                       const ObjectCallback& callback) {
     MenuItemSprite* item = new MenuItemSprite();
     item->initWithNormalSprite(normal, selected, disabled, callback);
     item->autorelease();
     return item;
 }
 
-MenuItemSprite::MenuItemSprite() : m_pNormalImage(nullptr), m_pSelectedImage(nullptr), m_pDisabledImage(nullptr) {}
+MenuItemSprite::MenuItemSprite()
+    : m_pNormalImage(nullptr), m_pSelectedImage(nullptr), m_pDisabledImage(nullptr) {}
 
 MenuItemSprite::~MenuItemSprite() {}
 

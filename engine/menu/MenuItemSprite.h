@@ -7,7 +7,7 @@
 namespace engine {
 
 class MenuItemSprite : public MenuItem {
-public:
+  public:
     // Any image may be null.
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
                                   const ObjectCallback& callback = ObjectCallback());
@@ -32,10 +32,10 @@ public:
     // Refreshes the images even when the state does not change.
     void setEnabled(bool enabled) override;
 
-protected:
+  protected:
     void updateImagesVisibility();
 
-private:
+  private:
     void replaceImage(Node** slot, Node* image, int tag);
 
     Node* m_pNormalImage;

@@ -11,11 +11,12 @@ namespace engine {
 class Array;
 
 class MenuItemToggle : public MenuItem {
-public:
+  public:
     static MenuItemToggle* create(const ObjectCallback& callback, const std::vector<MenuItem*>& items);
     static MenuItemToggle* createWithArray(const ObjectCallback& callback, Array* items);
     template <typename T, typename C>
-    static MenuItemToggle* create(T* target, void (C::*selector)(Object*), const std::vector<MenuItem*>& items) {
+    static MenuItemToggle* create(T* target, void (C::*selector)(Object*),
+                                  const std::vector<MenuItem*>& items) {
         return create(ObjectCallback(target, selector), items);
     }
     MenuItemToggle();
@@ -32,7 +33,7 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-private:
+  private:
     std::vector<MenuItem*> m_vSubItems;  // retained
     unsigned int m_uSelectedIndex;
     MenuItem* m_pShown;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Frame {
-public:
+  public:
     Frame() = default;
 
     // Resizes and clears.
@@ -21,13 +21,15 @@ public:
 
     // Bottom row first, 4 bytes a pixel.
     const unsigned char* getPixels() const { return m_vPixels.data(); }
-    unsigned char* pixelsAt(int x, int y) { return m_vPixels.data() + (size_t(y) * size_t(m_nWidth) + size_t(x)) * 4; }
+    unsigned char* pixelsAt(int x, int y) {
+        return m_vPixels.data() + (size_t(y) * size_t(m_nWidth) + size_t(x)) * 4;
+    }
     // Transparent black outside the frame.
     Color4 readPixel(int x, int y) const;
     // Writes the frame as a PNG (temporary file, then renamed); false on failure.
     bool savePng(const std::string& path) const;
 
-private:
+  private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     std::vector<unsigned char> m_vPixels;

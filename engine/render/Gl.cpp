@@ -85,9 +85,11 @@ void unpackRows(const void* src, GLenum type, int width, int height, int alignme
         for (int x = 0; x < width; ++x) {
             uint16_t v;
             std::memcpy(&v, row + size_t(x) * 2, 2);
-            unsigned char c[4] = {static_cast<unsigned char>((v >> 12) & 0xF), static_cast<unsigned char>((v >> 8) & 0xF),
-                                  static_cast<unsigned char>((v >> 4) & 0xF), static_cast<unsigned char>(v & 0xF)};
-            for (int k = 0; k < 4; ++k) out[size_t(x) * 4 + size_t(k)] = static_cast<unsigned char>(c[k] * 17);
+            unsigned char c[4] = {
+                static_cast<unsigned char>((v >> 12) & 0xF), static_cast<unsigned char>((v >> 8) & 0xF),
+                static_cast<unsigned char>((v >> 4) & 0xF), static_cast<unsigned char>(v & 0xF)};
+            for (int k = 0; k < 4; ++k)
+                out[size_t(x) * 4 + size_t(k)] = static_cast<unsigned char>(c[k] * 17);
         }
     }
 }
@@ -121,7 +123,9 @@ void useProgram(GLuint program) {
     s.programKnown = true;
 }
 
-GLuint currentProgram() { return state().program; }
+GLuint currentProgram() {
+    return state().program;
+}
 
 void blendFunc(GLenum src, GLenum dst) {
     State& s = state();
@@ -144,10 +148,18 @@ void bindTexture2D(GLuint texture) {
     ++s.binds;
 }
 
-GLuint boundTexture() { return state().boundTexture; }
-int bindCount() { return state().binds; }
-void enableVertexAttribs(unsigned flags) { state().attribs = flags & ATTRIB_FLAG_POS_COLOR_TEX; }
-unsigned enabledVertexAttribs() { return state().attribs; }
+GLuint boundTexture() {
+    return state().boundTexture;
+}
+int bindCount() {
+    return state().binds;
+}
+void enableVertexAttribs(unsigned flags) {
+    state().attribs = flags & ATTRIB_FLAG_POS_COLOR_TEX;
+}
+unsigned enabledVertexAttribs() {
+    return state().attribs;
+}
 
 void deleteTexture(GLuint texture) {
     State& s = state();
@@ -167,16 +179,34 @@ void invalidateStateCache() {
     logEvent("invalidateStateCache");
 }
 
-void pushMatrix() { MatrixStack::getInstance().push(); }
-void popMatrix() { MatrixStack::getInstance().pop(); }
-void loadIdentity() { MatrixStack::getInstance().loadIdentity(); }
-void translate(float x, float y) { MatrixStack::getInstance().translate(x, y); }
-void scale(float sx, float sy) { MatrixStack::getInstance().scale(sx, sy); }
-void multiply(const AffineTransform& t) { MatrixStack::getInstance().multiply(t); }
+void pushMatrix() {
+    MatrixStack::getInstance().push();
+}
+void popMatrix() {
+    MatrixStack::getInstance().pop();
+}
+void loadIdentity() {
+    MatrixStack::getInstance().loadIdentity();
+}
+void translate(float x, float y) {
+    MatrixStack::getInstance().translate(x, y);
+}
+void scale(float sx, float sy) {
+    MatrixStack::getInstance().scale(sx, sy);
+}
+void multiply(const AffineTransform& t) {
+    MatrixStack::getInstance().multiply(t);
+}
 
-void addDrawCalls(int n) { state().drawCalls += n; }
-int drawCalls() { return state().drawCalls; }
-void resetDrawCalls() { state().drawCalls = 0; }
+void addDrawCalls(int n) {
+    state().drawCalls += n;
+}
+int drawCalls() {
+    return state().drawCalls;
+}
+void resetDrawCalls() {
+    state().drawCalls = 0;
+}
 
 // --- raw calls ---------------------------------------------------------------------
 
@@ -289,7 +319,8 @@ void drawArrays(GLenum mode, GLint first, GLsizei count) {
         RenderVertex& v = s.scratch[size_t(i)];
         size_t at = size_t(first) + size_t(i);
         const unsigned char* p = static_cast<const unsigned char*>(pos.pointer) + at * strideOf(pos);
-        Point world = mv.apply(Point(readFloat(p, pos.type, pos.normalized, 0), readFloat(p, pos.type, pos.normalized, 1)));
+        Point world = mv.apply(
+            Point(readFloat(p, pos.type, pos.normalized, 0), readFloat(p, pos.type, pos.normalized, 1)));
         v.x = world.x;
         v.y = world.y;
         if (useColour) {
@@ -329,7 +360,9 @@ void lineWidth(float width) {
     state().lineWidth = width;
 }
 
-float currentLineWidth() { return state().lineWidth; }
+float currentLineWidth() {
+    return state().lineWidth;
+}
 
 void scissor(GLint x, GLint y, GLsizei width, GLsizei height) {
     if (width < 0 || height < 0) return setError(INVALID_VALUE);
@@ -340,7 +373,9 @@ void scissor(GLint x, GLint y, GLsizei width, GLsizei height) {
     s.scissorBox[3] = height;
 }
 
-void currentScissor(GLint box[4]) { std::copy(state().scissorBox, state().scissorBox + 4, box); }
+void currentScissor(GLint box[4]) {
+    std::copy(state().scissorBox, state().scissorBox + 4, box);
+}
 
 void enable(GLenum cap) {
     if (cap != SCISSOR_TEST) return setError(INVALID_ENUM);
@@ -352,7 +387,9 @@ void disable(GLenum cap) {
     state().scissorEnabled = false;
 }
 
-bool isEnabled(GLenum cap) { return cap == SCISSOR_TEST && state().scissorEnabled; }
+bool isEnabled(GLenum cap) {
+    return cap == SCISSOR_TEST && state().scissorEnabled;
+}
 
 // --- texture store -----------------------------------------------------------------
 
@@ -361,8 +398,12 @@ const TextureImage* textureImage(GLuint texture) {
     return it == state().textures.end() ? nullptr : &it->second.image;
 }
 
-bool isTexture(GLuint texture) { return state().textures.count(texture) != 0; }
-int liveTextureCount() { return int(state().textures.size()); }
+bool isTexture(GLuint texture) {
+    return state().textures.count(texture) != 0;
+}
+int liveTextureCount() {
+    return int(state().textures.size());
+}
 
 // --- context loss ------------------------------------------------------------------
 
@@ -375,9 +416,15 @@ void loseContext() {
     s.blendKnown = false;
 }
 
-const std::vector<std::string>& eventLog() { return state().events; }
-void logEvent(const std::string& event) { state().events.push_back(event); }
-void clearEventLog() { state().events.clear(); }
+const std::vector<std::string>& eventLog() {
+    return state().events;
+}
+void logEvent(const std::string& event) {
+    state().events.push_back(event);
+}
+void clearEventLog() {
+    state().events.clear();
+}
 
 }  // namespace gl
 }  // namespace engine

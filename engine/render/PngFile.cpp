@@ -72,7 +72,8 @@ bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out) {
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > png_uint_32(kMaxSide) || h > png_uint_32(kMaxSide)) png_error(png, "bad size");
+    if (w == 0 || h == 0 || w > png_uint_32(kMaxSide) || h > png_uint_32(kMaxSide))
+        png_error(png, "bad size");
     int colorType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
     result.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class PngFile {
-public:
+  public:
     struct Decoded {
         int width = 0;
         int height = 0;

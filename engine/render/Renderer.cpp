@@ -13,22 +13,33 @@ namespace engine {
 
 namespace {
 
-inline int mul255(int a, int b) { return (a * b + 127) / 255; }
+inline int mul255(int a, int b) {
+    return (a * b + 127) / 255;
+}
 
 // The factor (0..255) a blend mode gives for one pixel.
 inline int blendFactor(gl::GLenum mode, int srcA, int dstA) {
     switch (mode) {
-        case gl::ZERO: return 0;
-        case gl::ONE: return 255;
-        case gl::SRC_ALPHA: return srcA;
-        case gl::ONE_MINUS_SRC_ALPHA: return 255 - srcA;
-        case gl::DST_ALPHA: return dstA;
-        case gl::ONE_MINUS_DST_ALPHA: return 255 - dstA;
-        default: return 255;
+        case gl::ZERO:
+            return 0;
+        case gl::ONE:
+            return 255;
+        case gl::SRC_ALPHA:
+            return srcA;
+        case gl::ONE_MINUS_SRC_ALPHA:
+            return 255 - srcA;
+        case gl::DST_ALPHA:
+            return dstA;
+        case gl::ONE_MINUS_DST_ALPHA:
+            return 255 - dstA;
+        default:
+            return 255;
     }
 }
 
-inline bool isTopLeft(float dx, float dy) { return dy < 0 || (dy == 0 && dx < 0); }
+inline bool isTopLeft(float dx, float dy) {
+    return dy < 0 || (dy == 0 && dx < 0);
+}
 
 struct ScreenVertex {
     float x, y;
@@ -48,8 +59,10 @@ Renderer::Renderer() {}
 void Renderer::setFrameSize(int width, int height) {
     if (!ENGINE_ASSERT(width >= 0 && height >= 0)) return;
     if (width != m_frame.getWidth() || height != m_frame.getHeight()) m_frame.setSize(width, height);
-    if (m_fDesignW <= 0 || m_fDesignH <= 0) setDesignSize(float(width), float(height));
-    else setDesignSize(m_fDesignW, m_fDesignH);
+    if (m_fDesignW <= 0 || m_fDesignH <= 0)
+        setDesignSize(float(width), float(height));
+    else
+        setDesignSize(m_fDesignW, m_fDesignH);
 }
 
 void Renderer::setDesignSize(float width, float height) {
@@ -66,7 +79,9 @@ void Renderer::beginFrame() {
     gl::resetDrawCalls();
 }
 
-void Renderer::endFrame() { ++m_nFrames; }
+void Renderer::endFrame() {
+    ++m_nFrames;
+}
 
 // The frame follows the surface: its frame size in pixels (the design size when
 // none is set) and the design size in points.
@@ -113,15 +128,20 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     effective.textured = textured;
     switch (mode) {
         case gl::TRIANGLES:
-            for (int i = 0; i + 2 < count; i += 3) rasterise(vertices[i], vertices[i + 1], vertices[i + 2], effective);
+            for (int i = 0; i + 2 < count; i += 3)
+                rasterise(vertices[i], vertices[i + 1], vertices[i + 2], effective);
             break;
         case gl::TRIANGLE_STRIP:
-            for (int i = 0; i + 2 < count; ++i) rasterise(vertices[i], vertices[i + 1], vertices[i + 2], effective);
+            for (int i = 0; i + 2 < count; ++i)
+                rasterise(vertices[i], vertices[i + 1], vertices[i + 2], effective);
             break;
         case gl::TRIANGLE_FAN:
-            for (int i = 1; i + 1 < count; ++i) rasterise(vertices[0], vertices[i], vertices[i + 1], effective);
+            for (int i = 1; i + 1 < count; ++i)
+                rasterise(vertices[0], vertices[i], vertices[i + 1], effective);
             break;
-        default: ENGINE_ASSERT(mode == gl::TRIANGLES); break;
+        default:
+            ENGINE_ASSERT(mode == gl::TRIANGLES);
+            break;
     }
 }
 
@@ -131,8 +151,8 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
     const int fh = m_frame.getHeight();
     if (fw == 0 || fh == 0) return;
     auto toScreen = [this](const RenderVertex& v) {
-        return ScreenVertex{v.x * m_fScaleX, v.y * m_fScaleY, float(v.r), float(v.g), float(v.b), float(v.a),
-                            v.u, v.v};
+        return ScreenVertex{v.x * m_fScaleX, v.y * m_fScaleY, float(v.r), float(v.g),
+                            float(v.b),      float(v.a),      v.u,        v.v};
     };
     ScreenVertex p0 = toScreen(va), p1 = toScreen(vb), p2 = toScreen(vc);
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
@@ -184,7 +204,8 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
         float at(float px, float py) const { return px * dx + py * dy + c; }
     };
     auto plane = [&](float a0, float a1, float a2) {
-        return Plane{(ex[0] * a0 + ex[1] * a1 + ex[2] * a2) * inv, (ey[0] * a0 + ey[1] * a1 + ey[2] * a2) * inv,
+        return Plane{(ex[0] * a0 + ex[1] * a1 + ex[2] * a2) * inv,
+                     (ey[0] * a0 + ey[1] * a1 + ey[2] * a2) * inv,
                      (ec[0] * a0 + ec[1] * a1 + ec[2] * a2) * inv};
     };
     const bool sameColour = p0.r == p1.r && p0.r == p2.r && p0.g == p1.g && p0.g == p2.g && p0.b == p1.b &&
@@ -209,9 +230,12 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
         float rowc[3];
         for (int i = 0; i < 3; ++i) {
             rowc[i] = ey[i] * py + ec[i];
-            if (ex[i] > 0) lo = std::max(lo, -rowc[i] / ex[i] - 1.5f);
-            else if (ex[i] < 0) hi = std::min(hi, -rowc[i] / ex[i] + 1.5f);
-            else if (rowc[i] < 0 || (rowc[i] == 0 && !topLeft[i])) empty = true;
+            if (ex[i] > 0)
+                lo = std::max(lo, -rowc[i] / ex[i] - 1.5f);
+            else if (ex[i] < 0)
+                hi = std::min(hi, -rowc[i] / ex[i] + 1.5f);
+            else if (rowc[i] < 0 || (rowc[i] == 0 && !topLeft[i]))
+                empty = true;
         }
         if (empty || lo >= hi) continue;
         const int xs = std::max(minX, int(lo)), xe = std::min(maxX, int(hi) + 1);
@@ -245,7 +269,8 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
             }
             int sr, sg, sb, sa;
             if (fragment) {
-                Color4 c = (*fragment)(Color4(tr, tg, tb, ta), Color4(cr, cg, cb, ca), program->getUniforms());
+                Color4 c =
+                    (*fragment)(Color4(tr, tg, tb, ta), Color4(cr, cg, cb, ca), program->getUniforms());
                 sr = c.r, sg = c.g, sb = c.b, sa = c.a;
             } else if (plainColour) {
                 sr = cr, sg = cg, sb = cb, sa = ca;

@@ -47,7 +47,7 @@ struct DrawState {
 };
 
 class Renderer {
-public:
+  public:
     static Renderer& instance();
 
     // The frame size in pixels and the design size in points; a point is frame / design pixels.
@@ -74,9 +74,10 @@ public:
     // Draws count vertices of a TRIANGLES, TRIANGLE_STRIP or TRIANGLE_FAN primitive.
     void draw(gl::GLenum mode, const RenderVertex* vertices, int count, const DrawState& state);
 
-private:
+  private:
     Renderer();
-    void rasterise(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const DrawState& state);
+    void rasterise(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
+                   const DrawState& state);
 
     Frame m_frame;
     float m_fDesignW = 0;

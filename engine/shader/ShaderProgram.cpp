@@ -19,31 +19,11 @@ gl::GLuint nextProgramName() {
     return next++;
 }
 
-bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdentChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 }  // namespace
-
-void ShaderUniforms::set(const std::string& name, const Value& value) {
-    for (auto& entry : m_vValues) {
-        if (entry.first == name) {
-            entry.second = value;
-            return;
-        }
-    }
-    m_vValues.emplace_back(name, value);
-}
-
-const ShaderUniforms::Value* ShaderUniforms::find(const std::string& name) const {
-    for (const auto& entry : m_vValues) {
-        if (entry.first == name) return &entry.second;
-    }
-    return nullptr;
-}
-
-float ShaderUniforms::get1f(const std::string& name, float fallback) const {
-    const Value* v = find(name);
-    return v ? (*v)[0] : fallback;
-}
 
 ShaderProgram::ShaderProgram() : m_uProgram(nextProgramName()), m_bUsesTexture(true), m_bLinked(false) {
     livePrograms()[m_uProgram] = this;
@@ -140,9 +120,13 @@ void ShaderProgram::setUniform4f(gl::GLint location, float v0, float v1, float v
     m_uniforms.set(m_vUniformNames[static_cast<size_t>(location)], {v0, v1, v2, v3});
 }
 
-void ShaderProgram::setUniform1f(gl::GLint location, float v0) { setUniform4f(location, v0, 0.0f, 0.0f, 0.0f); }
+void ShaderProgram::setUniform1f(gl::GLint location, float v0) {
+    setUniform4f(location, v0, 0.0f, 0.0f, 0.0f);
+}
 
-void ShaderProgram::use() { gl::useProgram(m_uProgram); }
+void ShaderProgram::use() {
+    gl::useProgram(m_uProgram);
+}
 
 // The renderer reads the model-view matrix at draw time, so the built-in
 // matrices need no upload.

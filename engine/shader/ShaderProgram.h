@@ -3,7 +3,6 @@
 // for every pixel, otherwise it draws as position-texture-colour.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,26 +11,12 @@
 #include "engine/base/Object.h"
 #include "engine/render/Gl.h"
 #include "engine/scene/Geometry.h"
+#include "engine/shader/ShaderUniforms.h"
 
 namespace engine {
 
-// Uniform values of a program, by name, as the fragment function and the draw log see them.
-class ShaderUniforms {
-public:
-    using Value = std::array<float, 4>;
-
-    void set(const std::string& name, const Value& value);
-    // Null when never set.
-    const Value* find(const std::string& name) const;
-    float get1f(const std::string& name, float fallback = 0.0f) const;
-    const std::vector<std::pair<std::string, Value>>& values() const { return m_vValues; }
-
-private:
-    std::vector<std::pair<std::string, Value>> m_vValues;
-};
-
 class ShaderProgram : public Object {
-public:
+  public:
     // (texel, vertex colour, uniforms) → colour; texel is white when nothing is sampled.
     using FragmentFunction =
         std::function<Color4(const Color4& texel, const Color4& colour, const ShaderUniforms& uniforms)>;
@@ -71,7 +56,7 @@ public:
     // The live program with this name, or null.
     static ShaderProgram* programForName(gl::GLuint program);
 
-private:
+  private:
     void collectUniforms(const std::string& source);
 
     gl::GLuint m_uProgram;

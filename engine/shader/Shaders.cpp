@@ -15,18 +15,21 @@ namespace {
 const char* kVertexTextureColor =
     "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nattribute vec4 a_color;\n"
     "uniform mat4 u_MVPMatrix;\nvarying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\n"
-    "void main() { gl_Position = u_MVPMatrix * a_position; v_fragmentColor = a_color; v_texCoord = a_texCoord; }\n";
+    "void main() { gl_Position = u_MVPMatrix * a_position; v_fragmentColor = a_color; v_texCoord = "
+    "a_texCoord; }\n";
 const char* kFragmentTextureColor =
     "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nuniform sampler2D u_texture;\n"
     "void main() { gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord); }\n";
 const char* kVertexTexture =
-    "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nuniform mat4 u_MVPMatrix;\nvarying vec2 v_texCoord;\n"
+    "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nuniform mat4 u_MVPMatrix;\nvarying vec2 "
+    "v_texCoord;\n"
     "void main() { gl_Position = u_MVPMatrix * a_position; v_texCoord = a_texCoord; }\n";
 const char* kFragmentTexture =
     "varying vec2 v_texCoord;\nuniform sampler2D u_texture;\n"
     "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }\n";
 const char* kVertexColor =
-    "attribute vec4 a_position;\nattribute vec4 a_color;\nuniform mat4 u_MVPMatrix;\nvarying vec4 v_fragmentColor;\n"
+    "attribute vec4 a_position;\nattribute vec4 a_color;\nuniform mat4 u_MVPMatrix;\nvarying vec4 "
+    "v_fragmentColor;\n"
     "void main() { gl_Position = u_MVPMatrix * a_position; v_fragmentColor = a_color; }\n";
 const char* kFragmentColor =
     "varying vec4 v_fragmentColor;\nvoid main() { gl_FragColor = v_fragmentColor; }\n";
@@ -55,7 +58,8 @@ ShaderProgram* makeProgram(const char* vertex, const char* fragment, bool textur
     p->updateUniforms();
     p->setUsesTexture(texture);
     if (texture && !colour) {
-        p->setFragmentFunction([](const Color4& texel, const Color4&, const ShaderUniforms&) { return texel; });
+        p->setFragmentFunction(
+            [](const Color4& texel, const Color4&, const ShaderUniforms&) { return texel; });
     }
     return p;
 }
@@ -67,9 +71,13 @@ Shaders& Shaders::getInstance() {
     return shaders;
 }
 
-Shaders::Shaders() { loadDefaultShaders(); }
+Shaders::Shaders() {
+    loadDefaultShaders();
+}
 
-Shaders::~Shaders() { purge(); }
+Shaders::~Shaders() {
+    purge();
+}
 
 void Shaders::purge() {
     std::vector<std::pair<std::string, ShaderProgram*>> old;

@@ -15,7 +15,7 @@ extern const char* const kPositionTexture;
 extern const char* const kPositionColor;
 
 class Shaders {
-public:
+  public:
     static Shaders& getInstance();
 
     // Retains the program and replaces any program under the key.
@@ -31,7 +31,7 @@ public:
     Shaders(const Shaders&) = delete;
     Shaders& operator=(const Shaders&) = delete;
 
-private:
+  private:
     Shaders();
     void loadDefaultShaders();
 

@@ -38,7 +38,9 @@ bool Animate::initWithAnimation(Animation* animation) {
     return true;
 }
 
-Animate* Animate::clone() const { return create(m_pAnimation); }
+Animate* Animate::clone() const {
+    return create(m_pAnimation);
+}
 
 Animate* Animate::reverse() const {
     std::vector<AnimationFrame*> frames(m_pAnimation->getFrames().rbegin(), m_pAnimation->getFrames().rend());

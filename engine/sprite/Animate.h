@@ -12,7 +12,7 @@ namespace engine {
 class Animation;
 
 class Animate : public IntervalAction {
-public:
+  public:
     static Animate* create(Animation* animation);
     Animate() = default;
     ~Animate() override;
@@ -27,7 +27,7 @@ public:
     // The index shown last, -1 before the first step.
     int getShownFrame() const { return m_nShown; }
 
-private:
+  private:
     Animation* m_pAnimation = nullptr;
     std::vector<float> m_vStarts;  // each frame's start as a fraction of one loop
     int m_nShown = -1;

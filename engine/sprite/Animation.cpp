@@ -19,14 +19,17 @@ Animation* Animation::create(Array* frames, float delayPerUnit, unsigned int loo
     a->m_uLoops = loops;
     if (frames) {
         for (Object* o : *frames) {
-            if (AnimationFrame* f = dynamic_cast<AnimationFrame*>(o)) a->addFrame(f);
-            else if (SpriteFrame* s = dynamic_cast<SpriteFrame*>(o)) a->addSpriteFrame(s);
+            if (AnimationFrame* f = dynamic_cast<AnimationFrame*>(o))
+                a->addFrame(f);
+            else if (SpriteFrame* s = dynamic_cast<SpriteFrame*>(o))
+                a->addSpriteFrame(s);
         }
     }
     return a;
 }
 
-Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops) {
+Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
+                             unsigned int loops) {
     Animation* a = create();
     a->m_fDelayPerUnit = delayPerUnit;
     a->m_uLoops = loops;

@@ -13,11 +13,12 @@ class Array;
 class SpriteFrame;
 
 class Animation : public Object {
-public:
+  public:
     static Animation* create();
     // frames: AnimationFrame objects, or SpriteFrame objects (one unit each).
     static Animation* create(Array* frames, float delayPerUnit, unsigned int loops = 1);
-    static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops = 1);
+    static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
+                             unsigned int loops = 1);
     Animation() = default;
     ~Animation() override;
 
@@ -33,7 +34,7 @@ public:
     // One loop.
     float getDuration() const { return getTotalDelayUnits() * m_fDelayPerUnit; }
 
-private:
+  private:
     std::vector<AnimationFrame*> m_vFrames;  // retained
     float m_fDelayPerUnit = 0;
     unsigned int m_uLoops = 1;

@@ -10,7 +10,7 @@ class Dictionary;
 class SpriteFrame;
 
 class AnimationFrame : public Object {
-public:
+  public:
     static AnimationFrame* create(SpriteFrame* frame, float delayUnits, Dictionary* userInfo = nullptr);
     AnimationFrame() = default;
     ~AnimationFrame() override;
@@ -21,7 +21,7 @@ public:
     void setDelayUnits(float units) { m_fDelayUnits = units; }
     Dictionary* getUserInfo() const { return m_pUserInfo; }
 
-private:
+  private:
     SpriteFrame* m_pSpriteFrame = nullptr;
     float m_fDelayUnits = 1;
     Dictionary* m_pUserInfo = nullptr;

@@ -42,13 +42,17 @@ NineSliceSprite* NineSliceSprite::create() {
     return s;
 }
 
-NineSliceSprite::NineSliceSprite() : m_pTexture(nullptr) { setAnchorPoint(Point(0.5f, 0.5f)); }
+NineSliceSprite::NineSliceSprite() : m_pTexture(nullptr) {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 NineSliceSprite::~NineSliceSprite() {
     if (m_pTexture) m_pTexture->release();
 }
 
-bool NineSliceSprite::init() { return true; }
+bool NineSliceSprite::init() {
+    return true;
+}
 
 bool NineSliceSprite::initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets) {
     Texture* t = Textures::getInstance().addImage(file);
@@ -89,7 +93,8 @@ void NineSliceSprite::draw() {
     unsigned char r = pre ? static_cast<unsigned char>(c.r * o / 255) : c.r;
     unsigned char g = pre ? static_cast<unsigned char>(c.g * o / 255) : c.g;
     unsigned char b = pre ? static_cast<unsigned char>(c.b * o / 255) : c.b;
-    BlendFunc blend = pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
+    BlendFunc blend =
+        pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (dx[col + 1] <= dx[col] || dyTop[row + 1] <= dyTop[row]) continue;

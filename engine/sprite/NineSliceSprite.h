@@ -13,7 +13,7 @@ namespace engine {
 class Texture;
 
 class NineSliceSprite : public Node, public Tintable {
-public:
+  public:
     // Default insets: a quarter of the picture on each side.
     static NineSliceSprite* create(const std::string& file);
     // capInsets: the stretching centre, in the rect's own coordinates (y down from its top).
@@ -37,7 +37,7 @@ public:
 
     void draw() override;
 
-private:
+  private:
     Texture* m_pTexture;
     Rect m_tRect;
     Rect m_tCapInsets;

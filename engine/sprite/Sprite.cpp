@@ -48,8 +48,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return frame ? createWithSpriteFrame(frame) : nullptr;
 }
 
-Sprite::Sprite()
-    : m_pTexture(nullptr), m_bRectRotated(false), m_bFlipX(false), m_bFlipY(false) {
+Sprite::Sprite() : m_pTexture(nullptr), m_bRectRotated(false), m_bFlipX(false), m_bFlipY(false) {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
@@ -57,7 +56,9 @@ Sprite::~Sprite() {
     if (m_pTexture) m_pTexture->release();
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect()); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect());
+}
 
 bool Sprite::initWithFile(const std::string& file) {
     Texture* texture = Textures::getInstance().addImage(file);
@@ -99,11 +100,15 @@ void Sprite::setTexture(Texture* texture) {
         if (m_pTexture) m_pTexture->release();
         m_pTexture = texture;
     }
-    if (m_pTexture && !m_pTexture->hasPremultipliedAlpha()) m_tBlend = BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
-    else m_tBlend = BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA};
+    if (m_pTexture && !m_pTexture->hasPremultipliedAlpha())
+        m_tBlend = BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
+    else
+        m_tBlend = BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA};
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     m_tRect = rect;
@@ -198,7 +203,8 @@ void Sprite::updateColors() {
     }
 }
 
-void Sprite::drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend, ShaderProgram* program) {
+void Sprite::drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend,
+                              ShaderProgram* program) {
     if (!program) program = Shaders::getInstance().programForKey(kPositionTextureColor);
     if (program) {
         program->use();

@@ -7,32 +7,15 @@
 #include "engine/render/Gl.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tintable.h"
+#include "engine/sprite/Quad.h"
 
 namespace engine {
 
 class SpriteFrame;
 class Texture;
 
-// One quad vertex: position 3 floats @0, colour 4 bytes @12, texture coordinates 2 floats @16.
-struct QuadVertex {
-    float x = 0, y = 0, z = 0;
-    unsigned char r = 255, g = 255, b = 255, a = 255;
-    float u = 0, v = 0;
-};
-static_assert(sizeof(QuadVertex) == 24, "quad vertices are 24 bytes");
-
-// Drawn as a strip: top left, bottom left, top right, bottom right.
-struct Quad {
-    QuadVertex tl, bl, tr, br;
-};
-
-struct BlendFunc {
-    gl::GLenum src = gl::ONE;
-    gl::GLenum dst = gl::ONE_MINUS_SRC_ALPHA;
-};
-
 class Sprite : public Node, public Tintable {
-public:
+  public:
     static Sprite* create();
     // Null when the file is missing or cannot be decoded.
     static Sprite* create(const std::string& file);
@@ -80,9 +63,10 @@ public:
     void draw() override;
 
     // Draws one textured quad with the program (null: position-texture-colour) and blend.
-    static void drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend, ShaderProgram* program);
+    static void drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend,
+                                 ShaderProgram* program);
 
-protected:
+  protected:
     void updateTexCoords();
     void updatePositions();
     void updateColors();

@@ -10,7 +10,7 @@ namespace engine {
 class Texture;
 
 class SpriteFrame : public Object {
-public:
+  public:
     static SpriteFrame* create(Texture* texture, const Rect& rect);
     static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated, const Point& offset,
                                const Size& originalSize);
@@ -27,7 +27,7 @@ public:
     void setOriginalSizeInPixels(const Size& size) { m_tOriginalSizeInPixels = size; }
     const Size& getOriginalSizeInPixels() const { return m_tOriginalSizeInPixels; }
 
-private:
+  private:
     Texture* m_pTexture = nullptr;
     Rect m_tRect;
     bool m_bRotated = false;

@@ -34,13 +34,14 @@ SpriteFrames& SpriteFrames::getInstance() {
 
 void SpriteFrames::addSpriteFramesWithFile(const std::string& plist) {
     Dictionary* root = Dictionary::createWithContentsOfFile(plist);
-    Dictionary* frames = root ? dynamic_cast<Dictionary*>(root->objectForKey(std::string("frames"))) : nullptr;
+    Dictionary* frames =
+        root ? dynamic_cast<Dictionary*>(root->objectForKey(std::string("frames"))) : nullptr;
     if (!frames) {
         logTag("SpriteFrames", "no frames in %s", plist.c_str());
         return;
     }
-    std::string textureFile = textOf(dynamic_cast<Dictionary*>(root->objectForKey(std::string("metadata"))),
-                                     "textureFileName");
+    std::string textureFile =
+        textOf(dynamic_cast<Dictionary*>(root->objectForKey(std::string("metadata"))), "textureFileName");
     std::string full = Files::getInstance().fullPathForFilename(plist);
     if (textureFile.empty()) {
         size_t dot = plist.rfind('.');

@@ -10,7 +10,7 @@ namespace engine {
 class SpriteFrame;
 
 class SpriteFrames {
-public:
+  public:
     static SpriteFrames& getInstance();
 
     // Reads "frames" (name → frame, offset, rotated, sourceSize); the texture is
@@ -31,7 +31,7 @@ public:
     SpriteFrames(const SpriteFrames&) = delete;
     SpriteFrames& operator=(const SpriteFrames&) = delete;
 
-private:
+  private:
     SpriteFrames() = default;
     struct Entry {
         std::string name;

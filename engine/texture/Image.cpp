@@ -38,7 +38,8 @@ bool Image::initWithImageData(const unsigned char* data, size_t length, Format f
     if (m_bHasAlpha) {
         for (size_t i = 0; i + 3 < m_vData.size(); i += 4) {
             unsigned a = m_vData[i + 3];
-            for (size_t k = 0; k < 3; ++k) m_vData[i + k] = static_cast<unsigned char>((m_vData[i + k] * a + 127) / 255);
+            for (size_t k = 0; k < 3; ++k)
+                m_vData[i + k] = static_cast<unsigned char>((m_vData[i + k] * a + 127) / 255);
         }
     }
     return true;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Image : public Object {
-public:
+  public:
     enum class Format { Unknown, Png, Jpg, Raw };
 
     Image() = default;
@@ -33,7 +33,7 @@ public:
     // The whole file; false when it cannot be read.
     static bool readFile(const std::string& path, std::vector<unsigned char>* bytes);
 
-private:
+  private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     bool m_bHasAlpha = false;

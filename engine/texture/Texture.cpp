@@ -67,7 +67,8 @@ bool Texture::initWithPVRData(const unsigned char* data, size_t length) {
     m_nPixelsWide = pvr.getWidth();
     m_nPixelsHigh = pvr.getHeight();
     m_tContentSize = Size(float(pvr.getWidth()), float(pvr.getHeight()));
-    m_ePixelFormat = pvr.getFormat() == TexturePVR::Format::RGBA4444 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888;
+    m_ePixelFormat =
+        pvr.getFormat() == TexturePVR::Format::RGBA4444 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888;
     m_fMaxS = 1;
     m_fMaxT = 1;
     m_bPremultipliedAlpha = false;

@@ -16,7 +16,7 @@ class ShaderProgram;
 enum class PixelFormat { RGBA8888, RGBA4444 };
 
 class Texture : public Object {
-public:
+  public:
     Texture();
     ~Texture() override;
 
@@ -47,7 +47,7 @@ public:
     // Compressed image-pack data is never decoded here.
     static bool supportsPVRTC() { return false; }
 
-protected:
+  protected:
     gl::GLuint m_uName;
     int m_nPixelsWide;
     int m_nPixelsHigh;

@@ -12,7 +12,7 @@ namespace engine {
 class Texture;
 
 class TextureAtlas : public Object {
-public:
+  public:
     static TextureAtlas* create(Texture* texture, unsigned int capacity);
     TextureAtlas() = default;
     ~TextureAtlas() override;
@@ -32,7 +32,7 @@ public:
     // Draws the first n quads.
     void drawNumberOfQuads(unsigned int n, const BlendFunc& blend, ShaderProgram* program) const;
 
-private:
+  private:
     Texture* m_pTexture = nullptr;
     std::vector<Quad> m_vQuads;
     unsigned int m_uTotal = 0;

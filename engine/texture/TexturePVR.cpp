@@ -17,17 +17,27 @@ const size_t kContainerHeader = 16;
 const uint32_t kMaxInflated = 64u * 1024 * 1024;
 const int kMaxSide = 8192;
 
-uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
-uint16_t be16(const unsigned char* p) { return uint16_t((p[0] << 8) | p[1]); }
-uint32_t le32(const unsigned char* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t be32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+uint16_t be16(const unsigned char* p) {
+    return uint16_t((p[0] << 8) | p[1]);
+}
+uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 
 // Bytes of one level of w x h pixels.
 size_t levelBytes(TexturePVR::Format f, int w, int h) {
     switch (f) {
-        case TexturePVR::Format::RGBA8888: return size_t(w) * size_t(h) * 4;
-        case TexturePVR::Format::RGBA4444: return size_t(w) * size_t(h) * 2;
-        case TexturePVR::Format::PVRTC4: return size_t(std::max(w, 8)) * size_t(std::max(h, 8)) * 4 / 8;
-        case TexturePVR::Format::PVRTC2: return size_t(std::max(w, 16)) * size_t(std::max(h, 8)) * 2 / 8;
+        case TexturePVR::Format::RGBA8888:
+            return size_t(w) * size_t(h) * 4;
+        case TexturePVR::Format::RGBA4444:
+            return size_t(w) * size_t(h) * 2;
+        case TexturePVR::Format::PVRTC4:
+            return size_t(std::max(w, 8)) * size_t(std::max(h, 8)) * 4 / 8;
+        case TexturePVR::Format::PVRTC2:
+            return size_t(std::max(w, 16)) * size_t(std::max(h, 8)) * 2 / 8;
     }
     return 0;
 }
@@ -45,7 +55,8 @@ bool TexturePVR::inflateContainer(const unsigned char* data, size_t length, std:
     if (type != 0 || version > 2 || size == 0 || size > kMaxInflated) return false;
     out->assign(size, 0);
     uLongf got = size;
-    if (uncompress(out->data(), &got, data + kContainerHeader, uLong(length - kContainerHeader)) != Z_OK || got != size) {
+    if (uncompress(out->data(), &got, data + kContainerHeader, uLong(length - kContainerHeader)) != Z_OK ||
+        got != size) {
         out->clear();
         return false;
     }
@@ -62,11 +73,20 @@ bool TexturePVR::parse(const unsigned char* d, size_t n) {
         uint32_t kind = le32(d + 16) & 0xFF;
         uint32_t alphaMask = le32(d + 40);
         switch (kind) {
-            case 0x10: m_eFormat = Format::RGBA4444; break;
-            case 0x12: m_eFormat = Format::RGBA8888; break;
-            case 0x18: m_eFormat = Format::PVRTC2; break;
-            case 0x19: m_eFormat = Format::PVRTC4; break;
-            default: return false;
+            case 0x10:
+                m_eFormat = Format::RGBA4444;
+                break;
+            case 0x12:
+                m_eFormat = Format::RGBA8888;
+                break;
+            case 0x18:
+                m_eFormat = Format::PVRTC2;
+                break;
+            case 0x19:
+                m_eFormat = Format::PVRTC4;
+                break;
+            default:
+                return false;
         }
         m_bHasAlpha = alphaMask != 0 || m_eFormat == Format::RGBA8888 || m_eFormat == Format::RGBA4444;
         dataStart = 52;
@@ -78,11 +98,20 @@ bool TexturePVR::parse(const unsigned char* d, size_t n) {
         uint32_t meta = le32(d + 48);
         if (formatHigh == 0) {
             switch (formatLow) {
-                case 0: m_eFormat = Format::PVRTC2, m_bHasAlpha = false; break;
-                case 1: m_eFormat = Format::PVRTC2, m_bHasAlpha = true; break;
-                case 2: m_eFormat = Format::PVRTC4, m_bHasAlpha = false; break;
-                case 3: m_eFormat = Format::PVRTC4, m_bHasAlpha = true; break;
-                default: return false;
+                case 0:
+                    m_eFormat = Format::PVRTC2, m_bHasAlpha = false;
+                    break;
+                case 1:
+                    m_eFormat = Format::PVRTC2, m_bHasAlpha = true;
+                    break;
+                case 2:
+                    m_eFormat = Format::PVRTC4, m_bHasAlpha = false;
+                    break;
+                case 3:
+                    m_eFormat = Format::PVRTC4, m_bHasAlpha = true;
+                    break;
+                default:
+                    return false;
             }
         } else if (std::memcmp(d + 8, "rgba", 4) == 0 && formatHigh == 0x08080808) {
             m_eFormat = Format::RGBA8888, m_bHasAlpha = true;
@@ -96,7 +125,8 @@ bool TexturePVR::parse(const unsigned char* d, size_t n) {
     } else {
         return false;
     }
-    if (m_nWidth <= 0 || m_nHeight <= 0 || m_nWidth > kMaxSide || m_nHeight > kMaxSide || mipmaps < 1) return false;
+    if (m_nWidth <= 0 || m_nHeight <= 0 || m_nWidth > kMaxSide || m_nHeight > kMaxSide || mipmaps < 1)
+        return false;
     m_vLevels.clear();
     size_t offset = 0, available = n - dataStart;
     int w = m_nWidth, h = m_nHeight;
@@ -116,8 +146,10 @@ bool TexturePVR::parse(const unsigned char* d, size_t n) {
 bool TexturePVR::initWithData(const unsigned char* data, size_t length) {
     std::vector<unsigned char> inflated;
     bool ok;
-    if (inflateContainer(data, length, &inflated)) ok = parse(inflated.data(), inflated.size());
-    else ok = data && parse(data, length);
+    if (inflateContainer(data, length, &inflated))
+        ok = parse(inflated.data(), inflated.size());
+    else
+        ok = data && parse(data, length);
     if (!ok) {
         logTag("TexturePVR", "not a readable PVR texture");
         return false;
@@ -134,8 +166,10 @@ bool TexturePVR::initWithContentsOfFile(const std::string& path) {
 gl::GLenum TexturePVR::getGLFormat() const {
     switch (m_eFormat) {
         case Format::PVRTC2:
-        case Format::PVRTC4: return m_bHasAlpha ? gl::COMPRESSED_RGBA_PVRTC_4BPPV1 : gl::COMPRESSED_RGB_PVRTC_4BPPV1;
-        default: return gl::RGBA;
+        case Format::PVRTC4:
+            return m_bHasAlpha ? gl::COMPRESSED_RGBA_PVRTC_4BPPV1 : gl::COMPRESSED_RGB_PVRTC_4BPPV1;
+        default:
+            return gl::RGBA;
     }
 }
 

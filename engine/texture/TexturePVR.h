@@ -14,7 +14,7 @@
 namespace engine {
 
 class TexturePVR : public Object {
-public:
+  public:
     enum class Format { RGBA8888, RGBA4444, PVRTC2, PVRTC4 };
     struct Level {
         size_t offset = 0;  // into getData()
@@ -49,7 +49,7 @@ public:
     // The bytes of the container inflated; false when they are not one.
     static bool inflateContainer(const unsigned char* data, size_t length, std::vector<unsigned char>* out);
 
-protected:
+  protected:
     bool parse(const unsigned char* data, size_t length);
 
     gl::GLuint m_uName = 0;

@@ -71,7 +71,9 @@ void Textures::removeTexture(Texture* texture) {
     }
 }
 
-void Textures::removeTextureForKey(const std::string& key) { removeTexture(textureForKey(key)); }
+void Textures::removeTextureForKey(const std::string& key) {
+    removeTexture(textureForKey(key));
+}
 
 void Textures::removeUnusedTextures() {
     std::vector<Texture*> unused;
@@ -102,9 +104,10 @@ void Textures::registerForReload(Texture* texture, const std::string& path) {
 }
 
 void Textures::unregisterForReload(Texture* texture) {
-    m_vReload.erase(std::remove_if(m_vReload.begin(), m_vReload.end(),
-                                   [texture](const std::pair<Texture*, std::string>& e) { return e.first == texture; }),
-                    m_vReload.end());
+    m_vReload.erase(
+        std::remove_if(m_vReload.begin(), m_vReload.end(),
+                       [texture](const std::pair<Texture*, std::string>& e) { return e.first == texture; }),
+        m_vReload.end());
 }
 
 void Textures::reloadAllTextures() {

@@ -13,7 +13,7 @@ namespace engine {
 class Texture;
 
 class Textures {
-public:
+  public:
     // Decodes an existing file; returns an autoreleased texture, or null.
     using ImageLoader = std::function<Texture*(const std::string& fullPath)>;
     using ReloadHook = std::function<void()>;
@@ -47,7 +47,7 @@ public:
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
 
-private:
+  private:
     Textures() = default;
     Texture* decode(const std::string& fullPath) const;
 

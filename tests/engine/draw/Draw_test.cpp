@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 class DrawTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Files::getInstance().setResourceRoot(m_dir.path());
         visualtest::writeSolidPng(m_dir.file("bar.png"), 40, 10, Color4(0, 200, 0, 255));

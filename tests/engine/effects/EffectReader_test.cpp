@@ -1,10 +1,11 @@
+#include "engine/effects/EffectReader.h"
+
 #include <gtest/gtest.h>
 
 #include "../render/VisualTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/effects/AnimationManager.h"
-#include "engine/effects/EffectReader.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -33,7 +34,7 @@ const char* kEffect = R"({
   ] })";
 
 class EffectReaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Clock::getInstance().useManualTime();
         Director::getInstance()->reset();

@@ -25,7 +25,7 @@ const char* kFnt =
     "kerning first=49 second=50 amount=-2\n";
 
 class LabelFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Files::getInstance().setResourceRoot(m_dir.path());
         visualtest::writeSolidPng(m_dir.file("digits.png"), 32, 16, Color4(255, 255, 255, 255));
@@ -44,13 +44,11 @@ TEST_F(LabelFilesTest, BitmapFontWidthIsAdvancesKerningAndExtraAdvance) {
         Size size;
     };
     const Case cases[] = {
-        {"00", 0, Size(18, 12)},
-        {"12", 0, Size(14, 12)},       // 7 + 9 − 2
-        {"000", -3, Size(21, 12)},     // 27 + 2 × (−3)
-        {"0000", 5, Size(51, 12)},     // 36 + 3 × 5
-        {"0\n00", 0, Size(18, 24)},
-        {"0x0", 0, Size(18, 12)},      // unknown characters take no room
-        {"3", 0, Size(0, 12)},         // a cell outside the page is dropped
+        {"00", 0, Size(18, 12)},    {"12", 0, Size(14, 12)},   // 7 + 9 − 2
+        {"000", -3, Size(21, 12)},                             // 27 + 2 × (−3)
+        {"0000", 5, Size(51, 12)},                             // 36 + 3 × 5
+        {"0\n00", 0, Size(18, 24)}, {"0x0", 0, Size(18, 12)},  // unknown characters take no room
+        {"3", 0, Size(0, 12)},                                 // a cell outside the page is dropped
     };
     for (const Case& c : cases) {
         BitmapFontLabel* l = BitmapFontLabel::create(c.text, "digits.fnt", c.extra);
@@ -70,9 +68,11 @@ TEST_F(LabelFilesTest, BitmapFontGlyphsAreDrawnAndMissingFilesGiveNull) {
     EXPECT_EQ(visualtest::litBounds(), Rect(2, 3, 18, 10));
     EXPECT_EQ(Renderer::instance().readPixel(5, 5), Color4(255, 0, 0, 255));
     EXPECT_EQ(BitmapFontLabel::create("0", "absent.fnt"), nullptr);
-    visualtest::writeText(m_dir.file("nopage.fnt"), "common lineHeight=12\nchar id=48 x=0 y=0 width=1 height=1\n");
+    visualtest::writeText(m_dir.file("nopage.fnt"),
+                          "common lineHeight=12\nchar id=48 x=0 y=0 width=1 height=1\n");
     EXPECT_EQ(BitmapFontLabel::create("0", "nopage.fnt"), nullptr);
-    visualtest::writeText(m_dir.file("escape.fnt"), "common lineHeight=12\npage id=0 file=\"../digits.png\"\n");
+    visualtest::writeText(m_dir.file("escape.fnt"),
+                          "common lineHeight=12\npage id=0 file=\"../digits.png\"\n");
     EXPECT_EQ(BitmapFontLabel::create("0", "escape.fnt"), nullptr);
 }
 

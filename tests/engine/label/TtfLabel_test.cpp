@@ -1,10 +1,11 @@
+#include "engine/label/TtfLabel.h"
+
 #include <gtest/gtest.h>
 
 #include "../render/VisualTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/label/FontFace.h"
 #include "engine/label/TextLayout.h"
-#include "engine/label/TtfLabel.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/texture/Texture.h"
@@ -26,9 +27,11 @@ TEST(TextLayout, BadBytesDecodeAsReplacementCharacters) {
     };
     const Case cases[] = {
         {"a\xE4\xB8\xAD", {'a', 0x4E2D}},
-        {"\xFF" "b", {0xFFFD, 'b'}},
-        {"\xE4\xB8", {0xFFFD, 0xFFFD}},        // cut short
-        {"\xC0\xAF", {0xFFFD, 0xFFFD}},        // over-long form
+        {"\xFF"
+         "b",
+         {0xFFFD, 'b'}},
+        {"\xE4\xB8", {0xFFFD, 0xFFFD}},              // cut short
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},              // over-long form
         {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(TextLayout::decodeUtf8(c.text), c.expect) << c.text;
@@ -68,7 +71,9 @@ TEST(TtfLabel, ContentSizeEqualsMeasuredSizeAndDimensionsWin) {
         float size;
         Size dims;
     };
-    const Case cases[] = {{"Score 12", 18, Size()}, {kCjk, 24, Size()}, {"a b c d e f g", 16, Size(40, 0)},
+    const Case cases[] = {{"Score 12", 18, Size()},
+                          {kCjk, 24, Size()},
+                          {"a b c d e f g", 16, Size(40, 0)},
                           {"fixed", 16, Size(100, 50)}};
     for (const Case& c : cases) {
         TtfLabel* l = TtfLabel::create(c.text, "\xBA\xDA\xCC\xE5", c.size, c.dims, TextAlignment::Left);

@@ -1,3 +1,5 @@
+#include "engine/menu/Menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
-#include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/menu/MenuItemDelegate.h"
 #include "engine/menu/MenuItemImage.h"
@@ -24,7 +25,7 @@ std::vector<std::string> g_log;
 
 // An item that records its hooks under a name.
 class LoggingItem : public MenuItem {
-public:
+  public:
     static LoggingItem* make(const char* name, Object* target, void (Object::*)(Object*) = nullptr) {
         (void)target;
         LoggingItem* item = new LoggingItem();
@@ -45,7 +46,7 @@ public:
 };
 
 class Receiver : public Object {
-public:
+  public:
     void clicked(Object* sender) {
         LoggingItem* item = dynamic_cast<LoggingItem*>(sender);
         g_log.push_back((item ? item->m_name : std::string("item")) + ".activate");
@@ -53,7 +54,7 @@ public:
 };
 
 class CountingDelegate : public MenuItemDelegate {
-public:
+  public:
     void onSelected(MenuItem*) override { ++selected; }
     void onUnselected(MenuItem*) override { ++unselected; }
     void onActivated(MenuItem*) override { ++activated; }
@@ -61,7 +62,7 @@ public:
 };
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Clock::getInstance().useManualTime();
         Director::getInstance()->reset();
@@ -194,7 +195,8 @@ TEST_F(MenuTest, AlignVerticallyAndHorizontallyFollowTheFormulaForScaledItems) {
     b->setScale(2);
     MenuItem* c = MenuItem::create();
     c->setContentSize(Size(10, 10));
-    Menu* m = Menu::create({a, b, c});
+    Menu* m = Menu::create(a, b, c, nullptr);
+    ASSERT_EQ(m->getChildrenCount(), 3u);
     m->alignItemsVerticallyWithPadding(10);
     // total = 40 + 40 + 10 + 2 × 10 = 110; y starts at 55.
     EXPECT_EQ(a->getPosition(), Point(0, 35));

@@ -28,7 +28,7 @@ namespace {
 
 // Draws its children inside a scissor box given in points.
 class ClipNode : public Node {
-public:
+  public:
     static ClipNode* make(const Rect& box) {
         ClipNode* n = new ClipNode();
         n->m_box = box;
@@ -50,7 +50,8 @@ std::vector<unsigned char> checker(int n, int cell) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             bool on = ((x / cell) + (y / cell)) % 2 == 0;
-            unsigned char c[4] = {on ? (unsigned char)230 : (unsigned char)40, on ? (unsigned char)120 : (unsigned char)200,
+            unsigned char c[4] = {on ? (unsigned char)230 : (unsigned char)40,
+                                  on ? (unsigned char)120 : (unsigned char)200,
                                   on ? (unsigned char)40 : (unsigned char)220, 255};
             px.insert(px.end(), c, c + 4);
         }
@@ -58,7 +59,7 @@ std::vector<unsigned char> checker(int n, int cell) {
 }
 
 class DemoSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Clock::getInstance().useManualTime();
         Director::getInstance()->reset();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/Gl.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -25,8 +25,10 @@ TEST(Gl, SubImageOutOfRangeWritesNothingAndSetsInvalidValue) {
         int x, y, w, h;
         gl::GLenum error;
     };
-    const Case cases[] = {{2, 2, 3, 3, gl::INVALID_VALUE}, {-1, 0, 1, 1, gl::INVALID_VALUE},
-                          {0, 0, 3, 3, gl::NO_ERROR}, {1, 1, 3, 3, gl::NO_ERROR}};
+    const Case cases[] = {{2, 2, 3, 3, gl::INVALID_VALUE},
+                          {-1, 0, 1, 1, gl::INVALID_VALUE},
+                          {0, 0, 3, 3, gl::NO_ERROR},
+                          {1, 1, 3, 3, gl::NO_ERROR}};
     for (const Case& c : cases) {
         std::vector<unsigned char> before = gl::textureImage(t)->rgba;
         gl::texSubImage2D(gl::TEXTURE_2D, 0, c.x, c.y, c.w, c.h, gl::RGBA, gl::UNSIGNED_BYTE, red.data());
@@ -89,7 +91,8 @@ TEST(Gl, ContextLossDropsEveryTextureAndNamesAreNeverReused) {
 TEST(Gl, CompressedUploadIsKeptUndecoded) {
     gl::GLuint t = makeTexture(8, 8);
     std::vector<unsigned char> data(32, 0x55);
-    gl::compressedTexSubImage2D(gl::TEXTURE_2D, 0, 0, 0, 8, 8, gl::COMPRESSED_RGBA_PVRTC_4BPPV1, 32, data.data());
+    gl::compressedTexSubImage2D(gl::TEXTURE_2D, 0, 0, 0, 8, 8, gl::COMPRESSED_RGBA_PVRTC_4BPPV1, 32,
+                                data.data());
     EXPECT_EQ(gl::getError(), gl::NO_ERROR);
     EXPECT_TRUE(gl::textureImage(t)->compressed);
     gl::deleteTexture(t);

@@ -1,9 +1,10 @@
+#include "engine/render/Renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "VisualTestSupport.h"
 #include "engine/render/Gl.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/Renderer.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/shader/Shaders.h"
 #include "engine/texture/Image.h"
@@ -19,7 +20,8 @@ struct V {
 };
 
 // Draws a solid rectangle as a strip with the position-colour program.
-void fillRect(float x, float y, float w, float h, Color4 c, gl::GLenum src = gl::ONE, gl::GLenum dst = gl::ZERO) {
+void fillRect(float x, float y, float w, float h, Color4 c, gl::GLenum src = gl::ONE,
+              gl::GLenum dst = gl::ZERO) {
     V q[4] = {{x, y + h, 0, {c.r, c.g, c.b, c.a}, 0, 0},
               {x, y, 0, {c.r, c.g, c.b, c.a}, 0, 1},
               {x + w, y + h, 0, {c.r, c.g, c.b, c.a}, 1, 0},
@@ -33,7 +35,7 @@ void fillRect(float x, float y, float w, float h, Color4 c, gl::GLenum src = gl:
 }
 
 class RendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { visualtest::resetFrame(32, 32); }
 };
 
@@ -108,9 +110,9 @@ TEST_F(RendererTest, TexturedDrawSamplesNearestTexelAndModulatesByVertexColour) 
     gl::vertexAttribPointer(gl::ATTRIB_TEXCOORD, 2, gl::FLOAT, false, sizeof(V), &q[0].u);
     gl::drawArrays(gl::TRIANGLE_STRIP, 0, 4);
     Renderer& r = Renderer::instance();
-    EXPECT_EQ(r.readPixel(1, 6), Color4(255, 0, 0, 255));    // top left: red
-    EXPECT_EQ(r.readPixel(6, 6), Color4(0, 128, 0, 255));    // top right: green × 128/255
-    EXPECT_EQ(r.readPixel(1, 1), Color4(0, 0, 255, 255));    // bottom left: blue
+    EXPECT_EQ(r.readPixel(1, 6), Color4(255, 0, 0, 255));  // top left: red
+    EXPECT_EQ(r.readPixel(6, 6), Color4(0, 128, 0, 255));  // top right: green × 128/255
+    EXPECT_EQ(r.readPixel(1, 1), Color4(0, 0, 255, 255));  // bottom left: blue
     EXPECT_EQ(r.readPixel(6, 1), Color4(255, 128, 255, 255));
     const DrawRecord& rec = r.drawLog().back();
     EXPECT_EQ(rec.program, kPositionTextureColor);
@@ -132,7 +134,9 @@ TEST_F(RendererTest, ProgramFragmentFunctionRecolours) {
     });
     grey->setUniform1f(grey->getUniformLocation("u_amount"), 1.0f);
     EXPECT_EQ(grey->getUniformLocation("u_missing"), -1);
-    V q[3] = {{0, 0, 0, {240, 0, 0, 255}, 0, 0}, {32, 0, 0, {240, 0, 0, 255}, 0, 0}, {0, 32, 0, {240, 0, 0, 255}, 0, 0}};
+    V q[3] = {{0, 0, 0, {240, 0, 0, 255}, 0, 0},
+              {32, 0, 0, {240, 0, 0, 255}, 0, 0},
+              {0, 32, 0, {240, 0, 0, 255}, 0, 0}};
     grey->use();
     gl::blendFunc(gl::ONE, gl::ZERO);
     gl::enableVertexAttribs(gl::ATTRIB_FLAG_POSITION | gl::ATTRIB_FLAG_COLOR);

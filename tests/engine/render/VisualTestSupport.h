@@ -11,13 +11,13 @@ namespace visualtest {
 
 // A fresh folder under the system's temporary folder, removed with its files.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return m_path; }
     std::string file(const std::string& name) const { return m_path + "/" + name; }
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -1,3 +1,5 @@
+#include "engine/shader/Shaders.h"
+
 #include <gtest/gtest.h>
 
 #include "../render/VisualTestSupport.h"
@@ -7,7 +9,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/shader/ShaderProgram.h"
-#include "engine/shader/Shaders.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Textures.h"
 
@@ -68,8 +69,8 @@ TEST(Shaders, ContextRecoveryCallsAreLoggedInTheGamesOrder) {
     Primitives::init();
     Textures::getInstance().reloadAllTextures();
     Director::getInstance()->setGLDefaultValues();
-    EXPECT_EQ(gl::eventLog(), (std::vector<std::string>{"invalidateStateCache", "reloadDefaultShaders",
-                                                        "initPrimitives", "reloadAllTextures",
-                                                        "setGLDefaultValues"}));
+    EXPECT_EQ(gl::eventLog(),
+              (std::vector<std::string>{"invalidateStateCache", "reloadDefaultShaders", "initPrimitives",
+                                        "reloadAllTextures", "setGLDefaultValues"}));
     EXPECT_NE(Shaders::getInstance().programForKey(kPositionTextureColor), nullptr);
 }

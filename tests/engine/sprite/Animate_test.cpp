@@ -1,3 +1,5 @@
+#include "engine/sprite/Animate.h"
+
 #include <gtest/gtest.h>
 
 #include "../render/VisualTestSupport.h"
@@ -6,7 +8,6 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/sprite/Animate.h"
 #include "engine/sprite/Animation.h"
 #include "engine/sprite/AnimationFrame.h"
 #include "engine/sprite/Sprite.h"
@@ -18,7 +19,7 @@ using namespace engine;
 namespace {
 
 class AnimateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Clock::getInstance().useManualTime();
         Director::getInstance()->reset();
@@ -44,9 +45,10 @@ protected:
     }
     // Units 1, 1, 2 at 0.1 s a unit: frames start at 0, 0.1 and 0.2; 0.4 s in all.
     Animation* animation(unsigned int loops = 1) {
-        return Animation::create({AnimationFrame::create(m_vFrames[0], 1), AnimationFrame::create(m_vFrames[1], 1),
-                                  AnimationFrame::create(m_vFrames[2], 2)},
-                                 0.1f, loops);
+        return Animation::create(
+            {AnimationFrame::create(m_vFrames[0], 1), AnimationFrame::create(m_vFrames[1], 1),
+             AnimationFrame::create(m_vFrames[2], 2)},
+            0.1f, loops);
     }
     int shown() const {
         for (size_t i = 0; i < m_vFrames.size(); ++i)

@@ -1,9 +1,10 @@
+#include "engine/sprite/NineSliceSprite.h"
+
 #include <gtest/gtest.h>
 
 #include "../render/VisualTestSupport.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
-#include "engine/sprite/NineSliceSprite.h"
 #include "engine/texture/Textures.h"
 
 using namespace engine;
@@ -16,7 +17,8 @@ std::vector<unsigned char> framedPicture() {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             bool edge = x < 2 || y < 2 || x >= 6 || y >= 6;
-            unsigned char c[4] = {edge ? (unsigned char)255 : (unsigned char)0, edge ? (unsigned char)0 : (unsigned char)255, 0, 255};
+            unsigned char c[4] = {edge ? (unsigned char)255 : (unsigned char)0,
+                                  edge ? (unsigned char)0 : (unsigned char)255, 0, 255};
             px.insert(px.end(), c, c + 4);
         }
     return px;
@@ -41,7 +43,7 @@ TEST(NineSliceSprite, StretchesTheCentreAndKeepsCornersAndTheSizeGiven) {
     n->visit();
     Renderer& r = Renderer::instance();
     EXPECT_EQ(visualtest::litBounds(), Rect(4, 4, 40, 20));
-    EXPECT_EQ(r.readPixel(5, 5), Color4(255, 0, 0, 255));    // corner
+    EXPECT_EQ(r.readPixel(5, 5), Color4(255, 0, 0, 255));  // corner
     EXPECT_EQ(r.readPixel(7, 14), Color4(0, 255, 0, 255)) << "the red border stays 2 wide";
     EXPECT_EQ(r.readPixel(42, 22), Color4(255, 0, 0, 255));
     EXPECT_EQ(r.readPixel(24, 14), Color4(0, 255, 0, 255));  // stretched centre

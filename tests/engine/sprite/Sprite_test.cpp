@@ -1,3 +1,5 @@
+#include "engine/sprite/Sprite.h"
+
 #include <gtest/gtest.h>
 
 #include "../render/VisualTestSupport.h"
@@ -6,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/shader/Shaders.h"
-#include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrames.h"
 #include "engine/texture/Texture.h"
@@ -17,7 +18,7 @@ using namespace engine;
 namespace {
 
 class SpriteTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Files::getInstance().setResourceRoot(m_dir.path());
         // 4 x 2 picture: left half red, right half blue; top row brighter.
@@ -68,7 +69,8 @@ TEST_F(SpriteTest, FlipsSwapTextureCoordinatesOnly) {
     s->setAnchorPoint(Point(0, 0));
     s->setScale(4);
     s->visit();
-    EXPECT_EQ(Renderer::instance().readPixel(1, 1), Color4(0, 0, 255, 255)) << "bottom left shows the top right";
+    EXPECT_EQ(Renderer::instance().readPixel(1, 1), Color4(0, 0, 255, 255))
+        << "bottom left shows the top right";
 }
 
 TEST_F(SpriteTest, TextureRectSetsContentSizeAndTexCoords) {

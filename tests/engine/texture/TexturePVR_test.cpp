@@ -1,3 +1,5 @@
+#include "engine/texture/TexturePVR.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -5,7 +7,6 @@
 
 #include "engine/render/Gl.h"
 #include "engine/texture/Texture.h"
-#include "engine/texture/TexturePVR.h"
 
 using namespace engine;
 
@@ -16,7 +17,8 @@ void put32(std::vector<unsigned char>& v, size_t at, uint32_t x) {
 }
 
 // A version 2 PVR: 52-byte header, then the levels.
-std::vector<unsigned char> pvr(uint32_t kind, int w, int h, int extraMipmaps, const std::vector<unsigned char>& data) {
+std::vector<unsigned char> pvr(uint32_t kind, int w, int h, int extraMipmaps,
+                               const std::vector<unsigned char>& data) {
     std::vector<unsigned char> v(52, 0);
     put32(v, 0, 52);
     put32(v, 4, uint32_t(h));
@@ -36,7 +38,7 @@ std::vector<unsigned char> container(const std::vector<unsigned char>& plain) {
     compress(&out[16], &size, plain.data(), uLong(plain.size()));
     out.resize(16 + size);
     std::memcpy(&out[0], "CCZ!", 4);
-    out[4] = out[5] = 0;   // zlib
+    out[4] = out[5] = 0;     // zlib
     out[6] = 0, out[7] = 2;  // version
     uint32_t n = uint32_t(plain.size());
     out[12] = n >> 24, out[13] = n >> 16, out[14] = n >> 8, out[15] = n;
@@ -44,7 +46,7 @@ std::vector<unsigned char> container(const std::vector<unsigned char>& plain) {
 }
 
 class LoadsIntoOwnName : public TexturePVR {
-public:
+  public:
     explicit LoadsIntoOwnName(gl::GLuint name) : m_name(name) {}
     bool createGLTexture() override {
         ++calls;

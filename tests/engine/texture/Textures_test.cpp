@@ -1,3 +1,5 @@
+#include "engine/texture/Textures.h"
+
 #include <gtest/gtest.h>
 
 #include "../render/VisualTestSupport.h"
@@ -7,14 +9,13 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture.h"
-#include "engine/texture/Textures.h"
 
 using namespace engine;
 
 namespace {
 
 class TexturesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Files::getInstance().setResourceRoot(m_dir.path());
         visualtest::writeSolidPng(m_dir.file("a.png"), 4, 3, Color4(255, 0, 0, 255));
