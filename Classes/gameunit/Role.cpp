@@ -1,0 +1,23 @@
+#include "gameunit/Role.h"
+
+#include "gameunit/Task.h"
+
+namespace TOVRA {
+
+Task* Role::s_pAcceptMainTask = nullptr;
+
+Role* Role::shareRole() {
+    static Role s_role;
+    return &s_role;
+}
+
+Task* Role::getAcceptMainTask() { return s_pAcceptMainTask; }
+
+void Role::setAcceptMainTask(Task* task) {
+    if (task == s_pAcceptMainTask) return;
+    if (task != nullptr) task->retain();
+    if (s_pAcceptMainTask != nullptr) s_pAcceptMainTask->release();
+    s_pAcceptMainTask = task;
+}
+
+}  // namespace TOVRA

@@ -1,0 +1,7 @@
+#include "qor/base/qorLayerOperatorRecord.h"
+
+qorLayerOperatorRecord* qorLayerOperatorRecord::create() {
+    qorLayerOperatorRecord* record = new qorLayerOperatorRecord();
+    record->autorelease();
+    return record;
+}

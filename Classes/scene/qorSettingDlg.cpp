@@ -1,0 +1,7 @@
+#include "scene/qorSettingDlg.h"
+
+#include "engine/platform/KeyValueStore.h"
+
+bool qorSettingDlg::getIsMusicOpen() { return engine::KeyValueStore::getInstance().getBoolForKey(kMusicKey, true); }
+
+bool qorSettingDlg::getIsEffectOpen() { return engine::KeyValueStore::getInstance().getBoolForKey(kEffectKey, true); }

@@ -1,0 +1,17 @@
+#include "ui/guide/xpGuideManagement.h"
+
+#include "engine/menu/Menu.h"
+
+xpGuideManagement* xpGuideManagement::sharedXpGuideManagement() {
+    static xpGuideManagement s_manager;
+    return &s_manager;
+}
+
+void xpGuideManagement::guideEndByUnForcibly(bool dropQueued) {
+    engine::Menu::setGuideState(false);
+    m_bGuideLayerEnable = false;
+    m_bGuideing = false;
+    if (dropQueued) {
+        m_nQueuedGuides = 0;
+    }
+}

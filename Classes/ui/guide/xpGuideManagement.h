@@ -1,0 +1,40 @@
+// The tutorial manager: whether tutorials are switched off, whether one runs,
+// the queued ones and the overlay's visibility. Only what the shell and the
+// notices use is here so far.
+#pragma once
+
+class xpGuideManagement {
+public:
+    static xpGuideManagement* sharedXpGuideManagement();
+
+    // Switches every tutorial off (true) or on.
+    void closeGuide(bool close) { m_bCloseGuide = close; }
+    bool isCloseGuide() const { return m_bCloseGuide; }
+
+    bool isGuideing() const { return m_bGuideing; }
+    // A tutorial starts or stops running (the guide screens set it).
+    void setGuideing(bool running) { m_bGuideing = running; }
+    // Queues one tutorial for later.
+    void queueGuide() { ++m_nQueuedGuides; }
+    int getQueuedGuideCount() const { return m_nQueuedGuides; }
+
+    // Ends the running tutorial: the menus leave their touch-guide state, the
+    // overlay is hidden, none runs; dropQueued also drops every queued one.
+    void guideEndByUnForcibly(bool dropQueued);
+    void guideEnd() { guideEndByUnForcibly(false); }
+
+    // Hides or shows the tutorial overlay.
+    void setGuideLayerEnable(bool enable) { m_bGuideLayerEnable = enable; }
+    bool isGuideLayerEnable() const { return m_bGuideLayerEnable; }
+
+    xpGuideManagement(const xpGuideManagement&) = delete;
+    xpGuideManagement& operator=(const xpGuideManagement&) = delete;
+
+private:
+    xpGuideManagement() = default;
+
+    bool m_bCloseGuide = false;
+    bool m_bGuideing = false;
+    bool m_bGuideLayerEnable = true;
+    int m_nQueuedGuides = 0;
+};

@@ -1,0 +1,3 @@
+#include "ui/task/qorPlotManager.h"
+
+bool qorPlotManager::s_bIsPlotShowing = false;
