@@ -44,9 +44,9 @@ void ColorTriangles::addSegment(const Point& from, const Point& to, float radius
     addCircle(to, radius, colour);
 }
 
-void ColorTriangles::draw() const {
+void ColorTriangles::draw(ShaderProgram* program) const {
     if (m_vVertices.empty()) return;
-    if (ShaderProgram* p = Shaders::getInstance().programForKey(kPositionColor)) {
+    if (ShaderProgram* p = program ? program : Shaders::getInstance().programForKey(kPositionColor)) {
         p->use();
         p->setUniformsForBuiltins();
     }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class ShaderProgram;
+
 class ColorTriangles {
   public:
     struct Vertex {
@@ -28,8 +30,9 @@ class ColorTriangles {
     // A thick line with round ends.
     void addSegment(const Point& from, const Point& to, float radius, const Color4F& colour);
 
-    // Draws with the current model-view matrix and straight-alpha blending.
-    void draw() const;
+    // Draws with the current model-view matrix and straight-alpha blending; a null
+    // program draws with position-colour.
+    void draw(ShaderProgram* program = nullptr) const;
 
   private:
     std::vector<Vertex> m_vVertices;

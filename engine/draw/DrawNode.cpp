@@ -1,12 +1,14 @@
 #include "engine/draw/DrawNode.h"
 
 #include "engine/base/Assert.h"
+#include "engine/shader/Shaders.h"
 
 namespace engine {
 
 DrawNode* DrawNode::create() {
     DrawNode* node = new DrawNode();
     node->init();
+    node->setShaderProgram(Shaders::getInstance().programForKey(kPositionColor));
     node->autorelease();
     return node;
 }
@@ -29,7 +31,7 @@ void DrawNode::drawPolygon(const Point* vertices, int count, const Color4F& fill
 }
 
 void DrawNode::draw() {
-    m_triangles.draw();
+    m_triangles.draw(getShaderProgram());
 }
 
 }  // namespace engine

@@ -65,6 +65,7 @@ ProgressNode::ProgressNode()
       m_tMidpoint(0.5f, 0.5f),
       m_tBarChangeRate(1, 1) {
     setAnchorPoint(Point(0.5f, 0.5f));
+    setShaderProgram(Shaders::getInstance().programForKey(kPositionTextureColor));
 }
 
 ProgressNode::~ProgressNode() {

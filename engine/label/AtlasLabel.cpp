@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/platform/Files.h"
+#include "engine/shader/Shaders.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureAtlas.h"
 #include "engine/texture/Textures.h"
@@ -46,7 +47,9 @@ AtlasLabel* AtlasLabel::create(const char* text, const std::string& plist) {
     return create(text, image, w->intValue(), h->intValue(), first->intValue());
 }
 
-AtlasLabel::AtlasLabel() : m_pAtlas(nullptr), m_nItemWidth(0), m_nItemHeight(0), m_nStartChar(0) {}
+AtlasLabel::AtlasLabel() : m_pAtlas(nullptr), m_nItemWidth(0), m_nItemHeight(0), m_nStartChar(0) {
+    setShaderProgram(Shaders::getInstance().programForKey(kPositionTextureColor));
+}
 
 AtlasLabel::~AtlasLabel() {
     if (m_pAtlas) m_pAtlas->release();

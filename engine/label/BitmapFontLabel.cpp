@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/label/BitmapFont.h"
+#include "engine/shader/Shaders.h"
 #include "engine/texture/Texture.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ BitmapFontLabel* BitmapFontLabel::create(const char* text, const std::string& fn
 BitmapFontLabel::BitmapFontLabel()
     : m_pFont(nullptr), m_fWidth(0), m_eAlignment(TextAlignment::Left), m_nExtraAdvance(0) {
     setAnchorPoint(Point(0.5f, 0.5f));
+    setShaderProgram(Shaders::getInstance().programForKey(kPositionTextureColor));
 }
 
 BitmapFontLabel::~BitmapFontLabel() {

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 const size_t kSignatureSize = 8;
-const int kMaxSide = 16384;
+const int kMaxSide = 8192;
+// Pictures are checked against this before pixels are allocated (64 MiB of RGBA).
+const uint64_t kMaxPixels = 16u * 1024 * 1024;
 
 struct MemoryReader {
     const unsigned char* data;
@@ -72,7 +74,8 @@ bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out) {
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > png_uint_32(kMaxSide) || h > png_uint_32(kMaxSide))
+    if (w == 0 || h == 0 || w > png_uint_32(kMaxSide) || h > png_uint_32(kMaxSide) ||
+        uint64_t(w) * h > kMaxPixels)
         png_error(png, "bad size");
     int colorType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);

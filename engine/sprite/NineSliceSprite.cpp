@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Assert.h"
+#include "engine/shader/Shaders.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/Textures.h"
 
@@ -44,6 +45,7 @@ NineSliceSprite* NineSliceSprite::create() {
 
 NineSliceSprite::NineSliceSprite() : m_pTexture(nullptr) {
     setAnchorPoint(Point(0.5f, 0.5f));
+    setShaderProgram(Shaders::getInstance().programForKey(kPositionTextureColor));
 }
 
 NineSliceSprite::~NineSliceSprite() {

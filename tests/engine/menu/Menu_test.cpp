@@ -118,6 +118,19 @@ TEST_F(MenuTest, PressSlideReleaseRunsTheHooksInOrder) {
     EXPECT_EQ(m->getState(), Menu::State::Waiting);
 }
 
+TEST_F(MenuTest, CancelAndLeavingTheStageUnselectWithoutFiring) {
+    Menu* m = twoItemMenu();
+    down(480, 370);
+    Surface::getInstance()->handleTouchesCancel(1, 480, 640 - 370);
+    EXPECT_EQ(m->getState(), Menu::State::Waiting);
+    down(480, 270);
+    m->retain();
+    m->removeFromParent();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.selected", "A.unselected", "B.selected", "B.unselected"}));
+    EXPECT_EQ(m->getState(), Menu::State::Waiting);
+    m->release();
+}
+
 TEST_F(MenuTest, DisabledHiddenOrMissedItemsNeverFire) {
     Menu* m = twoItemMenu();
     LoggingItem* a = dynamic_cast<LoggingItem*>(m->getChildren()[0]);
