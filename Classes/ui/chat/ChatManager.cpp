@@ -1,0 +1,20 @@
+#include "ui/chat/ChatManager.h"
+
+#include "ui/chat/CQChatLayer.h"
+
+ChatManager* ChatManager::shareChatManager() {
+    static ChatManager s_manager;
+    return &s_manager;
+}
+
+ChatManager::~ChatManager() {
+    if (m_pChatLayer != nullptr) m_pChatLayer->release();
+}
+
+CQChatLayer* ChatManager::getChat() {
+    if (m_pChatLayer == nullptr) {
+        m_pChatLayer = CQChatLayer::create();
+        if (m_pChatLayer != nullptr) m_pChatLayer->retain();
+    }
+    return m_pChatLayer;
+}
