@@ -20,8 +20,18 @@
 #include "qor/base/qorAudio.h"
 #include "qor/base/qorLayerOperatorRecord.h"
 #include "qor/base/qorLayerRelationNode.h"
+#include "qor/base/qorScreenRegistry.h"
 #include "qor/base/qorStrListObj.h"
 #include "qor/base/qorSysGameLayer.h"
+#include "qor/base/qorUtil.h"
+#include "qor/sptMap/qorAsyncDecodePng.h"
+#include "qor/sptMap/qorPngResPool.h"
+#include "qor/sptMap/qorSetDefaultTexturesFile.h"
+#include "qor/sptMap/qorSptMapPool.h"
+#include "platform/WUtil.h"
+#include "scene/qorSettingDlg.h"
+#include "ui/activity/xpShareData.h"
+#include "ui/base/qorComMenuItemDelegate.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -76,6 +86,39 @@ void qorGameMgr::firstUse() {
         m_pSysGameLayer->retain();
         m_pScene->addChild(m_pSysGameLayer);
     }
+}
+
+void qorGameMgr::registerGameLayerRelation() {
+    const engine::Size winSize = qorUtil::getWinSize();
+    const int mapSlots = static_cast<int>((winSize.width / 64.0f) * (winSize.height / 64.0f) * 3.0f);
+    xpShareData::shareXpShareData();
+    qorSptMapPool::sharedQorSptMapPool()->createMapPngPool(mapSlots);
+    qorSptMapPool::sharedQorSptMapPool()->setImageType(1);
+    engine::Textures::getInstance().setReloadHook([] { qorSptMapPool::sharedQorSptMapPool()->sysTextureReload(); });
+    qorAsyncDecodePng::sharedAsyncDecodePng()->setProcessCapacity(4);
+    qorPngResPool::sharedPngResPool()->initWithFile(WUtil::GetAllFilePath("cache/qorPngFilePool.bin"));
+    qorComMenuItemDelegate::sharedComMenuItemDelegate();
+    qorAudio::setMusicOpen(qorSettingDlg::getIsMusicOpen());
+    qorAudio::setEffectOpen(qorSettingDlg::getIsEffectOpen());
+    qorSetDefaultTexturesFile("defaultnull_release.png");
+    qorScreenRegistry::registerInto(sharedGameMgr(), qorScreenRegistry::screens());
+}
+
+void qorGameMgr::reset() {
+    m_bIsGotoFirstLayer = false;
+    m_pOperatorArr->removeAllObjects();
+    if (m_pSysGameLayer != nullptr) {
+        m_pSysGameLayer->popAllNoProtectChildren();
+    }
+    for (const engine::Dictionary::Element& entry : *m_pLayerDict) {
+        for (engine::Object* layer : *static_cast<engine::Array*>(entry.object)) {
+            qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(layer);
+        }
+    }
+    m_pLayerDict->removeAllObjects();
+    m_lstLayerOrder.clear();
+    m_pLayerInfoDict->removeAllObjects();
+    m_pMutexDict->removeAllObjects();
 }
 
 // --- registry --------------------------------------------------------------------------

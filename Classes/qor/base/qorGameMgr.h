@@ -88,6 +88,10 @@ public:
     // Once per frame, from the root layer's tick.
     void tick();
 
+    // Forgets every screen, registration, group and queued operation and takes
+    // the screens off the root layer (tests and shutdown).
+    void reset();
+
     qorGameMgr(const qorGameMgr&) = delete;
     qorGameMgr& operator=(const qorGameMgr&) = delete;
 

@@ -1,0 +1,24 @@
+// The application delegate: the launch sequence that brings the game up, and
+// what going to the background and coming back does.
+#pragma once
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Geometry.h"
+
+class AppDelegate : private engine::Application {
+public:
+    AppDelegate();
+    // Ends the engine's audio engine.
+    ~AppDelegate() override;
+
+    // The design size for a frame: the frame itself when 960 <= w <= 1136 and
+    // h is 640, else 960x640 or 1136x640, whichever aspect is nearer (1136x640 on a tie).
+    static engine::Size chooseDesignSize(const engine::Size& frameSize);
+    // "task%d" events are reported for the main tasks 0 to 33 and 302.
+    static bool isReportedMainTask(int taskId);
+
+private:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

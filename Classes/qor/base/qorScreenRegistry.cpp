@@ -1,0 +1,133 @@
+#include "qor/base/qorScreenRegistry.h"
+
+#include "qor/base/qorGameMgr.h"
+
+namespace qorScreenRegistry {
+
+namespace {
+
+constexpr const char* kMainScreen = "CQMainSceneLayer";
+
+}  // namespace
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> s_screens = {};
+    return s_screens;
+}
+
+const std::vector<const char*>& pendingScreens() {
+    static const std::vector<const char*> s_pending = {
+        "huanxiangLayer", "qorBattleUI", "qorBattlePrewarLayer", "qorAppTaskLayer", "xpCopyEntrance",
+        "xpRoleLevelPropertyShow", "xpGuildMaoXian", "xpGuildYiShiTing", "xpCommonCopy", "xpSkillLayer",
+        "xpBeiBao", "xpYongBingZhaoMu", "xpYongBing", "xpBossInspire", "xpZhuangBei", "xpRenWu", "xpSystem",
+        "xpActivity", "xpBugSubmit", "xpCheckIn", "xpMall", "xpFirstChargeLayer", "xpSevenDays", "SceneLoader",
+        "SearchTaskBtn", "EventMenu", "ChatUI", "MainMenu", "SystemMenuUI", "TestHyperTextLayer",
+        "TestNewScrollLayer", "TestLoadingLayer", "TestOtherLayer", "CQLoginLayer", "CQMainSceneLayer",
+        "CQFPLayer", "CQSelectServerLayer", "EditBoxTest", "CQAccountManage", "CQFPLoadResource", "qorPlotLayer",
+        "xpVipLayer", "xpVipChongZhi", "xpWorldMap", "xpOtherRenWu", "xpMail", "xpBeiBaoSellAll", "JAwardPanel",
+        "KPvpArenaChallengeLayer", "KPvpVsPanel", "KDivineEntryLayer", "KDivinePlayLayer",
+        "KDivineCardBriefLayer", "KPrayEntryLayer", "KPrayPlayLayer", "KPrayContributeRankLayer",
+        "KPrayKnightRankLayer", "KTaskGoalLayer", "KRoutineLayer", "KStanceLayer", "KRankLayer",
+        "KPvpLadderRankLayer", "KGuildListLayer", "KGuildMainLayer", "KRandomTask", "KAssistantLayer",
+        "KSkillLearnLayer", "KWorldBossCheckLayer", "KServerSelectLayer", "KMysteryShop", "KMoneyTreeLayer",
+    };
+    return s_pending;
+}
+
+const std::vector<Relation>& relations() {
+    static const std::vector<Relation> s_relations = {
+        // Opening the owner hides the main screen; closing it shows the main screen again.
+        {"xpRoleLevelPropertyShow", kMainScreen, 1},
+        {"xpGuildYiShiTing", kMainScreen, 1},
+        {"xpGuildMaoXian", kMainScreen, 1},
+        {"xpCopyEntrance", kMainScreen, 1},
+        {"xpCommonCopy", kMainScreen, 1},
+        {"xpBeiBao", kMainScreen, 1},
+        {"qorBattlePrewarLayer", kMainScreen, 1},
+        {"xpSkillLayer", kMainScreen, 1},
+        {"qorBattlePrewarLayer", kMainScreen, 1},
+        {"xpYongBingZhaoMu", kMainScreen, 1},
+        {"xpYongBing", kMainScreen, 1},
+        {"qorAppTaskLayer", kMainScreen, 1},
+        {"xpSevenDays", kMainScreen, 1},
+        {"xpFirstChargeLayer", kMainScreen, 1},
+        {"xpCheckIn", kMainScreen, 1},
+        {"xpWorldMap", kMainScreen, 1},
+        {"xpBugSubmit", kMainScreen, 1},
+        {"xpSystem", kMainScreen, 1},
+        {"xpRenWu", kMainScreen, 1},
+        {"xpZhuangBei", kMainScreen, 1},
+        {"xpVipLayer", kMainScreen, 1},
+        {"xpVipChongZhi", kMainScreen, 1},
+        {"SceneLoader", kMainScreen, 1},
+        {"qorPlotLayer", kMainScreen, 1},
+        {"xpWorldMap", kMainScreen, 1},
+        {"CQAccountManage", kMainScreen, 1},
+        {"xpOtherRenWu", kMainScreen, 1},
+        {"xpMail", kMainScreen, 1},
+        {"xpActivity", kMainScreen, 1},
+        {"xpBeiBaoSellAll", kMainScreen, 1},
+        {"xpMall", kMainScreen, 1},
+        {"JAwardPanel", kMainScreen, 1},
+        {"KRandomTask", kMainScreen, 1},
+        {"KSkillLearnLayer", kMainScreen, 1},
+        {"KStanceLayer", kMainScreen, 1},
+        {"KAssistantLayer", kMainScreen, 1},
+        {"KMysteryShop", kMainScreen, 1},
+        {"KRankLayer", kMainScreen, 1},
+        {"KMoneyTreeLayer", kMainScreen, 1},
+        {"huanxiangLayer", kMainScreen, 1},
+        // The battle hides the map scene, the main screen and the arena on request.
+        {"qorBattleUI", "SceneLoader", 2},
+        {"qorBattleUI", kMainScreen, 2},
+        {"qorBattleUI", "KPvpArenaChallengeLayer", 2},
+        // A new map scene replaces the open one and closes the world map and the copy entrance.
+        {"SceneLoader", "SceneLoader", 0},
+        {"SceneLoader", "xpWorldMap", 0},
+        {"SceneLoader", "xpCopyEntrance", 0},
+    };
+    return s_relations;
+}
+
+const std::vector<const char*>& singleScreens() {
+    static const std::vector<const char*> s_single = {kMainScreen};
+    return s_single;
+}
+
+const std::vector<MutexMember>& mutexMembers() {
+    static const std::vector<MutexMember> s_members = [] {
+        std::vector<MutexMember> members;
+        for (const char* name : {
+                 "xpGuildMaoXian", "xpGuildYiShiTing", "xpRoleLevelPropertyShow", "xpCommonCopy", "xpCopyEntrance",
+                 "xpBeiBao", "qorBattlePrewarLayer", "xpSkillLayer", "xpYongBingZhaoMu", "xpYongBing",
+                 "qorAppTaskLayer", "xpSevenDays", "xpFirstChargeLayer", "xpCheckIn", "xpWorldMap", "xpBugSubmit",
+                 "xpSystem", "xpRenWu", "xpZhuangBei", "xpVipLayer", "xpVipChongZhi", "xpOtherRenWu", "xpActivity",
+                 "xpBeiBaoSellAll", "xpMall", "KMysteryShop", "KMoneyTreeLayer", "KRandomTask", "KRoutineLayer",
+                 "KTaskGoalLayer", "KPvpEntryPanel", "KPrayEntryLayer", "KDivinePlayLayer", "KPrayPlayLayer",
+                 "KPvpArenaChallengeLayer", "CQChatLayer", "KStanceLayer", "KMercenarySkillLearnLayer",
+                 "qorNpcTaskDialog", "xpYongBingZhaoMu"}) {
+            members.push_back({"xp", name});
+        }
+        return members;
+    }();
+    return s_members;
+}
+
+void registerInto(qorGameMgr* manager, const std::vector<Screen>& screenTable) {
+    for (const Screen& screen : screenTable) {
+        if (screen.create != nullptr) {
+            manager->registerLayerCreateFunc(screen.name, screen.create);
+        }
+    }
+    for (const Relation& relation : relations()) {
+        manager->setLayerRelation(relation.owner, relation.related, relation.type);
+    }
+    for (const char* name : singleScreens()) {
+        manager->setLayerSingle(name, true);
+    }
+    for (const MutexMember& member : mutexMembers()) {
+        manager->pushMutex(member.group, member.name);
+    }
+}
+
+}  // namespace qorScreenRegistry

@@ -1,0 +1,180 @@
+#include "Host.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/channel/Framework.h"
+#include "engine/jni/FakeJniEnv.h"
+#include "engine/jni/JavaShell.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ImeDispatcher.h"
+#include "platform/NativeEntry.h"
+
+std::atomic<bool> Host::s_bStop(false);
+
+namespace {
+
+// Creates every missing folder of the path (0700).
+bool makeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+        if (slash == std::string::npos) return true;
+    }
+}
+
+engine::channel::Config pluginConfig(const HostOptions& options) {
+    engine::channel::Config config;
+    config.channelId = options.channelId;
+    if (options.plugins == "none") {
+        config.userPlugin = false;
+        config.pushPlugin = false;
+        config.analyticsPlugin = false;
+    } else if (options.plugins == "no-user") {
+        config.userPlugin = false;
+        config.paymentKeys = {"payment"};
+    } else if (options.plugins == "two-payment") {
+        config.paymentKeys = {"payment", "payment2"};
+    } else {
+        config.paymentKeys = {"payment"};
+    }
+    config.loadAnswer = engine::channel::Answer::with(0, "init success");
+    return config;
+}
+
+}  // namespace
+
+Host::Host(const HostOptions& options) : m_options(options) { m_options.applyDefaults(); }
+
+bool Host::setUp() {
+    if (!makeFolders(m_options.writablePath)) {
+        std::fprintf(stderr, "tovra_host: cannot create the writable folder %s\n", m_options.writablePath.c_str());
+        return false;
+    }
+    std::string writable = m_options.writablePath;
+    if (writable.back() != '/') writable += '/';
+    engine::Clock::getInstance().useRealTime();
+    engine::Files::getInstance().setResourceRoot(m_options.resourcePath);
+    engine::Files::getInstance().setWritablePath(writable);
+
+    engine::JavaShell& shell = engine::JavaShell::getInstance();
+    engine::JavaShell::Device device;
+    device.uuid = m_options.uuid;
+    device.oldUdid = m_options.oldUdid;
+    device.macAddress = m_options.macAddress;
+    device.writablePath = m_options.writablePath;
+    shell.setDevice(device);
+    shell.install();
+    for (const auto& option : m_options.gameOptions) {
+        shell.setOption(option.first, engine::JavaValue::string(option.second));
+    }
+    engine::channel::Framework::getInstance().configure(pluginConfig(m_options));
+    engine::Renderer::instance().installIntoDirector();
+
+    engine::log("tovra_host: %dx%d, writable %s, resources %s", m_options.width, m_options.height,
+                writable.c_str(), m_options.resourcePath.c_str());
+    JNI_OnLoad(engine::FakeJniEnv::getInstance().javaVM(), nullptr);
+    Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
+                                                 m_options.width, m_options.height);
+    return appIsLaunched();
+}
+
+int Host::run() {
+    if (!setUp()) {
+        return 1;
+    }
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / m_options.fps));
+    auto next = std::chrono::steady_clock::now();
+    engine::Director* director = engine::Director::getInstance();
+    while (!s_bStop && !director->isEnded() && !engine::JavaShell::getInstance().exitRequested() &&
+           (m_options.frames <= 0 || m_nFrames < m_options.frames)) {
+        step();
+        next += interval;
+        const auto now = std::chrono::steady_clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;
+        }
+    }
+    if (!m_options.pngPath.empty() && !savePng(m_options.pngPath)) {
+        return 1;
+    }
+    engine::log("tovra_host: stopped after %d frames", m_nFrames);
+    return 0;
+}
+
+void Host::step() {
+    shellEvents();
+    engine::Director::getInstance()->mainLoop();
+    ++m_nFrames;
+    if (m_options.pngEvery > 0 && !m_options.pngPath.empty() && m_nFrames % m_options.pngEvery == 0) {
+        savePng(everyPath());
+    }
+}
+
+void Host::shellEvents() {
+    engine::JavaShell& shell = engine::JavaShell::getInstance();
+    engine::Application* app = engine::Application::getInstance();
+    if (m_nFrames == m_options.backgroundAt && app != nullptr && !m_bInBackground) {
+        engine::log("tovra_host: to the background");
+        app->applicationDidEnterBackground();
+        m_bInBackground = true;
+    }
+    if (m_nFrames == m_options.foregroundAt && app != nullptr && m_bInBackground) {
+        engine::log("tovra_host: back to the foreground");
+        app->applicationWillEnterForeground();
+        m_bInBackground = false;
+    }
+    if (m_nFrames == m_options.loseContextAt) {
+        engine::log("tovra_host: GL context lost");
+        engine::gl::loseContext();
+        Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
+                                                     m_options.width, m_options.height);
+    }
+    // The intro video ends by itself.
+    if (shell.isVideoPlaying() && ++m_nVideoFrames >= m_options.videoFrames) {
+        shell.setVideoPlaying(false);
+        m_nVideoFrames = 0;
+    }
+    // The soft keyboard: the player types the given text and presses return.
+    const bool keyboardOpen = shell.isKeyboardOpen();
+    if (keyboardOpen && !m_bKeyboardWasOpen && !m_options.keyboardText.empty()) {
+        engine::ImeDispatcher::getInstance()->insertText(m_options.keyboardText.c_str(),
+                                                         static_cast<int>(m_options.keyboardText.size()));
+        engine::ImeDispatcher::getInstance()->insertText("\n", 1);
+    }
+    m_bKeyboardWasOpen = keyboardOpen;
+}
+
+bool Host::savePng(const std::string& path) const {
+    if (!engine::Renderer::instance().savePng(path)) {
+        std::fprintf(stderr, "tovra_host: cannot write %s\n", path.c_str());
+        return false;
+    }
+    engine::log("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
+    return true;
+}
+
+std::string Host::everyPath() const {
+    std::string stem = m_options.pngPath;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) {
+        stem.resize(stem.size() - 4);
+    }
+    char suffix[32];
+    std::snprintf(suffix, sizeof(suffix), "-%06d.png", m_nFrames);
+    return stem + suffix;
+}

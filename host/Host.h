@@ -1,0 +1,35 @@
+// The host program's run: sets up what the Java shell provides, loads and
+// initialises the core through its JNI entries, then drives frames in real
+// time and plays the shell's part (video end, keyboard, background and
+// foreground, a lost GL context) until it is told to stop.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "HostOptions.h"
+
+class Host {
+public:
+    explicit Host(const HostOptions& options);
+
+    // 0 on a clean end; 1 when the setup failed.
+    int run();
+    // From a signal handler: the loop ends after the current frame.
+    static void requestStop() { s_bStop = true; }
+    int framesRun() const { return m_nFrames; }
+
+private:
+    bool setUp();
+    void step();
+    void shellEvents();
+    bool savePng(const std::string& path) const;
+    std::string everyPath() const;
+
+    HostOptions m_options;
+    int m_nFrames = 0;
+    int m_nVideoFrames = 0;
+    bool m_bKeyboardWasOpen = false;
+    bool m_bInBackground = false;
+    static std::atomic<bool> s_bStop;
+};

@@ -1,0 +1,38 @@
+// The command line of the host program: what the Java shell would decide on a
+// phone (surface size, writable folder, device identifiers, options, intro
+// video, keyboard, channel plug-ins) and how the headless run goes (frames,
+// PNG output, background, foreground and a lost GL context).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct HostOptions {
+    int width = 960;
+    int height = 640;
+    int frames = 0;  // 0: until a signal or the game exits
+    double fps = 60.0;
+    std::string writablePath;   // default: $XDG_DATA_HOME/tovra or ~/.local/share/tovra
+    std::string resourcePath;   // default: the project's Resources/
+    std::string uuid;
+    std::string oldUdid;
+    std::string macAddress;
+    std::vector<std::pair<std::string, std::string>> gameOptions;  // --option key=value
+    int videoFrames = 120;      // the intro video ends by itself after this many frames
+    std::string keyboardText;   // typed whenever the soft keyboard opens
+    std::string plugins = "one-payment";  // none, one-payment, two-payment, no-user
+    std::string channelId = "000000";
+    std::string pngPath;        // saved at the end (and every pngEvery frames)
+    int pngEvery = 0;
+    int backgroundAt = -1;      // frame numbers of the simulated events
+    int foregroundAt = -1;
+    int loseContextAt = -1;
+    bool help = false;
+
+    // False with a message for an unknown option or a bad value.
+    bool parse(int argc, char** argv, std::string& error);
+    // Fills the defaults that depend on the environment.
+    void applyDefaults();
+    static std::string usage();
+};
