@@ -1,0 +1,6 @@
+#include "platform/qorAnalytics.h"
+
+qorAnalytics* qorAnalytics::sharedAnalytics() {
+    static qorAnalytics s_analytics;
+    return &s_analytics;
+}
