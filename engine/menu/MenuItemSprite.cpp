@@ -58,8 +58,8 @@ void MenuItemSprite::setDisabledImage(Node* image) {
     updateImagesVisibility();
 }
 
+// The images change first; the base then tells the click hook.
 void MenuItemSprite::selected() {
-    MenuItem::selected();
     if (m_pNormalImage) {
         if (m_pDisabledImage) m_pDisabledImage->setVisible(false);
         if (m_pSelectedImage) {
@@ -69,15 +69,16 @@ void MenuItemSprite::selected() {
             m_pNormalImage->setVisible(true);
         }
     }
+    MenuItem::selected();
 }
 
 void MenuItemSprite::unselected() {
-    MenuItem::unselected();
     if (m_pNormalImage) {
         m_pNormalImage->setVisible(true);
         if (m_pSelectedImage) m_pSelectedImage->setVisible(false);
         if (m_pDisabledImage) m_pDisabledImage->setVisible(false);
     }
+    MenuItem::unselected();
 }
 
 void MenuItemSprite::setEnabled(bool enabled) {

@@ -33,6 +33,8 @@ MenuItemToggle::~MenuItemToggle() {
 void MenuItemToggle::addSubItem(MenuItem* item) {
     if (!ENGINE_ASSERT(item != nullptr)) return;
     item->retain();
+    // The toggle reports clicks for its parts, so a press is heard once.
+    item->setDelegate(nullptr);
     m_vSubItems.push_back(item);
     if (m_vSubItems.size() == 1) setSelectedIndex(0);
 }
@@ -62,13 +64,13 @@ void MenuItemToggle::activate() {
 }
 
 void MenuItemToggle::selected() {
-    MenuItem::selected();
     if (MenuItem* item = selectedItem()) item->selected();
+    MenuItem::selected();
 }
 
 void MenuItemToggle::unselected() {
-    MenuItem::unselected();
     if (MenuItem* item = selectedItem()) item->unselected();
+    MenuItem::unselected();
 }
 
 void MenuItemToggle::setEnabled(bool enabled) {

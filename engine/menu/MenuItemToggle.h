@@ -22,6 +22,7 @@ class MenuItemToggle : public MenuItem {
     MenuItemToggle();
     ~MenuItemToggle() override;
 
+    // The sub-item's click hook is cleared: the toggle's own hook reports for it.
     void addSubItem(MenuItem* item);
     const std::vector<MenuItem*>& getSubItems() const { return m_vSubItems; }
     void setSelectedIndex(unsigned int index);

@@ -227,7 +227,15 @@ TEST_F(MenuTest, SpriteItemShowsTheImageOfItsState) {
     normal->setContentSize(Size(30, 20));
     Node* pressed = Node::create();
     Node* disabled = Node::create();
+    // The click hook sees the pressed image already shown.
+    struct SeesImage : MenuItemDelegate {
+        void onSelected(MenuItem* item) override {
+            shown = dynamic_cast<MenuItemSprite*>(item)->getSelectedImage()->isVisible();
+        }
+        bool shown = false;
+    } hook;
     MenuItemSprite* item = MenuItemSprite::create(normal, pressed, disabled);
+    item->setDelegate(&hook);
     EXPECT_EQ(item->getContentSize(), Size(30, 20));
     EXPECT_EQ(normal->getAnchorPoint(), Point(0, 0));
     EXPECT_TRUE(normal->isVisible());
@@ -235,6 +243,8 @@ TEST_F(MenuTest, SpriteItemShowsTheImageOfItsState) {
     item->selected();
     EXPECT_FALSE(normal->isVisible());
     EXPECT_TRUE(pressed->isVisible());
+    EXPECT_TRUE(hook.shown);
+    item->setDelegate(nullptr);
     item->unselected();
     item->setEnabled(false);
     EXPECT_TRUE(disabled->isVisible());
@@ -254,10 +264,16 @@ TEST_F(MenuTest, SpriteItemShowsTheImageOfItsState) {
     EXPECT_EQ(MenuItemImage::create("missing.png", "missing.png"), nullptr);
 }
 
-TEST_F(MenuTest, ToggleAdvancesItsIndexOnActivation) {
+TEST_F(MenuTest, ToggleAdvancesItsIndexOnActivationAndReportsPressesOnce) {
+    CountingDelegate d;
+    MenuItem::setDefaultDelegate(&d);
     MenuItem* on = MenuItem::create();
     MenuItem* off = MenuItem::create();
     MenuItemToggle* t = MenuItemToggle::create(m_pReceiver, &Receiver::clicked, {on, off});
+    t->selected();
+    t->unselected();
+    EXPECT_EQ(d.selected, 1);
+    EXPECT_EQ(d.unselected, 1);
     EXPECT_EQ(t->getSelectedIndex(), 0u);
     t->activate();
     EXPECT_EQ(t->getSelectedIndex(), 1u);
@@ -266,6 +282,7 @@ TEST_F(MenuTest, ToggleAdvancesItsIndexOnActivation) {
     t->activate();
     EXPECT_EQ(t->getSelectedIndex(), 0u);
     EXPECT_EQ(g_log.size(), 2u);
+    EXPECT_EQ(d.activated, 2);
 }
 
 TEST_F(MenuTest, ReRegisteringPutsTheMenuFirstAtItsPriority) {
