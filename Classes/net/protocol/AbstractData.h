@@ -5,9 +5,7 @@
 #include <cstdint>
 
 #include "DynArray.h"
-
-class ProtocolReader;
-class ProtocolWriter;
+#include "ProtocolDeclarations.h"
 
 class AbstractData {
 public:

@@ -2,7 +2,7 @@
 // registrations behind ProtocolCreator::New. The definitions come from the message tables.
 #pragma once
 
-class AbstractData;
+#include "ProtocolDeclarations.h"
 
 // One message class: names, pair, and its fields in wire order (type words and stems,
 // comma-separated, as the table gives them).

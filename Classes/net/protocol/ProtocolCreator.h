@@ -1,7 +1,7 @@
 // The message factory: a new, default-constructed message for a pair of main and sub type.
 #pragma once
 
-class AbstractData;
+#include "ProtocolDeclarations.h"
 
 class ProtocolCreator {
 public:

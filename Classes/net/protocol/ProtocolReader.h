@@ -6,8 +6,8 @@
 #include <string>
 
 #include "DynArray.h"
+#include "ProtocolDeclarations.h"
 
-class AbstractData;
 class ByteArrayInputStream;
 class DataInputStream;
 
