@@ -13,6 +13,8 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/Orbit.h"
+#include "engine/actions/Place.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RepeatForever.h"
@@ -338,4 +340,36 @@ TEST_F(ActionTimingTest, TagsAndCallActionsRetainTheirTargetsAndObject) {
     frames(1);
     EXPECT_EQ(p->m_pSeenObject, object);
     EXPECT_EQ(p->m_pSeen, other);
+}
+
+TEST_F(ActionTimingTest, ClonesRunIndependentlyAndSequenceReverseRunsBackwards) {
+    Probe* a = staged();
+    Probe* b = staged();
+    Sequence* seq = Sequence::create(MoveBy::create(0.25f, Point(10, 0)), Place::create(Point(0, 50)),
+                                     MoveBy::create(0.25f, Point(0, 10)));
+    a->runAction(seq);
+    frames(15);
+    b->runAction(seq->clone());
+    frames(15);
+    EXPECT_EQ(a->getPosition(), Point(0, 60));
+    EXPECT_EQ(b->getPosition(), Point(0, 50));  // half way: moved, then placed in the same frame
+    // Reversed: down 10, placed, back 10.
+    Probe* c = staged();
+    c->setPosition(100, 100);
+    Sequence* back =
+        Sequence::create(MoveBy::create(0.25f, Point(10, 0)), MoveBy::create(0.25f, Point(0, 10)))->reverse();
+    c->runAction(back);
+    frames(15);
+    EXPECT_EQ(c->getPosition(), Point(100, 90));
+    frames(15);
+    EXPECT_EQ(c->getPosition(), Point(90, 90));
+    // An orbit only takes its time.
+    Action* orbit = c->runAction(Orbit::create(0.5f, 1, 0, 0, 180, 0, 0));
+    orbit->retain();
+    frames(29);
+    EXPECT_FALSE(orbit->isDone());
+    frames(1);
+    EXPECT_TRUE(orbit->isDone());
+    EXPECT_EQ(c->getPosition(), Point(90, 90));
+    orbit->release();
 }
