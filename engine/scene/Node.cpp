@@ -265,13 +265,18 @@ void Node::setPlacedByCorner(bool byCorner) {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
-    Point anchor = getAnchorPointInPoints();
-    Point origin = m_bPlacedByCorner ? m_tPosition + anchor : m_tPosition;
-    const float radians = -m_fRotation * kPi / 180.0f;
-    return AffineTransform::translation(origin.x, origin.y)
-        .multiply(AffineTransform::rotation(radians))
-        .multiply(AffineTransform::scaling(m_fScaleX, m_fScaleY))
-        .multiply(AffineTransform::translation(-anchor.x, -anchor.y));
+    const Point anchor = getAnchorPointInPoints();
+    const Point origin = m_bPlacedByCorner ? m_tPosition + anchor : m_tPosition;
+    // T(origin) · R(−rotation) · S(sx, sy) · T(−anchor), multiplied out.
+    float c = 1.0f, s = 0.0f;
+    if (m_fRotation != 0.0f) {
+        const float radians = -m_fRotation * kPi / 180.0f;
+        c = std::cos(radians);
+        s = std::sin(radians);
+    }
+    const float a = c * m_fScaleX, b = s * m_fScaleX, cc = -s * m_fScaleY, d = c * m_fScaleY;
+    return AffineTransform(a, b, cc, d, origin.x - a * anchor.x - cc * anchor.y,
+                           origin.y - b * anchor.x - d * anchor.y);
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
