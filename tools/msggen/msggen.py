@@ -45,6 +45,9 @@ HEAD_ACCESSORS = {
     "IsCheckReturnOverTime": "bool",
 }
 
+# Stems whose getter would collide with another operation of the message base.
+RESERVED_STEMS = ("MainProtocolName", "SubProtocolName")
+
 MODIFIERS = ("head-accessor", "no-accessor")
 COPY_WORDS = ("construct", "assign")
 
@@ -136,6 +139,11 @@ def parse_field(text, where):
     if "head-accessor" in modifiers and "no-accessor" in modifiers:
         raise TableError("%s: field %s cannot be both head-accessor and no-accessor" % (where, stem))
     field = Field(stem, type_word, modifiers)
+    if stem in RESERVED_STEMS and not field.no_accessor:
+        raise TableError("%s: get%s is an operation of the message base; mark %s [no-accessor]" % (where, stem, stem))
+    if stem in HEAD_ACCESSORS and not field.head_accessor and not field.no_accessor:
+        raise TableError("%s: field %s shares the head's accessor pair; mark it [head-accessor] or [no-accessor]"
+                         % (where, stem))
     if field.head_accessor:
         expected = HEAD_ACCESSORS.get(stem)
         if expected is None:
