@@ -146,6 +146,8 @@ def parse_field(text, where):
                          % (where, stem))
     if field.head_accessor:
         expected = HEAD_ACCESSORS.get(stem)
+        if stem == "IsCheckReturnOverTime":
+            raise TableError("%s: the wait-for-reply flag is not a head byte and cannot be a field" % where)
         if expected is None:
             raise TableError("%s: the message head has no accessor pair %s" % (where, stem))
         if expected != type_word:
