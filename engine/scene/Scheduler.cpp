@@ -47,8 +47,10 @@ struct Scheduler::TimerTarget {
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
-    for (auto& u : m_vUpdates) {
-        if (!u->dead) u->target->release();
+    for (auto* list : {&m_vUpdates, &m_vPendingUpdates}) {
+        for (auto& u : *list) {
+            if (!u->dead) u->target->release();
+        }
     }
     for (auto& t : m_vTimerTargets) {
         if (t->target) t->target->release();
@@ -77,8 +79,17 @@ void Scheduler::scheduleEveryFrame(Node* target, int priority, bool paused) {
     entry->startFrame = nextFrame();
     target->retain();
     m_mUpdates[target] = entry.get();
+    // Inserting in the middle of a pass would move the entries under the walk; it waits.
+    if (m_nRunning > 0) {
+        m_vPendingUpdates.push_back(std::move(entry));
+    } else {
+        insertUpdate(std::move(entry));
+    }
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<Update> entry) {
     // After every entry of the same or lower priority: registration order within a priority.
-    auto pos = std::upper_bound(m_vUpdates.begin(), m_vUpdates.end(), priority,
+    auto pos = std::upper_bound(m_vUpdates.begin(), m_vUpdates.end(), entry->priority,
                                 [](int p, const std::unique_ptr<Update>& u) { return p < u->priority; });
     m_vUpdates.insert(pos, std::move(entry));
 }
@@ -150,8 +161,10 @@ void Scheduler::unscheduleAll(Object* target) {
 
 void Scheduler::unscheduleAllTargets() {
     std::vector<Object*> targets;
-    for (auto& u : m_vUpdates) {
-        if (!u->dead) targets.push_back(u->target);
+    for (auto* list : {&m_vUpdates, &m_vPendingUpdates}) {
+        for (auto& u : *list) {
+            if (!u->dead) targets.push_back(u->target);
+        }
     }
     for (auto& t : m_vTimerTargets) {
         if (t->target) targets.push_back(t->target);
@@ -193,6 +206,11 @@ bool Scheduler::hasUpdate(Object* target) const {
 void Scheduler::sweep() {
     if (m_nRunning > 0 || !m_bDirty) return;
     m_bDirty = false;
+    std::vector<std::unique_ptr<Update>> pending;
+    pending.swap(m_vPendingUpdates);
+    for (auto& u : pending) {
+        if (!u->dead) insertUpdate(std::move(u));
+    }
     m_vUpdates.erase(std::remove_if(m_vUpdates.begin(), m_vUpdates.end(),
                                     [](const std::unique_ptr<Update>& u) { return u->dead; }),
                      m_vUpdates.end());
@@ -228,6 +246,7 @@ void Scheduler::runUpdates(float dt, uint64_t frame) {
         target->release();
     }
     --m_nRunning;
+    if (!m_vPendingUpdates.empty()) m_bDirty = true;
     sweep();
 }
 
@@ -257,6 +276,7 @@ void Scheduler::runTimers(float dt, uint64_t frame) {
         target->release();
     }
     --m_nRunning;
+    if (!m_vPendingUpdates.empty()) m_bDirty = true;
     sweep();
 }
 

@@ -69,7 +69,10 @@ class Scheduler {
     Update* findUpdate(Object* target) const;
     void sweep();
 
-    std::vector<std::unique_ptr<Update>> m_vUpdates;
+    void insertUpdate(std::unique_ptr<Update> entry);
+
+    std::vector<std::unique_ptr<Update>> m_vUpdates;         // ascending priority, then registration
+    std::vector<std::unique_ptr<Update>> m_vPendingUpdates;  // made during a pass, sorted in after it
     std::vector<std::unique_ptr<TimerTarget>> m_vTimerTargets;
     std::unordered_map<Object*, Update*> m_mUpdates;  // live entries only
     std::unordered_map<Object*, TimerTarget*> m_mTimerTargets;

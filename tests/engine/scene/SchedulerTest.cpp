@@ -172,3 +172,34 @@ TEST_F(SchedulerTest, SchedulerRetainsTargetsWhileScheduled) {
     n->unscheduleAllSelectors();
     EXPECT_EQ(n->retainCount(), base);
 }
+
+TEST_F(SchedulerTest, UpdateRegisteredDuringThePassStartsNextFrameAndMovesNobody) {
+    TimerNode::m_vUpdates.clear();
+    // b's update registers c ahead of everyone; the walk must not call b twice.
+    struct Registrar : public TimerNode {
+        TimerNode* other = nullptr;
+        void update(float dt) override {
+            TimerNode::update(dt);
+            if (other && !other->isRunning()) {
+                Director::getInstance()->getRunningScene()->addChild(other);
+                other->scheduleUpdateWithPriority(-100);
+            }
+        }
+    };
+    TimerNode* a = stagedNode();
+    a->m_nPriorityTag = 1;
+    a->scheduleUpdateWithPriority(0);
+    Registrar* b = new Registrar();
+    b->autorelease();
+    b->m_nPriorityTag = 2;
+    b->other = TimerNode::create();
+    b->other->m_nPriorityTag = 3;
+    scene()->addChild(b);
+    b->scheduleUpdateWithPriority(0);
+    frames(1);
+    EXPECT_EQ(TimerNode::m_vUpdates, (std::vector<int>{1, 2}));
+    TimerNode::m_vUpdates.clear();
+    frames(1);
+    EXPECT_EQ(TimerNode::m_vUpdates, (std::vector<int>{3, 1, 2}));
+    TimerNode::m_vUpdates.clear();
+}
