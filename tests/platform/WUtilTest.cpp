@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/channel/Framework.h"
 #include "engine/jni/JavaBridge.h"
@@ -53,6 +54,11 @@ TEST(WUtilScrambler, EmptyAndMalformedInput) {
     EXPECT_EQ(WUtil::DeCrypt(Bytes{}, "key"), "");
     EXPECT_EQ(WUtil::DeCrypt(Bytes{1, 0}, "key"), "");
     EXPECT_EQ(WUtil::DeCrypt(Bytes{1, 2, 3, 9}, "key"), "");  // position past the end
+    // An empty key is a reported precondition; the text is then masked only.
+    const long nReports = engine::assertCount();
+    const Bytes vMasked = WUtil::EnCrypt("ab", "");
+    EXPECT_EQ(engine::assertCount(), nReports + 1);
+    EXPECT_EQ(WUtil::DeCrypt(vMasked, ""), "ab");
 }
 
 TEST(WUtilScrambler, HexText) {
