@@ -59,14 +59,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reader->reset();
     while (!reader->isMalformed() && reader->available() > 0) {
         switch (reader->available() % 8) {
-            case 0: reader->readStrings(); break;
-            case 1: reader->readListBytes(); break;
-            case 2: reader->readInts(); break;
-            case 3: reader->readBytes(); break;
-            case 4: reader->readLongs(); break;
-            case 5: reader->readString(); break;
-            case 6: reader->readBooleans(); break;
-            default: reader->readLong(); break;
+            case 0:
+                reader->readStrings();
+                break;
+            case 1:
+                reader->readListBytes();
+                break;
+            case 2:
+                reader->readInts();
+                break;
+            case 3:
+                reader->readBytes();
+                break;
+            case 4:
+                reader->readLongs();
+                break;
+            case 5:
+                reader->readString();
+                break;
+            case 6:
+                reader->readBooleans();
+                break;
+            default:
+                reader->readLong();
+                break;
         }
     }
 
@@ -75,11 +91,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TOVRA::Segment segment(bytes);
     for (int n = 0; n < 64 && segment.getNextParaType() != -1; ++n) {
         switch (segment.getNextParaType() & 0xFF) {
-            case 6: segment.readString(); break;
-            case 129: segment.readBytes(); break;
-            case 134: segment.readStrings(); break;
-            case 132: segment.readInts(); break;
-            default: segment.skip(1); break;
+            case 6:
+                segment.readString();
+                break;
+            case 129:
+                segment.readBytes();
+                break;
+            case 134:
+                segment.readStrings();
+                break;
+            case 132:
+                segment.readInts();
+                break;
+            default:
+                segment.skip(1);
+                break;
         }
     }
     std::vector<CHANNEL_Chat> lines;

@@ -83,20 +83,48 @@ void AbstractData::readProtocolData(ProtocolReader* /*reader*/) {}
 
 void AbstractData::writeProtocolData(ProtocolWriter* /*writer*/) {}
 
-signed char AbstractData::getFlag() const { return m_cFlag; }
-void AbstractData::setFlag(signed char value) { m_cFlag = value; }
-signed char AbstractData::getMainType() const { return m_cMainType; }
-void AbstractData::setMainType(signed char value) { m_cMainType = value; }
-signed char AbstractData::getSubType() const { return m_cSubType; }
-void AbstractData::setSubType(signed char value) { m_cSubType = value; }
-int AbstractData::getLength() const { return m_iLength; }
-void AbstractData::setLength(int value) { m_iLength = value; }
-signed char AbstractData::getParamNum() const { return m_cParamNum; }
-void AbstractData::setParamNum(signed char value) { m_cParamNum = value; }
-int AbstractData::getSerial() const { return m_iSerial; }
-void AbstractData::setSerial(int value) { m_iSerial = value; }
-bool AbstractData::getIsCheckReturnOverTime() const { return m_bIsCheckReturnOverTime; }
-void AbstractData::setIsCheckReturnOverTime(bool value) { m_bIsCheckReturnOverTime = value; }
+signed char AbstractData::getFlag() const {
+    return m_cFlag;
+}
+void AbstractData::setFlag(signed char value) {
+    m_cFlag = value;
+}
+signed char AbstractData::getMainType() const {
+    return m_cMainType;
+}
+void AbstractData::setMainType(signed char value) {
+    m_cMainType = value;
+}
+signed char AbstractData::getSubType() const {
+    return m_cSubType;
+}
+void AbstractData::setSubType(signed char value) {
+    m_cSubType = value;
+}
+int AbstractData::getLength() const {
+    return m_iLength;
+}
+void AbstractData::setLength(int value) {
+    m_iLength = value;
+}
+signed char AbstractData::getParamNum() const {
+    return m_cParamNum;
+}
+void AbstractData::setParamNum(signed char value) {
+    m_cParamNum = value;
+}
+int AbstractData::getSerial() const {
+    return m_iSerial;
+}
+void AbstractData::setSerial(int value) {
+    m_iSerial = value;
+}
+bool AbstractData::getIsCheckReturnOverTime() const {
+    return m_bIsCheckReturnOverTime;
+}
+void AbstractData::setIsCheckReturnOverTime(bool value) {
+    m_bIsCheckReturnOverTime = value;
+}
 
 bool AbstractData::isProcotalError() const {
     return getFlag() == -1;
@@ -128,7 +156,8 @@ void AbstractData::setNumber(int value, DynArray<signed char>& bytes, int offset
 }
 
 long long AbstractData::getNumber(signed char* data, int offset, int count) {
-    if (!ENGINE_ASSERT(data != nullptr) || !ENGINE_ASSERT(offset >= 0) || !ENGINE_ASSERT(count >= 0 && count <= 8)) {
+    if (!ENGINE_ASSERT(data != nullptr) || !ENGINE_ASSERT(offset >= 0) ||
+        !ENGINE_ASSERT(count >= 0 && count <= 8)) {
         return 0;
     }
     uint64_t value = 0;

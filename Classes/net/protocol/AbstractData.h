@@ -8,7 +8,7 @@
 #include "ProtocolDeclarations.h"
 
 class AbstractData {
-public:
+  public:
     AbstractData();
     AbstractData(signed char mainType, signed char subType);
     AbstractData(const AbstractData& other);
@@ -53,7 +53,7 @@ public:
     // The value of count big-endian bytes at data + offset.
     static long long getNumber(signed char* data, int offset, int count);
 
-private:
+  private:
     void initial();
 
     signed char m_cFlag;

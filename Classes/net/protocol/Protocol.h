@@ -2,10 +2,10 @@
 #pragma once
 
 class Protocol {
-public:
+  public:
     Protocol();
     virtual ~Protocol();
 
-private:
+  private:
     void initializeFields();
 };

@@ -25,7 +25,7 @@ struct ProtocolModuleInfo {
 };
 
 class ProtocolCatalogue {
-public:
+  public:
     static int classCount();
     static const ProtocolClassInfo* classes();
     static int moduleCount();

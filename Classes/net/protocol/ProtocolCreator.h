@@ -4,7 +4,7 @@
 #include "ProtocolDeclarations.h"
 
 class ProtocolCreator {
-public:
+  public:
     // The class registered for the pair, created with new; null when the catalogue has no
     // class for it. The caller owns the result.
     static AbstractData* New(signed char mainType, signed char subType);

@@ -8,9 +8,15 @@
 #include "engine/base/Assert.h"
 
 ProtocolReader::ProtocolReader(signed char* buffer, int offset, int length)
-    : m_pIn(nullptr), m_pBytes(nullptr), m_bMalformed(false), m_cMainType(0), m_cSubType(0), m_cFlag(0), m_iSerial(0) {
-    if (ENGINE_ASSERT(buffer != nullptr || length == 0) && ENGINE_ASSERT(offset >= 0) && ENGINE_ASSERT(length >= 0) &&
-        length > 0) {
+    : m_pIn(nullptr),
+      m_pBytes(nullptr),
+      m_bMalformed(false),
+      m_cMainType(0),
+      m_cSubType(0),
+      m_cFlag(0),
+      m_iSerial(0) {
+    if (ENGINE_ASSERT(buffer != nullptr || length == 0) && ENGINE_ASSERT(offset >= 0) &&
+        ENGINE_ASSERT(length >= 0) && length > 0) {
         m_arrBytes = DynArray<signed char>(buffer + offset, length);
     } else {
         m_arrBytes = DynArray<signed char>(0);
@@ -278,11 +284,27 @@ bool ProtocolReader::isProcotalError() const {
     return getFlag() == -1;
 }
 
-signed char ProtocolReader::getMainType() const { return m_cMainType; }
-void ProtocolReader::setMainType(signed char value) { m_cMainType = value; }
-signed char ProtocolReader::getSubType() const { return m_cSubType; }
-void ProtocolReader::setSubType(signed char value) { m_cSubType = value; }
-signed char ProtocolReader::getFlag() const { return m_cFlag; }
-void ProtocolReader::setFlag(signed char value) { m_cFlag = value; }
-int ProtocolReader::getSerial() const { return m_iSerial; }
-void ProtocolReader::setSerial(int value) { m_iSerial = value; }
+signed char ProtocolReader::getMainType() const {
+    return m_cMainType;
+}
+void ProtocolReader::setMainType(signed char value) {
+    m_cMainType = value;
+}
+signed char ProtocolReader::getSubType() const {
+    return m_cSubType;
+}
+void ProtocolReader::setSubType(signed char value) {
+    m_cSubType = value;
+}
+signed char ProtocolReader::getFlag() const {
+    return m_cFlag;
+}
+void ProtocolReader::setFlag(signed char value) {
+    m_cFlag = value;
+}
+int ProtocolReader::getSerial() const {
+    return m_iSerial;
+}
+void ProtocolReader::setSerial(int value) {
+    m_iSerial = value;
+}

@@ -12,7 +12,7 @@ class ByteArrayInputStream;
 class DataInputStream;
 
 class ProtocolReader {
-public:
+  public:
     // Copies length bytes from buffer + offset and takes buffer over (array delete).
     ProtocolReader(signed char* buffer, int offset, int length);
     virtual ~ProtocolReader();
@@ -60,7 +60,7 @@ public:
     virtual int getSerial() const;
     virtual void setSerial(int value);
 
-private:
+  private:
     bool need(long long bytes);
     bool tag();
     int count16();

@@ -10,7 +10,7 @@ class ByteArrayOutputStream;
 class DataOutputStream;
 
 class ProtocolWriter final {
-public:
+  public:
     ProtocolWriter();
     ~ProtocolWriter();
     ProtocolWriter(const ProtocolWriter&) = delete;
@@ -47,7 +47,7 @@ public:
     static const int kMaxArrayElements = 32767;
     static const int kMaxListElements = 127;
 
-private:
+  private:
     void putText(const std::string& value);
     int arrayCount(int length);
     void counted();

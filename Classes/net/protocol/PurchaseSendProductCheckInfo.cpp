@@ -13,7 +13,8 @@ int channelNumber() {
 }
 }  // namespace
 
-PurchaseSendProductCheckInfo::PurchaseSendProductCheckInfo() : AbstractData(), m_iPlayerId(0), m_iChannelId(0) {
+PurchaseSendProductCheckInfo::PurchaseSendProductCheckInfo()
+    : AbstractData(), m_iPlayerId(0), m_iChannelId(0) {
     setMainType(106);
     setSubType(9);
     m_iChannelId = channelNumber();
@@ -35,11 +36,27 @@ void PurchaseSendProductCheckInfo::writeProtocolData(ProtocolWriter* writer) {
     writer->writeInt(m_iChannelId);
 }
 
-std::string PurchaseSendProductCheckInfo::getOrderNumber() const { return m_strOrderNumber; }
-void PurchaseSendProductCheckInfo::setOrderNumber(std::string value) { m_strOrderNumber = value; }
-int PurchaseSendProductCheckInfo::getPlayerId() const { return m_iPlayerId; }
-void PurchaseSendProductCheckInfo::setPlayerId(int value) { m_iPlayerId = value; }
-std::string PurchaseSendProductCheckInfo::getKey() const { return m_strKey; }
-void PurchaseSendProductCheckInfo::setKey(std::string value) { m_strKey = value; }
-int PurchaseSendProductCheckInfo::getChannelId() const { return m_iChannelId; }
-void PurchaseSendProductCheckInfo::setChannelId(const int& value) { m_iChannelId = value; }
+std::string PurchaseSendProductCheckInfo::getOrderNumber() const {
+    return m_strOrderNumber;
+}
+void PurchaseSendProductCheckInfo::setOrderNumber(std::string value) {
+    m_strOrderNumber = value;
+}
+int PurchaseSendProductCheckInfo::getPlayerId() const {
+    return m_iPlayerId;
+}
+void PurchaseSendProductCheckInfo::setPlayerId(int value) {
+    m_iPlayerId = value;
+}
+std::string PurchaseSendProductCheckInfo::getKey() const {
+    return m_strKey;
+}
+void PurchaseSendProductCheckInfo::setKey(std::string value) {
+    m_strKey = value;
+}
+int PurchaseSendProductCheckInfo::getChannelId() const {
+    return m_iChannelId;
+}
+void PurchaseSendProductCheckInfo::setChannelId(const int& value) {
+    m_iChannelId = value;
+}

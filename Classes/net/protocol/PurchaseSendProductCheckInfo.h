@@ -7,7 +7,7 @@
 #include "AbstractData.h"
 
 class PurchaseSendProductCheckInfo : public AbstractData {
-public:
+  public:
     // Main 106, sub 9; ChannelId starts as the channel SDK's channel number.
     PurchaseSendProductCheckInfo();
     ~PurchaseSendProductCheckInfo() override;
@@ -24,7 +24,7 @@ public:
     virtual int getChannelId() const;
     virtual void setChannelId(const int& value);
 
-private:
+  private:
     std::string m_strOrderNumber;
     int m_iPlayerId;
     std::string m_strKey;

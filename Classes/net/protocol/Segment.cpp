@@ -48,7 +48,13 @@ void Segment::initWriting(signed char mainType, signed char subType) {
 }
 
 Segment::Segment(DynArray<signed char>& bytes)
-    : m_cFlag(0), m_cMainType(-1), m_cSubType(-1), m_cParamCount(0), m_iId(0), m_iSubId(0), m_bFlushed(true),
+    : m_cFlag(0),
+      m_cMainType(-1),
+      m_cSubType(-1),
+      m_cParamCount(0),
+      m_iId(0),
+      m_iSubId(0),
+      m_bFlushed(true),
       m_iReadPos(kHeadSize) {
     m_nClassId = kClassId;
     m_arrData = bytes.isNull() ? DynArray<signed char>(0) : bytes;
@@ -56,13 +62,20 @@ Segment::Segment(DynArray<signed char>& bytes)
 }
 
 Segment::Segment(DynArray<signed char>& bytes, int offset, int length)
-    : m_cFlag(0), m_cMainType(-1), m_cSubType(-1), m_cParamCount(0), m_iId(0), m_iSubId(0), m_bFlushed(true),
+    : m_cFlag(0),
+      m_cMainType(-1),
+      m_cSubType(-1),
+      m_cParamCount(0),
+      m_iId(0),
+      m_iSubId(0),
+      m_bFlushed(true),
       m_iReadPos(kHeadSize) {
     m_nClassId = kClassId;
     const int count = length & kLengthMask;
     if (ENGINE_ASSERT(offset >= 0) && ENGINE_ASSERT(!bytes.isNull()) &&
         ENGINE_ASSERT(count <= bytes.length() - offset)) {
-        m_arrData = count > 0 ? DynArray<signed char>(bytes.getPtr() + offset, count) : DynArray<signed char>(0);
+        m_arrData =
+            count > 0 ? DynArray<signed char>(bytes.getPtr() + offset, count) : DynArray<signed char>(0);
     } else {
         m_arrData = DynArray<signed char>(0);
     }
@@ -70,7 +83,13 @@ Segment::Segment(DynArray<signed char>& bytes, int offset, int length)
 }
 
 Segment::Segment(SmartPointer<DataInputStream>& in)
-    : m_cFlag(0), m_cMainType(-1), m_cSubType(-1), m_cParamCount(0), m_iId(0), m_iSubId(0), m_bFlushed(true),
+    : m_cFlag(0),
+      m_cMainType(-1),
+      m_cSubType(-1),
+      m_cParamCount(0),
+      m_iId(0),
+      m_iSubId(0),
+      m_bFlushed(true),
       m_iReadPos(kHeadSize) {
     m_nClassId = kClassId;
     m_arrData = DynArray<signed char>(0);
@@ -392,8 +411,8 @@ DynArray<signed char> Segment::readBytes() {
         m_iReadPos = m_arrData.length();
         return DynArray<signed char>(0);
     }
-    DynArray<signed char> value = count > 0 ? DynArray<signed char>(m_arrData.getPtr() + m_iReadPos, count)
-                                            : DynArray<signed char>(0);
+    DynArray<signed char> value =
+        count > 0 ? DynArray<signed char>(m_arrData.getPtr() + m_iReadPos, count) : DynArray<signed char>(0);
     m_iReadPos += count;
     return value;
 }
@@ -556,7 +575,7 @@ void Segment::release() {
 }
 
 bool Segment::equals(SmartPointer<Object>& other) {
-    if (other.isNull() || !other->instanceof(kClassId)) {
+    if (other.isNull() || !other->instanceof (kClassId)) {
         return false;
     }
     const Segment* segment = static_cast<const Segment*>(other.Ptr());

@@ -17,7 +17,7 @@ class DataOutputStream;
 namespace TOVRA {
 
 class Segment : public Object {
-public:
+  public:
     // The class id that equals tests for.
     static const int kClassId = 1;
     // Packets above this total length are rejected.
@@ -98,7 +98,7 @@ public:
     // The packet bytes (after flush for a segment built for writing).
     const DynArray<signed char>& getData() const { return m_arrData; }
 
-private:
+  private:
     void initWriting(signed char mainType, signed char subType);
     void takeHead();
     bool has(long long bytes) const;

@@ -30,9 +30,9 @@ int tagOf(const std::string& type) {
     static const struct {
         const char* word;
         int tag;
-    } kTags[] = {{"byte", 0x01},    {"bool", 0x02},    {"short", 0x03},    {"int", 0x04},
-                 {"long", 0x05},    {"string", 0x06},  {"float", 0x07},    {"bytes", 0x81},
-                 {"bool[]", 0x82},  {"short[]", 0x83}, {"int[]", 0x84},    {"long[]", 0x85},
+    } kTags[] = {{"byte", 0x01},     {"bool", 0x02},    {"short", 0x03},  {"int", 0x04},
+                 {"long", 0x05},     {"string", 0x06},  {"float", 0x07},  {"bytes", 0x81},
+                 {"bool[]", 0x82},   {"short[]", 0x83}, {"int[]", 0x84},  {"long[]", 0x85},
                  {"string[]", 0x86}, {"float[]", 0x87}, {"bytes[]", 0x01}};
     for (const auto& t : kTags) {
         if (type == t.word) return t.tag;
@@ -106,7 +106,7 @@ std::string walkBody(const Bytes& message, const std::vector<std::string>& types
 }
 
 class EveryMessageClass : public ::testing::Test {
-protected:
+  protected:
     void check(const ProtocolClassInfo& info, bool filled) {
         SCOPED_TRACE(std::string(info.className) + (filled ? " filled" : " fresh"));
         const message_test::MessageFieldAccess* access = message_test::findFieldAccess(info.className);

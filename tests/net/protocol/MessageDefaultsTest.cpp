@@ -23,7 +23,8 @@ TEST(MessageDefaults, FreshAndFilledObjectsEncodeAsTheTablesSay) {
     const WireCase cases[] = {
         // ACCOUNT_Register: NeedReturn starts true.
         {10, 1, nullptr,
-         "00 0A 01 00 00 00 21 08 06 00 00 06 00 00 06 00 00 06 00 00 06 00 00 02 01 04 00 00 00 00 06 00 00"},
+         "00 0A 01 00 00 00 21 08 06 00 00 06 00 00 06 00 00 06 00 00 06 00 00 02 01 04 00 00 00 00 06 00 "
+         "00"},
         // OPERATION_SendGotoMap: Loadui 0, MapType -1.
         {20, 40, nullptr, "00 14 28 00 00 00 1A 06 03 00 00 03 00 00 03 00 00 01 00 04 00 00 00 00 01 FF"},
         // OPERATION_Message: two empty strings and CloseMode 1.
@@ -84,7 +85,8 @@ TEST(MessageDefaults, FreshAndFilledObjectsEncodeAsTheTablesSay) {
             ProtocolCreator::New(static_cast<signed char>(c.main), static_cast<signed char>(c.sub)));
         ASSERT_NE(nullptr, message.get()) << c.main << "/" << c.sub;
         if (c.fill) c.fill(message.get());
-        EXPECT_EQ(hexOf(hex(c.wire)), hexOf(bytesOf(message->abstractDataToBytes()))) << message->getSubProtocolName();
+        EXPECT_EQ(hexOf(hex(c.wire)), hexOf(bytesOf(message->abstractDataToBytes())))
+            << message->getSubProtocolName();
     }
 }
 

@@ -17,16 +17,31 @@ namespace {
 
 // Builds big-endian untagged bytes the way the server packs these fields.
 class Packer {
-public:
+  public:
     Packer() : m_out(&m_bytes) {}
-    Packer& i32(int v) { m_out.writeInt(v); return *this; }
-    Packer& i16(int v) { m_out.writeShort(v); return *this; }
-    Packer& i8(int v) { m_out.writeByte(v); return *this; }
-    Packer& str(const std::string& s) { m_out.writeString(s); return *this; }
-    Packer& raw(const Bytes& b) { for (unsigned char c : b) m_out.writeByte(c); return *this; }
+    Packer& i32(int v) {
+        m_out.writeInt(v);
+        return *this;
+    }
+    Packer& i16(int v) {
+        m_out.writeShort(v);
+        return *this;
+    }
+    Packer& i8(int v) {
+        m_out.writeByte(v);
+        return *this;
+    }
+    Packer& str(const std::string& s) {
+        m_out.writeString(s);
+        return *this;
+    }
+    Packer& raw(const Bytes& b) {
+        for (unsigned char c : b) m_out.writeByte(c);
+        return *this;
+    }
     DynArray<signed char> bytes() { return m_bytes.toByteArray(); }
 
-private:
+  private:
     ByteArrayOutputStream m_bytes;
     DataOutputStream m_out;
 };

@@ -43,8 +43,10 @@ TEST(ProtocolWriter, WritesEachValueWithItsTagAndCountsIt) {
         {"short -2", [](ProtocolWriter& w) { w.writeShort(-2); }, "03 FF FE", 1},
         {"empty string", [](ProtocolWriter& w) { w.writeString(""); }, "06 00 00", 1},
         {"string abc", [](ProtocolWriter& w) { w.writeString("abc"); }, "06 00 03 61 62 63", 1},
-        {"empty booleans", [](ProtocolWriter& w) { w.writeBooleans(DynArray<unsigned char>(0)); }, "82 00 00", 1},
-        {"empty bytes", [](ProtocolWriter& w) { w.writeBytes(DynArray<signed char>(0)); }, "81 00 00 00 00", 1},
+        {"empty booleans", [](ProtocolWriter& w) { w.writeBooleans(DynArray<unsigned char>(0)); }, "82 00 00",
+         1},
+        {"empty bytes", [](ProtocolWriter& w) { w.writeBytes(DynArray<signed char>(0)); }, "81 00 00 00 00",
+         1},
         {"null bytes", [](ProtocolWriter& w) { w.writeBytes(DynArray<signed char>()); }, "81 FF FF FF FF", 1},
         {"null ints", [](ProtocolWriter& w) { w.writeInts(DynArray<int>()); }, "84 FF FF", 1},
         {"booleans as 1 or 0",
@@ -91,7 +93,8 @@ TEST(ProtocolWriter, WritesEachValueWithItsTagAndCountsIt) {
          "87 00 01 C0 00 00 00", 1},
         {"list of {01} and {}", [](ProtocolWriter& w) { w.writeListBytes(twoArrays()); },
          "01 02 81 00 00 00 01 01 81 00 00 00 00", 3},
-        {"null list", [](ProtocolWriter& w) { w.writeListBytes(DynArray<DynArray<signed char> >()); }, "01 FF", 1},
+        {"null list", [](ProtocolWriter& w) { w.writeListBytes(DynArray<DynArray<signed char> >()); },
+         "01 FF", 1},
     };
     for (const WriteCase& c : cases) {
         ProtocolWriter writer;
@@ -225,8 +228,10 @@ TEST(ProtocolReader, MarksMalformedBodiesAndReadsNothingOutside) {
         {"booleans past the end", "82 00 02 01", [](ProtocolReader& r) { r.readBooleans(); }},
         {"negative list count", "01 FE", [](ProtocolReader& r) { r.readListBytes(); }},
         {"list longer than the body", "01 05 81 00 00 00 00", [](ProtocolReader& r) { r.readListBytes(); }},
-        {"list element past the end", "01 01 81 00 00 00 04 01", [](ProtocolReader& r) { r.readListBytes(); }},
-        {"head cut short", "00 0A 14 00", [](ProtocolReader& r) {
+        {"list element past the end", "01 01 81 00 00 00 04 01",
+         [](ProtocolReader& r) { r.readListBytes(); }},
+        {"head cut short", "00 0A 14 00",
+         [](ProtocolReader& r) {
              AbstractData message;
              r.readProtocolHead(&message);
          }},

@@ -83,8 +83,7 @@ const CatalogueModule kCatalogue[] = {
      "1 StatusChanged, 2 CommitDailyTask, 3 CommitDailyTaskOk, 4 GetDailyTaskList, "
      "5 SendDailyTaskList, 6 GetDailyTaskInfo, 7 SendDailyTaskInfo, 8 GetDailyTaskStatus, "
      "9 GetDailyTaskStatusOk, 10 GetPublicNoticeUrl, 11 SendPublicNoticeUrl"},
-    {"EXCHANGECODE", 14,
-     "1 SendExchangeCode, 2 SendExchangeCodeOk"},
+    {"EXCHANGECODE", 14, "1 SendExchangeCode, 2 SendExchangeCodeOk"},
     {"TASK", 19,
      "1 RequestTask, 2 SendTask, 3 GetTaskDesc, 4 SendTaskDesc, 5 CommitTask, "
      "6 TaskCompleted, 7 AbandonTask, 9 TaskStateChanged, 10 GetTaskList, 11 SendTaskList, "
@@ -130,8 +129,7 @@ const CatalogueModule kCatalogue[] = {
      "114 ChangeFriendStatus, 115 OperationResult, 116 GetGiftFriends, 117 SendGiftFriends, "
      "118 ReceiveGift, 119 GetAssistant, 120 SendAssistant, 121 ChangeGameTargetStatus, "
      "122 GetGameTargetPrize, 123 SendDescItem, 124 GoInAssist, 125 SendGoInAssistResult"},
-    {"CHANNEL", 22,
-     "1 Chat, 2 SyncChannels, 10 ChatSync"},
+    {"CHANNEL", 22, "1 Chat, 2 SyncChannels, 10 ChatSync"},
     {"BATTLE", 24,
      "1 Request, 2 Result, 3 Init, 10 RoundReady, 11 RoundFight, 12 RoundEnd, 13 BattleEnd, "
      "14 GetBattlePos, 15 SendBattlePos, 16 ChangeBattlePos, 17 BattlePosResult, "
@@ -176,8 +174,7 @@ const CatalogueModule kCatalogue[] = {
      "66 SendCommunityRewardActionList, 67 ActivateCommunityReward, 68 JoinCommunityReward, "
      "69 AwardCommunityReward, 70 SearchCommunityOk, 71 AwardCommunityRewardOk, "
      "72 Contribute, 73 ContributeOk, 74 ResetCommunityId, 75 AwardCommunityTaskOk"},
-    {"AUCTION", 35,
-     "1 CreateAuction, 2 CreateAuctionResult, 3 Bid, 5 DirectBuy, 7 Search, 8 SearchResult"},
+    {"AUCTION", 35, "1 CreateAuction, 2 CreateAuctionResult, 3 Bid, 5 DirectBuy, 7 Search, 8 SearchResult"},
     {"MAIL", 38,
      "1 NewMailNotify, 5 SendMail, 6 SendMailResult, 7 GetMailDetail, 8 SendMailDetail, "
      "9 GetMailAttachment, 10 GetMailAttachmentResult, 11 DeleteMail, 12 DeleteMailResult, "
@@ -231,8 +228,7 @@ const CatalogueModule kCatalogue[] = {
      "11 SendStarTalentDetail, 12 GetReplaceTalentList, 13 SendReplaceTalentList, "
      "14 ReplaceTalentRequest, 15 ReplaceTalentUpdate, 16 TalentResult, 17 TalentLevelUp, "
      "18 LevelUpUpdate"},
-    {"SYSTEM", 80,
-     "4 ShakeHands, 5 TopHands"},
+    {"SYSTEM", 80, "4 ShakeHands, 5 TopHands"},
     {"RESOURCE", 100,
      "1 RequestResConfig, 2 UpdateResConfig, 3 RequestRes, 4 SendRequestRes, 5 RequestResUrl, "
      "6 SendRequestResUrl"},
@@ -306,8 +302,7 @@ const CatalogueModule kCatalogue[] = {
      "1 Request, 2 NotifyStatus, 3 NotifyPlayerStatus, 4 Enter, 5 Exit, 6 Battle, 7 UpdateHp, "
      "8 UpdateRanking, 9 GetRankingRedraw, 10 RequestInspire, 11 ResponseInspire, "
      "12 NotifyPassReward, 13 SendEndReward"},
-    {"ERROR", 255,
-     "255 ProtocolError"},
+    {"ERROR", 255, "255 ProtocolError"},
 };
 
 struct Entry {
@@ -424,7 +419,8 @@ TEST(ProtocolCreator, GapsAndOutsidersGiveNull) {
                 ProtocolCreator::New(static_cast<signed char>(main), static_cast<signed char>(sub)));
             const bool expected = pairs.count({main, sub}) > 0;
             if (expected != (message != nullptr)) {
-                ADD_FAILURE() << "New(" << main << ", " << sub << ") " << (expected ? "gave null" : "gave a class");
+                ADD_FAILURE() << "New(" << main << ", " << sub << ") "
+                              << (expected ? "gave null" : "gave a class");
             }
             created += message != nullptr;
         }
@@ -437,11 +433,21 @@ TEST(ProtocolCreator, NamedPairs) {
         int main, sub;
         const char* className;  // null: no class
     } cases[] = {
-        {10, 20, "ACCOUNT_Login"},         {10, 25, nullptr},          {-1, -1, "ERROR_ProtocolError"},
-        {-1, 0, nullptr},                  {-1, 1, nullptr},           {-127, 1, nullptr},
-        {0, 0, nullptr},                   {110, 1, nullptr},          {22, 1, "CHANNEL_Chat"},
-        {22, 2, "CHANNEL_SyncChannels"},   {22, 10, "CHANNEL_ChatSync"}, {22, 3, nullptr},
-        {106, 9, "PURCHASE_IOSSendProductCheckInfo"}, {80, 4, "SYSTEM_ShakeHands"}, {21, 92, "PLAYER_SendPosition"},
+        {10, 20, "ACCOUNT_Login"},
+        {10, 25, nullptr},
+        {-1, -1, "ERROR_ProtocolError"},
+        {-1, 0, nullptr},
+        {-1, 1, nullptr},
+        {-127, 1, nullptr},
+        {0, 0, nullptr},
+        {110, 1, nullptr},
+        {22, 1, "CHANNEL_Chat"},
+        {22, 2, "CHANNEL_SyncChannels"},
+        {22, 10, "CHANNEL_ChatSync"},
+        {22, 3, nullptr},
+        {106, 9, "PURCHASE_IOSSendProductCheckInfo"},
+        {80, 4, "SYSTEM_ShakeHands"},
+        {21, 92, "PLAYER_SendPosition"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<AbstractData> message(

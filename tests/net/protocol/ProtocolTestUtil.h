@@ -78,15 +78,18 @@ inline DynArray<signed char> arrayOf(const Bytes& bytes) {
 
 // Records assertion reports while it lives.
 class AssertRecorder {
-public:
-    AssertRecorder() { m_previous = engine::setAssertHandler(&AssertRecorder::record); reports().clear(); }
+  public:
+    AssertRecorder() {
+        m_previous = engine::setAssertHandler(&AssertRecorder::record);
+        reports().clear();
+    }
     ~AssertRecorder() { engine::setAssertHandler(m_previous); }
     static std::vector<std::string>& reports() {
         static std::vector<std::string> list;
         return list;
     }
 
-private:
+  private:
     static void record(const engine::AssertReport& report) { reports().push_back(report.expression); }
     engine::AssertHandler m_previous;
 };

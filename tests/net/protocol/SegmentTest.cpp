@@ -75,8 +75,9 @@ TEST(Segment, ReadsStayWithinTheBytes) {
         const char* name;
         const char* body;
     } cases[] = {
-        {"long text", "06 00 C8 61"}, {"huge byte array", "81 7F FF FF FF 00"}, {"huge count", "84 FF FF 00 00"},
-        {"cut int", "04 00 00"},      {"negative length", "81 FF FF FF F0"},
+        {"long text", "06 00 C8 61"},          {"huge byte array", "81 7F FF FF FF 00"},
+        {"huge count", "84 FF FF 00 00"},      {"cut int", "04 00 00"},
+        {"negative length", "81 FF FF FF F0"},
     };
     for (const auto& c : cases) {
         Bytes packet = concat(hex("00 01 02 00 00 00 00 01"), hex(c.body));

@@ -31,7 +31,8 @@ bool readInt(DataInputStream& in, ByteArrayInputStream& bytes, int& out) {
 
 }  // namespace
 
-bool ChatRecords::readChatLines(int count, const DynArray<signed char>& bytes, std::vector<CHANNEL_Chat>& lines) {
+bool ChatRecords::readChatLines(int count, const DynArray<signed char>& bytes,
+                                std::vector<CHANNEL_Chat>& lines) {
     lines.clear();
     if (count <= 0) {
         return true;
@@ -47,7 +48,8 @@ bool ChatRecords::readChatLines(int count, const DynArray<signed char>& bytes, s
         std::string srcName, destName, msg;
         if (!readInt(in, source, src) || !readText(in, source, srcName) || !readInt(in, source, dest) ||
             !readText(in, source, destName) || !readText(in, source, msg) || !readInt(in, source, itemId) ||
-            !readInt(in, source, itemType) || !readInt(in, source, taskId) || !readInt(in, source, speedType)) {
+            !readInt(in, source, itemType) || !readInt(in, source, taskId) ||
+            !readInt(in, source, speedType)) {
             return false;
         }
         CHANNEL_Chat line;
@@ -69,7 +71,8 @@ bool ChatRecords::readChatSync(const CHANNEL_ChatSync& sync, std::vector<CHANNEL
     return readChatLines(sync.getCount(), sync.getChatSync(), lines);
 }
 
-bool ChatRecords::readChatPlayerDescs(const DynArray<signed char>& bytes, std::vector<ChatPlayerDesc>& players) {
+bool ChatRecords::readChatPlayerDescs(const DynArray<signed char>& bytes,
+                                      std::vector<ChatPlayerDesc>& players) {
     players.clear();
     if (bytes.length() <= 0) {
         return false;

@@ -18,12 +18,13 @@ struct ChatPlayerDesc {
 };
 
 class ChatRecords {
-public:
+  public:
     // The count chat lines of a ChatSync byte field, in order: each nine untagged
     // big-endian values in the field order of CHANNEL_Chat, read into a fresh CHANNEL_Chat
     // (its start values first). A count of 0 or less gives no line. When the bytes end
     // inside a line the lines before it are kept and the result is false.
-    static bool readChatLines(int count, const DynArray<signed char>& bytes, std::vector<CHANNEL_Chat>& lines);
+    static bool readChatLines(int count, const DynArray<signed char>& bytes,
+                              std::vector<CHANNEL_Chat>& lines);
     // The lines of a received CHANNEL_ChatSync (its Count and ChatSync).
     static bool readChatSync(const CHANNEL_ChatSync& sync, std::vector<CHANNEL_Chat>& lines);
 

@@ -3,7 +3,8 @@
 #include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
 
-bool ResourceRecords::readResourceFiles(const DynArray<signed char>& bytes, std::vector<ResourceFile>& files) {
+bool ResourceRecords::readResourceFiles(const DynArray<signed char>& bytes,
+                                        std::vector<ResourceFile>& files) {
     files.clear();
     if (bytes.length() < 2) {
         return false;
@@ -39,4 +40,3 @@ bool ResourceRecords::readResourceFiles(const DynArray<signed char>& bytes, std:
     files.swap(read);
     return true;
 }
-

@@ -13,7 +13,7 @@ struct ResourceFile {
 };
 
 class ResourceRecords {
-public:
+  public:
     // A 16-bit big-endian file count, then per file its path (16-bit length and bytes), a
     // 32-bit length and that many bytes; files come out in container order. A negative
     // length or a container that ends inside a file gives false and no files.
