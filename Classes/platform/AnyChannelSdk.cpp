@@ -73,7 +73,8 @@ void AnyChannelSdk::onPayCallback(int /*nCode*/, const std::string& /*strMsg*/,
     // No payment outcome reaches the game through the channel SDK.
 }
 
-void AnyChannelSdk::onSdkCallback(engine::channel::UserPlugin* /*pPlugin*/, int nCode, const std::string& strMsg) {
+void AnyChannelSdk::onSdkCallback(engine::channel::UserPlugin* /*pPlugin*/, int nCode,
+                                  const std::string& strMsg) {
     switch (nCode) {
         case 0:
             m_bInited = true;

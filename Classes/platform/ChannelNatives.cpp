@@ -29,7 +29,8 @@ jstring toJava(JNIEnv* pEnv, const std::string& strText) {
 
 }  // namespace
 
-#define TOVRA_WRAPPER_NATIVE(name) extern "C" JNIEXPORT void JNICALL Java_com_tovra_wrapper_##name(JNIEnv*, jobject)
+#define TOVRA_WRAPPER_NATIVE(name) \
+    extern "C" JNIEXPORT void JNICALL Java_com_tovra_wrapper_##name(JNIEnv*, jobject)
 
 TOVRA_WRAPPER_NATIVE(nativeInitChannelSdk) {
     onMainThread([] { AnyChannelSdk::getInstance()->initChannelSdkInUiThread(); });
@@ -137,13 +138,13 @@ extern "C" JNIEXPORT void JNICALL Java_com_tovra_wrapper_nativePayMode(JNIEnv* p
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_com_tovra_wrapper_nativeIsSupportFunction(JNIEnv* pEnv, jobject,
-                                                                                      jstring pName) {
+                                                                                     jstring pName) {
     return PluginChannel::getInstance()->isSupportFunction(engine::jni::toString(pEnv, pName)) ? JNI_TRUE
-                                                                                                : JNI_FALSE;
+                                                                                               : JNI_FALSE;
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_tovra_wrapper_nativeExcuteFunction(JNIEnv* pEnv, jobject,
-                                                                               jstring pName) {
+                                                                              jstring pName) {
     std::string strName = engine::jni::toString(pEnv, pName);
     onMainThread([strName] { PluginChannel::getInstance()->callUserFunction(strName); });
 }

@@ -50,8 +50,8 @@ bool GameOption::getBool(const char* pKey, bool bDefault) {
     if (!call.open(pKey, "getBoolean", "(Ljava/lang/String;Z)Z")) {
         return bDefault;
     }
-    jboolean bValue = call.t.env->CallStaticBooleanMethod(call.t.classID, call.t.methodID, call.pKey,
-                                                          static_cast<jboolean>(bDefault ? JNI_TRUE : JNI_FALSE));
+    jboolean bValue = call.t.env->CallStaticBooleanMethod(
+        call.t.classID, call.t.methodID, call.pKey, static_cast<jboolean>(bDefault ? JNI_TRUE : JNI_FALSE));
     return call.threw() ? bDefault : bValue == JNI_TRUE;
 }
 
@@ -100,7 +100,8 @@ void GameOption::getString(const char* pKey, const char* pDefault, char* pBuffer
         return;
     }
     jstring pDefaultText = cStringToJString(call.t.env, pDefault);
-    jobject pValue = call.t.env->CallStaticObjectMethod(call.t.classID, call.t.methodID, call.pKey, pDefaultText);
+    jobject pValue =
+        call.t.env->CallStaticObjectMethod(call.t.classID, call.t.methodID, call.pKey, pDefaultText);
     if (call.threw()) {
         pValue = nullptr;
     }
@@ -125,7 +126,8 @@ void GameOption::setBool(const char* pKey, bool bValue) {
 void GameOption::setInt(const char* pKey, int nValue) {
     OptionCall call;
     if (call.open(pKey, "setInt", "(Ljava/lang/String;I)V")) {
-        call.t.env->CallStaticVoidMethod(call.t.classID, call.t.methodID, call.pKey, static_cast<jint>(nValue));
+        call.t.env->CallStaticVoidMethod(call.t.classID, call.t.methodID, call.pKey,
+                                         static_cast<jint>(nValue));
         call.threw();
     }
 }
@@ -133,7 +135,8 @@ void GameOption::setInt(const char* pKey, int nValue) {
 void GameOption::setLong(const char* pKey, int32_t nValue) {
     OptionCall call;
     if (call.open(pKey, "setLong", "(Ljava/lang/String;J)V")) {
-        call.t.env->CallStaticVoidMethod(call.t.classID, call.t.methodID, call.pKey, static_cast<jlong>(nValue));
+        call.t.env->CallStaticVoidMethod(call.t.classID, call.t.methodID, call.pKey,
+                                         static_cast<jlong>(nValue));
         call.threw();
     }
 }
@@ -142,7 +145,8 @@ void GameOption::setFloat(const char* pKey, float fValue) {
     OptionCall call;
     if (call.open(pKey, "setFloat", "(Ljava/lang/String;F)V")) {
         // A float travels through the variable arguments as a double.
-        call.t.env->CallStaticVoidMethod(call.t.classID, call.t.methodID, call.pKey, static_cast<jdouble>(fValue));
+        call.t.env->CallStaticVoidMethod(call.t.classID, call.t.methodID, call.pKey,
+                                         static_cast<jdouble>(fValue));
         call.threw();
     }
 }

@@ -14,7 +14,8 @@ class UserPlugin;
 class IPluginCallback {
   public:
     virtual ~IPluginCallback() {}
-    virtual void onSdkCallback(engine::channel::UserPlugin* pPlugin, int nCode, const std::string& strMsg) = 0;
+    virtual void onSdkCallback(engine::channel::UserPlugin* pPlugin, int nCode,
+                               const std::string& strMsg) = 0;
     virtual void onPayCallback(int nCode, const std::string& strMsg,
                                std::map<std::string, std::string> mProductInfo) = 0;
 };

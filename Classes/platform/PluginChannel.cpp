@@ -41,7 +41,8 @@ engine::channel::Framework& framework() {
 
 // Reads a JSON object's members into the map; false when the text does not parse.
 template <size_t N>
-bool readFields(const std::string& strJson, const Field (&fields)[N], std::map<std::string, std::string>& mOut) {
+bool readFields(const std::string& strJson, const Field (&fields)[N],
+                std::map<std::string, std::string>& mOut) {
     KSpineJson tJson;
     if (!tJson.initWithString(strJson.c_str())) {
         return false;
@@ -257,7 +258,8 @@ void PluginChannel::ChoosePayMode(const std::vector<std::string>& /*vKeys*/) {}
 
 void PluginChannel::ShowTipDialog() {}
 
-void PluginChannel::onActionResult(engine::channel::UserPlugin* pPlugin, int nCode, const std::string& strMsg) {
+void PluginChannel::onActionResult(engine::channel::UserPlugin* pPlugin, int nCode,
+                                   const std::string& strMsg) {
     std::string strCopy = strMsg;
     engine::Director::getInstance()->runOnMainThread(
         [pPlugin, nCode, strCopy] { getInstance()->handleActionResult(pPlugin, nCode, strCopy); });

@@ -74,7 +74,8 @@ class PluginChannel : public engine::channel::PayResultListener, public engine::
   private:
     PluginChannel();
     void handleActionResult(engine::channel::UserPlugin* pPlugin, int nCode, const std::string& strMsg);
-    void handlePayResult(int nCode, const std::string& strMsg, const std::map<std::string, std::string>& mInfo);
+    void handlePayResult(int nCode, const std::string& strMsg,
+                         const std::map<std::string, std::string>& mInfo);
     // The pay-mode chooser and the tip hook of the shell; they do nothing.
     void ChoosePayMode(const std::vector<std::string>& vKeys);
     void ShowTipDialog();

@@ -225,12 +225,9 @@ const char* WUtil::getPlistName(int nChannelId) {
         int nChannel;
         const char* pPlist;
     } kPlists[] = {
-        {1101, "icon/icon_mek/mek_Info.plist"},
-        {1110, "icon/icon_pp/pp_Info.plist"},
-        {1111, "icon/icon_tb/tb_Info.plist"},
-        {1112, "icon/icon_souyoupindao/souyoupindao_Info.plist"},
-        {1113, "icon/icon_18183/18183_Info.plist"},
-        {1114, "icon/icon_gaoquwang/gaoquwang_Info.plist"},
+        {1101, "icon/icon_mek/mek_Info.plist"},     {1110, "icon/icon_pp/pp_Info.plist"},
+        {1111, "icon/icon_tb/tb_Info.plist"},       {1112, "icon/icon_souyoupindao/souyoupindao_Info.plist"},
+        {1113, "icon/icon_18183/18183_Info.plist"}, {1114, "icon/icon_gaoquwang/gaoquwang_Info.plist"},
     };
     for (const auto& tEntry : kPlists) {
         if (tEntry.nChannel == nChannelId) {
@@ -401,8 +398,8 @@ float WUtil::getFontHeight(const char* /*pText*/, float fFontSize) {
     return fFontSize;
 }
 
-engine::Size WUtil::getTextSize(const char* /*pText*/, const engine::Size& /*tSize*/, const char* /*pFontName*/,
-                                float fFontSize) {
+engine::Size WUtil::getTextSize(const char* /*pText*/, const engine::Size& /*tSize*/,
+                                const char* /*pFontName*/, float fFontSize) {
     return engine::Size(fFontSize, fFontSize);
 }
 

@@ -20,7 +20,8 @@ class qorAnalytics {
     void init() {}
     engine::channel::AnalyticsPlugin* getProtocolAnalytics() const { return m_pAnalytics; }
     engine::channel::AnalyticsPlugin* getAnalyticsPlugin() const { return m_pAnalytics; }
-    static void logEvent(const char* /*pEvent*/, const std::map<std::string, std::string>* /*pParams*/ = nullptr) {}
+    static void logEvent(const char* /*pEvent*/,
+                         const std::map<std::string, std::string>* /*pParams*/ = nullptr) {}
 
   private:
     qorAnalytics() : m_pAnalytics(nullptr) {}

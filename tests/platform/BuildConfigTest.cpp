@@ -1,6 +1,4 @@
 // The build configuration file: where it is read from and how a broken one is refused.
-#include "platform/BuildConfig.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "platform/BuildConfig.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ TEST(BuildConfig, IncompleteOrBrokenFilesAreRefusedWithoutShowingValues) {
     BuildConfig tOut;
     tOut.m_strAppKey = "kept";
 
-    std::ofstream(szPath) << "{\"channelAppKey\":\"SECRET-KEY-VALUE\",\"channelPrivateKey\":\"PRIVATE-VALUE\"}";
+    std::ofstream(szPath)
+        << "{\"channelAppKey\":\"SECRET-KEY-VALUE\",\"channelPrivateKey\":\"PRIVATE-VALUE\"}";
     engine::LogCapture tLog;
     EXPECT_FALSE(BuildConfig::load(szPath, tOut));
     EXPECT_EQ(tOut.m_strAppKey, "kept");

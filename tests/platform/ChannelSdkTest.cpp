@@ -91,8 +91,9 @@ class ChannelSdkTest : public ::testing::Test {
     }
     static size_t countPrefix(const std::string& strPrefix) {
         const auto vCalls = calls();
-        return std::count_if(vCalls.begin(), vCalls.end(),
-                             [&](const std::string& s) { return s.compare(0, strPrefix.size(), strPrefix) == 0; });
+        return std::count_if(vCalls.begin(), vCalls.end(), [&](const std::string& s) {
+            return s.compare(0, strPrefix.size(), strPrefix) == 0;
+        });
     }
     static engine::channel::Config withPayments(std::vector<std::string> vKeys) {
         engine::channel::Config tConfig;
@@ -118,7 +119,8 @@ TEST_F(ChannelSdkTest, LoadingHandsTheConfiguredCredentialsAndNeverLogsThem) {
     EXPECT_TRUE(called("analytics.setCaptureUncaughtException(true)"));
     EXPECT_TRUE(called("analytics.setSessionContinueMillis(15000)"));
     EXPECT_TRUE(called("analytics.logTimedEventBegin(Load)"));
-    for (const std::string& strSecret : {tConfig.m_strAppKey, tConfig.m_strAppSecret, tConfig.m_strPrivateKey}) {
+    for (const std::string& strSecret :
+         {tConfig.m_strAppKey, tConfig.m_strAppSecret, tConfig.m_strPrivateKey}) {
         EXPECT_FALSE(tLog.contains(strSecret));
     }
 }
@@ -150,8 +152,9 @@ TEST_F(ChannelSdkTest, PaymentRequestMembersAreCopiedAndOthersDropped) {
         "{\"Product_Price\":\"6\",\"Product_Id\":\"p1\",\"Product_Name\":\"gem\",\"Server_Id\":\"3\","
         "\"Product_Count\":\"2\",\"Role_Id\":\"77\",\"Role_Name\":\"hero\",\"Role_Grade\":\"9\","
         "\"Role_Balance\":\"5\",\"EXT\":\"x\"}");
-    EXPECT_TRUE(called("payment[alipay].pay({Product_Count=2, Product_Id=p1, Product_Name=gem, Product_Price=6, "
-                       "Role_Balance=5, Role_Grade=9, Role_Id=77, Role_Name=hero, Server_Id=3})"));
+    EXPECT_TRUE(
+        called("payment[alipay].pay({Product_Count=2, Product_Id=p1, Product_Name=gem, Product_Price=6, "
+               "Role_Balance=5, Role_Grade=9, Role_Id=77, Role_Name=hero, Server_Id=3})"));
     // Text that does not parse starts nothing and keeps the last request.
     Framework::getInstance().setPaying(false);
     Framework::getInstance().clearCallLog();

@@ -1,6 +1,4 @@
 // The option store and the soft keyboard through the Java bridge.
-#include "platform/GameOption.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
+#include "platform/GameOption.h"
 #include "platform/Ime.h"
 
 namespace {
@@ -88,7 +87,7 @@ TEST_F(GameOptionTest, StringCopiesAreBoundedAndTerminated) {
     char szFour[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
     GameOption::getString("long", "", szFour, 4);
     EXPECT_STREQ(szFour, "abc");
-    EXPECT_EQ(szFour[4], 'x');  // nothing written past the given size
+    EXPECT_EQ(szFour[4], 'x');                       // nothing written past the given size
     GameOption::getString("long", "", nullptr, 10);  // a null buffer: nothing happens
 }
 

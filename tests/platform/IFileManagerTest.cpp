@@ -1,7 +1,5 @@
 // The writable folders in a temporary root: document and cache paths, folder
 // creation inside the root only, file existence, and the two private files.
-#include "platform/IFileManager.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/Files.h"
 #include "platform/FileHelper.h"
+#include "platform/IFileManager.h"
 #include "platform/WSysConfig.h"
 #include "platform/WUtil.h"
 

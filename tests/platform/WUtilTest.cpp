@@ -1,7 +1,5 @@
 // Device utilities: the scrambler, hex text, versions by channel, device ids
 // from the Java shell, and the text and geometry helpers.
-#include "platform/WUtil.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/Files.h"
 #include "platform/StrUtil.h"
+#include "platform/WUtil.h"
 
 namespace {
 
@@ -110,14 +109,10 @@ TEST_F(WUtilVersionTest, ChannelIdChoosesThePropertyList) {
         const char* pPlist;
     };
     const Case vCases[] = {
-        {1101, "icon/icon_mek/mek_Info.plist"},
-        {1110, "icon/icon_pp/pp_Info.plist"},
-        {1111, "icon/icon_tb/tb_Info.plist"},
-        {1112, "icon/icon_souyoupindao/souyoupindao_Info.plist"},
-        {1113, "icon/icon_18183/18183_Info.plist"},
-        {1114, "icon/icon_gaoquwang/gaoquwang_Info.plist"},
-        {1100, "info/plom-pc/Info.plist"},
-        {0, "info/plom-pc/Info.plist"},
+        {1101, "icon/icon_mek/mek_Info.plist"},     {1110, "icon/icon_pp/pp_Info.plist"},
+        {1111, "icon/icon_tb/tb_Info.plist"},       {1112, "icon/icon_souyoupindao/souyoupindao_Info.plist"},
+        {1113, "icon/icon_18183/18183_Info.plist"}, {1114, "icon/icon_gaoquwang/gaoquwang_Info.plist"},
+        {1100, "info/plom-pc/Info.plist"},          {0, "info/plom-pc/Info.plist"},
     };
     for (const Case& c : vCases) {
         EXPECT_STREQ(WUtil::getPlistName(c.nChannel), c.pPlist) << c.nChannel;
@@ -220,7 +215,10 @@ TEST(WUtilText, CharacterClassesAndTrimming) {
         const char* pBoth;
         const char* pLeft;
         const char* pRight;
-    } vTrims[] = {{"  a  ", "a", "a  ", "  a"}, {"a", "a", "a", "a"}, {"   ", "", "", ""}, {"\ta ", "\ta", "\ta ", "\ta"}};
+    } vTrims[] = {{"  a  ", "a", "a  ", "  a"},
+                  {"a", "a", "a", "a"},
+                  {"   ", "", "", ""},
+                  {"\ta ", "\ta", "\ta ", "\ta"}};
     for (const auto& c : vTrims) {
         std::string strBoth = c.pIn, strLeft = c.pIn, strRight = c.pIn;
         StrUtil::TrimSpace(strBoth);

@@ -1,11 +1,10 @@
 // Texts owned by the frame's release pool: itoa, Format and Strcat.
-#include "platform/strtempString.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
+#include "platform/strtempString.h"
 
 namespace {
 

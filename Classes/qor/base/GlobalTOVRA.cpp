@@ -48,7 +48,8 @@ const GlobalTOVRA::ServerEntry* GlobalTOVRA::serverTable() {
             ServerEntry& tEntry = vEntries[static_cast<size_t>(i)];
             std::memset(&tEntry, 0, sizeof(tEntry));
             if (static_cast<size_t>(i) < vHosts.size()) {
-                std::strncpy(tEntry.szHost, vHosts[static_cast<size_t>(i)].c_str(), sizeof(tEntry.szHost) - 1);
+                std::strncpy(tEntry.szHost, vHosts[static_cast<size_t>(i)].c_str(),
+                             sizeof(tEntry.szHost) - 1);
             }
             std::strncpy(tEntry.szPort, "80", sizeof(tEntry.szPort) - 1);
         }

@@ -130,9 +130,10 @@ TEST_F(ChannelNativesJvmTest, JavaStartsTheSdkAndTheNativesDriveThePlugins) {
     callNative("nativePay");
     settle();
     EXPECT_TRUE(called("user.callFunction(showToolBar, 1)"));
-    EXPECT_TRUE(called(
-        "payment[alipay].pay({Product_Count=1, Product_Id=0, Product_Name=0, Product_Price=0, Role_Balance=0, "
-        "Role_Grade=0, Role_Id=0, Role_Name=, Server_Id=0})"));
+    EXPECT_TRUE(
+        called("payment[alipay].pay({Product_Count=1, Product_Id=0, Product_Name=0, Product_Price=0, "
+               "Role_Balance=0, "
+               "Role_Grade=0, Role_Id=0, Role_Name=, Server_Id=0})"));
 }
 
 TEST_F(ChannelNativesJvmTest, ResultsCallTheActivityBackWithUtf8Texts) {

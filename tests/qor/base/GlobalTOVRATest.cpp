@@ -1,7 +1,5 @@
 // The global state object: the dispatch server cursor, the current screen,
 // and the identity record with its client text table.
-#include "qor/base/GlobalTOVRA.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/Files.h"
 #include "platform/BuildConfig.h"
+#include "qor/base/GlobalTOVRA.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // The thread wrapper: start and join in every order, the per-thread release
 // pool, and sleeping on the engine clock.
-#include "qor/base/qorThread.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Object.h"
+#include "qor/base/qorThread.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ TEST_F(qorThreadTest, RunsTheBodyOnceInsideItsOwnPool) {
     tThread.join();  // a second join is harmless
     EXPECT_EQ(tRunnable.m_nRuns, 1);
     EXPECT_EQ(tRunnable.m_uPoolDepth, 2u);  // the bottom pool and the thread's scope
-    EXPECT_TRUE(tThread.isAlive());          // never cleared once started
+    EXPECT_TRUE(tThread.isAlive());         // never cleared once started
 }
 
 TEST_F(qorThreadTest, WhatTheBodyAutoreleasesIsReleasedWhenItReturns) {
