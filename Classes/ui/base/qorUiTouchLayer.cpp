@@ -2,18 +2,11 @@
 
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
-#if __has_include("net/socket/qorNetConnect.h")
 #include "net/socket/qorNetConnect.h"
-#define QOR_HAS_NET_CONNECT 1
-#endif
 
 qorUiTouchLayer::qorUiTouchLayer() = default;
 
-qorUiTouchLayer::~qorUiTouchLayer() {
-#ifdef QOR_HAS_NET_CONNECT
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-#endif
-}
+qorUiTouchLayer::~qorUiTouchLayer() { qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this); }
 
 bool qorUiTouchLayer::touchBegan(engine::Touch* touch) {
     (void)touch;
