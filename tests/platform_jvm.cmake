@@ -33,7 +33,8 @@ add_custom_target(platform_jvm_test_classes DEPENDS ${platform_jvm_classes}/com/
 # The program links the shared library itself, so that it sees the same
 # engine and channel singletons the natives act on.
 add_executable(platform_jvm_test ${CMAKE_CURRENT_SOURCE_DIR}/platform/jvm/ChannelNativesJvmTest.cpp)
-target_link_libraries(platform_jvm_test PRIVATE tovra_core ${PLATFORM_JVM_LIBRARY} GTest::gtest GTest::gtest_main)
+target_link_libraries(platform_jvm_test PRIVATE tovra_core ${PLATFORM_JVM_LIBRARY} ${CMAKE_DL_LIBS} GTest::gtest
+  GTest::gtest_main)
 # Only the headers of the libraries inside it: their code comes from the shared library.
 foreach(platform_jvm_lib game foundation engine)
   target_include_directories(platform_jvm_test PRIVATE

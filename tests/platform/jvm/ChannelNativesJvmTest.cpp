@@ -2,6 +2,7 @@
 // natives of com.tovra.wrapper, the natives drive the stand-in channel
 // framework on the main thread, and the native side calls the activity's
 // Java methods back through the JVM.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -155,6 +156,49 @@ TEST_F(ChannelNativesJvmTest, DeviceIdsAndPathsComeFromTheActivity) {
     EXPECT_EQ(WUtil::getMacAdrr(), "");  // the activity has no getMacAddr
     WUtil::openURL("http://example.invalid/news");
     EXPECT_EQ(activityText("lastUrl"), "http://example.invalid/news");
+}
+
+TEST_F(ChannelNativesJvmTest, AllThirtyNativesAreExported) {
+    const char* const kNatives[] = {
+        "nativeInitChannelSdk",
+        "nativeInitPlugins",
+        "nativeUnLoadPlugins",
+        "nativeLogin",
+        "nativeLogout",
+        "nativeAccountSwitch",
+        "nativeDestroy",
+        "nativeEnterPlatform",
+        "nativePay",
+        "nativeResetPayState",
+        "nativeShowToolBar",
+        "nativeHideToolBar",
+        "nativePause",
+        "nativeExit",
+        "nativeRealNameRegister",
+        "nativeAntiAddictionQuery",
+        "nativePayMode",
+        "nativeIsSupportFunction",
+        "nativeExcuteFunction",
+        "nativeGetChannelId",
+        "nativeGetCustomParam",
+        "nativeSubmitLoginGameRole",
+        "nativeStartPush",
+        "nativeClosePush",
+        "nativeSetAlias",
+        "nativeDelAlias",
+        "nativeSetTags",
+        "nativeDelTags",
+        "nativeStartSession",
+        "nativeStopSession",
+    };
+    static_assert(sizeof(kNatives) / sizeof(kNatives[0]) == 30, "thirty natives");
+    void* pLibrary = dlopen(TOVRA_JVM_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(pLibrary, nullptr);
+    for (const char* pName : kNatives) {
+        EXPECT_NE(dlsym(pLibrary, (std::string("Java_com_tovra_wrapper_") + pName).c_str()), nullptr)
+            << pName;
+    }
+    dlclose(pLibrary);
 }
 
 }  // namespace
