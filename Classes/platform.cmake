@@ -17,4 +17,6 @@ if(TARGET game)
   add_library(tovra_core SHARED $<TARGET_OBJECTS:game>)
   get_target_property(tovra_core_deps game LINK_LIBRARIES)
   target_link_libraries(tovra_core PRIVATE ${tovra_core_deps})
+  # A symbol left open would only show when the JVM loads the library.
+  target_link_options(tovra_core PRIVATE -Wl,--no-undefined)
 endif()
