@@ -44,7 +44,7 @@ qorSysGameLayer::qorSysGameLayer()
 
 qorSysGameLayer::~qorSysGameLayer() {
     m_pProtectChildren->release();
-    delete m_pDebugNetMsg;
+    m_pDebugNetMsg->release();
 }
 
 bool qorSysGameLayer::init() {

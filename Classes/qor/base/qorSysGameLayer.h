@@ -56,5 +56,5 @@ private:
 
     int m_nTickTimes = 0;
     engine::Array* m_pProtectChildren;  // retained
-    debugNetMsg* m_pDebugNetMsg;        // owned
+    debugNetMsg* m_pDebugNetMsg;        // owned (one reference)
 };

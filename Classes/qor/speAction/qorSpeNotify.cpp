@@ -11,3 +11,13 @@ qorSpeNotify* qorSpeNotify::create() {
     notify->autorelease();
     return notify;
 }
+
+void qorSpeNotify::onEnter() {
+    engine::Node::onEnter();
+    m_bIsShowing = true;
+}
+
+void qorSpeNotify::onExit() {
+    m_bIsShowing = false;
+    engine::Node::onExit();
+}

@@ -15,6 +15,10 @@ public:
     // True while a notice is on screen.
     static bool getIsShowing() { return m_bIsShowing; }
 
+    // A notice is on screen from entering the scene to leaving it.
+    void onEnter() override;
+    void onExit() override;
+
 private:
     short m_sShowType = 0;
     static bool m_bIsShowing;

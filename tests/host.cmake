@@ -1,0 +1,14 @@
+# The host program's tests: one launch of the core per process in host_tests,
+# and a run of the program itself that saves its frame as a PNG.
+if(NOT TARGET tovra_host_lib)
+  return()
+endif()
+add_executable(host_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostLaunchTest.cpp)
+target_link_libraries(host_tests PRIVATE tovra_host_lib GTest::gtest GTest::gtest_main)
+target_include_directories(host_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+
+set(host_run_dir ${CMAKE_CURRENT_BINARY_DIR}/host_run)
+add_test(NAME host_run_png
+  COMMAND sh -c "rm -rf '${host_run_dir}' && '$<TARGET_FILE:tovra_host>' --frames 20 --writable '${host_run_dir}/data' --png '${host_run_dir}/frame.png' && test -s '${host_run_dir}/frame.png'")
+set_tests_properties(host_run_png PROPERTIES TIMEOUT 120)

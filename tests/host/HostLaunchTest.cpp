@@ -1,0 +1,168 @@
+// The launch on the host, once per process: the order of the launch steps,
+// going to the background and back, and a lost GL context that reloads
+// instead of launching again. The tests run in order on one launched core.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+#include "HostOptions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Object.h"
+#include "engine/jni/JavaBridge.h"
+#include "engine/jni/JavaShell.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/render/Gl.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Surface.h"
+#include "qor/base/qorGameMgr.h"
+#include "qor/base/qorSysGameLayer.h"
+#include "qor/base/qorUtil.h"
+#include "ui/guide/xpTipTo.h"
+
+namespace {
+
+// Counts "event_come_to_foreground".
+class ForegroundObserver : public engine::Object {
+public:
+    void onForeground(engine::Object*) { ++m_nPosts; }
+    int m_nPosts = 0;
+};
+
+std::vector<std::string> javaMethods() {
+    std::vector<std::string> methods;
+    for (const engine::JavaBridge::Call& call : engine::JavaBridge::getInstance().callLog()) {
+        methods.push_back(call.method);
+    }
+    return methods;
+}
+
+int indexOf(const std::vector<std::string>& list, const std::string& item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+class HostLaunch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_pWritable = new enginetest::TempFolder();
+        HostOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.frames = 8;
+        options.fps = 240;
+        options.videoFrames = 1000;
+        options.backgroundAt = 2;
+        options.foregroundAt = 4;
+        options.loseContextAt = 6;
+        options.writablePath = s_pWritable->path() + "/user/tovra";
+        s_pObserver = new ForegroundObserver();
+        engine::Notifications::getInstance().addObserver(s_pObserver, &ForegroundObserver::onForeground,
+                                                         "event_come_to_foreground", nullptr);
+        s_pHost = new Host(options);
+        s_nResult = s_pHost->run();
+    }
+    static void TearDownTestSuite() {
+        delete s_pWritable;
+        s_pWritable = nullptr;
+    }
+
+    static enginetest::TempFolder* s_pWritable;
+    static ForegroundObserver* s_pObserver;
+    static Host* s_pHost;
+    static int s_nResult;
+};
+
+enginetest::TempFolder* HostLaunch::s_pWritable = nullptr;
+ForegroundObserver* HostLaunch::s_pObserver = nullptr;
+Host* HostLaunch::s_pHost = nullptr;
+int HostLaunch::s_nResult = -1;
+
+}  // namespace
+
+TEST_F(HostLaunch, LaunchRunsItsStepsInOrder) {
+    ASSERT_EQ(s_nResult, 0);
+    EXPECT_EQ(s_pHost->framesRun(), 8);
+    engine::Director* director = engine::Director::getInstance();
+    // The frame 1280x720 gets the 1136x640 design, stretched to fit.
+    EXPECT_EQ(director->getOpenSurface(), engine::Surface::getInstance());
+    EXPECT_EQ(engine::Surface::getInstance()->getDesignResolutionSize(), engine::Size(1136, 640));
+    EXPECT_EQ(qorUtil::getWinSize(), engine::Size(1136, 640));
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+    EXPECT_FALSE(director->isDisplayStats());
+
+    // The video starts before the writable folder is made; the folder exists.
+    std::vector<std::string> methods = javaMethods();
+    EXPECT_GE(indexOf(methods, "playVideo"), 0);
+    EXPECT_LT(indexOf(methods, "playVideo"), indexOf(methods, "GetWriteablePath"));
+    EXPECT_EQ(engine::JavaShell::getInstance().videoPlays(), 1);
+
+    // Music volume, then effect volume.
+    const std::vector<std::string>& audio = engine::AudioEngine::getInstance()->callLog();
+    int music = indexOf(audio, "setBackgroundMusicVolume(0.70)");
+    int effects = indexOf(audio, "setEffectsVolume(0.80)");
+    EXPECT_GE(music, 0);
+    EXPECT_LT(music, effects);
+
+    // The registry is filled and the one scene runs, with the tip-prompt layer protected on the root layer.
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    EXPECT_EQ(director->getRunningScene(), manager->getSharedScene());
+    EXPECT_EQ(manager->getMutexMembers("xp").size(), 39u);
+    qorSysGameLayer* root = manager->getSharedLayer();
+    engine::Node* tip = root->getChildByTag(564);
+    ASSERT_NE(dynamic_cast<xpTipTo*>(tip), nullptr);
+    EXPECT_EQ(tip->getZOrder(), 127997);
+    EXPECT_TRUE(root->isProtectChild(tip));
+    EXPECT_GT(root->getTickTimes(), 0);
+}
+
+TEST_F(HostLaunch, BackgroundStopsTheLoopAndPausesTheMusicForegroundStopsTheVideoFirst) {
+    const std::vector<std::string>& audio = engine::AudioEngine::getInstance()->callLog();
+    EXPECT_GE(indexOf(audio, "pauseBackgroundMusic()"), 0);
+    EXPECT_GT(indexOf(audio, "resumeBackgroundMusic()"), indexOf(audio, "pauseBackgroundMusic()"));
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    EXPECT_GE(indexOf(javaMethods(), "stopVideo"), 0);
+    EXPECT_FALSE(engine::JavaShell::getInstance().isVideoPlaying());
+    // Two frames in the background ran no tick: 8 frames, 6 ticks.
+    EXPECT_EQ(qorGameMgr::sharedGameMgr()->getSharedLayer()->getTickTimes(), 6);
+}
+
+TEST_F(HostLaunch, SecondNativeInitialisationReloadsInsteadOfLaunching) {
+    const std::vector<std::string>& events = engine::gl::eventLog();
+    std::vector<std::string> expected = {"invalidateStateCache", "reloadDefaultShaders", "initPrimitives",
+                                         "reloadAllTextures", "setGLDefaultValues"};
+    int at = indexOf(events, "invalidateStateCache");
+    ASSERT_GE(at, 0);
+    ASSERT_LE(at + expected.size(), events.size());
+    EXPECT_EQ(std::vector<std::string>(events.begin() + at, events.begin() + at + expected.size()), expected);
+    EXPECT_EQ(s_pObserver->m_nPosts, 1);
+    EXPECT_EQ(engine::JavaShell::getInstance().videoPlays(), 1);
+    EXPECT_TRUE(engine::Application::getInstance()->hasLaunched());
+}
+
+TEST(HostOptionsParse, OptionsAndTheirErrors) {
+    const char* good[] = {"tovra_host", "--width", "1136", "--frames", "30", "--option", "sound=1",
+                          "--plugins", "two-payment", "--png", "out.png"};
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(options.parse(11, const_cast<char**>(good), error)) << error;
+    EXPECT_EQ(options.width, 1136);
+    EXPECT_EQ(options.height, 640);
+    EXPECT_EQ(options.frames, 30);
+    ASSERT_EQ(options.gameOptions.size(), 1u);
+    EXPECT_EQ(options.gameOptions[0].second, "1");
+    struct Case {
+        std::vector<const char*> args;
+    } bad[] = {{{"x", "--frames"}}, {{"x", "--frames", "ten"}}, {{"x", "--bogus", "1"}},
+               {{"x", "--plugins", "three"}}, {{"x", "--option", "=1"}}, {{"x", "--width", "0"}}};
+    for (const Case& c : bad) {
+        HostOptions parsed;
+        EXPECT_FALSE(parsed.parse(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()), error))
+            << c.args[1];
+    }
+}

@@ -1,0 +1,217 @@
+// The screen manager: relations, the mutex group, single screens, screens
+// open twice, the queue applied on the next tick, the return to the login
+// screen, fades on the engine clock, and closed screens hearing nothing.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/base/Array.h"
+#include "engine/base/Assert.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Tintable.h"
+#include "ui/guide/xpGuideManagement.h"
+#include "ui/loagin/CQDataGlobal.h"
+#include "ui/task/qorPlotManager.h"
+
+using shelltest::ShellFixture;
+using shelltest::TestScreen;
+
+namespace {
+
+class ScreenManagerTest : public ShellFixture {};
+
+}  // namespace
+
+TEST_F(ScreenManagerTest, HideRelationHidesWhileOpenAndAPopShowsEvenWhenNotOpen) {
+    engine::Layer* main = open("CQMainSceneLayer");
+    engine::Layer* bag = open("xpBeiBao");
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(bag->isVisible());
+    manager()->popLayerAtOnce("xpBeiBao", false);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
+
+    // Hidden some other way: a pop of a screen that is not open still shows it.
+    main->setVisible(false);
+    manager()->popLayerAtOnce("xpBeiBao", false);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(ScreenManagerTest, MutexMemberClosesTheOpenMemberBeforeItIsCreated) {
+    engine::Layer* main = open("CQMainSceneLayer");
+    engine::Layer* bag = open("xpBeiBao");
+    bag->retain();
+    engine::Layer* system = open("xpSystem");
+    EXPECT_FALSE(isOnRoot(bag));
+    EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
+    EXPECT_TRUE(isOnRoot(system));
+    // Closing by the mutex rule shows no related screen again.
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(order(), (std::vector<std::string>{"CQMainSceneLayer", "xpSystem"}));
+    manager()->popLayerAtOnce("xpSystem", false);
+    EXPECT_TRUE(main->isVisible());
+    bag->release();
+}
+
+TEST_F(ScreenManagerTest, ReopeningAGroupMemberMakesANewInstance) {
+    engine::Layer* first = open("xpBeiBao");
+    first->retain();
+    engine::Layer* second = open("xpBeiBao");
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(isOnRoot(first));
+    EXPECT_EQ(manager()->getLayerInstanceCount("xpBeiBao"), 1u);
+    EXPECT_EQ(order(), (std::vector<std::string>{"xpBeiBao"}));
+    first->release();
+}
+
+TEST_F(ScreenManagerTest, SingleScreenIsNeverOpenTwice) {
+    engine::Layer* main = open("CQMainSceneLayer");
+    EXPECT_EQ(TestScreen::s_nCreated, 1);
+    EXPECT_EQ(open("CQMainSceneLayer"), main);
+    EXPECT_EQ(TestScreen::s_nCreated, 1);
+    EXPECT_EQ(order(), (std::vector<std::string>{"CQMainSceneLayer"}));
+}
+
+TEST_F(ScreenManagerTest, PlainScreenOpenTwiceIsClosedNewestFirst) {
+    engine::Layer* older = open("KGuildListLayer");
+    engine::Layer* newer = open("KGuildListLayer");
+    ASSERT_NE(older, newer);
+    EXPECT_EQ(manager()->getLayer("KGuildListLayer"), newer);
+    EXPECT_EQ(order(), (std::vector<std::string>{"KGuildListLayer", "KGuildListLayer"}));
+    EXPECT_STREQ(manager()->getForegroundLayerName(), "KGuildListLayer");
+
+    manager()->popLayerAtOnce("KGuildListLayer", false);
+    EXPECT_EQ(manager()->getLayer("KGuildListLayer"), older);
+    EXPECT_TRUE(isOnRoot(older));
+    EXPECT_EQ(order(), (std::vector<std::string>{"KGuildListLayer"}));
+
+    manager()->popLayerAtOnce("KGuildListLayer", false);
+    EXPECT_EQ(manager()->getLayer("KGuildListLayer"), nullptr);
+    EXPECT_EQ(manager()->getForegroundLayerName(), nullptr);
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(TestScreen::s_nAlive, 0);
+}
+
+TEST_F(ScreenManagerTest, NewMapSceneClosesTheOpenOneTheWorldMapAndTheCopyEntrance) {
+    engine::Layer* map = open("SceneLoader");
+    map->retain();
+    open("KGuildListLayer");
+    open("xpWorldMap");
+    engine::Layer* secondMap = open("SceneLoader");
+    EXPECT_NE(secondMap, map);
+    EXPECT_FALSE(isOnRoot(map));
+    EXPECT_EQ(manager()->getLayer("xpWorldMap"), nullptr);
+    EXPECT_EQ(order(), (std::vector<std::string>{"KGuildListLayer", "SceneLoader"}));
+    open("xpCopyEntrance");
+    open("SceneLoader");
+    EXPECT_EQ(manager()->getLayer("xpCopyEntrance"), nullptr);
+    EXPECT_EQ(order(), (std::vector<std::string>{"KGuildListLayer", "SceneLoader"}));
+    map->release();
+}
+
+TEST_F(ScreenManagerTest, BattleHidesItsRelationsOnRequestAndItsCloseShowsThem) {
+    engine::Layer* map = open("SceneLoader");
+    engine::Layer* main = open("CQMainSceneLayer");
+    engine::Layer* arena = open("KPvpArenaChallengeLayer");
+    open("qorBattleUI");
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    manager()->layerOperatorManuRelation("qorBattleUI");
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(arena->isVisible());
+    manager()->popLayerAtOnce("qorBattleUI", false);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(arena->isVisible());
+}
+
+TEST_F(ScreenManagerTest, QueueIsAppliedInOrderOnTheNextTickWithPushesMadeWhileApplying) {
+    manager()->pushLayer("xpBeiBao", 0, false);
+    manager()->pushLayer("KGuildListLayer", 5, false);
+    manager()->pushLayer("TestOpener", 0, false);
+    EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
+    frames(1);
+    EXPECT_EQ(order(), (std::vector<std::string>{"xpBeiBao", "KGuildListLayer", "TestOpener", "xpMail"}));
+    EXPECT_EQ(manager()->getLayer("KGuildListLayer")->getZOrder(), 5);
+    EXPECT_EQ(manager()->getQueuedOperatorCount(), 0u);
+    manager()->popLayer("xpBeiBao", false);
+    EXPECT_NE(manager()->getLayer("xpBeiBao"), nullptr);
+    frames(1);
+    EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
+}
+
+TEST_F(ScreenManagerTest, UnknownNamesAndFailedCreatorsLeaveNoTrace) {
+    int reports = static_cast<int>(engine::assertCount());
+    open("NoSuchScreen");
+    open("TestBroken");
+    manager()->popLayerAtOnce("NoSuchScreen", false);
+    manager()->setLayerVisable("NoSuchScreen", false);
+    EXPECT_TRUE(order().empty());
+    EXPECT_EQ(static_cast<int>(engine::assertCount()), reports);
+}
+
+TEST_F(ScreenManagerTest, RegistryChecks) {
+    EXPECT_FALSE(manager()->registerLayerCreateFunc("xpBeiBao", &shelltest::createBroken));
+    EXPECT_NE(open("xpBeiBao"), nullptr);  // the first creator stays
+    EXPECT_FALSE(manager()->setLayerRelation("NoSuchScreen", "xpBeiBao", 1));
+    EXPECT_TRUE(manager()->setLayerRelation("xpBeiBao", "CQMainSceneLayer", 1));
+    EXPECT_EQ(manager()->getLayerInfo("xpBeiBao")->getRelationNodeArr()->count(), 1u);
+    EXPECT_TRUE(manager()->isMutex("xpBeiBao", "xpBeiBao"));
+    EXPECT_TRUE(manager()->isMutex("xpBeiBao", "xpSystem"));
+    EXPECT_FALSE(manager()->isMutex("xpBeiBao", "KGuildListLayer"));
+    manager()->popMutex("xp", "xpBeiBao");
+    EXPECT_FALSE(manager()->isMutex("xpBeiBao", "xpSystem"));
+}
+
+TEST_F(ScreenManagerTest, ReturnToTheLoginScreenTakesTwoTicks) {
+    open("CQMainSceneLayer");
+    open("xpBeiBao");
+    xpGuideManagement::sharedXpGuideManagement()->setGuideing(true);
+    qorPlotManager::setIsPlotShowing(true);
+    manager()->pushLayer("KRankLayer", 0, false);  // queued before the flag takes effect
+    manager()->setIsGotoFirstLayer(true);
+
+    frames(1);
+    EXPECT_FALSE(manager()->getIsGotoFirstLayer());
+    EXPECT_EQ(TestScreen::s_nAlive, 2);  // off the root layer, still known until the pops run
+    EXPECT_FALSE(isOnRoot(manager()->getLayer("CQMainSceneLayer")));
+    EXPECT_FALSE(xpGuideManagement::sharedXpGuideManagement()->isGuideing());
+    EXPECT_FALSE(qorPlotManager::getIsPlotShowing());
+    EXPECT_EQ(CQDataGlobal::sharedData()->getDnsState(), 2);
+    EXPECT_EQ(CQDataGlobal::sharedData()->getCurrLoginPath(), 1);
+    // The earlier push, a pop per registered name, then the login screen.
+    EXPECT_EQ(manager()->getQueuedOperatorCount(), 1u + manager()->getRegisteredNames().size() + 1u);
+
+    int createdBefore = TestScreen::s_nCreated;
+    frames(1);
+    EXPECT_EQ(TestScreen::s_nCreated, createdBefore + 2);  // "KRankLayer" opened and closed again
+    EXPECT_EQ(order(), (std::vector<std::string>{"CQLoginLayer"}));
+    EXPECT_EQ(TestScreen::s_nAlive, 1);
+    EXPECT_TRUE(isOnRoot(manager()->getLayer("CQLoginLayer")));
+}
+
+TEST_F(ScreenManagerTest, FadeInScalesUpOnTheEngineClock) {
+    manager()->pushLayerAtOnce("xpBeiBao", 0, true);
+    engine::Layer* bag = manager()->getLayer("xpBeiBao");
+    EXPECT_FLOAT_EQ(bag->getScale(), 0.0f);
+    EXPECT_TRUE(dynamic_cast<engine::Tintable*>(bag)->isCascadeOpacityEnabled());
+    frames(6);  // 0.1 s
+    EXPECT_NEAR(bag->getScale(), 1.1f, 1e-4);
+    frames(12);  // 0.3 s
+    EXPECT_FLOAT_EQ(bag->getScale(), 1.0f);
+    frames(6);  // 0.4 s
+    EXPECT_EQ(dynamic_cast<engine::Tintable*>(bag)->getOpacity(), 255);
+}
+
+TEST_F(ScreenManagerTest, FadeOutHidesTheNameAtOnceAndRemovesTheLayerAfterItsAnimation) {
+    engine::Layer* bag = open("xpBeiBao");
+    manager()->popLayerAtOnce("xpBeiBao", true);
+    EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
+    EXPECT_TRUE(order().empty());
+    ASSERT_TRUE(isOnRoot(bag));
+    EXPECT_EQ(bag->getZOrder(), 30000);
+    frames(11);
+    EXPECT_TRUE(isOnRoot(bag));
+    frames(2);
+    EXPECT_EQ(TestScreen::s_nAlive, 0);
+}
