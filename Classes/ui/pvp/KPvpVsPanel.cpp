@@ -1,0 +1,3 @@
+#include "ui/pvp/KPvpVsPanel.h"
+
+KPvpVsPanel::KPvpVsPanel() : m_arrReviewData(0) {}

@@ -1,0 +1,45 @@
+// The arena's versus panel shown before a duel or a duel review. So far only
+// the values it is built with, as its constructor sets them.
+#pragma once
+
+#include <string>
+
+#include "DynArray.h"
+#include "engine/menu/Menu.h"
+
+class KPvpVsPanel : public engine::Menu {
+public:
+    // Empty names and review data, player values -1, jobs 0, neither ladder nor review.
+    KPvpVsPanel();
+
+    const std::string& getSrcName() const { return m_strSrcName; }
+    void setSrcName(const std::string& name) { m_strSrcName = name; }
+    const std::string& getDstName() const { return m_strDstName; }
+    void setDstName(const std::string& name) { m_strDstName = name; }
+    // The stored duel report bytes of a review.
+    const DynArray<signed char>& getReviewData() const { return m_arrReviewData; }
+    void setReviewData(const DynArray<signed char>& data) { m_arrReviewData = data; }
+    int getSrcPlayerVal() const { return m_nSrcPlayerVal; }
+    void setSrcPlayerVal(int value) { m_nSrcPlayerVal = value; }
+    int getDstPlayerVal() const { return m_nDstPlayerVal; }
+    void setDstPlayerVal(int value) { m_nDstPlayerVal = value; }
+    int getSrcJob() const { return m_nSrcJob; }
+    void setSrcJob(int job) { m_nSrcJob = job; }
+    int getDstJob() const { return m_nDstJob; }
+    void setDstJob(int job) { m_nDstJob = job; }
+    bool getIsLadder() const { return m_bIsLadder; }
+    void setIsLadder(bool ladder) { m_bIsLadder = ladder; }
+    bool getIsReview() const { return m_bIsReview; }
+    void setIsReview(bool review) { m_bIsReview = review; }
+
+private:
+    std::string m_strSrcName;
+    std::string m_strDstName;
+    DynArray<signed char> m_arrReviewData;
+    int m_nSrcPlayerVal = -1;
+    int m_nDstPlayerVal = -1;
+    int m_nSrcJob = 0;
+    int m_nDstJob = 0;
+    bool m_bIsLadder = false;
+    bool m_bIsReview = false;
+};
