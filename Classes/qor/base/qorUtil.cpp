@@ -781,4 +781,24 @@ float battleSucLayerDelayShowTime() { return 0.9f; }
 float battleSpeCharDuration() { return 0.3f; }
 float battleSpeCharMoveDis() { return 55; }
 
+float battleGetValue(const char* key) {
+    const char* path = WUtil::GetAllFilePath("battle/battleSetting.json");
+    engine::json::Node* doc = path != nullptr ? createJson(path) : nullptr;
+    float value = 0;
+    if (doc != nullptr && key != nullptr && doc->type == engine::json::TypeObject) {
+        const engine::json::Node* item = engine::json::getObjectItem(doc, key);
+        if (item != nullptr && item->type == engine::json::TypeNumber) {
+            value = item->valuefloat;
+        }
+    }
+    engine::json::free(doc);
+    return value;
+}
+
+void sleep(int milliseconds) {
+    if (milliseconds > 0) {
+        engine::Clock::getInstance().sleepFor(milliseconds);
+    }
+}
+
 }  // namespace qorUtil

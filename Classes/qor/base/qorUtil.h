@@ -157,5 +157,10 @@ float battleSkillNameStayTime();
 float battleSucLayerDelayShowTime();
 float battleSpeCharDuration();
 float battleSpeCharMoveDis();
+// One number by key from "battle/battleSetting.json" (read on each call); 0
+// when the file or the key is missing.
+float battleGetValue(const char* key);
+// Waits milliseconds on the engine clock.
+void sleep(int milliseconds);
 
 }  // namespace qorUtil

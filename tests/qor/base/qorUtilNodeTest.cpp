@@ -228,6 +228,14 @@ TEST_F(QorUtilNodeTest, DirtyRefreshSkipsHiddenBranches) {
     qorUtil::makeNodeDirty(nullptr);
 }
 
+TEST_F(QorUtilNodeTest, BattleSettingByKey) {
+    EXPECT_FLOAT_EQ(qorUtil::battleGetValue("MoveTime"), 1.5f);
+    EXPECT_FLOAT_EQ(qorUtil::battleGetValue("name"), 0);
+    EXPECT_FLOAT_EQ(qorUtil::battleGetValue("missing"), 0);
+    engine::Files::getInstance().setResourceRoot("/nonexistent");
+    EXPECT_FLOAT_EQ(qorUtil::battleGetValue("moveTime"), 0);
+}
+
 TEST(QorUtilGeometry, WindowSizeDistanceAndRect) {
     qorUtil::setWinSize(Size(1136, 640));
     EXPECT_EQ(qorUtil::getWinSize(), Size(1136, 640));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Json.h"
+#include "ui/klib/KLog.h"
 #include "ui/klib/KSpineJson.h"
 
 namespace {
@@ -237,6 +238,17 @@ TEST(KSpineJsonHelpers, CloneStringAndBreakpoint) {
     delete[] copy;
     EXPECT_EQ(KSpineJson::cloneString(nullptr), nullptr);
     EXPECT_EQ(k_gt_InsertBreakpoint(-1), -1);
+}
+
+TEST(KSpineJsonHelpers, TraceNestingFollowsBeginAndEnd) {
+    const int start = KLog::mTabCount;
+    KLog::Beg("outer");
+    KLog::Beg("inner");
+    EXPECT_EQ(KLog::mTabCount, start + 2);
+    KLog::Out("here", "%s %d", std::string(3000, 'x').c_str(), 5);  // longer than the buffer
+    KLog::End("inner");
+    KLog::End("outer");
+    EXPECT_EQ(KLog::mTabCount, start);
 }
 
 }  // namespace
