@@ -43,6 +43,5 @@ class AccountTOVRA {
     std::string m_strResourcePkgVersion;
     engine::Dictionary* m_pClientText;
     std::string m_strOldUDID;
-    std::string m_strReserved;
-    int32_t m_nReserved;
+    int32_t m_nReserved;  // set to 0 by init, read by nothing
 };

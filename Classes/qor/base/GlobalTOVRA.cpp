@@ -10,15 +10,7 @@
 
 GlobalTOVRA GLOBALTOVRA;
 
-GlobalTOVRA::GlobalTOVRA()
-    : m_nCurEntry(0),
-      m_nEntryCount(kServerCount),
-      m_nReserved1(0),
-      m_nReserved2(0),
-      m_nCurUI(-1),
-      m_nReserved3(-1),
-      m_nReserved4(-1),
-      m_nReserved5(-1) {}
+GlobalTOVRA::GlobalTOVRA() : m_nCurEntry(0), m_nEntryCount(kServerCount), m_nCurUI(-1) {}
 
 GlobalTOVRA::~GlobalTOVRA() {}
 

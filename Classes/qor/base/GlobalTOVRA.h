@@ -57,14 +57,7 @@ class GlobalTOVRA {
     int32_t m_nCurEntry;
     int32_t m_nEntryCount;
     AccountTOVRA m_tAccount;
-    std::string m_strReserved1;
-    std::string m_strReserved2;
-    int32_t m_nReserved1;
-    int32_t m_nReserved2;
     int32_t m_nCurUI;
-    int32_t m_nReserved3;
-    int32_t m_nReserved4;
-    int32_t m_nReserved5;
 };
 
 extern GlobalTOVRA GLOBALTOVRA;
