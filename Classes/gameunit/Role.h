@@ -16,6 +16,13 @@ public:
 
     short getMapId() const { return m_sMapId; }
     void setMapId(short mapId) { m_sMapId = mapId; }
+    // The role's pixel position on its map (read by the network core's position report).
+    float getPixelX() const { return m_fPixelX; }
+    float getPixelY() const { return m_fPixelY; }
+    void setPixelPosition(float x, float y) {
+        m_fPixelX = x;
+        m_fPixelY = y;
+    }
 
     Role(const Role&) = delete;
     Role& operator=(const Role&) = delete;
@@ -24,6 +31,8 @@ private:
     Role() = default;
 
     short m_sMapId = -1;
+    float m_fPixelX = 0.0f;
+    float m_fPixelY = 0.0f;
     static Task* s_pAcceptMainTask;  // retained
 };
 

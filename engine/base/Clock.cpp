@@ -96,6 +96,29 @@ void Clock::sleepFor(int64_t ms) {
     }
 }
 
+void Clock::sleepFor(int64_t ms, const std::atomic<bool>& stop) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (ms <= 0 || m_bWoken.load()) {
+        return;
+    }
+    const int64_t until = micros() + ms * 1000;
+    while (!m_bWoken.load() && !stop.load() && micros() < until) {
+        if (m_bManual.load()) {
+            m_cvMoved.wait(lock);
+        } else {
+            m_cvMoved.wait_for(lock, std::chrono::microseconds(until - micros()));
+        }
+    }
+}
+
+void Clock::wakeSleepers() {
+    {
+        // Taking the lock orders the caller's flag store before a sleeper's next look.
+        std::lock_guard<std::mutex> lock(m_mutex);
+    }
+    m_cvMoved.notify_all();
+}
+
 void Clock::wakeAll() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -39,6 +39,11 @@ class Clock {
     // Returns once the clock has moved by ms (manual: when someone advances
     // it), or at once after wakeAll().
     void sleepFor(int64_t ms);
+    // As sleepFor, and also returns once stop is true: a thread that sets the
+    // flag calls wakeSleepers() so that sleepers look at it at once.
+    void sleepFor(int64_t ms, const std::atomic<bool>& stop);
+    // Makes every sleeper look at its stop flag; the time does not move.
+    void wakeSleepers();
     // Frees every sleeper; later sleeps return at once until the clock is
     // set again with useManualTime or useRealTime (shutdown).
     void wakeAll();

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Object.h"
+#include "net/socket/ProtocolDispatchProcesser.h"
 
 class AbstractData;
 class HeartBeatThread;
@@ -47,6 +49,10 @@ public:
     float getReceiveTotal() const;
     float getSendTotal() const;
     bool isNetWorkAvailable() const { return true; }
+    bool registerProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback, void* user);
+    void unregisterProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback, void* user);
+    bool getIsRegisterProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback, void* user) const;
+    void clearProtocolProcesser();
     WNetSocketConnection* getConnection() const { return m_pConnection; }
 
     // Link-loss notices; the user pointer is the facade.

@@ -96,4 +96,5 @@ private:
     NetSocketConnection* m_pConnection;  // owned
     qorThread* m_pSocketThread;          // owned
     qorThread* m_pHeartBeatThread;       // owned
+    unsigned int m_nGeneration;          // moves whenever the connection is replaced
 };

@@ -78,6 +78,22 @@ TEST_F(ClockTest, WakeAllFreesSleepersUntilTheClockIsSetAgain) {
     EXPECT_EQ(before, clock().micros());
 }
 
+TEST_F(ClockTest, SleepWithAStopFlagEndsWhenTheFlagIsSetWithoutMovingTime) {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> woke{false};
+    std::thread sleeper([&] {
+        clock().sleepFor(60 * 1000, stop);
+        woke = true;
+    });
+    int64_t before = clock().micros();
+    stop = true;
+    clock().wakeSleepers();
+    sleeper.join();
+    EXPECT_TRUE(woke.load());
+    EXPECT_EQ(before, clock().micros());
+    clock().sleepFor(5000, stop);  // already stopped: returns at once
+}
+
 TEST_F(ClockTest, NegativeStepsAreRefused) {
     enginetest::AssertRecorder asserts;
     int64_t before = clock().micros();
