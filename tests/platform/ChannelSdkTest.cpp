@@ -19,6 +19,7 @@
 #include "platform/AnyChannelSdk.h"
 #include "platform/BuildConfig.h"
 #include "platform/PluginChannel.h"
+#include "platform/Push.h"
 
 extern "C" {
 void Java_com_tovra_wrapper_nativeInitChannelSdk(JNIEnv*, jobject);
@@ -333,6 +334,24 @@ TEST_F(ChannelSdkTest, FacadeChannelIdAndLoginWithoutUserPlugin) {
     ChannelSdk::getInstance()->submitRoleInfo("{}");
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(PluginChannel::getInstance()->getUserId(), "");
+}
+
+TEST_F(ChannelSdkTest, PushResultsOfCodeZeroAreLogged) {
+    start(withPayments({}));
+    Push::getInstance()->setListener();  // the plug-ins of earlier tests are gone
+    engine::LogCapture tLog;
+    Framework::getInstance().emitAction(Framework::Reporter::Push, 0, "pushed");
+    Framework::getInstance().emitAction(Framework::Reporter::Push, 1, "ignored");
+    const auto vLines = tLog.lines();
+    ASSERT_EQ(vLines.size(), 1u);
+    EXPECT_EQ(vLines[0].tag, "Push");
+    EXPECT_EQ(vLines[0].text, "pushed");
+
+    Framework::getInstance().clearCallLog();
+    Push::getInstance()->delAlias();
+    Push::getInstance()->delTags();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"push.deleteAlias(vendor channel)",
+                                                 "push.deleteTags([easy, fast])"}));
 }
 
 }  // namespace
