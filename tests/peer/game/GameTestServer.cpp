@@ -1,0 +1,552 @@
+#include "peer/game/GameTestServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "AbstractData.h"
+
+namespace peer {
+
+namespace {
+
+const signed char kHeartbeatMain = 80;
+const signed char kHeartbeatSub = 4;
+const int32_t kPushSerial = -1;
+
+void setNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+GameTestReply onePacket(std::vector<Bytes> messages) {
+    GameTestReply reply;
+    GameTestOutPacket packet;
+    packet.messages = std::move(messages);
+    reply.packets.push_back(std::move(packet));
+    return reply;
+}
+
+}  // namespace
+
+GameTestReply GameTestReply::of(AbstractData& message) {
+    return onePacket({GamePacketWriter::messageBytes(message)});
+}
+
+GameTestReply GameTestReply::withMessages(std::vector<Bytes> messages) {
+    return onePacket(std::move(messages));
+}
+
+GameTestReply GameTestReply::rawBytes(Bytes bytes) {
+    GameTestReply reply;
+    reply.raw = std::move(bytes);
+    return reply;
+}
+
+GameTestReply GameTestReply::closeLink() {
+    GameTestReply reply;
+    reply.after = After::CloseLink;
+    return reply;
+}
+
+GameTestReply GameTestReply::goSilent() {
+    GameTestReply reply;
+    reply.after = After::GoSilent;
+    return reply;
+}
+
+GameTestServer::GameTestServer() = default;
+
+GameTestServer::~GameTestServer() {
+    stop();
+}
+
+bool GameTestServer::start() {
+    if (m_nListenFd >= 0) {
+        return true;
+    }
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) {
+        return false;
+    }
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return false;
+    }
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(fd);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return false;
+    }
+    setNonBlocking(fd);
+    m_nListenFd = fd;
+    m_nWakeRead = pipeFds[0];
+    m_nWakeWrite = pipeFds[1];
+    m_uPort = ntohs(address.sin_port);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStopping = false;
+    }
+    m_tThread = std::thread(&GameTestServer::run, this);
+    return true;
+}
+
+void GameTestServer::stop() {
+    if (m_nListenFd < 0) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStopping = true;
+    }
+    wake();
+    if (m_tThread.joinable()) {
+        m_tThread.join();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (size_t i = 0; i < m_vClients.size(); ++i) {
+        closeLink(i);
+    }
+    ::close(m_nListenFd);
+    ::close(m_nWakeRead);
+    ::close(m_nWakeWrite);
+    m_nListenFd = m_nWakeRead = m_nWakeWrite = -1;
+    m_cvChanged.notify_all();
+}
+
+void GameTestServer::script(signed char mainType, signed char subType, const GameTestReply& reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mScript[{mainType, subType}].push_back(reply);
+}
+
+void GameTestServer::clearScript() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mScript.clear();
+}
+
+void GameTestServer::setHandler(Handler handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fnHandler = std::move(handler);
+}
+
+void GameTestServer::setAnswerHeartbeat(bool answer) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bAnswerHeartbeat = answer;
+}
+
+void GameTestServer::setSession(int32_t session) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_oSession = session;
+}
+
+void GameTestServer::echoSession() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_oSession.reset();
+}
+
+void GameTestServer::setSilent(bool silent) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bSilent = silent;
+    if (silent) {
+        dropScriptedWrites();
+    }
+}
+
+void GameTestServer::dropScriptedWrites() {
+    for (auto& client : m_vClients) {
+        auto& writes = client->writes;
+        writes.erase(std::remove_if(writes.begin(), writes.end(),
+                                    [](const Write& w) { return w.scripted && w.sent == 0; }),
+                     writes.end());
+    }
+}
+
+bool GameTestServer::isSilent() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bSilent;
+}
+
+bool GameTestServer::push(size_t client, const GameTestReply& reply) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (client >= m_vClients.size() || m_vClients[client]->fd < 0) {
+            return false;
+        }
+        const int32_t session = m_oSession.value_or(m_vClients[client]->lastSession);
+        schedule(client, reply, session, kPushSerial, false);
+    }
+    wake();
+    return true;
+}
+
+bool GameTestServer::sendRaw(size_t client, const Bytes& bytes) {
+    return push(client, GameTestReply::rawBytes(bytes));
+}
+
+void GameTestServer::closeClient(size_t client) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (client >= m_vClients.size()) {
+            return;
+        }
+        m_vClients[client]->closeRequested = true;
+    }
+    wake();
+}
+
+size_t GameTestServer::clientCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vClients.size();
+}
+
+size_t GameTestServer::openClientCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<size_t>(std::count_if(m_vClients.begin(), m_vClients.end(),
+                                             [](const std::unique_ptr<Client>& c) { return c->fd >= 0; }));
+}
+
+bool GameTestServer::waitForClients(size_t count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cvChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [&] { return m_vClients.size() >= count; });
+}
+
+bool GameTestServer::waitForClosed(size_t client, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cvChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [&] { return client < m_vClients.size() && m_vClients[client]->fd < 0; });
+}
+
+std::optional<GameTestMessage> GameTestServer::nextMessage(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_cvChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return !m_vQueue.empty(); })) {
+        return std::nullopt;
+    }
+    GameTestMessage message = std::move(m_vQueue.front());
+    m_vQueue.erase(m_vQueue.begin());
+    return message;
+}
+
+std::optional<GameTestMessage> GameTestServer::waitForMessage(signed char mainType, signed char subType,
+                                                              int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto match = [&] {
+        return std::find_if(m_vQueue.begin(), m_vQueue.end(), [&](const GameTestMessage& m) {
+            return m.mainType == mainType && m.subType == subType;
+        });
+    };
+    if (!m_cvChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return match() != m_vQueue.end(); })) {
+        return std::nullopt;
+    }
+    auto found = match();
+    GameTestMessage message = std::move(*found);
+    m_vQueue.erase(found);
+    return message;
+}
+
+size_t GameTestServer::queuedMessageCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vQueue.size();
+}
+
+std::vector<GameTestMessage> GameTestServer::messages() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vMessages;
+}
+
+std::vector<GameTestPacket> GameTestServer::packets() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vPackets;
+}
+
+std::vector<std::string> GameTestServer::errors() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vErrors;
+}
+
+void GameTestServer::wake() {
+    const unsigned char byte = 1;
+    if (m_nWakeWrite >= 0) {
+        // A full pipe already holds a wake-up; nothing is lost when this write fails.
+        ssize_t written = ::write(m_nWakeWrite, &byte, 1);
+        (void)written;
+    }
+}
+
+void GameTestServer::run() {
+    std::vector<pollfd> fds;
+    std::vector<size_t> owners;
+    for (;;) {
+        int timeoutMs = -1;
+        fds.clear();
+        owners.clear();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_bStopping) {
+                return;
+            }
+            const Clock::time_point now = Clock::now();
+            for (size_t i = 0; i < m_vClients.size(); ++i) {
+                Client& client = *m_vClients[i];
+                if (client.closeRequested && client.fd >= 0) {
+                    closeLink(i);
+                }
+                if (client.fd < 0) {
+                    continue;
+                }
+                short events = POLLIN;
+                if (!client.writes.empty()) {
+                    const Write& first = client.writes.front();
+                    if (first.sent > 0 || first.due <= now) {
+                        events |= POLLOUT;
+                    } else {
+                        const auto wait =
+                            std::chrono::duration_cast<std::chrono::milliseconds>(first.due - now);
+                        const int ms = static_cast<int>(wait.count()) + 1;
+                        timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
+                    }
+                }
+                fds.push_back(pollfd{client.fd, events, 0});
+                owners.push_back(i);
+            }
+        }
+        fds.push_back(pollfd{m_nWakeRead, POLLIN, 0});
+        fds.push_back(pollfd{m_nListenFd, POLLIN, 0});
+        if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) {
+            return;
+        }
+        unsigned char drain[64];
+        while (::read(m_nWakeRead, drain, sizeof drain) > 0) {
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bStopping) {
+            return;
+        }
+        if (fds.back().revents & POLLIN) {
+            acceptClients();
+        }
+        for (size_t k = 0; k < owners.size(); ++k) {
+            if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
+                readClient(owners[k]);
+            }
+        }
+        const Clock::time_point now = Clock::now();
+        for (size_t i = 0; i < m_vClients.size(); ++i) {
+            writeDue(i, now);
+        }
+    }
+}
+
+void GameTestServer::acceptClients() {
+    for (;;) {
+        const int fd = ::accept4(m_nListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        auto client = std::make_unique<Client>();
+        client->fd = fd;
+        m_vClients.push_back(std::move(client));
+        m_cvChanged.notify_all();
+    }
+}
+
+void GameTestServer::readClient(size_t index) {
+    Client& client = *m_vClients[index];
+    unsigned char buffer[64 * 1024];
+    for (;;) {
+        if (client.fd < 0) {
+            return;
+        }
+        const ssize_t got = ::recv(client.fd, buffer, sizeof buffer, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            return;
+        }
+        if (got <= 0) {
+            closeLink(index);
+            return;
+        }
+        client.reader.feed(buffer, static_cast<size_t>(got));
+        for (;;) {
+            GameTestPacket packet;
+            const GamePacketReader::Result result = client.reader.next(packet);
+            if (result == GamePacketReader::Result::NeedMore) {
+                break;
+            }
+            if (result == GamePacketReader::Result::Broken) {
+                m_vErrors.push_back("client " + std::to_string(index) + ": " + client.reader.error());
+                closeLink(index);
+                return;
+            }
+            handlePacket(index, packet);
+        }
+    }
+}
+
+void GameTestServer::handlePacket(size_t index, GameTestPacket& packet) {
+    Client& client = *m_vClients[index];
+    packet.client = index;
+    client.lastSession = packet.session;
+    if (!packet.problem.empty()) {
+        m_vErrors.push_back("client " + std::to_string(index) + ": " + packet.problem);
+    }
+    const int32_t session = m_oSession.value_or(packet.session);
+    for (GameTestMessage& message : packet.messages) {
+        message.client = index;
+        m_vMessages.push_back(message);
+        m_vQueue.push_back(message);
+        GameTestReply reply;
+        if (!m_bSilent && replyFor(message, reply)) {
+            schedule(index, reply, session, packet.serial, true);
+        }
+    }
+    m_vPackets.push_back(packet);
+    m_cvChanged.notify_all();
+}
+
+bool GameTestServer::replyFor(const GameTestMessage& message, GameTestReply& reply) {
+    if (m_fnHandler && m_fnHandler(message, reply)) {
+        return true;
+    }
+    auto found = m_mScript.find({message.mainType, message.subType});
+    if (found != m_mScript.end() && !found->second.empty()) {
+        reply = found->second.front();
+        if (found->second.size() > 1) {
+            found->second.erase(found->second.begin());
+        }
+        return true;
+    }
+    if (m_bAnswerHeartbeat && message.mainType == kHeartbeatMain && message.subType == kHeartbeatSub) {
+        reply = GameTestReply::withMessages({GamePacketWriter::heartbeatAnswer()});
+        return true;
+    }
+    return false;
+}
+
+void GameTestServer::schedule(size_t index, const GameTestReply& reply, int32_t session, int32_t serial,
+                              bool scripted) {
+    Client& client = *m_vClients[index];
+    std::vector<Bytes> writes;
+    for (const GameTestOutPacket& packet : reply.packets) {
+        Bytes bytes = client.writer.write(packet, session, serial);
+        if (reply.oneWrite && !writes.empty()) {
+            writes.back().insert(writes.back().end(), bytes.begin(), bytes.end());
+        } else {
+            writes.push_back(std::move(bytes));
+        }
+    }
+    if (!reply.raw.empty()) {
+        if (reply.oneWrite && !writes.empty()) {
+            writes.back().insert(writes.back().end(), reply.raw.begin(), reply.raw.end());
+        } else {
+            writes.push_back(reply.raw);
+        }
+    }
+    if (reply.chunkBytes > 0) {
+        std::vector<Bytes> cut;
+        for (const Bytes& bytes : writes) {
+            for (size_t at = 0; at < bytes.size(); at += reply.chunkBytes) {
+                const size_t end = std::min(bytes.size(), at + reply.chunkBytes);
+                cut.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                 bytes.begin() + static_cast<std::ptrdiff_t>(end));
+            }
+        }
+        writes.swap(cut);
+    }
+    if (writes.empty()) {
+        writes.emplace_back();  // carries only the action that follows
+    }
+
+    Clock::time_point due = Clock::now() + std::chrono::milliseconds(std::max(0, reply.delayMs));
+    for (size_t i = 0; i < writes.size(); ++i) {
+        if (i > 0 && reply.chunkBytes > 0) {
+            due += std::chrono::milliseconds(std::max(0, reply.chunkDelayMs));
+        }
+        Write write;
+        write.due = due;
+        write.bytes = std::move(writes[i]);
+        write.scripted = scripted;
+        if (i + 1 == writes.size()) {
+            write.after = reply.after;
+        }
+        // Keep the writes ordered by due time; equal times keep their order, and a write
+        // already under way stays first.
+        auto first = client.writes.begin();
+        if (first != client.writes.end() && first->sent > 0) {
+            ++first;
+        }
+        auto at = std::upper_bound(first, client.writes.end(), write.due,
+                                   [](const Clock::time_point& t, const Write& w) { return t < w.due; });
+        client.writes.insert(at, std::move(write));
+    }
+}
+
+void GameTestServer::writeDue(size_t index, Clock::time_point now) {
+    Client& client = *m_vClients[index];
+    while (client.fd >= 0 && !client.writes.empty()) {
+        Write& write = client.writes.front();
+        if (write.sent == 0 && write.due > now) {
+            return;
+        }
+        while (write.sent < write.bytes.size()) {
+            const ssize_t sent = ::send(client.fd, write.bytes.data() + write.sent,
+                                        write.bytes.size() - write.sent, MSG_NOSIGNAL);
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                return;
+            }
+            if (sent <= 0) {
+                closeLink(index);
+                return;
+            }
+            write.sent += static_cast<size_t>(sent);
+        }
+        const GameTestReply::After after = write.after;
+        client.writes.erase(client.writes.begin());
+        if (after == GameTestReply::After::CloseLink) {
+            closeLink(index);
+        } else if (after == GameTestReply::After::GoSilent) {
+            m_bSilent = true;
+            dropScriptedWrites();
+        }
+    }
+}
+
+void GameTestServer::closeLink(size_t index) {
+    Client& client = *m_vClients[index];
+    if (client.fd < 0) {
+        return;
+    }
+    // Take what is still waiting first, so that the close reaches the client as an orderly
+    // end of stream rather than a reset.
+    unsigned char buffer[4096];
+    while (::recv(client.fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+    }
+    ::shutdown(client.fd, SHUT_RDWR);
+    ::close(client.fd);
+    client.fd = -1;
+    client.writes.clear();
+    m_cvChanged.notify_all();
+}
+
+}  // namespace peer
