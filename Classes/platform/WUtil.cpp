@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -163,7 +164,11 @@ std::string WUtil::getLanguage() {
 }
 
 std::string WUtil::GetCurrentDate() {
-    return "2012/12/21";
+    // Today's date in the local time zone, as "yyyy/mm/dd", from the engine clock.
+    const struct tm tNow = engine::Clock::getInstance().localTime();
+    char szDate[32];
+    std::snprintf(szDate, sizeof szDate, "%04d/%02d/%02d", tNow.tm_year + 1900, tNow.tm_mon + 1, tNow.tm_mday);
+    return szDate;
 }
 
 std::string WUtil::GetDeviceModel() {
