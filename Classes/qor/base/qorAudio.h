@@ -6,7 +6,7 @@
 #include <string>
 
 class qorAudio {
-public:
+  public:
     static qorAudio* sharedEngine();
 
     // On a change only: off stops every effect.
@@ -49,7 +49,7 @@ public:
     // Back to the start state (switches on, no music remembered); for tests.
     static void resetState();
 
-private:
+  private:
     qorAudio() = default;
 
     static std::string s_strSuffix;

@@ -7,7 +7,7 @@
 namespace qorUtil {
 
 class qorBgMask : public engine::ColorLayer {
-public:
+  public:
     // Window-sized, transparent until addBgMask colours it; autoreleased.
     static qorBgMask* create();
 
@@ -17,7 +17,7 @@ public:
     // Moves the mask when the parent's position changed since last seen.
     void update(float dt) override;
 
-private:
+  private:
     void followParent();
 
     engine::Point m_tParentPos;

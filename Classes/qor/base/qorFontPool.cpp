@@ -109,7 +109,8 @@ qorFontSetting qorFontPool::getFontSettingByJson(const engine::json::Node* json)
 
 engine::TtfLabel* qorFontPool::createLabelTTF(const char* text, const char* group, const char* key) const {
     const qorFontSetting setting = getFontSetting(group, key);
-    engine::TtfLabel* label = engine::TtfLabel::create(text ? text : "", setting.getFontType(), setting.getFontSize());
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(text ? text : "", setting.getFontType(), setting.getFontSize());
     if (label != nullptr) {
         label->setColor(setting.getFontColor());
     }

@@ -12,7 +12,7 @@ struct Node;
 }  // namespace engine
 
 class qorFontPool {
-public:
+  public:
     // The one instance; reads the file on first use.
     static qorFontPool* sharedFontPool();
 
@@ -34,7 +34,7 @@ public:
     qorFontPool(const qorFontPool&) = delete;
     qorFontPool& operator=(const qorFontPool&) = delete;
 
-private:
+  private:
     engine::json::Node* m_pDoc = nullptr;
     const engine::json::Node* m_pFontMap = nullptr;
     qorFontSetting m_tDefault;

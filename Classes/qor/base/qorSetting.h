@@ -7,7 +7,7 @@ class Dictionary;
 }
 
 class qorSetting {
-public:
+  public:
     // The one instance; reads the file on first use.
     static qorSetting* sharedQorSetting();
 
@@ -23,7 +23,7 @@ public:
     qorSetting(const qorSetting&) = delete;
     qorSetting& operator=(const qorSetting&) = delete;
 
-private:
+  private:
     engine::Dictionary* m_pDict = nullptr;
     int m_nPhoneType = 0;
 };

@@ -2,14 +2,13 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/actions/Delay.h"
@@ -89,10 +88,10 @@ struct OffsetRow {
 
 // Horizontal shift of captions drawn with these bitmap fonts, in search order.
 const OffsetRow kFntOffsetsX[] = {
-    {"zhanli.fnt", -1},     {"anniu1.fnt", -3},     {"anniu2.fnt", -11},    {"anniu4.fnt", -2},
-    {"anniu5.fnt", -2},     {"anniu7.fnt", -4},     {"fubiaoti1.fnt", -3},  {"fubiaoti2.fnt", -5},
-    {"fubiaoti3.fnt", -4},  {"fubiaoti5.fnt", -11}, {"fubiaoti6.fnt", -2},  {"fubiaoti9.fnt", -5},
-    {"xinxi2.fnt", -1},     {"xinxi4.fnt", -2},     {"xinxi7.fnt", -3},     {"xinxi8.fnt", -7},
+    {"zhanli.fnt", -1},    {"anniu1.fnt", -3},     {"anniu2.fnt", -11},   {"anniu4.fnt", -2},
+    {"anniu5.fnt", -2},    {"anniu7.fnt", -4},     {"fubiaoti1.fnt", -3}, {"fubiaoti2.fnt", -5},
+    {"fubiaoti3.fnt", -4}, {"fubiaoti5.fnt", -11}, {"fubiaoti6.fnt", -2}, {"fubiaoti9.fnt", -5},
+    {"xinxi2.fnt", -1},    {"xinxi4.fnt", -2},     {"xinxi7.fnt", -3},    {"xinxi8.fnt", -7},
     {"xinxi9.fnt", -3},
 };
 
@@ -260,7 +259,8 @@ engine::Color3 CCColorFromString(const char* text) {
 
 engine::Color3 intToColor3B(int rgb) {
     return engine::Color3(static_cast<unsigned char>((rgb >> 16) & 0xFF),
-                          static_cast<unsigned char>((rgb >> 8) & 0xFF), static_cast<unsigned char>(rgb & 0xFF));
+                          static_cast<unsigned char>((rgb >> 8) & 0xFF),
+                          static_cast<unsigned char>(rgb & 0xFF));
 }
 
 engine::Color3 getTextInputColor() {
@@ -492,10 +492,10 @@ engine::Node* create4Cornal(const char* cornerImage, const engine::Size& size) {
         float dx, dy;
     };
     static const Corner kCorners[] = {
-        {0, 1, 0, -5, 5},    // top left
-        {1, 1, 90, 5, 5},    // top right
-        {1, 0, 180, 5, -5},  // bottom right
-        {0, 0, 270, -5, -5}, // bottom left
+        {0, 1, 0, -5, 5},     // top left
+        {1, 1, 90, 5, 5},     // top right
+        {1, 0, 180, 5, -5},   // bottom right
+        {0, 0, 270, -5, -5},  // bottom left
     };
     engine::Node* node = engine::Node::create();
     node->setContentSize(size);
@@ -576,8 +576,8 @@ engine::Sprite* createSpriteByRect(const char* file, int columns, int n) {
     }
     const engine::Size& image = texture->getContentSize();
     const float frameWidth = image.width / columns;
-    engine::Sprite* sprite =
-        engine::Sprite::createWithTexture(texture, engine::Rect((n - 1) * frameWidth, 0, frameWidth, image.height));
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(
+        texture, engine::Rect((n - 1) * frameWidth, 0, frameWidth, image.height));
     if (sprite != nullptr) {
         sprite->setContentSize(engine::Size(static_cast<float>(static_cast<int>(frameWidth)), image.height));
     }
@@ -645,7 +645,8 @@ SmartPointer<DataInputStream> getDataInputStream(signed char* data, int offset, 
     if (data == nullptr || offset < 0 || length < 0) {
         return SmartPointer<DataInputStream>();
     }
-    return SmartPointer<DataInputStream>(new DataInputStream(new ByteArrayInputStream(data, offset, length), true));
+    return SmartPointer<DataInputStream>(
+        new DataInputStream(new ByteArrayInputStream(data, offset, length), true));
 }
 
 DynArray<bool> readArr_boolean(DataInputStream* in) {
@@ -736,7 +737,7 @@ const char* getDirectory(const char* path) {
 
 const char* getFpPngFullPath() {
     return WUtil::GetAllFilePath(WUtil::GetChannelId() == 1110 ? "icon/icon_pp/Default-568h@2x.png"
-                                                              : "defaultBg.png");
+                                                               : "defaultBg.png");
 }
 
 double getCurrentTime() {
@@ -770,16 +771,36 @@ int genID() {
     return ++s_nSerial;
 }
 
-float battleGetMoveTime() { return 2100; }
-float battleNumDuration() { return 0.25f; }
-float battleNumMoveDis() { return 58; }
-float battleNumSpace() { return 25; }
-float battleRoundDuration() { return 0.225f; }
-float battleDieDisappearTime() { return 0.55f; }
-float battleSkillNameStayTime() { return 0.5f; }
-float battleSucLayerDelayShowTime() { return 0.9f; }
-float battleSpeCharDuration() { return 0.3f; }
-float battleSpeCharMoveDis() { return 55; }
+float battleGetMoveTime() {
+    return 2100;
+}
+float battleNumDuration() {
+    return 0.25f;
+}
+float battleNumMoveDis() {
+    return 58;
+}
+float battleNumSpace() {
+    return 25;
+}
+float battleRoundDuration() {
+    return 0.225f;
+}
+float battleDieDisappearTime() {
+    return 0.55f;
+}
+float battleSkillNameStayTime() {
+    return 0.5f;
+}
+float battleSucLayerDelayShowTime() {
+    return 0.9f;
+}
+float battleSpeCharDuration() {
+    return 0.3f;
+}
+float battleSpeCharMoveDis() {
+    return 55;
+}
 
 float battleGetValue(const char* key) {
     const char* path = WUtil::GetAllFilePath("battle/battleSetting.json");

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Geometry.h"
 #include "lib/brewlib/DynArray.h"
 #include "lib/brewlib/SmartPointer.h"
-#include "engine/scene/Geometry.h"
 
 class DataInputStream;
 namespace engine {
@@ -96,7 +96,8 @@ int getDis(const engine::Point& a, const engine::Point& b);
 // Sized from a "_<w>x<h>." suffix of the name when it has one; null when the
 // image cannot be loaded.
 engine::NineSliceSprite* create9Sprite(const char* file);
-// Frame, inner panel (tag 1 of the frame, tag 0), inner border and title bar.
+// The message-box background: the outer frame (tag 0) holds the inner panel
+// (tag 1) with its border, and the title bar.
 engine::Node* createMessageBoxBg(int width, int height);
 // Four copies of a corner image pulsing outward at the corners of size.
 engine::Node* create4Cornal(const char* cornerImage, const engine::Size& size);

@@ -3,7 +3,7 @@
 #pragma once
 
 class qorVideoPlayer {
-public:
+  public:
     // Nothing happens when the Java method is missing.
     static void playVideo();
     static void stopVideo();

@@ -7,7 +7,7 @@
 #include "engine/scene/Geometry.h"
 
 class qorFontSetting {
-public:
+  public:
     // No name, size 0, black.
     qorFontSetting() = default;
 
@@ -19,7 +19,7 @@ public:
     const engine::Color3& getFontColor() const { return m_tFontColor; }
     void setFontColor(const engine::Color3& color) { m_tFontColor = color; }
 
-private:
+  private:
     // A copy, so that a setting outlives the document it was read from.
     std::string m_strFontType;
     float m_fFontSize = 0;

@@ -13,7 +13,7 @@
 namespace {
 
 class QorAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine().reset();
         qorAudio::resetState();
@@ -117,7 +117,7 @@ TEST_F(QorAudioTest, PassThroughsAndSuffix) {
 }
 
 class QorVideoPlayerTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         engine::JavaBridge::getInstance().clearHandlers();
         engine::JavaBridge::getInstance().clearCallLog();

@@ -15,7 +15,7 @@
 namespace {
 
 class ResourceRootTest : public ::testing::Test {
-protected:
+  protected:
     void useRoot(const char* root) { engine::Files::getInstance().setResourceRoot(root); }
     void SetUp() override {
         m_sOldRoot = engine::Files::getInstance().getResourceRoot();
@@ -94,11 +94,9 @@ TEST_F(QorFontPoolTest, SettingsByKeyAndPosition) {
         engine::Color3 colour;
     };
     const Case cases[] = {
-        {"title", "Round Face", 30, {200, 100, 0}},
-        {"sizeOnly", "Plain Face", 16, def},
+        {"title", "Round Face", 30, {200, 100, 0}}, {"sizeOnly", "Plain Face", 16, def},
         {"unknownType", "Plain Face", 22, def},  // falls back to the default's name
-        {"badColor", "Plain Face", 22, {0, 0, 0}},
-        {"notObject", "Plain Face", 22, def},
+        {"badColor", "Plain Face", 22, {0, 0, 0}},  {"notObject", "Plain Face", 22, def},
         {"missing", "Plain Face", 22, def},
     };
     for (const Case& c : cases) {

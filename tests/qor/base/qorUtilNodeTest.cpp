@@ -24,7 +24,7 @@ using engine::Point;
 using engine::Size;
 
 class QorUtilNodeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_sOldRoot = engine::Files::getInstance().getResourceRoot();
         engine::Files::getInstance().setResourceRoot(TEST_FIXTURES_DIR "/qor");
@@ -168,7 +168,7 @@ TEST_F(QorUtilNodeTest, MaskCoversTheWindowFromTheScreenOrigin) {
 }
 
 TEST_F(QorUtilNodeTest, MenuItemClickSizeAndAlignment) {
-    engine::Sprite* normal = engine::Sprite::create("ui/gongyong/ui_g_9_01.png");  // 12 x 12
+    engine::Sprite* normal = engine::Sprite::create("ui/gongyong/ui_g_9_01.png");          // 12 x 12
     engine::Sprite* selected = engine::Sprite::create("ui/wupinxinxi/n_wupinxinxi3.png");  // 10 x 6
     ASSERT_NE(normal, nullptr);
     ASSERT_NE(selected, nullptr);
@@ -248,10 +248,8 @@ TEST(QorUtilGeometry, WindowSizeDistanceAndRect) {
         int distance;
     };
     const Case cases[] = {
-        {Point(0, 0), Point(100, 0), 100},
-        {Point(0, 0), Point(100, 100), 131},
-        {Point(100, 100), Point(0, 0), 131},
-        {Point(0, 0), Point(30, 40), 49},
+        {Point(0, 0), Point(100, 0), 100},   {Point(0, 0), Point(100, 100), 131},
+        {Point(100, 100), Point(0, 0), 131}, {Point(0, 0), Point(30, 40), 49},
         {Point(0.9f, 0), Point(0, 0.9f), 0},
     };
     for (const Case& c : cases) {

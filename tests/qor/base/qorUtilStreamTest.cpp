@@ -48,7 +48,7 @@ std::string readFile(const std::string& path) {
 }
 
 class QorUtilStreamTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char folder[] = "/tmp/qorutil_XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
@@ -108,11 +108,11 @@ TEST_F(QorUtilStreamTest, StreamsOverBytesFilesAndGzip) {
 TEST_F(QorUtilStreamTest, CountedArrays) {
     // count 2: true, false | count 3: bytes | count 2: shorts | count 1: int | count 2: strings
     const std::vector<unsigned char> raw = {
-        2, 1, 0,                    //
-        3, 0x01, 0xFF, 0x7F,        //
-        2, 0x80, 0x00, 0x00, 0x05,  //
-        1, 0xFF, 0xFF, 0xFF, 0xFE,  //
-        2, 0, 2, 'h', 'i', 0, 0,    //
+        2, 1,    0,                       //
+        3, 0x01, 0xFF, 0x7F,              //
+        2, 0x80, 0x00, 0x00, 0x05,        //
+        1, 0xFF, 0xFF, 0xFF, 0xFE,        //
+        2, 0,    2,    'h',  'i',  0, 0,  //
     };
     DynArray<signed char> data = bytesOf(raw);
     SmartPointer<DataInputStream> in = qorUtil::getDataInputStream(data.getPtr(), 0, data.length());
@@ -143,24 +143,34 @@ TEST_F(QorUtilStreamTest, CountedArraysRefuseBadCounts) {
         int which;  // 0 bool, 1 byte, 2 short, 3 int, 4 string
     };
     const Case cases[] = {
-        {{0x80, 1, 1}, 0},     // negative count
-        {{0xFF, 1}, 1},        // negative count
-        {{3, 1, 2}, 1},        // fewer bytes than counted
-        {{2, 0, 1}, 2},        // the second short is missing
-        {{1, 0, 0}, 3},        // a short int
-        {{1, 0, 9, 'a'}, 4},   // a string longer than the data
-        {{}, 3},               // no count at all
+        {{0x80, 1, 1}, 0},    // negative count
+        {{0xFF, 1}, 1},       // negative count
+        {{3, 1, 2}, 1},       // fewer bytes than counted
+        {{2, 0, 1}, 2},       // the second short is missing
+        {{1, 0, 0}, 3},       // a short int
+        {{1, 0, 9, 'a'}, 4},  // a string longer than the data
+        {{}, 3},              // no count at all
     };
     for (const Case& c : cases) {
         DynArray<signed char> data = bytesOf(c.raw);
         SmartPointer<DataInputStream> in = qorUtil::getDataInputStream(data.getPtr(), 0, data.length());
         bool isNull = false;
         switch (c.which) {
-            case 0: isNull = qorUtil::readArr_boolean(in.operator->()).isNull(); break;
-            case 1: isNull = qorUtil::readArr_byte(in.operator->()).isNull(); break;
-            case 2: isNull = qorUtil::readArr_short(in.operator->()).isNull(); break;
-            case 3: isNull = qorUtil::readArr_int(in.operator->()).isNull(); break;
-            default: isNull = qorUtil::readArr_string(in.operator->()).isNull(); break;
+            case 0:
+                isNull = qorUtil::readArr_boolean(in.operator->()).isNull();
+                break;
+            case 1:
+                isNull = qorUtil::readArr_byte(in.operator->()).isNull();
+                break;
+            case 2:
+                isNull = qorUtil::readArr_short(in.operator->()).isNull();
+                break;
+            case 3:
+                isNull = qorUtil::readArr_int(in.operator->()).isNull();
+                break;
+            default:
+                isNull = qorUtil::readArr_string(in.operator->()).isNull();
+                break;
         }
         EXPECT_TRUE(isNull) << "case of kind " << c.which << " with " << c.raw.size() << " bytes";
     }

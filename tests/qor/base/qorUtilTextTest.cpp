@@ -16,7 +16,7 @@ const char kGbkQueDing[] = "\xC8\xB7\xB6\xA8";  // "确定"
 const char kGbkHeiTi[] = "\xBA\xDA\xCC\xE5";    // "黑体"
 
 class QorUtilTextTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { engine::PoolManager::drainMainPool(); }
 };
 
@@ -63,13 +63,34 @@ TEST_F(QorUtilTextTest, ClockTexts) {
         const char* fnt;
     };
     const Case cases[] = {
-        {-5, "00:00:00", "00\xA3\xBA" "00\xA3\xBA" "00"},
-        {0, "00:00:00", "00\xA3\xBA" "00\xA3\xBA" "00"},
-        {59, "00:00:59", "00\xA3\xBA" "00\xA3\xBA" "59"},
-        {60, "00:01:00", "00\xA3\xBA" "01\xA3\xBA" "00"},
-        {3725, "01:02:05", "01\xA3\xBA" "02\xA3\xBA" "05"},
-        {36000, "10:00:00", "10\xA3\xBA" "00\xA3\xBA" "00"},
-        {360000, "100:00:00", "100\xA3\xBA" "00\xA3\xBA" "00"},
+        {-5, "00:00:00",
+         "00\xA3\xBA"
+         "00\xA3\xBA"
+         "00"},
+        {0, "00:00:00",
+         "00\xA3\xBA"
+         "00\xA3\xBA"
+         "00"},
+        {59, "00:00:59",
+         "00\xA3\xBA"
+         "00\xA3\xBA"
+         "59"},
+        {60, "00:01:00",
+         "00\xA3\xBA"
+         "01\xA3\xBA"
+         "00"},
+        {3725, "01:02:05",
+         "01\xA3\xBA"
+         "02\xA3\xBA"
+         "05"},
+        {36000, "10:00:00",
+         "10\xA3\xBA"
+         "00\xA3\xBA"
+         "00"},
+        {360000, "100:00:00",
+         "100\xA3\xBA"
+         "00\xA3\xBA"
+         "00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(qorUtil::formatTime(c.seconds), c.clock) << c.seconds;
@@ -110,11 +131,8 @@ TEST_F(QorUtilTextTest, ReplaceAllNeverRescansWhatItInserted) {
         const char* result;
     };
     const Case cases[] = {
-        {"aaaa", "aa", "a", 2, "aa"},
-        {"abab", "a", "aa", 2, "aabaab"},
-        {"none", "x", "y", 0, "none"},
-        {"keep", "", "y", 0, "keep"},
-        {"%s and %s", "%s", "", 2, " and "},
+        {"aaaa", "aa", "a", 2, "aa"}, {"abab", "a", "aa", 2, "aabaab"},    {"none", "x", "y", 0, "none"},
+        {"keep", "", "y", 0, "keep"}, {"%s and %s", "%s", "", 2, " and "},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
@@ -169,7 +187,7 @@ TEST_F(QorUtilTextTest, LabelOffsetTables) {
 
 // Line breaking against the real glyph advances of the packaged font.
 class QorUtilLineTest : public QorUtilTextTest {
-protected:
+  protected:
     static int width(const std::string& text) {
         return static_cast<int>(qorUtil::calcStringSize(text.c_str(), "Arial", 20).width);
     }

@@ -1,7 +1,6 @@
 // The JSON value handle: lookups, typed getters, building and editing,
 // deep copies and printing.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,7 +21,7 @@ std::string print(const KSpineJson& json) {
 
 // Parses text and frees the tree at the end of the test.
 class KSpineJsonTest : public ::testing::Test {
-protected:
+  protected:
     KSpineJson parse(const char* text) {
         KSpineJson json;
         EXPECT_TRUE(json.initWithString(text)) << text;
@@ -71,12 +70,13 @@ TEST_F(KSpineJsonTest, LookupIgnoresCaseButRemovalDoesNot) {
 
 TEST_F(KSpineJsonTest, TypedGettersAndTheirDefaults) {
     KSpineJson json = parse(
-        "{\"s\":\"text\",\"n\":-2.75,\"i\":5,\"t\":true,\"f\":false,\"one\":1,\"str_true\":\"true\",\"nul\":null,"
+        "{\"s\":\"text\",\"n\":-2.75,\"i\":5,\"t\":true,\"f\":false,\"one\":1,\"str_true\":\"true\",\"nul\":"
+        "null,"
         "\"arr\":[10,20,30]}");
     EXPECT_STREQ(json.getItemString("s", "d"), "text");
     EXPECT_STREQ(json.getItemString("n", "d"), "d");  // not a string
     EXPECT_STREQ(json.getItemString("missing", "d"), "d");
-    EXPECT_EQ(json.getItemInt("s", 99), 0);  // present, not a number
+    EXPECT_EQ(json.getItemInt("s", 99), 0);   // present, not a number
     EXPECT_EQ(json.getItemInt("n", 99), -2);  // truncated toward zero
     EXPECT_EQ(json.getItemInt("missing", 99), 99);
     EXPECT_FLOAT_EQ(json.getItemFloat("n", 1), -2.75f);
@@ -165,7 +165,7 @@ TEST_F(KSpineJsonTest, PrintsNumbers) {
         {KSpineJson::createValue(-7), "-7"},
         {KSpineJson::createValue(0), "0"},
         {KSpineJson::createValue(0.12349f), "0.1234"},  // truncated, not rounded
-        {KSpineJson::createValue(3.0000005f), "3"},      // within 0.000001
+        {KSpineJson::createValue(3.0000005f), "3"},     // within 0.000001
         {KSpineJson::createValue(static_cast<int>(-2147483647 - 1)), "-2147483648"},
         {KSpineJson::createValue(3.0e9f), "3000000000.0000"},
         {KSpineJson::createValue(-5.0e9f), "-5000000000.0000"},
