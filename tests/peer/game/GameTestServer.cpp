@@ -179,6 +179,11 @@ void GameTestServer::dropScriptedWrites() {
     }
 }
 
+void GameTestServer::setKeepRecords(bool keep) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bKeepRecords = keep;
+}
+
 bool GameTestServer::isSilent() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_bSilent;
@@ -414,14 +419,18 @@ void GameTestServer::handlePacket(size_t index, GameTestPacket& packet) {
     const int32_t session = m_oSession.value_or(packet.session);
     for (GameTestMessage& message : packet.messages) {
         message.client = index;
-        m_vMessages.push_back(message);
-        m_vQueue.push_back(message);
         GameTestReply reply;
         if (!m_bSilent && replyFor(message, reply)) {
             schedule(index, reply, session, packet.serial, true);
         }
+        if (m_bKeepRecords) {
+            m_vMessages.push_back(message);
+            m_vQueue.push_back(message);
+        }
     }
-    m_vPackets.push_back(packet);
+    if (m_bKeepRecords) {
+        m_vPackets.push_back(packet);
+    }
     m_cvChanged.notify_all();
 }
 

@@ -27,7 +27,9 @@ namespace peer {
 
 class GameTestServer {
   public:
-    // Sees every message first; returns true and fills the reply to answer it itself.
+    // Sees every message first; returns true and fills the reply to answer it itself. It
+    // runs on the server's thread with the server's lock held, so it must not call the
+    // server.
     using Handler = std::function<bool(const GameTestMessage&, GameTestReply&)>;
 
     GameTestServer();
@@ -77,6 +79,9 @@ class GameTestServer {
     std::optional<GameTestMessage> nextMessage(int timeoutMs);
     std::optional<GameTestMessage> waitForMessage(signed char mainType, signed char subType, int timeoutMs);
     size_t queuedMessageCount() const;
+    // Off: messages are still decoded and answered but neither queued nor kept, nor their
+    // packets (for long runs such as benchmarks). On by default.
+    void setKeepRecords(bool keep);
     // Everything received so far, queued or taken.
     std::vector<GameTestMessage> messages() const;
     std::vector<GameTestPacket> packets() const;
@@ -128,6 +133,7 @@ class GameTestServer {
     bool m_bAnswerHeartbeat = true;
     std::optional<int32_t> m_oSession;
     bool m_bSilent = false;
+    bool m_bKeepRecords = true;
     std::vector<GameTestMessage> m_vQueue;
     std::vector<GameTestMessage> m_vMessages;
     std::vector<GameTestPacket> m_vPackets;
