@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Surface.h"
+#include "qor/base/qorAudio.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
@@ -60,10 +61,12 @@ protected:
         options.backgroundAt = 2;
         options.foregroundAt = 4;
         options.loseContextAt = 6;
-        options.writablePath = s_pWritable->path() + "/user/tovra";
+        options.writablePath = s_pWritable->path() + "user/tovra";
         s_pObserver = new ForegroundObserver();
         engine::Notifications::getInstance().addObserver(s_pObserver, &ForegroundObserver::onForeground,
                                                          "event_come_to_foreground", nullptr);
+        // Music that was started before going to the background.
+        qorAudio::sharedEngine()->playBackgroundMusic("sound/bg.mp3", true);
         s_pHost = new Host(options);
         s_nResult = s_pHost->run();
     }

@@ -3,7 +3,9 @@
 // screen, fades on the engine clock, and closed screens hearing nothing.
 #include <gtest/gtest.h>
 
+#include "CHANNEL.h"
 #include "ShellFixture.h"
+#include "net/socket/qorNetConnect.h"
 #include "engine/base/Array.h"
 #include "engine/base/Assert.h"
 #include "engine/scene/Layer.h"
@@ -17,7 +19,38 @@ using shelltest::TestScreen;
 
 namespace {
 
-class ScreenManagerTest : public ShellFixture {};
+// Counts the chat messages its handler is offered while it listens.
+class ListeningScreen : public qorUiTouchLayer {
+public:
+    static engine::Layer* create() {
+        ListeningScreen* screen = new ListeningScreen();
+        screen->init();
+        screen->autorelease();
+        qorNetConnect::sharedNetConnect()->registerHandleSegment(
+            handlesegment_selector(&ListeningScreen::onMessage), screen, kChatMainType);
+        return screen;
+    }
+    bool onMessage(AbstractData*) {
+        ++s_nHeard;
+        return true;
+    }
+    static constexpr int kChatMainType = 22;
+    static int s_nHeard;
+};
+int ListeningScreen::s_nHeard = 0;
+
+class ScreenManagerTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        manager()->registerLayerCreateFunc("ListeningScreen", &ListeningScreen::create);
+        ListeningScreen::s_nHeard = 0;
+    }
+    static void chat() {
+        CHANNEL_Chat message;
+        qorNetConnect::sharedNetConnect()->processProtocol(&message);
+    }
+};
 
 }  // namespace
 
@@ -214,4 +247,23 @@ TEST_F(ScreenManagerTest, FadeOutHidesTheNameAtOnceAndRemovesTheLayerAfterItsAni
     EXPECT_TRUE(isOnRoot(bag));
     frames(2);
     EXPECT_EQ(TestScreen::s_nAlive, 0);
+}
+
+TEST_F(ScreenManagerTest, ClosedScreensHearNoMessages) {
+    open("ListeningScreen");
+    chat();
+    EXPECT_EQ(ListeningScreen::s_nHeard, 1);
+
+    // Closing with fade: the screen still shows for 0.2 s but hears nothing.
+    manager()->popLayerAtOnce("ListeningScreen", true);
+    chat();
+    EXPECT_EQ(ListeningScreen::s_nHeard, 1);
+
+    // Clearing every screen: nothing is heard between the clear and the queued pops.
+    open("ListeningScreen");
+    manager()->popAllLayer();
+    chat();
+    frames(1);
+    chat();
+    EXPECT_EQ(ListeningScreen::s_nHeard, 1);
 }

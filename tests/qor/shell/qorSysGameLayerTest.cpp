@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "ShellFixture.h"
+#include "net/socket/qorNetConnect.h"
 #include "engine/touch/Touch.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
@@ -55,6 +56,7 @@ int deadPort() {
 class RootLayerTest : public ShellFixture {
 protected:
     void TearDown() override {
+        qorNetConnect::sharedNetConnect()->closeConnection();
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
         ShellFixture::TearDown();
     }
