@@ -4,6 +4,6 @@
 #include "engine/base/Object.h"
 
 class qorAutoTransData : public engine::Object {
-public:
+  public:
     static qorAutoTransData* create();
 };

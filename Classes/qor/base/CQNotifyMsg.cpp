@@ -7,8 +7,8 @@ CQNotifyMsg* CQNotifyMsg::create(const std::string& msg, int showType, engine::O
     return notify;
 }
 
-CQNotifyMsg::CQNotifyMsg(const std::string& msg, int showType, engine::Object* listener, SEL_NotifyMsg selector,
-                         int width, int height)
+CQNotifyMsg::CQNotifyMsg(const std::string& msg, int showType, engine::Object* listener,
+                         SEL_NotifyMsg selector, int width, int height)
     : m_strMsg(msg),
       m_nShowType(showType),
       m_pListener(listener),

@@ -24,15 +24,10 @@ enum {
     kNotifyShowBoxOkCancel = 3,    // box with OK, cancel and close
     kNotifyShowCheckBox = 0x10000  // the box also offers "do not remind again"
 };
-enum {
-    kNotifyAnswerStringDone = 1,
-    kNotifyAnswerOk = 2,
-    kNotifyAnswerCancel = 3,
-    kNotifyAnswerClose = 4
-};
+enum { kNotifyAnswerStringDone = 1, kNotifyAnswerOk = 2, kNotifyAnswerCancel = 3, kNotifyAnswerClose = 4 };
 
 class CQNotifyMsg : public engine::Object {
-public:
+  public:
     static CQNotifyMsg* create(const std::string& msg, int showType, engine::Object* listener,
                                SEL_NotifyMsg selector, int width, int height);
     CQNotifyMsg(const std::string& msg, int showType, engine::Object* listener, SEL_NotifyMsg selector,
@@ -49,7 +44,7 @@ public:
     // Calls the selector on the listener with the code when both are set.
     void answer(int code) const;
 
-private:
+  private:
     std::string m_strMsg;
     int m_nShowType;
     engine::Object* m_pListener;  // not retained

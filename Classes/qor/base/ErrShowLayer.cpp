@@ -22,7 +22,9 @@ void assignRetained(CQNotifyMsg*& field, CQNotifyMsg* value) {
     field = value;
 }
 
-void setGuideLayerEnable(bool enable) { xpGuideManagement::sharedXpGuideManagement()->setGuideLayerEnable(enable); }
+void setGuideLayerEnable(bool enable) {
+    xpGuideManagement::sharedXpGuideManagement()->setGuideLayerEnable(enable);
+}
 
 }  // namespace
 
@@ -60,9 +62,13 @@ void ErrShowLayer::onExit() {
     engine::Layer::onExit();
 }
 
-void ErrShowLayer::setNotifyMsgString(CQNotifyMsg* msg) { assignRetained(m_pNotifyMsgString, msg); }
+void ErrShowLayer::setNotifyMsgString(CQNotifyMsg* msg) {
+    assignRetained(m_pNotifyMsgString, msg);
+}
 
-void ErrShowLayer::setNotifyMsgBox(CQNotifyMsg* msg) { assignRetained(m_pNotifyMsgBox, msg); }
+void ErrShowLayer::setNotifyMsgBox(CQNotifyMsg* msg) {
+    assignRetained(m_pNotifyMsgBox, msg);
+}
 
 void ErrShowLayer::update(float dt) {
     CQChatLayer* chat = ChatManager::shareChatManager()->getChatNotCreate();
@@ -79,9 +85,9 @@ void ErrShowLayer::updateShowTypeOnly() {
         if (msg == nullptr) return;
         setNotifyMsgString(msg);
         engine::Size win = qorUtil::getWinSize();
-        FadeOutNotifyLabel* label =
-            FadeOutNotifyLabel::create(engine::Point(win.width / 2, win.height / 2 + 20), msg->getMsg().c_str(), msg,
-                                       engine::VoidCallback(this, &ErrShowLayer::onMsgStringDoneCallBack));
+        FadeOutNotifyLabel* label = FadeOutNotifyLabel::create(
+            engine::Point(win.width / 2, win.height / 2 + 20), msg->getMsg().c_str(), msg,
+            engine::VoidCallback(this, &ErrShowLayer::onMsgStringDoneCallBack));
         if (label != nullptr) addChild(label, kZOrder, kStringTag);
         m_bStringOnlyDoneMsg = false;
     } else if (manager->frontNotifyMsgStringOnly() != nullptr) {
@@ -112,9 +118,9 @@ void ErrShowLayer::updateMessageBox() {
             setNotifyMsgBox(nullptr);
             return;
     }
-    uiMessageBox* box = uiMessageBox::createMessageBox(msg->getMsg(), flags, this,
-                                                       notifymsg_selector(&ErrShowLayer::onMsgBoxDoneCallback),
-                                                       msg->getWidth(), msg->getHeight());
+    uiMessageBox* box = uiMessageBox::createMessageBox(
+        msg->getMsg(), flags, this, notifymsg_selector(&ErrShowLayer::onMsgBoxDoneCallback), msg->getWidth(),
+        msg->getHeight());
     m_bMessageBoxDoneMsg = false;
     if (box != nullptr) {
         addChild(box);
@@ -157,7 +163,8 @@ void ErrShowLayer::showCircleLoading() {
         m_pCircleLoading = uiCircleLoading::create();
         if (m_pCircleLoading == nullptr) return;
         m_pCircleLoading->retain();
-        m_pCircleLoading->setOverTimeListener(engine::VoidCallback(this, &ErrShowLayer::onCircleLoadingOverTime));
+        m_pCircleLoading->setOverTimeListener(
+            engine::VoidCallback(this, &ErrShowLayer::onCircleLoadingOverTime));
     }
     m_pCircleLoading->resetOverTime();
     m_pCircleLoading->addRefTimes();
@@ -166,7 +173,8 @@ void ErrShowLayer::showCircleLoading() {
         m_bErrShowLayerIng = true;
         addChild(m_pCircleLoading, 0);
         m_pCircleLoading->setVisible(false);
-        m_pCircleLoading->runAction(engine::Sequence::create(engine::Delay::create(1.0f), engine::Show::create()));
+        m_pCircleLoading->runAction(
+            engine::Sequence::create(engine::Delay::create(1.0f), engine::Show::create()));
     }
 }
 

@@ -9,7 +9,7 @@ class CQNotifyMsg;
 class uiCircleLoading;
 
 class ErrShowLayer : public engine::Layer {
-public:
+  public:
     static ErrShowLayer* create();
     ErrShowLayer();
     // Releases both notices and the spinner.
@@ -50,7 +50,7 @@ public:
     static constexpr int kZOrder = 127999;
     static constexpr int kStringTag = 16;
 
-private:
+  private:
     void updateShowTypeOnly();
     void updateMessageBox();
     // The spinner timed out by itself while the layer still counted it as up.
@@ -58,8 +58,8 @@ private:
 
     bool m_bStringOnlyDoneMsg = true;
     bool m_bMessageBoxDoneMsg = true;
-    CQNotifyMsg* m_pNotifyMsgString = nullptr;  // retained
-    CQNotifyMsg* m_pNotifyMsgBox = nullptr;     // retained
+    CQNotifyMsg* m_pNotifyMsgString = nullptr;    // retained
+    CQNotifyMsg* m_pNotifyMsgBox = nullptr;       // retained
     uiCircleLoading* m_pCircleLoading = nullptr;  // retained
     bool m_bErrShowLayerIng = false;
 };

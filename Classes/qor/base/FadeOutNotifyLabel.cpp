@@ -12,8 +12,8 @@ const char* const kStripEnd = "ui/jineng/ui_jineng10.png";
 const char* const kStripMiddle = "ui/jineng/ui_jineng11.png";
 }  // namespace
 
-FadeOutNotifyLabel* FadeOutNotifyLabel::create(const engine::Point& position, const char* text, CQNotifyMsg* msg,
-                                               const engine::VoidCallback& done) {
+FadeOutNotifyLabel* FadeOutNotifyLabel::create(const engine::Point& position, const char* text,
+                                               CQNotifyMsg* msg, const engine::VoidCallback& done) {
     FadeOutNotifyLabel* label = new FadeOutNotifyLabel();
     engine::FontDefinition definition;
     definition.fontName = qorUtil::getFontNameChinese();

@@ -12,7 +12,7 @@ class Action;
 }
 
 class FadeOutNotifyLabel : public engine::TtfLabel {
-public:
+  public:
     // Null when the label cannot be initialised.
     static FadeOutNotifyLabel* create(const engine::Point& position, const char* text, CQNotifyMsg* msg,
                                       const engine::VoidCallback& done);
@@ -27,7 +27,7 @@ public:
 
     static constexpr float kFontSize = 40.0f;
 
-private:
+  private:
     bool initStrip();
 
     engine::Action* m_pSequence = nullptr;  // retained while on the scene

@@ -4,7 +4,7 @@
 #include <string>
 
 class MessageNotify {
-public:
+  public:
     // The text of the code; "Message Notify: <code>" for a code outside the table.
     static std::string GetNotifyString(int code);
 };

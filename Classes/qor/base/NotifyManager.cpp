@@ -13,7 +13,9 @@ NotifyManager* NotifyManager::shareNotifyManager() {
 
 NotifyManager::NotifyManager() : m_pMsgQueue(new engine::Array()) {}
 
-NotifyManager::~NotifyManager() { m_pMsgQueue->release(); }
+NotifyManager::~NotifyManager() {
+    m_pMsgQueue->release();
+}
 
 void NotifyManager::SendNotifyMsg(const std::string& text, int showType, engine::Object* listener,
                                   SEL_NotifyMsg selector, int width, int height) {
@@ -31,16 +33,21 @@ int NotifyManager::findFirst(bool stringOnly) const {
 
 CQNotifyMsg* NotifyManager::takeAt(int index) {
     if (index < 0) return nullptr;
-    CQNotifyMsg* msg = static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(static_cast<unsigned int>(index)));
+    CQNotifyMsg* msg =
+        static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(static_cast<unsigned int>(index)));
     msg->retain();
     msg->autorelease();
     m_pMsgQueue->removeObjectAtIndex(static_cast<unsigned int>(index));
     return msg;
 }
 
-CQNotifyMsg* NotifyManager::popNotifyMsgStringOnly() { return takeAt(findFirst(true)); }
+CQNotifyMsg* NotifyManager::popNotifyMsgStringOnly() {
+    return takeAt(findFirst(true));
+}
 
-CQNotifyMsg* NotifyManager::popNotifyMsgBox() { return takeAt(findFirst(false)); }
+CQNotifyMsg* NotifyManager::popNotifyMsgBox() {
+    return takeAt(findFirst(false));
+}
 
 CQNotifyMsg* NotifyManager::frontNotifyMsgStringOnly() const {
     int index = findFirst(true);
@@ -53,9 +60,13 @@ CQNotifyMsg* NotifyManager::frontNotifyMsg() const {
     return static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(0));
 }
 
-void NotifyManager::clearAllNotifyMsg() { m_pMsgQueue->removeAllObjects(); }
+void NotifyManager::clearAllNotifyMsg() {
+    m_pMsgQueue->removeAllObjects();
+}
 
-unsigned int NotifyManager::getNotifyMsgCount() const { return m_pMsgQueue->count(); }
+unsigned int NotifyManager::getNotifyMsgCount() const {
+    return m_pMsgQueue->count();
+}
 
 void NotifyManager::showCircleLoading() {
     if (m_pErrShowLayer != nullptr) m_pErrShowLayer->showCircleLoading();

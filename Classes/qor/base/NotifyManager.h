@@ -13,7 +13,7 @@ class Array;
 class ErrShowLayer;
 
 class NotifyManager {
-public:
+  public:
     static NotifyManager* shareNotifyManager();
 
     virtual ErrShowLayer* getErrShowLayer() const { return m_pErrShowLayer; }
@@ -51,7 +51,7 @@ public:
     NotifyManager(const NotifyManager&) = delete;
     NotifyManager& operator=(const NotifyManager&) = delete;
 
-private:
+  private:
     // Index of the first queued notice that is (or, with stringOnly false, is
     // not) a floating text; -1 when none.
     int findFirst(bool stringOnly) const;

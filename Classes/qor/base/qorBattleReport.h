@@ -10,7 +10,7 @@ class BATTLE_Init;
 class DataInputStream;
 
 class qorBattleReport : public engine::Object {
-public:
+  public:
     static qorBattleReport* create();
     qorBattleReport() = default;
     // Deletes both messages.
@@ -32,7 +32,7 @@ public:
     // block is short.
     BATTLE_BattleEnd* createBattleEnd(DataInputStream* stream);
 
-private:
+  private:
     BATTLE_Init* m_pBattleInit = nullptr;      // owned
     BATTLE_BattleEnd* m_pBattleEnd = nullptr;  // owned
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 class qorReConnect {
-public:
+  public:
     qorReConnect() = default;
     virtual ~qorReConnect() = default;
 
@@ -29,7 +29,7 @@ public:
     void setIsConnectAreadySuccess(bool success);
     bool getIsConnectAreadySuccess() const { return m_bIsConnectAreadySuccess; }
 
-private:
+  private:
     std::string m_strConnectUrl;
     int m_nConnectPort = 0;
     int m_nConnectCompanyCode = 0;

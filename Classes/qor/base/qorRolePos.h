@@ -5,7 +5,7 @@
 #include "engine/scene/Geometry.h"
 
 class qorRolePos {
-public:
+  public:
     qorRolePos() = default;
     virtual ~qorRolePos() = default;
 
@@ -14,7 +14,7 @@ public:
     virtual const engine::Point& getMapPt() const { return m_tMapPt; }
     virtual void setMapPt(const engine::Point& pt) { m_tMapPt = pt; }
 
-private:
+  private:
     int m_nMapId = -1;
     engine::Point m_tMapPt;
 };

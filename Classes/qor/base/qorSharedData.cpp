@@ -62,17 +62,39 @@ qorSharedData::~qorSharedData() {
     m_pRolePos = nullptr;
 }
 
-void qorSharedData::setCopyDetail(qorSendGoInCopyDetail* v) { assignRetained(m_pCopyDetail, v); }
-void qorSharedData::setCommonCopy(qorSendGoInCommonCopy* v) { assignRetained(m_pCommonCopy, v); }
-void qorSharedData::setBattleReport(qorBattleReport* v) { assignRetained(m_pBattleReport, v); }
-void qorSharedData::setXpMapData(qorAutoTransData* v) { assignRetained(m_pXpMapData, v); }
-void qorSharedData::setAutoTransData(qorAutoTransData* v) { assignRetained(m_pAutoTransData, v); }
-void qorSharedData::setNewAcceptTask(engine::Object* v) { assignRetained(m_pNewAcceptTask, v); }
-void qorSharedData::setFinishTask(engine::Object* v) { assignRetained(m_pFinishTask, v); }
-void qorSharedData::setBattleMaster(engine::Object* v) { assignRetained(m_pBattleMaster, v); }
-void qorSharedData::setGotoTask(TOVRA::Task* v) { assignRetained(m_pGotoTask, v); }
-void qorSharedData::setTaskMapIdArr(engine::Array* v) { assignRetained(m_pTaskMapIdArr, v); }
-void qorSharedData::setCommonReward(qorSendCommonCopyReward* v) { assignRetained(m_pCommonReward, v); }
+void qorSharedData::setCopyDetail(qorSendGoInCopyDetail* v) {
+    assignRetained(m_pCopyDetail, v);
+}
+void qorSharedData::setCommonCopy(qorSendGoInCommonCopy* v) {
+    assignRetained(m_pCommonCopy, v);
+}
+void qorSharedData::setBattleReport(qorBattleReport* v) {
+    assignRetained(m_pBattleReport, v);
+}
+void qorSharedData::setXpMapData(qorAutoTransData* v) {
+    assignRetained(m_pXpMapData, v);
+}
+void qorSharedData::setAutoTransData(qorAutoTransData* v) {
+    assignRetained(m_pAutoTransData, v);
+}
+void qorSharedData::setNewAcceptTask(engine::Object* v) {
+    assignRetained(m_pNewAcceptTask, v);
+}
+void qorSharedData::setFinishTask(engine::Object* v) {
+    assignRetained(m_pFinishTask, v);
+}
+void qorSharedData::setBattleMaster(engine::Object* v) {
+    assignRetained(m_pBattleMaster, v);
+}
+void qorSharedData::setGotoTask(TOVRA::Task* v) {
+    assignRetained(m_pGotoTask, v);
+}
+void qorSharedData::setTaskMapIdArr(engine::Array* v) {
+    assignRetained(m_pTaskMapIdArr, v);
+}
+void qorSharedData::setCommonReward(qorSendCommonCopyReward* v) {
+    assignRetained(m_pCommonReward, v);
+}
 
 void qorSharedData::pushNotifyMsg(qorSpeNotify* notify) {
     if (!ENGINE_ASSERT(notify != nullptr)) return;
@@ -95,11 +117,15 @@ qorSpeNotify* qorSharedData::popNotifyMsg() {
     return nullptr;
 }
 
-unsigned int qorSharedData::getNotifyMsgCount() const { return m_pNotifyArr->count(); }
+unsigned int qorSharedData::getNotifyMsgCount() const {
+    return m_pNotifyArr->count();
+}
 
 int qorSharedData::getGotoTaskMapId() const {
     if (m_pGotoTask == nullptr) return -1;
     return m_pGotoTask->getUnfinishConditionMapId();
 }
 
-void qorSharedData::clean() { setAutoTransData(nullptr); }
+void qorSharedData::clean() {
+    setAutoTransData(nullptr);
+}

@@ -24,7 +24,7 @@ class qorSendGoInCopyDetail;
 class qorSpeNotify;
 
 class qorSharedData {
-public:
+  public:
     static qorSharedData* sharedData();
 
     // Flags and values; the object setters retain the new object and release
@@ -119,7 +119,7 @@ public:
     qorSharedData(const qorSharedData&) = delete;
     qorSharedData& operator=(const qorSharedData&) = delete;
 
-private:
+  private:
     bool m_bIsRoleStopMove = false;
     bool m_bIsJustAccountLogin = false;
     bool m_bIsReplayBackgroundMusic = false;

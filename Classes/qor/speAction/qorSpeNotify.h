@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 
 class qorSpeNotify : public engine::Node {
-public:
+  public:
     static qorSpeNotify* create();
 
     // 0 may be shown on any screen, 1 only while the world scene is shown.
@@ -19,7 +19,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-private:
+  private:
     short m_sShowType = 0;
     static bool m_bIsShowing;
 };

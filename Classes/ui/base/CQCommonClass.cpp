@@ -22,8 +22,8 @@ void makeLight(engine::Sprite* picture) {
 
 void addCaption(engine::Sprite* picture, const char* text, const char* fontFile, int offsetY) {
     if (picture == nullptr) return;
-    engine::BitmapFontLabel* caption =
-        engine::BitmapFontLabel::create(text != nullptr ? text : "", fontFile, qorUtil::getFntOffsetX(fontFile));
+    engine::BitmapFontLabel* caption = engine::BitmapFontLabel::create(text != nullptr ? text : "", fontFile,
+                                                                       qorUtil::getFntOffsetX(fontFile));
     if (caption == nullptr) return;
     engine::Sprite* container = engine::Sprite::create();
     container->addChild(caption);
@@ -43,8 +43,9 @@ void addOverlay(engine::Sprite* picture, const char* overlay, int offsetY) {
 
 engine::MenuItemSprite* makeItem(engine::Sprite* normal, engine::Sprite* selected, engine::Sprite* disabled,
                                  const engine::ObjectCallback& callback, bool grey) {
-    engine::MenuItemSprite* item = grey ? xpCCMenuItemSprite::create(normal, selected, disabled, callback)
-                                        : engine::MenuItemSprite::create(normal, selected, disabled, callback);
+    engine::MenuItemSprite* item = grey
+                                       ? xpCCMenuItemSprite::create(normal, selected, disabled, callback)
+                                       : engine::MenuItemSprite::create(normal, selected, disabled, callback);
     CQCommonClass::addjustMenuItem(item);
     return item;
 }
@@ -54,8 +55,8 @@ engine::MenuItemSprite* makeItem(engine::Sprite* normal, engine::Sprite* selecte
 engine::MenuItemSprite* CQCommonClass::createMenuItemForButton(const char* normal, const char* selected,
                                                                const char* disabled, const char* text,
                                                                const char* fontFile,
-                                                               const engine::ObjectCallback& callback, bool grey,
-                                                               int captionOffsetY, int light) {
+                                                               const engine::ObjectCallback& callback,
+                                                               bool grey, int captionOffsetY, int light) {
     engine::Sprite* normalPicture = createPicture(normal);
     if (normalPicture == nullptr) return nullptr;
     engine::Sprite* selectedPicture = createPicture(selected);
@@ -71,8 +72,8 @@ engine::MenuItemSprite* CQCommonClass::createMenuItemForButton(const char* norma
 
 engine::MenuItemSprite* CQCommonClass::createMenuItemForButton(const char* normal, const char* selected,
                                                                const char* disabled, const char* overlay,
-                                                               const engine::ObjectCallback& callback, bool grey,
-                                                               int overlayOffsetY) {
+                                                               const engine::ObjectCallback& callback,
+                                                               bool grey, int overlayOffsetY) {
     engine::Sprite* normalPicture = createPicture(normal);
     if (normalPicture == nullptr) return nullptr;
     engine::Sprite* selectedPicture = createPicture(selected);

@@ -10,15 +10,16 @@ class MenuItemSprite;
 }
 
 class CQCommonClass {
-public:
+  public:
     // Normal, selected (light look at 1.1 when light is non-zero) and disabled
     // pictures; with fontFile a bitmap-font caption on each at (half width,
     // half height + captionOffsetY), 0 meaning the picture's own offset; grey
     // makes an item drawn grey while disabled. Null when the normal picture is missing.
     static engine::MenuItemSprite* createMenuItemForButton(const char* normal, const char* selected,
                                                            const char* disabled, const char* text,
-                                                           const char* fontFile, const engine::ObjectCallback& callback,
-                                                           bool grey, int captionOffsetY, int light);
+                                                           const char* fontFile,
+                                                           const engine::ObjectCallback& callback, bool grey,
+                                                           int captionOffsetY, int light);
     // The same pictures (selected always light) with an overlay picture on each
     // at (half width, half height + overlayOffsetY).
     static engine::MenuItemSprite* createMenuItemForButton(const char* normal, const char* selected,

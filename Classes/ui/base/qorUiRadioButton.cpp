@@ -67,10 +67,18 @@ void qorUiRadioButton::setRadioText(engine::Node* node) {
     adjust();
 }
 
-bool qorUiRadioButton::touchBegan(engine::Touch* touch) { return processTouch(touch); }
-void qorUiRadioButton::touchMoved(engine::Touch* touch) { (void)touch; }
-void qorUiRadioButton::touchEnded(engine::Touch* touch) { (void)touch; }
-void qorUiRadioButton::touchCancelled(engine::Touch* touch) { (void)touch; }
+bool qorUiRadioButton::touchBegan(engine::Touch* touch) {
+    return processTouch(touch);
+}
+void qorUiRadioButton::touchMoved(engine::Touch* touch) {
+    (void)touch;
+}
+void qorUiRadioButton::touchEnded(engine::Touch* touch) {
+    (void)touch;
+}
+void qorUiRadioButton::touchCancelled(engine::Touch* touch) {
+    (void)touch;
+}
 
 void qorUiRadioButton::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, -128, true);
@@ -100,7 +108,9 @@ void qorUiRadioButton::setUnselectByUnActive() {
     if (m_pItem != nullptr) m_pItem->unselected();
 }
 
-bool qorUiRadioButton::isSelect() const { return m_pItem != nullptr && m_pItem->isSelected(); }
+bool qorUiRadioButton::isSelect() const {
+    return m_pItem != nullptr && m_pItem->isSelected();
+}
 
 void qorUiRadioButton::setItemEnable(bool enable) {
     if (m_pItem != nullptr) m_pItem->setEnabled(enable);

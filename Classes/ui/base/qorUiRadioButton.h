@@ -11,10 +11,10 @@ class MenuItemImage;
 }
 
 class qorUiRadioButton : public engine::Layer {
-public:
+  public:
     // Null when a picture is missing. Starts unselected, touch on.
-    static qorUiRadioButton* create(const char* normalImage, const char* selectedImage, engine::Node* extraNode,
-                                    const engine::ObjectCallback& callback);
+    static qorUiRadioButton* create(const char* normalImage, const char* selectedImage,
+                                    engine::Node* extraNode, const engine::ObjectCallback& callback);
     ~qorUiRadioButton() override;
 
     // Item and extra node anchored at the left middle, side by side; content
@@ -37,7 +37,7 @@ public:
     void setItemEnable(bool enable);
     engine::MenuItemImage* getItem() const { return m_pItem; }
 
-private:
+  private:
     bool processTouch(engine::Touch* touch);
 
     engine::MenuItemImage* m_pItem = nullptr;  // child

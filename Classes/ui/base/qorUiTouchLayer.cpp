@@ -6,18 +6,26 @@
 
 qorUiTouchLayer::qorUiTouchLayer() = default;
 
-qorUiTouchLayer::~qorUiTouchLayer() { qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this); }
+qorUiTouchLayer::~qorUiTouchLayer() {
+    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+}
 
 bool qorUiTouchLayer::touchBegan(engine::Touch* touch) {
     (void)touch;
     return m_bClaimTouch;
 }
 
-void qorUiTouchLayer::touchMoved(engine::Touch* touch) { engine::TintLayer::touchMoved(touch); }
+void qorUiTouchLayer::touchMoved(engine::Touch* touch) {
+    engine::TintLayer::touchMoved(touch);
+}
 
-void qorUiTouchLayer::touchEnded(engine::Touch* touch) { engine::TintLayer::touchEnded(touch); }
+void qorUiTouchLayer::touchEnded(engine::Touch* touch) {
+    engine::TintLayer::touchEnded(touch);
+}
 
-void qorUiTouchLayer::touchCancelled(engine::Touch* touch) { engine::TintLayer::touchCancelled(touch); }
+void qorUiTouchLayer::touchCancelled(engine::Touch* touch) {
+    engine::TintLayer::touchCancelled(touch);
+}
 
 void qorUiTouchLayer::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, false);

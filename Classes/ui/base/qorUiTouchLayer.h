@@ -7,7 +7,7 @@
 #include "engine/scene/TintLayer.h"
 
 class qorUiTouchLayer : public engine::TintLayer {
-public:
+  public:
     qorUiTouchLayer();
     // Removes every network handler whose target is this layer.
     ~qorUiTouchLayer() override;
@@ -29,6 +29,6 @@ public:
 
     static constexpr int kTouchPriority = -128;
 
-private:
+  private:
     bool m_bClaimTouch = false;
 };

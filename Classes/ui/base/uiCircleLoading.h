@@ -12,7 +12,7 @@ class Sprite;
 }
 
 class uiCircleLoading : public qorUiTouchLayer {
-public:
+  public:
     static uiCircleLoading* create();
     uiCircleLoading() = default;
     ~uiCircleLoading() override;
@@ -46,7 +46,7 @@ public:
     static constexpr int kTouchPriority = -1128;
     static constexpr float kOverTimeSeconds = 15.0f;
 
-private:
+  private:
     void onOverTime(float dt);
 
     engine::Sprite* m_pLoadingSprite = nullptr;  // child of the disc

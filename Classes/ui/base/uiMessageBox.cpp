@@ -65,8 +65,7 @@ bool uiMessageBox::init(const std::string& text, int flags, engine::Object* targ
     }
 
     if ((flags & kFlagCheckBox) != 0) {
-        engine::TtfLabel* prompt =
-            createText(qorUtil::atu_rtBuf("下次不再提示此操作"), 18, engine::Size());
+        engine::TtfLabel* prompt = createText(qorUtil::atu_rtBuf("下次不再提示此操作"), 18, engine::Size());
         m_pCheckBox = qorUiRadioButton::create(kCheckNormal, kCheckSelected, prompt,
                                                engine::ObjectCallback(this, &uiMessageBox::checkBoxCBack));
         if (m_pCheckBox != nullptr) {
@@ -200,6 +199,10 @@ void uiMessageBox::packageBG(int a, int b) {
     if (background != nullptr) addChild(background);
 }
 
-void uiMessageBox::updateMenuHandlerPriority(float dt) { (void)dt; }
+void uiMessageBox::updateMenuHandlerPriority(float dt) {
+    (void)dt;
+}
 
-void uiMessageBox::checkBoxCBack(engine::Object* sender) { (void)sender; }
+void uiMessageBox::checkBoxCBack(engine::Object* sender) {
+    (void)sender;
+}

@@ -18,7 +18,7 @@ class MenuItemSprite;
 class qorUiRadioButton;
 
 class uiMessageBox : public engine::Sprite, public engine::TouchDelegate {
-public:
+  public:
     // Flags of createMessageBox.
     enum { kFlagOk = 1, kFlagCancel = 2, kFlagClose = 4, kFlagCheckBox = 0x100 };
     // Values passed to the callback.
@@ -69,7 +69,7 @@ public:
     static constexpr int kMenuPriority = -132;
     static constexpr const char* kBackground = "ui/login/n_denglu06.png";
 
-private:
+  private:
     // Disable the buttons, close, call back with the value.
     void onButton(int value);
 
@@ -77,8 +77,8 @@ private:
     engine::MenuItemSprite* m_pOkButton = nullptr;  // child of the menu
     engine::MenuItemSprite* m_pCancelButton = nullptr;
     engine::MenuItemSprite* m_pCloseButton = nullptr;
-    engine::Menu* m_menu = nullptr;             // child
-    engine::Action* m_pExitAction = nullptr;    // retained
+    engine::Menu* m_menu = nullptr;           // child
+    engine::Action* m_pExitAction = nullptr;  // retained
     SEL_NotifyMsg m_pSelector = nullptr;
     engine::Object* m_pTarget = nullptr;  // not retained
 };

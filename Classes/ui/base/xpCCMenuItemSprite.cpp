@@ -13,7 +13,8 @@ void setProgramTree(engine::Node* node, engine::ShaderProgram* program) {
 
 }  // namespace
 
-xpCCMenuItemSprite* xpCCMenuItemSprite::create(engine::Node* normal, engine::Node* selected, engine::Node* disabled,
+xpCCMenuItemSprite* xpCCMenuItemSprite::create(engine::Node* normal, engine::Node* selected,
+                                               engine::Node* disabled,
                                                const engine::ObjectCallback& callback) {
     xpCCMenuItemSprite* item = new xpCCMenuItemSprite();
     item->initWithNormalSprite(normal, selected, disabled, callback);

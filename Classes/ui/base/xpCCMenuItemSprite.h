@@ -4,7 +4,7 @@
 #include "engine/menu/MenuItemSprite.h"
 
 class xpCCMenuItemSprite : public engine::MenuItemSprite {
-public:
+  public:
     static xpCCMenuItemSprite* create(engine::Node* normal, engine::Node* selected, engine::Node* disabled,
                                       const engine::ObjectCallback& callback);
 

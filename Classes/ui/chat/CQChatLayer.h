@@ -4,7 +4,7 @@
 #include "engine/scene/Layer.h"
 
 class CQChatLayer : public engine::Layer {
-public:
+  public:
     static CQChatLayer* create();
 
     // The chat's frame step.
@@ -12,6 +12,6 @@ public:
     // Frame steps received so far.
     unsigned int getUpdateCount() const { return m_uUpdates; }
 
-private:
+  private:
     unsigned int m_uUpdates = 0;
 };

@@ -4,7 +4,7 @@
 class CQChatLayer;
 
 class ChatManager {
-public:
+  public:
     static ChatManager* shareChatManager();
 
     // The chat layer, made (and kept) on the first call.
@@ -15,7 +15,7 @@ public:
     ChatManager(const ChatManager&) = delete;
     ChatManager& operator=(const ChatManager&) = delete;
 
-private:
+  private:
     ChatManager() = default;
     ~ChatManager();
 

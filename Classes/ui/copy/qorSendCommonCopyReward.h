@@ -4,6 +4,6 @@
 #include "engine/base/Object.h"
 
 class qorSendCommonCopyReward : public engine::Object {
-public:
+  public:
     static qorSendCommonCopyReward* create();
 };

@@ -4,6 +4,6 @@
 #include "engine/base/Object.h"
 
 class qorSendGoInCommonCopy : public engine::Object {
-public:
+  public:
     static qorSendGoInCommonCopy* create();
 };

@@ -4,7 +4,9 @@
 
 namespace KTOVRA {
 
-void setMenuItemSpriteSizeScale(engine::Node* node, float scale) { setMenuItemSpriteSizeScale(node, scale, scale); }
+void setMenuItemSpriteSizeScale(engine::Node* node, float scale) {
+    setMenuItemSpriteSizeScale(node, scale, scale);
+}
 
 void setMenuItemSpriteSizeScale(engine::Node* node, float scaleX, float scaleY) {
     engine::MenuItemSprite* item = dynamic_cast<engine::MenuItemSprite*>(node);

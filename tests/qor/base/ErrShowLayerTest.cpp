@@ -1,10 +1,9 @@
-#include "qor/base/ErrShowLayer.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/label/TtfLabel.h"
+#include "qor/base/ErrShowLayer.h"
 #include "qor/base/MessageNotify.h"
 #include "qor/base/NoticeFixture.h"
 #include "qor/base/NotifyManager.h"
@@ -20,14 +19,14 @@ namespace {
 
 // Hears answer codes.
 class Listener : public engine::Object {
-public:
+  public:
     void onAnswer(int code) { m_vCodes.push_back(code); }
     std::vector<int> m_vCodes;
 };
 
 // A screen below the notices that claims every touch it is offered.
 class Screen : public qorUiTouchLayer {
-public:
+  public:
     static Screen* create() {
         Screen* s = new Screen();
         s->init();
@@ -50,7 +49,7 @@ const engine::Point kClose(695, 442);
 }  // namespace
 
 class ErrShowLayerTest : public noticetest::NoticeFixture {
-protected:
+  protected:
     void SetUp() override {
         NoticeFixture::SetUp();
         manager()->clearAllNotifyMsg();
@@ -82,7 +81,8 @@ protected:
         return out;
     }
     std::string shownText() const {
-        engine::TtfLabel* label = dynamic_cast<engine::TtfLabel*>(m_pLayer->getChildByTag(ErrShowLayer::kStringTag));
+        engine::TtfLabel* label =
+            dynamic_cast<engine::TtfLabel*>(m_pLayer->getChildByTag(ErrShowLayer::kStringTag));
         return label != nullptr ? label->getString() : "";
     }
     ~ErrShowLayerTest() override {
@@ -153,7 +153,8 @@ TEST_F(ErrShowLayerTest, EachBoxButtonReportsItsAnswerCode) {
         engine::Point button;
         int code;
     };
-    for (const Case& c : {Case{kOk, kNotifyAnswerOk}, Case{kCancel, kNotifyAnswerCancel}, Case{kClose, kNotifyAnswerClose}}) {
+    for (const Case& c :
+         {Case{kOk, kNotifyAnswerOk}, Case{kCancel, kNotifyAnswerCancel}, Case{kClose, kNotifyAnswerClose}}) {
         Listener* l = listener();
         send("question", 3, l);
         seconds(0.5f);  // popped in

@@ -20,7 +20,7 @@
 namespace noticetest {
 
 class NoticeFixture : public enginetest::FrameFixture {
-protected:
+  protected:
     void SetUp() override {
         enginetest::FrameFixture::SetUp();
         engine::Files& files = engine::Files::getInstance();
@@ -50,7 +50,7 @@ protected:
     // Frames of 1/60 s until the given seconds have passed.
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 
-private:
+  private:
     enginetest::TempFolder m_tWritable;
     std::string m_strOldRoot;
     std::string m_strOldWritable;

@@ -1,11 +1,10 @@
-#include "qor/base/qorBattleReport.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "messages/BATTLE.h"
+#include "qor/base/qorBattleReport.h"
 
 namespace {
 
@@ -13,7 +12,8 @@ namespace {
 struct Bytes {
     std::vector<signed char> v;
     Bytes& i32(int value) {
-        for (int shift = 24; shift >= 0; shift -= 8) v.push_back(static_cast<signed char>((value >> shift) & 0xFF));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            v.push_back(static_cast<signed char>((value >> shift) & 0xFF));
         return *this;
     }
     Bytes& i16(int value) {
@@ -29,10 +29,14 @@ struct Bytes {
         i32(static_cast<int>(inner.v.size()));
         return raw(inner.v);
     }
-    DynArray<signed char> array() const { return DynArray<signed char>(v.data(), static_cast<int>(v.size())); }
+    DynArray<signed char> array() const {
+        return DynArray<signed char>(v.data(), static_cast<int>(v.size()));
+    }
 };
 
-Bytes endBlock(int count, std::vector<signed char> battle) { return Bytes().i16(count).block(Bytes().raw(battle)); }
+Bytes endBlock(int count, std::vector<signed char> battle) {
+    return Bytes().i16(count).block(Bytes().raw(battle));
+}
 
 std::vector<signed char> values(const DynArray<signed char>& a) {
     std::vector<signed char> out;
@@ -41,7 +45,7 @@ std::vector<signed char> values(const DynArray<signed char>& a) {
 }
 
 class qorBattleReportTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { engine::PoolManager::drainMainPool(); }
 };
 

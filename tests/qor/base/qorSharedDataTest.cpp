@@ -1,5 +1,3 @@
-#include "qor/base/qorSharedData.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Array.h"
@@ -8,17 +6,18 @@
 #include "gameunit/Task.h"
 #include "gameunit/qorAutoTransData.h"
 #include "qor/base/qorBattleReport.h"
+#include "qor/base/qorSharedData.h"
 #include "qor/speAction/qorSpeNotify.h"
 
 namespace {
 
 // A report that tells when it is destroyed.
 class WatchedReport : public qorBattleReport {
-public:
+  public:
     explicit WatchedReport(bool* destroyed) : m_pDestroyed(destroyed) {}
     ~WatchedReport() override { *m_pDestroyed = true; }
 
-private:
+  private:
     bool* m_pDestroyed;
 };
 

@@ -1,5 +1,3 @@
-#include "ui/base/qorUiTouchLayer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,13 +8,15 @@
 #include "net/socket/qorNetConnect.h"
 #include "net/socket/qorNetHandleNode.h"
 #include "qor/base/NoticeFixture.h"
+#include "ui/base/qorUiTouchLayer.h"
 
 namespace {
 
 // A screen that logs the touches offered to it and answers with the base claim.
 class LoggingLayer : public qorUiTouchLayer {
-public:
-    static LoggingLayer* create(const std::string& name, std::vector<std::string>* log, bool swallow = false) {
+  public:
+    static LoggingLayer* create(const std::string& name, std::vector<std::string>* log,
+                                bool swallow = false) {
         LoggingLayer* l = new LoggingLayer();
         l->init();
         l->m_strName = name;
@@ -48,7 +48,7 @@ public:
 }  // namespace
 
 class qorUiTouchLayerTest : public noticetest::NoticeFixture {
-protected:
+  protected:
     engine::TouchDispatcher* dispatcher() const { return director()->getTouchDispatcher(); }
     LoggingLayer* layer(const std::string& name, bool swallow = false) {
         return LoggingLayer::create(name, &m_vLog, swallow);
@@ -104,11 +104,13 @@ namespace {
 
 // A screen with a network handler.
 class HandlingLayer : public qorUiTouchLayer {
-public:
+  public:
     bool onMessage(AbstractData*) { return true; }
 };
 
-SEL_HandleSegment handler() { return static_cast<SEL_HandleSegment>(&HandlingLayer::onMessage); }
+SEL_HandleSegment handler() {
+    return static_cast<SEL_HandleSegment>(&HandlingLayer::onMessage);
+}
 
 }  // namespace
 

@@ -1,11 +1,10 @@
-#include "ui/base/uiCircleLoading.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "qor/base/NoticeFixture.h"
+#include "ui/base/uiCircleLoading.h"
 
 class uiCircleLoadingTest : public noticetest::NoticeFixture {};
 

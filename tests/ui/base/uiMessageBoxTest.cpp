@@ -1,5 +1,3 @@
-#include "ui/base/uiMessageBox.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,17 +10,18 @@
 #include "scene/qorSettingDlg.h"
 #include "ui/base/qorUiRadioButton.h"
 #include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/uiMessageBox.h"
 
 namespace {
 
 class Answers : public engine::Object {
-public:
+  public:
     void onAnswer(int value) { m_vValues.push_back(value); }
     std::vector<int> m_vValues;
 };
 
 class Screen : public qorUiTouchLayer {
-public:
+  public:
     static Screen* create() {
         Screen* s = new Screen();
         s->init();
@@ -40,7 +39,7 @@ public:
 }  // namespace
 
 class uiMessageBoxTest : public noticetest::NoticeFixture {
-protected:
+  protected:
     void SetUp() override {
         NoticeFixture::SetUp();
         m_pAnswers = new Answers();
@@ -50,13 +49,15 @@ protected:
         NoticeFixture::TearDown();
     }
     uiMessageBox* open(int flags, int width = 0, int height = 0) {
-        uiMessageBox* box = uiMessageBox::createMessageBox("text", flags, m_pAnswers,
-                                                           notifymsg_selector(&Answers::onAnswer), width, height);
+        uiMessageBox* box = uiMessageBox::createMessageBox(
+            "text", flags, m_pAnswers, notifymsg_selector(&Answers::onAnswer), width, height);
         if (box != nullptr) scene()->addChild(box);
         seconds(0.5f);
         return box;
     }
-    static engine::Point at(engine::MenuItemSprite* item) { return item ? item->getPosition() : engine::Point(-1, -1); }
+    static engine::Point at(engine::MenuItemSprite* item) {
+        return item ? item->getPosition() : engine::Point(-1, -1);
+    }
 
     Answers* m_pAnswers = nullptr;
 };
@@ -68,12 +69,9 @@ TEST_F(uiMessageBoxTest, FlagsChooseTheButtonsAndTheirPlaces) {
         engine::Point okAt;
     };
     const Case cases[] = {
-        {1, true, false, false, engine::Point(0, -88)},
-        {2, true, true, false, engine::Point(-102, -88)},
-        {4, false, false, true, engine::Point()},
-        {5, true, false, true, engine::Point(0, -88)},
-        {6, true, true, true, engine::Point(-102, -88)},
-        {0, false, false, false, engine::Point()},
+        {1, true, false, false, engine::Point(0, -88)},  {2, true, true, false, engine::Point(-102, -88)},
+        {4, false, false, true, engine::Point()},        {5, true, false, true, engine::Point(0, -88)},
+        {6, true, true, true, engine::Point(-102, -88)}, {0, false, false, false, engine::Point()},
     };
     for (const Case& c : cases) {
         uiMessageBox* box = uiMessageBox::createMessageBox("t", c.flags, nullptr, nullptr, 0, 0);
@@ -176,11 +174,13 @@ TEST_F(uiMessageBoxTest, TickedCheckBoxWithCancelOrCloseKeepsThePromptSetting) {
         seconds(0.3f);
         EXPECT_TRUE(qorSettingDlg::getIsTsOpen());
     }
-    EXPECT_EQ(m_pAnswers->m_vValues, (std::vector<int>{uiMessageBox::kButtonCancel, uiMessageBox::kButtonClose}));
+    EXPECT_EQ(m_pAnswers->m_vValues,
+              (std::vector<int>{uiMessageBox::kButtonCancel, uiMessageBox::kButtonClose}));
 }
 
 TEST_F(uiMessageBoxTest, WithoutACallbackNothingIsCalledAndNothingStored) {
-    uiMessageBox* box = uiMessageBox::createMessageBox("t", 6 | uiMessageBox::kFlagCheckBox, nullptr, nullptr, 0, 0);
+    uiMessageBox* box =
+        uiMessageBox::createMessageBox("t", 6 | uiMessageBox::kFlagCheckBox, nullptr, nullptr, 0, 0);
     scene()->addChild(box);
     seconds(0.5f);
     box->getCheckBox()->setSelect(true, false);
