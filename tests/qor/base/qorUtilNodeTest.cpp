@@ -7,6 +7,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/channel/Framework.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
@@ -234,6 +235,26 @@ TEST_F(QorUtilNodeTest, BattleSettingByKey) {
     EXPECT_FLOAT_EQ(qorUtil::battleGetValue("missing"), 0);
     engine::Files::getInstance().setResourceRoot("/nonexistent");
     EXPECT_FLOAT_EQ(qorUtil::battleGetValue("moveTime"), 0);
+}
+
+TEST_F(QorUtilNodeTest, FirstPageBackgroundByChannel) {
+    struct Case {
+        const char* channel;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"1110", "icon/icon_pp/Default-568h@2x.png"},
+        {"1111", "defaultBg.png"},
+        {"", "defaultBg.png"},
+    };
+    for (const Case& c : cases) {
+        engine::channel::Config config;
+        config.channelId = c.channel;
+        engine::channel::Framework::getInstance().configure(config);
+        const std::string path = qorUtil::getFpPngFullPath();
+        EXPECT_EQ(path, c.picture) << c.channel;  // not in the fixtures: the name itself
+    }
+    engine::channel::Framework::getInstance().reset();
 }
 
 TEST(QorUtilGeometry, WindowSizeDistanceAndRect) {
