@@ -1,0 +1,290 @@
+// Requests, groups and callbacks against the loopback resource server, and
+// every failure mode of that server.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "qor/base/qorNetResInfo.h"
+#include "qor/res/ResFixture.h"
+
+namespace restest {
+namespace {
+
+using Fault = peer::ResourceTestServer::Fault;
+
+class ResRequestTest : public ResFixture {};
+
+TEST_F(ResRequestTest, FileInTheCacheIsCalledBackTheTickAfterItIsFound) {
+    startReady();
+    writeCache("item/a.png", "A");
+    ASSERT_EQ(registerFile("item/a.png", 7), 1);
+    EXPECT_TRUE(recorder()->calls.empty());  // never from inside the registration
+    frame();
+    EXPECT_TRUE(recorder()->calls.empty());
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, cachePath("item/a.png"));
+    EXPECT_EQ(recorder()->calls[0].path, "item/a.png");
+    EXPECT_EQ(recorder()->calls[0].userData, 7);
+    frames(3);
+    EXPECT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_TRUE(newPosts().empty());
+    EXPECT_EQ(mgr()->getActiveCount(), 0u);
+    EXPECT_EQ(mgr()->getPendingCount(), 0u);
+}
+
+TEST_F(ResRequestTest, PackageFilesAndTilesAreNeverDownloaded) {
+    startReady();
+    writePackage("map/m.m", "M");
+    registerFile("map/m.m");
+    registerFile("export/png24/t1.png");
+    frames(2);
+    ASSERT_EQ(recorder()->calls.size(), 2u);
+    EXPECT_EQ(recorder()->calls[0].full, m_tPackage.path() + "cache/map/m.m");
+    EXPECT_EQ(recorder()->calls[1].full, WUtil::GetAllFilePath("cache/export/png24/t1.png"));
+    EXPECT_TRUE(newPosts().empty());
+}
+
+TEST_F(ResRequestTest, TwoRequestsForOneMissingFileMakeOnePost) {
+    startReady();
+    serve("icon/x.png", "XX");
+    registerFile("icon/x.png", 1);
+    registerFile("icon/x.png", 2);
+    frame();
+    settle();
+    ASSERT_EQ(newPosts().size(), 1u);
+    EXPECT_EQ(newPosts()[0], std::vector<std::string>{"icon/x.png"});
+    EXPECT_EQ(read(cachePath("icon/x.png")), "XX");
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].userData, 1);
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 2u);
+    EXPECT_EQ(recorder()->calls[1].userData, 2);
+    EXPECT_EQ(recorder()->calls[1].full, cachePath("icon/x.png"));
+    EXPECT_EQ(newPosts().size(), 1u);
+}
+
+TEST_F(ResRequestTest, SeventyMissingFilesGoOutAsSixtyFourAndSix) {
+    startReady();
+    for (int i = 0; i < 70; ++i) {
+        serve("f/" + std::to_string(i) + ".bin", std::to_string(i));
+        registerFile("f/" + std::to_string(i) + ".bin", i);
+    }
+    frame();
+    frame();
+    settle();
+    const std::vector<std::vector<std::string>> posts = newPosts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0].size(), 64u);
+    EXPECT_EQ(posts[0].front(), "f/0.bin");
+    EXPECT_EQ(posts[1].size(), 6u);
+    EXPECT_EQ(posts[1].front(), "f/64.bin");
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 70u);
+    EXPECT_EQ(read(cachePath("f/69.bin")), "69");
+}
+
+TEST_F(ResRequestTest, NamesAreUrlEncodedInTheBody) {
+    startReady();
+    const std::string name = "odd/a,b&c=d e%.txt";
+    serve(name, "odd");
+    registerFile(name);
+    frame();
+    settle();
+    const std::vector<engine::Object*> none;
+    std::vector<peer::HttpTestRequest> requests = server().http().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().body, "name=odd/a%2Cb%26c%3Dd%20e%25.txt");
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(read(cachePath(name)), "odd");
+}
+
+TEST_F(ResRequestTest, GroupFiresOnceAfterItsLastRequest) {
+    startReady();
+    serve("g/1", "1");
+    serve("g/2", "2");
+    writeCache("g/0", "0");
+    const int group = mgr()->groupPushBegin(recorder(), resgroupfunc_selector(&Recorder::onGroup));
+    for (const char* path : {"g/0", "g/1", "g/2"}) {
+        mgr()->upDateRes_register(path, nullptr, nullptr, 0, group);
+    }
+    mgr()->groupPushEnd(group);
+    frames(3);
+    EXPECT_TRUE(recorder()->groups.empty());  // g/0 is called back, g/1 and g/2 are on their way
+    settle();
+    frame();
+    ASSERT_EQ(recorder()->groups, std::vector<int>{group});
+    frames(3);
+    EXPECT_EQ(recorder()->groups.size(), 1u);
+    EXPECT_TRUE(recorder()->calls.empty());
+}
+
+TEST_F(ResRequestTest, GroupWithoutRequestsFiresOnTheNextTick) {
+    startReady();
+    const int group = mgr()->groupPushBegin(recorder(), resgroupfunc_selector(&Recorder::onGroup));
+    mgr()->groupPushEnd(group);
+    EXPECT_TRUE(recorder()->groups.empty());
+    frame();
+    EXPECT_EQ(recorder()->groups, std::vector<int>{group});
+    frames(2);
+    EXPECT_EQ(recorder()->groups.size(), 1u);
+}
+
+TEST_F(ResRequestTest, CancelledTargetGetsNoCallsButTheFileIsStored) {
+    startReady();
+    serve("c/1.png", "C");
+    const unsigned int refsBefore = recorder()->retainCount();
+    const int group = mgr()->groupPushBegin(recorder(), resgroupfunc_selector(&Recorder::onGroup));
+    mgr()->upDateRes_register("c/1.png", recorder(), rescallfunc_selector(&Recorder::onFile), 0, group);
+    mgr()->groupPushEnd(group);
+    frame();
+    EXPECT_GT(recorder()->retainCount(), refsBefore);
+    mgr()->cancleCallBack(recorder());
+    EXPECT_EQ(recorder()->retainCount(), refsBefore);
+    settle();
+    frames(3);
+    EXPECT_EQ(read(cachePath("c/1.png")), "C");
+    EXPECT_TRUE(recorder()->calls.empty());
+    EXPECT_TRUE(recorder()->groups.empty());
+    EXPECT_EQ(mgr()->getActiveCount(), 0u);
+}
+
+TEST_F(ResRequestTest, ReRequestedNamesGoOutInOnePost) {
+    startReady();
+    for (const char* name : {"r/a", "r/b", "r/c"}) serve(name, name);
+    server().reRequestNext({"r/a", "r/c"});
+    for (const char* name : {"r/a", "r/b", "r/c"}) registerFile(name);
+    frame();
+    settle();
+    settle();
+    const std::vector<std::vector<std::string>> posts = newPosts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[1], (std::vector<std::string>{"r/a", "r/c"}));
+    frame();
+    EXPECT_EQ(recorder()->calls.size(), 3u);
+}
+
+TEST_F(ResRequestTest, UnsafeNamesAreRefusedBeforeRegistration) {
+    startReady();
+    const char* refused[] = {"", "/etc/passwd", "../up.txt", "a/../../up.txt", "a/..", "a\\b.txt"};
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(registerFile(name), 0);
+    }
+    EXPECT_EQ(mgr()->upDateRes_register(nullptr, nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(registerFile(std::string(506, 'a')), 0);
+    EXPECT_EQ(mgr()->getPendingCount(), 0u);
+    frames(2);
+    EXPECT_TRUE(newPosts().empty());
+    // Dots inside a name are fine.
+    serve("a/..b", "ok");
+    EXPECT_EQ(registerFile("a/..b"), 1);
+    frame();
+    settle();
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, cachePath("a/..b"));
+}
+
+TEST_F(ResRequestTest, FileTurePathFollowsTheTable) {
+    startReady("listed.png|0|0\nexport/png24/z.png|0|0");
+    EXPECT_EQ(mgr()->getFileTurePath("listed.png"), nullptr);
+    EXPECT_STREQ(mgr()->getFileTurePath("export/png24/z.png"), WUtil::GetAllFilePath("cache/export/png24/z.png"));
+    EXPECT_EQ(std::string(mgr()->getFileTurePath("other.png")), cachePath("other.png"));
+    EXPECT_STREQ(qorNetResMgr::getIWcoPathById(7), "imageresource/7/7.ani");
+}
+
+// ---- failure modes of the server --------------------------------------------------------
+
+TEST_F(ResRequestTest, BrokenRepliesAreRetriedAndWriteNothingElse) {
+    const Fault faults[] = {Fault::NotGzip, Fault::LengthPastEnd, Fault::CountPastEnd, Fault::EscapingName,
+                            Fault::Status500, Fault::Drop};
+    int index = 0;
+    for (Fault fault : faults) {
+        SCOPED_TRACE(index);
+        if (index++ > 0) resetManager();
+        recorder()->calls.clear();
+        startReady();
+        const std::string name = "b/" + std::to_string(index) + ".txt";
+        serve(name, "body");
+        server().failFiles(fault);
+        registerFile(name);
+        frame();
+        settle();
+        settle();
+        frame();
+        ASSERT_EQ(recorder()->calls.size(), 1u);
+        EXPECT_EQ(recorder()->calls[0].full, cachePath(name));
+        EXPECT_EQ(read(cachePath(name)), "body");
+        EXPECT_EQ(newPosts().size(), fault == Fault::EscapingName ? 1u : 2u);
+    }
+    // Nothing written beside the cache or outside the root.
+    for (const auto& entry : std::filesystem::directory_iterator(m_tRoot.path())) {
+        EXPECT_EQ(entry.path().filename(), "cache");
+    }
+    EXPECT_FALSE(exists(m_tRoot.path() + "escaped.txt"));
+    EXPECT_FALSE(exists(std::filesystem::path(m_tRoot.path()).parent_path().parent_path() / "escaped.txt"));
+    EXPECT_FALSE(exists("/tmp/escaped-absolute.txt"));
+}
+
+TEST_F(ResRequestTest, FileMissingFromRepliesFailsAfterItsAttemptsAndDoesNotBlock) {
+    startReady();
+    const int group = mgr()->groupPushBegin(recorder(), resgroupfunc_selector(&Recorder::onGroup));
+    mgr()->upDateRes_register("m/gone.txt", recorder(), rescallfunc_selector(&Recorder::onFile), 3, group);
+    mgr()->groupPushEnd(group);
+    frame();
+    for (int i = 0; i < qorNetResMgr::kMaxFileAttempts; ++i) settle();
+    EXPECT_EQ(newPosts().size(), static_cast<size_t>(qorNetResMgr::kMaxFileAttempts));
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, "<null>");
+    EXPECT_EQ(recorder()->calls[0].path, "m/gone.txt");
+    EXPECT_EQ(recorder()->calls[0].userData, 3);
+    EXPECT_EQ(recorder()->groups, std::vector<int>{group});
+    EXPECT_EQ(mgr()->getFileTurePath("m/gone.txt"), nullptr);
+
+    // Once the server has it, a new request fetches it.
+    serve("m/gone.txt", "back");
+    registerFile("m/gone.txt");
+    frame();
+    settle();
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 2u);
+    EXPECT_EQ(recorder()->calls[1].full, cachePath("m/gone.txt"));
+}
+
+TEST_F(ResRequestTest, ThirdFailedExchangeShowsTheNoticeAndFailsItsNames) {
+    startReady();
+    serve("n/a.txt", "A");
+    server().failFiles(Fault::Status500, 3);
+    registerFile("n/a.txt");
+    frame();
+    settle();
+    settle();
+    settle();
+    EXPECT_EQ(newPosts().size(), 3u);
+    EXPECT_EQ(NotifyManager::shareNotifyManager()->getNotifyMsgCount(), 1u);
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, "<null>");
+    EXPECT_EQ(newPosts().size(), 3u);
+}
+
+TEST_F(ResRequestTest, FailedWriteIsReportedWithoutAPath) {
+    startReady();
+    writeCache("blocked", "a file where a folder should be");
+    serve("blocked/x.txt", "X");
+    registerFile("blocked/x.txt");
+    frame();
+    settle();
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, "<null>");
+    EXPECT_FALSE(mgr()->getResInfo("blocked/x.txt")->getExist());
+}
+
+}  // namespace
+}  // namespace restest
