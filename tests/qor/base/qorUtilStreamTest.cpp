@@ -246,4 +246,18 @@ TEST(QorUtilTime, ClockMarkRandomAndSerials) {
     EXPECT_FLOAT_EQ(qorUtil::battleSpeCharMoveDis(), 55);
 }
 
+// The process-wide starting values, seen in a new process (the threadsafe
+// death-test style runs the test again in a freshly started program).
+TEST(QorUtilStartValues, WindowSerialAndTimeMarkStartAtZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Clock::getInstance().useManualTime(1700000000LL * 1000000);
+            const bool ok = qorUtil::getWinSize() == engine::Size(0, 0) && qorUtil::genID() == 1 &&
+                            qorUtil::useTimePop() == 1700000000000.0;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
