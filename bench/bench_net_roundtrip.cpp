@@ -343,6 +343,35 @@ void BM_RawEcho_Messages(benchmark::State& state) {
 }
 BENCHMARK(BM_RawEcho_Messages)->Arg(64)->UseRealTime();
 
+// The same burst through the game server, from a raw socket.
+void BM_Peer_Messages_RawClient(benchmark::State& state) {
+    const size_t burst = static_cast<size_t>(state.range(0));
+    GameTestServer server;
+    if (!startEchoingPeer(server)) {
+        state.SkipWithError("no game server");
+        return;
+    }
+    RawLink link(server.port());
+    const Bytes packet = requestPacket();
+    Bytes back(packet.size() * burst);
+    for (auto _ : state) {
+        for (size_t i = 0; i < burst; ++i) {
+            if (!link.sendAll(packet.data(), packet.size())) {
+                state.SkipWithError("link lost");
+                return;
+            }
+        }
+        if (!link.readExact(back.data(), back.size())) {
+            state.SkipWithError("answers lost");
+            return;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(burst));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(packet.size() * burst * 2));
+}
+BENCHMARK(BM_Peer_Messages_RawClient)->Arg(64)->UseRealTime();
+
 // A burst of requests through the packet connection (one packet each) and every answer
 // cut and decoded.
 void BM_Connection_Messages(benchmark::State& state) {

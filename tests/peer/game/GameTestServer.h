@@ -27,7 +27,8 @@ namespace peer {
 
 class GameTestServer {
   public:
-    // Sees every message first; returns true and fills the reply to answer it itself. It
+    // Sees every message first; returns true and fills the reply to answer it itself (an
+    // empty reply answers nothing), false to leave it to the script. It
     // runs on the server's thread with the server's lock held, so it must not call the
     // server.
     using Handler = std::function<bool(const GameTestMessage&, GameTestReply&)>;
