@@ -46,6 +46,7 @@ public:
     void onServerOngoingClose(int answer);
 
     int getTickTimes() const { return m_nTickTimes; }
+    debugNetMsg* getDebugNetMsg() const { return m_pDebugNetMsg; }
     // The per-frame function; dt is not used.
     void tick(float dt);
 

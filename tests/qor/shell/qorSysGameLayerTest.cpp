@@ -9,7 +9,9 @@
 
 #include "ShellFixture.h"
 #include "net/socket/qorNetConnect.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/touch/Touch.h"
+#include "qor/base/debugNetMsg.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/speAction/qorSpeNotify.h"
@@ -98,12 +100,23 @@ TEST_F(RootLayerTest, ClearingAllScreensKeepsTheProtectedChildren) {
     xpTipTo* tip = xpTipTo::create();
     root()->addChild(tip, 127997, 564);
     root()->pushProtectChild(tip);
-    const unsigned int protectedCount = root()->getChildrenCount();
+    const unsigned int childCount = root()->getChildrenCount();
+    engine::TtfLabel* oldLabel = root()->getDebugNetMsg()->getReceiveLabel();
+    ASSERT_NE(oldLabel, nullptr);  // a development build shows the network counters
+    EXPECT_EQ(oldLabel->getParent(), root());
+    oldLabel->retain();
     open("CQMainSceneLayer");
     open("xpBeiBao");
     root()->popAllNoProtectChildren();
-    EXPECT_EQ(root()->getChildrenCount(), protectedCount);
+    EXPECT_EQ(root()->getChildrenCount(), childCount);
     EXPECT_EQ(root()->getChildByTag(564), tip);
+    // The debug labels were removed with the screens and made anew.
+    engine::TtfLabel* newLabel = root()->getDebugNetMsg()->getReceiveLabel();
+    EXPECT_EQ(oldLabel->getParent(), nullptr);
+    EXPECT_NE(newLabel, oldLabel);
+    EXPECT_EQ(newLabel->getParent(), root());
+    EXPECT_EQ(newLabel->getZOrder(), 128001);
+    oldLabel->release();
     for (engine::Node* child : root()->getChildren()) {
         EXPECT_TRUE(root()->isProtectChild(child) || dynamic_cast<TestScreen*>(child) == nullptr);
     }
