@@ -650,10 +650,20 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
         }
     }
 
+    // Only names that a request (or the start) still waits for are asked again.
+    std::vector<std::string> vAwaited;
+    for (const std::string& strName : vAsked) {
+        if (isAwaited(strName)) {
+            vAwaited.push_back(strName);
+        } else {
+            m_mNameAttempts.erase(strName);
+        }
+    }
+
     if (!pResponse->isSucceed()) {
         engine::log("qorNetResMgr: file request failed (%d) %s", static_cast<int>(pResponse->getResponseCode()),
                     pResponse->getErrorBuffer());
-        retryOrFailNames(vAsked, !countFailure());
+        retryOrFailNames(vAwaited, !countFailure());
         return;
     }
     m_nFailCount = 0;
@@ -667,7 +677,7 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
     if (vContent.isNull() ||
         !parseFileList(vContent.getPtr(), vContent.length(), true, vEntries, vReNames)) {
         engine::log("qorNetResMgr: a file reply could not be read (%u bytes)", static_cast<unsigned>(vBody.size()));
-        retryOrFailNames(vAsked, true);
+        retryOrFailNames(vAwaited, true);
         return;
     }
 
@@ -703,8 +713,8 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
             vAgain.push_back(strName);
         }
     }
-    for (const std::string& strName : vAsked) {
-        if (setSettled.count(strName) == 0 && setAgain.insert(strName).second) {
+    for (const std::string& strName : vAwaited) {
+        if (setSettled.count(strName) == 0 && isAwaited(strName) && setAgain.insert(strName).second) {
             vAgain.push_back(strName);
         }
     }
@@ -727,6 +737,19 @@ void qorNetResMgr::retryOrFailNames(const std::vector<std::string>& vNames, bool
         }
     }
     httpDownloadFileByPos(vResend);
+}
+
+bool qorNetResMgr::isAwaited(const std::string& strPath) const {
+    if (strPath == m_strResConfigName && m_nResConfigState == 2) {
+        return true;
+    }
+    for (engine::Object* pObject : *m_pActiveArr) {
+        const qorNetResRegister* pRequest = static_cast<const qorNetResRegister*>(pObject);
+        if (!pRequest->getFinish() && pRequest->getResFileName() == strPath) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void qorNetResMgr::failName(const std::string& strPath) {

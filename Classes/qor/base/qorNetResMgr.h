@@ -135,6 +135,8 @@ private:
     // until its attempts run out, then its requests complete as failures.
     void retryOrFailNames(const std::vector<std::string>& vNames, bool bMayRetry);
     void failName(const std::string& strPath);
+    // An unfinished active request names the path (or it is the list the start waits for).
+    bool isAwaited(const std::string& strPath) const;
     void fireClosedEmptyGroups();
 
     bool m_bIsEffectDnsByNetwork;

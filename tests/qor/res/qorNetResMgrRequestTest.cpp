@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RESOURCE.h"
 #include "engine/base/AutoreleasePool.h"
 #include "qor/base/qorNetResInfo.h"
 #include "qor/res/ResFixture.h"
@@ -93,7 +94,6 @@ TEST_F(ResRequestTest, NamesAreUrlEncodedInTheBody) {
     registerFile(name);
     frame();
     settle();
-    const std::vector<engine::Object*> none;
     std::vector<peer::HttpTestRequest> requests = server().http().requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().body, "name=odd/a%2Cb%26c%3Dd%20e%25.txt");
@@ -284,6 +284,54 @@ TEST_F(ResRequestTest, FailedWriteIsReportedWithoutAPath) {
     ASSERT_EQ(recorder()->calls.size(), 1u);
     EXPECT_EQ(recorder()->calls[0].full, "<null>");
     EXPECT_FALSE(mgr()->getResInfo("blocked/x.txt")->getExist());
+}
+
+}  // namespace
+}  // namespace restest
+
+namespace restest {
+namespace {
+
+// The game-connection variant: an int16 count, then per file a name, an
+// int32 length and the bytes, without gzip.
+DynArray<signed char> socketFileList(int declared, const std::vector<std::pair<std::string, std::string>>& files) {
+    std::string raw;
+    raw += static_cast<char>((declared >> 8) & 0xFF);
+    raw += static_cast<char>(declared & 0xFF);
+    for (const auto& file : files) {
+        raw += static_cast<char>((file.first.size() >> 8) & 0xFF);
+        raw += static_cast<char>(file.first.size() & 0xFF);
+        raw += file.first;
+        const uint32_t n = static_cast<uint32_t>(file.second.size());
+        for (int shift = 24; shift >= 0; shift -= 8) raw += static_cast<char>((n >> shift) & 0xFF);
+        raw += file.second;
+    }
+    return DynArray<signed char>(reinterpret_cast<const signed char*>(raw.data()), static_cast<int>(raw.size()));
+}
+
+class ResSocketTest : public ResFixture {};
+
+TEST_F(ResSocketTest, FilesFromTheGameConnectionServeWaitingRequests) {
+    startReady();
+    registerFile("s/one.txt");
+    registerFile("s/two.txt");
+    frame();  // both are being downloaded; the server has neither
+
+    RESOURCE_SendRequestRes broken;
+    broken.setResBytes(socketFileList(3, {{"s/two.txt", "2"}}));
+    mgr()->receiveNetRes(&broken);
+    EXPECT_FALSE(exists(cachePath("s/two.txt")));
+
+    RESOURCE_SendRequestRes reply;
+    reply.setResBytes(socketFileList(2, {{"s/one.txt", "1"}, {"s/two.txt", "22"}}));
+    mgr()->receiveNetRes(&reply);
+    settle();  // the HTTP reply lacks both, but nobody waits for them any more
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 2u);
+    EXPECT_EQ(recorder()->calls[1].full, cachePath("s/two.txt"));
+    EXPECT_EQ(read(cachePath("s/two.txt")), "22");
+    frames(2);
+    EXPECT_EQ(newPosts().size(), 1u);
 }
 
 }  // namespace
