@@ -13,6 +13,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
+# The network tests again under ThreadSanitizer: the sending and heartbeat
+# threads write while the main thread reads, reconnects and closes.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORE_TSAN=ON -DCORE_BENCH=OFF
+cmake --build build/tsan -j "$jobs" --target game_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
+  -R '^(PacketFramingTest|Cuts/PacketCuttingTest|LinkLossTest|Inputs/MalformedInputTest|qorNetConnectTest|ReplyTimeOutTest)\.'
+
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORE_FUZZ=ON -DCORE_TESTS=OFF -DCORE_BENCH=OFF
 cmake --build build/fuzz -j "$jobs" --target fuzzers
