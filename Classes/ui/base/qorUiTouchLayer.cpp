@@ -31,6 +31,10 @@ void qorUiTouchLayer::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, false);
 }
 
+void qorUiTouchLayer::setTouchEnabled(bool enable) {
+    setTouchEnabled(enable, enable && m_bClaimTouch);
+}
+
 void qorUiTouchLayer::setTouchEnabled(bool enable, bool claim) {
     engine::TintLayer::setTouchEnabled(enable);
     m_bClaimTouch = enable ? claim : false;

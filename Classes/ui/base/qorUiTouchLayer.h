@@ -24,6 +24,8 @@ class qorUiTouchLayer : public engine::TintLayer {
     // The engine layer's touch switch, then the claim flag: `claim` when
     // enabling, false when disabling.
     virtual void setTouchEnabled(bool enable, bool claim);
+    // The engine layer's switch alone: keeps the claim flag while enabling, clears it when disabling.
+    void setTouchEnabled(bool enable) override;
 
     bool isTouchClaimed() const { return m_bClaimTouch; }
 
