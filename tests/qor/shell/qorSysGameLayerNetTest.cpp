@@ -1,0 +1,107 @@
+// The root layer's tick against the loopback game server: screen operations
+// are applied before the frame's message is dispatched, and a re-login opens
+// a new connection from the reconnect record and sends the role re-login.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "ACCOUNT.h"
+#include "CHANNEL.h"
+#include "ShellFixture.h"
+#include "net/socket/qorNetConnect.h"
+#include "peer/game/GameTestServer.h"
+#include "ui/loagin/CQDataGlobal.h"
+#include "ui/loagin/CQDataServerList.h"
+
+using shelltest::ShellFixture;
+
+namespace {
+
+// What the screen manager and the tick counter were when the chat message arrived.
+class ChatWitness : public qorUiTouchLayer {
+public:
+    static engine::Layer* create() {
+        ChatWitness* screen = new ChatWitness();
+        screen->init();
+        screen->autorelease();
+        qorNetConnect::sharedNetConnect()->registerHandleSegment(handlesegment_selector(&ChatWitness::onChat),
+                                                                  screen, 22);
+        return screen;
+    }
+    bool onChat(AbstractData*) {
+        s_nScreensAtDispatch = static_cast<int>(qorGameMgr::sharedGameMgr()->getLayerInstanceCount("KGuildListLayer"));
+        s_nTicksAtDispatch = qorGameMgr::sharedGameMgr()->getTickTimes();
+        return true;
+    }
+    static int s_nScreensAtDispatch;
+    static int s_nTicksAtDispatch;
+};
+int ChatWitness::s_nScreensAtDispatch = -1;
+int ChatWitness::s_nTicksAtDispatch = -1;
+
+class RootTickNetTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(m_tServer.start());
+    }
+    void TearDown() override {
+        qorNetConnect::sharedNetConnect()->closeConnection();
+        CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
+        m_tServer.stop();
+        ShellFixture::TearDown();
+    }
+    peer::GameTestServer m_tServer;
+};
+
+}  // namespace
+
+TEST_F(RootTickNetTest, ScreenOperationsAndTheTickCountComeBeforeTheFramesMessage) {
+    manager()->registerLayerCreateFunc("ChatWitness", &ChatWitness::create);
+    open("ChatWitness");
+    qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
+    ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
+    CHANNEL_Chat chat;
+    ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(chat)));
+    ChatWitness::s_nScreensAtDispatch = -1;
+    const int ticksBefore = manager()->getTickTimes();
+    // Each frame queues one more screen; the chat is dispatched in whichever
+    // frame its bytes have arrived by.
+    int frame = 0;
+    while (ChatWitness::s_nScreensAtDispatch < 0 && frame < 400) {
+        manager()->pushLayer("KGuildListLayer", 0, false);
+        frames(1);
+        ++frame;
+        if (ChatWitness::s_nScreensAtDispatch < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GE(ChatWitness::s_nScreensAtDispatch, 0) << "the chat never arrived";
+    EXPECT_EQ(ChatWitness::s_nScreensAtDispatch, frame);
+    EXPECT_EQ(ChatWitness::s_nTicksAtDispatch, ticksBefore + frame);
+}
+
+TEST_F(RootTickNetTest, ReLoginConnectsFromTheReconnectRecordAndSendsTheRoleReLogin) {
+    CQDataServerList* server = CQDataServerList::create();
+    server->setServerState(5);
+    CQDataGlobal::sharedData()->setCurrentServerList(server);
+    CQDataGlobal::sharedData()->setAccountName("tester");
+    CQDataGlobal::sharedData()->setLastPlayerName("hero");
+    CQDataGlobal::sharedData()->setChannel("17");
+    qorReConnect* reConnect = qorSharedData::sharedData()->getReConnect();
+    reConnect->setConnectUrl(peer::GameTestServer::host());
+    reConnect->setConnectPort(m_tServer.port());
+    reConnect->setIsRoleReLogin(true);
+    frames(1);
+    ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
+    auto request = m_tServer.waitForMessage(10, 24, 2000);
+    ASSERT_TRUE(request.has_value());
+    ACCOUNT_RoleActorReLogin* reLogin = request->as<ACCOUNT_RoleActorReLogin>();
+    ASSERT_NE(reLogin, nullptr);
+    EXPECT_EQ(reLogin->getAccountName(), "tester");
+    EXPECT_EQ(reLogin->getPlayerName(), "hero");
+    EXPECT_EQ(reLogin->getChannel(), 17);
+    EXPECT_FALSE(reConnect->getIsRoleReLogin());
+    CQDataGlobal::sharedData()->setAccountName("");
+    CQDataGlobal::sharedData()->setLastPlayerName("");
+    CQDataGlobal::sharedData()->setChannel("");
+}
