@@ -24,6 +24,7 @@
 #include "qor/base/MessageNotify.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorNetResInfo.h"
+#include "qor/base/qorNetResReply.h"
 #include "qor/base/qorSetting.h"
 #include "qor/base/qorUtil.h"
 #include "ui/loagin/CQAppInfo.h"
@@ -34,125 +35,8 @@ namespace {
 const int kInitialListCapacity = 512;
 const int kLinesPerTick = 1000;
 const size_t kMaxRelativePathBytes = 505;  // "cache/" + name in 512 bytes
-const int kUnchangedMarkerBytes = 64;
-const unsigned char kUnchangedMarkerByte = 0xCD;
 const char* const kSettingResPostAddr = "resposthttp";
 const char* const kNamePrefix = "name=";
-
-// One file of a reply container: its name and where its bytes lie.
-struct ContainerEntry {
-    std::string strPath;
-    int nOffset;
-    int nLength;
-};
-
-// Big-endian reading over a byte range that never passes its end.
-class BoundedReader {
-public:
-    BoundedReader(const signed char* pData, int nLength) : m_pData(pData), m_nLength(nLength), m_nPos(0) {}
-    int remaining() const { return m_nLength - m_nPos; }
-    int pos() const { return m_nPos; }
-    bool readInt16(int& nOut) {
-        if (remaining() < 2) {
-            return false;
-        }
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(m_pData + m_nPos);
-        nOut = static_cast<int16_t>(static_cast<uint16_t>((p[0] << 8) | p[1]));
-        m_nPos += 2;
-        return true;
-    }
-    bool readInt32(int& nOut) {
-        if (remaining() < 4) {
-            return false;
-        }
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(m_pData + m_nPos);
-        const uint32_t u = (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-                           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
-        nOut = static_cast<int32_t>(u);
-        m_nPos += 4;
-        return true;
-    }
-    bool readString(std::string& strOut) {
-        if (remaining() < 2) {
-            return false;
-        }
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(m_pData + m_nPos);
-        const int nLen = (p[0] << 8) | p[1];
-        if (remaining() - 2 < nLen) {
-            return false;
-        }
-        strOut.assign(reinterpret_cast<const char*>(m_pData + m_nPos + 2), static_cast<size_t>(nLen));
-        m_nPos += 2 + nLen;
-        return true;
-    }
-    bool skip(int n) {
-        if (n < 0 || remaining() < n) {
-            return false;
-        }
-        m_nPos += n;
-        return true;
-    }
-
-private:
-    const signed char* m_pData;
-    int m_nLength;
-    int m_nPos;
-};
-
-// Reads a file list: int16 count, [int16 re-request count,] per file a name,
-// an int32 length and the bytes, [then the re-request names]. Every count and
-// length is checked against what is left before anything is kept; false for
-// a list that does not hold what it declares.
-bool parseFileList(const signed char* pData, int nLength, bool bWithReRequests,
-                   std::vector<ContainerEntry>& vEntries, std::vector<std::string>& vReNames) {
-    BoundedReader in(pData, nLength);
-    int nFiles = 0;
-    int nReNames = 0;
-    if (!in.readInt16(nFiles) || (bWithReRequests && !in.readInt16(nReNames))) {
-        return false;
-    }
-    // Each file takes at least 6 bytes (empty name, length), each name 2.
-    if (nFiles < 0 || nReNames < 0 ||
-        static_cast<int64_t>(nFiles) * 6 + static_cast<int64_t>(nReNames) * 2 > in.remaining()) {
-        return false;
-    }
-    std::vector<ContainerEntry> vFiles;
-    vFiles.reserve(static_cast<size_t>(nFiles));
-    for (int i = 0; i < nFiles; ++i) {
-        ContainerEntry tEntry;
-        if (!in.readString(tEntry.strPath) || !in.readInt32(tEntry.nLength)) {
-            return false;
-        }
-        tEntry.nOffset = in.pos();
-        if (!in.skip(tEntry.nLength)) {
-            return false;
-        }
-        vFiles.push_back(tEntry);
-    }
-    std::vector<std::string> vNames;
-    vNames.reserve(static_cast<size_t>(nReNames));
-    for (int i = 0; i < nReNames; ++i) {
-        std::string strName;
-        if (!in.readString(strName)) {
-            return false;
-        }
-        vNames.push_back(strName);
-    }
-    vEntries.swap(vFiles);
-    vReNames.swap(vNames);
-    return true;
-}
-
-// The resource list arrives as this marker when the server's copy is unchanged.
-bool isUnchangedMarker(const signed char* pData, int nLength) {
-    const int nCheck = nLength < kUnchangedMarkerBytes ? nLength : kUnchangedMarkerBytes;
-    for (int i = 0; i < nCheck; ++i) {
-        if (static_cast<unsigned char>(pData[i]) != kUnchangedMarkerByte) {
-            return false;
-        }
-    }
-    return true;
-}
 
 DynArray<signed char> bytesOf(const signed char* pData, int nLength) {
     DynArray<signed char> vBytes(nLength);
@@ -672,22 +556,22 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
     DynArray<signed char> vPacked =
         bytesOf(reinterpret_cast<const signed char*>(vBody.data()), static_cast<int>(vBody.size()));
     DynArray<signed char> vContent = GZIP::inflate(vPacked);
-    std::vector<ContainerEntry> vEntries;
+    std::vector<qorNetResReply::Entry> vEntries;
     std::vector<std::string> vReNames;
     if (vContent.isNull() ||
-        !parseFileList(vContent.getPtr(), vContent.length(), true, vEntries, vReNames)) {
+        !qorNetResReply::parse(vContent.getPtr(), vContent.length(), true, vEntries, vReNames)) {
         engine::log("qorNetResMgr: a file reply could not be read (%u bytes)", static_cast<unsigned>(vBody.size()));
         retryOrFailNames(vAwaited, true);
         return;
     }
 
     std::set<std::string> setSettled;
-    for (const ContainerEntry& tEntry : vEntries) {
+    for (const qorNetResReply::Entry& tEntry : vEntries) {
         const signed char* pData = vContent.getPtr() + tEntry.nOffset;
         if (m_nResConfigState != 3 && tEntry.strPath == m_strResConfigName) {
             setSettled.insert(tEntry.strPath);
             m_mNameAttempts.erase(tEntry.strPath);
-            if (!isUnchangedMarker(pData, tEntry.nLength)) {
+            if (!qorNetResReply::isUnchangedMarker(pData, tEntry.nLength)) {
                 DynArray<signed char> vFile = bytesOf(pData, tEntry.nLength);
                 if (!qorUtil::saveFile(cacheLocation(m_strResConfigName).c_str(), vFile)) {
                     engine::log("qorNetResMgr: the resource list could not be stored");
@@ -1080,13 +964,13 @@ void qorNetResMgr::receiveNetRes(AbstractData* pData) {
         return;
     }
     const DynArray<signed char>& vBytes = pReply->getResBytes();
-    std::vector<ContainerEntry> vEntries;
+    std::vector<qorNetResReply::Entry> vEntries;
     std::vector<std::string> vNone;
-    if (!parseFileList(vBytes.getPtr(), vBytes.length(), false, vEntries, vNone)) {
+    if (!qorNetResReply::parse(vBytes.getPtr(), vBytes.length(), false, vEntries, vNone)) {
         engine::log("qorNetResMgr: a file list from the game server could not be read");
         return;
     }
-    for (const ContainerEntry& tEntry : vEntries) {
+    for (const qorNetResReply::Entry& tEntry : vEntries) {
         DynArray<signed char> vFile = bytesOf(vBytes.getPtr() + tEntry.nOffset, tEntry.nLength);
         setResFileDonwLoadFinish(tEntry.strPath, vFile);
     }
