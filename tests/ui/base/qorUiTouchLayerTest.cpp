@@ -72,6 +72,10 @@ TEST_F(qorUiTouchLayerTest, ClaimFlagFollowsEnablingAndIsFalseWhenDisabled) {
     screen->setTouchEnabled(false, true);
     EXPECT_FALSE(screen->isTouchClaimed());
     EXPECT_FALSE(dispatcher()->isRegistered(screen));
+    // The engine's one-argument switch never turns claiming on.
+    screen->setTouchEnabled(true);
+    EXPECT_TRUE(dispatcher()->isRegistered(screen));
+    EXPECT_FALSE(screen->isTouchClaimed());
 }
 
 TEST_F(qorUiTouchLayerTest, ClaimingLayerStillLetsLaterDelegatesSeeTheTouch) {
