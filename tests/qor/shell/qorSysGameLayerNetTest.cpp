@@ -93,7 +93,12 @@ TEST_F(RootTickNetTest, ReLoginConnectsFromTheReconnectRecordAndSendsTheRoleReLo
     reConnect->setIsRoleReLogin(true);
     frames(1);
     ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
-    auto request = m_tServer.waitForMessage(10, 24, 2000);
+    // The sending thread writes every 30 ms of the engine clock: frames move it on.
+    std::optional<peer::GameTestMessage> request;
+    for (int i = 0; i < 200 && !request; ++i) {
+        frames(1);
+        request = m_tServer.waitForMessage(10, 24, 10);
+    }
     ASSERT_TRUE(request.has_value());
     ACCOUNT_RoleActorReLogin* reLogin = request->as<ACCOUNT_RoleActorReLogin>();
     ASSERT_NE(reLogin, nullptr);
