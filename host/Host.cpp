@@ -26,7 +26,7 @@ namespace {
 
 // Creates every missing folder of the path (0700).
 bool makeFolders(const std::string& path) {
-    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
         if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
             return false;
@@ -56,11 +56,14 @@ engine::channel::Config pluginConfig(const HostOptions& options) {
 
 }  // namespace
 
-Host::Host(const HostOptions& options) : m_options(options) { m_options.applyDefaults(); }
+Host::Host(const HostOptions& options) : m_options(options) {
+    m_options.applyDefaults();
+}
 
 bool Host::setUp() {
     if (!makeFolders(m_options.writablePath)) {
-        std::fprintf(stderr, "tovra_host: cannot create the writable folder %s\n", m_options.writablePath.c_str());
+        std::fprintf(stderr, "tovra_host: cannot create the writable folder %s\n",
+                     m_options.writablePath.c_str());
         return false;
     }
     std::string writable = m_options.writablePath;

@@ -10,7 +10,7 @@
 #include "HostOptions.h"
 
 class Host {
-public:
+  public:
     explicit Host(const HostOptions& options);
 
     // 0 on a clean end; 1 when the setup failed.
@@ -19,7 +19,7 @@ public:
     static void requestStop() { s_bStop = true; }
     int framesRun() const { return m_nFrames; }
 
-private:
+  private:
     bool setUp();
     void step();
     void shellEvents();

@@ -21,9 +21,14 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         int* value;
     };
     const IntOption intOptions[] = {
-        {"--width", &width},           {"--height", &height},           {"--frames", &frames},
-        {"--video-frames", &videoFrames}, {"--png-every", &pngEvery},   {"--background-at", &backgroundAt},
-        {"--foreground-at", &foregroundAt}, {"--lose-context-at", &loseContextAt},
+        {"--width", &width},
+        {"--height", &height},
+        {"--frames", &frames},
+        {"--video-frames", &videoFrames},
+        {"--png-every", &pngEvery},
+        {"--background-at", &backgroundAt},
+        {"--foreground-at", &foregroundAt},
+        {"--lose-context-at", &loseContextAt},
     };
     struct TextOption {
         const char* name;

@@ -13,19 +13,19 @@ struct HostOptions {
     int height = 640;
     int frames = 0;  // 0: until a signal or the game exits
     double fps = 60.0;
-    std::string writablePath;   // default: $XDG_DATA_HOME/tovra or ~/.local/share/tovra
-    std::string resourcePath;   // default: the project's Resources/
+    std::string writablePath;  // default: $XDG_DATA_HOME/tovra or ~/.local/share/tovra
+    std::string resourcePath;  // default: the project's Resources/
     std::string uuid;
     std::string oldUdid;
     std::string macAddress;
     std::vector<std::pair<std::string, std::string>> gameOptions;  // --option key=value
-    int videoFrames = 120;      // the intro video ends by itself after this many frames
-    std::string keyboardText;   // typed whenever the soft keyboard opens
+    int videoFrames = 120;                // the intro video ends by itself after this many frames
+    std::string keyboardText;             // typed whenever the soft keyboard opens
     std::string plugins = "one-payment";  // none, one-payment, two-payment, no-user
     std::string channelId = "000000";
-    std::string pngPath;        // saved at the end (and every pngEvery frames)
+    std::string pngPath;  // saved at the end (and every pngEvery frames)
     int pngEvery = 0;
-    int backgroundAt = -1;      // frame numbers of the simulated events
+    int backgroundAt = -1;  // frame numbers of the simulated events
     int foregroundAt = -1;
     int loseContextAt = -1;
     bool help = false;

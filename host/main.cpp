@@ -7,7 +7,9 @@
 
 namespace {
 
-void onSignal(int) { Host::requestStop(); }
+void onSignal(int) {
+    Host::requestStop();
+}
 
 }  // namespace
 

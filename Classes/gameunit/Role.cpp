@@ -11,7 +11,9 @@ Role* Role::shareRole() {
     return &s_role;
 }
 
-Task* Role::getAcceptMainTask() { return s_pAcceptMainTask; }
+Task* Role::getAcceptMainTask() {
+    return s_pAcceptMainTask;
+}
 
 void Role::setAcceptMainTask(Task* task) {
     if (task == s_pAcceptMainTask) return;

@@ -6,7 +6,7 @@ namespace TOVRA {
 class Task;
 
 class Role {
-public:
+  public:
     static Role* shareRole();
 
     // The accepted main task, or null.
@@ -27,7 +27,7 @@ public:
     Role(const Role&) = delete;
     Role& operator=(const Role&) = delete;
 
-private:
+  private:
     Role() = default;
 
     short m_sMapId = -1;

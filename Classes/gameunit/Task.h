@@ -7,7 +7,7 @@
 namespace TOVRA {
 
 class Task : public engine::Object {
-public:
+  public:
     // Autoreleased; identifier 0, state 0, no travel condition.
     static Task* create();
 
@@ -20,7 +20,7 @@ public:
     // -1 for a task in state 3 or without an unfinished travel condition.
     int getUnfinishConditionMapId() const { return m_nState == 3 ? -1 : m_nUnfinishConditionMapId; }
 
-private:
+  private:
     int m_nTaskId = 0;
     int m_nState = 0;
     int m_nUnfinishConditionMapId = -1;

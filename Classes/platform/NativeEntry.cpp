@@ -36,7 +36,9 @@ void appNativeInit(int width, int height) {
     engine::Application::getInstance()->run();
 }
 
-bool appIsLaunched() { return s_pAppDelegate != nullptr; }
+bool appIsLaunched() {
+    return s_pAppDelegate != nullptr;
+}
 
 extern "C" {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 class qorSettingDlg {
-public:
+  public:
     static constexpr const char* kMusicKey = "plomsetting_music";
     static constexpr const char* kEffectKey = "plomsetting_effect";
     static constexpr const char* kTsKey = "plomsetting_ts";

@@ -30,7 +30,7 @@ namespace {
 
 // Counts "event_come_to_foreground".
 class ForegroundObserver : public engine::Object {
-public:
+  public:
     void onForeground(engine::Object*) { ++m_nPosts; }
     int m_nPosts = 0;
 };
@@ -49,7 +49,7 @@ int indexOf(const std::vector<std::string>& list, const std::string& item) {
 }
 
 class HostLaunch : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         s_pWritable = new enginetest::TempFolder();
         HostOptions options;
@@ -149,8 +149,8 @@ TEST_F(HostLaunch, SecondNativeInitialisationReloadsInsteadOfLaunching) {
 }
 
 TEST(HostOptionsParse, OptionsAndTheirErrors) {
-    const char* good[] = {"tovra_host", "--width", "1136", "--frames", "30", "--option", "sound=1",
-                          "--plugins", "two-payment", "--png", "out.png"};
+    const char* good[] = {"tovra_host", "--width",   "1136",        "--frames", "30",     "--option",
+                          "sound=1",    "--plugins", "two-payment", "--png",    "out.png"};
     HostOptions options;
     std::string error;
     ASSERT_TRUE(options.parse(11, const_cast<char**>(good), error)) << error;
@@ -161,8 +161,8 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
     EXPECT_EQ(options.gameOptions[0].second, "1");
     struct Case {
         std::vector<const char*> args;
-    } bad[] = {{{"x", "--frames"}}, {{"x", "--frames", "ten"}}, {{"x", "--bogus", "1"}},
-               {{"x", "--plugins", "three"}}, {{"x", "--option", "=1"}}, {{"x", "--width", "0"}}};
+    } bad[] = {{{"x", "--frames"}},           {{"x", "--frames", "ten"}}, {{"x", "--bogus", "1"}},
+               {{"x", "--plugins", "three"}}, {{"x", "--option", "=1"}},  {{"x", "--width", "0"}}};
     for (const Case& c : bad) {
         HostOptions parsed;
         EXPECT_FALSE(parsed.parse(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()), error))

@@ -39,7 +39,9 @@ bool settingStartsWith(const char* key, char first) {
 
 AppDelegate::AppDelegate() = default;
 
-AppDelegate::~AppDelegate() { engine::AudioEngine::getInstance()->end(); }
+AppDelegate::~AppDelegate() {
+    engine::AudioEngine::getInstance()->end();
+}
 
 engine::Size AppDelegate::chooseDesignSize(const engine::Size& frameSize) {
     const float w = frameSize.width;
@@ -50,10 +52,13 @@ engine::Size AppDelegate::chooseDesignSize(const engine::Size& frameSize) {
     const float ratio = w / h;
     const float narrow = std::fabs(kNarrowWidth / kDesignHeight - ratio);
     const float wide = std::fabs(kWideWidth / kDesignHeight - ratio);
-    return narrow < wide ? engine::Size(kNarrowWidth, kDesignHeight) : engine::Size(kWideWidth, kDesignHeight);
+    return narrow < wide ? engine::Size(kNarrowWidth, kDesignHeight)
+                         : engine::Size(kWideWidth, kDesignHeight);
 }
 
-bool AppDelegate::isReportedMainTask(int taskId) { return (taskId >= 0 && taskId <= 33) || taskId == 302; }
+bool AppDelegate::isReportedMainTask(int taskId) {
+    return (taskId >= 0 && taskId <= 33) || taskId == 302;
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     qorSetting::sharedQorSetting();
@@ -65,9 +70,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     qorUtil::setWinSize(chooseDesignSize(surface->getFrameSize()));
     const engine::Size design = qorUtil::getWinSize();
-    surface->setDesignResolutionSize(design.width, design.height, engine::Surface::ResolutionPolicy::ExactFit);
+    surface->setDesignResolutionSize(design.width, design.height,
+                                     engine::Surface::ResolutionPolicy::ExactFit);
 
-    if (!CQDataGlobal::sharedData()->getAppInfo()->isReleaseVersion() && settingStartsWith("showDebugInfo", '1')) {
+    if (!CQDataGlobal::sharedData()->getAppInfo()->isReleaseVersion() &&
+        settingStartsWith("showDebugInfo", '1')) {
         director->setDisplayStats(true);
     }
     director->setAnimationInterval(1.0 / 60);
@@ -105,4 +112,3 @@ void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     qorAudio::sharedEngine()->resumeBackgroundMusic();
 }
-

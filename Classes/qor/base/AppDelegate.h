@@ -6,7 +6,7 @@
 #include "engine/scene/Geometry.h"
 
 class AppDelegate : private engine::Application {
-public:
+  public:
     AppDelegate();
     // Ends the engine's audio engine.
     ~AppDelegate() override;
@@ -17,7 +17,7 @@ public:
     // "task%d" events are reported for the main tasks 0 to 33 and 302.
     static bool isReportedMainTask(int taskId);
 
-private:
+  private:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -16,6 +16,7 @@
 #include "engine/scene/Tintable.h"
 #include "engine/texture/Textures.h"
 #include "net/socket/qorNetConnect.h"
+#include "platform/WUtil.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
 #include "qor/base/qorLayerOperatorRecord.h"
@@ -28,7 +29,6 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSetDefaultTexturesFile.h"
 #include "qor/sptMap/qorSptMapPool.h"
-#include "platform/WUtil.h"
 #include "scene/qorSettingDlg.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/qorComMenuItemDelegate.h"
@@ -94,7 +94,8 @@ void qorGameMgr::registerGameLayerRelation() {
     xpShareData::shareXpShareData();
     qorSptMapPool::sharedQorSptMapPool()->createMapPngPool(mapSlots);
     qorSptMapPool::sharedQorSptMapPool()->setImageType(1);
-    engine::Textures::getInstance().setReloadHook([] { qorSptMapPool::sharedQorSptMapPool()->sysTextureReload(); });
+    engine::Textures::getInstance().setReloadHook(
+        [] { qorSptMapPool::sharedQorSptMapPool()->sysTextureReload(); });
     qorAsyncDecodePng::sharedAsyncDecodePng()->setProcessCapacity(4);
     qorPngResPool::sharedPngResPool()->initWithFile(WUtil::GetAllFilePath("cache/qorPngFilePool.bin"));
     qorComMenuItemDelegate::sharedComMenuItemDelegate();
@@ -133,7 +134,9 @@ bool qorGameMgr::registerLayerCreateFunc(const std::string& name, SEL_CreateLaye
     return true;
 }
 
-void qorGameMgr::unRegisterLayerCeateFunc(const std::string& name) { m_pLayerInfoDict->removeObjectForKey(name); }
+void qorGameMgr::unRegisterLayerCeateFunc(const std::string& name) {
+    m_pLayerInfoDict->removeObjectForKey(name);
+}
 
 bool qorGameMgr::setLayerRelation(const std::string& name, const std::string& relatedName, int kind) {
     qorLayerInfoNode* info = getLayerInfo(name);
@@ -250,7 +253,8 @@ void qorGameMgr::popAllLayer() {
     if (m_pSysGameLayer != nullptr) {
         m_pSysGameLayer->popAllNoProtectChildren();
     }
-    xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement()->initRoleLevelUpEffext();
+    xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement()
+        ->initRoleLevelUpEffext();
     xpGuideManagement::sharedXpGuideManagement()->guideEndByUnForcibly(1);
 }
 
@@ -352,7 +356,8 @@ void qorGameMgr::popOperation(const std::string& name, bool fade) {
     engine::Array* relations = engine::Array::createWithArray(info->getRelationNodeArr());
     for (engine::Object* object : *relations) {
         qorLayerRelationNode* relation = static_cast<qorLayerRelationNode*>(object);
-        if (relation->getRelationType() == kRelationHide || relation->getRelationType() == kRelationHideOnRequest) {
+        if (relation->getRelationType() == kRelationHide ||
+            relation->getRelationType() == kRelationHideOnRequest) {
             setLayerVisable(relation->getRelationLayerName(), true);
         }
     }
@@ -381,7 +386,9 @@ unsigned int qorGameMgr::getLayerInstanceCount(const std::string& name) const {
     return instances == nullptr ? 0 : instances->count();
 }
 
-unsigned int qorGameMgr::getQueuedOperatorCount() const { return m_pOperatorArr->count(); }
+unsigned int qorGameMgr::getQueuedOperatorCount() const {
+    return m_pOperatorArr->count();
+}
 
 void qorGameMgr::setLayerVisable(const std::string& name, bool visible) {
     engine::Layer* layer = getLayer(name);
@@ -390,7 +397,9 @@ void qorGameMgr::setLayerVisable(const std::string& name, bool visible) {
     }
 }
 
-int qorGameMgr::getTickTimes() const { return m_pSysGameLayer != nullptr ? m_pSysGameLayer->getTickTimes() : 0; }
+int qorGameMgr::getTickTimes() const {
+    return m_pSysGameLayer != nullptr ? m_pSysGameLayer->getTickTimes() : 0;
+}
 
 void qorGameMgr::layerOperatorManuRelation(const std::string& name) {
     qorLayerInfoNode* info = getLayerInfo(name);
@@ -412,8 +421,8 @@ void qorGameMgr::fadeIn(engine::Node* node) {
         return;
     }
     node->setScale(0.0f);
-    engine::Sequence* scale = engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.1f),
-                                                       engine::ScaleTo::create(0.2f, 1.0f));
+    engine::Sequence* scale =
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.1f), engine::ScaleTo::create(0.2f, 1.0f));
     engine::Tintable* tint = dynamic_cast<engine::Tintable*>(node);
     if (tint != nullptr && dynamic_cast<engine::Layer*>(node) != nullptr) {
         tint->setCascadeOpacityEnabled(true);
@@ -432,7 +441,9 @@ void qorGameMgr::fadeOut(engine::Node* node) {
         engine::RemoveSelf::create(), engine::Call::create(this, &qorGameMgr::removeUnUseTexture)));
 }
 
-void qorGameMgr::removeUnUseTexture() { engine::Textures::getInstance().removeUnusedTextures(); }
+void qorGameMgr::removeUnUseTexture() {
+    engine::Textures::getInstance().removeUnusedTextures();
+}
 
 // --- tick -------------------------------------------------------------------------------------------
 
@@ -457,7 +468,8 @@ void qorGameMgr::tick() {
     // initialisation) are applied in this tick, after the earlier ones.
     m_pOperatorArr->retain();
     for (unsigned int i = 0; i < m_pOperatorArr->count(); ++i) {
-        qorLayerOperatorRecord* record = static_cast<qorLayerOperatorRecord*>(m_pOperatorArr->objectAtIndex(i));
+        qorLayerOperatorRecord* record =
+            static_cast<qorLayerOperatorRecord*>(m_pOperatorArr->objectAtIndex(i));
         record->retain();
         applyRecord(record);
         record->release();

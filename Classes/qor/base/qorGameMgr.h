@@ -22,7 +22,7 @@ class qorLayerOperatorRecord;
 class qorSysGameLayer;
 
 class qorGameMgr : public engine::Object {
-public:
+  public:
     // The one manager. The first call also creates the network connection
     // object, the scene and the root layer.
     static qorGameMgr* sharedGameMgr();
@@ -95,7 +95,7 @@ public:
     qorGameMgr(const qorGameMgr&) = delete;
     qorGameMgr& operator=(const qorGameMgr&) = delete;
 
-private:
+  private:
     qorGameMgr();
     ~qorGameMgr() override;
     void firstUse();
@@ -109,13 +109,13 @@ private:
 
     bool m_bIsGotoFirstLayer = false;
     bool m_bFirstUse = true;
-    engine::Scene* m_pScene = nullptr;               // retained
-    qorSysGameLayer* m_pSysGameLayer = nullptr;      // retained
-    engine::Dictionary* m_pLayerInfoDict;            // name -> qorLayerInfoNode
-    engine::Dictionary* m_pLayerDict;                // name -> Array of open instances, oldest first
-    std::list<std::string> m_lstLayerOrder;          // open names, oldest first
-    engine::Array* m_pOperatorArr;                   // of qorLayerOperatorRecord
-    engine::Dictionary* m_pMutexDict;                // group -> qorStrListObj
+    engine::Scene* m_pScene = nullptr;           // retained
+    qorSysGameLayer* m_pSysGameLayer = nullptr;  // retained
+    engine::Dictionary* m_pLayerInfoDict;        // name -> qorLayerInfoNode
+    engine::Dictionary* m_pLayerDict;            // name -> Array of open instances, oldest first
+    std::list<std::string> m_lstLayerOrder;      // open names, oldest first
+    engine::Array* m_pOperatorArr;               // of qorLayerOperatorRecord
+    engine::Dictionary* m_pMutexDict;            // group -> qorStrListObj
 };
 
 // The no-argument creator of a screen class, as the registry stores it.

@@ -13,7 +13,9 @@ qorLayerInfoNode::qorLayerInfoNode() : m_pRelationNodeArr(engine::Array::createW
     m_pRelationNodeArr->retain();
 }
 
-qorLayerInfoNode::~qorLayerInfoNode() { m_pRelationNodeArr->release(); }
+qorLayerInfoNode::~qorLayerInfoNode() {
+    m_pRelationNodeArr->release();
+}
 
 void qorLayerInfoNode::pushRelationLayer(int kind, const std::string& name) {
     for (engine::Object* object : *m_pRelationNodeArr) {

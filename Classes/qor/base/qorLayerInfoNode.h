@@ -15,7 +15,7 @@ class Layer;
 typedef engine::Layer* (*SEL_CreateLayerFunc)();
 
 class qorLayerInfoNode : public engine::Object {
-public:
+  public:
     // Autoreleased, no create function, no relations, not single.
     static qorLayerInfoNode* create();
     qorLayerInfoNode();
@@ -31,7 +31,7 @@ public:
     // Appends a relation unless an equal one (same type and name) is already held.
     void pushRelationLayer(int kind, const std::string& name);
 
-private:
+  private:
     SEL_CreateLayerFunc m_pCreateLayerFunc = nullptr;
     engine::Array* m_pRelationNodeArr;  // retained
     bool m_bSingle = false;

@@ -7,7 +7,7 @@
 #include "engine/base/Object.h"
 
 class qorLayerOperatorRecord : public engine::Object {
-public:
+  public:
     static constexpr short kPush = 0;
     static constexpr short kPop = 1;
 
@@ -23,7 +23,7 @@ public:
     virtual bool getFade() const { return m_bFade; }
     virtual void setFade(bool fade) { m_bFade = fade; }
 
-private:
+  private:
     short m_sOperatorType = kPush;
     std::string m_strLayerName;
     int m_nZorder = 0;

@@ -7,7 +7,7 @@
 #include "engine/base/Object.h"
 
 class qorLayerRelationNode : public engine::Object {
-public:
+  public:
     // Autoreleased; type 0, empty name.
     static qorLayerRelationNode* create();
 
@@ -19,7 +19,7 @@ public:
     // Both the type and the name are equal.
     bool isEqual(int kind, const std::string& name) const;
 
-private:
+  private:
     int m_nRelationType = 0;
     std::string m_strRelationLayerName;
 };

@@ -7,7 +7,7 @@
 #include "engine/base/Object.h"
 
 class qorStrListObj : public engine::Object {
-public:
+  public:
     // Autoreleased and empty.
     static qorStrListObj* create();
 
@@ -18,6 +18,6 @@ public:
     bool contains(const std::string& name) const;
     const std::list<std::string>& getList() const { return m_lstStr; }
 
-private:
+  private:
     std::list<std::string> m_lstStr;
 };

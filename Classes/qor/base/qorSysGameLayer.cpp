@@ -82,7 +82,9 @@ bool qorSysGameLayer::touchBegan(engine::Touch* touch) {
     return qorUiTouchLayer::touchBegan(touch);
 }
 
-void qorSysGameLayer::touchInfo(engine::Touch* touch) { (void)touch; }
+void qorSysGameLayer::touchInfo(engine::Touch* touch) {
+    (void)touch;
+}
 
 void qorSysGameLayer::pushProtectChild(engine::Object* child) {
     if (child != nullptr) {
@@ -90,9 +92,13 @@ void qorSysGameLayer::pushProtectChild(engine::Object* child) {
     }
 }
 
-void qorSysGameLayer::popProtectChild(engine::Object* child) { m_pProtectChildren->removeObject(child); }
+void qorSysGameLayer::popProtectChild(engine::Object* child) {
+    m_pProtectChildren->removeObject(child);
+}
 
-bool qorSysGameLayer::isProtectChild(engine::Object* child) const { return m_pProtectChildren->containsObject(child); }
+bool qorSysGameLayer::isProtectChild(engine::Object* child) const {
+    return m_pProtectChildren->containsObject(child);
+}
 
 void qorSysGameLayer::popAllNoProtectChildren() {
     if (getChildrenCount() == 0) {
@@ -113,8 +119,8 @@ void qorSysGameLayer::popAllNoProtectChildren() {
 void qorSysGameLayer::onServerOngoingShow(const std::string& text) {
     qorSharedData::sharedData()->setIsServerOnGoing(true);
     qorSharedData::sharedData()->getReConnect()->setReconnectTimes(0);
-    NotifyManager::shareNotifyManager()->SendNotifyMsg(text, 2, this,
-                                                       notifymsg_selector(&qorSysGameLayer::onServerOngoingClose), 0, 0);
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(
+        text, 2, this, notifymsg_selector(&qorSysGameLayer::onServerOngoingClose), 0, 0);
 }
 
 void qorSysGameLayer::onServerOngoingClose(int answer) {

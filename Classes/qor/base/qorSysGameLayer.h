@@ -15,7 +15,7 @@ class Object;
 class debugNetMsg;
 
 class qorSysGameLayer : public qorUiTouchLayer {
-public:
+  public:
     static constexpr int kTouchPriority = -10000;
     static constexpr int kErrShowZOrder = 127999;
     static constexpr int kProtocolProcessorZOrder = -100;
@@ -50,7 +50,7 @@ public:
     // The per-frame function; dt is not used.
     void tick(float dt);
 
-private:
+  private:
     // Does nothing: the place where a touch's information would be noted.
     void touchInfo(engine::Touch* touch);
     void reLogin();

@@ -3,7 +3,7 @@
 #pragma once
 
 class IQorTextureReload {
-public:
+  public:
     virtual ~IQorTextureReload() = default;
     virtual void sysTextureReload() = 0;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 class qorAsyncDecodePng {
-public:
+  public:
     static qorAsyncDecodePng* sharedAsyncDecodePng();
 
     // How many queued files it processes.
@@ -12,7 +12,7 @@ public:
     qorAsyncDecodePng(const qorAsyncDecodePng&) = delete;
     qorAsyncDecodePng& operator=(const qorAsyncDecodePng&) = delete;
 
-private:
+  private:
     qorAsyncDecodePng() = default;
 
     int m_nProcessCapacity = 0;

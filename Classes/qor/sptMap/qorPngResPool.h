@@ -5,7 +5,7 @@
 #include <string>
 
 class qorPngResPool {
-public:
+  public:
     static qorPngResPool* sharedPngResPool();
 
     // False when the pack file does not exist.
@@ -16,7 +16,7 @@ public:
     qorPngResPool(const qorPngResPool&) = delete;
     qorPngResPool& operator=(const qorPngResPool&) = delete;
 
-private:
+  private:
     qorPngResPool() = default;
 
     std::string m_strFilePath;

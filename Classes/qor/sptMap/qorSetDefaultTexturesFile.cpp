@@ -2,4 +2,6 @@
 
 #include "engine/texture/Textures.h"
 
-void qorSetDefaultTexturesFile(const std::string& file) { engine::Textures::getInstance().setDefaultTextureFile(file); }
+void qorSetDefaultTexturesFile(const std::string& file) {
+    engine::Textures::getInstance().setDefaultTextureFile(file);
+}

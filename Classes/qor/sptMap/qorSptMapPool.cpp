@@ -5,6 +5,10 @@ qorSptMapPool* qorSptMapPool::sharedQorSptMapPool() {
     return &s_pool;
 }
 
-void qorSptMapPool::createMapPngPool(int count) { m_nPoolSize = count > 0 ? count : 0; }
+void qorSptMapPool::createMapPngPool(int count) {
+    m_nPoolSize = count > 0 ? count : 0;
+}
 
-void qorSptMapPool::sysTextureReload() { ++m_nReloadCount; }
+void qorSptMapPool::sysTextureReload() {
+    ++m_nReloadCount;
+}

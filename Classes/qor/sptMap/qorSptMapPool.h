@@ -5,7 +5,7 @@
 #include "qor/sptMap/IQorTextureReload.h"
 
 class qorSptMapPool : public IQorTextureReload {
-public:
+  public:
     static qorSptMapPool* sharedQorSptMapPool();
 
     // Creates the map image slots, each with an empty map image.
@@ -20,7 +20,7 @@ public:
     qorSptMapPool(const qorSptMapPool&) = delete;
     qorSptMapPool& operator=(const qorSptMapPool&) = delete;
 
-private:
+  private:
     qorSptMapPool() = default;
 
     int m_nPoolSize = 0;

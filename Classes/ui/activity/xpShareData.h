@@ -2,12 +2,12 @@
 #pragma once
 
 class xpShareData {
-public:
+  public:
     static xpShareData* shareXpShareData();
 
     xpShareData(const xpShareData&) = delete;
     xpShareData& operator=(const xpShareData&) = delete;
 
-private:
+  private:
     xpShareData() = default;
 };

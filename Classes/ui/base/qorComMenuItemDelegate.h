@@ -4,7 +4,7 @@
 #include "engine/menu/MenuItemDelegate.h"
 
 class qorComMenuItemDelegate : public engine::MenuItemDelegate {
-public:
+  public:
     static constexpr const char* kClickSound = "sound/yinxiao1.mp3";
 
     // Created on the first call, which also installs it as the menu items' default.
@@ -12,6 +12,6 @@ public:
 
     void onActivated(engine::MenuItem* item) override;
 
-private:
+  private:
     qorComMenuItemDelegate() = default;
 };

@@ -2,12 +2,12 @@
 #pragma once
 
 class qorBattleSkillPool {
-public:
+  public:
     static qorBattleSkillPool* sharedSkillPool();
 
     qorBattleSkillPool(const qorBattleSkillPool&) = delete;
     qorBattleSkillPool& operator=(const qorBattleSkillPool&) = delete;
 
-private:
+  private:
     qorBattleSkillPool() = default;
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 class xpGuideManagement {
-public:
+  public:
     static xpGuideManagement* sharedXpGuideManagement();
 
     // Switches every tutorial off (true) or on.
@@ -30,7 +30,7 @@ public:
     xpGuideManagement(const xpGuideManagement&) = delete;
     xpGuideManagement& operator=(const xpGuideManagement&) = delete;
 
-private:
+  private:
     xpGuideManagement() = default;
 
     bool m_bCloseGuide = false;

@@ -4,7 +4,7 @@
 #include "engine/scene/Layer.h"
 
 class xpTipTo : public engine::Layer {
-public:
+  public:
     // Autoreleased, or null when initialisation fails.
     static xpTipTo* create();
 };

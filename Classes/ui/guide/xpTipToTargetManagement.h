@@ -2,12 +2,12 @@
 #pragma once
 
 class xpTipToTargetManagement {
-public:
+  public:
     static xpTipToTargetManagement* sharexpTipToTargetManagement();
 
     xpTipToTargetManagement(const xpTipToTargetManagement&) = delete;
     xpTipToTargetManagement& operator=(const xpTipToTargetManagement&) = delete;
 
-private:
+  private:
     xpTipToTargetManagement() = default;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 class CQAppInfo {
-public:
+  public:
     // Reads the settings "release" and "releasedns" ("" when absent).
     CQAppInfo();
     virtual ~CQAppInfo() = default;
@@ -18,7 +18,7 @@ public:
     // The release value is exactly "1".
     bool isReleaseVersion() const { return m_strVersionInfo == "1"; }
 
-private:
+  private:
     std::string m_strVersionInfo;
     std::string m_strDns;
 };

@@ -9,7 +9,7 @@ class CQAppInfo;
 class CQDataServerList;
 
 class CQDataGlobal {
-public:
+  public:
     // Tag and z order of the tip-prompt layer on the root layer.
     static constexpr int kTipLayerTag = 564;
     static constexpr int kTipLayerZOrder = 127997;
@@ -59,11 +59,11 @@ public:
     CQDataGlobal(const CQDataGlobal&) = delete;
     CQDataGlobal& operator=(const CQDataGlobal&) = delete;
 
-private:
+  private:
     CQDataGlobal();
     ~CQDataGlobal();
 
-    CQAppInfo* m_pAppInfo;                            // owned
+    CQAppInfo* m_pAppInfo;                             // owned
     CQDataServerList* m_pCurrentServerList = nullptr;  // retained
     int m_nDnsState = 0;
     int m_nCurrLoginPath = 0;

@@ -5,13 +5,13 @@
 #include "engine/base/Object.h"
 
 class CQDataServerList : public engine::Object {
-public:
+  public:
     // Autoreleased; state 0.
     static CQDataServerList* create();
 
     int getServerState() const { return m_nServerState; }
     void setServerState(int state) { m_nServerState = state; }
 
-private:
+  private:
     int m_nServerState = 0;
 };

@@ -8,7 +8,7 @@
 #include "engine/menu/Menu.h"
 
 class KPvpVsPanel : public engine::Menu {
-public:
+  public:
     // Empty names and review data, player values -1, jobs 0, neither ladder nor review.
     KPvpVsPanel();
 
@@ -32,7 +32,7 @@ public:
     bool getIsReview() const { return m_bIsReview; }
     void setIsReview(bool review) { m_bIsReview = review; }
 
-private:
+  private:
     std::string m_strSrcName;
     std::string m_strDstName;
     DynArray<signed char> m_arrReviewData;

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-xpRolePropertyChangeEffectManagement* xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement() {
+xpRolePropertyChangeEffectManagement*
+xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement() {
     static xpRolePropertyChangeEffectManagement s_manager;
     return &s_manager;
 }

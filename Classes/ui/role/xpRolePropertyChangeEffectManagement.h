@@ -7,7 +7,7 @@ class Node;
 }
 
 class xpRolePropertyChangeEffectManagement {
-public:
+  public:
     static xpRolePropertyChangeEffectManagement* sharedxpRolePropertyChangeEffectManagement();
 
     // Creates the effect node anew, taking the one shown before off its parent.
@@ -17,7 +17,7 @@ public:
     xpRolePropertyChangeEffectManagement(const xpRolePropertyChangeEffectManagement&) = delete;
     xpRolePropertyChangeEffectManagement& operator=(const xpRolePropertyChangeEffectManagement&) = delete;
 
-private:
+  private:
     xpRolePropertyChangeEffectManagement() = default;
 
     engine::Node* m_pEffectNode = nullptr;  // retained

@@ -2,10 +2,10 @@
 #pragma once
 
 class qorPlotManager {
-public:
+  public:
     static void setIsPlotShowing(bool showing) { s_bIsPlotShowing = showing; }
     static bool getIsPlotShowing() { return s_bIsPlotShowing; }
 
-private:
+  private:
     static bool s_bIsPlotShowing;
 };

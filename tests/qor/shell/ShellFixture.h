@@ -28,7 +28,7 @@ namespace shelltest {
 
 // A screen that counts how many were made and how many are alive.
 class TestScreen : public qorUiTouchLayer {
-public:
+  public:
     static TestScreen* create() {
         TestScreen* screen = new TestScreen();
         screen->init();
@@ -51,7 +51,9 @@ inline engine::Layer* createOpener() {
     qorGameMgr::sharedGameMgr()->pushLayer("xpMail", 0, false);
     return TestScreen::create();
 }
-inline engine::Layer* createBroken() { return nullptr; }
+inline engine::Layer* createBroken() {
+    return nullptr;
+}
 
 // Every name the registry will hold, each opened by a test screen, plus the
 // two test names above.
@@ -69,7 +71,7 @@ inline std::vector<qorScreenRegistry::Screen> testScreens() {
 }
 
 class ShellFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Clock::getInstance().useManualTime();
         director()->reset();
@@ -120,10 +122,11 @@ protected:
     }
     bool isOnRoot(engine::Node* node) const { return node != nullptr && node->getParent() == root(); }
     std::vector<std::string> order() const {
-        return std::vector<std::string>(m_pManager->getLayerOrder().begin(), m_pManager->getLayerOrder().end());
+        return std::vector<std::string>(m_pManager->getLayerOrder().begin(),
+                                        m_pManager->getLayerOrder().end());
     }
 
-private:
+  private:
     qorGameMgr* m_pManager = nullptr;
     enginetest::TempFolder m_tWritable;
     std::string m_strOldRoot;

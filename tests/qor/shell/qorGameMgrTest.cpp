@@ -5,11 +5,11 @@
 
 #include "CHANNEL.h"
 #include "ShellFixture.h"
-#include "net/socket/qorNetConnect.h"
 #include "engine/base/Array.h"
 #include "engine/base/Assert.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Tintable.h"
+#include "net/socket/qorNetConnect.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/task/qorPlotManager.h"
@@ -21,7 +21,7 @@ namespace {
 
 // Counts the chat messages its handler is offered while it listens.
 class ListeningScreen : public qorUiTouchLayer {
-public:
+  public:
     static engine::Layer* create() {
         ListeningScreen* screen = new ListeningScreen();
         screen->init();
@@ -40,7 +40,7 @@ public:
 int ListeningScreen::s_nHeard = 0;
 
 class ScreenManagerTest : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         manager()->registerLayerCreateFunc("ListeningScreen", &ListeningScreen::create);

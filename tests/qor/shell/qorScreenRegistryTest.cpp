@@ -24,18 +24,76 @@ namespace {
 
 // The 71 names of the registry, in registration order.
 const char* const kRegistryNames[] = {
-    "huanxiangLayer", "qorBattleUI", "qorBattlePrewarLayer", "qorAppTaskLayer", "xpCopyEntrance",
-    "xpRoleLevelPropertyShow", "xpGuildMaoXian", "xpGuildYiShiTing", "xpCommonCopy", "xpSkillLayer", "xpBeiBao",
-    "xpYongBingZhaoMu", "xpYongBing", "xpBossInspire", "xpZhuangBei", "xpRenWu", "xpSystem", "xpActivity",
-    "xpBugSubmit", "xpCheckIn", "xpMall", "xpFirstChargeLayer", "xpSevenDays", "SceneLoader", "SearchTaskBtn",
-    "EventMenu", "ChatUI", "MainMenu", "SystemMenuUI", "TestHyperTextLayer", "TestNewScrollLayer",
-    "TestLoadingLayer", "TestOtherLayer", "CQLoginLayer", "CQMainSceneLayer", "CQFPLayer", "CQSelectServerLayer",
-    "EditBoxTest", "CQAccountManage", "CQFPLoadResource", "qorPlotLayer", "xpVipLayer", "xpVipChongZhi",
-    "xpWorldMap", "xpOtherRenWu", "xpMail", "xpBeiBaoSellAll", "JAwardPanel", "KPvpArenaChallengeLayer",
-    "KPvpVsPanel", "KDivineEntryLayer", "KDivinePlayLayer", "KDivineCardBriefLayer", "KPrayEntryLayer",
-    "KPrayPlayLayer", "KPrayContributeRankLayer", "KPrayKnightRankLayer", "KTaskGoalLayer", "KRoutineLayer",
-    "KStanceLayer", "KRankLayer", "KPvpLadderRankLayer", "KGuildListLayer", "KGuildMainLayer", "KRandomTask",
-    "KAssistantLayer", "KSkillLearnLayer", "KWorldBossCheckLayer", "KServerSelectLayer", "KMysteryShop",
+    "huanxiangLayer",
+    "qorBattleUI",
+    "qorBattlePrewarLayer",
+    "qorAppTaskLayer",
+    "xpCopyEntrance",
+    "xpRoleLevelPropertyShow",
+    "xpGuildMaoXian",
+    "xpGuildYiShiTing",
+    "xpCommonCopy",
+    "xpSkillLayer",
+    "xpBeiBao",
+    "xpYongBingZhaoMu",
+    "xpYongBing",
+    "xpBossInspire",
+    "xpZhuangBei",
+    "xpRenWu",
+    "xpSystem",
+    "xpActivity",
+    "xpBugSubmit",
+    "xpCheckIn",
+    "xpMall",
+    "xpFirstChargeLayer",
+    "xpSevenDays",
+    "SceneLoader",
+    "SearchTaskBtn",
+    "EventMenu",
+    "ChatUI",
+    "MainMenu",
+    "SystemMenuUI",
+    "TestHyperTextLayer",
+    "TestNewScrollLayer",
+    "TestLoadingLayer",
+    "TestOtherLayer",
+    "CQLoginLayer",
+    "CQMainSceneLayer",
+    "CQFPLayer",
+    "CQSelectServerLayer",
+    "EditBoxTest",
+    "CQAccountManage",
+    "CQFPLoadResource",
+    "qorPlotLayer",
+    "xpVipLayer",
+    "xpVipChongZhi",
+    "xpWorldMap",
+    "xpOtherRenWu",
+    "xpMail",
+    "xpBeiBaoSellAll",
+    "JAwardPanel",
+    "KPvpArenaChallengeLayer",
+    "KPvpVsPanel",
+    "KDivineEntryLayer",
+    "KDivinePlayLayer",
+    "KDivineCardBriefLayer",
+    "KPrayEntryLayer",
+    "KPrayPlayLayer",
+    "KPrayContributeRankLayer",
+    "KPrayKnightRankLayer",
+    "KTaskGoalLayer",
+    "KRoutineLayer",
+    "KStanceLayer",
+    "KRankLayer",
+    "KPvpLadderRankLayer",
+    "KGuildListLayer",
+    "KGuildMainLayer",
+    "KRandomTask",
+    "KAssistantLayer",
+    "KSkillLearnLayer",
+    "KWorldBossCheckLayer",
+    "KServerSelectLayer",
+    "KMysteryShop",
     "KMoneyTreeLayer",
 };
 
@@ -76,7 +134,8 @@ TEST_F(ScreenRegistryTest, RelationsSingleScreenAndGroupAsRegistered) {
     EXPECT_EQ(relationsOf(manager(), "qorBattleUI"),
               (std::vector<std::string>{"SceneLoader/2", "CQMainSceneLayer/2", "KPvpArenaChallengeLayer/2"}));
     EXPECT_EQ(relationsOf(manager(), "SceneLoader"),
-              (std::vector<std::string>{"CQMainSceneLayer/1", "SceneLoader/0", "xpWorldMap/0", "xpCopyEntrance/0"}));
+              (std::vector<std::string>{"CQMainSceneLayer/1", "SceneLoader/0", "xpWorldMap/0",
+                                        "xpCopyEntrance/0"}));
     EXPECT_EQ(relationsOf(manager(), "qorBattlePrewarLayer").size(), 1u);
     EXPECT_EQ(relationsOf(manager(), "xpWorldMap").size(), 1u);
     EXPECT_TRUE(relationsOf(manager(), "CQMainSceneLayer").empty());
@@ -119,7 +178,8 @@ TEST_F(ScreenRegistryTest, RegistrationPreparesTheServicesScreensNeedFirst) {
     }
     EXPECT_EQ(qorSptMapPool::sharedQorSptMapPool()->getImageType(), 1);
     EXPECT_EQ(qorAsyncDecodePng::sharedAsyncDecodePng()->getProcessCapacity(), 4);
-    EXPECT_NE(qorPngResPool::sharedPngResPool()->getFilePath().find("cache/qorPngFilePool.bin"), std::string::npos);
+    EXPECT_NE(qorPngResPool::sharedPngResPool()->getFilePath().find("cache/qorPngFilePool.bin"),
+              std::string::npos);
     EXPECT_EQ(engine::MenuItem::getDefaultDelegate(), qorComMenuItemDelegate::sharedComMenuItemDelegate());
     EXPECT_EQ(engine::Textures::getInstance().getDefaultTextureFile(), "defaultnull_release.png");
     EXPECT_FALSE(qorAudio::getMusicOpen());

@@ -20,17 +20,18 @@ namespace {
 
 // What the screen manager and the tick counter were when the chat message arrived.
 class ChatWitness : public qorUiTouchLayer {
-public:
+  public:
     static engine::Layer* create() {
         ChatWitness* screen = new ChatWitness();
         screen->init();
         screen->autorelease();
         qorNetConnect::sharedNetConnect()->registerHandleSegment(handlesegment_selector(&ChatWitness::onChat),
-                                                                  screen, 22);
+                                                                 screen, 22);
         return screen;
     }
     bool onChat(AbstractData*) {
-        s_nScreensAtDispatch = static_cast<int>(qorGameMgr::sharedGameMgr()->getLayerInstanceCount("KGuildListLayer"));
+        s_nScreensAtDispatch =
+            static_cast<int>(qorGameMgr::sharedGameMgr()->getLayerInstanceCount("KGuildListLayer"));
         s_nTicksAtDispatch = qorGameMgr::sharedGameMgr()->getTickTimes();
         return true;
     }
@@ -41,7 +42,7 @@ int ChatWitness::s_nScreensAtDispatch = -1;
 int ChatWitness::s_nTicksAtDispatch = -1;
 
 class RootTickNetTest : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         ASSERT_TRUE(m_tServer.start());

@@ -2,18 +2,17 @@
 // operations, queued notices, the re-login steps) and touches passing
 // through to the screens.
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "ShellFixture.h"
-#include "net/socket/qorNetConnect.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/touch/Touch.h"
-#include "qor/base/debugNetMsg.h"
+#include "net/socket/qorNetConnect.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
+#include "qor/base/debugNetMsg.h"
 #include "qor/speAction/qorSpeNotify.h"
 #include "ui/guide/xpTipTo.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -26,7 +25,7 @@ namespace {
 
 // A screen that claims touches and counts them.
 class TouchScreen : public qorUiTouchLayer {
-public:
+  public:
     static engine::Layer* create() {
         TouchScreen* screen = new TouchScreen();
         screen->init();
@@ -56,7 +55,7 @@ int deadPort() {
 }
 
 class RootLayerTest : public ShellFixture {
-protected:
+  protected:
     void TearDown() override {
         qorNetConnect::sharedNetConnect()->closeConnection();
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
