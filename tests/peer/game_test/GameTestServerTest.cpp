@@ -376,3 +376,29 @@ TEST_F(GameTestServerTest, ServesSeveralClientsEachOnItsOwnLink) {
     EXPECT_TRUE(m_server.sendRaw(1, {9, 9}));
     EXPECT_EQ(second.read(2), (Bytes{9, 9}));
 }
+
+TEST_F(GameTestServerTest, HandlerGoesBeforeTheScriptAndRecordsCanBeTurnedOff) {
+    ACCOUNT_AccountActiveOk ok;
+    m_server.script(10, 91, GameTestReply::of(ok));
+    m_server.setHandler([](const GameTestMessage& message, GameTestReply& reply) {
+        if (message.as<ACCOUNT_AccountActive>()->getMobilePhone() != "echo") {
+            return false;  // left to the script
+        }
+        reply = GameTestReply::withMessages({message.bytes});
+        return true;
+    });
+    m_server.setKeepRecords(false);
+    RawClient client(m_server.port());
+    client.send(packetOf({activation("echo")}, 0, 1));
+    const GameTestPacket echoed = parseOne(client.read(18 + activation("echo").size() + 1));
+    ASSERT_EQ(echoed.messages.size(), 1u);
+    EXPECT_EQ(echoed.messages[0].bytes, activation("echo"));
+    client.send(packetOf({activation("other")}, 0, 2));
+    const GameTestPacket scripted = parseOne(client.read(27));
+    ASSERT_EQ(scripted.messages.size(), 1u);
+    EXPECT_EQ(scripted.messages[0].subType, 92);
+
+    EXPECT_EQ(m_server.queuedMessageCount(), 0u);
+    EXPECT_TRUE(m_server.messages().empty());
+    EXPECT_TRUE(m_server.packets().empty());
+}
