@@ -103,3 +103,16 @@ TEST_F(qorBattleReportTest, ReportsWhoseLengthsDoNotFitAreRefusedAndChangeNothin
     }
     EXPECT_FALSE(qorBattleReport::create()->initWithData(DynArray<signed char>()));
 }
+
+TEST_F(qorBattleReportTest, EveryCutShortReportIsRefused) {
+    Bytes whole = Bytes().block(Bytes().raw({1, 2, 3})).block(endBlock(5, {7, 8, 9, 10}));
+    ASSERT_TRUE(qorBattleReport::create()->initWithData(whole.array()));
+    for (size_t length = 0; length < whole.v.size(); ++length) {
+        Bytes cut;
+        cut.v.assign(whole.v.begin(), whole.v.begin() + static_cast<long>(length));
+        qorBattleReport* report = qorBattleReport::create();
+        EXPECT_FALSE(report->initWithData(cut.array())) << length;
+        EXPECT_EQ(report->getBattleInit(), nullptr) << length;
+        EXPECT_EQ(report->getBattleEnd(), nullptr) << length;
+    }
+}
