@@ -12,7 +12,7 @@
 #define DYNARRAY_SOURCE "Classes/lib/brewlib/DynArray"
 
 template <typename T>
-class DynArray : public Nullable {
+class DynArray final : public Nullable {
   public:
     // A null array (length -1).
     DynArray() : m_length(-1), m_data(nullptr), m_ref(nullptr) {}

@@ -27,7 +27,7 @@ template <typename K, typename V>
 class HashtableEnumeration;
 
 template <typename K, typename V>
-class Hashtable : public Nullable {
+class Hashtable final : public Nullable {
   public:
     typedef HashtableEntry<K, V> Entry;
     typedef Vector<Entry> Bucket;

@@ -6,7 +6,7 @@
 #include "Nullable.h"
 
 template <typename T>
-class SmartPointer : public Nullable {
+class SmartPointer final : public Nullable {
   public:
     SmartPointer() : m_ptr(nullptr), m_ref(nullptr), m_initRef(0) {}
     SmartPointer(NullObjectType n) : m_ptr(nullptr), m_ref(nullptr), m_initRef(0) { DUMMYVAR(n); }

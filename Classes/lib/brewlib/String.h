@@ -9,7 +9,7 @@
 #include "DynArray.h"
 #include "Nullable.h"
 
-class String : public Nullable {
+class String final : public Nullable {
   public:
     String() {}
     String(NullObjectType n) { DUMMYVAR(n); }

@@ -8,7 +8,7 @@
 #define VECTOR_SOURCE "Classes/lib/brewlib/Vector"
 
 template <typename T>
-class Vector : public Nullable {
+class Vector final : public Nullable {
   public:
     // capacity elements allocated, size 0.
     Vector(int capacity = 1);

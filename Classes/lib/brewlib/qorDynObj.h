@@ -6,7 +6,7 @@
 #include "engine/base/Object.h"
 
 template <typename T>
-class qorDynObj : public Nullable {
+class qorDynObj final : public Nullable {
   public:
     qorDynObj() : m_obj(nullptr) {}
     qorDynObj(T* obj) : m_obj(nullptr) { setValue(obj); }
