@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <iostream>
 #include <streambuf>
@@ -103,14 +104,19 @@ class RawLink {
         }
         return true;
     }
+    // Polls without blocking, as the game's client polls its socket, so that every variant
+    // waits for its answer the same way.
     bool readExact(unsigned char* data, size_t size) {
+        const auto end = std::chrono::steady_clock::now() + kGiveUp;
         while (size > 0) {
-            const ssize_t got = ::recv(m_nFd, data, size, 0);
-            if (got <= 0) {
+            const ssize_t got = ::recv(m_nFd, data, size, MSG_DONTWAIT);
+            if (got > 0) {
+                data += got;
+                size -= static_cast<size_t>(got);
+            } else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) ||
+                       std::chrono::steady_clock::now() > end) {
                 return false;
             }
-            data += got;
-            size -= static_cast<size_t>(got);
         }
         return true;
     }

@@ -515,7 +515,7 @@ void GameTestServer::closeLink(size_t index) {
     // Take what is still waiting first, so that the close reaches the client as an orderly
     // end of stream rather than a reset.
     unsigned char buffer[4096];
-    while (::recv(client.fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+    for (int i = 0; i < 256 && ::recv(client.fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0; ++i) {
     }
     ::shutdown(client.fd, SHUT_RDWR);
     ::close(client.fd);
