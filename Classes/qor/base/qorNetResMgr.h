@@ -20,7 +20,7 @@ class Dictionary;
 class HttpClient;
 class HttpResponse;
 namespace json {
-class Node;
+struct Node;
 }
 }  // namespace engine
 class AbstractData;
