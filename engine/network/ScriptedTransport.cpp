@@ -41,6 +41,12 @@ size_t ScriptedTransport::heldCount() const {
     return m_uWaiting;
 }
 
+bool ScriptedTransport::waitHeld(size_t count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cvWaiting.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [this, count] { return m_uWaiting >= count; });
+}
+
 std::vector<HttpTransfer> ScriptedTransport::transfers() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_vTransfers;
@@ -50,6 +56,7 @@ HttpTransferResult ScriptedTransport::perform(const HttpTransfer& transfer, cons
     std::unique_lock<std::mutex> lock(m_mutex);
     m_vTransfers.push_back(transfer);
     ++m_uWaiting;
+    m_cvWaiting.notify_all();
     // The cancel flag is not a condition we are notified of: look at it often.
     while (m_bHeld && !cancel.load()) {
         m_cvHold.wait_for(lock, std::chrono::milliseconds(5));

@@ -24,6 +24,9 @@ class ScriptedTransport : public HttpTransport {
     void releaseHeld();
     // Number of transfers currently waiting in perform().
     size_t heldCount() const;
+    // Waits (real time, woken by perform()) until at least `count` transfers
+    // are waiting; false on time-out.
+    bool waitHeld(size_t count, int timeoutMs);
 
     std::vector<HttpTransfer> transfers() const;
 
@@ -32,6 +35,7 @@ class ScriptedTransport : public HttpTransport {
   private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cvHold;
+    std::condition_variable m_cvWaiting;
     std::map<std::string, HttpTransferResult> m_mReplies;
     std::vector<HttpTransfer> m_vTransfers;
     bool m_bHeld = false;

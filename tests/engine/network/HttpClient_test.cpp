@@ -167,9 +167,9 @@ TEST_F(HttpClientTest, DestroyingWithRequestsUnderWayReleasesThemWithoutCallback
     transport->hold();
     send("http://a/one", "running");
     send("http://a/one", "waiting");
-    for (int i = 0; i < 2000 && transport->heldCount() == 0; ++i) {
-        std::this_thread::yield();
-    }
+    // Wait for the worker to be inside the held transfer, however loaded the
+    // machine is: a bounded spin could give up before the worker ran.
+    ASSERT_TRUE(transport->waitHeld(1, kWaitMs));
     ASSERT_EQ(transport->heldCount(), 1u);
     EXPECT_EQ(receiver->retainCount(), 4u);
 
