@@ -5,6 +5,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/CallNode.h"
+#include "engine/actions/CallNodeData.h"
 #include "engine/actions/CallObject.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
@@ -52,12 +53,24 @@ class Probe : public TintNode {
     }
     void withNode(Node* n) { m_pSeen = n; }
     void withObject(Object* o) { m_pSeenObject = o; }
+    void withNodeData(Node* n, void* data) {
+        m_pSeen = n;
+        m_pSeenData = data;
+    }
+    // Drops the reference the test kept on the running action.
+    void releaseKept() {
+        ++m_nCalls;
+        m_pKept->release();
+        m_pKept = nullptr;
+    }
 
     int m_nCalls = 0;
     unsigned int m_uCallFrame = 0;
     int64_t m_nCallMicros = 0;
     Node* m_pSeen = nullptr;
     Object* m_pSeenObject = nullptr;
+    void* m_pSeenData = nullptr;
+    Action* m_pKept = nullptr;
 };
 
 }  // namespace
@@ -241,6 +254,17 @@ TEST_F(ActionTimingTest, CallThatStopsOrRemovesItsTargetEndsTheSequenceSafely) {
     frames(3);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(scene()->getChildrenCount(), 1u);
+
+    // The call drops the last outside reference to the sequence it is part of.
+    Probe* r = staged();
+    Action* kept = Sequence::create(Call::create(r, &Probe::releaseKept), MoveBy::create(0.1f, Point(5, 0)));
+    kept->retain();
+    r->m_pKept = kept;
+    r->runAction(kept);
+    frames(10);
+    EXPECT_EQ(r->m_nCalls, 1);
+    EXPECT_FLOAT_EQ(r->getPositionX(), 5);
+    EXPECT_EQ(r->numberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionTimingTest, OffStageTargetsWaitHiddenOnesAdvance) {
@@ -340,6 +364,13 @@ TEST_F(ActionTimingTest, TagsAndCallActionsRetainTheirTargetsAndObject) {
     frames(1);
     EXPECT_EQ(p->m_pSeenObject, object);
     EXPECT_EQ(p->m_pSeen, other);
+
+    int datum = 0;
+    Probe* third = staged();
+    third->runAction(CallNodeData::create(p, &Probe::withNodeData, &datum));
+    frames(1);
+    EXPECT_EQ(p->m_pSeen, third);
+    EXPECT_EQ(p->m_pSeenData, &datum);
 }
 
 TEST_F(ActionTimingTest, ClonesRunIndependentlyAndSequenceReverseRunsBackwards) {
