@@ -220,8 +220,10 @@ TEST_F(HttpClientTest, LibcurlAgainstTheLoopbackServer) {
         {"slow", server.url("/slow"), false, 0, ""},
         {"not-http", "file:///etc/hostname", false, 0, ""},
     };
-    HttpClient::getInstance()->setTimeoutForRead(1);
+    // The time-out is taken per request when it is sent: only the slow one gets
+    // the short limit, so a loaded machine cannot time out the large body.
     for (const Case& c : cases) {
+        HttpClient::getInstance()->setTimeoutForRead(std::string(c.tag) == "slow" ? 1 : 60);
         send(c.url, c.tag);
     }
     deliverAll();
