@@ -165,6 +165,58 @@ TEST_F(NodeTest, RemoveWithoutCleanupPausesAndReaddResumesWhereItWas) {
     node->release();
 }
 
+TEST_F(NodeTest, RemoveAllChildrenExitsCleansAsAskedAndReleasesEach) {
+    LoggingNode* parent = LoggingNode::create("p", &m_vLog);
+    scene()->addChild(parent);
+    LoggingNode* a = LoggingNode::create("a", &m_vLog);
+    LoggingNode* b = LoggingNode::create("b", &m_vLog);
+    parent->addChild(a, 1);
+    parent->addChild(b, -1);
+    for (LoggingNode* n : {a, b}) {
+        n->retain();
+        n->runAction(MoveBy::create(1.0f, Point(60, 0)));
+    }
+    PoolManager::drainMainPool();
+    EXPECT_EQ(a->retainCount(), 3u);  // ours, the parent's, the action manager's
+    m_vLog.clear();
+    parent->removeAllChildrenWithCleanup(false);
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"b.exit", "a.exit"}));
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(a->retainCount(), 2u) << "the parent's reference released once";
+    EXPECT_EQ(a->numberOfRunningActions(), 1u) << "kept, paused off stage";
+
+    parent->addChild(a);
+    parent->addChild(b);
+    parent->removeAllChildren();
+    EXPECT_EQ(a->numberOfRunningActions(), 0u);
+    EXPECT_EQ(b->numberOfRunningActions(), 0u);
+    EXPECT_EQ(b->retainCount(), 1u);
+    a->release();
+    b->release();
+}
+
+// Leaves the base hook out, as some game nodes do.
+class SilentEnterNode : public LoggingNode {
+  public:
+    void onEnter() override { m_pLog->push_back(m_strName + ".enter"); }
+};
+
+TEST_F(NodeTest, AnOverrideSkippingTheBaseEnterStillDrawsButNothingBelowEnters) {
+    SilentEnterNode* silent = new SilentEnterNode();
+    silent->m_strName = "s";
+    silent->m_pLog = &m_vLog;
+    silent->autorelease();
+    LoggingNode* child = LoggingNode::create("c", &m_vLog);
+    silent->addChild(child);
+    scene()->addChild(silent);
+    EXPECT_FALSE(silent->isRunning());
+    EXPECT_FALSE(child->isRunning());
+    m_vLog.clear();
+    frames(1);
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"s.draw", "c.draw"}));
+}
+
 TEST_F(NodeTest, CleanupStopsActionsAndSchedulesOfWholeSubtree) {
     LoggingNode* parent = LoggingNode::create("p", &m_vLog);
     LoggingNode* child = LoggingNode::create("c", &m_vLog);
