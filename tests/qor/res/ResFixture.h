@@ -61,9 +61,16 @@ protected:
         director()->reset();
         director()->setRenderingEnabled(false);
         engine::HttpClient::getInstance()->setTransport(nullptr);
-        // Settings and login data read the project's resources once.
-        qorSetting::sharedQorSetting();
-        CQDataGlobal::sharedData()->setGameAreaServer("");
+        // Settings and login data read the project's resources once, whichever
+        // test comes first; the package of these tests is a folder of their own.
+        {
+            engine::Files& files = engine::Files::getInstance();
+            const std::string strOldResources = files.getResourceRoot();
+            files.setResourceRoot(PROJECT_RESOURCES_DIR);
+            qorSetting::sharedQorSetting();
+            CQDataGlobal::sharedData()->setGameAreaServer("");
+            files.setResourceRoot(strOldResources);
+        }
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
         m_strOldRoot = IFileManager::m_strWriteablePath;
         IFileManager::m_strWriteablePath = m_tRoot.path();

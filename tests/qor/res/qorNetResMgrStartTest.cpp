@@ -59,6 +59,34 @@ TEST_F(ResStartTest, PackageCopiesServeWhenTheCacheHasNone) {
     EXPECT_NE(mgr()->getResInfo("p.png"), nullptr);
 }
 
+TEST_F(ResStartTest, ShippedPackageCarriesBothDocuments) {
+    // The project's own resources as the package.
+    struct RootGuard {
+        engine::Files& files = engine::Files::getInstance();
+        const std::string old = files.getResourceRoot();
+        RootGuard() {
+            files.removeAllSearchPaths();
+            files.setResourceRoot(PROJECT_RESOURCES_DIR);
+        }
+        ~RootGuard() { files.setResourceRoot(old); }
+    } guard;
+    mgr()->setIsEffectDnsByNetwork(false);
+    mgr()->startConnectDns(server().dnsUrl().c_str());
+    EXPECT_EQ(mgr()->getStep(), 4);
+    // The shipped DNS document names the loopback addresses of the settings.
+    EXPECT_EQ(mgr()->getGameHttpAddr(), std::string(qorSetting::sharedQorSetting()->getValue("defaultDnsAddress")));
+    EXPECT_EQ(mgr()->getResPostAddr(),
+              std::string(qorSetting::sharedQorSetting()->getValue("resposthttp")) + "?version=" + WUtil::getAppVersion());
+    frames(2);
+    EXPECT_TRUE(mgr()->getIsReady());
+    EXPECT_GT(mgr()->getResInfoCount(), 0u);
+    ASSERT_NE(mgr()->getResInfo("export/map1.m"), nullptr);
+    EXPECT_TRUE(mgr()->getResInfo("export/map1.m")->getIsGzip());
+    qorNetResInfo* tile = mgr()->getResInfo("export/png24/map1_0_0.png");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->getExist());
+}
+
 TEST_F(ResStartTest, NetworkStartIgnoresLocalCopiesAndStoresWhatArrives) {
     writeCache(kDnsName, "{\"gameHttp\":\"http://old.test/\"}");
     writeCache(kListName, "old.png|0|0");
