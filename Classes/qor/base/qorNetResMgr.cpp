@@ -536,17 +536,29 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
 
     // Only names that a request (or the start) still waits for are asked again.
     std::vector<std::string> vAwaited;
+    std::vector<std::string> vUnawaited;
     for (const std::string& strName : vAsked) {
         if (isAwaited(strName)) {
             vAwaited.push_back(strName);
         } else {
-            m_mNameAttempts.erase(strName);
+            vUnawaited.push_back(strName);
         }
     }
+    // Their attempts are forgotten, except for names the server asks for
+    // again: those stay counted, so a server that keeps asking is bounded.
+    const auto forgetUnawaited = [this, &vUnawaited](const std::vector<std::string>& vKeep) {
+        const std::set<std::string> setKeep(vKeep.begin(), vKeep.end());
+        for (const std::string& strName : vUnawaited) {
+            if (setKeep.count(strName) == 0) {
+                m_mNameAttempts.erase(strName);
+            }
+        }
+    };
 
     if (!pResponse->isSucceed()) {
         engine::log("qorNetResMgr: file request failed (%d) %s", static_cast<int>(pResponse->getResponseCode()),
                     pResponse->getErrorBuffer());
+        forgetUnawaited({});
         retryOrFailNames(vAwaited, !countFailure());
         return;
     }
@@ -561,9 +573,11 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
     if (vContent.isNull() ||
         !qorNetResReply::parse(vContent.getPtr(), vContent.length(), true, vEntries, vReNames)) {
         engine::log("qorNetResMgr: a file reply could not be read (%u bytes)", static_cast<unsigned>(vBody.size()));
+        forgetUnawaited({});
         retryOrFailNames(vAwaited, true);
         return;
     }
+    forgetUnawaited(vReNames);
 
     std::set<std::string> setSettled;
     for (const qorNetResReply::Entry& tEntry : vEntries) {

@@ -167,6 +167,26 @@ TEST_F(ResRequestTest, ReRequestedNamesGoOutInOnePost) {
     EXPECT_EQ(recorder()->calls.size(), 3u);
 }
 
+TEST_F(ResRequestTest, ServerThatKeepsAskingForAnUnawaitedNameIsBounded) {
+    startReady();
+    registerFile("k/x.txt");
+    frame();
+    // Delivered another way while the POST is out: nobody waits for it any more.
+    RESOURCE_SendRequestRes reply;
+    const std::string raw = std::string("\x00\x01\x00\x07k/x.txt\x00\x00\x00\x01X", 16);
+    reply.setResBytes(DynArray<signed char>(reinterpret_cast<const signed char*>(raw.data()),
+                                            static_cast<int>(raw.size())));
+    mgr()->receiveNetRes(&reply);
+    for (int i = 0; i < qorNetResMgr::kMaxFileAttempts + 3; ++i) {
+        server().reRequestNext({"k/x.txt"});
+        settle();
+    }
+    EXPECT_EQ(newPosts().size(), static_cast<size_t>(qorNetResMgr::kMaxFileAttempts));
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(read(cachePath("k/x.txt")), "X");
+}
+
 TEST_F(ResRequestTest, UnsafeNamesAreRefusedBeforeRegistration) {
     startReady();
     const char* refused[] = {"", "/etc/passwd", "../up.txt", "a/../../up.txt", "a/..", "a\\b.txt"};
@@ -187,6 +207,26 @@ TEST_F(ResRequestTest, UnsafeNamesAreRefusedBeforeRegistration) {
     frame();
     ASSERT_EQ(recorder()->calls.size(), 1u);
     EXPECT_EQ(recorder()->calls[0].full, cachePath("a/..b"));
+}
+
+TEST_F(ResRequestTest, PathHelpersAndPhoneTilesThatAreDownloaded) {
+    EXPECT_STREQ(qorNetResMgr::getIconPathById(12), "itemimage/itemImage_12.png");
+    EXPECT_STREQ(qorNetResMgr::getMapPathById(3), "export/map3.m");
+    const bool android = qorSetting::sharedQorSetting()->getPhoneType() == 0;
+    const std::string tile = qorNetResMgr::getMapPngPathByName("m_1.png");
+    EXPECT_EQ(tile, android ? "export/png8/m_1.png" : "export/png24/m_1.png");
+    if (!android) return;
+    // Android tiles are not in the package: fetched like any other file.
+    startReady();
+    serve(tile, "T");
+    registerFile(tile);
+    frame();
+    settle();
+    frame();
+    ASSERT_EQ(newPosts().size(), 1u);
+    EXPECT_EQ(newPosts()[0], std::vector<std::string>{tile});
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, cachePath(tile));
 }
 
 TEST_F(ResRequestTest, FileTurePathFollowsTheTable) {
