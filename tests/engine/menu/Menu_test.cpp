@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Surface.h"
+#include "engine/scene/TintNode.h"
 
 using namespace engine;
 
@@ -262,6 +263,20 @@ TEST_F(MenuTest, SpriteItemShowsTheImageOfItsState) {
     up(480, 320);
     EXPECT_EQ(g_log.back(), "item.activate");
     EXPECT_EQ(MenuItemImage::create("missing.png", "missing.png"), nullptr);
+}
+
+TEST_F(MenuTest, LabelItemShowsItsDisabledColourAndGetsItsOwnBack) {
+    TintNode* label = TintNode::create();
+    label->setContentSize(Size(40, 12));
+    label->setColor(Color3(10, 200, 30));
+    MenuItemLabel* item = MenuItemLabel::create(label);
+    EXPECT_EQ(item->getContentSize(), Size(40, 12));
+    item->setDisabledColor(Color3(1, 2, 3));
+    item->setEnabled(false);
+    EXPECT_EQ(label->getColor(), Color3(1, 2, 3));
+    item->setEnabled(false);
+    item->setEnabled(true);
+    EXPECT_EQ(label->getColor(), Color3(10, 200, 30));
 }
 
 TEST_F(MenuTest, ToggleAdvancesItsIndexOnActivationAndReportsPressesOnce) {
