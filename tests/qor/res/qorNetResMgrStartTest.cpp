@@ -6,6 +6,7 @@
 #include "qor/base/MessageNotify.h"
 #include "qor/base/qorNetResInfo.h"
 #include "qor/res/ResFixture.h"
+#include "ui/loagin/CQAppInfo.h"
 
 namespace restest {
 namespace {
@@ -57,6 +58,24 @@ TEST_F(ResStartTest, PackageCopiesServeWhenTheCacheHasNone) {
     // Already names a version: nothing appended.
     EXPECT_EQ(mgr()->getResPostAddr(), "http://pkg.test/res?version=9");
     EXPECT_NE(mgr()->getResInfo("p.png"), nullptr);
+}
+
+TEST_F(ResStartTest, DnsByNetworkFlagIsFixedInAReleaseBuild) {
+    CQAppInfo* info = CQDataGlobal::sharedData()->getAppInfo();
+    ASSERT_NE(info, nullptr);
+    const std::string oldVersion = info->getVersionInfo();
+    info->setVersionInfo("0");
+    resetManager();
+    EXPECT_TRUE(mgr()->getIsEffectDnsByNetwork());
+    mgr()->setIsEffectDnsByNetwork(false);
+    EXPECT_FALSE(mgr()->getIsEffectDnsByNetwork());
+
+    info->setVersionInfo("1");
+    resetManager();
+    EXPECT_FALSE(mgr()->getIsEffectDnsByNetwork());
+    mgr()->setIsEffectDnsByNetwork(true);
+    EXPECT_FALSE(mgr()->getIsEffectDnsByNetwork());
+    info->setVersionInfo(oldVersion);
 }
 
 TEST_F(ResStartTest, ShippedPackageCarriesBothDocuments) {
