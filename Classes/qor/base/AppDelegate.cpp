@@ -5,12 +5,15 @@
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Surface.h"
+#include "engine/texture/Textures.h"
 #include "gameunit/Role.h"
 #include "gameunit/Task.h"
 #include "platform/IFileManager.h"
+#include "platform/WUtil.h"
 #include "platform/qorAnalytics.h"
 #include "qor/base/GlobalTOVRA.h"
 #include "qor/base/qorAudio.h"
@@ -35,7 +38,36 @@ bool settingStartsWith(const char* key, char first) {
     return value != nullptr && value[0] == first;
 }
 
+// The timed map's tiles: 1,820 adds whose ids walk the range and start again
+// at the first id after the last (a repeated name is a cache hit).
+constexpr int kTileFirst = 2359337;
+constexpr int kTileLast = 2360815;
+constexpr int kTileCount = 1820;
+
+// Adds every tile of the folder with the extension and logs the time under the routine's name.
+void timeTileLoad(const char* folder, const char* extension, const char* routine) {
+    qorUtil::useTimePush();
+    for (int i = 0; i < kTileCount; ++i) {
+        char relative[96];
+        std::snprintf(relative, sizeof(relative), "%s/tile%d%s", folder,
+                      kTileFirst + i % (kTileLast - kTileFirst + 1), extension);
+        const char* full = WUtil::GetAllFilePath(relative);
+        if (full != nullptr) {
+            engine::Textures::getInstance().addImage(std::string(full));
+        }
+    }
+    engine::log("%s = %f", routine, qorUtil::useTimePop());
+}
+
 }  // namespace
+
+void testPngUseTime() {
+    timeTileLoad("png24", ".png", "testPngUseTime");
+}
+
+void testPvrUseTime() {
+    timeTileLoad("pvr24", ".pvr.ccz", "testPvrUseTime");
+}
 
 AppDelegate::AppDelegate() = default;
 

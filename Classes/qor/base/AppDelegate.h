@@ -22,3 +22,9 @@ class AppDelegate : private engine::Application {
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 };
+
+// Timing routines nobody calls: each adds the 1,820 tiles of one map to the
+// texture cache ("png24/tile<id>.png" or "pvr24/tile<id>.pvr.ccz", ids from
+// 2359337 to 2360815) and logs how long that took.
+void testPngUseTime();
+void testPvrUseTime();

@@ -1,7 +1,14 @@
-// The launch's design-resolution rule and the main tasks reported on going
-// to the background.
+// The launch's design-resolution rule, the main tasks reported on going
+// to the background, and the tile-loading timing routines.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/texture/Textures.h"
 #include "qor/base/AppDelegate.h"
 
 TEST(AppDelegateDesignSize, FrameSizesGiveTheirDesignSize) {
@@ -31,4 +38,35 @@ TEST(AppDelegateBackground, ReportedMainTasks) {
     for (const Case& c : cases) {
         EXPECT_EQ(AppDelegate::isReportedMainTask(c.id), c.reported) << c.id;
     }
+}
+
+TEST(AppDelegateTiming, TileRoutinesLoadTheTimedMapsTilesAndLogTheirTime) {
+    std::ifstream in(std::string(PROJECT_RESOURCES_DIR) + "/ui/common/loading.png", std::ios::binary);
+    std::stringstream png;
+    png << in.rdbuf();
+    enginetest::TempFolder resources;
+    resources.write("png24/tile2359337.png", png.str());
+    resources.write("png24/tile2360815.png", png.str());
+    resources.write("png24/tile2360816.png", png.str());  // past the last tile
+    engine::Files& files = engine::Files::getInstance();
+    const std::string oldRoot = files.getResourceRoot();
+    files.setResourceRoot(resources.path());
+    engine::Textures& textures = engine::Textures::getInstance();
+    const int before = textures.count();
+
+    engine::LogCapture capture;
+    testPngUseTime();
+    testPvrUseTime();
+    EXPECT_NE(textures.textureForKey(resources.path() + "png24/tile2359337.png"), nullptr);
+    EXPECT_NE(textures.textureForKey(resources.path() + "png24/tile2360815.png"), nullptr);
+    EXPECT_EQ(textures.textureForKey(resources.path() + "png24/tile2360816.png"), nullptr);
+    EXPECT_EQ(textures.count(), before + 2);
+    int timed = 0;
+    for (const engine::LogLine& line : capture.lines()) {
+        if (line.text.rfind("testPngUseTime = ", 0) == 0) timed |= 1;
+        if (line.text.rfind("testPvrUseTime = ", 0) == 0) timed |= 2;
+    }
+    EXPECT_EQ(timed, 3);
+    textures.removeUnusedTextures();
+    files.setResourceRoot(oldRoot);
 }

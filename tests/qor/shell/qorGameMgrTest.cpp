@@ -3,8 +3,11 @@
 // screen, fades on the engine clock, and closed screens hearing nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CHANNEL.h"
 #include "ShellFixture.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Assert.h"
 #include "engine/scene/Layer.h"
@@ -203,9 +206,14 @@ TEST_F(ScreenManagerTest, ReturnToTheLoginScreenTakesTwoTicks) {
     qorPlotManager::setIsPlotShowing(true);
     manager()->pushLayer("KRankLayer", 0, false);  // queued before the flag takes effect
     manager()->setIsGotoFirstLayer(true);
+    engine::AudioEngine::getInstance()->clearCallLog();
 
     frames(1);
     EXPECT_FALSE(manager()->getIsGotoFirstLayer());
+    // The sound stops with the screens: every effect, and the music with its data.
+    const std::vector<std::string>& audio = engine::AudioEngine::getInstance()->callLog();
+    EXPECT_NE(std::find(audio.begin(), audio.end(), "stopAllEffects()"), audio.end());
+    EXPECT_NE(std::find(audio.begin(), audio.end(), "stopBackgroundMusic(true)"), audio.end());
     EXPECT_EQ(TestScreen::s_nAlive, 2);  // off the root layer, still known until the pops run
     EXPECT_FALSE(isOnRoot(manager()->getLayer("CQMainSceneLayer")));
     EXPECT_FALSE(xpGuideManagement::sharedXpGuideManagement()->isGuideing());
