@@ -313,6 +313,32 @@ TEST_F(ResRequestTest, ThirdFailedExchangeShowsTheNoticeAndFailsItsNames) {
     EXPECT_EQ(newPosts().size(), 3u);
 }
 
+TEST_F(ResRequestTest, DnsAndFileFailuresShareOneCounter) {
+    writeCache(kDnsName, dnsDocument());
+    writeCache(kListName, "");
+    server().failDns(Fault::Status500);
+    mgr()->setIsEffectDnsByNetwork(false);
+    mgr()->startConnectDns(server().dnsUrl().c_str());
+    frames(2);
+    ASSERT_TRUE(mgr()->getIsReady());
+    settle();  // the background DNS refresh fails
+    EXPECT_EQ(mgr()->getFailCount(), 1);
+    serve("mix/a.txt", "A");
+    server().failFiles(Fault::Drop, 2);
+    registerFile("mix/a.txt");
+    frame();
+    settle();
+    EXPECT_EQ(mgr()->getFailCount(), 2);
+    EXPECT_EQ(NotifyManager::shareNotifyManager()->getNotifyMsgCount(), 0u);
+    settle();  // the third failure in all
+    EXPECT_EQ(mgr()->getFailCount(), 0);
+    EXPECT_EQ(NotifyManager::shareNotifyManager()->getNotifyMsgCount(), 1u);
+    EXPECT_EQ(server().posts().size(), 2u);
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, "<null>");
+}
+
 TEST_F(ResRequestTest, FailedWriteIsReportedWithoutAPath) {
     startReady();
     writeCache("blocked", "a file where a folder should be");
