@@ -136,7 +136,7 @@ bool UTF8TOWCS(const unsigned char* src, size_t n, wchar_t* dst, size_t dstMax) 
 bool WSTRTOUTF8(const wchar_t* src, size_t n, unsigned char* dst, size_t dstMax) {
     const size_t length = n;
     const size_t outlength = dstMax;
-    ENGINE_ASSERT_IN("Classes/mek/mek_define", outlength >= length);
+    ENGINE_ASSERT_IN("jni/../../Classes/mek/mek_define", outlength >= length);
     if (dst == nullptr || dstMax == 0) {
         return n == 0;
     }

@@ -81,6 +81,7 @@ TEST(mek_define, Utf8EncodingStaysInsideTheDestination) {
     std::fill(out, out + 6, 0xEE);
     EXPECT_FALSE(WSTRTOUTF8(text, 2, out, 1));
     EXPECT_EQ(std::vector<std::string>{"outlength >= length"}, AssertCapture::expressions());
+    EXPECT_EQ("jni/../../Classes/mek/mek_define", AssertCapture::reports().at(0).file);
     EXPECT_EQ(0, out[0]);
     EXPECT_EQ(0xEE, out[1]);
 }
