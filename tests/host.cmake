@@ -12,3 +12,9 @@ set(host_run_dir ${CMAKE_CURRENT_BINARY_DIR}/host_run)
 add_test(NAME host_run_png
   COMMAND sh -c "rm -rf '${host_run_dir}' && '$<TARGET_FILE:tovra_host>' --frames 20 --writable '${host_run_dir}/data' --png '${host_run_dir}/frame.png' && test -s '${host_run_dir}/frame.png'")
 set_tests_properties(host_run_png PROPERTIES TIMEOUT 120)
+
+# A run without a frame limit ends cleanly on SIGINT and still saves its frame.
+set(host_signal_dir ${CMAKE_CURRENT_BINARY_DIR}/host_signal)
+add_test(NAME host_run_stops_on_signal
+  COMMAND sh -c "rm -rf '${host_signal_dir}' && timeout --preserve-status -s INT 3 '$<TARGET_FILE:tovra_host>' --frames 0 --writable '${host_signal_dir}/data' --png '${host_signal_dir}/frame.png' && test -s '${host_signal_dir}/frame.png'")
+set_tests_properties(host_run_stops_on_signal PROPERTIES TIMEOUT 60)
