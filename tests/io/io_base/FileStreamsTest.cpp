@@ -141,6 +141,13 @@ TEST_F(FileStreams, OutputThatCannotOpenSaysSo) {
     out.write(1);
     out.flush();
     out.close();
+
+    AssertCapture capture;
+    FileOutputStream none(static_cast<FILE*>(nullptr));
+    EXPECT_EQ(AssertCapture::expressions(), std::vector<std::string>{"m_pFile != NULL"});
+    EXPECT_EQ(AssertCapture::reports()[0].file, "jni/../../Classes/io/io_base/FileOutputStream");
+    EXPECT_FALSE(none.isOpen());
+    EXPECT_EQ(none.write(a, 0, 3), 0);
 }
 
 TEST_F(FileStreams, OutputArrayWriteStaysInsideTheArray) {
