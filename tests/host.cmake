@@ -8,6 +8,13 @@ target_link_libraries(host_tests PRIVATE tovra_host_lib GTest::gtest GTest::gtes
 target_include_directories(host_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
+# A second launch, of a test build with the debug display and no tutorials.
+add_executable(host_debug_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostDebugLaunchTest.cpp)
+target_link_libraries(host_debug_tests PRIVATE tovra_host_lib GTest::gtest GTest::gtest_main)
+target_include_directories(host_debug_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(host_debug_tests PRIVATE PROJECT_RESOURCES_DIR="${CMAKE_SOURCE_DIR}/Resources")
+gtest_discover_tests(host_debug_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+
 set(host_run_dir ${CMAKE_CURRENT_BINARY_DIR}/host_run)
 add_test(NAME host_run_png
   COMMAND sh -c "rm -rf '${host_run_dir}' && '$<TARGET_FILE:tovra_host>' --frames 20 --writable '${host_run_dir}/data' --png '${host_run_dir}/frame.png' && test -s '${host_run_dir}/frame.png'")

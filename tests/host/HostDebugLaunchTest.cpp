@@ -1,0 +1,76 @@
+// The launch of a test build whose settings ask for the debug display and
+// switch the tutorials off: display statistics on, tutorials off, and the
+// network labels drawn into the frame the host saves. One launch per process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Host.h"
+#include "HostOptions.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "qor/base/debugNetMsg.h"
+#include "qor/base/qorGameMgr.h"
+#include "qor/base/qorSysGameLayer.h"
+#include "ui/guide/xpGuideManagement.h"
+
+namespace {
+
+// Replaces the string value of one key of the copied settings file.
+void setSetting(std::string& plist, const std::string& key, const std::string& value) {
+    const std::string keyTag = "<key>" + key + "</key>";
+    size_t at = plist.find(keyTag);
+    ASSERT_NE(at, std::string::npos) << key;
+    size_t open = plist.find("<string>", at) + 8;
+    size_t close = plist.find("</string>", open);
+    plist.replace(open, close - open, value);
+}
+
+}  // namespace
+
+TEST(HostDebugLaunch, DebugSettingsShowTheStatisticsAndLabelsAndSwitchTheTutorialsOff) {
+    enginetest::TempFolder folder;
+    const std::string resources = folder.path() + "res";
+    std::filesystem::copy(PROJECT_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
+    std::ifstream in(resources + "/setting.plist");
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string plist = text.str();
+    setSetting(plist, "showDebugInfo", "1");
+    setSetting(plist, "guidestate", "0");
+    std::ofstream(resources + "/setting.plist") << plist;
+
+    HostOptions options;
+    options.frames = 3;
+    options.fps = 240;
+    options.resourcePath = resources;
+    options.writablePath = folder.path() + "data";
+    options.pngPath = folder.path() + "frame.png";
+    Host host(options);
+    ASSERT_EQ(host.run(), 0);
+
+    EXPECT_TRUE(engine::Director::getInstance()->isDisplayStats());
+    EXPECT_TRUE(xpGuideManagement::sharedXpGuideManagement()->isCloseGuide());
+    int labels = 0;
+    for (engine::Node* child : qorGameMgr::sharedGameMgr()->getSharedLayer()->getChildren()) {
+        if (child->getZOrder() == debugNetMsg::kZOrder && child->isVisible()) ++labels;
+    }
+    EXPECT_EQ(labels, 2);
+
+    // The labels are yellow text at the left edge; nothing else is on screen yet.
+    const engine::Renderer& renderer = engine::Renderer::instance();
+    int yellow = 0;
+    for (int y = 0; y < renderer.frame().getHeight(); ++y) {
+        for (int x = 0; x < renderer.frame().getWidth() / 2; ++x) {
+            engine::Color4 pixel = renderer.readPixel(x, y);
+            if (pixel.r > 128 && pixel.g > 128 && pixel.b < 64) ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 50);
+    EXPECT_GT(std::filesystem::file_size(options.pngPath), 0u);
+}
