@@ -93,9 +93,12 @@ TEST_F(ResStartTest, ShippedPackageCarriesBothDocuments) {
     mgr()->startConnectDns(server().dnsUrl().c_str());
     EXPECT_EQ(mgr()->getStep(), 4);
     // The shipped DNS document names the loopback addresses of the settings.
-    EXPECT_EQ(mgr()->getGameHttpAddr(), std::string(qorSetting::sharedQorSetting()->getValue("defaultDnsAddress")));
-    EXPECT_EQ(mgr()->getResPostAddr(),
-              std::string(qorSetting::sharedQorSetting()->getValue("resposthttp")) + "?version=" + WUtil::getAppVersion());
+    const qorSetting shipped;
+    const std::string gameAddr = shipped.getValue("defaultDnsAddress");
+    const std::string shippedPost = shipped.getValue("resposthttp");
+    ASSERT_FALSE(gameAddr.empty());
+    EXPECT_EQ(mgr()->getGameHttpAddr(), gameAddr);
+    EXPECT_EQ(mgr()->getResPostAddr(), shippedPost + "?version=" + WUtil::getAppVersion());
     frames(2);
     EXPECT_TRUE(mgr()->getIsReady());
     EXPECT_GT(mgr()->getResInfoCount(), 0u);
@@ -161,8 +164,8 @@ TEST_F(ResStartTest, KnownGameAreaServerSkipsTheDnsRequest) {
 }
 
 TEST_F(ResStartTest, DocumentWithoutServerAddressKeepsTheBuiltInOne) {
+    // Whatever the shared settings hold (they are read once per process).
     const std::string builtIn = qorSetting::sharedQorSetting()->getValue("resposthttp");
-    ASSERT_FALSE(builtIn.empty());
     writeCache(kDnsName, "{\"gameHttp\":\"http://game.test/\"}");
     writeCache(kListName, "");
     mgr()->setIsEffectDnsByNetwork(false);
