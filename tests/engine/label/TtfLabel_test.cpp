@@ -87,6 +87,14 @@ TEST(TtfLabel, ContentSizeEqualsMeasuredSizeAndDimensionsWin) {
     EXPECT_EQ(empty->getContentSize(), Size());
     empty->setString("x");
     EXPECT_GT(empty->getContentSize().width, 0);
+
+    // Setters lay the text out again with the new values.
+    TtfLabel* l = TtfLabel::create("a b c d e f g", "Helvetica", 16);
+    l->setFontSize(30);
+    EXPECT_EQ(l->getContentSize(), measureText("a b c d e f g", "any", 30, TextAlignment::Left));
+    l->setDimensions(Size(60, 0));
+    EXPECT_EQ(l->getContentSize(),
+              Size(60, measureText("a b c d e f g", "any", 30, TextAlignment::Left, 60, 0).height));
 }
 
 TEST(TtfLabel, GlyphsAppearInsideTheMeasuredBox) {
