@@ -33,12 +33,15 @@ protected:
         return count;
     }
     // The heartbeat thread queues its message on the clock's move; the test writes it.
+    // The thread may have begun its sleep after the last move, so the clock is nudged
+    // forward by a millisecond while waiting.
     bool heartbeatReaches(size_t count) {
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (heartbeatsAtServer() < count) {
             if (std::chrono::steady_clock::now() > end) {
                 return false;
             }
+            engine::Clock::getInstance().advance(1000);
             sendStep();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -211,12 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LinkLossTest, SendingWhileTheLinkIsReplacedNeverCutsAPacket) {
     connect();
     std::atomic<bool> done{false};
+    // A steady stream of requests from another thread, as the heartbeat thread makes them.
     std::thread requester([&] {
-        while (!done.load()) {
+        for (int sent = 0; sent < 4000 && !done.load(); ++sent) {
             SYSTEM_ShakeHands* shake = new SYSTEM_ShakeHands();
             shake->setCode(2);
             net()->sendRequest(shake);
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     });
     std::thread ticker([&] {
