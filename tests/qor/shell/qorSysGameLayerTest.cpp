@@ -202,6 +202,7 @@ TEST_F(RootLayerTest, FourReconnectsThenTheLostConnectionBox) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getShowType(), 2);
     EXPECT_EQ(box->getListener(), root());
+    EXPECT_EQ(box->getMsg(), std::string(u8"与服务器断开连接，点击确定重新连接"));
 
     // Either answer leads to the login screen.
     root()->onServerOngoingClose(4);
