@@ -129,6 +129,21 @@ TEST(GZIP, InflatesFilesOfTheGzipToolAndHeaderVariants) {
     }
 }
 
+TEST(GZIP, EveryOptionalHeaderFieldIsPassedOver) {
+    // FEXTRA, FNAME, FCOMMENT and FHCRC together, in the order the header keeps them.
+    Bytes gz = readFixture("hello_fixed.gz");
+    ASSERT_GT(gz.size(), 18u);
+    ASSERT_EQ(0, gz[3]);
+    gz[3] = 2 | 4 | 8 | 16;
+    const Bytes fields = {3, 0, 'x', 0, 'y', 'n', 'a', 'm', 'e', 0, 'n', 'o', 't', 'e', 0, 0xAB, 0xCD};
+    gz.insert(gz.begin() + 10, fields.begin(), fields.end());
+    EXPECT_EQ(inflateBytes(gz), readFixture("hello.txt"));
+
+    // Cut short, the trailer would overlap the header fields: refused, with no read past the end.
+    gz.resize(10 + fields.size() - 1);
+    EXPECT_TRUE(inflatesToNull(gz));
+}
+
 TEST(GZIP, StoredBlockOfFiveBytes) {
     const Bytes content = {'a', 'b', 'c', 'd', 'e'};
     Bytes deflate = {0x01, 5, 0, 0xFA, 0xFF};  // BFINAL, stored; LEN 5, NLEN
