@@ -1,6 +1,7 @@
 // The launch of a test build whose settings ask for the debug display and
-// switch the tutorials off: display statistics on, tutorials off, and the
-// network labels drawn into the frame the host saves. One launch per process.
+// switch the tutorials off: display statistics on, tutorials off, the
+// network labels drawn into the frame the host saves, and an intro video that
+// ends by itself. One launch per process.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 
 #include "Host.h"
 #include "HostOptions.h"
+#include "engine/jni/JavaBridge.h"
+#include "engine/jni/JavaShell.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -47,6 +50,7 @@ TEST(HostDebugLaunch, DebugSettingsShowTheStatisticsAndLabelsAndSwitchTheTutoria
 
     HostOptions options;
     options.frames = 3;
+    options.videoFrames = 2;
     options.fps = 240;
     options.resourcePath = resources;
     options.writablePath = folder.path() + "data";
@@ -55,6 +59,12 @@ TEST(HostDebugLaunch, DebugSettingsShowTheStatisticsAndLabelsAndSwitchTheTutoria
     ASSERT_EQ(host.run(), 0);
 
     EXPECT_TRUE(engine::Director::getInstance()->isDisplayStats());
+    // The intro video ended by itself after two frames; nobody had to stop it.
+    EXPECT_EQ(engine::JavaShell::getInstance().videoPlays(), 1);
+    EXPECT_FALSE(engine::JavaShell::getInstance().isVideoPlaying());
+    for (const engine::JavaBridge::Call& call : engine::JavaBridge::getInstance().callLog()) {
+        EXPECT_NE(call.method, "stopVideo");
+    }
     EXPECT_TRUE(xpGuideManagement::sharedXpGuideManagement()->isCloseGuide());
     int labels = 0;
     for (engine::Node* child : qorGameMgr::sharedGameMgr()->getSharedLayer()->getChildren()) {
