@@ -1,7 +1,7 @@
 // The launch of a test build whose settings ask for the debug display and
 // switch the tutorials off: display statistics on, tutorials off, the
-// network labels drawn into the frame the host saves, and an intro video that
-// ends by itself. One launch per process.
+// network labels drawn into the frame the host saves, an intro video that
+// ends by itself and the keyboard typing its text. One launch per process.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ImeDelegate.h"
 #include "qor/base/debugNetMsg.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
@@ -33,9 +34,20 @@ void setSetting(std::string& plist, const std::string& key, const std::string& v
     plist.replace(open, close - open, value);
 }
 
+// Takes what the soft keyboard types.
+class TypedText : public engine::ImeDelegate {
+  public:
+    std::string m_strText;
+
+  protected:
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return true; }
+    void insertText(const char* text, int len) override { m_strText.append(text, len); }
+};
+
 }  // namespace
 
-TEST(HostDebugLaunch, DebugSettingsShowTheStatisticsAndLabelsAndSwitchTheTutorialsOff) {
+TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoAndKeyboard) {
     enginetest::TempFolder folder;
     const std::string resources = folder.path() + "res";
     std::filesystem::copy(PROJECT_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
@@ -55,8 +67,17 @@ TEST(HostDebugLaunch, DebugSettingsShowTheStatisticsAndLabelsAndSwitchTheTutoria
     options.resourcePath = resources;
     options.writablePath = folder.path() + "data";
     options.pngPath = folder.path() + "frame.png";
+    options.keyboardText = "hello";
+    // A text field has opened the keyboard before the first frame.
+    engine::JavaShell::getInstance().install();
+    engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V", {});
+    TypedText field;
+    ASSERT_TRUE(field.attachWithIME());
     Host host(options);
     ASSERT_EQ(host.run(), 0);
+    // The player typed the text once and pressed return.
+    EXPECT_EQ(field.m_strText, "hello\n");
+    field.detachWithIME();
 
     EXPECT_TRUE(engine::Director::getInstance()->isDisplayStats());
     // The intro video ended by itself after two frames; nobody had to stop it.

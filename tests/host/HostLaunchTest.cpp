@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ TEST_F(HostLaunch, LaunchRunsItsStepsInOrder) {
     EXPECT_GE(indexOf(methods, "playVideo"), 0);
     EXPECT_LT(indexOf(methods, "playVideo"), indexOf(methods, "GetWriteablePath"));
     EXPECT_EQ(engine::JavaShell::getInstance().videoPlays(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(s_pWritable->path() + "user/tovra"));
 
     // Music volume, then effect volume.
     const std::vector<std::string>& audio = engine::AudioEngine::getInstance()->callLog();
