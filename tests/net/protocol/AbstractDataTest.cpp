@@ -129,9 +129,7 @@ TEST(AbstractData, NumberHelpersAreBigEndian) {
 
 TEST(AbstractData, BodyFlagTakesOverTheFlagAccessorsButNeverTheHead) {
     AbstractData* message = ProtocolCreator::New(109, 11);  // BOSS_ResponseInspire
-    if (message == nullptr) {
-        GTEST_SKIP() << "the BOSS table is not present";
-    }
+    ASSERT_NE(nullptr, message);
     message->setFlag(5);
     EXPECT_EQ(5, message->getFlag());
     EXPECT_EQ("00 6D 0B 00 00 00 0A 01 01 05", hexOf(bytesOf(message->abstractDataToBytes())))

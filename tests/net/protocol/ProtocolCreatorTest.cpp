@@ -1,9 +1,8 @@
-// The factory over the whole catalogue: every pair gives its class, gaps and outsiders give
-// null, and the modules whose table is not present yet are listed.
+// The factory over the whole catalogue: every pair gives its class, every module of the
+// catalogue has its table, and gaps and outsiders give null.
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -346,13 +345,8 @@ TEST(ProtocolCatalogue, HasNineHundredTwentyFourClassesInThirtySixModules) {
 }
 
 TEST(ProtocolCreator, EveryCataloguePairGivesItsClassWithAFreshHead) {
-    const std::set<std::string> present = registeredModules();
     for (const Entry& e : catalogueEntries()) {
         std::unique_ptr<AbstractData> message(ProtocolCreator::New(asByte(e.mainType), asByte(e.subType)));
-        if (present.count(e.module) == 0) {
-            EXPECT_EQ(nullptr, message.get()) << e.className << " has no table yet";
-            continue;
-        }
         ASSERT_NE(nullptr, message.get()) << e.className;
         EXPECT_EQ(asByte(e.mainType), message->getMainType()) << e.className;
         EXPECT_EQ(asByte(e.subType), message->getSubType()) << e.className;
@@ -366,7 +360,7 @@ TEST(ProtocolCreator, EveryCataloguePairGivesItsClassWithAFreshHead) {
     }
 }
 
-TEST(ProtocolCreator, ListsTheModulesWhoseTableIsMissing) {
+TEST(ProtocolCreator, EveryModuleOfTheCatalogueHasItsTable) {
     const std::set<std::string> present = registeredModules();
     std::string missing;
     for (const CatalogueModule& m : kCatalogue) {
@@ -374,8 +368,7 @@ TEST(ProtocolCreator, ListsTheModulesWhoseTableIsMissing) {
             missing += std::string(missing.empty() ? "" : ", ") + m.module;
         }
     }
-    std::cout << "modules without a table: " << (missing.empty() ? "none" : missing) << std::endl;
-    RecordProperty("missing_modules", missing.empty() ? "none" : missing);
+    EXPECT_EQ("", missing) << "modules without a table";
     // Every table present belongs to the catalogue.
     for (const std::string& module : present) {
         bool known = false;
@@ -408,9 +401,8 @@ TEST(ProtocolCreator, RegistrationsAreExactlyTheCatalogue) {
 
 TEST(ProtocolCreator, GapsAndOutsidersGiveNull) {
     std::set<std::pair<int, int> > pairs;
-    const std::set<std::string> present = registeredModules();
     for (const Entry& e : catalogueEntries()) {
-        if (present.count(e.module)) pairs.insert({asByte(e.mainType), asByte(e.subType)});
+        pairs.insert({asByte(e.mainType), asByte(e.subType)});
     }
     int created = 0;
     for (int main = -128; main <= 127; ++main) {
