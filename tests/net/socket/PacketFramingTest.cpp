@@ -91,6 +91,27 @@ TEST_F(PacketFramingTest, ASecondRequestWritesTheWaitingOneFirstOnTheCallersThre
     EXPECT_EQ(0u, packets()->getSendQueueSize());
 }
 
+TEST_F(PacketFramingTest, APacketLargerThanTheSocketTakesAtOnceLeavesWhole) {
+    connect();
+    const int size = 3 * 1024 * 1024;
+    DynArray<signed char> data(size);
+    for (int i = 0; i < size; ++i) {
+        data[i] = static_cast<signed char>(i * 7);
+    }
+    ACCOUNT_CreateRoleActorOk* big = new ACCOUNT_CreateRoleActorOk();
+    big->setData(data);
+    net()->sendRequest(big);
+    sendStep();
+    std::optional<peer::GameTestMessage> arrived = m_tServer.waitForMessage(10, 11, 5000);
+    ASSERT_TRUE(arrived.has_value());
+    ASSERT_NE(nullptr, arrived->as<ACCOUNT_CreateRoleActorOk>());
+    EXPECT_TRUE(arrived->as<ACCOUNT_CreateRoleActorOk>()->getData() == data);
+    EXPECT_TRUE(m_tServer.errors().empty());
+    // The link is still usable afterwards.
+    sendHeartbeat();
+    EXPECT_TRUE(serverHas(80, 4, 1));
+}
+
 // How the server's bytes are cut on the way; every case carries the same three
 // messages in its packets and must deliver them whole, one per frame.
 struct CutCase {
