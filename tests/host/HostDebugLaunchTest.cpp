@@ -1,7 +1,8 @@
 // The launch of a test build whose settings ask for the debug display and
 // switch the tutorials off: display statistics on, tutorials off, the
 // network labels drawn into the frame the host saves, an intro video that
-// ends by itself and the keyboard typing its text. One launch per process.
+// ends by itself, the keyboard typing its text, and the run ending when the
+// game exits. One launch per process.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,11 +12,13 @@
 
 #include "Host.h"
 #include "HostOptions.h"
+#include "engine/base/Callback.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/ui/ImeDelegate.h"
 #include "qor/base/debugNetMsg.h"
 #include "qor/base/qorGameMgr.h"
@@ -45,9 +48,20 @@ class TypedText : public engine::ImeDelegate {
     void insertText(const char* text, int len) override { m_strText.append(text, len); }
 };
 
+// The game asks the shell to exit on its third frame.
+class ExitOnThirdFrame : public engine::Object {
+  public:
+    void frame(float) {
+        if (++m_nFrames == 3) {
+            engine::JavaBridge::getInstance().invoke(engine::JavaShell::kActivityClass, "Exit", "()V", {});
+        }
+    }
+    int m_nFrames = 0;
+};
+
 }  // namespace
 
-TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoAndKeyboard) {
+TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoKeyboardAndExit) {
     enginetest::TempFolder folder;
     const std::string resources = folder.path() + "res";
     std::filesystem::copy(PROJECT_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
@@ -61,7 +75,7 @@ TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoAndKeyboard) {
     std::ofstream(resources + "/setting.plist") << plist;
 
     HostOptions options;
-    options.frames = 3;
+    options.frames = 0;  // until the game exits
     options.videoFrames = 2;
     options.fps = 240;
     options.resourcePath = resources;
@@ -70,11 +84,17 @@ TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoAndKeyboard) {
     options.keyboardText = "hello";
     // A text field has opened the keyboard before the first frame.
     engine::JavaShell::getInstance().install();
-    engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V", {});
+    engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V",
+                                             {});
     TypedText field;
     ASSERT_TRUE(field.attachWithIME());
+    ExitOnThirdFrame game;
+    engine::Director::getInstance()->getScheduler()->schedule(
+        engine::FloatCallback(&game, &ExitOnThirdFrame::frame), 0.0f, false);
     Host host(options);
     ASSERT_EQ(host.run(), 0);
+    EXPECT_EQ(host.framesRun(), 3);
+    engine::Director::getInstance()->getScheduler()->unscheduleAll(&game);
     // The player typed the text once and pressed return.
     EXPECT_EQ(field.m_strText, "hello\n");
     field.detachWithIME();
