@@ -25,3 +25,9 @@ set(host_signal_dir ${CMAKE_CURRENT_BINARY_DIR}/host_signal)
 add_test(NAME host_run_stops_on_signal
   COMMAND sh -c "rm -rf '${host_signal_dir}' && timeout --preserve-status -s INT 3 '$<TARGET_FILE:tovra_host>' --frames 0 --writable '${host_signal_dir}/data' --png '${host_signal_dir}/frame.png' && test -s '${host_signal_dir}/frame.png'")
 set_tests_properties(host_run_stops_on_signal PROPERTIES TIMEOUT 60)
+
+# With --png-every the run also saves every N-th frame beside the last one.
+set(host_every_dir ${CMAKE_CURRENT_BINARY_DIR}/host_every)
+add_test(NAME host_run_png_every
+  COMMAND sh -c "rm -rf '${host_every_dir}' && '$<TARGET_FILE:tovra_host>' --frames 5 --png-every 2 --writable '${host_every_dir}/data' --png '${host_every_dir}/f.png' && test -s '${host_every_dir}/f-000002.png' && test -s '${host_every_dir}/f-000004.png' && test ! -e '${host_every_dir}/f-000005.png' && test -s '${host_every_dir}/f.png'")
+set_tests_properties(host_run_png_every PROPERTIES TIMEOUT 60)
