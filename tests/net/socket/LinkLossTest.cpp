@@ -55,10 +55,19 @@ protected:
     }
 };
 
-TEST_F(LinkLossTest, ALinkThatNeverConnectedIsTriedThreeTimesMoreThenShowsTheBoxOnce) {
-    uint16_t refusing = m_tServer.port();
+// A link that never connected: a refused connect, or a port that opens no socket.
+class NeverConnectedTest : public LinkLossTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NeverConnectedTest, IsTriedThreeTimesMoreThenShowsTheBoxOnce) {
+    int port = GetParam();
+    if (port == 0) {
+        port = m_tServer.port();  // nothing listens there once the server stopped
+    }
     m_tServer.stop();
-    net()->startConnection(peer::GameTestServer::host(), refusing, 3, 4);
+    net()->startConnection(peer::GameTestServer::host(), port, 3, 4);
+    EXPECT_FALSE(reConnect()->getIsConnectAreadySuccess());
+    frame();
+    EXPECT_EQ(1, packets()->getReconnectTimes());
     for (int i = 0; i < 20; ++i) {
         frame();
     }
@@ -68,6 +77,9 @@ TEST_F(LinkLossTest, ALinkThatNeverConnectedIsTriedThreeTimesMoreThenShowsTheBox
     EXPECT_FALSE(reConnect()->getIsRoleReLogin());
     EXPECT_EQ(1, takeBoxesWith(kLeftGame));
 }
+
+// 0 stands for the stopped server's port; -1 and 70000 are outside 1-65535.
+INSTANTIATE_TEST_SUITE_P(Ports, NeverConnectedTest, ::testing::Values(0, -1, 70000));
 
 TEST_F(LinkLossTest, AnErrorOnAnEstablishedLinkAsksForARelogin) {
     connect();
