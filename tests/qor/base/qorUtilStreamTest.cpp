@@ -2,6 +2,7 @@
 // the JSON loader, the file writer and its folders, and clocks and counters.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -207,13 +208,22 @@ TEST_F(QorUtilStreamTest, SaveFileCreatesFoldersAndReportsFailure) {
     // Outside the writable root the folder maker refuses.
     EXPECT_FALSE(qorUtil::saveFile("/proc/no/such/place.bin", data));
     EXPECT_FALSE(qorUtil::saveFile(nullptr, data));
+
+    // A bare name is written where it stands: no folder of that name is made first.
+    char saved[4096];
+    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+    ASSERT_EQ(chdir(m_strDir.c_str()), 0);
+    const bool bare = qorUtil::saveFile("bare.bin", data);
+    ASSERT_EQ(chdir(saved), 0);
+    EXPECT_TRUE(bare);
+    EXPECT_EQ(readFile(m_strDir + "bare.bin"), std::string("a\0b\xFF", 4));
 }
 
 TEST_F(QorUtilStreamTest, DirectoryPart) {
     EXPECT_STREQ(qorUtil::getDirectory("cache/a/b.png"), "cache/a/");
     EXPECT_STREQ(qorUtil::getDirectory("c:\\dir\\b.png"), "c:\\dir\\");
     EXPECT_STREQ(qorUtil::getDirectory("a\\b/c.png"), "a\\b/");
-    EXPECT_STREQ(qorUtil::getDirectory("b.png"), "");
+    EXPECT_STREQ(qorUtil::getDirectory("b.png"), "b.png");
     EXPECT_STREQ(qorUtil::getDirectory(""), "");
     EXPECT_STREQ(qorUtil::getDirectory(nullptr), "");
 }
