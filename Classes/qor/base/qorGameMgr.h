@@ -123,3 +123,25 @@ template <typename T>
 engine::Layer* qorCreateLayer() {
     return T::create();
 }
+
+// The body of the create() of a screen class with a separate initialisation:
+// constructs and initialises the screen and returns it autoreleased, or
+// deletes it and returns null when the initialisation fails.
+template <typename T>
+T* qorNewInitedLayer() {
+    T* layer = new T();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+// The body of the create() of a screen class whose constructor builds it whole.
+template <typename T>
+T* qorNewBuiltLayer() {
+    T* layer = new T();
+    layer->autorelease();
+    return layer;
+}

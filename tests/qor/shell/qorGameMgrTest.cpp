@@ -42,6 +42,18 @@ class ListeningScreen : public qorUiTouchLayer {
 };
 int ListeningScreen::s_nHeard = 0;
 
+// A screen with a separate initialisation that can fail.
+class InitedScreen : public qorUiTouchLayer {
+  public:
+    InitedScreen() { ++s_nAlive; }
+    ~InitedScreen() override { --s_nAlive; }
+    bool init() override { return s_bInitSucceeds && qorUiTouchLayer::init(); }
+    static bool s_bInitSucceeds;
+    static int s_nAlive;
+};
+bool InitedScreen::s_bInitSucceeds = true;
+int InitedScreen::s_nAlive = 0;
+
 class ScreenManagerTest : public ShellFixture {
   protected:
     void SetUp() override {
@@ -274,4 +286,25 @@ TEST_F(ScreenManagerTest, ClosedScreensHearNoMessages) {
     frames(1);
     chat();
     EXPECT_EQ(ListeningScreen::s_nHeard, 1);
+}
+
+TEST_F(ScreenManagerTest, ScreenCreatorsInitialiseAndAutoreleaseOrDelete) {
+    engine::PoolManager::drainMainPool();
+    InitedScreen::s_bInitSucceeds = true;
+    InitedScreen* made = qorNewInitedLayer<InitedScreen>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->retainCount(), 1u);
+    engine::PoolManager::drainMainPool();  // autoreleased: nobody kept it
+    EXPECT_EQ(InitedScreen::s_nAlive, 0);
+
+    InitedScreen::s_bInitSucceeds = false;
+    EXPECT_EQ(qorNewInitedLayer<InitedScreen>(), nullptr);
+    EXPECT_EQ(InitedScreen::s_nAlive, 0);  // deleted at once
+
+    // A screen built by its constructor alone.
+    InitedScreen* built = qorNewBuiltLayer<InitedScreen>();
+    ASSERT_NE(built, nullptr);
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(InitedScreen::s_nAlive, 0);
+    InitedScreen::s_bInitSucceeds = true;
 }
