@@ -42,7 +42,9 @@ bool CQProtocolProcessor::init() {
     return true;
 }
 
-CQProtocolProcessor::~CQProtocolProcessor() { qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this); }
+CQProtocolProcessor::~CQProtocolProcessor() {
+    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+}
 
 bool CQProtocolProcessor::handleProtocol(AbstractData* message) {
     if (message == nullptr) {

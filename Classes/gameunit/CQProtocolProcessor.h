@@ -7,7 +7,7 @@
 class AbstractData;
 
 class CQProtocolProcessor : public engine::Layer {
-public:
+  public:
     // Autoreleased; null when initialisation fails.
     static CQProtocolProcessor* create();
     bool init() override;

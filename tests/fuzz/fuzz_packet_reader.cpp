@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::PoolScope pool;
     qorSharedData::sharedData()->getReConnect()->setIsConnectAreadySuccess(false);
-    WNetSocketConnection* connection = new WNetSocketConnection("127.0.0.1", port, 0, 0, nullptr, nullptr,
-                                                                nullptr, nullptr, nullptr);
+    WNetSocketConnection* connection =
+        new WNetSocketConnection("127.0.0.1", port, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
     // No reconnects: the first error ends the link.
     connection->setMaxReconnectTimes(0);
     int server = ::accept(listenFd, nullptr, nullptr);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class CheckProtocolHelp {
-public:
+  public:
     CheckProtocolHelp() : m_nCheckSum(0) {}
 
     // Nothing for a null pointer.
@@ -16,6 +16,6 @@ public:
     void check(int16_t value);
     int32_t getCheckSum() const { return m_nCheckSum; }
 
-private:
+  private:
     int32_t m_nCheckSum;
 };

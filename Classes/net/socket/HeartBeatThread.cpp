@@ -8,7 +8,9 @@ std::atomic<int32_t> HeartBeatThread::m_code{1};
 std::atomic<bool> HeartBeatThread::m_isEnd{false};
 
 namespace {
-int64_t nowSeconds() { return engine::Clock::getInstance().micros() / 1000000; }
+int64_t nowSeconds() {
+    return engine::Clock::getInstance().micros() / 1000000;
+}
 }  // namespace
 
 HeartBeatThread::HeartBeatThread() : m_nLastHeartBeatTime(nowSeconds()) {}

@@ -8,7 +8,7 @@
 #include "qor/base/qorRunnable.h"
 
 class HeartBeatThread : public qorRunnable {
-public:
+  public:
     // The interval counts from construction.
     HeartBeatThread();
     void run() override;
@@ -22,6 +22,6 @@ public:
     static constexpr int kSleepMillis = 2;
     static constexpr int64_t kIntervalSeconds = 10;
 
-private:
+  private:
     int64_t m_nLastHeartBeatTime;
 };

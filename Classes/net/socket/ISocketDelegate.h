@@ -3,7 +3,7 @@
 #pragma once
 
 class ISocketDelegate {
-public:
+  public:
     virtual ~ISocketDelegate() {}
     virtual void connectError() = 0;
     virtual void receiveData() = 0;

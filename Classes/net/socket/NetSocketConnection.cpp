@@ -40,24 +40,54 @@ void NetSocketConnection::send(AbstractData* message, bool waitFlag) {
     m_pConnection->send(message, waitFlag);
 }
 
-void NetSocketConnection::connectError() { m_pConnection->connectError(); }
-void NetSocketConnection::sendListener() { m_pConnection->sendListener(); }
-void NetSocketConnection::receiveListener() { m_pConnection->receiveListener(); }
-void NetSocketConnection::closeSocket() { m_pConnection->closeSocket(); }
-int NetSocketConnection::getDelayTime() const { return m_pConnection->getDelayTime(); }
-void NetSocketConnection::setMaxReconnectTimes(int times) { m_pConnection->setMaxReconnectTimes(times); }
-void NetSocketConnection::setCheckOvertiemFlag(bool check) { m_pConnection->setCheckOvertiemFlag(check); }
-bool NetSocketConnection::getIsConnectionEnable() const { return m_pConnection->getIsConnectionEnable(); }
-int64_t NetSocketConnection::getBackGroundTime() const { return m_pConnection->getBackGroundTime(); }
-void NetSocketConnection::setBackGroundTime(int64_t seconds) { m_pConnection->setBackGroundTime(seconds); }
-void NetSocketConnection::setLastSendTime(int64_t seconds) { m_pConnection->setLastSendTime(seconds); }
-void NetSocketConnection::setLastReceiveTime(int64_t seconds) { m_pConnection->setLastReceiveTime(seconds); }
-void NetSocketConnection::setTimeoutSecond(int seconds) { m_pConnection->setTimeoutSecond(seconds); }
+void NetSocketConnection::connectError() {
+    m_pConnection->connectError();
+}
+void NetSocketConnection::sendListener() {
+    m_pConnection->sendListener();
+}
+void NetSocketConnection::receiveListener() {
+    m_pConnection->receiveListener();
+}
+void NetSocketConnection::closeSocket() {
+    m_pConnection->closeSocket();
+}
+int NetSocketConnection::getDelayTime() const {
+    return m_pConnection->getDelayTime();
+}
+void NetSocketConnection::setMaxReconnectTimes(int times) {
+    m_pConnection->setMaxReconnectTimes(times);
+}
+void NetSocketConnection::setCheckOvertiemFlag(bool check) {
+    m_pConnection->setCheckOvertiemFlag(check);
+}
+bool NetSocketConnection::getIsConnectionEnable() const {
+    return m_pConnection->getIsConnectionEnable();
+}
+int64_t NetSocketConnection::getBackGroundTime() const {
+    return m_pConnection->getBackGroundTime();
+}
+void NetSocketConnection::setBackGroundTime(int64_t seconds) {
+    m_pConnection->setBackGroundTime(seconds);
+}
+void NetSocketConnection::setLastSendTime(int64_t seconds) {
+    m_pConnection->setLastSendTime(seconds);
+}
+void NetSocketConnection::setLastReceiveTime(int64_t seconds) {
+    m_pConnection->setLastReceiveTime(seconds);
+}
+void NetSocketConnection::setTimeoutSecond(int seconds) {
+    m_pConnection->setTimeoutSecond(seconds);
+}
 void NetSocketConnection::setSocketDelegate(ISocketDelegate* delegate) {
     m_pConnection->setSocketDelegate(delegate);
 }
-float NetSocketConnection::getReceiveTotal() const { return WNetSocketConnection::getReceiveTotal(); }
-float NetSocketConnection::getSendTotal() const { return WNetSocketConnection::getSendTotal(); }
+float NetSocketConnection::getReceiveTotal() const {
+    return WNetSocketConnection::getReceiveTotal();
+}
+float NetSocketConnection::getSendTotal() const {
+    return WNetSocketConnection::getSendTotal();
+}
 
 bool NetSocketConnection::registerProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback,
                                                     void* user) {
@@ -67,17 +97,19 @@ void NetSocketConnection::unregisterProtocolProcesser(int mainType, int subType,
                                                       void* user) {
     m_pConnection->unregisterProtocolProcesser(mainType, subType, callback, user);
 }
-bool NetSocketConnection::getIsRegisterProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback,
-                                                         void* user) const {
+bool NetSocketConnection::getIsRegisterProtocolProcesser(int mainType, int subType,
+                                                         PFN_ProcessProtocol callback, void* user) const {
     return m_pConnection->getIsRegisterProtocolProcesser(mainType, subType, callback, user);
 }
-void NetSocketConnection::clearProtocolProcesser() { m_pConnection->clearProtocolProcesser(); }
+void NetSocketConnection::clearProtocolProcesser() {
+    m_pConnection->clearProtocolProcesser();
+}
 
 void NetSocketConnection::showNotice(int code) {
     setIsNetEffect(false);
-    NotifyManager::shareNotifyManager()->SendNotifyMsg(MessageNotify::GetNotifyString(code), kMessageBoxShowType,
-                                                       this,
-                                                       notifymsg_selector(&NetSocketConnection::reconnectCallback));
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(
+        MessageNotify::GetNotifyString(code), kMessageBoxShowType, this,
+        notifymsg_selector(&NetSocketConnection::reconnectCallback));
 }
 
 void NetSocketConnection::netWorkUnavailabledCallback(void* user) {
@@ -92,4 +124,6 @@ void NetSocketConnection::netWorkDisconnectedCallback(void* user) {
     }
 }
 
-void NetSocketConnection::reconnectCallback(int) { qorGameMgr::sharedGameMgr()->setIsGotoFirstLayer(true); }
+void NetSocketConnection::reconnectCallback(int) {
+    qorGameMgr::sharedGameMgr()->setIsGotoFirstLayer(true);
+}

@@ -16,7 +16,7 @@ class SocketThread;
 class WNetSocketConnection;
 
 class NetSocketConnection : public engine::Object {
-public:
+  public:
     // Connects (blocking); the threads are not started here.
     NetSocketConnection(const std::string& host, int port, int companyCode, int machineCode,
                         ISocketDelegate* delegate);
@@ -51,7 +51,8 @@ public:
     bool isNetWorkAvailable() const { return true; }
     bool registerProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback, void* user);
     void unregisterProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback, void* user);
-    bool getIsRegisterProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback, void* user) const;
+    bool getIsRegisterProtocolProcesser(int mainType, int subType, PFN_ProcessProtocol callback,
+                                        void* user) const;
     void clearProtocolProcesser();
     WNetSocketConnection* getConnection() const { return m_pConnection; }
 
@@ -61,7 +62,7 @@ public:
     // The answer of a link-loss box: back to the login screen.
     void reconnectCallback(int answer);
 
-private:
+  private:
     void showNotice(int code);
 
     HeartBeatThread* m_pHeartBeatThread;  // owned

@@ -32,7 +32,9 @@ bool ProtocolDispatchProcesser::getIsRegisterProtocolProcesser(int mainType, int
     return false;
 }
 
-void ProtocolDispatchProcesser::clearProtocolProcesser() { m_vRecords.clear(); }
+void ProtocolDispatchProcesser::clearProtocolProcesser() {
+    m_vRecords.clear();
+}
 
 void ProtocolDispatchProcesser::ProcessProtocol(ProtocolReader* reader) {
     if (reader == nullptr) {

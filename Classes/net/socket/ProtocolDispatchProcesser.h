@@ -10,7 +10,7 @@ class ProtocolReader;
 typedef void (*PFN_ProcessProtocol)(ProtocolReader* reader, void* user);
 
 class ProtocolDispatchProcesser {
-public:
+  public:
     ProtocolDispatchProcesser() = default;
     virtual ~ProtocolDispatchProcesser() = default;
 
@@ -25,7 +25,7 @@ public:
     // after each; stops when a callback changed the list's size.
     void ProcessProtocol(ProtocolReader* reader);
 
-private:
+  private:
     struct Record {
         int mainType;
         int subType;

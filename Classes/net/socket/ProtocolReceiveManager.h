@@ -7,7 +7,7 @@
 class ProtocolReader;
 
 class ProtocolReceiveManager {
-public:
+  public:
     ProtocolReceiveManager() = default;
     // Deletes the readers still queued.
     ~ProtocolReceiveManager();
@@ -21,6 +21,6 @@ public:
     bool isEmpty() const { return m_dqProtocols.empty(); }
     unsigned int size() const { return static_cast<unsigned int>(m_dqProtocols.size()); }
 
-private:
+  private:
     std::deque<ProtocolReader*> m_dqProtocols;  // owned
 };

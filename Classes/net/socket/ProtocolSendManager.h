@@ -8,7 +8,7 @@
 class AbstractData;
 
 class ProtocolSendManager {
-public:
+  public:
     ProtocolSendManager() = default;
     // Deletes the messages still queued.
     ~ProtocolSendManager();
@@ -23,6 +23,6 @@ public:
     bool isFull() const { return !m_dqProtocols.empty(); }
     unsigned int size() const { return static_cast<unsigned int>(m_dqProtocols.size()); }
 
-private:
+  private:
     std::deque<AbstractData*> m_dqProtocols;  // owned
 };

@@ -24,8 +24,8 @@ int SocketInputStream::read(signed char* buffer, int offset, int length) {
     }
     int total = 0;
     while (total < length) {
-        ssize_t got = ::recv(m_nSocketFd, buffer + offset + total, static_cast<size_t>(length - total),
-                             MSG_DONTWAIT);
+        ssize_t got =
+            ::recv(m_nSocketFd, buffer + offset + total, static_cast<size_t>(length - total), MSG_DONTWAIT);
         if (got > 0) {
             total += static_cast<int>(got);
             continue;
@@ -45,7 +45,9 @@ int SocketInputStream::read(DynArray<signed char>& buffer, int offset, int lengt
     return read(buffer.getPtr(), offset, length);
 }
 
-int SocketInputStream::available() { return m_nSocketFd > 0 ? 1 : 0; }
+int SocketInputStream::available() {
+    return m_nSocketFd > 0 ? 1 : 0;
+}
 
 void SocketInputStream::close() {
     if (m_nSocketFd >= 0) {

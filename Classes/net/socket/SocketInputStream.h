@@ -4,7 +4,7 @@
 #include "InputStream.h"
 
 class SocketInputStream : public InputStream {
-public:
+  public:
     // The descriptor is not owned.
     explicit SocketInputStream(int socketFd);
 
@@ -21,7 +21,7 @@ public:
     // True once a receive reported the peer closed or an error other than "would block".
     bool isBroken() const { return m_bBroken; }
 
-private:
+  private:
     int m_nSocketFd;
     bool m_bBroken;
 };

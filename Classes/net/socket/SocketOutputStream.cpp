@@ -13,7 +13,9 @@ SocketOutputStream::SocketOutputStream(int socketFd) : m_nSocketFd(socketFd), m_
     m_vBuffer.reserve(32);
 }
 
-void SocketOutputStream::write(int byte) { m_vBuffer.push_back(static_cast<signed char>(byte & 0xFF)); }
+void SocketOutputStream::write(int byte) {
+    m_vBuffer.push_back(static_cast<signed char>(byte & 0xFF));
+}
 
 int SocketOutputStream::write(signed char* buffer, int offset, int length) {
     if (buffer == nullptr || offset < 0 || length <= 0) {
@@ -28,7 +30,8 @@ void SocketOutputStream::flush() {
     size_t sent = 0;
     const size_t total = m_vBuffer.size();
     while (sent < total && !m_bFailed) {
-        ssize_t done = ::send(m_nSocketFd, m_vBuffer.data() + sent, total - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        ssize_t done =
+            ::send(m_nSocketFd, m_vBuffer.data() + sent, total - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (done > 0) {
             sent += static_cast<size_t>(done);
             continue;
@@ -59,7 +62,9 @@ void SocketOutputStream::close() {
     }
 }
 
-void SocketOutputStream::writeByte(int value) { write(value); }
+void SocketOutputStream::writeByte(int value) {
+    write(value);
+}
 
 void SocketOutputStream::writeShort(int value) {
     write((value >> 8) & 0xFF);

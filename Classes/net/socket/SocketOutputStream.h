@@ -7,7 +7,7 @@
 #include "OutputStream.h"
 
 class SocketOutputStream : public OutputStream {
-public:
+  public:
     // The descriptor is not owned.
     explicit SocketOutputStream(int socketFd);
 
@@ -34,7 +34,7 @@ public:
     // How long a flush waits for the socket to take the rest of a packet.
     static constexpr int kSendWaitMillis = 5000;
 
-private:
+  private:
     int m_nSocketFd;
     std::vector<signed char> m_vBuffer;
     bool m_bFailed;

@@ -7,7 +7,7 @@
 #include "qor/base/qorRunnable.h"
 
 class SocketThread : public qorRunnable {
-public:
+  public:
     void run() override;
     // Setting true also wakes the body from its sleep.
     static void setIsEnd(bool end);

@@ -37,10 +37,13 @@ int32_t readInt32(const signed char* bytes) {
 }
 
 int16_t readInt16(const signed char* bytes) {
-    return static_cast<int16_t>((static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]));
+    return static_cast<int16_t>((static_cast<unsigned char>(bytes[0]) << 8) |
+                                static_cast<unsigned char>(bytes[1]));
 }
 
-void putInt32(SocketOutputStream* out, int32_t value) { out->writeInt(value); }
+void putInt32(SocketOutputStream* out, int32_t value) {
+    out->writeInt(value);
+}
 
 bool skipsDump(const AbstractData* message) {
     return message->getMainType() == 80 || message->getMainType() == 21 || message->getSubType() == 4 ||
@@ -52,10 +55,10 @@ const signed char kSubHeartBeat = 4;
 const int kMessageFrontLength = 7;  // flag, main, sub and the length field
 }  // namespace
 
-WNetSocketConnection::WNetSocketConnection(const std::string& host, int port, int companyCode, int machineCode,
-                                           ISocketDelegate* delegate, PFN_NetWorkCallback unavailableCallback,
-                                           void* unavailableUser, PFN_NetWorkCallback disconnectedCallback,
-                                           void* disconnectedUser)
+WNetSocketConnection::WNetSocketConnection(const std::string& host, int port, int companyCode,
+                                           int machineCode, ISocketDelegate* delegate,
+                                           PFN_NetWorkCallback unavailableCallback, void* unavailableUser,
+                                           PFN_NetWorkCallback disconnectedCallback, void* disconnectedUser)
     : m_pSocket(nullptr),
       m_pSocketDelegate(delegate),
       m_strHost(host),
@@ -127,11 +130,17 @@ WNetSocketConnection::~WNetSocketConnection() {
     m_pSocketDelegate = nullptr;
 }
 
-int64_t WNetSocketConnection::nowSeconds() { return engine::Clock::getInstance().micros() / 1000000; }
+int64_t WNetSocketConnection::nowSeconds() {
+    return engine::Clock::getInstance().micros() / 1000000;
+}
 
-float WNetSocketConnection::getReceiveTotal() { return g_fReceiveTotal.load(); }
+float WNetSocketConnection::getReceiveTotal() {
+    return g_fReceiveTotal.load();
+}
 
-float WNetSocketConnection::getSendTotal() { return g_fSendTotal.load(); }
+float WNetSocketConnection::getSendTotal() {
+    return g_fSendTotal.load();
+}
 
 // ---- connecting and closing ----
 
@@ -183,7 +192,9 @@ void WNetSocketConnection::resetReader() {
     std::memset(m_szHead, 0, sizeof(m_szHead));
 }
 
-bool WNetSocketConnection::isWriteable() const { return m_pSocket != nullptr; }
+bool WNetSocketConnection::isWriteable() const {
+    return m_pSocket != nullptr;
+}
 
 void WNetSocketConnection::setIsWriteable(bool) {}
 
@@ -315,7 +326,9 @@ unsigned int WNetSocketConnection::getSendQueueSize() {
     return m_pSendManager->size();
 }
 
-unsigned int WNetSocketConnection::getReceiveQueueSize() const { return m_pReceiveManager->size(); }
+unsigned int WNetSocketConnection::getReceiveQueueSize() const {
+    return m_pReceiveManager->size();
+}
 
 unsigned int WNetSocketConnection::getWatchCount() {
     std::lock_guard<std::mutex> lock(m_mutex);

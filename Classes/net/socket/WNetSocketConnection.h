@@ -27,7 +27,7 @@ class qorOverTimeProcess;
 typedef void (*PFN_NetWorkCallback)(void* user);
 
 class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProcesser {
-public:
+  public:
     // Stores the address in the shared reconnect record and connects (blocking).
     WNetSocketConnection(const std::string& host, int port, int companyCode, int machineCode,
                          ISocketDelegate* delegate, PFN_NetWorkCallback unavailableCallback,
@@ -121,7 +121,7 @@ public:
     static constexpr int kMaxPacketLength = 4 * 1024 * 1024;
     static constexpr int kPacketHeadLength = 18;
 
-private:
+  private:
     void failMalformed();
     void resetReader();
     static int64_t nowSeconds();

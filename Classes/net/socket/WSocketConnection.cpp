@@ -13,7 +13,11 @@
 #include "net/socket/SocketOutputStream.h"
 
 WSocketConnection::WSocketConnection(const std::string& host, int port)
-    : m_bIsWritable(false), m_bIsConnected(false), m_nSocketFd(-1), m_pSocketDelegate(nullptr), m_strHost(host) {
+    : m_bIsWritable(false),
+      m_bIsConnected(false),
+      m_nSocketFd(-1),
+      m_pSocketDelegate(nullptr),
+      m_strHost(host) {
     connectToServer(host, port);
 }
 
@@ -53,9 +57,13 @@ void WSocketConnection::connectToServer(const std::string& host, int port) {
     ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
-SocketInputStream* WSocketConnection::openInputStream() { return new SocketInputStream(m_nSocketFd); }
+SocketInputStream* WSocketConnection::openInputStream() {
+    return new SocketInputStream(m_nSocketFd);
+}
 
-SocketOutputStream* WSocketConnection::openOutputStream() { return new SocketOutputStream(m_nSocketFd); }
+SocketOutputStream* WSocketConnection::openOutputStream() {
+    return new SocketOutputStream(m_nSocketFd);
+}
 
 void WSocketConnection::listenSockEven() {
     unsigned char byte = 0;
@@ -92,4 +100,6 @@ void WSocketConnection::readServerCallBack(bool failed) {
     }
 }
 
-void WSocketConnection::writeServerCallBack(bool failed) { readServerCallBack(failed); }
+void WSocketConnection::writeServerCallBack(bool failed) {
+    readServerCallBack(failed);
+}

@@ -10,7 +10,7 @@ class SocketInputStream;
 class SocketOutputStream;
 
 class WSocketConnection {
-public:
+  public:
     // Connects at once (blocking).
     WSocketConnection(const std::string& host, int port);
     // Closes the descriptor and forgets the delegate.
@@ -38,7 +38,7 @@ public:
     void readServerCallBack(bool failed);
     void writeServerCallBack(bool failed);
 
-private:
+  private:
     void notifyBroken();
 
     bool m_bIsWritable;

@@ -72,7 +72,9 @@ void qorNetConnect::setSocketDelegate(ISocketDelegate* delegate) {
     }
 }
 
-NetSocketConnection* qorNetConnect::getNetSocketConnection() { return m_pConnection; }
+NetSocketConnection* qorNetConnect::getNetSocketConnection() {
+    return m_pConnection;
+}
 
 // ---- connection ----
 
@@ -158,9 +160,13 @@ void qorNetConnect::handleSegment() {
     }
 }
 
-float qorNetConnect::getReceiveTotal() { return WNetSocketConnection::getReceiveTotal(); }
+float qorNetConnect::getReceiveTotal() {
+    return WNetSocketConnection::getReceiveTotal();
+}
 
-float qorNetConnect::getSendTotal() { return WNetSocketConnection::getSendTotal(); }
+float qorNetConnect::getSendTotal() {
+    return WNetSocketConnection::getSendTotal();
+}
 
 // ---- requests ----
 
@@ -185,7 +191,8 @@ bool qorNetConnect::sendRequest(AbstractData* message) {
     }
     qorNetHandleNode* node = getHandleNodeFromMainType(message->getMainType());
     if (node != nullptr) {
-        qorErrProtocol* error = makeError(qorErrProtocol::kSubError, message->getMainType(), message->getSubType());
+        qorErrProtocol* error =
+            makeError(qorErrProtocol::kSubError, message->getMainType(), message->getSubType());
         error->setCause(qorUtil::atu_rtStr("网络连接超时，协议发送失败"));
         handleProtocol(node, error);
         delete error;
@@ -194,7 +201,9 @@ bool qorNetConnect::sendRequest(AbstractData* message) {
     return true;
 }
 
-bool qorNetConnect::sendRequest(SmartPointer<TOVRA::Segment>&) { return false; }
+bool qorNetConnect::sendRequest(SmartPointer<TOVRA::Segment>&) {
+    return false;
+}
 
 void qorNetConnect::requestSendPosition() {
     xpCopyEntranceShareData* copyEntrance = xpCopyEntranceShareData::sharedxpCopyEntranceShareData();
@@ -265,7 +274,8 @@ void qorNetConnect::processProtocol(ProtocolReader* reader) {
         if (!answer.protocolReaderToAbstractData(reader)) {
             return;
         }
-        qorErrProtocol* error = makeError(qorErrProtocol::kSubError, answer.getMainType(), answer.getSubType());
+        qorErrProtocol* error =
+            makeError(qorErrProtocol::kSubError, answer.getMainType(), answer.getSubType());
         error->setCause(answer.getCause());
         processProtocol(error);
         delete error;
@@ -313,4 +323,6 @@ void qorNetConnect::handleErrorProtocol(ProtocolReader* reader) {
     NotifyManager::shareNotifyManager()->closeCircleLoading();
 }
 
-void qorNetConnect::forbitNet() { m_bForbid = true; }
+void qorNetConnect::forbitNet() {
+    m_bForbid = true;
+}

@@ -33,7 +33,7 @@ SEL_HandleSegment handlesegment_selector(bool (T::*fn)(AbstractData*)) {
 }
 
 class qorNetConnect {
-public:
+  public:
     static qorNetConnect* sharedNetConnect();
 
     // Stored and handed to the current and every later connection; not owned.
@@ -89,7 +89,7 @@ public:
     qorNetConnect(const qorNetConnect&) = delete;
     qorNetConnect& operator=(const qorNetConnect&) = delete;
 
-private:
+  private:
     bool m_bForbid;
     engine::Array* m_pHandleNodes;  // of qorNetHandleNode, retained
     ISocketDelegate* m_pSocketDelegate;

@@ -60,7 +60,9 @@ qorTargetHandle* qorNetHandleNode::getTargetHandle(engine::Object* target, SEL_H
     return nullptr;
 }
 
-unsigned int qorNetHandleNode::getHandleCount() const { return m_pHandles->count(); }
+unsigned int qorNetHandleNode::getHandleCount() const {
+    return m_pHandles->count();
+}
 
 bool qorNetHandleNode::handleSegment(AbstractData* message) {
     engine::Array* walk = engine::Array::createWithArray(m_pHandles);

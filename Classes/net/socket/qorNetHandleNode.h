@@ -8,7 +8,7 @@
 class qorTargetHandle;
 
 class qorNetHandleNode : public engine::Object {
-public:
+  public:
     // Autoreleased.
     static qorNetHandleNode* create(int mainType);
     ~qorNetHandleNode() override;
@@ -30,7 +30,7 @@ public:
     // meanwhile is not called.
     bool handleSegment(AbstractData* message);
 
-private:
+  private:
     explicit qorNetHandleNode(int mainType);
 
     int m_nMainType;

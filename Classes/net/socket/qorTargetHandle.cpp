@@ -13,7 +13,9 @@ bool qorTargetHandle::isEqual(engine::Object* target, SEL_HandleSegment handler)
     return m_pTarget == target && m_pHandler == handler;
 }
 
-bool qorTargetHandle::isEqualTarget(engine::Object* target) const { return m_pTarget == target; }
+bool qorTargetHandle::isEqualTarget(engine::Object* target) const {
+    return m_pTarget == target;
+}
 
 bool qorTargetHandle::handleProtocol(AbstractData* message) {
     if (m_pTarget == nullptr || m_pHandler == nullptr) {

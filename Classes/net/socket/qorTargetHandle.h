@@ -6,7 +6,7 @@
 #include "net/socket/qorNetConnect.h"
 
 class qorTargetHandle : public engine::Object {
-public:
+  public:
     // Autoreleased; the node's array keeps it.
     static qorTargetHandle* create(engine::Object* target, SEL_HandleSegment handler, int priority);
 
@@ -19,7 +19,7 @@ public:
     SEL_HandleSegment getHandler() const { return m_pHandler; }
     int getPriority() const { return m_nPriority; }
 
-private:
+  private:
     qorTargetHandle(engine::Object* target, SEL_HandleSegment handler, int priority);
 
     engine::Object* m_pTarget;  // not retained

@@ -9,7 +9,7 @@ class TtfLabel;
 }  // namespace engine
 
 class debugNetMsg : public engine::Object {
-public:
+  public:
     debugNetMsg();
     ~debugNetMsg() override;
 
@@ -24,7 +24,7 @@ public:
 
     static constexpr int kZOrder = 128001;
 
-private:
+  private:
     engine::TtfLabel* m_pReceiveLabel;  // retained
     engine::TtfLabel* m_pSendLabel;     // retained
 };

@@ -8,7 +8,7 @@
 #include "AbstractData.h"
 
 class qorErrProtocol : public AbstractData {
-public:
+  public:
     static constexpr signed char kMainType = -127;
     static constexpr signed char kSubOverTime = 1;
     static constexpr signed char kSubError = 2;
@@ -33,7 +33,7 @@ public:
     virtual const std::string& getCause() const { return m_strCause; }
     virtual void setCause(const std::string& cause) { m_strCause = cause; }
 
-private:
+  private:
     signed char m_cErrMainType;
     signed char m_cErrSubType;
     int32_t m_nSendTime;

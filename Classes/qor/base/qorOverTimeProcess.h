@@ -11,7 +11,7 @@ class ProtocolReader;
 class qorErrProtocol;
 
 class qorOverTimeProcess : public engine::Object {
-public:
+  public:
     // Autoreleased.
     static qorOverTimeProcess* create();
     // Deletes the watches still listed, without dispatching them.
@@ -31,7 +31,7 @@ public:
 
     static constexpr int32_t kTimeOutSeconds = 15;
 
-private:
+  private:
     qorOverTimeProcess();
 
     int32_t m_nTimeOutValue;

@@ -5,7 +5,7 @@
 #include "engine/scene/Geometry.h"
 
 class xpCopyEntranceShareData {
-public:
+  public:
     static xpCopyEntranceShareData* sharedxpCopyEntranceShareData();
 
     virtual bool getGoInCopy() const { return m_bGoInCopy; }
@@ -18,7 +18,7 @@ public:
     xpCopyEntranceShareData(const xpCopyEntranceShareData&) = delete;
     xpCopyEntranceShareData& operator=(const xpCopyEntranceShareData&) = delete;
 
-private:
+  private:
     bool m_bGoInCopy = false;
     engine::Point m_tRolePoint;
 };

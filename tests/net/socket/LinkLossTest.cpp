@@ -18,7 +18,7 @@ using peer::GameTestReply;
 const char kLeftGame[] = u8"你已经离开游戏,确定后重新进入";
 
 class LinkLossTest : public NetFixture {
-protected:
+  protected:
     static Bytes mail(int count) {
         MAIL_NewMailNotify notify;
         notify.setCount(count);
@@ -199,22 +199,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"badMagic",
                       [] {
-                          return packetWith([](GameTestOutPacket& p) { p.magic = {{'W', 'I', 'R', 'X'}}; },
-                                            mailWithLength(13));
+                          return packetWith(
+                              [](GameTestOutPacket& p) {
+                                  p.magic = {{'W', 'I', 'R', 'X'}};
+                              },
+                              mailWithLength(13));
                       }},
-        MalformedCase{"packetShorterThanItsHead",
-                      [] { return packetWith([](GameTestOutPacket& p) { p.length = 17; }, mailWithLength(13)); }},
+        MalformedCase{
+            "packetShorterThanItsHead",
+            [] { return packetWith([](GameTestOutPacket& p) { p.length = 17; }, mailWithLength(13)); }},
         MalformedCase{"packetAboveTheCap",
                       [] {
                           return packetWith([](GameTestOutPacket& p) { p.length = 0x7FFFFFF0; },
                                             mailWithLength(13));
                       }},
-        MalformedCase{"negativeLength",
-                      [] { return packetWith([](GameTestOutPacket& p) { p.length = -5; }, mailWithLength(13)); }},
-        MalformedCase{"negativeCount",
-                      [] { return packetWith([](GameTestOutPacket& p) { p.count = -1; }, mailWithLength(13)); }},
-        MalformedCase{"countPastTheMessages",
-                      [] { return packetWith([](GameTestOutPacket& p) { p.count = 2; }, mailWithLength(13)); }},
+        MalformedCase{
+            "negativeLength",
+            [] { return packetWith([](GameTestOutPacket& p) { p.length = -5; }, mailWithLength(13)); }},
+        MalformedCase{
+            "negativeCount",
+            [] { return packetWith([](GameTestOutPacket& p) { p.count = -1; }, mailWithLength(13)); }},
+        MalformedCase{
+            "countPastTheMessages",
+            [] { return packetWith([](GameTestOutPacket& p) { p.count = 2; }, mailWithLength(13)); }},
         MalformedCase{"messageShorterThanItsFront",
                       [] { return packetWith([](GameTestOutPacket&) {}, mailWithLength(6)); }},
         MalformedCase{"messagePastThePacket",

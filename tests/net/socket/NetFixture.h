@@ -37,7 +37,7 @@ struct Seen {
 
 // A handler target that records every message offered to it.
 class Recorder : public engine::Object {
-public:
+  public:
     Recorder(std::vector<Seen>* log, int tag, bool consume) : m_pLog(log), m_nTag(tag), m_bConsume(consume) {}
     bool onMessage(AbstractData* message) {
         Seen seen{m_nTag, message->getMainType(), message->getSubType(), 0, 0, ""};
@@ -55,14 +55,14 @@ public:
     void setConsume(bool consume) { m_bConsume = consume; }
     std::function<void(AbstractData*)> m_fnAfter;
 
-private:
+  private:
     std::vector<Seen>* m_pLog;
     int m_nTag;
     bool m_bConsume;
 };
 
 class NetFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Clock::getInstance().useManualTime();
         ASSERT_TRUE(m_tServer.start());
@@ -103,7 +103,8 @@ protected:
     Recorder* handler(int mainType, int tag, bool consume = false, int priority = 0) {
         Recorder* recorder = new Recorder(&m_vSeen, tag, consume);
         m_vRecorders.push_back(recorder);
-        net()->registerHandleSegment(handlesegment_selector(&Recorder::onMessage), recorder, mainType, priority);
+        net()->registerHandleSegment(handlesegment_selector(&Recorder::onMessage), recorder, mainType,
+                                     priority);
         return recorder;
     }
 

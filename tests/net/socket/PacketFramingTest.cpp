@@ -14,7 +14,7 @@ using peer::GameTestOutPacket;
 using peer::GameTestReply;
 
 class PacketFramingTest : public NetFixture {
-protected:
+  protected:
     static Bytes mail(int count) {
         MAIL_NewMailNotify notify;
         notify.setCount(count);
@@ -155,7 +155,8 @@ TEST_P(PacketCuttingTest, MessagesArriveWholeAndOnePerFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Cuts, PacketCuttingTest,
                          ::testing::Values(CutCase{"whole", 0, false}, CutCase{"byteByByte", 1, false},
-                                           CutCase{"sevenByteReads", 7, true}, CutCase{"twoInOneWrite", 0, true}),
+                                           CutCase{"sevenByteReads", 7, true},
+                                           CutCase{"twoInOneWrite", 0, true}),
                          [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
 
 TEST_F(PacketFramingTest, HandlersGetTheDecodedFieldsInOrder) {
@@ -165,7 +166,8 @@ TEST_F(PacketFramingTest, HandlersGetTheDecodedFieldsInOrder) {
     recorder->m_fnAfter = [&](AbstractData* message) {
         counts.push_back(static_cast<MAIL_NewMailNotify*>(message)->getCount());
     };
-    GameTestReply reply = GameTestReply::withMessages({mail(11), GamePacketWriter::heartbeatAnswer(), mail(12)});
+    GameTestReply reply =
+        GameTestReply::withMessages({mail(11), GamePacketWriter::heartbeatAnswer(), mail(12)});
     reply.chunkBytes = 5;
     ASSERT_TRUE(m_tServer.push(0, reply));
     ASSERT_TRUE(framesUntil([&] { return counts.size() == 2; }));

@@ -1,11 +1,10 @@
 // The plain-function callback list kept beside the handler registry.
-#include "net/socket/ProtocolDispatchProcesser.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ProtocolReader.h"
+#include "net/socket/ProtocolDispatchProcesser.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ TEST(ProtocolDispatchProcesserTest, CallsMatchingRecordsInOrderAndStopsWhenTheLi
     EXPECT_TRUE(list.registerProtocolProcesser(38, 1, &first, &calls));
     EXPECT_FALSE(list.registerProtocolProcesser(38, 1, &first, &calls));  // identical: refused
     EXPECT_TRUE(list.registerProtocolProcesser(38, 1, &second, &calls));
-    EXPECT_TRUE(list.registerProtocolProcesser(38, 2, &second, &calls));  // other pair
+    EXPECT_TRUE(list.registerProtocolProcesser(38, 2, &second, &calls));   // other pair
     EXPECT_TRUE(list.registerProtocolProcesser(38, 1, &second, nullptr));  // no user: skipped
     ProtocolReader* reader = reader38();
     list.ProcessProtocol(reader);

@@ -11,7 +11,7 @@ namespace nettest {
 namespace {
 
 class ReplySpinnerTest : public noticetest::NoticeFixture {
-protected:
+  protected:
     void SetUp() override {
         NoticeFixture::SetUp();
         ASSERT_TRUE(m_tServer.start());

@@ -14,7 +14,7 @@ using peer::GameTestReply;
 const char kBusy[] = u8"网络繁忙，协议超时！";
 
 class ReplyTimeOutTest : public NetFixture {
-protected:
+  protected:
     // A watched mail request (38, 5), written at once.
     void sendWatched() {
         MAIL_SendMail* request = new MAIL_SendMail();
@@ -122,7 +122,8 @@ TEST_F(ReplyTimeOutTest, AnErrorAnswerThatDoesNotDecodeIsNotDispatched) {
     // Flag -1 and a body whose string runs past the message.
     peer::Bytes broken = {0xFF, 38, 5, 0, 0, 0, 13, 1, 6, 0x00, 0x40, 'a', 'b'};
     MAIL_NewMailNotify notify;
-    ASSERT_TRUE(m_tServer.push(0, GameTestReply::withMessages({broken, GamePacketWriter::messageBytes(notify)})));
+    ASSERT_TRUE(
+        m_tServer.push(0, GameTestReply::withMessages({broken, GamePacketWriter::messageBytes(notify)})));
     ASSERT_TRUE(framesUntil([&] { return !m_vSeen.empty(); }));
     frame();
     ASSERT_EQ(1u, m_vSeen.size());

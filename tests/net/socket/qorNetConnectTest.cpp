@@ -13,7 +13,7 @@ namespace nettest {
 namespace {
 
 class qorNetConnectTest : public NetFixture {
-protected:
+  protected:
     void offer(signed char mainType, signed char subType) {
         AbstractData message(mainType, subType);
         net()->processProtocol(&message);
