@@ -23,8 +23,10 @@
 #include "engine/scene/Surface.h"
 #include "qor/base/qorAudio.h"
 #include "qor/base/qorGameMgr.h"
+#include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
+#include "qor/sptMap/qorSptMapPool.h"
 #include "ui/guide/xpTipTo.h"
 
 namespace {
@@ -118,6 +120,9 @@ TEST_F(HostLaunch, LaunchRunsItsStepsInOrder) {
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     EXPECT_EQ(director->getRunningScene(), manager->getSharedScene());
     EXPECT_EQ(manager->getMutexMembers("xp").size(), 39u);
+    // The registry read the stored design size: 1136x640 gives 532 map slots.
+    EXPECT_EQ(qorSptMapPool::sharedQorSptMapPool()->getMapPngPoolSize(), 532);
+    EXPECT_TRUE(qorNetResMgr::sharedResMgr()->getIsEffectDnsByNetwork());
     qorSysGameLayer* root = manager->getSharedLayer();
     engine::Node* tip = root->getChildByTag(564);
     ASSERT_NE(dynamic_cast<xpTipTo*>(tip), nullptr);
@@ -146,6 +151,8 @@ TEST_F(HostLaunch, SecondNativeInitialisationReloadsInsteadOfLaunching) {
     ASSERT_LE(at + expected.size(), events.size());
     EXPECT_EQ(std::vector<std::string>(events.begin() + at, events.begin() + at + expected.size()), expected);
     EXPECT_EQ(s_pObserver->m_nPosts, 1);
+    // The texture reload reached the map texture pool's hook.
+    EXPECT_EQ(qorSptMapPool::sharedQorSptMapPool()->getReloadCount(), 1);
     EXPECT_EQ(engine::JavaShell::getInstance().videoPlays(), 1);
     EXPECT_TRUE(engine::Application::getInstance()->hasLaunched());
 }
