@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
@@ -67,6 +68,8 @@ TEST(AppDelegateTiming, TileRoutinesLoadTheTimedMapsTilesAndLogTheirTime) {
         if (line.text.rfind("testPvrUseTime = ", 0) == 0) timed |= 2;
     }
     EXPECT_EQ(timed, 3);
+    engine::PoolManager::drainMainPool();
     textures.removeUnusedTextures();
+    EXPECT_EQ(textures.count(), before);
     files.setResourceRoot(oldRoot);
 }
