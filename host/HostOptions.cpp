@@ -67,8 +67,9 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             }
         }
         if (arg == "--fps") {
-            fps = std::atof(value.c_str());
-            known = fps > 0 && fps <= 1000;
+            char* end = nullptr;
+            fps = std::strtod(value.c_str(), &end);
+            known = !value.empty() && *end == '\0' && fps > 0 && fps <= 1000;
             if (!known) {
                 error = "bad frame rate: " + value;
                 return false;

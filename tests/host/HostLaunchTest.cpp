@@ -171,7 +171,8 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
     struct Case {
         std::vector<const char*> args;
     } bad[] = {{{"x", "--frames"}},           {{"x", "--frames", "ten"}}, {{"x", "--bogus", "1"}},
-               {{"x", "--plugins", "three"}}, {{"x", "--option", "=1"}},  {{"x", "--width", "0"}}};
+               {{"x", "--plugins", "three"}}, {{"x", "--option", "=1"}},  {{"x", "--width", "0"}},
+               {{"x", "--fps", "60abc"}},     {{"x", "--fps", "0"}}};
     for (const Case& c : bad) {
         HostOptions parsed;
         EXPECT_FALSE(parsed.parse(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()), error))
