@@ -707,9 +707,9 @@ bool saveFile(const char* path, DynArray<signed char>& data) {
     if (path == nullptr || *path == '\0' || data.isNull()) {
         return false;
     }
-    // A bare file name has no folder part to make (getDirectory hands it back whole).
+    // A bare file name has no folder part to make.
     const char* folder = getDirectory(path);
-    if (std::strcmp(folder, path) != 0 && !WUtil::mkdir(folder)) {
+    if (*folder != '\0' && !WUtil::mkdir(folder)) {
         engine::log("qorUtil: cannot create the folder of %s", path);
         return false;
     }
@@ -733,7 +733,7 @@ const char* getDirectory(const char* path) {
     if (at == std::string::npos) {
         at = text.rfind('\\');
     }
-    return autoreleased(at == std::string::npos ? text : text.substr(0, at + 1));
+    return autoreleased(at == std::string::npos ? std::string() : text.substr(0, at + 1));
 }
 
 const char* getFpPngFullPath() {

@@ -132,7 +132,8 @@ engine::json::Node* createJson(const char* path);
 // Creates the folders of the path and writes every byte; false when the file
 // cannot be created or written.
 bool saveFile(const char* path, DynArray<signed char>& data);
-// Up to and including the last "/" (else the last "\\"); the whole path when it has neither.
+// Up to and including the last "/" (else the last "\\"); "" when it has neither, so a
+// bare file name has no folder to make.
 const char* getDirectory(const char* path);
 // Full path of the first page's background picture.
 const char* getFpPngFullPath();

@@ -223,7 +223,7 @@ TEST_F(QorUtilStreamTest, DirectoryPart) {
     EXPECT_STREQ(qorUtil::getDirectory("cache/a/b.png"), "cache/a/");
     EXPECT_STREQ(qorUtil::getDirectory("c:\\dir\\b.png"), "c:\\dir\\");
     EXPECT_STREQ(qorUtil::getDirectory("a\\b/c.png"), "a\\b/");
-    EXPECT_STREQ(qorUtil::getDirectory("b.png"), "b.png");
+    EXPECT_STREQ(qorUtil::getDirectory("b.png"), "");
     EXPECT_STREQ(qorUtil::getDirectory(""), "");
     EXPECT_STREQ(qorUtil::getDirectory(nullptr), "");
 }
