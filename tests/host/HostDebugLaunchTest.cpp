@@ -1,8 +1,9 @@
 // The launch of a test build whose settings ask for the debug display and
 // switch the tutorials off: display statistics on, tutorials off, the
 // network labels drawn into the frame the host saves, an intro video that
-// ends by itself, the keyboard typing its text, and the run ending when the
-// game exits. One launch per process.
+// ends by itself, the keyboard typing its text, the device identifiers and
+// options of the command line, and the run ending when the game exits. One
+// launch per process.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/ImeDelegate.h"
+#include "platform/GameOption.h"
+#include "platform/WUtil.h"
 #include "qor/base/debugNetMsg.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
@@ -82,6 +85,9 @@ TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoKeyboardAndExit) {
     options.writablePath = folder.path() + "data";
     options.pngPath = folder.path() + "frame.png";
     options.keyboardText = "hello";
+    options.uuid = std::string(39, 'a') + "b";
+    options.macAddress = "02:11:22:33:44:55";
+    options.gameOptions = {{"lastServer", "7"}};
     // A text field has opened the keyboard before the first frame.
     engine::JavaShell::getInstance().install();
     engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V",
@@ -100,6 +106,13 @@ TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoKeyboardAndExit) {
     field.detachWithIME();
 
     EXPECT_TRUE(engine::Director::getInstance()->isDisplayStats());
+    // The core sees the device and the options the command line gave.
+    EXPECT_EQ(WUtil::GetUDID(), options.uuid);
+    EXPECT_EQ(WUtil::GetOldUDID(), std::string(40, '1'));  // the default
+    EXPECT_EQ(WUtil::getMacAdrr(), "02:11:22:33:44:55");
+    char option[16];
+    GameOption::getString("lastServer", "", option, sizeof(option));
+    EXPECT_STREQ(option, "7");
     // The intro video ended by itself after two frames; nobody had to stop it.
     EXPECT_EQ(engine::JavaShell::getInstance().videoPlays(), 1);
     EXPECT_FALSE(engine::JavaShell::getInstance().isVideoPlaying());
