@@ -1,9 +1,9 @@
 // The launch of a test build whose settings ask for the debug display and
 // switch the tutorials off: display statistics on, tutorials off, the
 // network labels drawn into the frame the host saves, an intro video that
-// ends by itself, the keyboard typing its text, the device identifiers and
-// options of the command line, and the run ending when the game exits. One
-// launch per process.
+// ends by itself, the keyboard typing its text, the device identifiers,
+// options and plug-in set of the command line, and the run ending when the
+// game exits. One launch per process.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "Host.h"
 #include "HostOptions.h"
 #include "engine/base/Callback.h"
+#include "engine/channel/Framework.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/TempFolder.h"
@@ -88,6 +89,8 @@ TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoKeyboardAndExit) {
     options.uuid = std::string(39, 'a') + "b";
     options.macAddress = "02:11:22:33:44:55";
     options.gameOptions = {{"lastServer", "7"}};
+    options.plugins = "no-user";
+    options.channelId = "123456";
     // A text field has opened the keyboard before the first frame.
     engine::JavaShell::getInstance().install();
     engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V",
@@ -110,6 +113,10 @@ TEST(HostDebugLaunch, DebugDisplayNoTutorialsAndTheShellsVideoKeyboardAndExit) {
     EXPECT_EQ(WUtil::GetUDID(), options.uuid);
     EXPECT_EQ(WUtil::GetOldUDID(), std::string(40, '1'));  // the default
     EXPECT_EQ(WUtil::getMacAdrr(), "02:11:22:33:44:55");
+    engine::channel::Config channel = engine::channel::Framework::getInstance().config();
+    EXPECT_FALSE(channel.userPlugin);
+    EXPECT_EQ(channel.paymentKeys, std::vector<std::string>{"payment"});
+    EXPECT_EQ(channel.channelId, "123456");
     char option[16];
     GameOption::getString("lastServer", "", option, sizeof(option));
     EXPECT_STREQ(option, "7");

@@ -12,6 +12,7 @@
 #include "HostOptions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Object.h"
+#include "engine/channel/Framework.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/Notifications.h"
@@ -108,6 +109,10 @@ TEST_F(HostLaunch, LaunchRunsItsStepsInOrder) {
     EXPECT_LT(indexOf(methods, "playVideo"), indexOf(methods, "GetWriteablePath"));
     EXPECT_EQ(engine::JavaShell::getInstance().videoPlays(), 1);
     EXPECT_TRUE(std::filesystem::is_directory(s_pWritable->path() + "user/tovra"));
+    // The default plug-in set: a user, one payment, push and analytics plug-in.
+    engine::channel::Config channel = engine::channel::Framework::getInstance().config();
+    EXPECT_TRUE(channel.userPlugin && channel.pushPlugin && channel.analyticsPlugin);
+    EXPECT_EQ(channel.paymentKeys, std::vector<std::string>{"payment"});
 
     // Music volume, then effect volume.
     const std::vector<std::string>& audio = engine::AudioEngine::getInstance()->callLog();
