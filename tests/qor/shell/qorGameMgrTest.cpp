@@ -15,6 +15,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
+#include "ui/role/xpRolePropertyChangeEffectManagement.h"
 #include "ui/task/qorPlotManager.h"
 
 using shelltest::ShellFixture;
@@ -215,7 +216,13 @@ TEST_F(ScreenManagerTest, ReturnToTheLoginScreenTakesTwoTicks) {
     open("CQMainSceneLayer");
     open("xpBeiBao");
     xpGuideManagement::sharedXpGuideManagement()->setGuideing(true);
+    xpGuideManagement::sharedXpGuideManagement()->queueGuide();
     qorPlotManager::setIsPlotShowing(true);
+    xpRolePropertyChangeEffectManagement* effects =
+        xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement();
+    effects->initRoleLevelUpEffext();
+    engine::Node* effectNode = effects->getEffectNode();
+    effectNode->retain();
     manager()->pushLayer("KRankLayer", 0, false);  // queued before the flag takes effect
     manager()->setIsGotoFirstLayer(true);
     engine::AudioEngine::getInstance()->clearCallLog();
@@ -229,6 +236,9 @@ TEST_F(ScreenManagerTest, ReturnToTheLoginScreenTakesTwoTicks) {
     EXPECT_EQ(TestScreen::s_nAlive, 2);  // off the root layer, still known until the pops run
     EXPECT_FALSE(isOnRoot(manager()->getLayer("CQMainSceneLayer")));
     EXPECT_FALSE(xpGuideManagement::sharedXpGuideManagement()->isGuideing());
+    EXPECT_EQ(xpGuideManagement::sharedXpGuideManagement()->getQueuedGuideCount(), 0);  // dropped too
+    EXPECT_NE(effects->getEffectNode(), effectNode);  // the level-up effect starts afresh
+    effectNode->release();
     EXPECT_FALSE(qorPlotManager::getIsPlotShowing());
     EXPECT_EQ(CQDataGlobal::sharedData()->getDnsState(), 2);
     EXPECT_EQ(CQDataGlobal::sharedData()->getCurrLoginPath(), 1);
