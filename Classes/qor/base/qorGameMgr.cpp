@@ -1,9 +1,8 @@
 #include "qor/base/qorGameMgr.h"
 
-#include "engine/actions/Call.h"
+#include "engine/actions/CallNode.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
-#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
@@ -342,7 +341,10 @@ void qorGameMgr::closeLayer(const std::string& name, bool fade) {
         }
     } else {
         layer->removeFromParentAndCleanup(true);
+        // Let the screen go first, so that the textures it alone used are dropped too.
+        layer->release();
         removeUnUseTexture();
+        return;
     }
     layer->release();
 }
@@ -438,7 +440,14 @@ void qorGameMgr::fadeOut(engine::Node* node) {
     }
     node->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(0.2f, 1.1f), engine::FadeOut::create(0.2f)),
-        engine::RemoveSelf::create(), engine::Call::create(this, &qorGameMgr::removeUnUseTexture)));
+        engine::CallNode::create(this, &qorGameMgr::fadeOutEnded)));
+}
+
+void qorGameMgr::fadeOutEnded(engine::Node* node) {
+    // The removal stops the node's actions, this one included, and the node
+    // lives until the action step ends: the textures are cleaned on the next tick.
+    node->removeFromParentAndCleanup(true);
+    m_bTextureCleanUpDue = true;
 }
 
 void qorGameMgr::removeUnUseTexture() {
@@ -448,6 +457,10 @@ void qorGameMgr::removeUnUseTexture() {
 // --- tick -------------------------------------------------------------------------------------------
 
 void qorGameMgr::tick() {
+    if (m_bTextureCleanUpDue) {
+        m_bTextureCleanUpDue = false;
+        removeUnUseTexture();
+    }
     if (m_bIsGotoFirstLayer) {
         NotifyManager::shareNotifyManager()->closeAllCircleLoading();
         qorPlotManager::setIsPlotShowing(false);

@@ -81,7 +81,8 @@ class qorGameMgr : public engine::Object {
 
     // Opening: scale 0 -> 1.1 -> 1.0 in 0.3 s with a 0.4 s fade-in.
     void fadeIn(engine::Node* node);
-    // Closing: scale to 1.1 and fade out in 0.2 s, then removal and texture clean-up.
+    // Closing: scale to 1.1 and fade out in 0.2 s, then removal; the unused
+    // textures are dropped on the next tick, once the node is gone.
     void fadeOut(engine::Node* node);
     void removeUnUseTexture();
 
@@ -105,10 +106,12 @@ class qorGameMgr : public engine::Object {
     void popOperation(const std::string& name, bool fade);
     // Closes the newest open instance under the name; nothing when not open.
     void closeLayer(const std::string& name, bool fade);
+    void fadeOutEnded(engine::Node* node);
     engine::Array* openInstances(const std::string& name) const;
 
     bool m_bIsGotoFirstLayer = false;
     bool m_bFirstUse = true;
+    bool m_bTextureCleanUpDue = false;           // a fade-out ended
     engine::Scene* m_pScene = nullptr;           // retained
     qorSysGameLayer* m_pSysGameLayer = nullptr;  // retained
     engine::Dictionary* m_pLayerInfoDict;        // name -> qorLayerInfoNode

@@ -12,6 +12,8 @@
 #include "engine/base/Assert.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Tintable.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Textures.h"
 #include "net/socket/qorNetConnect.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -54,6 +56,14 @@ class InitedScreen : public qorUiTouchLayer {
 };
 bool InitedScreen::s_bInitSucceeds = true;
 int InitedScreen::s_nAlive = 0;
+
+// A screen showing one picture that nothing else uses.
+const char* const kPicture = "ui/common/loading.png";
+engine::Layer* createPictureScreen() {
+    TestScreen* screen = TestScreen::create();
+    screen->addChild(engine::Sprite::create(kPicture));
+    return screen;
+}
 
 class ScreenManagerTest : public ShellFixture {
   protected:
@@ -317,4 +327,20 @@ TEST_F(ScreenManagerTest, ScreenCreatorsInitialiseAndAutoreleaseOrDelete) {
     engine::PoolManager::drainMainPool();
     EXPECT_EQ(InitedScreen::s_nAlive, 0);
     InitedScreen::s_bInitSucceeds = true;
+}
+
+TEST_F(ScreenManagerTest, ClosingDropsTheTexturesOnlyTheClosedScreenUsed) {
+    manager()->registerLayerCreateFunc("PictureScreen", &createPictureScreen);
+    engine::Textures& textures = engine::Textures::getInstance();
+    for (bool fade : {false, true}) {
+        open("PictureScreen");
+        engine::PoolManager::drainMainPool();
+        ASSERT_NE(textures.textureForKey(kPicture), nullptr);
+        manager()->popLayerAtOnce("PictureScreen", fade);
+        if (fade) {
+            EXPECT_NE(textures.textureForKey(kPicture), nullptr);  // shown until the fade ends
+            frames(14);
+        }
+        EXPECT_EQ(textures.textureForKey(kPicture), nullptr) << fade;
+    }
 }
