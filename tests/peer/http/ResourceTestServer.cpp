@@ -133,6 +133,11 @@ void ResourceTestServer::reRequestNext(const std::vector<std::string>& names) {
     m_setReRequest.insert(names.begin(), names.end());
 }
 
+void ResourceTestServer::reRequestAlways(const std::vector<std::string>& names) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_setReRequestAlways.insert(names.begin(), names.end());
+}
+
 std::vector<std::vector<std::string>> ResourceTestServer::posts() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_vPosts;
@@ -261,6 +266,7 @@ HttpTestReply ResourceTestServer::answerFiles(const std::vector<std::string>& na
             escaping = true;
         }
         again.swap(m_setReRequest);
+        again.insert(m_setReRequestAlways.begin(), m_setReRequestAlways.end());
     }
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> reNames;

@@ -46,6 +46,8 @@ class ResourceTestServer {
     void failFiles(Fault fault, int n = 1);
     // In the next file reply these names are not sent but asked for again.
     void reRequestNext(const std::vector<std::string>& names);
+    // In every file reply from now on these names are not sent but asked for again.
+    void reRequestAlways(const std::vector<std::string>& names);
 
     // The decoded names of every POST so far, in order.
     std::vector<std::vector<std::string>> posts() const;
@@ -80,6 +82,7 @@ class ResourceTestServer {
     std::deque<Fault> m_dqDnsFaults;
     std::deque<Fault> m_dqFileFaults;
     std::set<std::string> m_setReRequest;
+    std::set<std::string> m_setReRequestAlways;
     std::vector<std::vector<std::string>> m_vPosts;
     size_t m_uDnsCount = 0;
 };

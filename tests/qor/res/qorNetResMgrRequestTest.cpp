@@ -169,16 +169,18 @@ TEST_F(ResRequestTest, ReRequestedNamesGoOutInOnePost) {
 
 TEST_F(ResRequestTest, ServerThatKeepsAskingForAnUnawaitedNameIsBounded) {
     startReady();
+    // Every reply asks for the name again, whenever the worker gets to it.
+    server().reRequestAlways({"k/x.txt"});
     registerFile("k/x.txt");
     frame();
     // Delivered another way while the POST is out: nobody waits for it any more.
+    // The reply is handled on the main thread, so this always comes first.
     RESOURCE_SendRequestRes reply;
     const std::string raw = std::string("\x00\x01\x00\x07k/x.txt\x00\x00\x00\x01X", 16);
     reply.setResBytes(DynArray<signed char>(reinterpret_cast<const signed char*>(raw.data()),
                                             static_cast<int>(raw.size())));
     mgr()->receiveNetRes(&reply);
     for (int i = 0; i < qorNetResMgr::kMaxFileAttempts + 3; ++i) {
-        server().reRequestNext({"k/x.txt"});
         settle();
     }
     EXPECT_EQ(newPosts().size(), static_cast<size_t>(qorNetResMgr::kMaxFileAttempts));
