@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a sanitizer tree (AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test, then builds the fuzz
-# targets with clang and gives each a short run.
+# UndefinedBehaviorSanitizer) and runs every test, runs the network tests
+# again in a ThreadSanitizer tree, then builds the fuzz targets with clang
+# and gives each a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
