@@ -417,56 +417,37 @@ DynArray<signed char> Segment::readBytes() {
     return value;
 }
 
-DynArray<short> Segment::readShorts() {
+template <typename T, typename ReadElement>
+DynArray<T> Segment::readNumbers(int width, ReadElement readElement) {
     if (!has(3)) {
         m_iReadPos = m_arrData.length();
-        return DynArray<short>(0);
+        return DynArray<T>(0);
     }
     ++m_iReadPos;
     const int count = u16();
-    if (!has(2LL * count)) {
+    if (!has(static_cast<long long>(width) * count)) {
         m_iReadPos = m_arrData.length();
-        return DynArray<short>(0);
+        return DynArray<T>(0);
     }
-    DynArray<short> value(count);
-    for (int i = 0; i < count; ++i) value.getPtr()[i] = static_cast<short>(u16());
+    DynArray<T> value(count);
+    for (int i = 0; i < count; ++i) value.getPtr()[i] = readElement();
     return value;
+}
+
+DynArray<short> Segment::readShorts() {
+    return readNumbers<short>(2, [this] { return static_cast<short>(u16()); });
 }
 
 DynArray<int> Segment::readInts() {
-    if (!has(3)) {
-        m_iReadPos = m_arrData.length();
-        return DynArray<int>(0);
-    }
-    ++m_iReadPos;
-    const int count = u16();
-    if (!has(4LL * count)) {
-        m_iReadPos = m_arrData.length();
-        return DynArray<int>(0);
-    }
-    DynArray<int> value(count);
-    for (int i = 0; i < count; ++i) value.getPtr()[i] = s32();
-    return value;
+    return readNumbers<int>(4, [this] { return s32(); });
 }
 
 DynArray<long long> Segment::readLongs() {
-    if (!has(3)) {
-        m_iReadPos = m_arrData.length();
-        return DynArray<long long>(0);
-    }
-    ++m_iReadPos;
-    const int count = u16();
-    if (!has(8LL * count)) {
-        m_iReadPos = m_arrData.length();
-        return DynArray<long long>(0);
-    }
-    DynArray<long long> value(count);
-    for (int i = 0; i < count; ++i) {
+    return readNumbers<long long>(8, [this] {
         const uint64_t high = static_cast<uint32_t>(s32());
         const uint64_t low = static_cast<uint32_t>(s32());
-        value.getPtr()[i] = static_cast<long long>((high << 32) | low);
-    }
-    return value;
+        return static_cast<long long>((high << 32) | low);
+    });
 }
 
 DynArray<String> Segment::readStrings() {

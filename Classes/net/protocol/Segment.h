@@ -105,6 +105,11 @@ class Segment : public Object {
     int u8();
     int u16();
     int s32();
+    // A tagged array of fixed-width numbers: tag, 16-bit count, then count
+    // elements of width bytes each read by readElement; empty (and the rest
+    // of the packet skipped) when the packet cannot hold them.
+    template <typename T, typename ReadElement>
+    DynArray<T> readNumbers(int width, ReadElement readElement);
     void writeTag(int type);
     void writeText(const std::string& text);
 
