@@ -1,5 +1,5 @@
 // How a label is drawn: the font name handed to the engine's label, its size
-// and its colour. A plain copyable value.
+// and its colour. A plain copyable value; copies are independent.
 #pragma once
 
 #include <string>
@@ -10,14 +10,17 @@ class qorFontSetting {
   public:
     // No name, size 0, black.
     qorFontSetting() = default;
+    qorFontSetting(const qorFontSetting&) = default;
+    qorFontSetting& operator=(const qorFontSetting&) = default;
+    virtual ~qorFontSetting() = default;
 
-    const char* getFontType() const { return m_strFontType.c_str(); }
+    virtual const char* getFontType() const { return m_strFontType.c_str(); }
     // A null name is stored as "".
-    void setFontType(const char* type) { m_strFontType = type ? type : ""; }
-    float getFontSize() const { return m_fFontSize; }
-    void setFontSize(float size) { m_fFontSize = size; }
-    const engine::Color3& getFontColor() const { return m_tFontColor; }
-    void setFontColor(const engine::Color3& color) { m_tFontColor = color; }
+    virtual void setFontType(const char* type) { m_strFontType = type ? type : ""; }
+    virtual float getFontSize() const { return m_fFontSize; }
+    virtual void setFontSize(float size) { m_fFontSize = size; }
+    virtual const engine::Color3& getFontColor() const { return m_tFontColor; }
+    virtual void setFontColor(const engine::Color3& color) { m_tFontColor = color; }
 
   private:
     // A copy, so that a setting outlives the document it was read from.

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Writes the widget kit's small pictures: one row of the table per picture.
+
+Each row names where the picture goes (the shipped resources or the test
+fixtures), its path there, its size and its look. Looks are drawn so that the
+parts a widget cuts out of a picture tell apart in pixels. Run from anywhere:
+
+    python3 tools/uires/uires.py
+
+The pictures are committed; run it again after changing a row.
+"""
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+PLACES = {
+    "res": os.path.join(ROOT, "Resources"),
+    "fixture": os.path.join(ROOT, "tests", "fixtures"),
+}
+
+RED = (255, 0, 0, 255)
+GREEN = (0, 200, 0, 255)
+BLUE = (0, 0, 255, 255)
+CLEAR = (0, 0, 0, 0)
+
+
+def halves_across(w, h):
+    """Left half blue with a red edge two pixels wide at x 0; right half green."""
+    return [[RED if x < 2 else BLUE if x < w // 2 else GREEN for x in range(w)] for y in range(h)]
+
+
+def halves_down(w, h):
+    """Top half blue with a red edge two pixels high at the top row; bottom half green."""
+    return [[RED if y < 2 else BLUE if y < h // 2 else GREEN for x in range(w)] for y in range(h)]
+
+
+# Segments a..g of a seven-segment digit: a top, b top right, c bottom right,
+# d bottom, e bottom left, f top left, g middle.
+SEGMENTS = {
+    "-": "g", "+": "gv", "/": "s",
+    "0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg",
+    "5": "acdfg", "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg",
+}
+
+
+def digit_tile(ch, w, h, colour):
+    px = [[CLEAR] * w for _ in range(h)]
+    t = max(2, w // 8)
+    left, right = t, w - 2 * t
+    top, mid, bottom = t, h // 2 - t // 2, h - 2 * t
+
+    def fill(x0, y0, x1, y1):
+        for y in range(max(0, y0), min(h, y1)):
+            for x in range(max(0, x0), min(w, x1)):
+                px[y][x] = colour
+
+    for s in SEGMENTS.get(ch, ""):
+        if s == "a":
+            fill(left, top, right + t, top + t)
+        elif s == "b":
+            fill(right, top, right + t, mid + t)
+        elif s == "c":
+            fill(right, mid, right + t, bottom + t)
+        elif s == "d":
+            fill(left, bottom, right + t, bottom + t)
+        elif s == "e":
+            fill(left, mid, left + t, bottom + t)
+        elif s == "f":
+            fill(left, top, left + t, mid + t)
+        elif s == "g":
+            fill(left, mid, right + t, mid + t)
+        elif s == "v":
+            fill(w // 2 - t // 2, top + t, w // 2 + t - t // 2, bottom)
+        elif s == "s":
+            for y in range(top, bottom + t):
+                x = right - (right - left) * (y - top) // max(1, bottom - top)
+                fill(x, y, x + t, y + 1)
+    return px
+
+
+def digit_strip(chars):
+    """One row of seven-segment tiles, one per character, in a warm yellow."""
+    def draw(w, h):
+        tile = w // len(chars)
+        rows = [[] for _ in range(h)]
+        for ch in chars:
+            t = digit_tile(ch, tile, h, (255, 220, 40, 255))
+            for y in range(h):
+                rows[y].extend(t[y])
+        return rows
+    return draw
+
+
+def bar_frame(w, h):
+    """A dark trough: light border on the top, the bottom and the left end."""
+    edge, inside = (170, 150, 110, 255), (30, 24, 20, 255)
+    return [[edge if y == 0 or y == h - 1 or x == 0 else inside for x in range(w)] for y in range(h)]
+
+
+def bar_fill(w, h):
+    """An orange filling, lighter at the top; a darker left end two pixels wide."""
+    rows = []
+    for y in range(h):
+        g = 160 - 90 * y // max(1, h - 1)
+        row = []
+        for x in range(w):
+            row.append((150, 60, 0, 255) if x < 2 else (250, g, 20, 255))
+        rows.append(row)
+    return rows
+
+
+def glow(w, h):
+    """A pale yellow spot fading out from its centre."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2
+            a = max(0, int(255 * (1 - d)))
+            row.append((255, 250, 180, a))
+        rows.append(row)
+    return rows
+
+
+TABLE = [
+    # place, path, width, height, look
+    ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
+    ("fixture", "ui/stretch_down_20x40.png", 20, 40, halves_down),
+    ("fixture", "ui/digits_24x28.png", 264, 28, digit_strip("-0123456789")),
+    ("fixture", "ui/digits_slash_24x28.png", 264, 28, digit_strip("0123456789/")),
+    ("fixture", "ui/bar_end_12x30.png", 12, 30, glow),
+    ("res", "ui/loading/ui_loading03_282x27.png", 282, 27, bar_frame),
+    ("res", "ui/loading/ui_loading01_280x25.png", 280, 25, bar_fill),
+]
+
+
+def png(w, h, rows):
+    raw = b"".join(b"\0" + b"".join(struct.pack("4B", *p) for p in row) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    head = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def main():
+    for place, path, w, h, look in TABLE:
+        rows = look(w, h)
+        assert len(rows) == h and all(len(r) == w for r in rows), path
+        out = os.path.join(PLACES[place], path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "wb") as f:
+            f.write(png(w, h, rows))
+        print(os.path.relpath(out, ROOT))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
