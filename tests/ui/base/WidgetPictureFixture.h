@@ -1,7 +1,7 @@
 // Fixture for the widget tests that look at pixels: the notice fixture's
-// director, clock and resources, with the software renderer drawing every
-// frame. snapshot() draws one frame and, when WIDGET_PICTURE_DIR is set,
-// saves it there as <name>.png for a person to look at.
+// director, clock and resources. snapshot() puts the software renderer under
+// the director, draws one frame and, when WIDGET_PICTURE_DIR is set, saves it
+// there as <name>.png for a person to look at.
 #pragma once
 
 #include <cstdlib>
@@ -15,12 +15,8 @@ namespace widgettest {
 
 class WidgetPictureFixture : public noticetest::NoticeFixture {
   protected:
-    void SetUp() override {
-        NoticeFixture::SetUp();
-        engine::Renderer::instance().installIntoDirector();
-    }
-
     void snapshot(const std::string& name) {
+        engine::Renderer::instance().installIntoDirector();
         frames(1);
         if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
             director()->frame().savePng(std::string(dir) + "/" + name + ".png");
