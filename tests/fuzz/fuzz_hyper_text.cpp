@@ -34,11 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Array* labels = layer->getLabels();
     if (labels->count() != layer->getChildrenCount()) std::abort();
     for (unsigned int i = 0; i < labels->count(); ++i) {
-        labelBytes += std::string(static_cast<engine::TtfLabel*>(labels->objectAtIndex(i))->getString()).size();
+        labelBytes +=
+            std::string(static_cast<engine::TtfLabel*>(labels->objectAtIndex(i))->getString()).size();
     }
     if (labelBytes > elementBytes || elementBytes - labelBytes > newlines) std::abort();
     const engine::Size box = layer->getContentSize();
-    if (!std::isfinite(box.width) || !std::isfinite(box.height) || box.width < 0 || box.height < 0) std::abort();
+    if (!std::isfinite(box.width) || !std::isfinite(box.height) || box.width < 0 || box.height < 0)
+        std::abort();
 
     layer->setTextColor(engine::Color3(255, 0, 0));
     layer->setText("<cff0000>done</c>");

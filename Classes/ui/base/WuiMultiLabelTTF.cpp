@@ -7,19 +7,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/label/TtfLabel.h"
-
-namespace {
-
-// Bytes of the character that starts with lead; a stray continuation byte
-// counts with the three after it.
-size_t charBytes(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC0 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    return 4;
-}
-
-}  // namespace
+#include "ui/base/uiUtf8Step.h"
 
 WuiMultiLabelTTF* WuiMultiLabelTTF::labelWithString(const char* text, const char* fontName, float fontSize) {
     WuiMultiLabelTTF* label = new WuiMultiLabelTTF();
@@ -45,7 +33,8 @@ bool WuiMultiLabelTTF::initWithString(const char* text, const char* fontName, fl
     float height = 0;
     for (unsigned int i = 0; i < pieces->count(); ++i) {
         auto* piece = static_cast<engine::String*>(pieces->objectAtIndex(i));
-        engine::TtfLabel* label = engine::TtfLabel::create(piece->getCString(), m_strFontName.c_str(), fontSize);
+        engine::TtfLabel* label =
+            engine::TtfLabel::create(piece->getCString(), m_strFontName.c_str(), fontSize);
         if (label == nullptr) continue;
         label->setAnchorPoint(engine::Point(0, 0));
         label->setPosition(x, 0);
@@ -57,7 +46,9 @@ bool WuiMultiLabelTTF::initWithString(const char* text, const char* fontName, fl
     return true;
 }
 
-void WuiMultiLabelTTF::setString(const char* text) { initWithString(text, m_strFontName.c_str(), m_fFontSize); }
+void WuiMultiLabelTTF::setString(const char* text) {
+    initWithString(text, m_strFontName.c_str(), m_fFontSize);
+}
 
 void WuiMultiLabelTTF::setOpacity(unsigned char opacity) {
     engine::Tintable::setOpacity(opacity);
@@ -80,7 +71,7 @@ engine::Array* WuiMultiLabelTTF::transToArray(const char* text) {
     std::string piece;
     size_t at = 0;
     while (at < length) {
-        size_t take = charBytes(static_cast<unsigned char>(text[at]));
+        size_t take = uiUtf8Step::charBytes(static_cast<unsigned char>(text[at]));
         if (take > length - at) take = length - at;
         piece.append(text + at, take);
         at += take;

@@ -10,17 +10,9 @@
 #include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
 #include "ui/base/HTType.h"
+#include "ui/base/uiUtf8Step.h"
 
 namespace {
-
-// Bytes of the character that starts with lead; a stray continuation byte
-// counts as four.
-size_t charBytes(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC0 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    return 4;
-}
 
 engine::Array* retainedArray() {
     engine::Array* array = engine::Array::create();
@@ -30,8 +22,8 @@ engine::Array* retainedArray() {
 
 }  // namespace
 
-qorHyperTextLayer* qorHyperTextLayer::create(const char* text, int width, const char* fontName, float fontSize,
-                                             bool hang) {
+qorHyperTextLayer* qorHyperTextLayer::create(const char* text, int width, const char* fontName,
+                                             float fontSize, bool hang) {
     qorHyperTextLayer* layer = new qorHyperTextLayer();
     layer->init();
     layer->m_bHang = hang;
@@ -81,7 +73,8 @@ engine::Color3 qorHyperTextLayer::str2Color3B(const char* spec) {
     const long value = spec != nullptr ? std::strtol(spec, nullptr, 16) : 0;
     const unsigned long bits = static_cast<unsigned long>(value);
     return engine::Color3(static_cast<unsigned char>((bits >> 16) & 0xFF),
-                          static_cast<unsigned char>((bits >> 8) & 0xFF), static_cast<unsigned char>(bits & 0xFF));
+                          static_cast<unsigned char>((bits >> 8) & 0xFF),
+                          static_cast<unsigned char>(bits & 0xFF));
 }
 
 void qorHyperTextLayer::initSizeOfChar(int width, const char* fontName, float fontSize) {
@@ -145,7 +138,8 @@ void qorHyperTextLayer::mergeHyperText() {
     HTType* previous = nullptr;
     for (unsigned int i = 0; i < m_pElements->count(); ++i) {
         HTType* element = static_cast<HTType*>(m_pElements->objectAtIndex(i));
-        if (previous != nullptr && previous->getType() == HTType::kString && element->getType() == HTType::kString) {
+        if (previous != nullptr && previous->getType() == HTType::kString &&
+            element->getType() == HTType::kString) {
             previous->setString(previous->getString() + element->getString());
             continue;
         }
@@ -159,7 +153,8 @@ void qorHyperTextLayer::mergeHyperText() {
 
 int qorHyperTextLayer::measure(const std::string& text) const {
     const float size = std::trunc(m_fFontSize);
-    return int(engine::measureText(text.c_str(), m_strFontName.c_str(), size, engine::TextAlignment::Left).width);
+    return int(
+        engine::measureText(text.c_str(), m_strFontName.c_str(), size, engine::TextAlignment::Left).width);
 }
 
 int qorHyperTextLayer::calcCharsOfWidth(const char* s, int maxWidth, int& outWidth) const {
@@ -172,7 +167,8 @@ int qorHyperTextLayer::calcCharsOfWidth(const char* s, int maxWidth, int& outWid
             outWidth = maxWidth;
             return int(count + 1);
         }
-        const size_t step = std::min(charBytes(static_cast<unsigned char>(s[count])), length - count);
+        const size_t step =
+            std::min(uiUtf8Step::charBytes(static_cast<unsigned char>(s[count])), length - count);
         count += step;
         outWidth = measure(std::string(s, count));
         if (outWidth < maxWidth) continue;
@@ -209,7 +205,8 @@ engine::Size qorHyperTextLayer::createContent(int width, const char* fontName, f
                     continue;
                 }
                 // Nothing fits on an empty line: it takes one whole character anyway.
-                const size_t step = std::min(charBytes(static_cast<unsigned char>(text[offset])), text.size() - offset);
+                const size_t step = std::min(uiUtf8Step::charBytes(static_cast<unsigned char>(text[offset])),
+                                             text.size() - offset);
                 n = int(step);
                 measured = text[offset] == '\n' ? remaining : measure(text.substr(offset, step));
             }

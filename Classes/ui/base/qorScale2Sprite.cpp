@@ -19,7 +19,9 @@ qorScale2Sprite* build(Init init) {
     return sprite;
 }
 
-float ratio(float length, float natural) { return natural > 0 ? length / natural : 0.0f; }
+float ratio(float length, float natural) {
+    return natural > 0 ? length / natural : 0.0f;
+}
 
 }  // namespace
 
@@ -54,13 +56,7 @@ bool qorScale2Sprite::initWithFile(const char* image, int axis) {
     engine::Sprite* begin = engine::Sprite::createWithTexture(texture, cap);
     engine::Sprite* centre = engine::Sprite::createWithTexture(texture, middle);
     engine::Sprite* end = engine::Sprite::createWithTexture(texture, cap);
-    if (begin == nullptr || centre == nullptr || end == nullptr) return false;
-    if (axis == kHorizontal) {
-        end->setFlipX(true);
-    } else {
-        end->setFlipY(true);
-    }
-    return initWithSprite(begin, centre, end);
+    return initWithMirroredEnd(begin, centre, end);
 }
 
 bool qorScale2Sprite::initWithFile(const char* capImage, const char* middleImage, int axis) {
@@ -69,13 +65,18 @@ bool qorScale2Sprite::initWithFile(const char* capImage, const char* middleImage
     engine::Sprite* begin = engine::Sprite::create(capImage);
     engine::Sprite* centre = engine::Sprite::create(middleImage);
     engine::Sprite* end = engine::Sprite::create(capImage);
-    if (begin == nullptr || centre == nullptr || end == nullptr) return false;
-    if (axis == kHorizontal) {
+    return initWithMirroredEnd(begin, centre, end);
+}
+
+bool qorScale2Sprite::initWithMirroredEnd(engine::Sprite* begin, engine::Sprite* middle,
+                                          engine::Sprite* end) {
+    if (begin == nullptr || middle == nullptr || end == nullptr) return false;
+    if (m_nAxis == kHorizontal) {
         end->setFlipX(true);
     } else {
         end->setFlipY(true);
     }
-    return initWithSprite(begin, centre, end);
+    return initWithSprite(begin, middle, end);
 }
 
 bool qorScale2Sprite::initWithSprite(engine::Sprite* begin, engine::Sprite* middle, engine::Sprite* end) {

@@ -49,6 +49,9 @@ class qorScale2Sprite : public engine::TintNode {
     int getAxis() const { return m_nAxis; }
 
   private:
+    // Mirrors the end cap along the axis, then initWithSprite; false when a piece is missing.
+    bool initWithMirroredEnd(engine::Sprite* begin, engine::Sprite* middle, engine::Sprite* end);
+
     engine::Sprite* m_pBegin = nullptr;
     engine::Sprite* m_pMiddle = nullptr;
     engine::Sprite* m_pEnd = nullptr;

@@ -11,8 +11,8 @@ class qorUiLabelAtlas : public engine::AtlasLabel {
   public:
     // Shows the map string itself at first; startChar is not used. Null when
     // the picture cannot be loaded or the map is null.
-    static qorUiLabelAtlas* create(const char* mapString, const char* charMapFile, int itemWidth, int itemHeight,
-                                   int startChar);
+    static qorUiLabelAtlas* create(const char* mapString, const char* charMapFile, int itemWidth,
+                                   int itemHeight, int startChar);
 
     qorUiLabelAtlas() = default;
     ~qorUiLabelAtlas() override;

@@ -76,7 +76,8 @@ void qorUiProgessBar::setEndEffect(const char* image) {
 
 void qorUiProgessBar::adjustEffPos() {
     if (m_pEndEffect == nullptr || m_pBar == nullptr) return;
-    m_pEndEffect->setPosition(m_pBar->getPositionX() + m_pBar->getContentSize().width, m_pBar->getPositionY());
+    m_pEndEffect->setPosition(m_pBar->getPositionX() + m_pBar->getContentSize().width,
+                              m_pBar->getPositionY());
 }
 
 engine::Rect qorUiProgessBar::getBarBoundingBox() const {

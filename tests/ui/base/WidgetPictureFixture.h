@@ -22,8 +22,12 @@ class WidgetPictureFixture : public noticetest::NoticeFixture {
             director()->frame().savePng(std::string(dir) + "/" + name + ".png");
         }
     }
-    static engine::Color4 pixel(int x, int y) { return engine::Director::getInstance()->frame().readPixel(x, y); }
-    static std::string fixture(const std::string& name) { return std::string(TEST_FIXTURES_DIR) + "/" + name; }
+    static engine::Color4 pixel(int x, int y) {
+        return engine::Director::getInstance()->frame().readPixel(x, y);
+    }
+    static std::string fixture(const std::string& name) {
+        return std::string(TEST_FIXTURES_DIR) + "/" + name;
+    }
 };
 
 }  // namespace widgettest

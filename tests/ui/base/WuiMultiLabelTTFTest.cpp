@@ -61,7 +61,8 @@ TEST_F(WuiMultiLabelTTFTest, PiecesAreCutBetweenWholeCharactersAndLaidSideBySide
             EXPECT_EQ(std::string(piece->getString()), c.pieces[i]) << c.what;
             EXPECT_EQ(piece->getAnchorPoint(), engine::Point(0, 0)) << c.what;
             EXPECT_EQ(piece->getPosition(), engine::Point(x, 0)) << c.what << " piece " << i;
-            const engine::Size size = engine::measureText(c.pieces[i].c_str(), font, 18, engine::TextAlignment::Left);
+            const engine::Size size =
+                engine::measureText(c.pieces[i].c_str(), font, 18, engine::TextAlignment::Left);
             x += size.width;
             height = size.height;
         }
@@ -102,7 +103,8 @@ TEST_F(WuiMultiLabelTTFTest, ColourAndOpacityAreStoredAndNotCarriedToNewText) {
 
 TEST_F(WuiMultiLabelTTFTest, PictureOfOneLongLineReadsAsOneLabel) {
     const std::string text = u8"Reward: " + repeat(u8"金币", 10) + u8" and 25 gems, " + repeat(u8"经验", 6);
-    WuiMultiLabelTTF* label = WuiMultiLabelTTF::labelWithString(text.c_str(), qorUtil::getFontNameChinese(), 18);
+    WuiMultiLabelTTF* label =
+        WuiMultiLabelTTF::labelWithString(text.c_str(), qorUtil::getFontNameChinese(), 18);
     ASSERT_NE(label, nullptr);
     ASSERT_GE(label->getChildrenCount(), 3u);
     label->setPosition(20, 300);

@@ -33,7 +33,8 @@ class qorHyperTextLayerTest : public widgettest::WidgetPictureFixture {
     }
     static std::vector<std::string> texts(qorHyperTextLayer* layer) {
         std::vector<std::string> out;
-        for (unsigned int i = 0; i < layer->getLabels()->count(); ++i) out.push_back(label(layer, i)->getString());
+        for (unsigned int i = 0; i < layer->getLabels()->count(); ++i)
+            out.push_back(label(layer, i)->getString());
         return out;
     }
 };
@@ -48,12 +49,16 @@ struct Element {
 };
 
 std::ostream& operator<<(std::ostream& out, const Element& e) {
-    return out << "{" << e.type << " \"" << e.text << "\" " << int(e.colour.r) << "," << int(e.colour.g) << ","
-               << int(e.colour.b) << "}";
+    return out << "{" << e.type << " \"" << e.text << "\" " << int(e.colour.r) << "," << int(e.colour.g)
+               << "," << int(e.colour.b) << "}";
 }
 
-Element plain(const std::string& text) { return {HTType::kString, text, Color3()}; }
-Element run(const std::string& text, Color3 colour) { return {HTType::kColor, text, colour}; }
+Element plain(const std::string& text) {
+    return {HTType::kString, text, Color3()};
+}
+Element run(const std::string& text, Color3 colour) {
+    return {HTType::kColor, text, colour};
+}
 
 std::vector<Element> elements(qorHyperTextLayer* layer) {
     std::vector<Element> out;
@@ -105,10 +110,16 @@ TEST_F(qorHyperTextLayerTest, MarkupGrammar) {
         const char* spec;
         Color3 want;
     };
-    const Colour colours[] = {{"ff0000", kRed},        {"00FF00", kGreen},  {"0x0000ff", Color3(0, 0, 255)},
-                              {" 123456", Color3(0x12, 0x34, 0x56)}, {"12345678", Color3(0x34, 0x56, 0x78)},
-                              {"", kBlack},            {"zz", kBlack},      {"-1", Color3(255, 255, 255)},
-                              {"ab12zz", Color3(0, 0xab, 0x12)},    {nullptr, kBlack}};
+    const Colour colours[] = {{"ff0000", kRed},
+                              {"00FF00", kGreen},
+                              {"0x0000ff", Color3(0, 0, 255)},
+                              {" 123456", Color3(0x12, 0x34, 0x56)},
+                              {"12345678", Color3(0x34, 0x56, 0x78)},
+                              {"", kBlack},
+                              {"zz", kBlack},
+                              {"-1", Color3(255, 255, 255)},
+                              {"ab12zz", Color3(0, 0xab, 0x12)},
+                              {nullptr, kBlack}};
     for (const Colour& c : colours) {
         EXPECT_EQ(qorHyperTextLayer::str2Color3B(c.spec), c.want) << (c.spec ? c.spec : "null");
     }
@@ -127,7 +138,8 @@ TEST_F(qorHyperTextLayerTest, RunsSitSideBySideInTheirColours) {
         EXPECT_EQ(label(layer, i)->getParent(), layer) << i;
     }
     EXPECT_EQ(layer->getPlainLabels()->count(), 2u);
-    EXPECT_EQ(layer->getContentSize(), engine::Size(xs[2] + measure("C").width, h)) << "no spacing on one line";
+    EXPECT_EQ(layer->getContentSize(), engine::Size(xs[2] + measure("C").width, h))
+        << "no spacing on one line";
 
     EXPECT_EQ(make("<cff0000></c>")->getLabels()->count(), 0u) << "an empty run makes no label";
     EXPECT_EQ(make("<cff0000></c>")->getContentSize(), engine::Size(0, 0));
@@ -151,7 +163,8 @@ TEST_F(qorHyperTextLayerTest, WrapsAndBreaksLines) {
 
     qorHyperTextLayer* ended = make("abc\n", 300);
     ASSERT_EQ(texts(ended), (std::vector<std::string>{"abc"}));
-    EXPECT_EQ(ended->getContentSize(), engine::Size(300, h)) << "a newline line is full width, no spacing after";
+    EXPECT_EQ(ended->getContentSize(), engine::Size(300, h))
+        << "a newline line is full width, no spacing after";
 
     // A piece of one element goes on right after the previous one, and a run wraps too.
     qorHyperTextLayer* mixed = make("ab<cff0000>cdefgh</c>", width);
@@ -223,8 +236,9 @@ TEST_F(qorHyperTextLayerTest, TextColourAndNewText) {
 }
 
 TEST_F(qorHyperTextLayerTest, PictureOfAWrappedRewardText) {
-    const std::string text = u8"完成任务可获得<cff0000>金币500</c>和<c00ff00>经验1200</c>，"
-                             u8"请在<cffff00>今天24点</c>前到城里找村长领取。\n第二行 plain text";
+    const std::string text =
+        u8"完成任务可获得<cff0000>金币500</c>和<c00ff00>经验1200</c>，"
+        u8"请在<cffff00>今天24点</c>前到城里找村长领取。\n第二行 plain text";
     qorHyperTextLayer* layer = make(text, 260, true);
     layer->setPosition(40, 200);
     scene()->addChild(layer);
@@ -239,8 +253,10 @@ TEST_F(qorHyperTextLayerTest, PictureOfAWrappedRewardText) {
             for (int y = y1 - int(l->getContentSize().height); y < y1; ++y) {
                 const engine::Color4 p = pixel(x, y);
                 const bool red = p.r > 128 && p.g < 60 && p.b < 60;
-                if (isRed) redInRun += red;
-                else EXPECT_FALSE(red) << "red ink outside the run at " << x << "," << y;
+                if (isRed)
+                    redInRun += red;
+                else
+                    EXPECT_FALSE(red) << "red ink outside the run at " << x << "," << y;
             }
         }
     }

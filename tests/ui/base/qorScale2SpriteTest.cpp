@@ -11,10 +11,12 @@ const engine::Color4 kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kGreen(0, 200,
 class qorScale2SpriteTest : public widgettest::WidgetPictureFixture {
   protected:
     qorScale2Sprite* across() {
-        return qorScale2Sprite::create(fixture("ui/stretch_across_40x20.png").c_str(), qorScale2Sprite::kHorizontal);
+        return qorScale2Sprite::create(fixture("ui/stretch_across_40x20.png").c_str(),
+                                       qorScale2Sprite::kHorizontal);
     }
     qorScale2Sprite* down() {
-        return qorScale2Sprite::create(fixture("ui/stretch_down_20x40.png").c_str(), qorScale2Sprite::kVertical);
+        return qorScale2Sprite::create(fixture("ui/stretch_down_20x40.png").c_str(),
+                                       qorScale2Sprite::kVertical);
     }
 };
 
@@ -28,7 +30,8 @@ void expectPieces(qorScale2Sprite* s, const Piece (&want)[3], bool across, const
         EXPECT_EQ(pieces[i]->getPosition(), engine::Point(want[i].x, want[i].y)) << what << " piece " << i;
         EXPECT_FLOAT_EQ(across ? pieces[i]->getScaleX() : pieces[i]->getScaleY(), want[i].scale)
             << what << " piece " << i;
-        EXPECT_FLOAT_EQ(across ? pieces[i]->getScaleY() : pieces[i]->getScaleX(), 1.0f) << what << " piece " << i;
+        EXPECT_FLOAT_EQ(across ? pieces[i]->getScaleY() : pieces[i]->getScaleX(), 1.0f)
+            << what << " piece " << i;
     }
 }
 
@@ -66,10 +69,8 @@ TEST_F(qorScale2SpriteTest, LengthLaysThePiecesOut) {
         Piece pieces[3];
     };
     const Case cases[] = {
-        {100, {{0, 20, 1}, {20, 20, 3}, {80, 20, 1}}},
-        {40, {{0, 20, 1}, {20, 20, 0}, {20, 20, 1}}},
-        {10, {{0, 20, 0.25f}, {5, 20, 0}, {5, 20, 0.25f}}},
-        {0, {{0, 20, 0}, {0, 20, 0}, {0, 20, 0}}},
+        {100, {{0, 20, 1}, {20, 20, 3}, {80, 20, 1}}},      {40, {{0, 20, 1}, {20, 20, 0}, {20, 20, 1}}},
+        {10, {{0, 20, 0.25f}, {5, 20, 0}, {5, 20, 0.25f}}}, {0, {{0, 20, 0}, {0, 20, 0}, {0, 20, 0}}},
         {-8, {{0, 20, 0}, {0, 20, 0}, {0, 20, 0}}},
     };
     qorScale2Sprite* s = across();
@@ -118,13 +119,13 @@ TEST_F(qorScale2SpriteTest, DrawnEndCapIsTheBeginCapMirrored) {
         int x, y;
         engine::Color4 colour;
     };
-    const Px across[] = {{100, 110, kRed},  {101, 110, kRed},  {102, 110, kBlue}, {119, 110, kBlue},
+    const Px across[] = {{100, 110, kRed},   {101, 110, kRed},   {102, 110, kBlue}, {119, 110, kBlue},
                          {120, 110, kGreen}, {179, 110, kGreen}, {180, 110, kBlue}, {197, 110, kBlue},
-                         {198, 110, kRed},  {199, 110, kRed}};
+                         {198, 110, kRed},   {199, 110, kRed}};
     for (const Px& p : across) EXPECT_EQ(pixel(p.x, p.y), p.colour) << "across x " << p.x;
     EXPECT_EQ(pixel(200, 110), engine::Color4(0, 0, 0, 255));
     // Down: red edge at the top and the bottom, green middle from y 120 to 180.
-    const Px downward[] = {{310, 199, kRed},  {310, 197, kBlue}, {310, 180, kBlue}, {310, 179, kGreen},
+    const Px downward[] = {{310, 199, kRed},   {310, 197, kBlue}, {310, 180, kBlue}, {310, 179, kGreen},
                            {310, 120, kGreen}, {310, 119, kBlue}, {310, 101, kRed},  {310, 100, kRed}};
     for (const Px& p : downward) EXPECT_EQ(pixel(p.x, p.y), p.colour) << "down y " << p.y;
 

@@ -28,7 +28,8 @@ int tileOf(const engine::Quad& q, float itemPixels = 24) {
 std::vector<int> tiles(qorUiLabelAtlas* label, float itemPixels = 24) {
     std::vector<int> out;
     engine::TextureAtlas* atlas = label->getTextureAtlas();
-    for (unsigned int i = 0; i < atlas->getTotalQuads(); ++i) out.push_back(tileOf(atlas->getQuads()[i], itemPixels));
+    for (unsigned int i = 0; i < atlas->getTotalQuads(); ++i)
+        out.push_back(tileOf(atlas->getQuads()[i], itemPixels));
     return out;
 }
 
@@ -106,7 +107,9 @@ TEST_F(qorUiLabelAtlasTest, QuadsCarryTheDisplayedColourAndDraw) {
     snapshot("atlas_damage");
     // In the picture's rows (top down) a tile's bars are: top 3-5, middle 13-15;
     // right column 18-20. Drawn at scale 2 from (100, 100).
-    auto at = [&](int tile, int column, int row) { return pixel(100 + (tile * 24 + column) * 2, 100 + (27 - row) * 2); };
+    auto at = [&](int tile, int column, int row) {
+        return pixel(100 + (tile * 24 + column) * 2, 100 + (27 - row) * 2);
+    };
     EXPECT_GT(at(0, 12, 14).r, 200) << "the minus has its middle bar";
     EXPECT_EQ(at(0, 12, 4).r, 0) << "and no top bar";
     EXPECT_GT(at(1, 19, 8).r, 200) << "the 1 has its right column";

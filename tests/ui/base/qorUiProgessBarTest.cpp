@@ -27,8 +27,8 @@ class qorUiProgessBarTest : public widgettest::WidgetPictureFixture {
     static qorUiProgessBar* loadingBar() {
         qorUiProgessBar* bar = qorUiProgessBar::create();
         if (bar == nullptr) return nullptr;
-        if (!bar->initWith("ui/loading/ui_loading03_282x27.png", 282, "ui/loading/ui_loading01_280x25.png", 280,
-                           engine::Point(1, 0)))
+        if (!bar->initWith("ui/loading/ui_loading03_282x27.png", 282, "ui/loading/ui_loading01_280x25.png",
+                           280, engine::Point(1, 0)))
             return nullptr;
         return bar;
     }
@@ -67,7 +67,8 @@ TEST_F(qorUiProgessBarTest, PercentSetsTheFillingAndMovesTheEndEffect) {
     EXPECT_EQ(bar->getEndEffect(), nullptr);
 
     qorUiProgessBar* broken = qorUiProgessBar::create();
-    EXPECT_FALSE(broken->initWith("ui/none.png", 10, "ui/loading/ui_loading01_280x25.png", 10, engine::Point()));
+    EXPECT_FALSE(
+        broken->initWith("ui/none.png", 10, "ui/loading/ui_loading01_280x25.png", 10, engine::Point()));
     broken->setPercent(30);  // no bar: stored only
     EXPECT_EQ(broken->getPercent(), 30.0f);
 }
@@ -103,8 +104,8 @@ TEST_F(qorUiProgessBarTest, FakeAutoRunSlowsDownAndNeverCallsBack) {
         int update;
         float percent;
     };
-    const Step steps[] = {{1, 1},       {51, 51},     {52, 51.5f}, {100, 75.5f}, {101, 75.75f},
-                          {197, 99.75f}, {198, 100.0f}, {260, 100.0f}};
+    const Step steps[] = {{1, 1},        {51, 51},      {52, 51.5f},   {100, 75.5f},
+                          {101, 75.75f}, {197, 99.75f}, {198, 100.0f}, {260, 100.0f}};
     int done = 0;
     for (const Step& s : steps) {
         frames(s.update - done);
@@ -173,6 +174,16 @@ TEST_F(qorUiProgessBarTest, DurationRunFillsOverTimeAndDestroyDropsTheCallback) 
     seconds(0.5f);
     EXPECT_NEAR(left->getPercent(), 100.0f, 0.01f) << "the bar still fills";
     EXPECT_EQ(m_pOwner->m_nCalls, 1) << "but calls nobody";
+
+    // A zero duration is over at the first update, not a percent of 0 / 0.
+    qorUiProgessBar* instant = loadingBar();
+    ASSERT_NE(instant, nullptr);
+    instant->setPercent(0);
+    instant->setIsDurationRun(0, m_pOwner, progressbar_selector(&Owner::onDone));
+    scene()->addChild(instant);
+    frames(1);
+    EXPECT_EQ(instant->getPercent(), 100.0f);
+    EXPECT_EQ(m_pOwner->m_nCalls, 2);
 }
 
 TEST_F(qorUiProgessBarTest, ModeChosenInTheSceneWaitsForTheNextEntry) {
