@@ -53,7 +53,8 @@ bool qorHyperTextLayer::initWithHyperText(const char* text, int width, const cha
 
 void qorHyperTextLayer::setText(const char* text) {
     const std::string next = text != nullptr ? text : "";
-    if (next == m_strText) return;
+    if (m_bTextSet && next == m_strText) return;
+    m_bTextSet = true;
     m_strText = next;
     clearLists();
     removeAllChildrenWithCleanup(true);

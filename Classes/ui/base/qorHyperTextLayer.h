@@ -25,8 +25,11 @@ class qorHyperTextLayer : public engine::TintNode {
     ~qorHyperTextLayer() override;
 
     bool initWithHyperText(const char* text, int width, const char* fontName, float fontSize);
-    // Lays out a new text with the same width, font and colours; the same text changes nothing.
+    // Lays out a new text with the same width, font and colours; the text of
+    // the previous setText again changes nothing. The text given to create is
+    // not stored: the first setText always lays out (so "" clears it).
     void setText(const char* text);
+    // The text of the last setText; "" before the first.
     const std::string& getText() const { return m_strText; }
     // Recolours the plain text now and in later layouts; runs keep their colours.
     void setTextColor(const engine::Color3& colour);
@@ -61,6 +64,7 @@ class qorHyperTextLayer : public engine::TintNode {
     std::string m_strFontName;
     float m_fFontSize = 0;
     std::string m_strText;
+    bool m_bTextSet = false;
     int32_t m_nWidth = 0;
     engine::Array* m_pElements = nullptr;
     engine::Array* m_pLabels = nullptr;

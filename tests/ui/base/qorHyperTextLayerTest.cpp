@@ -233,6 +233,13 @@ TEST_F(qorHyperTextLayerTest, TextColourAndNewText) {
     layer->setText(nullptr);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
     EXPECT_EQ(layer->getContentSize(), engine::Size(0, 0));
+
+    // Clearing the text a layer was created with.
+    qorHyperTextLayer* created = make("abc");
+    EXPECT_EQ(created->getText(), "");
+    created->setText("");
+    EXPECT_EQ(created->getChildrenCount(), 0u);
+    EXPECT_EQ(created->getContentSize(), engine::Size(0, 0));
 }
 
 TEST_F(qorHyperTextLayerTest, PictureOfAWrappedRewardText) {
