@@ -139,10 +139,11 @@ extern "C" JNIEXPORT void JNICALL Java_com_tovra_wrapper_nativePayMode(JNIEnv* p
 
 extern "C" JNIEXPORT jboolean JNICALL Java_com_tovra_wrapper_nativeIsSupportFunction(JNIEnv* pEnv, jobject,
                                                                                      jstring pName) {
-    // Answered from the framework itself: the driver belongs to the main thread.
-    engine::channel::UserPlugin* pUser = engine::channel::Framework::getInstance().userPlugin();
-    return pUser != nullptr && pUser->supportsFunction(engine::jni::toString(pEnv, pName)) ? JNI_TRUE
-                                                                                           : JNI_FALSE;
+    // Answered at once on the Java thread; the framework keeps the plug-in
+    // alive for the call while the main thread may unload it.
+    return engine::channel::Framework::getInstance().userSupportsFunction(engine::jni::toString(pEnv, pName))
+               ? JNI_TRUE
+               : JNI_FALSE;
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_tovra_wrapper_nativeExcuteFunction(JNIEnv* pEnv, jobject,

@@ -36,7 +36,20 @@ bool leavesFolder(const std::string& strPath) {
 void IFileManager::initWriteablePath() {
     m_strWriteablePath = WUtil::getWriteablePath() + "/";
     if (access(m_strWriteablePath.c_str(), F_OK) != 0) {
-        mkdir(m_strWriteablePath.c_str());
+        makeRoot(m_strWriteablePath);
+    }
+}
+
+bool IFileManager::makeRoot(const std::string& strRoot) {
+    // Every folder of the path from its start, relative or absolute: the
+    // root is where mkdir's walk begins, so it cannot make the root itself.
+    for (size_t uEnd = strRoot.find('/', 1); ; uEnd = strRoot.find('/', uEnd + 1)) {
+        const std::string strFolder = strRoot.substr(0, uEnd);
+        if (!strFolder.empty() && ::mkdir(strFolder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            engine::log(u8"创建目录失败：%s, errno = %d", strFolder.c_str(), errno);
+            return false;
+        }
+        if (uEnd == std::string::npos) return true;
     }
 }
 
@@ -77,15 +90,15 @@ bool IFileManager::mkdir(const char* pPath) {
     if (pPath == nullptr || pPath[0] == '\0') {
         return false;
     }
-    engine::log("创建目录开始：%s", pPath);
-    engine::log("当前可写目录：%s", m_strWriteablePath.c_str());
+    engine::log(u8"创建目录开始：%s", pPath);
+    engine::log(u8"当前可写目录：%s", m_strWriteablePath.c_str());
 
     const std::string strPath = pPath;
     const size_t uRootLen = m_strWriteablePath.size();
     std::string strWork;
     if (strPath[0] == '/') {
         if (strPath.compare(0, uRootLen, m_strWriteablePath) != 0) {
-            engine::log("目录不可写：%s", pPath);
+            engine::log(u8"目录不可写：%s", pPath);
             return false;
         }
         strWork = strPath;
@@ -94,7 +107,7 @@ bool IFileManager::mkdir(const char* pPath) {
     }
     // A ".." segment would climb out of the writable root.
     if (leavesFolder(strWork.substr(uRootLen))) {
-        engine::log("目录不可写：%s", pPath);
+        engine::log(u8"目录不可写：%s", pPath);
         return false;
     }
 
@@ -110,10 +123,10 @@ bool IFileManager::mkdir(const char* pPath) {
                     static_cast<int>(strWork.size()));
         const std::string strFolder = bLast ? strWork : strWork.substr(0, uEnd);
         if (::mkdir(strFolder.c_str(), S_IRWXU) == 0) {
-            engine::log("创建目录成功：%s", strFolder.c_str());
+            engine::log(u8"创建目录成功：%s", strFolder.c_str());
         } else {
             const int nError = errno;
-            engine::log("创建目录失败：%s, errno = %d", strFolder.c_str(), nError);
+            engine::log(u8"创建目录失败：%s, errno = %d", strFolder.c_str(), nError);
             if (nError != EEXIST) {
                 return false;
             }

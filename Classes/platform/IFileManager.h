@@ -40,4 +40,6 @@ class IFileManager {
 
   private:
     static const char* composeInRoot(const char* pFolder, const char* pName);
+    // Makes every missing folder of the root path.
+    static bool makeRoot(const std::string& strRoot);
 };

@@ -94,7 +94,7 @@ void Framework::loadPlugins() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_tConfig.userPlugin) {
-            m_pUser.reset(new UserPlugin(*this, m_tConfig.userId, m_tConfig.userFunctions));
+            m_pUser = std::make_shared<UserPlugin>(*this, m_tConfig.userId, m_tConfig.userFunctions);
         }
         for (const std::string& key : m_tConfig.paymentKeys) {
             m_mPaymentOwned[key].reset(new PaymentPlugin(*this, key));
@@ -151,6 +151,15 @@ void Framework::deletePlugins() {
 UserPlugin* Framework::userPlugin() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_pUser.get();
+}
+
+bool Framework::userSupportsFunction(const std::string& name) const {
+    std::shared_ptr<UserPlugin> user;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        user = m_pUser;
+    }
+    return user != nullptr && user->supportsFunction(name);
 }
 
 std::map<std::string, PaymentPlugin*>* Framework::paymentPlugins() {

@@ -75,6 +75,9 @@ class Framework {
     void loadPlugins();
     void unloadPlugins();
     UserPlugin* userPlugin() const;
+    // Asks the user plug-in from any thread: the plug-in stays alive for the
+    // call even when the main thread unloads it meanwhile. False without one.
+    bool userSupportsFunction(const std::string& name) const;
     // Key -> payment plug-in; empty until the plug-ins are loaded. The map
     // belongs to the framework and stays valid (it is emptied on unload).
     std::map<std::string, PaymentPlugin*>* paymentPlugins();
@@ -125,7 +128,7 @@ class Framework {
     bool m_bInitialised = false;
     bool m_bPaying = false;
     bool m_bLoadAnswerDue = false;
-    std::unique_ptr<UserPlugin> m_pUser;
+    std::shared_ptr<UserPlugin> m_pUser;  // shared with callers on other threads
     std::map<std::string, std::unique_ptr<PaymentPlugin>> m_mPaymentOwned;
     std::map<std::string, PaymentPlugin*> m_mPayment;
     std::unique_ptr<PushPlugin> m_pPush;

@@ -88,6 +88,7 @@ Node* convert(const cJSON* item) {
             node->type = TypeNumber;
             node->valueint = clampToInt(item->valuedouble);
             node->valuefloat = static_cast<float>(item->valuedouble);
+            node->valuedouble = item->valuedouble;
             break;
         case cJSON_String:
             node->type = TypeString;
@@ -246,6 +247,7 @@ Node* createNumber(double value) {
     Node* node = newNode(TypeNumber);
     node->valueint = clampToInt(value);
     node->valuefloat = static_cast<float>(value);
+    node->valuedouble = value;
     return node;
 }
 

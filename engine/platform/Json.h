@@ -27,6 +27,7 @@ struct Node {
     char* valuestring = nullptr;  // owned; strings only
     int32_t valueint = 0;         // numbers: truncated toward zero, clamped to int32; true: 1
     float valuefloat = 0.0f;      // numbers
+    double valuedouble = 0.0;     // numbers, as read or made
     char* name = nullptr;         // owned; members of an object
 };
 

@@ -102,6 +102,24 @@ bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out) {
     return true;
 }
 
+namespace {
+
+// The libpng calls of a write, under their error jump. Nothing here is
+// changed after the jump is set and read after it is taken, so a libpng
+// error cannot leave a clobbered result behind: it simply gives false.
+bool encodeRows(png_structp png, png_infop info, FILE* f, int width, int height, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
 bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst) {
     if (!ENGINE_ASSERT(width > 0 && height > 0 && rgbaTopFirst && !path.empty())) return false;
     std::string tmp = path + ".tmp";
@@ -109,19 +127,10 @@ bool PngFile::write(const std::string& path, int width, int height, const unsign
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
     std::vector<png_bytep> rows(static_cast<size_t>(height));
-    if (png && info && !setjmp(png_jmpbuf(png))) {
-        png_init_io(png, f);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        for (int y = 0; y < height; ++y)
-            rows[size_t(y)] = const_cast<png_bytep>(rgbaTopFirst + size_t(y) * size_t(width) * 4);
-        png_write_info(png, info);
-        png_write_image(png, rows.data());
-        png_write_end(png, nullptr);
-        ok = true;
-    }
+    for (int y = 0; y < height; ++y)
+        rows[size_t(y)] = const_cast<png_bytep>(rgbaTopFirst + size_t(y) * size_t(width) * 4);
+    bool ok = png && info && encodeRows(png, info, f, width, height, rows.data());
     if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;

@@ -5,7 +5,9 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -352,6 +354,32 @@ TEST_F(ChannelSdkTest, PushResultsOfCodeZeroAreLogged) {
     Push::getInstance()->delTags();
     EXPECT_EQ(calls(), (std::vector<std::string>{"push.deleteAlias(vendor channel)",
                                                  "push.deleteTags([easy, fast])"}));
+}
+
+TEST_F(ChannelSdkTest, SupportQueryFromTheJavaThreadSurvivesUnloadsOnTheMainThread) {
+    engine::channel::Config tConfig = withPayments({});
+    tConfig.userFunctions = {"logout"};
+    Framework::getInstance().configure(tConfig);
+    Framework::getInstance().loadPlugins();
+    jstring pName = javaText("logout");
+    std::atomic<bool> bStop(false);
+    std::atomic<int> nAnswers(0);
+    std::thread tJava([&] {
+        for (int i = 0; i < 20000 && !bStop; ++i) {
+            Java_com_tovra_wrapper_nativeIsSupportFunction(env(), nullptr, pName);
+            ++nAnswers;
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        Framework::getInstance().unloadPlugins();
+        Framework::getInstance().loadPlugins();
+    }
+    bStop = true;
+    tJava.join();
+    EXPECT_GT(nAnswers.load(), 0);
+    EXPECT_EQ(Java_com_tovra_wrapper_nativeIsSupportFunction(env(), nullptr, pName), JNI_TRUE);
+    Framework::getInstance().unloadPlugins();
+    EXPECT_EQ(Java_com_tovra_wrapper_nativeIsSupportFunction(env(), nullptr, pName), JNI_FALSE);
 }
 
 }  // namespace

@@ -60,6 +60,26 @@ TEST_F(IFileManagerTest, RootComesFromTheShellAndIsCreated) {
     EXPECT_TRUE(isFolder(m_strRoot));
 }
 
+TEST_F(IFileManagerTest, WholeRootIsMadeWhetherRelativeOrAbsolute) {
+    engine::JavaShell::Device tDevice;
+    tDevice.writablePath = m_strBase + "/a/b/c";
+    engine::JavaShell::getInstance().setDevice(tDevice);
+    IFileManager::initWriteablePath();
+    EXPECT_TRUE(isFolder(m_strBase + "/a/b/c"));
+
+    char szOld[4096];
+    ASSERT_NE(getcwd(szOld, sizeof szOld), nullptr);
+    ASSERT_EQ(chdir(m_strBase.c_str()), 0);
+    tDevice.writablePath = "rel/root";
+    engine::JavaShell::getInstance().setDevice(tDevice);
+    IFileManager::initWriteablePath();
+    const bool bMade = isFolder(m_strBase + "/rel/root");
+    const bool bDoubled = isFolder(m_strBase + "/rel/root/rel");
+    ASSERT_EQ(chdir(szOld), 0);
+    EXPECT_TRUE(bMade);
+    EXPECT_FALSE(bDoubled);
+}
+
 TEST_F(IFileManagerTest, DocumentAndCachePaths) {
     EXPECT_EQ(std::string(IFileManager::GetAllFilePathInCache(nullptr)), m_strRoot + "cache");
     EXPECT_EQ(std::string(IFileManager::GetAllFilePathInCache("a.png")), m_strRoot + "cache/a.png");
@@ -79,6 +99,9 @@ TEST_F(IFileManagerTest, MkdirCreatesEachMissingFolderInsideTheRoot) {
     EXPECT_TRUE(IFileManager::mkdir("cache/a/b/"));
     EXPECT_TRUE(isFolder(m_strRoot + "cache/a/b"));
     EXPECT_TRUE(tLog.contains(m_strRoot + "cache/a"));
+    // The log takes UTF-8.
+    EXPECT_TRUE(tLog.contains(u8"创建目录开始：cache/a/b/"));
+    EXPECT_TRUE(tLog.contains(u8"创建目录成功：" + m_strRoot + "cache/a"));
     // Existing folders are passed over; an absolute path inside the root works too.
     EXPECT_TRUE(IFileManager::mkdir("cache/a/b/"));
     EXPECT_TRUE(WUtil::mkdir((m_strRoot + "cache/a/c").c_str()));
@@ -104,6 +127,7 @@ TEST_F(IFileManagerTest, MkdirRefusesPathsThatLeaveTheRoot) {
         if (!c.strMustNotExist.empty()) {
             EXPECT_FALSE(isFolder(c.strMustNotExist)) << c.strPath;
             EXPECT_TRUE(tLog.contains(c.strPath)) << c.strPath;
+            EXPECT_TRUE(tLog.contains(u8"目录不可写：" + c.strPath)) << c.strPath;
         }
     }
     EXPECT_FALSE(IFileManager::mkdir(nullptr));

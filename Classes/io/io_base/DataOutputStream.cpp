@@ -104,9 +104,21 @@ void DataOutputStream::writeString(std::string const& s) {
     writeCounted(s.data(), s.size());
 }
 
+size_t DataOutputStream::utf8CutLength(const char* bytes, size_t length, size_t max) {
+    if (length <= max) {
+        return length;
+    }
+    // Back off while the first byte left out continues a character.
+    size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return cut;
+}
+
 void DataOutputStream::writeCounted(const char* bytes, size_t length) {
     if (!ENGINE_ASSERT_IN(kSource, length <= 65535)) {
-        length = kMaxCounted;
+        length = utf8CutLength(bytes, length, kMaxCounted);
     }
     writeShort(static_cast<int>(length));
     if (length > 0) {

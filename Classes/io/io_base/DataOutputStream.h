@@ -29,10 +29,14 @@ public:
     // The text up to its first zero byte, as writeString.
     void writeUTF(String const& s) override;
     // A 16-bit byte count, then the bytes. A text longer than 65535 bytes is
-    // reported and cut to 65535, so that the count matches what follows.
+    // reported and cut after its last whole UTF-8 character within 65535
+    // bytes, so that the count matches what follows.
     void writeString(std::string const& s) override;
 
     static void writeUTF(String const& s, DataOutput* out);
+    // The length of the text cut to at most max bytes without splitting a
+    // UTF-8 character: the whole length when it fits.
+    static size_t utf8CutLength(const char* bytes, size_t length, size_t max);
 
     DataOutputStream(const DataOutputStream&) = delete;
     DataOutputStream& operator=(const DataOutputStream&) = delete;

@@ -18,7 +18,7 @@ FileInputStream::FileInputStream(std::string const& path)
     if (path[0] == '/') {
         m_pFile = std::fopen(path.c_str(), "rb");
         if (m_pFile == nullptr) {
-            engine::log("打开输入文件失败 %s", path.c_str());
+            engine::log(u8"打开输入文件失败 %s", path.c_str());
             return;
         }
         takeFileSize();

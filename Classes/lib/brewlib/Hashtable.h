@@ -65,6 +65,12 @@ class Hashtable final : public Nullable {
 
     int bucketOf(K k) const;
     static int indexIn(Bucket& bucket, K k);
+    // The default value, reset before every use, so that a write through the
+    // reference get gives for a missing key changes no later result.
+    V& freshDefault() {
+        m_default = V(0);
+        return m_default;
+    }
 
     Bucket* m_pBuckets;
     Hashcode<K> m_hash;
@@ -136,13 +142,13 @@ HashtableEntry<K, V>* Hashtable<K, V>::findEntry(K k) {
 template <typename K, typename V>
 V& Hashtable<K, V>::get(K k) {
     Entry* entry = findEntry(k);
-    return entry != nullptr ? entry->value : m_default;
+    return entry != nullptr ? entry->value : freshDefault();
 }
 
 template <typename K, typename V>
 V Hashtable<K, V>::put(K k, V v) {
     if (isNull()) {
-        return m_default;
+        return freshDefault();
     }
     if (m_nCount >= m_nBuckets * 3 / 4) {
         rehash();
@@ -155,18 +161,18 @@ V Hashtable<K, V>::put(K k, V v) {
     }
     m_pBuckets[bucketOf(k)].addElement(Entry(k, v));
     ++m_nCount;
-    return m_default;
+    return freshDefault();
 }
 
 template <typename K, typename V>
 V Hashtable<K, V>::remove(K k) {
     if (isNull()) {
-        return m_default;
+        return freshDefault();
     }
     Bucket& bucket = m_pBuckets[bucketOf(k)];
     const int i = indexIn(bucket, k);
     if (i < 0) {
-        return m_default;
+        return freshDefault();
     }
     V old = bucket[i].value;
     bucket.removeElementAt(i);

@@ -37,7 +37,8 @@ void ProtocolWriter::counted() {
 
 void ProtocolWriter::putText(const std::string& value) {
     if (!ENGINE_ASSERT(value.size() <= static_cast<size_t>(kMaxStringBytes))) {
-        m_pOut->writeString(value.substr(0, kMaxStringBytes));
+        m_pOut->writeString(value.substr(
+            0, DataOutputStream::utf8CutLength(value.data(), value.size(), kMaxStringBytes)));
         return;
     }
     m_pOut->writeString(value);

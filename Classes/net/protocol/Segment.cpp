@@ -286,7 +286,7 @@ int Segment::getNextParaType() {
     if (m_iReadPos >= m_arrData.length() - 1) {
         return -1;
     }
-    return m_arrData.getPtr()[m_iReadPos];
+    return static_cast<unsigned char>(m_arrData.getPtr()[m_iReadPos]);
 }
 
 bool Segment::readBoolean() {

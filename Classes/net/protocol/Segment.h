@@ -61,7 +61,8 @@ class Segment : public Object {
     // Reading from the read position (8 after reset). A parameter that runs past the end
     // gives 0, an empty text or an empty array and moves the position to the end.
     void reset();
-    // The type byte at the read position, or -1 once the position reaches the last byte.
+    // The type byte at the read position as an unsigned value (0 to 255), or
+    // -1 once the position reaches the last byte.
     int getNextParaType();
     bool readBoolean();
     signed char readByte();

@@ -1,11 +1,15 @@
 #include "net/socket/qorNetConnect.h"
 
+#include <map>
+#include <utility>
+
 #include "AbstractData.h"
 #include "ProtocolCreator.h"
 #include "ProtocolMessages.h"
 #include "ProtocolReader.h"
 #include "engine/base/Array.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "gameunit/Role.h"
 #include "net/socket/HeartBeatThread.h"
 #include "net/socket/NetSocketConnection.h"
@@ -28,6 +32,17 @@ const int kFloatingTextShowType = 1;
 bool skipsSendDump(const AbstractData* message) {
     return message->getMainType() == 80 || message->getMainType() == 21 || message->getSubType() == 4 ||
            message->getSubType() == 92;
+}
+
+// A received message that is dropped is logged with its pair and the reason,
+// at most once a second for each pair, so a flood cannot fill the log.
+void logDropped(int mainType, int subType, const char* reason) {
+    static std::map<std::pair<int, int>, int64_t> s_mLastLogged;
+    const int64_t now = engine::Clock::getInstance().millis();
+    auto it = s_mLastLogged.find({mainType, subType});
+    if (it != s_mLastLogged.end() && now - it->second < 1000 && now >= it->second) return;
+    s_mLastLogged[{mainType, subType}] = now;
+    engine::log("received message %d/%d dropped: %s", mainType, subType, reason);
 }
 
 qorErrProtocol* makeError(signed char subType, signed char failedMain, signed char failedSub) {
@@ -272,6 +287,7 @@ void qorNetConnect::processProtocol(ProtocolReader* reader) {
         // The server's error answer, judged by the head flag the packet layer saw.
         ERROR_ProtocolError answer;
         if (!answer.protocolReaderToAbstractData(reader)) {
+            logDropped(reader->getMainType(), reader->getSubType(), "error answer does not decode");
             return;
         }
         qorErrProtocol* error =
@@ -294,9 +310,11 @@ void qorNetConnect::processProtocol(AbstractData* message) {
 bool qorNetConnect::handleProtocol(qorNetHandleNode* node, ProtocolReader* reader) {
     AbstractData* message = ProtocolCreator::New(reader->getMainType(), reader->getSubType());
     if (message == nullptr) {
+        logDropped(reader->getMainType(), reader->getSubType(), "no message class");
         return false;
     }
     if (!message->protocolReaderToAbstractData(reader)) {
+        logDropped(reader->getMainType(), reader->getSubType(), "does not decode");
         delete message;
         return false;
     }

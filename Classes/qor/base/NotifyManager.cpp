@@ -1,6 +1,9 @@
 #include "qor/base/NotifyManager.h"
 
+#include <unordered_set>
+
 #include "engine/base/Array.h"
+#include "engine/scene/Node.h"
 #include "qor/base/ErrShowLayer.h"
 
 NotifyManager NotifyManager::m_ShareNotifyManager;
@@ -80,6 +83,34 @@ void NotifyManager::closeAllCircleLoading() {
     if (m_pErrShowLayer != nullptr) m_pErrShowLayer->closeAllCircleLoading();
 }
 
+void NotifyManager::cancelListenersWhere(const std::function<bool(engine::Object*)>& matches) {
+    for (unsigned int i = 0; i < m_pMsgQueue->count(); ++i) {
+        CQNotifyMsg* msg = static_cast<CQNotifyMsg*>(m_pMsgQueue->objectAtIndex(i));
+        if (msg->getListener() != nullptr && matches(msg->getListener())) msg->setListener(nullptr);
+    }
+    if (m_pErrShowLayer == nullptr) return;
+    CQNotifyMsg* shown[] = {m_pErrShowLayer->getNotifyMsgString(), m_pErrShowLayer->getNotifyMsgBox()};
+    for (CQNotifyMsg* msg : shown) {
+        if (msg != nullptr && msg->getListener() != nullptr && matches(msg->getListener()))
+            m_pErrShowLayer->cancleCurrentListen(msg->getListener());
+    }
+}
+
 void NotifyManager::cancleCurrentMessageBoxListener(engine::Object* listener) {
-    if (m_pErrShowLayer != nullptr) m_pErrShowLayer->cancleCurrentListen(listener);
+    if (listener == nullptr) return;
+    cancelListenersWhere([listener](engine::Object* candidate) { return candidate == listener; });
+}
+
+void NotifyManager::cancelScreenListeners(engine::Node* screen) {
+    if (screen == nullptr) return;
+    // Listeners are compared by address only: a queued listener may already be gone.
+    std::unordered_set<const engine::Object*> nodes;
+    std::vector<engine::Node*> pending{screen};
+    while (!pending.empty()) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        nodes.insert(node);
+        for (engine::Node* child : node->getChildren()) pending.push_back(child);
+    }
+    cancelListenersWhere([&nodes](engine::Object* candidate) { return nodes.count(candidate) != 0; });
 }

@@ -3,12 +3,14 @@
 // arrival order. It also forwards the busy spinner's counting to that layer.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "qor/base/CQNotifyMsg.h"
 
 namespace engine {
 class Array;
+class Node;
 }
 class ErrShowLayer;
 
@@ -40,8 +42,12 @@ class NotifyManager {
     void showCircleLoading();
     void closeCircleLoading();
     void closeAllCircleLoading();
-    // For an object about to go away: the notices on screen forget it as listener.
+    // For an object about to go away: every notice, queued or on screen,
+    // forgets it as listener.
     void cancleCurrentMessageBoxListener(engine::Object* listener);
+    // For a closing screen: every notice forgets the screen and every node
+    // under it as listener.
+    void cancelScreenListeners(engine::Node* screen);
 
     static NotifyManager m_ShareNotifyManager;
     static bool m_firstRun;
@@ -56,6 +62,8 @@ class NotifyManager {
     // not) a floating text; -1 when none.
     int findFirst(bool stringOnly) const;
     CQNotifyMsg* takeAt(int index);
+    // Clears the listener of every notice, queued or on screen, that matches.
+    void cancelListenersWhere(const std::function<bool(engine::Object*)>& matches);
 
     ErrShowLayer* m_pErrShowLayer = nullptr;
     engine::Array* m_pMsgQueue;  // of CQNotifyMsg, retained

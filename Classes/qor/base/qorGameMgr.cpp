@@ -334,6 +334,7 @@ void qorGameMgr::closeLayer(const std::string& name, bool fade) {
         }
     }
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(layer);
+    NotifyManager::shareNotifyManager()->cancelScreenListeners(layer);
     if (fade) {
         if (layer->getParent() != nullptr) {
             layer->getParent()->reorderChild(layer, kFadeOutZOrder);

@@ -131,7 +131,9 @@ namespace qorUtil {
 
 std::string atu_rtStr(const char* gbk) {
     const size_t n = gbk ? std::strlen(gbk) : 0;
-    return convert(kGbk, kUtf8, gbk, n, 2 * (n + 1));
+    // The longest UTF-8 form of a GBK byte is three bytes (0x80 is U+20AC);
+    // a two-byte character takes at most three.
+    return convert(kGbk, kUtf8, gbk, n, 3 * n + 1);
 }
 
 const char* atu_rtBuf(const char* gbk) {

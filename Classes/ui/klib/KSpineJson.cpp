@@ -79,7 +79,7 @@ void appendInteger(int32_t value, std::string& out) {
 }
 
 // Integer part, a point and precision fraction digits, truncated, never rounded.
-void appendFloat(float value, int precision, std::string& out) {
+void appendFloat(double value, int precision, std::string& out) {
     double magnitude = value;
     if (magnitude < 0) {
         out += '-';
@@ -277,6 +277,7 @@ KSpineJson KSpineJson::createValue(float value, const char* name) {
     Node* node = newNode(engine::json::TypeNumber, name);
     if (node != nullptr) {
         node->valuefloat = value;
+        node->valuedouble = value;
         node->valueint = truncToInt(value);
     }
     return KSpineJson(node);
@@ -287,6 +288,7 @@ KSpineJson KSpineJson::createValue(int value, const char* name) {
     if (node != nullptr) {
         node->valueint = value;
         node->valuefloat = static_cast<float>(value);
+        node->valuedouble = value;
     }
     return KSpineJson(node);
 }
@@ -411,6 +413,7 @@ Node* KSpineJson::cloneNode(const Node* node) {
     }
     if (node->type == engine::json::TypeNumber) {
         copy->valuefloat = node->valuefloat;
+        copy->valuedouble = node->valuedouble;
         copy->valueint = truncToInt(node->valuefloat);
     } else {
         copy->valueint = node->valueint;
@@ -453,7 +456,10 @@ void KSpineJson::printNode(const Node* node, std::string& out) {
         case engine::json::TypeFalse: out += "false"; break;
         case engine::json::TypeTrue: out += "true"; break;
         case engine::json::TypeNumber:
-            if (std::fabs(node->valuefloat - static_cast<float>(node->valueint)) > 0.000001f) {
+            if (node->valuedouble >= 2147483648.0 || node->valuedouble < -2147483648.0) {
+                // Outside the int range the clamped int says nothing: the value whole.
+                appendFloat(node->valuedouble, 4, out);
+            } else if (std::fabs(node->valuefloat - static_cast<float>(node->valueint)) > 0.000001f) {
                 appendFloat(node->valuefloat, 4, out);
             } else {
                 appendInteger(node->valueint, out);

@@ -246,4 +246,20 @@ TEST(DataStreams, OverlongStringIsCutSoTheCountMatches) {
     EXPECT_EQ(AssertCapture::expressions(), std::vector<std::string>{"length <= 65535"});
 }
 
+TEST(DataStreams, OverlongTextIsCutAfterItsLastWholeCharacter) {
+    AssertCapture capture;
+    // 65534 ASCII bytes, then a three-byte character that would straddle the limit.
+    const std::string text = std::string(65534, 'a') + u8"\u4e2d" + "tail";
+    const Bytes bytes = written([&text](DataOutputStream& o) { o.writeString(text); });
+    ASSERT_EQ(bytes.size(), 2u + 65534u);
+    EXPECT_EQ(bytes[0], 0xFF);
+    EXPECT_EQ(bytes[1], 0xFE);
+    EXPECT_EQ(bytes.back(), 'a');
+    // A character ending exactly at the limit is kept.
+    const std::string fits = std::string(65532, 'a') + u8"\u4e2d" + "x";
+    const Bytes kept = written([&fits](DataOutputStream& o) { o.writeString(fits); });
+    ASSERT_EQ(kept.size(), 2u + 65535u);
+    EXPECT_EQ(kept.back(), 0xAD);
+}
+
 }  // namespace

@@ -99,6 +99,8 @@ TEST_F(FileStreams, MissingFileIsLoggedOnceAndReadsAsEmpty) {
         lines += line.text.find("/no/such/file") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(lines, 1);
+    // The log takes UTF-8.
+    EXPECT_TRUE(log.contains(u8"打开输入文件失败 /no/such/file"));
     EXPECT_EQ(in.read(), -1);
     EXPECT_EQ(in.available(), 0);
     // Its array read gives 0; a data stream over it still ends.

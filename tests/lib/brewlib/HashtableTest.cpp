@@ -35,6 +35,21 @@ TEST(Hashtable, MissingKeysGiveTheDefaultAndAddNothing) {
     EXPECT_EQ(nullptr, pointers.findEntry(7));
 }
 
+TEST(Hashtable, AWriteThroughAMissReachesNoLaterResult) {
+    Hashtable<int, int> ints(101);
+    ints.get(7) = 99;
+    EXPECT_EQ(0, ints.get(8));
+    ints.get(7) = 99;
+    EXPECT_EQ(0, ints.remove(8));
+    ints.get(7) = 99;
+    EXPECT_EQ(0, ints.put(9, 1));
+    EXPECT_EQ(0, ints.size() == 1 ? 0 : 1);
+
+    Hashtable<int32_t, String> texts(101);
+    texts.get(1) = String("changed");
+    EXPECT_TRUE(texts.get(2) == "0");
+}
+
 TEST(Hashtable, PutGivesThePreviousValue) {
     Hashtable<int, int> table(101);
     EXPECT_EQ(0, table.put(5, 1));

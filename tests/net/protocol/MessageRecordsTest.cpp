@@ -158,6 +158,23 @@ TEST(ResourceRecords, DeliversFilesInContainerOrder) {
     EXPECT_TRUE(files.empty()) << "a count of 0 delivers no file";
 }
 
+TEST(ResourceRecords, InPlaceEntriesWithNamesToAskForAgain) {
+    Packer p;
+    p.i16(1).i16(2).str("m.png").i32(2).raw(hex("AA BB")).str("x").str("y");
+    const DynArray<signed char> bytes = p.bytes();
+    std::vector<ResourceEntry> entries;
+    std::vector<std::string> names;
+    ASSERT_TRUE(ResourceRecords::readEntries(bytes.getPtr(), bytes.length(), true, entries, names));
+    ASSERT_EQ(1u, entries.size());
+    EXPECT_EQ("m.png", entries[0].path);
+    EXPECT_EQ(15, entries[0].offset);
+    EXPECT_EQ(2, entries[0].length);
+    EXPECT_EQ((std::vector<std::string>{"x", "y"}), names);
+    // Without re-requests the second count is read as the first path's length.
+    EXPECT_FALSE(ResourceRecords::readEntries(bytes.getPtr(), bytes.length(), false, entries, names));
+    EXPECT_EQ(1u, entries.size()) << "a refused container leaves the outputs as they were";
+}
+
 TEST(ResourceRecords, MalformedContainersDeliverNothing) {
     const struct {
         const char* name;
@@ -168,6 +185,7 @@ TEST(ResourceRecords, MalformedContainersDeliverNothing) {
         {"path longer than the container", hex("00 01 00 09 61")},
         {"second file missing", hex("00 02 00 01 61 00 00 00 00")},
         {"count cut short", hex("00")},
+        {"count with the sign bit set", hex("80 01 00 01 61 00 00 00 00")},
     };
     for (const auto& c : cases) {
         std::vector<ResourceFile> files(1);

@@ -137,6 +137,14 @@ TEST(ProtocolWriter, OversizedValuesAreReportedAndCut) {
         EXPECT_EQ(hexOf(hex("06 FF FF")), hexOf(Bytes(bytes.begin() + 8, bytes.begin() + 11)));
     }
     {
+        // A two-byte character straddling the limit is left out whole.
+        ProtocolWriter writer;
+        writer.writeString(std::string(65534, 's') + u8"\u00e9");
+        Bytes bytes = bytesOf(writer.toByteArray());
+        ASSERT_EQ(8u + 3u + 65534u, bytes.size());
+        EXPECT_EQ(hexOf(hex("06 FF FE")), hexOf(Bytes(bytes.begin() + 8, bytes.begin() + 11)));
+    }
+    {
         ProtocolWriter writer;
         DynArray<int> ints(40000);
         for (int i = 0; i < ints.length(); ++i) ints[i] = i;
@@ -153,7 +161,7 @@ TEST(ProtocolWriter, OversizedValuesAreReportedAndCut) {
         EXPECT_EQ(8u + 2u + 127u * 5u, bytesOf(writer.toByteArray()).size());
         EXPECT_EQ(static_cast<signed char>(128), writer.getParamNum());
     }
-    EXPECT_EQ(3u, AssertRecorder::reports().size());
+    EXPECT_EQ(4u, AssertRecorder::reports().size());
 }
 
 TEST(ProtocolReader, ReadsValuesWithoutCheckingTags) {

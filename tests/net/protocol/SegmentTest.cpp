@@ -64,9 +64,21 @@ TEST(Segment, ReadsInPlaceWhatItWrote) {
 
     in.reset();
     in.skip(2);
-    EXPECT_EQ(134, in.getNextParaType() & 0xFF);
+    EXPECT_EQ(134, in.getNextParaType());
     in.skip(3);
     EXPECT_EQ(-1, in.getNextParaType());
+}
+
+TEST(Segment, TypeByteFFIsToldApartFromTheEnd) {
+    TOVRA::Segment out(3, 4);
+    out.writeByte(7);
+    out.flush();
+    DynArray<signed char> bytes = out.getData();
+    // The type byte of the one value becomes 0xFF.
+    bytes[8] = static_cast<signed char>(0xFF);
+    TOVRA::Segment in(bytes);
+    in.reset();
+    EXPECT_EQ(255, in.getNextParaType());
 }
 
 TEST(Segment, ReadsStayWithinTheBytes) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ProtocolMessages.h"
+#include "ProtocolReader.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "gameunit/Role.h"
 #include "net/socket/NetFixture.h"
 #include "net/socket/qorNetHandleNode.h"
@@ -39,6 +42,38 @@ TEST_F(qorNetConnectTest, HandlersAreOfferedByPriorityUntilOneConsumes) {
     five->setConsume(true);
     offer(60, 1);
     EXPECT_EQ((std::vector<int>{2}), tags());
+}
+
+TEST_F(qorNetConnectTest, DroppedMessagesAreLoggedOnceASecondPerPair) {
+    handler(22, 1, true, 0);
+    // A pair without a message class, and a known pair whose body is cut short.
+    auto receive = [](signed char mainType, signed char subType) {
+        ProtocolReader reader(nullptr, 0, 0);
+        reader.setMainType(mainType);
+        reader.setSubType(subType);
+        net()->processProtocol(&reader);
+    };
+    auto count = [](const engine::LogCapture& log, const std::string& text) {
+        int n = 0;
+        for (const engine::LogLine& line : log.lines()) n += line.text == text ? 1 : 0;
+        return n;
+    };
+    const std::string noClass = "received message 126/126 dropped: no message class";
+    const std::string cut = "received message 22/1 dropped: does not decode";
+    // Clear of any drop another test logged on the same manual clock.
+    engine::Clock::getInstance().advance(int64_t(5000) * 1000 * 1000);
+    engine::LogCapture log;
+    receive(126, 126);
+    receive(22, 1);
+    receive(126, 126);
+    receive(22, 1);
+    EXPECT_EQ(count(log, noClass), 1);
+    EXPECT_EQ(count(log, cut), 1);
+    EXPECT_TRUE(m_vSeen.empty());
+    engine::Clock::getInstance().advance(1000 * 1000);
+    receive(126, 126);
+    EXPECT_EQ(count(log, noClass), 2);
+    EXPECT_EQ(count(log, cut), 1);
 }
 
 TEST_F(qorNetConnectTest, RegisteringAPairAgainKeepsOneEntryWithTheFirstPriority) {

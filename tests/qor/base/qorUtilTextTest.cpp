@@ -31,6 +31,9 @@ TEST_F(QorUtilTextTest, GbkToUtf8) {
     EXPECT_EQ(qorUtil::atu_rtStr("ab\xC8"), "ab");
     // GBK-only characters (outside GB2312) are converted too: 0x8140 is U+4E02.
     EXPECT_EQ(qorUtil::atu_rtStr("\x81\x40"), u8"\u4e02");
+    // Single GBK bytes whose UTF-8 form is three bytes long are converted whole.
+    EXPECT_EQ(qorUtil::atu_rtStr("\x80\x80\x80\x80"), u8"\u20ac\u20ac\u20ac\u20ac");
+    EXPECT_EQ(qorUtil::atu_rtStr("\x80"), u8"\u20ac");
 }
 
 TEST_F(QorUtilTextTest, Utf8ToGbkRoundTrip) {

@@ -15,6 +15,8 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Textures.h"
 #include "net/socket/qorNetConnect.h"
+#include "qor/base/ErrShowLayer.h"
+#include "ui/base/uiMessageBox.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -306,6 +308,68 @@ TEST_F(ScreenManagerTest, ClosedScreensHearNoMessages) {
     frames(1);
     chat();
     EXPECT_EQ(ListeningScreen::s_nHeard, 1);
+}
+
+namespace {
+
+// A node of a screen that listens to notices; it counts what it hears.
+class AnswerNode : public engine::Node {
+  public:
+    void onAnswer(int code) { s_vHeard.push_back(code); }
+    static std::vector<int> s_vHeard;
+};
+std::vector<int> AnswerNode::s_vHeard;
+
+}  // namespace
+
+TEST_F(ScreenManagerTest, ClosedScreensHearNoNoticesQueuedOrShown) {
+    AnswerNode::s_vHeard.clear();
+    NotifyManager* notices = NotifyManager::shareNotifyManager();
+    notices->clearAllNotifyMsg();
+    SEL_NotifyMsg answer = notifymsg_selector(&AnswerNode::onAnswer);
+    for (bool fade : {false, true}) {
+        engine::Layer* bag = open("xpBeiBao");
+        AnswerNode* node = new AnswerNode();
+        node->autorelease();
+        bag->addChild(node);
+        // One box already on screen, one box and one floating text still queued.
+        notices->SendNotifyMsg("shown", kNotifyShowBoxOk, node, answer);
+        frames(1);
+        notices->SendNotifyMsg("queued", kNotifyShowBoxOkCancel, bag, answer);
+        notices->SendNotifyMsg("text", kNotifyShowString, node, answer);
+        manager()->popLayerAtOnce("xpBeiBao", fade);
+        frames(2, 0.25f);  // a fade-out ends and the screen is gone
+        ErrShowLayer* errors = notices->getErrShowLayer();
+        ASSERT_NE(errors, nullptr);
+        errors->onMsgBoxDoneCallback(uiMessageBox::kButtonOk);
+        frames(1);
+        errors->onMsgBoxDoneCallback(uiMessageBox::kButtonOk);
+        frames(6, 0.5f);  // the floating text runs its course
+        EXPECT_TRUE(AnswerNode::s_vHeard.empty()) << "fade " << fade;
+        EXPECT_EQ(notices->getNotifyMsgCount(), 0u);
+    }
+}
+
+TEST_F(ScreenManagerTest, AListenerCancelledWhileQueuedHearsNothing) {
+    AnswerNode::s_vHeard.clear();
+    NotifyManager* notices = NotifyManager::shareNotifyManager();
+    notices->clearAllNotifyMsg();
+    AnswerNode* gone = new AnswerNode();
+    AnswerNode* kept = new AnswerNode();
+    SEL_NotifyMsg answer = notifymsg_selector(&AnswerNode::onAnswer);
+    notices->SendNotifyMsg("first", kNotifyShowBoxOk, kept, answer);
+    notices->SendNotifyMsg("second", kNotifyShowBoxOk, gone, answer);
+    // The way an object about to go away cancels itself (the connection does so).
+    notices->cancleCurrentMessageBoxListener(gone);
+    gone->release();
+    ErrShowLayer* errors = notices->getErrShowLayer();
+    ASSERT_NE(errors, nullptr);
+    frames(1);
+    errors->onMsgBoxDoneCallback(uiMessageBox::kButtonOk);
+    frames(1);
+    errors->onMsgBoxDoneCallback(uiMessageBox::kButtonOk);
+    EXPECT_EQ(AnswerNode::s_vHeard, std::vector<int>{kNotifyAnswerOk});
+    kept->release();
 }
 
 TEST_F(ScreenManagerTest, ScreenCreatorsInitialiseAndAutoreleaseOrDelete) {

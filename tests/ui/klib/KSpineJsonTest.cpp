@@ -168,6 +168,9 @@ TEST_F(KSpineJsonTest, PrintsNumbers) {
         {KSpineJson::createValue(3.0000005f), "3"},     // within 0.000001
         {KSpineJson::createValue(static_cast<int>(-2147483647 - 1)), "-2147483648"},
         {KSpineJson::createValue(3.0e9f), "3000000000.0000"},
+        {KSpineJson::createValue(2147483648.0f), "2147483648.0000"},
+        {KSpineJson::createValue(2147483647), "2147483647"},
+        {KSpineJson::createValue(-2147483648.0f), "-2147483648"},
         {KSpineJson::createValue(-5.0e9f), "-5000000000.0000"},
     };
     for (const Case& c : cases) {
@@ -175,8 +178,11 @@ TEST_F(KSpineJsonTest, PrintsNumbers) {
         EXPECT_EQ(print(node), c.text);
         node.dispose();
     }
-    KSpineJson parsed = parse("[4294967296,1.5,-3]");
-    EXPECT_EQ(print(parsed), "[4294967296.0000,1.5000,-3]");
+    KSpineJson parsed = parse("[4294967296,1.5,-3,2147483648,2147483647]");
+    EXPECT_EQ(print(parsed), "[4294967296.0000,1.5000,-3,2147483648.0000,2147483647]");
+    KSpineJson copy = parsed.clone();
+    EXPECT_EQ(print(copy), print(parsed));
+    copy.dispose();
 }
 
 TEST_F(KSpineJsonTest, PrintsStringsEscaped) {
