@@ -116,6 +116,10 @@ bool qorUiVirtualMenu::touchBegan(engine::Touch* touch) {
 
 void qorUiVirtualMenu::touchMoved(engine::Touch* touch) {
     if (getTouchInGuide()) return;
+    followTouch(touch);
+}
+
+void qorUiVirtualMenu::followTouch(engine::Touch* touch) {
     engine::MenuItem* found = itemForTouch(touch, &m_nSelectIndex);
     if (found == m_pSelectedItem) return;
     if (m_pSelectedItem != nullptr) m_pSelectedItem->unselected();

@@ -61,6 +61,8 @@ class qorUiVirtualMenu : public engine::Object {
     qorUiVirtualMenu();
     // Sets the touch-in-guide flag when a tutorial step allows no dragging.
     void applyGuideFreeze();
+    // The highlight moves to the item under the finger (or to none).
+    void followTouch(engine::Touch* touch);
 
     bool m_bIsRadioBT = false;
     IQorUiVirtualMenuDelegate* m_pMenuDelegate = nullptr;  // not owned

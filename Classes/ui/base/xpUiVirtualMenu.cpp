@@ -45,11 +45,7 @@ bool xpUiVirtualMenu::touchBegan(engine::Touch* touch) {
 
 void xpUiVirtualMenu::touchMoved(engine::Touch* touch) {
     if (getTouchInGuide() && m_nVirtualMenuTag != kModeGuideDrag) return;
-    engine::MenuItem* found = itemForTouch(touch, &m_nSelectIndex);
-    if (found == m_pSelectedItem) return;
-    if (m_pSelectedItem != nullptr) m_pSelectedItem->unselected();
-    m_pSelectedItem = found;
-    if (found != nullptr) found->selected();
+    followTouch(touch);
 }
 
 void xpUiVirtualMenu::touchEnded(engine::Touch* touch) {
