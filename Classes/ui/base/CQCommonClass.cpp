@@ -23,14 +23,19 @@ engine::Sprite* createPicture(const char* path) {
     return hasPath(path) ? engine::Sprite::create(path) : nullptr;
 }
 
-// The pressed look: a shader sprite with the light program alone on it, at 1.1.
-engine::Sprite* createLightPicture(const char* path) {
+// The selected picture is a shader sprite; the pressed look puts the light
+// program on it alone, at 1.1.
+engine::Sprite* createSelectedPicture(const char* path, bool light) {
     if (!hasPath(path)) return nullptr;
     qorSpeSprite* picture = qorSpeSprite::create(path);
-    if (picture == nullptr) return nullptr;
+    if (picture == nullptr || !light) return picture;
     picture->setShaderType(qorSpeShader::kLightShader);
     picture->setScale(kPressedScale);
     return picture;
+}
+
+engine::Sprite* createLightPicture(const char* path) {
+    return createSelectedPicture(path, true);
 }
 
 engine::Point centreOf(const engine::Node* picture, int offsetY) {
@@ -124,7 +129,7 @@ engine::MenuItemSprite* CQCommonClass::createMenuItemForButton(const char* norma
                                                                const engine::ObjectCallback& callback,
                                                                bool grey, int captionOffsetY, int light) {
     engine::Sprite* normalPicture = createPicture(normal);
-    engine::Sprite* selectedPicture = light != 0 ? createLightPicture(selected) : createPicture(selected);
+    engine::Sprite* selectedPicture = createSelectedPicture(selected, light != 0);
     engine::Sprite* disabledPicture = createPicture(disabled);
     if (hasPath(fontFile)) {
         int offsetY = captionOffsetY != 0 ? captionOffsetY : qorUtil::getButtonLabelOffsetY(normal);

@@ -15,6 +15,7 @@
 #include "engine/shader/Shaders.h"
 #include "qor/base/NoticeFixture.h"
 #include "qor/speAction/qorSpeShader.h"
+#include "qor/speAction/qorSpeSprite.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/xpCCMenuItemSprite.h"
 
@@ -108,6 +109,7 @@ TEST_F(CQCommonClassTest, LightSelectedPictureIsEnlargedAroundTheCentre) {
             kPicture, kPicture, nullptr, "1", kFont, engine::ObjectCallback(), false, 0, light);
         engine::Node* selected = item->getSelectedImage();
         ASSERT_NE(selected, nullptr);
+        EXPECT_NE(dynamic_cast<qorSpeSprite*>(selected), nullptr);
         EXPECT_EQ(item->getContentSize(), engine::Size(150, 56));
         if (light != 0) {
             EXPECT_FLOAT_EQ(selected->getScale(), 1.1f);
