@@ -1,18 +1,25 @@
 #include "ui/base/qorComMenuItemDelegate.h"
 
-#include "engine/menu/MenuItem.h"
 #include "qor/base/qorAudio.h"
 
 qorComMenuItemDelegate* qorComMenuItemDelegate::sharedComMenuItemDelegate() {
-    static qorComMenuItemDelegate* s_pDelegate = [] {
-        qorComMenuItemDelegate* created = new qorComMenuItemDelegate();
-        engine::MenuItem::setDefaultDelegate(created);
-        return created;
-    }();
-    return s_pDelegate;
+    static qorComMenuItemDelegate s_delegate;
+    return &s_delegate;
 }
 
-void qorComMenuItemDelegate::onActivated(engine::MenuItem* item) {
+qorComMenuItemDelegate::qorComMenuItemDelegate() {
+    qorSetDefaultMenuItemDelegate(this);
+}
+
+void qorComMenuItemDelegate::activate(engine::MenuItem* item) {
     (void)item;
-    qorAudio::sharedEngine()->playEffect(kClickSound);
+    qorAudio::sharedEngine()->playEffect(kClickSound, false);
+}
+
+void qorComMenuItemDelegate::selected(engine::MenuItem* item) {
+    (void)item;
+}
+
+void qorComMenuItemDelegate::unselected(engine::MenuItem* item) {
+    (void)item;
 }

@@ -1,17 +1,21 @@
-// The default click hook of every menu item: activation plays the click sound.
+// The default menu-item hook of the whole client: every activation of a menu
+// item with a callback plays the click sound, so screens never play it.
 #pragma once
 
-#include "engine/menu/MenuItemDelegate.h"
+#include "ui/base/IQorMenuItemDelegate.h"
 
-class qorComMenuItemDelegate : public engine::MenuItemDelegate {
+class qorComMenuItemDelegate : public IQorMenuItemDelegate {
   public:
     static constexpr const char* kClickSound = "sound/yinxiao1.mp3";
 
-    // Created on the first call, which also installs it as the menu items' default.
+    // Created on the first call, which also installs it as the default.
     static qorComMenuItemDelegate* sharedComMenuItemDelegate();
 
-    void onActivated(engine::MenuItem* item) override;
+    // The click, once, through the audio wrapper (silent while effects are off).
+    void activate(engine::MenuItem* item) override;
+    void selected(engine::MenuItem* item) override;
+    void unselected(engine::MenuItem* item) override;
 
   private:
-    qorComMenuItemDelegate() = default;
+    qorComMenuItemDelegate();
 };

@@ -11,11 +11,11 @@ qorUiRadioButton* qorUiRadioButton::create(const char* normalImage, const char* 
                                            engine::Node* extraNode, const engine::ObjectCallback& callback) {
     qorUiRadioButton* button = new qorUiRadioButton();
     engine::MenuItemImage* item = nullptr;
-    if (button->init() && normalImage != nullptr) {
-        item = engine::MenuItemImage::create(normalImage, selectedImage != nullptr ? selectedImage : "",
-                                             std::string(), callback);
+    if (button->init() && normalImage != nullptr && selectedImage != nullptr) {
+        item = engine::MenuItemImage::create(normalImage, selectedImage, std::string(), callback);
     }
-    if (item == nullptr) {
+    // Both pictures must load: the toggle shows its state by them.
+    if (item == nullptr || item->getSelectedImage() == nullptr) {
         delete button;
         return nullptr;
     }

@@ -1,17 +1,7 @@
 #include "ui/base/xpCCMenuItemSprite.h"
 
 #include "engine/shader/Shaders.h"
-#include "ui/base/CQCommonClass.h"
-
-namespace {
-
-void setProgramTree(engine::Node* node, engine::ShaderProgram* program) {
-    if (node == nullptr || program == nullptr) return;
-    node->setShaderProgram(program);
-    for (engine::Node* child : node->getChildren()) setProgramTree(child, program);
-}
-
-}  // namespace
+#include "qor/speAction/qorSpeShader.h"
 
 xpCCMenuItemSprite* xpCCMenuItemSprite::create(engine::Node* normal, engine::Node* selected,
                                                engine::Node* disabled,
@@ -24,14 +14,14 @@ xpCCMenuItemSprite* xpCCMenuItemSprite::create(engine::Node* normal, engine::Nod
 
 void xpCCMenuItemSprite::setEnabled(bool enabled) {
     engine::MenuItemSprite::setEnabled(enabled);
-    engine::Shaders& shaders = engine::Shaders::getInstance();
+    qorSpeShader* shader = qorSpeShader::sharedSpeShader();
     if (!enabled) {
         engine::Node* target = getDisabledImage() != nullptr ? getDisabledImage()
                                : getNormalImage() != nullptr ? getNormalImage()
                                                              : getSelectedImage();
-        setProgramTree(target, shaders.programForKey(CQCommonClass::kGrayShader));
+        shader->setShaderType(target, true, qorSpeShader::kGrayShader);
     } else {
         engine::Node* target = getDisabledImage() != nullptr ? getDisabledImage() : getNormalImage();
-        setProgramTree(target, shaders.programForKey(engine::kPositionTextureColor));
+        shader->setShaderType(target, true, engine::kPositionTextureColor);
     }
 }

@@ -1,4 +1,6 @@
-// A sprite menu item drawn grey while it is disabled.
+// A sprite menu item drawn grey while it is disabled: the grey program on its
+// disabled picture (else normal, else selected) and everything on it, the
+// standard program back on the disabled (else normal) picture when enabled.
 #pragma once
 
 #include "engine/menu/MenuItemSprite.h"
@@ -8,7 +10,5 @@ class xpCCMenuItemSprite : public engine::MenuItemSprite {
     static xpCCMenuItemSprite* create(engine::Node* normal, engine::Node* selected, engine::Node* disabled,
                                       const engine::ObjectCallback& callback);
 
-    // The engine step, then the grey program on the shown picture and all its
-    // descendants when disabling, the standard one back when enabling.
     void setEnabled(bool enabled) override;
 };

@@ -14,6 +14,10 @@ class xpGuideManagement {
     bool isGuideing() const { return m_bGuideing; }
     // A tutorial starts or stops running (the guide screens set it).
     void setGuideing(bool running) { m_bGuideing = running; }
+    // The current step's drag flag as the guide layer holds it (-1: the step
+    // allows no dragging); -1 while no tutorial runs.
+    int getDragFlag() const { return m_bGuideing ? m_nDragFlag : -1; }
+    void setDragFlag(int flag) { m_nDragFlag = flag; }
     // Queues one tutorial for later.
     void queueGuide() { ++m_nQueuedGuides; }
     int getQueuedGuideCount() const { return m_nQueuedGuides; }
@@ -37,4 +41,5 @@ class xpGuideManagement {
     bool m_bGuideing = false;
     bool m_bGuideLayerEnable = true;
     int m_nQueuedGuides = 0;
+    int m_nDragFlag = -1;
 };

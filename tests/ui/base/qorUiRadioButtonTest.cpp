@@ -63,3 +63,11 @@ TEST_F(qorUiRadioButtonTest, SilentAndRepeatedSelectsAndDisabledButton) {
     EXPECT_TRUE(m_pButton->isSelect());
     EXPECT_EQ(m_pTaps->m_nCalls, 0);
 }
+
+TEST_F(qorUiRadioButtonTest, NullWhenEitherPictureIsMissing) {
+    const char* const good = "ui/zhuangbei/n_zhuangbei1.png";
+    const char* const missing = "ui/none/missing.png";
+    EXPECT_EQ(qorUiRadioButton::create(missing, good, nullptr, engine::ObjectCallback()), nullptr);
+    EXPECT_EQ(qorUiRadioButton::create(good, missing, nullptr, engine::ObjectCallback()), nullptr);
+    EXPECT_EQ(qorUiRadioButton::create(good, nullptr, nullptr, engine::ObjectCallback()), nullptr);
+}

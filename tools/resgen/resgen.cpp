@@ -1,0 +1,306 @@
+// Writes the pictures and bitmap fonts that Resources/ ships: a table of
+// pictures (path, size, look, colours) drawn here, and a table of fonts whose
+// glyphs are rendered from the packaged CJK font into a page picture with its
+// .fnt text. Run it through the "resources" target; the results are committed.
+//
+//   resgen <resources folder>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/label/FontFace.h"
+#include "engine/label/TextLayout.h"
+#include "engine/render/PngFile.h"
+#include "engine/scene/Geometry.h"
+
+namespace {
+
+using engine::Color4;
+
+// ---- Pictures ----
+
+enum class Look {
+    Button,         // rounded bar: body, darker border, lighter top band, a faint outer ring
+    CheckBox,       // square box with a light border
+    CheckBoxTicked, // the same with a tick
+    CloseButton,    // disc with a cross
+    Panel,          // filled panel with a border
+    Ring,           // three quarters of a ring (the spinner)
+    Disc,           // filled disc
+    FadeStrip,      // alpha rising from left to right
+    Solid,          // one colour
+};
+
+struct PictureRow {
+    const char* path;
+    int width;
+    int height;
+    Look look;
+    Color4 body;
+    Color4 detail;  // border, tick or cross
+};
+
+// Later widgets add their rows here. Buttons are in colour with mid-range
+// values, so that the pressed (brighter) and grey looks differ from normal in
+// every channel, and their edges fade below half alpha, which the pressed look leaves alone.
+const PictureRow kPictures[] = {
+    {"ui/n_gongyong/n_jiemian23.png", 150, 56, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
+    {"ui/n_gongyong/n_jiemian20.png", 120, 50, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
+    {"ui/n_gongyong/n_jiemian27.png", 180, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
+    {"ui/zhuangbei/n_zhuangbei1.png", 30, 30, Look::CheckBox, {40, 40, 40, 255}, {200, 200, 200, 255}},
+    {"ui/zhuangbei/n_zhuangbei2.png", 30, 30, Look::CheckBoxTicked, {40, 40, 40, 255}, {200, 200, 200, 255}},
+    {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
+    {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
+    {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
+    {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
+    {"ui/jineng/ui_jineng11.png", 16, 56, Look::Solid, {30, 20, 10, 200}, {0, 0, 0, 0}},
+};
+
+class Canvas {
+  public:
+    Canvas(int width, int height) : m_nWidth(width), m_nHeight(height), m_vPixels(size_t(width) * height * 4, 0) {}
+    int width() const { return m_nWidth; }
+    int height() const { return m_nHeight; }
+    // x from the left, y from the top.
+    void set(int x, int y, const Color4& c) {
+        if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return;
+        unsigned char* p = &m_vPixels[(size_t(y) * m_nWidth + x) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+    Color4 get(int x, int y) const {
+        const unsigned char* p = &m_vPixels[(size_t(y) * m_nWidth + x) * 4];
+        return Color4(p[0], p[1], p[2], p[3]);
+    }
+    bool save(const std::string& path) const {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        return engine::PngFile::write(path, m_nWidth, m_nHeight, m_vPixels.data());
+    }
+
+  private:
+    int m_nWidth;
+    int m_nHeight;
+    std::vector<unsigned char> m_vPixels;
+};
+
+unsigned char clampByte(int v) {
+    return static_cast<unsigned char>(std::clamp(v, 0, 255));
+}
+
+Color4 shade(const Color4& c, int add) {
+    return Color4(clampByte(c.r + add), clampByte(c.g + add), clampByte(c.b + add), c.a);
+}
+
+// Distance outside a rounded rectangle inset by `inset` (negative inside).
+float roundedDistance(float x, float y, float w, float h, float radius, float inset) {
+    float left = inset + radius, right = w - inset - radius;
+    float bottom = inset + radius, top = h - inset - radius;
+    float dx = std::max({left - x, 0.0f, x - right});
+    float dy = std::max({bottom - y, 0.0f, y - top});
+    if (dx > 0 || dy > 0) return std::sqrt(dx * dx + dy * dy) - radius;
+    return -std::min({x - inset, w - inset - x, y - inset, h - inset - y});
+}
+
+void drawButton(Canvas& c, const PictureRow& row) {
+    const float w = float(c.width()), h = float(c.height());
+    const float radius = std::min(h / 4, 12.0f);
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float d = roundedDistance(px, py, w, h, radius, 1);
+            if (d > 1) continue;
+            if (d > 0) {
+                c.set(x, y, Color4(row.detail.r, row.detail.g, row.detail.b, 100));  // faint outer ring
+            } else if (d > -3) {
+                c.set(x, y, row.detail);
+            } else {
+                c.set(x, y, py < h / 3 ? shade(row.body, 25) : row.body);  // lighter top band (y from the top)
+            }
+        }
+    }
+}
+
+void drawCheckBox(Canvas& c, const PictureRow& row, bool ticked) {
+    const int n = c.width();
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < n; ++x) {
+            bool border = x < 2 || y < 2 || x >= n - 2 || y >= c.height() - 2;
+            c.set(x, y, border ? row.detail : row.body);
+        }
+    }
+    if (!ticked) return;
+    const Color4 tick(90, 200, 90, 255);
+    for (int x = 6; x < n - 5; ++x) {
+        // Down from (6, n/2) to (n*0.4, n-8), then up to (n-6, 7); three pixels thick.
+        float split = n * 0.4f;
+        float y = x < split ? n / 2.0f + (x - 6) * ((n - 8) - n / 2.0f) / (split - 6)
+                            : (n - 8) - (x - split) * ((n - 8) - 7) / ((n - 6) - split);
+        for (int t = -1; t <= 1; ++t) c.set(x, int(y) + t, tick);
+    }
+}
+
+void drawDisc(Canvas& c, const Color4& colour, float outer, float inner, bool gap) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            float r = std::sqrt(dx * dx + dy * dy);
+            if (r > outer || r < inner) continue;
+            if (gap && dx > 0 && dy < 0) continue;  // the spinner's missing quarter (upper right)
+            c.set(x, y, colour);
+        }
+    }
+}
+
+void drawClose(Canvas& c, const PictureRow& row) {
+    drawDisc(c, row.body, c.width() / 2.0f - 1, 0, false);
+    const int n = c.width();
+    for (int i = n / 4; i < n - n / 4; ++i) {
+        for (int t = -2; t <= 2; ++t) {
+            c.set(i + t, i, row.detail);
+            c.set(n - 1 - i + t, i, row.detail);
+        }
+    }
+}
+
+void drawPanel(Canvas& c, const PictureRow& row) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            bool border = x < 6 || y < 6 || x >= c.width() - 6 || y >= c.height() - 6;
+            c.set(x, y, border ? row.detail : row.body);
+        }
+}
+
+Canvas drawPicture(const PictureRow& row) {
+    Canvas c(row.width, row.height);
+    switch (row.look) {
+        case Look::Button: drawButton(c, row); break;
+        case Look::CheckBox: drawCheckBox(c, row, false); break;
+        case Look::CheckBoxTicked: drawCheckBox(c, row, true); break;
+        case Look::CloseButton: drawClose(c, row); break;
+        case Look::Panel: drawPanel(c, row); break;
+        case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
+        case Look::Disc: drawDisc(c, row.body, row.width / 2.0f - 1, 0, false); break;
+        case Look::FadeStrip:
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    c.set(x, y, Color4(row.body.r, row.body.g, row.body.b,
+                                       clampByte(int(std::lround(row.body.a * x / double(c.width() - 1))))));
+            break;
+        case Look::Solid:
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
+            break;
+    }
+    return c;
+}
+
+// ---- Bitmap fonts ----
+
+struct FontRow {
+    const char* fntPath;  // the page picture is written beside it, with the extension .png
+    const char* face;
+    int pixelSize;
+    Color4 fill;
+    Color4 outline;
+    // Pixels added to every advance: the client draws some fonts with a
+    // negative extra advance per character, which this room takes back.
+    int advancePad;
+    const char* characters;  // UTF-8
+};
+
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城";
+
+const FontRow kFonts[] = {
+    {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kCaptionCharacters},
+    {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
+    {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kCaptionCharacters},
+};
+
+struct PlacedGlyph {
+    uint32_t code;
+    int x, y, width, height, xoffset, yoffset, xadvance;
+};
+
+bool writeFont(const std::string& root, const FontRow& row) {
+    engine::FontFace& face = engine::FontFace::instance();
+    const int size = row.pixelSize;
+    const int lineHeight = face.lineHeight(size);
+    const int ascender = face.ascender(size);
+    const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.characters);
+    const int cell = size + 4;  // glyph, a pixel of outline each side and a gap
+    const int perRow = 16;
+    const int rows = (int(codes.size()) + perRow - 1) / perRow;
+    Canvas page(cell * std::min<int>(perRow, int(codes.size())), (lineHeight + 4) * rows);
+    std::vector<PlacedGlyph> placed;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const engine::FontFace::Glyph& g = face.glyph(codes[i], size);
+        const int cellX = int(i % perRow) * cell, cellY = int(i / perRow) * (lineHeight + 4);
+        // Coverage with a one-pixel border around it, then the outline where a neighbour is covered.
+        const int w = g.width + 2, h = g.rows + 2;
+        auto coverage = [&](int x, int y) -> int {
+            if (x < 0 || y < 0 || x >= g.width || y >= g.rows) return 0;
+            return g.coverage[size_t(y) * g.width + x];
+        };
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int own = coverage(x - 1, y - 1);
+                int around = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) around = std::max(around, coverage(x - 1 + dx, y - 1 + dy));
+                int alpha = std::max(own, around);
+                if (alpha == 0) continue;
+                auto mix = [&](unsigned char f, unsigned char o) { return clampByte((f * own + o * (255 - own)) / 255); };
+                page.set(cellX + x, cellY + y, Color4(mix(row.fill.r, row.outline.r), mix(row.fill.g, row.outline.g),
+                                                      mix(row.fill.b, row.outline.b), clampByte(alpha)));
+            }
+        }
+        placed.push_back({codes[i], cellX, cellY, w, h, g.left - 1, ascender - g.top - 1, g.advance + row.advancePad});
+    }
+    std::string fnt = root + "/" + row.fntPath;
+    std::string png = fnt.substr(0, fnt.size() - 4) + ".png";
+    if (!page.save(png)) return false;
+    std::ofstream out(fnt, std::ios::binary);
+    out << "info face=\"" << row.face << "\" size=" << size << "\n";
+    out << "common lineHeight=" << lineHeight << " base=" << ascender << " scaleW=" << page.width()
+        << " scaleH=" << page.height() << " pages=1\n";
+    out << "page id=0 file=\"" << std::filesystem::path(png).filename().string() << "\"\n";
+    out << "chars count=" << placed.size() << "\n";
+    for (const PlacedGlyph& p : placed) {
+        out << "char id=" << p.code << " x=" << p.x << " y=" << p.y << " width=" << p.width << " height=" << p.height
+            << " xoffset=" << p.xoffset << " yoffset=" << p.yoffset << " xadvance=" << p.xadvance << " page=0\n";
+    }
+    return bool(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string root = argv[1];
+    if (!engine::FontFace::instance().isLoaded()) {
+        std::fprintf(stderr, "resgen: the CJK font %s is missing\n", engine::FontFace::fontFile().c_str());
+        return 1;
+    }
+    int failures = 0;
+    for (const PictureRow& row : kPictures) {
+        if (!drawPicture(row).save(root + "/" + row.path)) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", row.path);
+            ++failures;
+        }
+    }
+    for (const FontRow& row : kFonts) {
+        if (!writeFont(root, row)) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", row.fntPath);
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
