@@ -16,6 +16,7 @@
 #include "engine/platform/TempFolder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Surface.h"
+#include "engine/texture/Textures.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorScreenRegistry.h"
@@ -103,6 +104,7 @@ class ShellFixture : public ::testing::Test {
         director()->reset();
         engine::PoolManager::drainMainPool();
         engine::Surface::getInstance()->reset();
+        engine::Textures::getInstance().removeAllTextures();
         engine::KeyValueStore::destroyInstance();
         engine::Files& files = engine::Files::getInstance();
         files.setResourceRoot(m_strOldRoot);
