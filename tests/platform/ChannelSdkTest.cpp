@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <utility>
@@ -370,6 +371,9 @@ TEST_F(ChannelSdkTest, SupportQueryFromTheJavaThreadSurvivesUnloadsOnTheMainThre
             ++nAnswers;
         }
     });
+    // The queries must be under way while the plug-ins come and go.
+    const auto tGiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (nAnswers.load() == 0 && std::chrono::steady_clock::now() < tGiveUp) std::this_thread::yield();
     for (int i = 0; i < 300; ++i) {
         Framework::getInstance().unloadPlugins();
         Framework::getInstance().loadPlugins();
