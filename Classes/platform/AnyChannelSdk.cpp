@@ -30,6 +30,8 @@ void AnyChannelSdk::initChannelSdkInUiThread() {
 
 void AnyChannelSdk::freeChannelSdk() {
     PluginChannel::getInstance()->unloadPlugins();
+    // The plug-ins are gone: a later initialisation loads them again.
+    m_bInited = false;
 }
 
 std::string AnyChannelSdk::getChannelId() {
@@ -109,7 +111,3 @@ void AnyChannelSdk::callGame(int nCode, const std::string& strText) {
     }
 }
 
-void AnyChannelSdk::resetForTest() {
-    m_bInited = false;
-    m_pCallback = nullptr;
-}

@@ -30,8 +30,6 @@ class AnyChannelSdk : public ChannelSdk, public IPluginCallback {
     void onSdkCallback(engine::channel::UserPlugin* pPlugin, int nCode, const std::string& strMsg) override;
 
     bool isInitialised() const { return m_bInited; }
-    // Back to the state at construction (tests).
-    void resetForTest();
 
   private:
     AnyChannelSdk();

@@ -312,9 +312,3 @@ void PluginChannel::handlePayResult(int nCode, const std::string& strMsg,
     }
 }
 
-void PluginChannel::resetForTest() {
-    m_mProductInfo.clear();
-    m_pPluginsIAPMap = nullptr;
-    m_strLastPay.clear();
-    m_pCallback = nullptr;
-}

@@ -67,9 +67,6 @@ class PluginChannel : public engine::channel::PayResultListener, public engine::
     void onActionResult(engine::channel::UserPlugin* pPlugin, int nCode, const std::string& strMsg) override;
     ~PluginChannel() override;
 
-    // Forgets the product information, the last request, the plug-in map and
-    // the callback (tests).
-    void resetForTest();
 
   private:
     PluginChannel();

@@ -55,9 +55,10 @@ class ChannelSdkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Director::getInstance()->reset();
+        // The channel's own shutdown, then a fresh framework.
+        AnyChannelSdk::getInstance()->freeChannelSdk();
+        PluginChannel::purge();
         Framework::getInstance().reset();
-        AnyChannelSdk::getInstance()->resetForTest();
-        PluginChannel::getInstance()->resetForTest();
         engine::JavaBridge::getInstance().clearHandlers();
         engine::JavaBridge::getInstance().clearCallLog();
         engine::JavaShell::getInstance().reset();
@@ -65,8 +66,8 @@ class ChannelSdkTest : public ::testing::Test {
         g_vGameCalls.clear();
     }
     void TearDown() override {
-        PluginChannel::getInstance()->resetForTest();
-        AnyChannelSdk::getInstance()->resetForTest();
+        AnyChannelSdk::getInstance()->freeChannelSdk();
+        PluginChannel::purge();
         Framework::getInstance().reset();
         engine::JavaShell::getInstance().uninstall();
         engine::Director::getInstance()->reset();

@@ -72,7 +72,7 @@ void testPvrUseTime() {
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() {
-    engine::AudioEngine::getInstance()->end();
+    qorAudio::sharedEngine()->end();
 }
 
 engine::Size AppDelegate::chooseDesignSize(const engine::Size& frameSize) {

@@ -149,9 +149,6 @@ void qorAudio::preloadBackgroundMusic(const char* path) {
 
 void qorAudio::end() {
     audio()->end();
-}
-
-void qorAudio::resetState() {
     s_strSuffix.clear();
     s_strLastMusic.clear();
     s_bLastMusicLoop = false;

@@ -44,10 +44,9 @@ class qorAudio {
     float getBackgroundMusicVolume();
     void setBackgroundMusicVolume(float volume);
     void preloadBackgroundMusic(const char* path);
+    // Ends the audio engine and returns the wrapper to its start state
+    // (switches on, no suffix, no music remembered).
     void end();
-
-    // Back to the start state (switches on, no music remembered); for tests.
-    static void resetState();
 
   private:
     qorAudio() = default;

@@ -49,8 +49,8 @@ class ChannelNativesJvmTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_NE(s_pEnv, nullptr);
         engine::Director::getInstance()->reset();
+        AnyChannelSdk::getInstance()->freeChannelSdk();
         Framework::getInstance().reset();
-        AnyChannelSdk::getInstance()->resetForTest();
     }
 
     static void callNative(const char* pName) {

@@ -15,12 +15,12 @@ namespace {
 class QorAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        qorAudio::sharedEngine()->end();
         engine().reset();
-        qorAudio::resetState();
     }
     void TearDown() override {
+        qorAudio::sharedEngine()->end();
         engine().reset();
-        qorAudio::resetState();
     }
     static engine::AudioEngine& engine() { return *engine::AudioEngine::getInstance(); }
     static qorAudio* audio() { return qorAudio::sharedEngine(); }

@@ -45,8 +45,8 @@ TEST(qorComMenuItemDelegate, OneClickPerActivationThatRanACallback) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::PoolScope pool;
+        qorAudio::sharedEngine()->end();
         engine::AudioEngine::getInstance()->reset();
-        qorAudio::resetState();
         Target target;
         engine::ObjectCallback callback(&target, &Target::onClick);
         if (c.setup == BuiltBeforeDefault) qorSetDefaultMenuItemDelegate(nullptr);
@@ -63,7 +63,7 @@ TEST(qorComMenuItemDelegate, OneClickPerActivationThatRanACallback) {
         item->activate();
         EXPECT_EQ(clicks(), c.clicks);
         EXPECT_EQ(target.m_nCalls, c.callbacks);
-        qorAudio::resetState();
+        qorAudio::sharedEngine()->end();
     }
     EXPECT_EQ(g_pQorMenuItemDelegate, shared);
     EXPECT_EQ(engine::MenuItem::getDefaultDelegate(), shared);
