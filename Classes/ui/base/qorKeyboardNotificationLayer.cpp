@@ -6,16 +6,11 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/TextField.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 
 qorKeyboardNotificationLayer* qorKeyboardNotificationLayer::create() {
-    qorKeyboardNotificationLayer* layer = new qorKeyboardNotificationLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return qorNewInitedLayer<qorKeyboardNotificationLayer>();
 }
 
 qorKeyboardNotificationLayer::qorKeyboardNotificationLayer() = default;
