@@ -1,5 +1,5 @@
 // The one player role; so far its accepted main task, its current map, its
-// gold and its bag.
+// level, its gold and its bag.
 #pragma once
 
 namespace engine {
@@ -29,6 +29,8 @@ class Role {
         m_fPixelY = y;
     }
 
+    // Role level (attribute 48).
+    short m_nLevel = 0;
     // Gold coins (attribute 65).
     int m_nGold = 0;
     // The bag: TOVRA::GameItem objects (retained), empty at first.

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the game model's record readers. The first byte
-// picks the reader, the rest is the record. A reader that reports the record
-// whole must not have run past the end; the lists it builds must be
-// consistent (equal lengths of the parallel arrays).
+// picks the reader, the rest is the record. A reader reports the record whole
+// exactly when it did not run past the end (a task also fails on a plot it
+// could not read); the lists it builds must be consistent, and a task read
+// whole is written back to bytes that read the same.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,8 @@
 #include "gameunit/ItemPrice.h"
 #include "gameunit/Reputation.h"
 #include "gameunit/Skill.h"
+#include "gameunit/Task.h"
+#include "gameunit/TaskPlot.h"
 #include "qor/base/qorNetResMgr.h"
 
 namespace {
@@ -99,10 +102,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             buff->updateBuffTime();
             break;
         }
+        case 10: {
+            // A task with its requirements, rewards and plot: a plot that
+            // stopped at an unknown condition fails the record too.
+            TOVRA::Task* task = TOVRA::Task::create();
+            whole = task->load(&in);
+            check(!whole || !in.isOverRead());
+            (void)task->splitDescCondition();
+            (void)task->toDescCondition();
+            KSpineJson prise = task->toDescPrise();
+            prise.dispose();
+            if (whole) {
+                // What is written reads back to the same bytes.
+                DynArray<signed char> written = task->toBytes();
+                ByteArrayInputStream again(written);
+                DataInputStream reread(&again, false);
+                TOVRA::Task* copy = TOVRA::Task::create();
+                check(copy->load(&reread));
+                check(copy->toBytes() == written);
+            }
+            engine::PoolManager::drainMainPool();
+            return 0;
+        }
         default:
             break;
     }
-    check(whole == !in.isOverRead() || data[0] % 11 == 10);
+    check(whole == !in.isOverRead());
     engine::PoolManager::drainMainPool();
     return 0;
 }

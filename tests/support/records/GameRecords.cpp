@@ -95,4 +95,64 @@ Rows BuffRecord::rows() const {
             i64(secondValue), i64(remainingMs), i32(attrId)};
 }
 
+Rows requirementRecord(int id, int kind, int state, const Rows& body) {
+    return Rows{i32(id), i8(kind), i8(state)} + body;
+}
+
+Rows rewardRecord(int kind, const Rows& body) {
+    return Rows{i8(kind)} + body;
+}
+
+Rows plotLine(int mode, const std::string& dialogue, int imageId, const std::string& speaker) {
+    return {i8(mode), text(dialogue), i32(imageId), text(speaker)};
+}
+
+Rows playedSection(int plotId) {
+    return {i32(plotId), i8(1)};
+}
+
+Rows plotSection(int plotId, const std::vector<Rows>& lines, int conditionKind, const Rows& conditionBody) {
+    Rows all = {i32(plotId), i8(0), i8(static_cast<int>(lines.size()))};
+    for (const Rows& line : lines) all = all + line;
+    return all + Rows{i8(conditionKind)} + conditionBody;
+}
+
+Rows plotBlock(const std::vector<Rows>& sections) {
+    Rows all = {i8(static_cast<int>(sections.size()))};
+    for (const Rows& section : sections) all = all + section;
+    return all;
+}
+
+namespace {
+
+Rows counted(const std::vector<Rows>& entries) {
+    Rows all = {i8(static_cast<int>(entries.size()))};
+    for (const Rows& entry : entries) all = all + entry;
+    return all;
+}
+
+}  // namespace
+
+Rows TaskRecord::rows() const {
+    Rows all = {i32(id),
+                i32(sortOrder),
+                i8(spare),
+                i8(finishNeedNpc),
+                i32(acceptNpcPicId),
+                i32(finishNpcPicId),
+                i32(searchStartDrawId),
+                i32(searchEndDrawId),
+                i32(startNpcMapId),
+                i32(endNpcMapId),
+                i8(style),
+                i8(type),
+                i8(state),
+                text(name),
+                text(acceptText),
+                text(thirdText),
+                text(finishText)};
+    return all + counted(requirements) + counted(rewards) + Rows{i8(selectPrize)} + counted(optionalRewards) +
+           plot;
+}
+
 }  // namespace records

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/records/RecordWriter.h"
 
@@ -133,6 +134,45 @@ struct BuffRecord {
     int64_t secondValue = 5;
     int64_t remainingMs = 90500;
     int attrId = 42;
+
+    Rows rows() const;
+};
+
+// A requirement record: the head and the kind's fields.
+Rows requirementRecord(int id, int kind, int state, const Rows& body);
+// A reward record: the kind and its fields.
+Rows rewardRecord(int kind, const Rows& body);
+
+// Plot blocks: a spoken line, a section read as played, a section to play
+// with its lines and condition (kind and body), and the block of sections.
+Rows plotLine(int mode, const std::string& dialogue, int imageId, const std::string& speaker);
+Rows playedSection(int plotId);
+Rows plotSection(int plotId, const std::vector<Rows>& lines, int conditionKind, const Rows& conditionBody);
+Rows plotBlock(const std::vector<Rows>& sections);
+
+struct TaskRecord {
+    int id = 1001;
+    int sortOrder = 5;
+    int spare = 7;
+    int finishNeedNpc = 1;
+    int acceptNpcPicId = 31;
+    int finishNpcPicId = 32;
+    int searchStartDrawId = 33;
+    int searchEndDrawId = 34;
+    int startNpcMapId = 41;
+    int endNpcMapId = 42;
+    int style = 0;
+    int type = 2;
+    int state = 1;
+    std::string name = "Into the hills";
+    std::string acceptText = "Go";
+    std::string thirdText = "Third";
+    std::string finishText = "Done";
+    std::vector<Rows> requirements;
+    std::vector<Rows> rewards;
+    int selectPrize = 1;
+    std::vector<Rows> optionalRewards;
+    Rows plot = {i8(0)};
 
     Rows rows() const;
 };
