@@ -5,6 +5,7 @@
 #include "DataOutputStream.h"
 #include "engine/base/Clock.h"
 #include "gameunit/GameItem.h"
+#include "gameunit/RecordIo.h"
 #include "gameunit/assignRetained.h"
 #include "qor/base/qorUtil.h"
 
@@ -21,6 +22,20 @@ int wallSeconds() {
 
 std::string utf8(const char* gbk) {
     return qorUtil::atu_rtStr(gbk);
+}
+
+// The players a kind-8 goal counts, by camp.
+std::string campLabel(int camp) {
+    switch (camp) {
+        case 0:
+            return utf8("人族玩家");
+        case 1:
+            return utf8("魔族玩家");
+        case 4:
+            return utf8("全部玩家");
+        default:
+            return utf8("其他玩家");
+    }
 }
 
 }  // namespace
@@ -43,120 +58,128 @@ void Requirement::makeItem(int makeId, int iconId, const std::string& name) {
     assignRetained(m_pItem, item);
 }
 
-bool Requirement::load(DataInputStream* in) {
-    if (in == nullptr) return false;
-    m_nId = in->readInt();
-    m_cKind = in->readByte();
-    m_cState = in->readByte();
+template <typename Io>
+void Requirement::transfer(Io& io) {
+    io.i32(m_nId);
+    io.i8(m_cKind);
+    io.i8(m_cState);
     switch (m_cKind) {
         case 0:
-            m_strText = in->readString();
-            m_nMapId = in->readShort();
-            m_nX = in->readShort();
-            m_nY = in->readShort();
-            m_strPlaceText = in->readString();
+            io.text(m_strText);
+            io.i16(m_nMapId);
+            io.i16(m_nX);
+            io.i16(m_nY);
+            io.text(m_strPlaceText);
             break;
         case 1:
-            m_strTargetName = in->readString();
-            m_nDoneCount = in->readInt();
-            m_nTargetCount = in->readInt();
-            m_strPlaceText = in->readString();
-            m_nMapId = in->readShort();
-            m_nX = in->readShort();
-            m_nY = in->readShort();
-            m_nValueM = in->readInt();
+            io.text(m_strTargetName);
+            io.i32(m_nDoneCount);
+            io.i32(m_nTargetCount);
+            io.text(m_strPlaceText);
+            io.i16(m_nMapId);
+            io.i16(m_nX);
+            io.i16(m_nY);
+            io.i32(m_nValueM);
             break;
         case 2:
         case 6: {
-            const int makeId = in->readInt();
-            const int iconId = in->readInt();
-            const std::string name = in->readString();
-            makeItem(makeId, iconId, name);
-            m_nDoneCount = in->readInt();
-            m_nTargetCount = in->readInt();
-            m_strPlaceText = in->readString();
-            m_nMapId = in->readShort();
-            m_nX = in->readShort();
-            m_nY = in->readShort();
+            int makeId = m_pItem != nullptr ? m_pItem->m_nMakeId : 0;
+            int iconId = m_pItem != nullptr ? m_pItem->m_nIconId : 0;
+            std::string name = m_pItem != nullptr ? m_pItem->m_strName.getStlString() : std::string();
+            io.i32(makeId);
+            io.i32(iconId);
+            io.text(name);
+            if constexpr (Io::kReading) makeItem(makeId, iconId, name);
+            io.i32(m_nDoneCount);
+            io.i32(m_nTargetCount);
+            io.text(m_strPlaceText);
+            io.i16(m_nMapId);
+            io.i16(m_nX);
+            io.i16(m_nY);
             if (m_cKind == 2) {
-                m_strTargetName = in->readString();
-                m_nValueM = in->readInt();
+                io.text(m_strTargetName);
+                io.i32(m_nValueM);
             }
             break;
         }
         case 4:
-            m_strActionText = in->readString();
-            m_strTargetName = in->readString();
-            m_nTargetId = in->readInt();
-            m_nMapId = static_cast<short>(static_cast<uint32_t>(m_nTargetId) >> 16);
-            m_strPlaceText = in->readString();
-            m_nValueM = in->readInt();
+            io.text(m_strActionText);
+            io.text(m_strTargetName);
+            io.i32(m_nTargetId);
+            if constexpr (Io::kReading)
+                m_nMapId = static_cast<short>(static_cast<uint32_t>(m_nTargetId) >> 16);
+            io.text(m_strPlaceText);
+            io.i32(m_nValueM);
             break;
         case 7:
-            m_nDoneCount = in->readInt();
-            m_nStartTime = wallSeconds();
+            if constexpr (Io::kReading) {
+                io.i32(m_nDoneCount);
+                m_nStartTime = wallSeconds();
+            } else {
+                // What is left becomes the limit of the copy.
+                int left = static_cast<int>(static_cast<int64_t>(m_nDoneCount) - getPassTime());
+                io.i32(left);
+            }
             break;
         case 8:
-            m_nCamp = in->readInt();
-            switch (m_nCamp) {
-                case 0:
-                    m_strTargetName = utf8("人族玩家");
-                    break;
-                case 1:
-                    m_strTargetName = utf8("魔族玩家");
-                    break;
-                case 4:
-                    m_strTargetName = utf8("全部玩家");
-                    break;
-                default:
-                    m_strTargetName = utf8("其他玩家");
-                    break;
-            }
-            m_nDoneCount = in->readInt();
-            m_nTargetCount = in->readInt();
+            io.i32(m_nCamp);
+            if constexpr (Io::kReading) m_strTargetName = campLabel(m_nCamp);
+            io.i32(m_nDoneCount);
+            io.i32(m_nTargetCount);
             break;
         case 9:
-            m_nTargetCount = in->readInt();
-            m_strText = in->readString();
+            io.i32(m_nTargetCount);
+            io.text(m_strText);
             break;
-        case 10:
-            in->readInt();
-            m_strTargetName = in->readString();
-            m_nDoneCount = in->readInt();
-            m_nTargetCount = in->readInt();
+        case 10: {
+            int unused = 0;
+            io.i32(unused);
+            io.text(m_strTargetName);
+            io.i32(m_nDoneCount);
+            io.i32(m_nTargetCount);
             break;
+        }
         case 11:
         case 14:
         case 15:
         case 16:
-            m_nDoneCount = in->readInt();
-            m_nTargetCount = in->readInt();
-            m_strTargetName = in->readString();
+            io.i32(m_nDoneCount);
+            io.i32(m_nTargetCount);
+            io.text(m_strTargetName);
             break;
         case 12:
-        case 13:
-            m_nDoneCount = in->readShort();
-            m_nTargetCount = in->readShort();
-            m_strPlaceText = in->readString();
-            m_nMapId = static_cast<short>(in->readInt() & 0xFFFF);
-            m_nValueM = in->readInt();
+        case 13: {
+            io.i16(m_nDoneCount);
+            io.i16(m_nTargetCount);
+            io.text(m_strPlaceText);
+            int map = static_cast<unsigned short>(m_nMapId);
+            io.i32(map);
+            if constexpr (Io::kReading) m_nMapId = static_cast<short>(map & 0xFFFF);
+            io.i32(m_nValueM);
             break;
+        }
         case 17:
-            m_strTargetName = in->readString();
-            m_nValueK = in->readInt();
-            m_nTargetCount = in->readInt();
-            m_nDoneCount = in->readInt();
+            io.text(m_strTargetName);
+            io.i32(m_nValueK);
+            io.i32(m_nTargetCount);
+            io.i32(m_nDoneCount);
             break;
         case 18:
-            m_strTargetName = in->readString();
-            m_nValueK = in->readInt();
-            m_nTargetCount = in->readInt();
-            m_nValueM = in->readInt();
+            io.text(m_strTargetName);
+            io.i32(m_nValueK);
+            io.i32(m_nTargetCount);
+            io.i32(m_nValueM);
             break;
         default:
             break;
     }
-    return !in->isOverRead();
+}
+
+bool Requirement::load(DataInputStream* in) {
+    if (in == nullptr) return false;
+    RecordReader reader(in);
+    transfer(reader);
+    return reader.whole();
 }
 
 bool Requirement::load(SmartPointer<DataInputStream>& in) {
@@ -166,102 +189,8 @@ bool Requirement::load(SmartPointer<DataInputStream>& in) {
 DynArray<signed char> Requirement::toByte() {
     ByteArrayOutputStream bytes;
     DataOutputStream out(&bytes);
-    out.writeInt(m_nId);
-    out.writeByte(m_cKind);
-    out.writeByte(m_cState);
-    const std::string itemName = m_pItem != nullptr ? m_pItem->m_strName.getStlString() : std::string();
-    switch (m_cKind) {
-        case 0:
-            out.writeString(m_strText);
-            out.writeShort(m_nMapId);
-            out.writeShort(m_nX);
-            out.writeShort(m_nY);
-            out.writeString(m_strPlaceText);
-            break;
-        case 1:
-            out.writeString(m_strTargetName);
-            out.writeInt(m_nDoneCount);
-            out.writeInt(m_nTargetCount);
-            out.writeString(m_strPlaceText);
-            out.writeShort(m_nMapId);
-            out.writeShort(m_nX);
-            out.writeShort(m_nY);
-            out.writeInt(m_nValueM);
-            break;
-        case 2:
-        case 6:
-            out.writeInt(m_pItem != nullptr ? m_pItem->m_nMakeId : 0);
-            out.writeInt(m_pItem != nullptr ? m_pItem->m_nIconId : 0);
-            out.writeString(itemName);
-            out.writeInt(m_nDoneCount);
-            out.writeInt(m_nTargetCount);
-            out.writeString(m_strPlaceText);
-            out.writeShort(m_nMapId);
-            out.writeShort(m_nX);
-            out.writeShort(m_nY);
-            if (m_cKind == 2) {
-                out.writeString(m_strTargetName);
-                out.writeInt(m_nValueM);
-            }
-            break;
-        case 4:
-            out.writeString(m_strActionText);
-            out.writeString(m_strTargetName);
-            out.writeInt(m_nTargetId);
-            out.writeString(m_strPlaceText);
-            out.writeInt(m_nValueM);
-            break;
-        case 7: {
-            const int passed = getPassTime();
-            out.writeInt(static_cast<int>(static_cast<int64_t>(m_nDoneCount) - passed));
-            break;
-        }
-        case 8:
-            out.writeInt(m_nCamp);
-            out.writeInt(m_nDoneCount);
-            out.writeInt(m_nTargetCount);
-            break;
-        case 9:
-            out.writeInt(m_nTargetCount);
-            out.writeString(m_strText);
-            break;
-        case 10:
-            out.writeInt(0);
-            out.writeString(m_strTargetName);
-            out.writeInt(m_nDoneCount);
-            out.writeInt(m_nTargetCount);
-            break;
-        case 11:
-        case 14:
-        case 15:
-        case 16:
-            out.writeInt(m_nDoneCount);
-            out.writeInt(m_nTargetCount);
-            out.writeString(m_strTargetName);
-            break;
-        case 12:
-        case 13:
-            out.writeShort(m_nDoneCount);
-            out.writeShort(m_nTargetCount);
-            out.writeString(m_strPlaceText);
-            out.writeInt(static_cast<unsigned short>(m_nMapId));
-            out.writeInt(m_nValueM);
-            break;
-        case 17:
-            out.writeString(m_strTargetName);
-            out.writeInt(m_nValueK);
-            out.writeInt(m_nTargetCount);
-            out.writeInt(m_nDoneCount);
-            break;
-        case 18:
-            out.writeString(m_strTargetName);
-            out.writeInt(m_nValueK);
-            out.writeInt(m_nTargetCount);
-            out.writeInt(m_nValueM);
-            break;
-        default:
-            break;
-    }
+    RecordWriter writer(&out);
+    transfer(writer);
     return bytes.toByteArray();
 }
 

@@ -63,6 +63,9 @@ class Requirement : public engine::Object {
     int m_nStartTime = 0;
 
   private:
+    // The record's fields, read or written (RecordReader, RecordWriter).
+    template <typename Io>
+    void transfer(Io& io);
     // A new item of the goal (retained), no icon download.
     void makeItem(int makeId, int iconId, const std::string& name);
     // " [done/target]".

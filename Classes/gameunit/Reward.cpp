@@ -4,6 +4,7 @@
 #include "DataInputStream.h"
 #include "DataOutputStream.h"
 #include "gameunit/GameItem.h"
+#include "gameunit/RecordIo.h"
 #include "gameunit/assignRetained.h"
 #include "qor/base/qorUtil.h"
 #include "ui/klib/KChatJsonNode.h"
@@ -40,47 +41,61 @@ Reward::~Reward() {
     assignRetained(m_pItem, static_cast<GameItem*>(nullptr));
 }
 
-bool Reward::load(DataInputStream* in) {
-    if (in == nullptr) return false;
-    m_cKind = in->readByte();
+template <typename Io>
+void Reward::transfer(Io& io) {
+    io.i8(m_cKind);
     switch (m_cKind) {
         case 1:
-            m_nExperience = in->readInt();
+            io.i32(m_nExperience);
             break;
         case 2:
         case 7:
-            m_nAmount = in->readInt();
+            io.i32(m_nAmount);
             break;
         case 3:
-            m_nTrainingPoints = in->readInt();
+            io.i32(m_nTrainingPoints);
             break;
         case 4:
-            m_nFaith = in->readInt();
+            io.i32(m_nFaith);
             break;
         case 5: {
-            GameItem* item = GameItem::create();
-            item->m_nMakeId = in->readInt();
-            item->m_nIconId = in->readInt();
-            item->m_strName = in->readUTF();
-            assignRetained(m_pItem, item);
-            m_nAmount = in->readInt();
+            int makeId = m_pItem != nullptr ? m_pItem->m_nMakeId : 0;
+            int iconId = m_pItem != nullptr ? m_pItem->m_nIconId : 0;
+            String name = m_pItem != nullptr ? m_pItem->m_strName : String();
+            io.i32(makeId);
+            io.i32(iconId);
+            io.text(name);
+            if constexpr (Io::kReading) {
+                GameItem* item = GameItem::create();
+                item->m_nMakeId = makeId;
+                item->m_nIconId = iconId;
+                item->m_strName = name;
+                assignRetained(m_pItem, item);
+            }
+            io.i32(m_nAmount);
             break;
         }
         case 6:
-            m_nMercValueA = in->readInt();
-            m_nMercValueB = in->readInt();
-            m_strMercName = in->readString();
+            io.i32(m_nMercValueA);
+            io.i32(m_nMercValueB);
+            io.text(m_strMercName);
             break;
         case 8:
-            m_nAmount = in->readInt();
-            m_nRepExp = in->readInt();
-            m_nGuildMoney = in->readInt();
-            m_nPersonalMoney = in->readInt();
+            io.i32(m_nAmount);
+            io.i32(m_nRepExp);
+            io.i32(m_nGuildMoney);
+            io.i32(m_nPersonalMoney);
             break;
         default:
             break;
     }
-    return !in->isOverRead();
+}
+
+bool Reward::load(DataInputStream* in) {
+    if (in == nullptr) return false;
+    RecordReader reader(in);
+    transfer(reader);
+    return reader.whole();
 }
 
 bool Reward::load(SmartPointer<DataInputStream>& in) {
@@ -90,41 +105,8 @@ bool Reward::load(SmartPointer<DataInputStream>& in) {
 DynArray<signed char> Reward::toByte() {
     ByteArrayOutputStream bytes;
     DataOutputStream out(&bytes);
-    out.writeByte(m_cKind);
-    switch (m_cKind) {
-        case 1:
-            out.writeInt(m_nExperience);
-            break;
-        case 2:
-        case 7:
-            out.writeInt(m_nAmount);
-            break;
-        case 3:
-            out.writeInt(m_nTrainingPoints);
-            break;
-        case 4:
-            out.writeInt(m_nFaith);
-            break;
-        case 5:
-            out.writeInt(m_pItem != nullptr ? m_pItem->m_nMakeId : 0);
-            out.writeInt(m_pItem != nullptr ? m_pItem->m_nIconId : 0);
-            out.writeString(m_pItem != nullptr ? m_pItem->m_strName.getStlString() : std::string());
-            out.writeInt(m_nAmount);
-            break;
-        case 6:
-            out.writeInt(m_nMercValueA);
-            out.writeInt(m_nMercValueB);
-            out.writeString(m_strMercName);
-            break;
-        case 8:
-            out.writeInt(m_nAmount);
-            out.writeInt(m_nRepExp);
-            out.writeInt(m_nGuildMoney);
-            out.writeInt(m_nPersonalMoney);
-            break;
-        default:
-            break;
-    }
+    RecordWriter writer(&out);
+    transfer(writer);
     return bytes.toByteArray();
 }
 

@@ -53,6 +53,10 @@ class Reward : public engine::Object {
     int m_nTrainingPoints = 0;
 
   private:
+    // The record's fields, read or written (RecordReader, RecordWriter).
+    template <typename Io>
+    void transfer(Io& io);
+
     GameItem* m_pItem = nullptr;  // retained
 };
 

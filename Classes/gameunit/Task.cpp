@@ -6,6 +6,7 @@
 #include "DataInputStream.h"
 #include "DataOutputStream.h"
 #include "engine/base/Array.h"
+#include "gameunit/RecordIo.h"
 #include "gameunit/Requirement.h"
 #include "gameunit/Reward.h"
 #include "gameunit/Role.h"
@@ -89,6 +90,27 @@ void Task::setState(int state) {
     if (m_cState == 3) m_uCompleted = 1;
 }
 
+template <typename Io>
+void Task::transferHead(Io& io) {
+    io.i32(m_nTaskId);
+    io.i32(m_nSortOrder);
+    io.i8(m_cSpare);
+    io.i8(m_cFinishNeedNpc);
+    io.i32(m_nAcceptNpcPicId);
+    io.i32(m_nFinishNpcPicId);
+    io.i32(m_nSearchStartDrawId);
+    io.i32(m_nSearchEndDrawId);
+    io.i32(m_nStartNpcMapId);
+    io.i32(m_nEndNpcMapId);
+    io.i8(m_nStyle);
+    io.i8(m_nType);
+    io.i8(m_cState);
+    io.text(m_strName);
+    io.text(m_strAcceptText);
+    io.text(m_strThirdText);
+    io.text(m_strFinishText);
+}
+
 template <typename T>
 bool Task::loadList(DataInputStream* in, engine::Array* list) {
     list->removeAllObjects();
@@ -103,23 +125,8 @@ bool Task::loadList(DataInputStream* in, engine::Array* list) {
 
 bool Task::load(DataInputStream* in) {
     if (in == nullptr) return false;
-    m_nTaskId = in->readInt();
-    m_nSortOrder = in->readInt();
-    m_cSpare = in->readByte();
-    m_cFinishNeedNpc = in->readByte();
-    m_nAcceptNpcPicId = in->readInt();
-    m_nFinishNpcPicId = in->readInt();
-    m_nSearchStartDrawId = in->readInt();
-    m_nSearchEndDrawId = in->readInt();
-    m_nStartNpcMapId = in->readInt();
-    m_nEndNpcMapId = in->readInt();
-    m_nStyle = in->readByte();
-    m_nType = in->readByte();
-    m_cState = in->readByte();
-    m_strName = in->readString();
-    m_strAcceptText = in->readString();
-    m_strThirdText = in->readString();
-    m_strFinishText = in->readString();
+    RecordReader reader(in);
+    transferHead(reader);
     if (!loadList<Requirement>(in, m_pRequirements)) return false;
     if (!loadList<Reward>(in, m_pRewards)) return false;
     sortReward(m_pRewards);
@@ -139,23 +146,8 @@ bool Task::load(SmartPointer<DataInputStream>& in) {
 DynArray<signed char> Task::toBytes() {
     ByteArrayOutputStream bytes;
     DataOutputStream out(&bytes);
-    out.writeInt(m_nTaskId);
-    out.writeInt(m_nSortOrder);
-    out.writeByte(m_cSpare);
-    out.writeByte(m_cFinishNeedNpc);
-    out.writeInt(m_nAcceptNpcPicId);
-    out.writeInt(m_nFinishNpcPicId);
-    out.writeInt(m_nSearchStartDrawId);
-    out.writeInt(m_nSearchEndDrawId);
-    out.writeInt(m_nStartNpcMapId);
-    out.writeInt(m_nEndNpcMapId);
-    out.writeByte(m_nStyle);
-    out.writeByte(m_nType);
-    out.writeByte(m_cState);
-    out.writeString(m_strName);
-    out.writeString(m_strAcceptText);
-    out.writeString(m_strThirdText);
-    out.writeString(m_strFinishText);
+    RecordWriter writer(&out);
+    transferHead(writer);
     writeList(out, m_pRequirements, requirementBytes);
     writeList(out, m_pRewards, rewardBytes);
     out.writeByte(m_cSelectPrize);

@@ -124,6 +124,9 @@ class Task : public engine::Object {
     unsigned char m_uCompleted = 0;
 
   private:
+    // Items 1 to 17 of the record, read or written (RecordReader, RecordWriter).
+    template <typename Io>
+    void transferHead(Io& io);
     // Reads count records of T into list; false at the first that ran past the end.
     template <typename T>
     static bool loadList(DataInputStream* in, engine::Array* list);
