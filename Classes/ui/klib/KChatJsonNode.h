@@ -5,7 +5,7 @@
 #include "ui/klib/KSpineJson.h"
 
 namespace engine {
-class Point;
+struct Point;
 }
 
 class KChatJsonNode {
