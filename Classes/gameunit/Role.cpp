@@ -1,10 +1,17 @@
 #include "gameunit/Role.h"
 
+#include "engine/base/Array.h"
 #include "gameunit/Task.h"
 
 namespace TOVRA {
 
 Task* Role::s_pAcceptMainTask = nullptr;
+
+Role::Role() : m_pBagItems(new engine::Array()) {}
+
+Role::~Role() {
+    m_pBagItems->release();
+}
 
 Role* Role::shareRole() {
     static Role s_role;

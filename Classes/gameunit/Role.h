@@ -1,5 +1,10 @@
-// The one player role; so far its accepted main task and its current map.
+// The one player role; so far its accepted main task, its current map, its
+// level, its gold and its bag.
 #pragma once
+
+namespace engine {
+class Array;
+}
 
 namespace TOVRA {
 
@@ -24,11 +29,19 @@ class Role {
         m_fPixelY = y;
     }
 
+    // Role level (attribute 48).
+    short m_nLevel = 0;
+    // Gold coins (attribute 65).
+    int m_nGold = 0;
+    // The bag: TOVRA::GameItem objects (retained), empty at first.
+    engine::Array* m_pBagItems;
+
     Role(const Role&) = delete;
     Role& operator=(const Role&) = delete;
 
   private:
-    Role() = default;
+    Role();
+    ~Role();
 
     short m_sMapId = -1;
     float m_fPixelX = 0.0f;

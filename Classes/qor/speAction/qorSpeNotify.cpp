@@ -12,6 +12,11 @@ qorSpeNotify* qorSpeNotify::create() {
     return notify;
 }
 
+bool qorSpeNotify::initWithText(const char* text) {
+    m_strText = text != nullptr ? text : "";
+    return true;
+}
+
 void qorSpeNotify::onEnter() {
     engine::Node::onEnter();
     m_bIsShowing = true;

@@ -2,11 +2,16 @@
 // is on screen at a time.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 class qorSpeNotify : public engine::Node {
   public:
     static qorSpeNotify* create();
+    // Keeps the notice's text (UTF-8); true.
+    bool initWithText(const char* text);
+    const std::string& getText() const { return m_strText; }
 
     // 0 may be shown on any screen, 1 only while the world scene is shown.
     short getShowType() const { return m_sShowType; }
@@ -21,5 +26,6 @@ class qorSpeNotify : public engine::Node {
 
   private:
     short m_sShowType = 0;
+    std::string m_strText;
     static bool m_bIsShowing;
 };

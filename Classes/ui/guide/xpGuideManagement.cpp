@@ -1,6 +1,7 @@
 #include "ui/guide/xpGuideManagement.h"
 
 #include "engine/menu/Menu.h"
+#include "ui/guide/xpGuideLayer.h"
 
 xpGuideManagement* xpGuideManagement::sharedXpGuideManagement() {
     static xpGuideManagement s_manager;
@@ -14,4 +15,12 @@ void xpGuideManagement::guideEndByUnForcibly(bool dropQueued) {
     if (dropQueued) {
         m_nQueuedGuides = 0;
     }
+}
+
+xpGuideLayer* xpGuideManagement::getGuideLayer() {
+    if (m_pGuideLayer == nullptr) {
+        m_pGuideLayer = xpGuideLayer::create();
+        if (m_pGuideLayer != nullptr) m_pGuideLayer->retain();
+    }
+    return m_pGuideLayer;
 }

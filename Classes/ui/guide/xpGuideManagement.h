@@ -1,7 +1,9 @@
 // The tutorial manager: whether tutorials are switched off, whether one runs,
-// the queued ones and the overlay's visibility. Only what the shell and the
-// notices use is here so far.
+// the queued ones, the overlay layer and its visibility. Only what the shell,
+// the notices and the skill icons use is here so far.
 #pragma once
+
+class xpGuideLayer;
 
 class xpGuideManagement {
   public:
@@ -30,6 +32,8 @@ class xpGuideManagement {
     // Hides or shows the tutorial overlay.
     void setGuideLayerEnable(bool enable) { m_bGuideLayerEnable = enable; }
     bool isGuideLayerEnable() const { return m_bGuideLayerEnable; }
+    // The tutorial's overlay layer, made on first use and kept for the process.
+    xpGuideLayer* getGuideLayer();
 
     xpGuideManagement(const xpGuideManagement&) = delete;
     xpGuideManagement& operator=(const xpGuideManagement&) = delete;
@@ -42,4 +46,5 @@ class xpGuideManagement {
     bool m_bGuideLayerEnable = true;
     int m_nQueuedGuides = 0;
     int m_nDragFlag = -1;
+    xpGuideLayer* m_pGuideLayer = nullptr;  // retained
 };

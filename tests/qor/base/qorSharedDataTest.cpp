@@ -3,6 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
+#include "gameunit/Requirement.h"
 #include "gameunit/Task.h"
 #include "gameunit/qorAutoTransData.h"
 #include "qor/base/qorBattleReport.h"
@@ -106,7 +107,9 @@ TEST(qorSharedDataTest, BattleReportSurvivesBeingSetAgainAndDiesWhenCleared) {
 TEST(qorSharedDataTest, GotoTaskMapIdIsTheTravelledTasksUnfinishedConditionMap) {
     qorSharedData data;
     TOVRA::Task* task = TOVRA::Task::create();
-    task->setUnfinishConditionMapId(-7);
+    TOVRA::Requirement* goal = TOVRA::Requirement::create();
+    goal->m_nMapId = -7;
+    task->getRequirements()->addObject(goal);
     data.setGotoTask(task);
     EXPECT_EQ(data.getGotoTaskMapId(), -7);
     task->setState(3);

@@ -1,0 +1,133 @@
+// Feeds arbitrary bytes to the game model's record readers. The first byte
+// picks the reader, the rest is the record. A reader reports the record whole
+// exactly when it did not run past the end (a task also fails on a plot it
+// could not read); the lists it builds must be consistent, and a task read
+// whole is written back to bytes that read the same.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "ByteArrayInputStream.h"
+#include "DataInputStream.h"
+#include "DynArray.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "gameunit/Buff.h"
+#include "gameunit/Equipment.h"
+#include "gameunit/Friend.h"
+#include "gameunit/GameItem.h"
+#include "gameunit/ItemPrice.h"
+#include "gameunit/Reputation.h"
+#include "gameunit/Skill.h"
+#include "gameunit/Task.h"
+#include "gameunit/TaskPlot.h"
+#include "qor/base/qorNetResMgr.h"
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// The icon registrations of a record are dropped with its object.
+void forget(engine::Object* object) {
+    qorNetResMgr::sharedResMgr()->cancleCallBack(object);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1 || size > (1u << 16)) {
+        return 0;
+    }
+    DynArray<signed char> bytes(static_cast<int>(size - 1));
+    if (size > 1) {
+        std::memcpy(bytes.getPtr(), data + 1, size - 1);
+    }
+    ByteArrayInputStream source(bytes);
+    DataInputStream in(&source, false);
+    bool whole = false;
+    switch (data[0] % 11) {
+        case 0: {
+            TOVRA::GameItem* item = TOVRA::GameItem::create();
+            whole = item->load(&in);
+            if (item->getPriceList() != nullptr) {
+                for (engine::Object* price : *item->getPriceList()) check(price != nullptr);
+            }
+            (void)item->getItemDesc();
+            (void)item->getStorePriceStr();
+            forget(item);
+            break;
+        }
+        case 1: {
+            TOVRA::Equipment* equipment = TOVRA::Equipment::create();
+            whole = equipment->load(&in);
+            check(equipment->m_arrPairKeys.length() == equipment->m_arrPairValues.length());
+            forget(equipment);
+            break;
+        }
+        case 2:
+            whole = TOVRA::Equipment::create()->loadSample(&in);
+            break;
+        case 3: {
+            TOVRA::ItemPrice* price = TOVRA::ItemPrice::create();
+            whole = price->load(&in);
+            (void)price->getPriceString();
+            break;
+        }
+        case 4:
+            whole = TOVRA::Reputation::create()->load(&in);
+            break;
+        case 5:
+            whole = TOVRA::Friend::create()->initWithData(&in);
+            break;
+        case 6:
+        case 7: {
+            TOVRA::Skill* skill = TOVRA::Skill::create();
+            whole = data[0] % 11 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
+            const int n = skill->m_arrDependIds.length();
+            check(skill->m_arrDependValueB.length() == n && skill->m_arrDependLevels.length() == n &&
+                  skill->m_arrDependNames.length() == n);
+            forget(skill);
+            break;
+        }
+        case 8:
+            whole = TOVRA::Skill::create()->load(&in, true);
+            break;
+        case 9: {
+            TOVRA::Buff* buff = TOVRA::Buff::create();
+            whole = buff->load(&in);
+            buff->updateBuffTime();
+            break;
+        }
+        case 10: {
+            // A task with its requirements, rewards and plot: a plot that
+            // stopped at an unknown condition fails the record too.
+            TOVRA::Task* task = TOVRA::Task::create();
+            whole = task->load(&in);
+            check(!whole || !in.isOverRead());
+            (void)task->splitDescCondition();
+            (void)task->toDescCondition();
+            KSpineJson prise = task->toDescPrise();
+            prise.dispose();
+            if (whole) {
+                // What is written reads back to the same bytes.
+                DynArray<signed char> written = task->toBytes();
+                ByteArrayInputStream again(written);
+                DataInputStream reread(&again, false);
+                TOVRA::Task* copy = TOVRA::Task::create();
+                check(copy->load(&reread));
+                check(copy->toBytes() == written);
+            }
+            engine::PoolManager::drainMainPool();
+            return 0;
+        }
+        default:
+            break;
+    }
+    check(whole == !in.isOverRead());
+    engine::PoolManager::drainMainPool();
+    return 0;
+}
