@@ -8,6 +8,11 @@
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/MatrixStack.h"
+#include "engine/scene/Scene.h"
 #include "engine/texture/Textures.h"
 #include "engine/platform/TempFolder.h"
 #include "qor/sptMap/qorCryptFileData.h"
@@ -64,6 +69,41 @@ class SptAniTest : public ::testing::Test {
     }
 
     enginetest::TempFolder m_tFolder;
+};
+
+// With a running scene on a manual clock, so that actions advance, and a
+// frame of the renderer to draw into.
+class SptAniSceneTest : public SptAniTest {
+  protected:
+    void SetUp() override {
+        SptAniTest::SetUp();
+        engine::Clock::getInstance().useManualTime();
+        director()->reset();
+        director()->setRenderingEnabled(false);
+        m_pScene = engine::Scene::create();
+        director()->runWithScene(m_pScene);
+        engine::PoolManager::drainMainPool();
+    }
+    void TearDown() override {
+        director()->reset();
+        SptAniTest::TearDown();
+    }
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) director()->stepFrame(dt);
+    }
+    // A fresh frame of w x h pixels at one pixel per point, cleared to black.
+    static void resetFrame(int w, int h) {
+        engine::Renderer& r = engine::Renderer::instance();
+        r.setFrameSize(w, h);
+        r.setDesignSize(float(w), float(h));
+        engine::MatrixStack::getInstance().reset();
+        engine::gl::disable(engine::gl::SCISSOR_TEST);
+        engine::gl::invalidateStateCache();
+        r.beginFrame();
+    }
+
+    engine::Scene* m_pScene = nullptr;
 };
 
 }  // namespace sptanitest
