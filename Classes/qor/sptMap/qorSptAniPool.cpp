@@ -44,7 +44,8 @@ struct Bounds {
 
 // An entry whose frame lies outside the frames, or above what a frame key holds.
 bool usableEntry(const qorSptAniIWCO* pIwco, int32_t nFrameIndex) {
-    return nFrameIndex >= 0 && nFrameIndex < pIwco->getFrameCount() && nFrameIndex <= qorSptAniPool::kMaxFrameIndex;
+    return nFrameIndex >= 0 && nFrameIndex < pIwco->getFrameCount() &&
+           nFrameIndex <= qorSptAniPool::kMaxFrameIndex;
 }
 
 }  // namespace
@@ -148,8 +149,8 @@ engine::Dictionary* qorSptAniPool::equipMapToDTNY(const EquipSelection& tSelecti
     return pDes;
 }
 
-unsigned int qorSptAniPool::getFrameEuipDesKey(const qorSptAniIWCO_frame* pFrame, const EquipSelection& tSelection,
-                                               bool bComplete) {
+unsigned int qorSptAniPool::getFrameEuipDesKey(const qorSptAniIWCO_frame* pFrame,
+                                               const EquipSelection& tSelection, bool bComplete) {
     EquipSelection tEffective;
     if (bComplete) {
         for (const engine::Dictionary::Element& tElement : pFrame->m_dGroups) {
@@ -257,8 +258,8 @@ bool qorSptAniPool::opeartorResourceByAni(qorSptAniIWCO* pIwco, qorSptAniIWCO_an
     return true;
 }
 
-bool qorSptAniPool::opeartorResourceByAni(unsigned int uIwcoId, const std::string& strName, unsigned int uEquipKey,
-                                          bool bLoad) {
+bool qorSptAniPool::opeartorResourceByAni(unsigned int uIwcoId, const std::string& strName,
+                                          unsigned int uEquipKey, bool bLoad) {
     qorSptAniIWCO* pIwco = getIwcoById(uIwcoId);
     if (pIwco == nullptr) return false;
     qorSptAniIWCO_aniDes* pAniDes = pIwco->getAniDes(strName);
@@ -267,16 +268,19 @@ bool qorSptAniPool::opeartorResourceByAni(unsigned int uIwcoId, const std::strin
     return opeartorResourceByAni(pIwco, pAniDes, pEquipDes, bLoad);
 }
 
-qorSptAniIWCO* qorSptAniPool::collectFrameTiles(uint32_t uKey, std::vector<const qorSptAniIWCO_tile*>& vTiles) {
+qorSptAniIWCO* qorSptAniPool::collectFrameTiles(uint32_t uKey,
+                                                std::vector<const qorSptAniIWCO_tile*>& vTiles) {
     vTiles.clear();
     qorSptAniIWCO* pIwco = getIwcoById(frameKeyIwcoId(uKey));
     engine::Dictionary* pEquipDes = getEquipDes(frameKeyEquipKey(uKey));
-    const qorSptAniIWCO_frame* pFrame = pIwco != nullptr ? pIwco->getFrame(frameKeyFrameIndex(uKey)) : nullptr;
+    const qorSptAniIWCO_frame* pFrame =
+        pIwco != nullptr ? pIwco->getFrame(frameKeyFrameIndex(uKey)) : nullptr;
     if (pFrame == nullptr || pEquipDes == nullptr) return nullptr;
     for (const engine::Dictionary::Element& tPair : *pEquipDes) {
         qorSptAniIWCO_equipGroup* pGroup = pFrame->getGroup(tPair.strKey);
         qorSptAniIWCO_equip* pEquip =
-            pGroup != nullptr ? pGroup->getEquip(static_cast<engine::String*>(tPair.object)->getString()) : nullptr;
+            pGroup != nullptr ? pGroup->getEquip(static_cast<engine::String*>(tPair.object)->getString())
+                              : nullptr;
         if (pEquip == nullptr) continue;
         for (const qorSptAniIWCO_tile& tTile : pEquip->m_vTiles) vTiles.push_back(&tTile);
     }
@@ -291,7 +295,8 @@ engine::Rect qorSptAniPool::getFrameRect(uint32_t uKey) {
     Bounds tBounds;
     for (const qorSptAniIWCO_tile* pTile : vTiles) {
         qorSptAniWCO* pPart = pIwco->getPart(pTile->m_nPartIndex);
-        const qorSptAniWCO_chunk* pChunk = pPart != nullptr ? pPart->getDrawableChunk(pTile->m_nChunkIndex) : nullptr;
+        const qorSptAniWCO_chunk* pChunk =
+            pPart != nullptr ? pPart->getDrawableChunk(pTile->m_nChunkIndex) : nullptr;
         if (pChunk == nullptr) continue;
         qorRegion2D<float> tRegion;
         GetTileRegion2D(*pTile, pChunk->m_fW, pChunk->m_fH, tRegion);
@@ -301,10 +306,12 @@ engine::Rect qorSptAniPool::getFrameRect(uint32_t uKey) {
         tBounds.widen(tRegion.bottomRight);
     }
     if (tBounds.empty()) return engine::Rect(0, 0, 0, 0);
-    return engine::Rect(tBounds.fMinX, tBounds.fMinY, tBounds.fMaxX - tBounds.fMinX, tBounds.fMaxY - tBounds.fMinY);
+    return engine::Rect(tBounds.fMinX, tBounds.fMinY, tBounds.fMaxX - tBounds.fMinX,
+                        tBounds.fMaxY - tBounds.fMinY);
 }
 
-void qorSptAniPool::GetTileRegion2D(const qorSptAniIWCO_tile& tTile, float fW, float fH, qorRegion2D<float>& tRegion) {
+void qorSptAniPool::GetTileRegion2D(const qorSptAniIWCO_tile& tTile, float fW, float fH,
+                                    qorRegion2D<float>& tRegion) {
     if (tTile.m_sRotation == 90 || tTile.m_sRotation == 270) std::swap(fW, fH);
     const float fX = tTile.m_fX;
     const float fY = tTile.m_fY;
@@ -313,20 +320,43 @@ void qorSptAniPool::GetTileRegion2D(const qorSptAniIWCO_tile& tTile, float fW, f
     const qorPoint2D<float> tC(fX + fW, -fY);
     const qorPoint2D<float> tD(fX + fW, -fY - fH);
     // Which corner each point carries: A, B, C, D as 0..3.
-    qorPoint2D<float>* vPoints[4] = {&tRegion.topLeft, &tRegion.topRight, &tRegion.bottomLeft, &tRegion.bottomRight};
+    qorPoint2D<float>* vPoints[4] = {&tRegion.topLeft, &tRegion.topRight, &tRegion.bottomLeft,
+                                     &tRegion.bottomRight};
     int vCorner[4];
     switch (tTile.m_sRotation) {
-        case 90: vCorner[0] = 2; vCorner[1] = 3; vCorner[2] = 1; vCorner[3] = 0; break;
-        case 180: vCorner[0] = 3; vCorner[1] = 0; vCorner[2] = 2; vCorner[3] = 1; break;
-        case 270: vCorner[0] = 0; vCorner[1] = 1; vCorner[2] = 3; vCorner[3] = 2; break;
-        default: vCorner[0] = 1; vCorner[1] = 2; vCorner[2] = 0; vCorner[3] = 3; break;
+        case 90:
+            vCorner[0] = 2;
+            vCorner[1] = 3;
+            vCorner[2] = 1;
+            vCorner[3] = 0;
+            break;
+        case 180:
+            vCorner[0] = 3;
+            vCorner[1] = 0;
+            vCorner[2] = 2;
+            vCorner[3] = 1;
+            break;
+        case 270:
+            vCorner[0] = 0;
+            vCorner[1] = 1;
+            vCorner[2] = 3;
+            vCorner[3] = 2;
+            break;
+        default:
+            vCorner[0] = 1;
+            vCorner[1] = 2;
+            vCorner[2] = 0;
+            vCorner[3] = 3;
+            break;
     }
     const qorPoint2D<float> vCorners[4] = {tA, tB, tC, tD};
     // A flip exchanges the positions of the points carrying the named corners.
     auto exchange = [&](int nFirst, int nSecond) {
         for (int i = 0; i < 4; ++i) {
-            if (vCorner[i] == nFirst) vCorner[i] = nSecond;
-            else if (vCorner[i] == nSecond) vCorner[i] = nFirst;
+            if (vCorner[i] == nFirst)
+                vCorner[i] = nSecond;
+            else if (vCorner[i] == nSecond)
+                vCorner[i] = nFirst;
         }
     };
     if (tTile.m_bFlipX) {

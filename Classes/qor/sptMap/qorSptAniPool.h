@@ -88,7 +88,8 @@ class qorSptAniPool {
     engine::Rect getFrameRect(uint32_t uKey);
 
     // Where a tile of a w x h chunk lands, with its rotation and flips.
-    static void GetTileRegion2D(const qorSptAniIWCO_tile& tTile, float fW, float fH, qorRegion2D<float>& tRegion);
+    static void GetTileRegion2D(const qorSptAniIWCO_tile& tTile, float fW, float fH,
+                                qorRegion2D<float>& tRegion);
 
     qorSptAniPool(const qorSptAniPool&) = delete;
     qorSptAniPool& operator=(const qorSptAniPool&) = delete;

@@ -38,7 +38,9 @@ qorSptAniSprite::qorSptAniSprite()
       m_nGrayLocation(-1),
       m_fBrightness(0) {}
 
-qorSptAniSprite::~qorSptAniSprite() { stopPlay(); }
+qorSptAniSprite::~qorSptAniSprite() {
+    stopPlay();
+}
 
 bool qorSptAniSprite::init() {
     if (!engine::Sprite::init()) return false;
@@ -93,12 +95,15 @@ bool qorSptAniSprite::runPlay(engine::Action* pAction) {
     return true;
 }
 
-bool qorSptAniSprite::playOnce() { return playByTimes(1); }
+bool qorSptAniSprite::playOnce() {
+    return playByTimes(1);
+}
 
 bool qorSptAniSprite::playByTimes(int nTimes) {
     qorSptAnimation* pAnimation = getAnimation(m_nAnimationStatus);
     if (pAnimation == nullptr) return false;
-    return runPlay(engine::Repeat::create(engine::Animate::create(pAnimation), unsigned(std::max(0, nTimes))));
+    return runPlay(
+        engine::Repeat::create(engine::Animate::create(pAnimation), unsigned(std::max(0, nTimes))));
 }
 
 bool qorSptAniSprite::playRepeat() {
@@ -107,7 +112,8 @@ bool qorSptAniSprite::playRepeat() {
     return runPlay(engine::RepeatForever::create(engine::Animate::create(pAnimation)));
 }
 
-bool qorSptAniSprite::playByTimesWithCallBack(int nTimes, engine::Object* pTarget, SEL_SptAniCallFunc pSelector) {
+bool qorSptAniSprite::playByTimesWithCallBack(int nTimes, engine::Object* pTarget,
+                                              SEL_SptAniCallFunc pSelector) {
     qorSptAnimation* pAnimation = getAnimation(m_nAnimationStatus);
     if (pAnimation == nullptr) return false;
     return runPlay(engine::Sequence::create(
@@ -204,10 +210,12 @@ void qorSptAniSprite::draw() {
     engine::Texture* pDisplayed = getTexture();
     if (pDisplayed == nullptr) return;
     std::vector<const qorSptAniIWCO_tile*> vTiles;
-    qorSptAniIWCO* pIwco = qorSptAniPool::sharedQorSptAniPool()->collectFrameTiles(pDisplayed->getName(), vTiles);
+    qorSptAniIWCO* pIwco =
+        qorSptAniPool::sharedQorSptAniPool()->collectFrameTiles(pDisplayed->getName(), vTiles);
     if (pIwco == nullptr) return;
-    std::stable_sort(vTiles.begin(), vTiles.end(),
-                     [](const qorSptAniIWCO_tile* a, const qorSptAniIWCO_tile* b) { return a->m_uZ < b->m_uZ; });
+    std::stable_sort(
+        vTiles.begin(), vTiles.end(),
+        [](const qorSptAniIWCO_tile* a, const qorSptAniIWCO_tile* b) { return a->m_uZ < b->m_uZ; });
 
     engine::gl::pushMatrix();
     engine::gl::translate(m_tDrawOffset.x, m_tDrawOffset.y);
@@ -216,13 +224,14 @@ void qorSptAniSprite::draw() {
     }
 
     engine::ShaderProgram* pProgram = getShaderProgram();
-    if (pProgram == nullptr) pProgram = engine::Shaders::getInstance().programForKey(engine::kPositionTextureColor);
+    if (pProgram == nullptr)
+        pProgram = engine::Shaders::getInstance().programForKey(engine::kPositionTextureColor);
     if (pProgram != nullptr) {
         pProgram->use();
         pProgram->setUniformsForBuiltins();
         if (m_nOverlayLocation >= 0) {
-            pProgram->setUniform4f(m_nOverlayLocation, m_tOverlayColour.r, m_tOverlayColour.g, m_tOverlayColour.b,
-                                   m_tOverlayColour.a);
+            pProgram->setUniform4f(m_nOverlayLocation, m_tOverlayColour.r, m_tOverlayColour.g,
+                                   m_tOverlayColour.b, m_tOverlayColour.a);
         } else if (m_nGrayLocation >= 0) {
             pProgram->setUniform1f(m_nGrayLocation, m_fBrightness);
         }
@@ -236,7 +245,8 @@ void qorSptAniSprite::draw() {
     const unsigned char* pBase = reinterpret_cast<const unsigned char*>(&tQuad);
     for (const qorSptAniIWCO_tile* pTile : vTiles) {
         qorSptAniWCO* pPart = pIwco->getPart(pTile->m_nPartIndex);
-        const qorSptAniWCO_chunk* pChunk = pPart != nullptr ? pPart->getDrawableChunk(pTile->m_nChunkIndex) : nullptr;
+        const qorSptAniWCO_chunk* pChunk =
+            pPart != nullptr ? pPart->getDrawableChunk(pTile->m_nChunkIndex) : nullptr;
         if (pChunk == nullptr) continue;
         engine::Texture* pTexture = pPart->getChunkTexture(*pChunk);
         if (pTexture != pBound) {

@@ -60,4 +60,6 @@ void qorSptAniTexturePool::removeUnusedTextures() {
     for (int nKey : vUnused) m_pTextures->removeObjectForKey(nKey);
 }
 
-void qorSptAniTexturePool::removeAllTextures() { init(); }
+void qorSptAniTexturePool::removeAllTextures() {
+    init();
+}

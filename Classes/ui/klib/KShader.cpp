@@ -20,7 +20,8 @@ const char* kOverlayFragment =
     "float overlay(float s, float c) { return s < 0.5 ? 2.0 * s * c : 1.0 - 2.0 * (1.0 - s) * (1.0 - c); }\n"
     "void main() {\n"
     "    vec4 s = texture2D(u_texture, v_texCoord);\n"
-    "    gl_FragColor = vec4(overlay(s.r, u_inColor.r), overlay(s.g, u_inColor.g), overlay(s.b, u_inColor.b), s.a);\n"
+    "    gl_FragColor = vec4(overlay(s.r, u_inColor.r), overlay(s.g, u_inColor.g), overlay(s.b, "
+    "u_inColor.b), s.a);\n"
     "}\n";
 
 const char* kGrayFragment =
@@ -38,16 +39,22 @@ unsigned char toByte(float fValue) {
     return static_cast<unsigned char>(std::lround(fClamped * 255.0f));
 }
 
-float overlay(float s, float c) { return s < 0.5f ? 2.0f * s * c : 1.0f - 2.0f * (1.0f - s) * (1.0f - c); }
+float overlay(float s, float c) {
+    return s < 0.5f ? 2.0f * s * c : 1.0f - 2.0f * (1.0f - s) * (1.0f - c);
+}
 
-engine::Color4 overlayTexel(const engine::Color4& tTexel, const engine::Color4&, const engine::ShaderUniforms& tUniforms) {
+engine::Color4 overlayTexel(const engine::Color4& tTexel, const engine::Color4&,
+                            const engine::ShaderUniforms& tUniforms) {
     const engine::ShaderUniforms::Value* pColour = tUniforms.find("u_inColor");
-    const engine::ShaderUniforms::Value tColour = pColour != nullptr ? *pColour : engine::ShaderUniforms::Value{{0, 0, 0, 0}};
-    return engine::Color4(toByte(overlay(tTexel.r / 255.0f, tColour[0])), toByte(overlay(tTexel.g / 255.0f, tColour[1])),
+    const engine::ShaderUniforms::Value tColour =
+        pColour != nullptr ? *pColour : engine::ShaderUniforms::Value{{0, 0, 0, 0}};
+    return engine::Color4(toByte(overlay(tTexel.r / 255.0f, tColour[0])),
+                          toByte(overlay(tTexel.g / 255.0f, tColour[1])),
                           toByte(overlay(tTexel.b / 255.0f, tColour[2])), tTexel.a);
 }
 
-engine::Color4 grayTexel(const engine::Color4& tTexel, const engine::Color4&, const engine::ShaderUniforms& tUniforms) {
+engine::Color4 grayTexel(const engine::Color4& tTexel, const engine::Color4&,
+                         const engine::ShaderUniforms& tUniforms) {
     const float fBrightness = tUniforms.get1f("u_inBrightness");
     const unsigned char g = toByte((tTexel.r + tTexel.g + tTexel.b) / 3.0f / 255.0f * fBrightness);
     return engine::Color4(g, g, g, tTexel.a);
@@ -62,7 +69,8 @@ void KShader::loadShader(const char* pName) {
     if (pStock == nullptr) return;
     const bool bOverlay = std::strcmp(pName, kOverlayName) == 0;
     const bool bGray = std::strcmp(pName, kGrayName) == 0;
-    const char* pFragment = bOverlay ? kOverlayFragment : (bGray ? kGrayFragment : pStock->getFragmentSource().c_str());
+    const char* pFragment =
+        bOverlay ? kOverlayFragment : (bGray ? kGrayFragment : pStock->getFragmentSource().c_str());
     engine::ShaderProgram* pProgram = new engine::ShaderProgram();
     pProgram->initWithSources(pStock->getVertexSource().c_str(), pFragment);
     pProgram->addAttribute("a_position", engine::gl::ATTRIB_POSITION);

@@ -9,12 +9,12 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MatrixStack.h"
 #include "engine/scene/Scene.h"
 #include "engine/texture/Textures.h"
-#include "engine/platform/TempFolder.h"
 #include "qor/sptMap/qorCryptFileData.h"
 #include "qor/sptMap/qorSptAniPool.h"
 #include "qor/sptMap/qorSptAniTexturePool.h"

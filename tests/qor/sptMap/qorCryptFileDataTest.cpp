@@ -14,7 +14,9 @@ namespace {
 
 using sptanitest::SptAniTest;
 
-std::string asText(const std::vector<unsigned char>& v) { return std::string(v.begin(), v.end()); }
+std::string asText(const std::vector<unsigned char>& v) {
+    return std::string(v.begin(), v.end());
+}
 
 class qorCryptFileDataTest : public SptAniTest {
   protected:
@@ -42,7 +44,9 @@ TEST_F(qorCryptFileDataTest, MarkAndPlainFilesAsTheyArePresented) {
     };
     const std::vector<Case> vCases = {
         {"mark alone", {'s', 'p', 'k', 'f', 'i', 'l', 'e'}, true, {}},
-        {"six letters of the mark and another byte", {'s', 'p', 'k', 'f', 'i', 'l', 'X', 'q'}, false,
+        {"six letters of the mark and another byte",
+         {'s', 'p', 'k', 'f', 'i', 'l', 'X', 'q'},
+         false,
          {'s', 'p', 'k', 'f', 'i', 'l', 'X', 'q'}},
         {"short file", {'s', 'p', 'k'}, false, {'s', 'p', 'k'}},
         {"plain png", png(), false, png()},
@@ -54,7 +58,8 @@ TEST_F(qorCryptFileDataTest, MarkAndPlainFilesAsTheyArePresented) {
         EXPECT_EQ(tFile.getIsCrypt(), c.crypt);
         ASSERT_EQ(tFile.getSize(), c.presented.size());
         ASSERT_NE(tFile.getBuffer(), nullptr);
-        EXPECT_EQ(std::vector<unsigned char>(tFile.getBuffer(), tFile.getBuffer() + tFile.getSize()), c.presented);
+        EXPECT_EQ(std::vector<unsigned char>(tFile.getBuffer(), tFile.getBuffer() + tFile.getSize()),
+                  c.presented);
     }
     // The key repeats from its first byte: byte 32 of the data is combined with key[0].
     const std::vector<unsigned char> vScrambled = sptAni::scramble(vLong);

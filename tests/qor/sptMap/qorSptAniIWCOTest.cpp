@@ -22,7 +22,8 @@ struct Pt {
 
 TEST(qorSptAniTilePlacement, CornersByRotationAndFlips) {
     // A 20 x 10 chunk at (5, 7): A = (5, -17), B = (5, -7), C = (25, -7), D = (25, -17) upright;
-    // turned a quarter, it covers 10 across and 20 down: A = (5, -27), B = (5, -7), C = (15, -7), D = (15, -27).
+    // turned a quarter, it covers 10 across and 20 down: A = (5, -27), B = (5, -7), C = (15, -7), D = (15,
+    // -27).
     const Pt A{5, -17}, B{5, -7}, C{25, -7}, D{25, -17};
     const Pt qA{5, -27}, qB{5, -7}, qC{15, -7}, qD{15, -27};
     struct Case {
@@ -32,17 +33,23 @@ TEST(qorSptAniTilePlacement, CornersByRotationAndFlips) {
         Pt tl, tr, bl, br;
     };
     const std::vector<Case> vCases = {
-        {0, false, false, B, C, A, D},     {45, false, false, B, C, A, D},
-        {90, false, false, qC, qD, qB, qA}, {180, false, false, D, A, C, B},
+        {0, false, false, B, C, A, D},
+        {45, false, false, B, C, A, D},
+        {90, false, false, qC, qD, qB, qA},
+        {180, false, false, D, A, C, B},
         {270, false, false, qA, qB, qD, qC},
         // Left to right: A and D change places, B and C.
-        {0, true, false, C, B, D, A},      {90, true, false, qB, qA, qC, qD},
+        {0, true, false, C, B, D, A},
+        {90, true, false, qB, qA, qC, qD},
         // Top to bottom: A and B change places, D and C.
-        {0, false, true, A, D, B, C},      {180, false, true, C, B, D, A},
-        {0, true, true, D, A, C, B},       {270, true, true, qC, qD, qB, qA},
+        {0, false, true, A, D, B, C},
+        {180, false, true, C, B, D, A},
+        {0, true, true, D, A, C, B},
+        {270, true, true, qC, qD, qB, qA},
     };
     for (const Case& c : vCases) {
-        SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " flipX " << c.flipX << " flipY " << c.flipY);
+        SCOPED_TRACE(testing::Message()
+                     << "rotation " << c.rotation << " flipX " << c.flipX << " flipY " << c.flipY);
         qorSptAniIWCO_tile tTile;
         tTile.m_fX = 5;
         tTile.m_fY = 7;
@@ -152,7 +159,8 @@ TEST_F(SptAniTest, EveryPrefixOfADescriptionFails) {
     const std::vector<unsigned char> vWhole = sptAni::encodeDescription(sptanitest::fixtureSet().description);
     for (size_t n = 0; n < vWhole.size(); ++n) {
         const std::string strPath = m_tFolder.path() + "cut.ani";
-        ASSERT_TRUE(sptAni::writeBytes(strPath, std::vector<unsigned char>(vWhole.begin(), vWhole.begin() + long(n))));
+        ASSERT_TRUE(sptAni::writeBytes(strPath,
+                                       std::vector<unsigned char>(vWhole.begin(), vWhole.begin() + long(n))));
         qorSptAniIWCO* pIwco = qorSptAniIWCO::create(strPath);
         EXPECT_EQ(pIwco, nullptr) << n << " bytes";
         if (pIwco != nullptr) pIwco->release();

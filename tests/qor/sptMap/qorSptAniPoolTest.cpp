@@ -58,8 +58,8 @@ TEST_F(SptAniTest, FirstDescriptionAndEquipKeyMakeTheFirstFrameKey) {
     // A selection naming the axe is a second key; the same selection again shares it, also
     // spelled out in full; groups the frame lacks are dropped.
     qorSptAnimation* pAxe = pPool->animation(strPath, "dance", Selection{{"weapon", "axe"}}, true);
-    qorSptAnimation* pAxeAgain =
-        pPool->animation(strPath, "move_right", Selection{{"body", "armour"}, {"weapon", "axe"}, {"hat", "x"}}, true);
+    qorSptAnimation* pAxeAgain = pPool->animation(
+        strPath, "move_right", Selection{{"body", "armour"}, {"weapon", "axe"}, {"hat", "x"}}, true);
     ASSERT_NE(pAxe, nullptr);
     ASSERT_NE(pAxeAgain, nullptr);
     EXPECT_EQ(pPool->frameKeyEquipKey(keyOf(pAxe, 0)), 2u);
@@ -150,7 +150,8 @@ TEST_F(SptAniTest, EquipKeysNeverWrap) {
     qorSptAniPool* pPool = qorSptAniPool::sharedQorSptAniPool();
     qorSptAniIWCO_frame tFrame;
     for (int i = 1; i <= 4095; ++i) {
-        ASSERT_EQ(pPool->getFrameEuipDesKey(&tFrame, Selection{{"g", std::to_string(i)}}, false), unsigned(i));
+        ASSERT_EQ(pPool->getFrameEuipDesKey(&tFrame, Selection{{"g", std::to_string(i)}}, false),
+                  unsigned(i));
     }
     EXPECT_EQ(pPool->getFrameEuipDesKey(&tFrame, Selection{{"g", "new"}}, false), 0u);
     EXPECT_EQ(pPool->getFrameEuipDesKey(&tFrame, Selection{{"g", "17"}}, false), 17u);  // still shared
@@ -177,8 +178,10 @@ TEST_F(SptAniTest, FramesMeasureToTheUnionAndTheForkOffset) {
     tSet.parts = {sptAni::SetPart{"p", {{60, 100}, {60, 80}}, false}};
     tSet.description.frames.resize(3);
     // (-30, 0, 60, 100) and (-40, 10, 60, 80) in animation coordinates, y upward.
-    tSet.description.frames[0].groups = {sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 0, -30, -100}}}}}};
-    tSet.description.frames[1].groups = {sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 1, -40, -90}}}}}};
+    tSet.description.frames[0].groups = {
+        sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 0, -30, -100}}}}}};
+    tSet.description.frames[1].groups = {
+        sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 1, -40, -90}}}}}};
     // A chunk the part lacks and a part the description lacks: nothing to measure.
     tSet.description.frames[2].groups = {
         sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 7, 5, 5}, sptAni::Tile{3, 0, 5, 5}}}}}};

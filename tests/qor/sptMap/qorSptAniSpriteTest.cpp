@@ -26,7 +26,9 @@ class Listener : public engine::Object {
 };
 
 int shownFrame(qorSptAniSprite* pSprite) {
-    return pSprite->getTexture() != nullptr ? qorSptAniPool::frameKeyFrameIndex(pSprite->getTexture()->getName()) : -1;
+    return pSprite->getTexture() != nullptr
+               ? qorSptAniPool::frameKeyFrameIndex(pSprite->getTexture()->getName())
+               : -1;
 }
 
 class qorSptAniSpriteTest : public SptAniSceneTest {
@@ -54,11 +56,11 @@ class qorSptAniSpriteTest : public SptAniSceneTest {
 TEST_F(qorSptAniSpriteTest, PlaysSwitchFramesAtTheirCumulativeTimes) {
     struct Case {
         const char* name;
-        int times;        // 0: forever
+        int times;  // 0: forever
         bool callback;
         bool reverse;
         std::vector<std::pair<int, int>> steps;  // after n frames of 25 ms: shown frame
-        float endsAt;     // seconds, 0 when never
+        float endsAt;                            // seconds, 0 when never
     };
     const std::vector<Case> vCases = {
         {"once", 1, false, false, {{4, 0}, {8, 1}, {14, 1}, {16, 2}, {30, 2}}, 0.45f},
@@ -71,14 +73,15 @@ TEST_F(qorSptAniSpriteTest, PlaysSwitchFramesAtTheirCumulativeTimes) {
         SCOPED_TRACE(c.name);
         qorSptAniSprite* pSprite = walker();
         Listener* pListener = new Listener();  // released at the end of the case
-        EXPECT_FALSE(pSprite->playOnce());  // nothing selected yet
+        EXPECT_FALSE(pSprite->playOnce());     // nothing selected yet
         ASSERT_TRUE(pSprite->setAnimation(3));
         EXPECT_EQ(shownFrame(pSprite), 0);
         bool bPlayed = false;
         if (c.reverse) {
             bPlayed = pSprite->playReverseWithCallBack(pListener, sptanicallfunc_selector(&Listener::onEnd));
         } else if (c.callback) {
-            bPlayed = pSprite->playByTimesWithCallBack(c.times, pListener, sptanicallfunc_selector(&Listener::onEnd));
+            bPlayed = pSprite->playByTimesWithCallBack(c.times, pListener,
+                                                       sptanicallfunc_selector(&Listener::onEnd));
         } else if (c.times == 0) {
             bPlayed = pSprite->playRepeat();
         } else {
@@ -142,7 +145,8 @@ class qorSptAniDrawTest : public SptAniSceneTest {
         tSet.description.frames.resize(1);
         tSet.description.frames[0].groups = vGroups;
         tSet.description.animations = {sptAni::Animation{"show", {{0, 1}}}};
-        const std::string strPath = sptAni::writeSet(m_tFolder.path(), "fig" + std::to_string(++m_nSets), tSet);
+        const std::string strPath =
+            sptAni::writeSet(m_tFolder.path(), "fig" + std::to_string(++m_nSets), tSet);
         qorSptAniPool* pPool = qorSptAniPool::sharedQorSptAniPool();
         EXPECT_NE(pPool->loadIWCO(strPath), nullptr);
         qorSptAniSprite* pSprite = qorSptAniSprite::create();
@@ -173,18 +177,24 @@ TEST_F(qorSptAniDrawTest, TilesDrawInStableUnsignedDepthOrder) {
     };
     const std::vector<Case> vCases = {
         {"z -1 above z 500",
-         {sptAni::Group{"a", {sptAni::Equip{"e", {sptAni::Tile{0, 0, 0, 0, false, false, 0, 5},
-                                                  sptAni::Tile{0, 1, 0, 0, false, false, 0, -1}}}}},
+         {sptAni::Group{"a",
+                        {sptAni::Equip{"e",
+                                       {sptAni::Tile{0, 0, 0, 0, false, false, 0, 5},
+                                        sptAni::Tile{0, 1, 0, 0, false, false, 0, -1}}}}},
           sptAni::Group{"b", {sptAni::Equip{"e", {sptAni::Tile{0, 2, 0, 0, false, false, 0, 500}}}}}},
          {0, 2, 1}},
         {"equal z: the later met underneath",
-         {sptAni::Group{"a", {sptAni::Equip{"e", {sptAni::Tile{0, 0, 0, 0, false, false, 0, 7},
-                                                  sptAni::Tile{0, 1, 0, 0, false, false, 0, 7}}}}},
+         {sptAni::Group{"a",
+                        {sptAni::Equip{"e",
+                                       {sptAni::Tile{0, 0, 0, 0, false, false, 0, 7},
+                                        sptAni::Tile{0, 1, 0, 0, false, false, 0, 7}}}}},
           sptAni::Group{"b", {sptAni::Equip{"e", {sptAni::Tile{1, 0, 0, 0, false, false, 0, 7}}}}}},
          {9, 1, 0}},
         {"a missing chunk or part is left out",
-         {sptAni::Group{"a", {sptAni::Equip{"e", {sptAni::Tile{0, 7, 0, 0}, sptAni::Tile{0, 2, 0, 0},
-                                                  sptAni::Tile{5, 0, 0, 0}, sptAni::Tile{-1, 0, 0, 0}}}}}},
+         {sptAni::Group{"a",
+                        {sptAni::Equip{"e",
+                                       {sptAni::Tile{0, 7, 0, 0}, sptAni::Tile{0, 2, 0, 0},
+                                        sptAni::Tile{5, 0, 0, 0}, sptAni::Tile{-1, 0, 0, 0}}}}}},
          {2}},
     };
     for (const Case& c : vCases) {
@@ -199,11 +209,12 @@ TEST_F(qorSptAniDrawTest, TilesDrawInStableUnsignedDepthOrder) {
 
 TEST_F(qorSptAniDrawTest, TexturesAreBoundOnlyWhenTheyChange) {
     // Drawn: a0, a1 (same texture), b0, a2: three binds.
-    qorSptAniSprite* pSprite = figure(
-        {sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 2, 0, 0, false, false, 0, 4},
-                                                 sptAni::Tile{1, 0, 0, 0, false, false, 0, 3},
-                                                 sptAni::Tile{0, 1, 0, 0, false, false, 0, 2},
-                                                 sptAni::Tile{0, 0, 0, 0, false, false, 0, 1}}}}}});
+    qorSptAniSprite* pSprite = figure({sptAni::Group{
+        "g",
+        {sptAni::Equip{
+            "e",
+            {sptAni::Tile{0, 2, 0, 0, false, false, 0, 4}, sptAni::Tile{1, 0, 0, 0, false, false, 0, 3},
+             sptAni::Tile{0, 1, 0, 0, false, false, 0, 2}, sptAni::Tile{0, 0, 0, 0, false, false, 0, 1}}}}}});
     resetFrame(200, 200);
     engine::gl::bindTexture2D(0);
     const int nBefore = engine::gl::bindCount();
@@ -213,8 +224,8 @@ TEST_F(qorSptAniDrawTest, TexturesAreBoundOnlyWhenTheyChange) {
 }
 
 TEST_F(qorSptAniDrawTest, FlipsMirrorAboutTheOriginAndTheOffsetIsNotMirrored) {
-    qorSptAniSprite* pSprite =
-        figure({sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 0, 20, -30}}}}}});  // x 20..30, y 20..30
+    qorSptAniSprite* pSprite = figure(
+        {sptAni::Group{"g", {sptAni::Equip{"e", {sptAni::Tile{0, 0, 20, -30}}}}}});  // x 20..30, y 20..30
     pSprite->setPosition(engine::Point(100, 100));
     std::vector<engine::DrawRecord> vLog = draw(pSprite);
     ASSERT_EQ(vLog.size(), 1u);
@@ -249,7 +260,8 @@ TEST_F(qorSptAniDrawTest, FlipsMirrorAboutTheOriginAndTheOffsetIsNotMirrored) {
 
 TEST_F(qorSptAniDrawTest, HalfOpacityShowsEachTileAtItsPlaceAtHalfStrength) {
     qorSptAniSprite* pSprite = figure({sptAni::Group{
-        "g", {sptAni::Equip{"e", {sptAni::Tile{0, 0, -20, -10}, sptAni::Tile{1, 0, 5, -30, false, false, 90}}}}}});
+        "g",
+        {sptAni::Equip{"e", {sptAni::Tile{0, 0, -20, -10}, sptAni::Tile{1, 0, 5, -30, false, false, 90}}}}}});
     pSprite->setPosition(engine::Point(50, 50));
     pSprite->setOpacity(128);
     draw(pSprite);

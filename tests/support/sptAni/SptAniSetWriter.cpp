@@ -15,7 +15,8 @@ namespace {
 class Out {
   public:
     void i32(int n) {
-        for (int s = 24; s >= 0; s -= 8) m_vBytes.push_back(static_cast<unsigned char>((unsigned(n) >> s) & 0xFF));
+        for (int s = 24; s >= 0; s -= 8)
+            m_vBytes.push_back(static_cast<unsigned char>((unsigned(n) >> s) & 0xFF));
     }
     void i16(int n) {
         m_vBytes.push_back(static_cast<unsigned char>((unsigned(n) >> 8) & 0xFF));
@@ -107,7 +108,8 @@ std::vector<unsigned char> scramble(const std::vector<unsigned char>& vPlain) {
     return vOut;
 }
 
-std::vector<unsigned char> encodePng(int nWidth, int nHeight, const std::vector<std::pair<Chunk, Colour>>& vFills) {
+std::vector<unsigned char> encodePng(int nWidth, int nHeight,
+                                     const std::vector<std::pair<Chunk, Colour>>& vFills) {
     std::vector<unsigned char> vPixels(size_t(nWidth) * size_t(nHeight) * 4, 0);
     for (const auto& tFill : vFills) {
         const Chunk& c = tFill.first;
@@ -193,9 +195,9 @@ std::string writeSet(const std::string& strFolder, const std::string& strBase, c
 
 const std::vector<std::string>& standardNames() {
     static const std::vector<std::string> vNames = {
-        "stand_left",    "stand_right",   "move_left",     "move_right",   "attack_left",  "attack_right",
-        "fight_left",    "fight_right",   "hurt_left",     "hurt_right",   "win_left",     "win_right",
-        "skill01_left",  "skill01_right", "skill02_left",  "skill02_right"};
+        "stand_left",   "stand_right",   "move_left",    "move_right",   "attack_left", "attack_right",
+        "fight_left",   "fight_right",   "hurt_left",    "hurt_right",   "win_left",    "win_right",
+        "skill01_left", "skill01_right", "skill02_left", "skill02_right"};
     return vNames;
 }
 

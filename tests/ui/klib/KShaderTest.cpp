@@ -33,14 +33,15 @@ TEST(KShader, OverlayDarkensDarkPartsAndScreensLightOnes) {
     // s < 0.5: 2 s c; s >= 0.5: 1 - 2 (1 - s)(1 - c). The vertex colour plays no part.
     const std::vector<Case> vCases = {
         {{0, 0, 0, 255}, {0, 0, 0, 255}},
-        {{51, 51, 51, 200}, {51, 102, 0, 200}},       // s = 0.2: 0.2, 0.4, 0
-        {{127, 127, 127, 255}, {127, 254, 0, 255}},   // just below the middle
-        {{128, 128, 128, 255}, {128, 255, 1, 255}},   // from the middle: 1 - 2 (1 - s)(1 - c)
-        {{204, 204, 204, 90}, {204, 255, 153, 90}},   // s = 0.8: 0.8, 1, 0.6
+        {{51, 51, 51, 200}, {51, 102, 0, 200}},      // s = 0.2: 0.2, 0.4, 0
+        {{127, 127, 127, 255}, {127, 254, 0, 255}},  // just below the middle
+        {{128, 128, 128, 255}, {128, 255, 1, 255}},  // from the middle: 1 - 2 (1 - s)(1 - c)
+        {{204, 204, 204, 90}, {204, 255, 153, 90}},  // s = 0.8: 0.8, 1, 0.6
         {{255, 255, 255, 255}, {255, 255, 255, 255}},
     };
     for (const Case& c : vCases) {
-        expectNear(pProgram->getFragmentFunction()(c.texel, engine::Color4(10, 20, 30, 40), tUniforms), c.want);
+        expectNear(pProgram->getFragmentFunction()(c.texel, engine::Color4(10, 20, 30, 40), tUniforms),
+                   c.want);
     }
 }
 
@@ -55,7 +56,7 @@ TEST(KShader, GreyIsTheMeanScaledByTheBrightness) {
         unsigned char grey;
     };
     const std::vector<Case> vCases = {
-        {{90, 30, 0, 255}, 1.0f, 40},  {{90, 30, 0, 128}, 0.5f, 20}, {{255, 255, 255, 255}, 1.0f, 255},
+        {{90, 30, 0, 255}, 1.0f, 40},      {{90, 30, 0, 128}, 0.5f, 20}, {{255, 255, 255, 255}, 1.0f, 255},
         {{255, 255, 255, 255}, 2.0f, 255}, {{60, 60, 60, 255}, 0.0f, 0},
     };
     for (const Case& c : vCases) {
@@ -73,11 +74,13 @@ TEST(KShader, ProgramsAreCachedAndOtherNamesDrawNormally) {
     EXPECT_EQ(engine::Shaders::getInstance().programForKey("KShader_NormalProgram"), pNormal);
     EXPECT_EQ(pNormal->getKey(), "KShader_NormalProgram");
     EXPECT_FALSE(pNormal->getFragmentFunction());  // position-texture-colour drawing
-    engine::ShaderProgram* pStock = engine::Shaders::getInstance().programForKey(engine::kPositionTextureColor);
+    engine::ShaderProgram* pStock =
+        engine::Shaders::getInstance().programForKey(engine::kPositionTextureColor);
     EXPECT_EQ(pNormal->getFragmentSource(), pStock->getFragmentSource());
     EXPECT_EQ(pNormal->getVertexSource(), pStock->getVertexSource());
     EXPECT_EQ(pNormal->getAttributeIndex("a_texCoord"), 2);
-    EXPECT_EQ(KShader::getShaderProgram("KShader_ColorGrayProgram"), KShader::getShaderProgram("KShader_ColorGrayProgram"));
+    EXPECT_EQ(KShader::getShaderProgram("KShader_ColorGrayProgram"),
+              KShader::getShaderProgram("KShader_ColorGrayProgram"));
     EXPECT_EQ(KShader::getShaderProgram(nullptr), nullptr);
 }
 
