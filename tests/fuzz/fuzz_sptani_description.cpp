@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes as an animation description file, then builds and
-// measures every animation the pool accepts from it.
+// Feeds arbitrary bytes as an animation description file to the downloader's
+// part list, then builds and measures every animation the pool accepts from it.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
+#include "qor/sptMap/qorSptAniDownLoad.h"
 #include "qor/sptMap/qorSptAniIWCO.h"
 #include "qor/sptMap/qorSptAniPool.h"
 #include "qor/sptMap/qorSptAnimation.h"
@@ -31,6 +32,7 @@ const std::string& folder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string strPath = folder() + "/d.ani";
     if (!sptAni::writeBytes(strPath, std::vector<unsigned char>(data, data + size))) return 0;
+    qorSptAniDownLoad::partPaths(strPath, "imageresource/1/1.ani");
     qorSptAniPool::purgeSharedQorSptAniPool();
     qorSptAniPool* pPool = qorSptAniPool::sharedQorSptAniPool();
     if (qorSptAniIWCO* pIwco = pPool->loadIWCO(strPath)) {

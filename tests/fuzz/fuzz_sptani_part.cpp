@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes as the part file of a small animation set, builds its
-// animation (which loads the part and its images), measures it and lets it go.
+// Feeds arbitrary bytes as the part file of a small animation set to the
+// downloader's image list, then builds its animation (which loads the part and
+// its images), measures it and lets it go.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/texture/Textures.h"
 #include "qor/sptMap/qorCryptFileData.h"
+#include "qor/sptMap/qorSptAniDownLoad.h"
 #include "qor/sptMap/qorSptAniPool.h"
 #include "qor/sptMap/qorSptAnimation.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -27,7 +29,8 @@ const std::string& setPath() {
         tDescription.parts = {"p"};
         sptAni::Frame tFrame;
         sptAni::Equip tEquip{"e", {}};
-        for (int c = 0; c < 4; ++c) tEquip.tiles.push_back(sptAni::Tile{0, c, c * 3, -c, c == 1, c == 2, short(c * 90), 0});
+        for (int c = 0; c < 4; ++c)
+            tEquip.tiles.push_back(sptAni::Tile{0, c, c * 3, -c, c == 1, c == 2, short(c * 90), 0});
         tFrame.groups = {sptAni::Group{"g", {tEquip}}};
         tDescription.frames = {tFrame};
         tDescription.animations = {sptAni::Animation{"a", {{0, 1}, {0, 2}}}};
@@ -48,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& strPath = setPath();
     const std::string strPart = strPath.substr(0, strPath.size() - 4) + "/p.anid";
     if (!sptAni::writeBytes(strPart, std::vector<unsigned char>(data, data + size))) return 0;
+    qorSptAniDownLoad::imagePaths(strPart, "imageresource/1/1/p.anid");
     qorSptAniPool::purgeSharedQorSptAniPool();
     qorSptAniPool* pPool = qorSptAniPool::sharedQorSptAniPool();
     if (pPool->loadIWCO(strPath) != nullptr) {

@@ -14,6 +14,15 @@ int main(int argc, char** argv) {
     }
     const std::string strRoot = argv[1];
     bool bOk = sptAni::writeBytes(strRoot + "/defaultnull_release.png", sptAni::encodePng(4, 4, {}));
+    // The role figures of the jobs: sword, mage and ranger, told apart by their weapons.
+    const struct {
+        const char* name;
+        int weapon;
+    } kRoles[] = {{"sword", 60}, {"fashi", 80}, {"youxia", 40}};
+    for (const auto& tRole : kRoles) {
+        const std::string strFolder = strRoot + "/animate/" + tRole.name;
+        bOk = bOk && !sptAni::writeSet(strFolder, tRole.name, sptAni::roleFigure(tRole.weapon)).empty();
+    }
     if (!bOk) {
         std::fprintf(stderr, "cannot write into %s\n", strRoot.c_str());
         return 1;

@@ -37,7 +37,9 @@ qorSptAniIWCO* qorSptAniIWCO::create(const std::string& strPath) {
 
 qorSptAniIWCO::qorSptAniIWCO() {}
 
-qorSptAniIWCO::~qorSptAniIWCO() { clear(); }
+qorSptAniIWCO::~qorSptAniIWCO() {
+    clear();
+}
 
 void qorSptAniIWCO::clear() {
     for (qorSptAniWCO* pPart : m_vParts) pPart->release();
@@ -57,6 +59,23 @@ const qorSptAniIWCO_frame* qorSptAniIWCO::getFrame(int32_t nIndex) const {
 
 qorSptAniIWCO_aniDes* qorSptAniIWCO::getAniDes(const std::string& strName) const {
     return static_cast<qorSptAniIWCO_aniDes*>(m_dAnimations.objectForKey(strName));
+}
+
+bool qorSptAniIWCO::readPartNames(const std::string& strPath, std::vector<std::string>& vNames) {
+    vNames.clear();
+    SmartPointer<DataInputStream> pIn = qorUtil::getDataInputStream(strPath);
+    int nCount = 0;
+    bool bOk = pIn && pIn->available() > 0 && readCount(pIn.operator->(), pIn->readInt(), kMinName, nCount);
+    for (int i = 0; bOk && i < nCount; ++i) {
+        vNames.push_back(pIn->readString());
+        bOk = !pIn->isOverRead();
+    }
+    if (pIn) pIn->close();
+    if (!bOk) {
+        engine::log("qorSptAniIWCO: cannot read the part list of %s", strPath.c_str());
+        vNames.clear();
+    }
+    return bOk;
 }
 
 bool qorSptAniIWCO::load(const std::string& strPath) {

@@ -23,6 +23,9 @@ class qorSptAniIWCO : public engine::Object {
 
     // False for a missing, empty, short or inconsistent file; nothing is kept then.
     bool load(const std::string& strPath);
+    // Only the part list at the head of a description file; false for a
+    // missing or short one.
+    static bool readPartNames(const std::string& strPath, std::vector<std::string>& vNames);
 
     const std::string& getFullPath() const { return m_strFullPath; }
     // Every animation name in file order, repeated names included (engine strings).
@@ -40,7 +43,7 @@ class qorSptAniIWCO : public engine::Object {
     void clear();
 
     std::string m_strFullPath;
-    std::vector<qorSptAniWCO*> m_vParts;                       // retained
+    std::vector<qorSptAniWCO*> m_vParts;  // retained
     std::vector<std::unique_ptr<qorSptAniIWCO_frame>> m_vFrames;
     engine::Array m_aAnimationNames;
     engine::Dictionary m_dAnimations;  // name to qorSptAniIWCO_aniDes

@@ -6,6 +6,7 @@
 #include "engine/texture/Texture.h"
 #include "engine/texture/Textures.h"
 #include "io/io_base/DataInputStream.h"
+#include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/qorSptAniPool.h"
 
@@ -30,7 +31,9 @@ qorSptAniWCO* qorSptAniWCO::create() {
 
 qorSptAniWCO::qorSptAniWCO() : m_bFlag(false), m_bLoaded(false), m_uUseCount(0) {}
 
-qorSptAniWCO::~qorSptAniWCO() { releaseWCO(); }
+qorSptAniWCO::~qorSptAniWCO() {
+    releaseWCO();
+}
 
 void qorSptAniWCO::initWithPath(const std::string& strFolder, const std::string& strName, bool bFlag) {
     m_strFolder = strFolder + "/";
@@ -87,12 +90,9 @@ engine::Texture* qorSptAniWCO::getChunkTexture(const qorSptAniWCO_chunk& tChunk)
     return nIndex >= 0 && nIndex < int32_t(m_vTextures.size()) ? m_vTextures[size_t(nIndex)] : nullptr;
 }
 
-bool qorSptAniWCO::readFile() {
-    if (!isPlainFileName(m_strName)) {
-        engine::log("qorSptAniWCO: refused part name \"%s\"", m_strName.c_str());
-        return false;
-    }
-    const std::string strPath = m_strFolder + m_strName + ".anid";
+bool qorSptAniWCO::readPartFile(const std::string& strPath, std::vector<std::string>& vImages,
+                                std::vector<qorSptAniWCO_chunk>* pChunks, bool bCheckChunks) {
+    vImages.clear();
     SmartPointer<DataInputStream> pIn = qorUtil::getDataInputStream(strPath);
     const int nLength = pIn ? pIn->available() : 0;
     if (nLength < kTrailerBytes) {
@@ -100,14 +100,15 @@ bool qorSptAniWCO::readFile() {
         return false;
     }
     DynArray<signed char> tBytes(nLength);
-    if (pIn->readFully(tBytes, 0, nLength) != nLength) {
+    const bool bRead = pIn->readFully(tBytes, 0, nLength) == nLength;
+    pIn->close();
+    if (!bRead) {
         engine::log("qorSptAniWCO: short read of %s", strPath.c_str());
         return false;
     }
-    pIn->close();
 
-    const int nChunkCount = std::max(0, readIntAt(tBytes, 0));
-    const long long llChunkEnd = 4 + static_cast<long long>(nChunkCount) * kChunkBytes;
+    const int nChunkCount = bCheckChunks ? std::max(0, readIntAt(tBytes, 0)) : 0;
+    const long long llChunkEnd = bCheckChunks ? 4 + static_cast<long long>(nChunkCount) * kChunkBytes : 0;
     const int nTextureCount = std::max(0, readIntAt(tBytes, nLength - 4));
     const int nTableOffset = readIntAt(tBytes, nLength - kTrailerBytes);
     const int nTableEnd = nLength - kTrailerBytes;
@@ -115,8 +116,6 @@ bool qorSptAniWCO::readFile() {
     if (bOk && nTextureCount > 0) {
         bOk = nTableOffset >= llChunkEnd && nTableOffset <= nTableEnd;
     }
-
-    std::vector<std::string> vImages;
     if (bOk && nTextureCount > 0) {
         SmartPointer<DataInputStream> pTable =
             qorUtil::getDataInputStream(tBytes.getPtr(), nTableOffset, nTableEnd - nTableOffset);
@@ -130,9 +129,38 @@ bool qorSptAniWCO::readFile() {
     }
     if (!bOk) {
         engine::log("qorSptAniWCO: the part file %s is damaged", strPath.c_str());
+        vImages.clear();
         return false;
     }
+    if (pChunks != nullptr) {
+        pChunks->clear();
+        pChunks->reserve(size_t(nChunkCount));
+        SmartPointer<DataInputStream> pTable =
+            qorUtil::getDataInputStream(tBytes.getPtr(), 4, int(llChunkEnd - 4));
+        for (int i = 0; i < nChunkCount; ++i) {
+            qorSptAniWCO_chunk tChunk;
+            tChunk.m_fX = pTable->readShort();
+            tChunk.m_fY = pTable->readShort();
+            tChunk.m_fW = pTable->readShort();
+            tChunk.m_fH = pTable->readShort();
+            tChunk.m_nTextureIndex = pTable->readInt();
+            pChunks->push_back(tChunk);
+        }
+    }
+    return true;
+}
 
+bool qorSptAniWCO::readFile() {
+    if (!isPlainFileName(m_strName)) {
+        engine::log("qorSptAniWCO: refused part name \"%s\"", m_strName.c_str());
+        return false;
+    }
+    const std::string strPath = m_strFolder + m_strName + ".anid";
+    std::vector<std::string> vImages;
+    std::vector<qorSptAniWCO_chunk> vChunks;
+    if (!readPartFile(strPath, vImages, &vChunks, true)) {
+        return false;
+    }
     for (const std::string& strImage : vImages) {
         engine::Texture* pTexture = nullptr;
         if (!isPlainFileName(strImage)) {
@@ -143,17 +171,8 @@ bool qorSptAniWCO::readFile() {
         if (pTexture != nullptr) pTexture->retain();
         m_vTextures.push_back(pTexture);
     }
-
     const float fScale = qorSptAniPool::sharedQorSptAniPool()->getScaleFactor();
-    SmartPointer<DataInputStream> pChunks = qorUtil::getDataInputStream(tBytes.getPtr(), 4, int(llChunkEnd - 4));
-    m_vChunks.reserve(size_t(nChunkCount));
-    for (int i = 0; i < nChunkCount; ++i) {
-        qorSptAniWCO_chunk tChunk;
-        tChunk.m_fX = pChunks->readShort();
-        tChunk.m_fY = pChunks->readShort();
-        tChunk.m_fW = pChunks->readShort();
-        tChunk.m_fH = pChunks->readShort();
-        tChunk.m_nTextureIndex = pChunks->readInt();
+    for (qorSptAniWCO_chunk& tChunk : vChunks) {
         if (engine::Texture* pTexture = getChunkTexture(tChunk)) {
             const float fW = float(pTexture->getPixelsWide());
             const float fH = float(pTexture->getPixelsHigh());
@@ -162,7 +181,38 @@ bool qorSptAniWCO::readFile() {
             tChunk.m_fUW = tChunk.m_fW / fW * fScale;
             tChunk.m_fVH = tChunk.m_fH / fH * fScale;
         }
-        m_vChunks.push_back(tChunk);
     }
+    m_vChunks.swap(vChunks);
     return true;
+}
+
+void qorSptAniWCO::downloadPngRes(const char* pFile, const char* pPath, engine::Object* pTarget,
+                                  SEL_ResCallFunc pCallback, int nUserData) {
+    const std::string strFile = pFile != nullptr ? pFile : "";
+    SmartPointer<DataInputStream> pIn = qorUtil::getDataInputStream(strFile);
+    const bool bMarked = pIn && pIn->available() >= 3 && pIn->readByte() == 'w' && pIn->readByte() == 'c' &&
+                         pIn->readByte() == 'o';
+    if (pIn) pIn->close();
+    std::vector<std::string> vImages;
+    if (!bMarked || !readPartFile(strFile, vImages, nullptr, false)) {
+        return;
+    }
+    const std::string strStorePath = pPath != nullptr ? pPath : "";
+    const size_t uSlash = strStorePath.rfind('/');
+    const std::string strFolder =
+        uSlash == std::string::npos ? std::string() : strStorePath.substr(0, uSlash + 1);
+    std::vector<std::string> vPaths;
+    for (const std::string& strImage : vImages) {
+        if (isPlainFileName(strImage)) {
+            vPaths.push_back(strFolder + strImage);
+        } else {
+            engine::log("qorSptAniWCO: refused image name \"%s\" in %s", strImage.c_str(), strFile.c_str());
+        }
+    }
+    qorNetResMgr* pMgr = qorNetResMgr::sharedResMgr();
+    for (size_t i = 0; i < vPaths.size(); ++i) {
+        const bool bLast = i + 1 == vPaths.size();
+        pMgr->upDateRes_register(vPaths[i].c_str(), bLast ? pTarget : nullptr, bLast ? pCallback : nullptr,
+                                 bLast ? nUserData : 0, 0);
+    }
 }

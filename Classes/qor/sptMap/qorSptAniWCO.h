@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "qor/base/qorNetResRegister.h"
 
 namespace engine {
 class Texture;
@@ -45,6 +46,17 @@ class qorSptAniWCO : public engine::Object {
     static std::string getIWcoName(const std::string& strPath);
     // A name that stays inside its folder: not empty, no '/', '\\' or "..".
     static bool isPlainFileName(const std::string& strName);
+    // Reads and checks a part file: the image names of its texture table
+    // and, when asked, its chunks (without texture coordinates). False, with
+    // nothing read, for a file that is missing, short or inconsistent; without
+    // bCheckChunks only the texture table is read and checked.
+    static bool readPartFile(const std::string& strPath, std::vector<std::string>& vImages,
+                             std::vector<qorSptAniWCO_chunk>* pChunks, bool bCheckChunks = true);
+
+    // Registers the images of a part file (store path) with the resource
+    // manager, the last with the callback; only for files that begin "wco".
+    void downloadPngRes(const char* pFile, const char* pPath, engine::Object* pTarget,
+                        SEL_ResCallFunc pCallback, int nUserData);
 
     const std::string& getFolder() const { return m_strFolder; }
     const std::string& getName() const { return m_strName; }
