@@ -71,6 +71,7 @@ bool BuildConfig::load(const std::string& strPath, BuildConfig& tOut) {
     bOk = readText(pRoot.get(), "loginCheckUrl", tRead.m_strLoginCheckUrl) && bOk;
     bOk = readText(pRoot.get(), "bundleIdentifier", tRead.m_strBundleIdentifier) && bOk;
     bOk = readText(pRoot.get(), "scramblerKey", tRead.m_strScramblerKey) && bOk;
+    bOk = readText(pRoot.get(), "imageScrambleKey", tRead.m_strImageKey) && bOk;
     const engine::json::Node* pHosts = engine::json::getObjectItem(pRoot.get(), "dispatchHosts");
     if (pHosts == nullptr || pHosts->type != engine::json::TypeArray) {
         engine::log("build configuration: member dispatchHosts missing");

@@ -1,5 +1,6 @@
 // The build configuration: channel credentials, the login-check address, the
-// bundle identifier, the dispatch hosts and the device-id scrambler key. It
+// bundle identifier, the dispatch hosts, the device-id scrambler key and the
+// key of scrambled image files. It
 // is read from the file named by the environment variable TOVRA_BUILD_CONFIG,
 // else from the example file of the source tree. Its values are never logged.
 #pragma once
@@ -26,4 +27,6 @@ class BuildConfig {
     std::string m_strBundleIdentifier;
     std::vector<std::string> m_vDispatchHosts;
     std::string m_strScramblerKey;
+    // 64 hexadecimal digits: the 32 bytes scrambled image files are combined with.
+    std::string m_strImageKey;
 };

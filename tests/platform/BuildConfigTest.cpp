@@ -33,6 +33,7 @@ TEST(BuildConfig, PathComesFromTheEnvironmentElseTheExample) {
     EXPECT_NE(tExample.m_strLoginCheckUrl.find("/api/OauthLoginDemo/Login.php"), std::string::npos);
     EXPECT_EQ(tExample.m_vDispatchHosts.size(), 2u);
     EXPECT_EQ(tExample.m_strScramblerKey.size(), 12u);
+    EXPECT_EQ(tExample.m_strImageKey.size(), 64u);
 }
 
 TEST(BuildConfig, IncompleteOrBrokenFilesAreRefusedWithoutShowingValues) {

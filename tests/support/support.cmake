@@ -8,3 +8,10 @@ if(TEST_SUPPORT_SOURCES AND TARGET game)
   target_link_libraries(test_support PUBLIC game PNG::PNG ZLIB::ZLIB)
   core_game_charset(test_support)
 endif()
+
+# The program that writes the project's own animation resources with them.
+if(TARGET test_support)
+  add_executable(write_animation_sets ${CMAKE_SOURCE_DIR}/tools/sptani/WriteAnimationSets.cpp)
+  target_link_libraries(write_animation_sets PRIVATE test_support)
+  core_game_charset(write_animation_sets)
+endif()

@@ -22,6 +22,7 @@
 #include "qor/base/qorSetting.h"
 #include "qor/base/qorUtil.h"
 #include "qor/base/qorVideoPlayer.h"
+#include "qor/sptMap/qorCryptFileData.h"
 #include "ui/battle/qorBattleSkillPool.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQAppInfo.h"
@@ -93,6 +94,8 @@ bool AppDelegate::isReportedMainTask(int taskId) {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // Before any image loads: every image file is read through the scrambled-file reader.
+    qorCryptFileData::installTextureLoader();
     qorSetting::sharedQorSetting();
     qorAnalytics::sharedAnalytics()->init();
     engine::Director* director = engine::Director::getInstance();

@@ -1,0 +1,120 @@
+// Writes animation sets for tests, benchmarks and the project's own resources:
+// description files, part files, PNG images with a distinct colour per chunk,
+// and scrambled copies made with the configured image key.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sptAni {
+
+struct Tile {
+    int part = 0;
+    int chunk = 0;
+    int x = 0;
+    int y = 0;
+    bool flipY = false;  // written first
+    bool flipX = false;
+    short rotation = 0;
+    short z = 0;
+};
+
+struct Equip {
+    std::string name;
+    std::vector<Tile> tiles;
+};
+
+struct Group {
+    std::string name;
+    std::vector<Equip> equips;
+};
+
+struct Frame {
+    std::vector<Group> groups;
+};
+
+struct Entry {
+    int frame = 0;
+    short duration = 1;
+};
+
+struct Animation {
+    std::string name;
+    std::vector<Entry> entries;
+};
+
+struct Description {
+    std::vector<std::string> parts;
+    std::vector<Frame> frames;
+    std::vector<Animation> animations;
+};
+
+struct Chunk {
+    short x = 0;
+    short y = 0;
+    short w = 0;
+    short h = 0;
+    int texture = 0;
+};
+
+struct TextureEntry {
+    std::string image;
+    short unused1 = 0;
+    short unused2 = 0;
+};
+
+struct PartFile {
+    std::vector<Chunk> chunks;
+    std::vector<TextureEntry> textures;
+    int gap = 0;  // bytes between the chunk table and the texture table
+};
+
+struct Colour {
+    unsigned char r = 0;
+    unsigned char g = 0;
+    unsigned char b = 0;
+    unsigned char a = 255;
+    bool operator==(const Colour& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
+// One part of a whole set: its chunks, laid out left to right in one image
+// "<name>.png", each chunk filled with chunkColour(part index, chunk index).
+struct SetPart {
+    std::string name;
+    std::vector<std::pair<int, int>> chunkSizes;  // width, height
+    bool scrambled = false;
+};
+
+struct AnimationSet {
+    Description description;  // its part list is taken from parts
+    std::vector<SetPart> parts;
+};
+
+std::vector<unsigned char> encodeDescription(const Description& tDescription);
+std::vector<unsigned char> encodePart(const PartFile& tPart);
+// "spkfile" followed by the bytes combined with the configured image key.
+std::vector<unsigned char> scramble(const std::vector<unsigned char>& vPlain);
+// An RGBA PNG of the size, transparent but for the filled rectangles.
+std::vector<unsigned char> encodePng(int nWidth, int nHeight,
+                                     const std::vector<std::pair<Chunk, Colour>>& vFills);
+
+// Makes the folders of the path; false when the file cannot be written.
+bool writeBytes(const std::string& strPath, const std::vector<unsigned char>& vBytes);
+
+// A colour of its own for every chunk of the first parts.
+Colour chunkColour(int nPart, int nChunk);
+
+// Writes <folder>/<base>.ani and, in <folder>/<base>/, each part's ".anid"
+// and ".png"; the path of the description, or "" when a file fails.
+std::string writeSet(const std::string& strFolder, const std::string& strBase, const AnimationSet& tSet);
+
+// The sixteen standard animation names, by index.
+const std::vector<std::string>& standardNames();
+
+// A simple figure: parts "body" and "weapon", a head and a body tile and a
+// weapon tile, two frames per standard animation (the right-facing ones
+// mirrored), about 60 x 100 pixels, the weapon nWeaponLength pixels long.
+AnimationSet roleFigure(int nWeaponLength);
+
+}  // namespace sptAni
