@@ -11,7 +11,15 @@
 #include "lib/brewlib/GZIP.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
+#include "qor/sptMap/IqorSptMapObjOpr.h"
+#include "qor/sptMap/qorSptMapPng.h"
+#include "qor/sptMap/qorSptMapPool.h"
 #include "qor/sptMap/qorSptTileDes.h"
+#include "qor/sptMap/qorTexture2D.h"
+#include "engine/draw/Primitives.h"
+#include "engine/render/Gl.h"
+#include "engine/shader/ShaderProgram.h"
+#include "engine/shader/Shaders.h"
 
 namespace {
 
@@ -136,10 +144,13 @@ qorSptMap::qorSptMap()
       m_nReserved11(0),
       m_nReserved14(0),
       m_pTileDes(nullptr),
+      m_bRefreshAll(true),
+      m_bRequested(false),
       m_nColCols(0),
       m_nColRows(0) {}
 
 qorSptMap::~qorSptMap() {
+    releaseWindow();
     if (m_pTileDes != nullptr) {
         m_pTileDes->release();
     }
@@ -428,4 +439,319 @@ qorPoint2D<short> qorSptMap::pathFindLine(int startX, int startY, int targetX, i
         }
     }
     return result;
+}
+
+// ---- view and drawing ---------------------------------------------------------------
+
+qorSptMap::CellRect qorSptMap::viewCells() const {
+    CellRect r;
+    const int tw = static_cast<int>(m_tTileSize.width);
+    const int th = static_cast<int>(m_tTileSize.height);
+    if (tw <= 0 || th <= 0) {
+        return r;
+    }
+    const float ax = m_tagOrg.x - 4 * m_tTileSize.width;
+    const float ay = m_tagOrg.y - 4 * m_tTileSize.height;
+    r.x0 = static_cast<int>(ax > 0 ? ax : 0) / tw;
+    r.y0 = static_cast<int>(ay > 0 ? ay : 0) / th;
+    r.x1 = static_cast<int>(m_tWinSize.width + 4 * m_tTileSize.width + m_tagOrg.x + m_tTileSize.width - 1) / tw;
+    r.y1 = static_cast<int>(m_tWinSize.height + 4 * m_tTileSize.height + m_tagOrg.y + m_tTileSize.height - 1) / th;
+    r.x1 = std::max(std::min(r.x1, static_cast<int>(m_tMapSizeByTile.width)), r.x0);
+    r.y1 = std::max(std::min(r.y1, static_cast<int>(m_tMapSizeByTile.height)), r.y0);
+    return r;
+}
+
+qorSptMap::CellRect qorSptMap::drawCells() const {
+    CellRect r;
+    const int tw = static_cast<int>(m_tTileSize.width);
+    const int th = static_cast<int>(m_tTileSize.height);
+    if (tw <= 0 || th <= 0) {
+        return r;
+    }
+    r.x0 = static_cast<int>(m_tagOrg.x > 0 ? m_tagOrg.x : 0) / tw;
+    r.y0 = static_cast<int>(m_tagOrg.y > 0 ? m_tagOrg.y : 0) / th;
+    r.x1 = static_cast<int>(m_tWinSize.width + m_tagOrg.x + m_tTileSize.width - 1) / tw;
+    r.y1 = static_cast<int>(m_tWinSize.height + m_tagOrg.y + m_tTileSize.height - 1) / th;
+    r.x1 = std::max(std::min(r.x1, static_cast<int>(m_tMapSizeByTile.width)), r.x0);
+    r.y1 = std::max(std::min(r.y1, static_cast<int>(m_tMapSizeByTile.height)), r.y0);
+    return r;
+}
+
+engine::Rect qorSptMap::getViewRect() const {
+    const CellRect r = viewCells();
+    return engine::Rect(r.x0, r.y0, r.x1, r.y1);
+}
+
+engine::Rect qorSptMap::getDrawRect() const {
+    const CellRect r = drawCells();
+    return engine::Rect(r.x0, r.y0, r.x1, r.y1);
+}
+
+qorSptTileDes* qorSptMap::usableTileDes(int index) const {
+    if (m_pTileDes == nullptr || index < 0 || static_cast<unsigned int>(index) >= m_pTileDes->count()) {
+        return nullptr;
+    }
+    qorSptTileDes* des = static_cast<qorSptTileDes*>(m_pTileDes->objectAtIndex(static_cast<unsigned int>(index)));
+    return des->isUsable() ? des : nullptr;
+}
+
+qorSptTileDes* qorSptMap::tileAddRef(int index) {
+    qorSptTileDes* des = usableTileDes(index);
+    if (des != nullptr) {
+        des->setMapPng(qorSptMapPool::sharedQorSptMapPool()->pushMapPng(des->getPngName()));
+    }
+    return des;
+}
+
+void qorSptMap::tileSubRef(int index) {
+    qorSptTileDes* des = usableTileDes(index);
+    if (des != nullptr) {
+        qorSptMapPool::sharedQorSptMapPool()->popMapPng(des->getPngName());
+    }
+}
+
+void qorSptMap::pushObjOnTile(int cell) {
+    if (m_pObjOpr == nullptr || cell < 0 || static_cast<size_t>(cell) >= m_vCells.size()) {
+        return;
+    }
+    const int columns = static_cast<int>(m_tMapSizeByTile.width);
+    const int row = cell / columns;
+    const int column = cell % columns;
+    const std::vector<int32_t>& values = m_vCells[static_cast<size_t>(cell)];
+    for (auto it = values.rbegin(); it != values.rend(); ++it) {
+        if (isGroundTile(*it)) {
+            continue;
+        }
+        qorSptTileDes* des = tileAddRef(getTileImageIndex(*it));
+        if (des == nullptr || des->getMapPng() == nullptr) {
+            continue;
+        }
+        qorSptMapPng* slot = des->getMapPng();
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(slot->getTexture(), slot->getRect());
+        if (sprite == nullptr) {
+            tileSubRef(getTileImageIndex(*it));
+            continue;
+        }
+        const int k = getTileDepthOffset(*it);
+        sprite->setPosition(column * m_tTileSize.width, (row + k) * m_tTileSize.height);
+        sprite->setAnchorPoint(engine::Point(0, static_cast<float>(1 - k)));
+        sprite->setTag(cell);
+        m_pObjOpr->pushObj(sprite);
+        sprite->retain();
+        m_vObjSprites.push_back(ObjSprite{sprite, cell, getTileImageIndex(*it)});
+    }
+}
+
+std::vector<engine::Sprite*> qorSptMap::getObjSprites() const {
+    std::vector<engine::Sprite*> sprites;
+    for (const ObjSprite& obj : m_vObjSprites) {
+        sprites.push_back(obj.sprite);
+    }
+    return sprites;
+}
+
+void qorSptMap::popObjOnTile(int cell) {
+    // Each sprite holds one use of its image, so that the uses are returned
+    // even when the operator went away after the sprites were made.
+    for (auto it = m_vObjSprites.begin(); it != m_vObjSprites.end();) {
+        if (it->cell != cell) {
+            ++it;
+            continue;
+        }
+        const ObjSprite obj = *it;
+        it = m_vObjSprites.erase(it);
+        tileSubRef(obj.image);
+        if (m_pObjOpr != nullptr) {
+            m_pObjOpr->popObj(obj.sprite);
+        }
+        obj.sprite->release();
+    }
+}
+
+void qorSptMap::requestCell(int cell) {
+    pushObjOnTile(cell);
+    const std::vector<int32_t>& values = m_vCells[static_cast<size_t>(cell)];
+    for (auto it = values.rbegin(); it != values.rend(); ++it) {
+        if (isGroundTile(*it)) {
+            tileAddRef(getTileImageIndex(*it));
+        }
+    }
+}
+
+void qorSptMap::releaseCell(int cell) {
+    popObjOnTile(cell);
+    const std::vector<int32_t>& values = m_vCells[static_cast<size_t>(cell)];
+    for (auto it = values.rbegin(); it != values.rend(); ++it) {
+        if (isGroundTile(*it)) {
+            tileSubRef(getTileImageIndex(*it));
+        }
+    }
+}
+
+void qorSptMap::releaseWindow() {
+    if (!m_bRequested) {
+        return;
+    }
+    const int columns = static_cast<int>(m_tMapSizeByTile.width);
+    for (int y = m_tRequested.y0; y < m_tRequested.y1; ++y) {
+        for (int x = m_tRequested.x0; x < m_tRequested.x1; ++x) {
+            releaseCell(y * columns + x);
+        }
+    }
+    m_bRequested = false;
+}
+
+void qorSptMap::difference(const CellRect& b, const CellRect& a, std::vector<int>& cells, int columns) {
+    auto strip = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                cells.push_back(y * columns + x);
+            }
+        }
+    };
+    strip(b.x0, std::min(b.x1, a.x0), b.y0, b.y1);
+    strip(std::max(b.x0, a.x1), b.x1, b.y0, b.y1);
+    const int sharedX0 = std::max(b.x0, a.x0);
+    const int sharedX1 = std::min(b.x1, a.x1);
+    strip(sharedX0, sharedX1, b.y0, std::min(b.y1, a.y0));
+    strip(sharedX0, sharedX1, std::max(b.y0, a.y1), b.y1);
+}
+
+void qorSptMap::setRefreshAll() {
+    releaseWindow();
+    m_bRefreshAll = true;
+}
+
+void qorSptMap::moveMapTo(float x, float y) {
+    if (!m_bRefreshAll && x == m_tagOrg.x && y == m_tagOrg.y) {
+        return;
+    }
+    m_tagOrg = engine::Point(x, y);
+    const CellRect next = viewCells();
+    const int columns = static_cast<int>(m_tMapSizeByTile.width);
+    std::vector<int> leaving;
+    std::vector<int> entering;
+    if (m_bRefreshAll || !m_bRequested) {
+        m_bRefreshAll = false;
+        releaseWindow();
+        difference(next, CellRect(), entering, columns);
+    } else {
+        if (next == m_tRequested) {
+            return;
+        }
+        difference(m_tRequested, next, leaving, columns);
+        difference(next, m_tRequested, entering, columns);
+    }
+    for (int cell : leaving) {
+        releaseCell(cell);
+    }
+    for (int cell : entering) {
+        requestCell(cell);
+    }
+    m_tRequested = next;
+    m_bRequested = true;
+}
+
+void qorSptMap::draw() {
+    namespace gl = engine::gl;
+    gl::pushMatrix();
+    engine::ShaderProgram* program = getShaderProgram();
+    if (program == nullptr) {
+        program = engine::Shaders::getInstance().programForKey(engine::kPositionTextureColor);
+    }
+    if (program != nullptr) {
+        program->use();
+        program->setUniformsForBuiltins();
+    }
+    gl::blendFunc(m_tBlend.src, m_tBlend.dst);
+    gl::enableVertexAttribs(gl::ATTRIB_FLAG_POS_COLOR_TEX);
+    updateColors();
+    const unsigned char* base = reinterpret_cast<const unsigned char*>(&m_tQuad);
+    gl::vertexAttribPointer(gl::ATTRIB_POSITION, 3, gl::FLOAT, false, sizeof(engine::QuadVertex), base);
+    gl::vertexAttribPointer(gl::ATTRIB_COLOR, 4, gl::UNSIGNED_BYTE, true, sizeof(engine::QuadVertex), base + 12);
+    gl::vertexAttribPointer(gl::ATTRIB_TEXCOORD, 2, gl::FLOAT, false, sizeof(engine::QuadVertex), base + 16);
+
+    // Only cells whose images are requested have current slots.
+    CellRect cells = drawCells();
+    if (m_bRequested) {
+        cells.x0 = std::max(cells.x0, m_tRequested.x0);
+        cells.y0 = std::max(cells.y0, m_tRequested.y0);
+        cells.x1 = std::min(cells.x1, m_tRequested.x1);
+        cells.y1 = std::min(cells.y1, m_tRequested.y1);
+    } else {
+        cells.x1 = cells.x0;
+    }
+    const int columns = static_cast<int>(m_tMapSizeByTile.width);
+    gl::GLuint lastName = 0;
+    for (int y = cells.y0; y < cells.y1; ++y) {
+        const float py = y * m_tTileSize.height;
+        for (int x = cells.x0; x < cells.x1; ++x) {
+            const float px = x * m_tTileSize.width;
+            const std::vector<int32_t>& values = m_vCells[static_cast<size_t>(y * columns + x)];
+            for (auto it = values.rbegin(); it != values.rend(); ++it) {
+                if (!isGroundTile(*it)) {
+                    continue;
+                }
+                qorSptTileDes* des = usableTileDes(getTileImageIndex(*it));
+                qorSptMapPng* slot = des != nullptr ? des->getMapPng() : nullptr;
+                qorTexture2D* texture = slot != nullptr ? slot->getTexture() : nullptr;
+                if (texture == nullptr) {
+                    continue;
+                }
+                if (texture->getName() != lastName) {
+                    lastName = texture->getName();
+                    gl::bindTexture2D(lastName);
+                }
+                const float w = slot->getRect().size.width;
+                const float h = slot->getRect().size.height;
+                m_tQuad.tl.x = px;
+                m_tQuad.tl.y = -py;
+                m_tQuad.tr.x = px + w;
+                m_tQuad.tr.y = -py;
+                m_tQuad.bl.x = px;
+                m_tQuad.bl.y = -py - h;
+                m_tQuad.br.x = px + w;
+                m_tQuad.br.y = -py - h;
+                m_tQuad.tl.u = slot->getS0();
+                m_tQuad.tl.v = slot->getT0();
+                m_tQuad.tr.u = slot->getS0() + slot->getDs();
+                m_tQuad.tr.v = slot->getT0();
+                m_tQuad.bl.u = slot->getS0();
+                m_tQuad.bl.v = slot->getT0() + slot->getDt();
+                m_tQuad.br.u = slot->getS0() + slot->getDs();
+                m_tQuad.br.v = slot->getT0() + slot->getDt();
+                gl::drawArrays(gl::TRIANGLE_STRIP, 0, 4);
+                gl::addDrawCalls(1);
+            }
+        }
+    }
+
+    if (m_bShowColInfo) {
+        const CellRect d = drawCells();
+        const float sx = m_tTileSize.width / 32;
+        const float sy = m_tTileSize.height / 32;
+        auto cross = [](int cx, int cy) {
+            const float x = 32.0f * cx;
+            const float y = -32.0f * cy;
+            engine::Primitives::drawLine(engine::Point(x, y), engine::Point(x + 32, y - 32));
+            engine::Primitives::drawLine(engine::Point(x + 32, y), engine::Point(x, y - 32));
+        };
+        engine::Primitives::setColor4F(1, 0, 0, 1);
+        const int cy1 = static_cast<int>(d.y1 * sy);
+        const int cx1 = static_cast<int>(d.x1 * sx);
+        for (int cy = static_cast<int>(d.y0 * sy); cy < cy1; ++cy) {
+            for (int cx = static_cast<int>(d.x0 * sx); cx < cx1; ++cx) {
+                if (!canPassByTile(cx, cy)) {
+                    cross(cx, cy);
+                }
+            }
+        }
+        if (!m_vLastPath.empty()) {
+            engine::Primitives::setColor4F(0, 1, 0, 1);
+            for (const qorPoint2D<short>& c : m_vLastPath) {
+                cross(c.x, c.y);
+            }
+        }
+    }
+    gl::popMatrix();
 }

@@ -79,6 +79,31 @@ class qorSptMap : public engine::Sprite {
     const qorPath& getLastPath() const { return m_vLastPath; }
     qorAStar* getAStar() const { return m_pAStar; }
 
+    // --- view and drawing ---------------------------------------------------------------
+    // The map pixel shown at the screen's top-left corner.
+    engine::Point getOrgPt() const { return m_tagOrg; }
+    // The requested cells at the current origin: columns origin.x to
+    // size.width - 1 and rows origin.y to size.height - 1 (the screen plus
+    // four tiles on every side, clipped to the map).
+    engine::Rect getViewRect() const;
+    // The drawn cells, the same without the margin.
+    engine::Rect getDrawRect() const;
+    // Moves the view origin, releasing the images of the cells that left the
+    // requested window and requesting those of the cells that entered it.
+    void moveMapTo(float x, float y);
+    // The next moveMapTo requests its whole window afresh (the window
+    // requested so far is released first).
+    void setRefreshAll();
+    void pushObjOnTile(int cell);
+    void popObjOnTile(int cell);
+    // One more use of image index's slot; the descriptor, or null for an index
+    // past the images or a refused name.
+    qorSptTileDes* tileAddRef(int index);
+    void tileSubRef(int index);
+    // The object-tile sprites shown now, in the order they were made.
+    std::vector<engine::Sprite*> getObjSprites() const;
+    void draw() override;
+
     // --- the model, as loaded -----------------------------------------------------------
     engine::Array* getTileDes() const { return m_pTileDes; }
     const std::vector<std::vector<int32_t> >& getCells() const { return m_vCells; }
@@ -100,7 +125,22 @@ class qorSptMap : public engine::Sprite {
     bool loadMap(DataInputStream* in);
     // Turns the 16-pixel grid of w16 x h16 cells into the 32-pixel grid.
     void convertColInfo(const DynArray<signed char>& grid16, int w16, int h16);
-    bool cellPasses(int x, int y) const { return canPassByTile(x, y); }
+    // A window of cells: columns x0 to x1 - 1, rows y0 to y1 - 1.
+    struct CellRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool operator==(const CellRect& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+        bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+    };
+    CellRect viewCells() const;
+    CellRect drawCells() const;
+    // The tile descriptor of an image index that may be shown, or null.
+    qorSptTileDes* usableTileDes(int index) const;
+    // The cells of b not in a, strip by strip: left and right columns over
+    // b's rows, then top and bottom rows over the shared columns.
+    static void difference(const CellRect& b, const CellRect& a, std::vector<int>& cells, int columns);
+    void requestCell(int cell);
+    void releaseCell(int cell);
+    void releaseWindow();
 
     IqorSptMapObjOpr* m_pObjOpr;
     qorAStar* m_pAStar;
@@ -119,6 +159,17 @@ class qorSptMap : public engine::Sprite {
     DynArray<signed char> m_arrColInfo;
     std::vector<std::vector<int32_t> > m_vCells;
     qorPath m_vLastPath;
+    bool m_bRefreshAll;
+    // An object-tile sprite (retained), its cell and the image it holds a use of.
+    struct ObjSprite {
+        engine::Sprite* sprite;
+        int cell;
+        int image;
+    };
+    std::vector<ObjSprite> m_vObjSprites;
+    // The window whose images are requested now, when there is one.
+    bool m_bRequested;
+    CellRect m_tRequested;
     // Columns and rows of the 32-pixel grid as its bits are laid out.
     int m_nColCols;
     int m_nColRows;
