@@ -101,14 +101,17 @@ TEST_F(AsyncDecodeTest, PvrIsKindOneAndLoadsIntoTheNamedTexture) {
 
 TEST_F(AsyncDecodeTest, RequestsWithoutAnImageAreDroppedAndReleaseTheirTarget) {
     openPack({PackImage{100, "not a picture"}, PackImage{101, solidPng(4, 4, 9, 9, 9)},
-              PackImage{102, cczPvr(4, 4, std::vector<uint8_t>(64, 1)).substr(0, 20)}});
+              PackImage{102, cczPvr(4, 4, std::vector<uint8_t>(64, 1)).substr(0, 20)},
+              PackImage{103, cczCompressedPvr(8, 8)}});
+    decoder()->setProcessCapacity(5);
     Receiver* kept = new Receiver(0, &m_vLog);
     const unsigned int references = kept->retainCount();
     decoder()->addImageAsync("/x/tile999.png", kept, asyncdecode_selector(&Receiver::onDecoded), 0);  // no such id
     decoder()->addImageAsync("/x/tile100.png", kept, asyncdecode_selector(&Receiver::onDecoded), 0);  // not a PNG
     decoder()->addImageAsync("/x/tile102.png", kept, asyncdecode_selector(&Receiver::onDecoded), 0);  // cut PVR
+    decoder()->addImageAsync("/x/tile103.png", kept, asyncdecode_selector(&Receiver::onDecoded), 0);  // compressed
     decoder()->addImageAsync("no/number.png", kept, asyncdecode_selector(&Receiver::onDecoded), 0);
-    EXPECT_EQ(kept->retainCount(), references + 4);
+    EXPECT_EQ(kept->retainCount(), references + 5);
     frame();
     EXPECT_TRUE(m_vLog.empty());
     EXPECT_EQ(kept->retainCount(), references);

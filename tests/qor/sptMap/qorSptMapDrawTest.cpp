@@ -38,6 +38,8 @@ TEST_F(SptMapDrawTest, GroundTilesDrawnFromTheirSlots) {
     // Drawn last value first: textures 1 0 | 0 | 2 / 3 | 3 | 5.
     desc.cells = {{tileValue(0), tileValue(1)}, {tileValue(0)}, {tileValue(2)},
                   {tileValue(3)},               {tileValue(3)}, {tileValue(5), tileValue(4, 1)}};
+    desc.passability = passabilityBits(12, 8, {{0, 0}, {11, 7}});  // 32-pixel cells (0, 0) and (5, 3)
+    const int blockedCells = 2;
     const std::string path = m_tFolder.write("m.m", writeMapFile(desc, true));
     qorSptMap* map = qorSptMap::create(path.c_str());
     ASSERT_NE(map, nullptr);
@@ -79,6 +81,14 @@ TEST_F(SptMapDrawTest, GroundTilesDrawnFromTheirSlots) {
         EXPECT_LE(std::abs(got.g - want.g), 17) << cell;
         EXPECT_LE(std::abs(got.b - want.b), 17) << cell;
     }
+
+    // The collision overlay crosses each blocked 32-pixel cell of the drawn window.
+    map->setShowColInfo(true);
+    engine::Renderer::instance().clearDrawLog();
+    frame();
+    size_t lines = 0;
+    for (const engine::DrawRecord& r : engine::Renderer::instance().drawLog()) lines += r.texture == 0 ? 1 : 0;
+    EXPECT_EQ(lines, 2u * static_cast<size_t>(blockedCells));
     map->removeFromParent();
 }
 

@@ -56,23 +56,9 @@ std::string solidPng(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return pngBytes(w, h, rgba);
 }
 
-std::string cczPvr(int w, int h, const std::vector<uint8_t>& rgba) {
-    std::string pvr;
-    putLe(pvr, 52);
-    putLe(pvr, h);
-    putLe(pvr, w);
-    putLe(pvr, 0);     // no further mipmap levels
-    putLe(pvr, 0x12);  // RGBA 8-8-8-8
-    putLe(pvr, static_cast<int32_t>(rgba.size()));
-    putLe(pvr, 32);
-    putLe(pvr, 0xFF);
-    putLe(pvr, 0xFF00);
-    putLe(pvr, 0xFF0000);
-    putLe(pvr, static_cast<int32_t>(0xFF000000u));
-    pvr += "PVR!";
-    putLe(pvr, 1);
-    pvr.append(reinterpret_cast<const char*>(rgba.data()), rgba.size());
+namespace {
 
+std::string container(const std::string& pvr) {
     uLongf size = compressBound(static_cast<uLong>(pvr.size()));
     std::string packed(size, '\0');
     compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(pvr.data()),
@@ -82,6 +68,34 @@ std::string cczPvr(int w, int h, const std::vector<uint8_t>& rgba) {
     out += std::string("\0\0\0\2\0\0\0\0", 8);  // zlib, version 2, reserved
     putBe(out, static_cast<int32_t>(pvr.size()));
     return out + packed;
+}
+
+std::string pvrV2(int w, int h, int32_t kind, int32_t bitsPerPixel, const std::string& data) {
+    std::string pvr;
+    putLe(pvr, 52);
+    putLe(pvr, h);
+    putLe(pvr, w);
+    putLe(pvr, 0);  // no further mipmap levels
+    putLe(pvr, kind);
+    putLe(pvr, static_cast<int32_t>(data.size()));
+    putLe(pvr, bitsPerPixel);
+    putLe(pvr, 0xFF);
+    putLe(pvr, 0xFF00);
+    putLe(pvr, 0xFF0000);
+    putLe(pvr, static_cast<int32_t>(0xFF000000u));
+    pvr += "PVR!";
+    putLe(pvr, 1);
+    return pvr + data;
+}
+
+}  // namespace
+
+std::string cczCompressedPvr(int w, int h) {
+    return container(pvrV2(w, h, 0x19, 4, std::string(static_cast<size_t>(w) * static_cast<size_t>(h) / 2, '\x55')));
+}
+
+std::string cczPvr(int w, int h, const std::vector<uint8_t>& rgba) {
+    return container(pvrV2(w, h, 0x12, 32, std::string(rgba.begin(), rgba.end())));
 }
 
 std::string writePack(const std::vector<PackImage>& images) {

@@ -16,6 +16,8 @@ std::string pngBytes(int w, int h, const std::vector<uint8_t>& rgba);
 std::string solidPng(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 // A "CCZ!" container holding a version 2 PVR of w x h RGBA 8-8-8-8 pixels.
 std::string cczPvr(int w, int h, const std::vector<uint8_t>& rgba);
+// The same container around a compressed (PVRTC 4 bits a pixel) PVR of w x h.
+std::string cczCompressedPvr(int w, int h);
 
 struct PackImage {
     int32_t id;
