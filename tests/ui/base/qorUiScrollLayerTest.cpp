@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ScrollFixture.h"
@@ -215,4 +216,38 @@ TEST_F(qorUiScrollLayerTest, RemovingAllChildrenKeepsTheMover) {
     end(250, 207);
     frames(40);
     EXPECT_NEAR(childY(0), 370, 0.01f);
+}
+
+// A flick down at the top flings 300 points past the end; the checks spread
+// over the fling catch it within the first percents and spring it back.
+TEST_F(qorUiScrollLayerTest, AFlingPastTheEndIsCaughtEarlyAndSpringsBack) {
+    makeLayer(12, 300, 100, 300, 400);
+    begin(250, 300);
+    frames(1);
+    move(250, 285);  // a drag step of 15 down, at half speed past the top
+    frames(1);
+    move(250, 270);
+    frames(1);
+    end(250, 270);  // samples 300, 285, 270: a fling of 300 points down over 2 s
+    float lowest = childY(0);
+    for (int i = 0; i < 90; ++i) {
+        frames(1);
+        lowest = std::min(lowest, childY(0));
+    }
+    EXPECT_GT(lowest, 300 - 15 - 45.0f);
+    EXPECT_NEAR(childY(0), 300, 0.01f);
+}
+
+TEST_F(qorUiScrollLayerTest, HeadAndTailFlagsFollowTheHorizontalExtent) {
+    makeLayer(3, 300, 400, 300, 400, 1, 0, true);
+    EXPECT_EQ(m_pLayer->getAlreadyHead(), 1);
+    EXPECT_EQ(m_pLayer->getAlreadyTail(), 0);
+    m_pLayer->scrollToPage(2);
+    frames(70);
+    EXPECT_EQ(m_pLayer->getAlreadyHead(), 0);
+    EXPECT_EQ(m_pLayer->getAlreadyTail(), 1);
+    m_pLayer->removeFromParent();
+    makeLayer(12, 300, 100, 300, 400);
+    EXPECT_EQ(m_pLayer->getAlreadyHead(), 1);
+    EXPECT_EQ(m_pLayer->getAlreadyTail(), 1);
 }
