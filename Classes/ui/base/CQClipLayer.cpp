@@ -1,13 +1,12 @@
 #include "ui/base/CQClipLayer.h"
 
+#include "qor/base/qorGameMgr.h"
+
 CQClipLayer* CQClipLayer::create() {
-    CQClipLayer* layer = new CQClipLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
+    CQClipLayer* layer = qorNewInitedLayer<CQClipLayer>();
+    if (layer != nullptr) {
+        layer->setEnableClip(true);
     }
-    layer->setEnableClip(true);
-    layer->autorelease();
     return layer;
 }
 

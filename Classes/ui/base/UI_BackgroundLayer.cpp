@@ -2,15 +2,13 @@
 
 #include "engine/sprite/Sprite.h"
 #include "platform/WUtil.h"
+#include "qor/base/qorGameMgr.h"
 
 UI_BackgroundLayer* UI_BackgroundLayer::create(const char* path) {
-    UI_BackgroundLayer* layer = new UI_BackgroundLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
+    UI_BackgroundLayer* layer = qorNewInitedLayer<UI_BackgroundLayer>();
+    if (layer != nullptr) {
+        layer->setBackGround(path != nullptr ? path : kDefaultBackground);
     }
-    layer->autorelease();
-    layer->setBackGround(path != nullptr ? path : kDefaultBackground);
     return layer;
 }
 

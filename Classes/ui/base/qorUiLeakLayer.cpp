@@ -1,15 +1,10 @@
 #include "ui/base/qorUiLeakLayer.h"
 
+#include "qor/base/qorGameMgr.h"
 #include "ui/base/qorUiCliper.h"
 
 qorUiLeakLayer* qorUiLeakLayer::create() {
-    qorUiLeakLayer* layer = new qorUiLeakLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return qorNewInitedLayer<qorUiLeakLayer>();
 }
 
 void qorUiLeakLayer::visit() {

@@ -11,6 +11,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/touch/Touch.h"
+#include "qor/base/qorGameMgr.h"
 #include "ui/base/IQorUiScrollLayerDelegate.h"
 #include "ui/base/qorUiScrollBar.h"
 
@@ -22,13 +23,7 @@ constexpr int kFlingChecks = 100;
 }  // namespace
 
 qorUiScrollLayer* qorUiScrollLayer::create() {
-    qorUiScrollLayer* layer = new qorUiScrollLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return qorNewInitedLayer<qorUiScrollLayer>();
 }
 
 qorUiScrollLayer::qorUiScrollLayer() {
@@ -469,15 +464,18 @@ void qorUiScrollLayer::updateIsHeadTail() {
 
 // ---- pages ----
 
-void qorUiScrollLayer::scrollToPage(int tag) {
-    m_nPendingPage = tag;
-    engine::Node* page = nullptr;
+engine::Node* qorUiScrollLayer::findPage(int tag) const {
     for (engine::Node* child : getChildren()) {
         if (child != m_pMover && child->getTag() == tag) {
-            page = child;
-            break;
+            return child;
         }
     }
+    return nullptr;
+}
+
+void qorUiScrollLayer::scrollToPage(int tag) {
+    m_nPendingPage = tag;
+    engine::Node* page = findPage(tag);
     if (page == nullptr) {
         return;
     }
@@ -488,13 +486,7 @@ void qorUiScrollLayer::scrollToPage(int tag) {
 }
 
 int qorUiScrollLayer::removeLayerChildByTag(int tag) {
-    engine::Node* removed = nullptr;
-    for (engine::Node* child : getChildren()) {
-        if (child != m_pMover && child->getTag() == tag) {
-            removed = child;
-            break;
-        }
-    }
+    engine::Node* removed = findPage(tag);
     if (removed == nullptr) {
         return -1;
     }

@@ -128,6 +128,8 @@ class qorUiScrollLayer : public qorUiTouchLayer, public qorUiCliper {
 
   private:
     void forgetTrackedTouch();
+    // The first child with the tag, the mover aside.
+    engine::Node* findPage(int tag) const;
     float axisPart(const engine::Point& p) const;
 
     float m_fShakeDis = 8;
