@@ -6,6 +6,7 @@
 #include "ScrollFixture.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "ui/base/IQorUiScrollLayerDelegate.h"
 
 using widgettest::ScrollFixture;
 
@@ -250,4 +251,24 @@ TEST_F(qorUiScrollLayerTest, HeadAndTailFlagsFollowTheHorizontalExtent) {
     makeLayer(12, 300, 100, 300, 400);
     EXPECT_EQ(m_pLayer->getAlreadyHead(), 1);
     EXPECT_EQ(m_pLayer->getAlreadyTail(), 1);
+}
+
+// A delegate's rectangles stand in for the children's boxes.
+TEST_F(qorUiScrollLayerTest, ADelegateSuppliesTheChildRectangles) {
+    struct Taller : IQorUiScrollLayerDelegate {
+        engine::Rect getNodeBoundBox(engine::Node* child) override {
+            engine::Rect box = child->boundingBox();
+            box.size.height += 50;  // a margin above each row
+            return box;
+        }
+    } taller;
+    qorUiScrollLayer* layer = qorUiScrollLayer::create();
+    layer->setClipContentSize(engine::Size(300, 400));
+    layer->setScrollLayerDelegate(&taller);
+    engine::ColorLayer* row = engine::ColorLayer::create(engine::Color4(1, 2, 3, 255), 300, 100);
+    layer->addChild(row, 0, 0);
+    layer->autoCalContentSize();
+    EXPECT_FLOAT_EQ(row->getPositionY(), 250);  // its margin meets the clip top
+    EXPECT_EQ(layer->getRect(), engine::Rect(0, 250, 300, 150));
+    layer->setScrollLayerDelegate(nullptr);
 }
