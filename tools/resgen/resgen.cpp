@@ -1,9 +1,10 @@
 // Writes the pictures and bitmap fonts that Resources/ ships: a table of
 // pictures (path, size, look, colours) drawn here, and a table of fonts whose
 // glyphs are rendered from the packaged CJK font into a page picture with its
-// .fnt text. Run it through the "resources" target; the results are committed.
+// .fnt text; and the plain pictures the widget tests draw with. Run it through
+// the "resources" target; the results are committed.
 //
-//   resgen <resources folder>
+//   resgen <resources folder> [<test fixtures folder>]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,9 @@ enum class Look {
     Disc,           // filled disc
     FadeStrip,      // alpha rising from left to right
     Solid,          // one colour
+    CapTop,         // a bar end: the top corners cut round, a lighter line along the top
+    CapBottom,      // the same turned over
+    Backdrop,       // a vertical blend from body to detail inside a frame of detail
 };
 
 struct PictureRow {
@@ -59,6 +63,16 @@ const PictureRow kPictures[] = {
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng11.png", 16, 56, Look::Solid, {30, 20, 10, 200}, {0, 0, 0, 0}},
+    {"com/com_scrollbar_top.png", 8, 6, Look::CapTop, {150, 160, 175, 255}, {215, 220, 230, 255}},
+    {"com/com_scrollbar_mid.png", 8, 4, Look::Solid, {150, 160, 175, 255}, {0, 0, 0, 0}},
+    {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
+    {"ui/common/common_bg.png", 960, 640, Look::Backdrop, {38, 30, 24, 255}, {92, 70, 44, 255}},
+};
+
+// Pictures only the tests use: flat colours whose pixels a test can count.
+const PictureRow kTestPictures[] = {
+    {"ui/solid_white_100x100.png", 100, 100, Look::Solid, {255, 255, 255, 255}, {0, 0, 0, 0}},
+    {"ui/solid_green_40x40.png", 40, 40, Look::Solid, {0, 255, 0, 255}, {0, 0, 0, 0}},
 };
 
 class Canvas {
@@ -175,6 +189,39 @@ void drawPanel(Canvas& c, const PictureRow& row) {
         }
 }
 
+unsigned char mix(unsigned char a, unsigned char b, int num, int den) {
+    return static_cast<unsigned char>(a + (int(b) - int(a)) * num / den);
+}
+
+// A bar end with its rounded side at the top (row 0).
+void drawCap(Canvas& c, const PictureRow& row, bool roundAtTop) {
+    for (int y = 0; y < row.height; ++y)
+        for (int x = 0; x < row.width; ++x) c.set(x, y, row.body);
+    for (int i = 0; i < 2; ++i) {
+        int y = roundAtTop ? i : row.height - 1 - i;
+        int cut = 2 - i;  // two pixels cut in the outer row, one in the next
+        for (int x = 0; x < cut; ++x) {
+            c.set(x, y, Color4(0, 0, 0, 0));
+            c.set(row.width - 1 - x, y, Color4(0, 0, 0, 0));
+        }
+        if (i == 1) {
+            for (int x = cut; x < row.width - cut; ++x) c.set(x, y, row.detail);
+        }
+    }
+}
+
+void drawBackdrop(Canvas& c, const PictureRow& row) {
+    const int frame = 6;
+    for (int y = 0; y < row.height; ++y) {
+        Color4 line(mix(row.body.r, row.detail.r, y, row.height), mix(row.body.g, row.detail.g, y, row.height),
+                    mix(row.body.b, row.detail.b, y, row.height), 255);
+        for (int x = 0; x < row.width; ++x) {
+            bool edge = x < frame || y < frame || x >= row.width - frame || y >= row.height - frame;
+            c.set(x, y, edge ? row.detail : line);
+        }
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -195,6 +242,9 @@ Canvas drawPicture(const PictureRow& row) {
             for (int y = 0; y < c.height(); ++y)
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
+        case Look::CapTop: drawCap(c, row, true); break;
+        case Look::CapBottom: drawCap(c, row, false); break;
+        case Look::Backdrop: drawBackdrop(c, row); break;
     }
     return c;
 }
@@ -280,8 +330,8 @@ bool writeFont(const std::string& root, const FontRow& row) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s <resources folder> [<test fixtures folder>]\n", argv[0]);
         return 2;
     }
     const std::string root = argv[1];
@@ -294,6 +344,14 @@ int main(int argc, char** argv) {
         if (!drawPicture(row).save(root + "/" + row.path)) {
             std::fprintf(stderr, "resgen: cannot write %s\n", row.path);
             ++failures;
+        }
+    }
+    if (argc == 3) {
+        for (const PictureRow& row : kTestPictures) {
+            if (!drawPicture(row).save(std::string(argv[2]) + "/" + row.path)) {
+                std::fprintf(stderr, "resgen: cannot write %s\n", row.path);
+                ++failures;
+            }
         }
     }
     for (const FontRow& row : kFonts) {

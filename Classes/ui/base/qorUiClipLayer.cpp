@@ -1,0 +1,12 @@
+#include "ui/base/qorUiClipLayer.h"
+
+void qorUiClipLayer::draw() {
+    engine::TintLayer::draw();
+    debugDraw();
+}
+
+void qorUiClipLayer::visit() {
+    visitBefore(this, isTransformDirty());
+    engine::TintLayer::visit();
+    visitAfter();
+}

@@ -1,0 +1,64 @@
+// Clipping of a node and its children to a rectangle in the node's own space.
+// Clipped nodes nest: a process-wide stack of world rectangles keeps each
+// inner node inside the intersection of every enclosing one and gives the
+// enclosing box back when the inner node is done. Widgets that do not derive
+// from qorUiCliper push and pop on the same stack.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+// The world rectangles in force, innermost last; empty between frames.
+extern std::vector<engine::Rect> g_clipRectVector;
+
+// The whole-point intersection of two rectangles; (-1, -1, 1, 1), a box just
+// outside the screen, when they do not meet. Rectangles that only touch give a
+// box of zero width or height.
+engine::Rect intersectBox(const engine::Rect& a, const engine::Rect& b);
+// Intersects the world rectangle with the top of the stack (when there is
+// one), switches the scissor test on with that box and pushes it.
+void pushClipRect(const engine::Rect& worldRect);
+// Pops the top; gives the scissor box of the new top back, or switches the
+// scissor test off when the stack is empty.
+void popClipRect();
+
+class qorUiCliper {
+  public:
+    qorUiCliper() = default;
+    virtual ~qorUiCliper() = default;
+
+    void setEnableClip(bool enable) { m_bEnableClip = enable; }
+    bool isEnableClip() const { return m_bEnableClip; }
+
+    // The clip rectangle in the owner's node space, points.
+    void setClipPosition(const engine::Point& position) { m_tClipRect.origin = position; }
+    void setClipContentSize(const engine::Size& size) { m_tClipRect.size = size; }
+    // The same in pixels (divided by the content scale factor).
+    void setClipPositionInPixels(const engine::Point& position);
+    void setClipContentSizeInPixels(const engine::Size& size);
+    const engine::Rect& getClipRect() const { return m_tClipRect; }
+    const engine::Size& getClipSize() const { return m_tClipRect.size; }
+    engine::Rect getClipRectInPixels() const;
+    // The clip rectangle in world space as of the last draw.
+    const engine::Rect& getClipWorldRect() const { return m_tWorldRect; }
+
+    // Recomputes the world rectangle from the owner's two transformed corners.
+    // The flag has no effect.
+    void updateRect(engine::Node* node, bool flag);
+    // Begins clipped drawing of the owner (nothing while clipping is off).
+    void visitBefore(engine::Node* node, bool flag);
+    // Ends it, acting on the decision visitBefore took for this visit.
+    void visitAfter();
+    void debugDraw() {}
+
+  private:
+    bool m_bEnableClip = true;
+    engine::Rect m_tClipRect;
+    engine::Rect m_tWorldRect;
+    bool m_bPushed = false;  // visitBefore pushed a rectangle that visitAfter pops
+};
