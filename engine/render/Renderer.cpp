@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
@@ -34,41 +40,101 @@ inline void put(unsigned char* out, int r, int g, int b, int a) {
     out[0] = (unsigned char)r, out[1] = (unsigned char)g, out[2] = (unsigned char)b, out[3] = (unsigned char)a;
 }
 
+// One pixel of the span path. Both blends are written without their shortcuts: an opaque source gives
+// s + d·0 = s and a clear one 0 + d·1 = d, the same bytes the triangle path writes for them.
+template <SpanBlend kBlend>
+inline void blendPixel(unsigned char* out, int sr, int sg, int sb, int sa) {
+    if (kBlend == SpanBlend::Replace) {
+        put(out, sr, sg, sb, sa);
+    } else if (kBlend == SpanBlend::Premultiplied) {
+        const int k = 255 - sa;
+        put(out, std::min(255, sr + mul255(out[0], k)), std::min(255, sg + mul255(out[1], k)),
+            std::min(255, sb + mul255(out[2], k)), std::min(255, sa + mul255(out[3], k)));
+    } else {
+        const int k = 255 - sa;
+        put(out, std::min(255, mul255(sr, sa) + mul255(out[0], k)), std::min(255, mul255(sg, sa) + mul255(out[1], k)),
+            std::min(255, mul255(sb, sa) + mul255(out[2], k)), std::min(255, mul255(sa, sa) + mul255(out[3], k)));
+    }
+}
+
+#ifdef __SSE2__
+// mul255 on eight 16-bit lanes.
+inline __m128i mul255x8(__m128i a, __m128i b) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its lanes (two pixels of 16-bit lanes).
+inline __m128i alphas(__m128i px) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels (16-bit lanes) of source s over destination d; the result before the saturating pack.
+template <SpanBlend kBlend>
+inline __m128i blendLanes(__m128i s, __m128i d) {
+    const __m128i a = alphas(s);
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    if (kBlend == SpanBlend::Premultiplied) return _mm_add_epi16(s, mul255x8(d, k));
+    return _mm_add_epi16(mul255x8(s, a), mul255x8(d, k));
+}
+#endif
+
 // One row of an upright quad: texels (the column table holds each column's byte offset into the
 // texel row) modulated by the colour, blended into out. Untextured: the colour alone.
 template <SpanBlend kBlend, bool kTextured, bool kModulate>
-void spanRow(unsigned char* out, const unsigned char* texRow, const int* columns, int n, const int colour[4]) {
+void spanRow(unsigned char* out, const unsigned char* texRow, const int* columns, bool contiguous, int n,
+             const int colour[4]) {
     const int cr = colour[0], cg = colour[1], cb = colour[2], ca = colour[3];
-    for (int i = 0; i < n; ++i, out += 4) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_set_epi16(short(ca), short(cb), short(cg), short(cr), short(ca), short(cb), short(cg),
+                                       short(cr));
+    const __m128i plain = _mm_packus_epi16(tint, tint);  // the colour as four pixels of bytes
+    const __m128i opaque = _mm_set1_epi8(char(0xFF));
+    for (; i + 4 <= n; i += 4, out += 16) {
+        __m128i src = plain;
+        if (kTextured && contiguous) {
+            src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + columns[0] + i * 4));
+        } else if (kTextured) {
+            uint32_t t[4];
+            for (int k = 0; k < 4; ++k) std::memcpy(&t[k], texRow + columns[i + k], 4);
+            src = _mm_set_epi32(int(t[3]), int(t[2]), int(t[1]), int(t[0]));
+        }
+        if (kTextured && kModulate) {
+            src = _mm_packus_epi16(mul255x8(_mm_unpacklo_epi8(src, zero), tint),
+                                   mul255x8(_mm_unpackhi_epi8(src, zero), tint));
+        }
+        if (kBlend != SpanBlend::Replace) {
+            // Four opaque sources are written as they are; four clear ones leave the row alone.
+            const int alphaBits = _mm_movemask_epi8(_mm_cmpeq_epi8(src, opaque)) & 0x8888;
+            if (alphaBits != 0x8888) {
+                if (kBlend == SpanBlend::Premultiplied && _mm_movemask_epi8(_mm_cmpeq_epi8(src, zero)) == 0xFFFF)
+                    continue;
+                const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+                const __m128i lo = blendLanes<kBlend>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+                const __m128i hi = blendLanes<kBlend>(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+                src = _mm_packus_epi16(lo, hi);
+            }
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), src);
+    }
+#endif
+    for (; i < n; ++i, out += 4) {
         int sr = cr, sg = cg, sb = cb, sa = ca;
         if (kTextured) {
-            const unsigned char* t = texRow + columns[i];
+            const unsigned char* t = contiguous ? texRow + columns[0] + i * 4 : texRow + columns[i];
             if (kModulate) {
                 sr = mul255(t[0], cr), sg = mul255(t[1], cg), sb = mul255(t[2], cb), sa = mul255(t[3], ca);
             } else {
                 sr = t[0], sg = t[1], sb = t[2], sa = t[3];
             }
         }
-        if (kBlend == SpanBlend::Replace || sa == 255) {
-            put(out, sr, sg, sb, sa);
-            continue;
-        }
-        if (kBlend == SpanBlend::Premultiplied) {
-            if ((sa | sr | sg | sb) == 0) continue;
-            const int k = 255 - sa;
-            put(out, std::min(255, sr + mul255(out[0], k)), std::min(255, sg + mul255(out[1], k)),
-                std::min(255, sb + mul255(out[2], k)), std::min(255, sa + mul255(out[3], k)));
-        } else {
-            if (sa == 0) continue;
-            const int k = 255 - sa;
-            put(out, std::min(255, mul255(sr, sa) + mul255(out[0], k)),
-                std::min(255, mul255(sg, sa) + mul255(out[1], k)), std::min(255, mul255(sb, sa) + mul255(out[2], k)),
-                std::min(255, mul255(sa, sa) + mul255(out[3], k)));
-        }
+        blendPixel<kBlend>(out, sr, sg, sb, sa);
     }
 }
 
-using SpanRowFn = void (*)(unsigned char*, const unsigned char*, const int*, int, const int[4]);
+using SpanRowFn = void (*)(unsigned char*, const unsigned char*, const int*, bool, int, const int[4]);
 
 template <SpanBlend kBlend>
 SpanRowFn spanRowFor(bool textured, bool modulate) {
@@ -283,6 +349,21 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
     const bool overPremultiplied = srcMode == gl::ONE && dstMode == gl::ONE_MINUS_SRC_ALPHA;
     const bool overStraight = srcMode == gl::SRC_ALPHA && dstMode == gl::ONE_MINUS_SRC_ALPHA;
     const bool replace = srcMode == gl::ONE && dstMode == gl::ZERO;
+    // One colour, no program function and a blend the span loop knows: each row's texels are fetched
+    // into a run and blended by the span loop.
+    SpanRowFn spanRowFn = nullptr;
+    const int colour[4] = {int(p0.r), int(p0.g), int(p0.b), int(p0.a)};
+    if (sameColour && !fragment && !grey) {
+        const bool texels = sampled && !plainColour;
+        const bool modulate = (colour[0] & colour[1] & colour[2] & colour[3]) != 255;
+        if (replace)
+            spanRowFn = spanRowFor<SpanBlend::Replace>(texels, modulate);
+        else if (overPremultiplied)
+            spanRowFn = spanRowFor<SpanBlend::Premultiplied>(texels, modulate);
+        else if (overStraight)
+            spanRowFn = spanRowFor<SpanBlend::Straight>(texels, modulate);
+    }
+    static const int kRunStart = 0;
 
     for (int y = minY; y < maxY; ++y) {
         const float py = float(y) + 0.5f;
@@ -313,6 +394,23 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
         while (xs < xe && !inside(xs)) ++xs;
         while (xe > xs && !inside(xe - 1)) --xe;
         unsigned char* out = m_frame.pixelsAt(xs, y);
+        if (spanRowFn) {
+            const int n = xe - xs;
+            if (n <= 0) continue;
+            if (sampled && !plainColour) {
+                m_vRun.resize(size_t(n) * 4);
+                unsigned char* run = m_vRun.data();
+                for (int x = xs; x < xe; ++x, run += 4) {
+                    const float px = float(x) + 0.5f;
+                    float fu = pu.at(px, py), fv = pv.at(px, py);
+                    int tx = fu <= 0 ? 0 : fu >= float(tw) ? tw - 1 : int(fu);
+                    int ty = fv <= 0 ? 0 : fv >= float(th) ? th - 1 : int(fv);
+                    std::memcpy(run, &tex->rgba[(size_t(ty) * size_t(tw) + size_t(tx)) * 4], 4);
+                }
+            }
+            spanRowFn(out, m_vRun.data(), &kRunStart, true, n, colour);
+            continue;
+        }
         for (int x = xs; x < xe; ++x, out += 4) {
             const float px = float(x) + 0.5f;
             int cr, cg, cb, ca;
@@ -440,11 +538,14 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
     const double uScale = (double(uAt[1]) - double(uAt[0])) * tw / (double(xhi) - double(xlo));
     const double vScale = (double(vAt[1]) - double(vAt[0])) * th / (double(yhi) - double(ylo));
     auto texel = [](double f, int size) { return f <= 0 ? 0 : f >= double(size) ? size - 1 : int(f); };
+    // Contiguous: one texel a column, left to right (scale 1, not flipped).
+    bool contiguous = textured;
     if (textured) {
         m_vColumns.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
             const double fu = double(uAt[0]) * tw + (double(x0 + i) + 0.5 - double(xlo)) * uScale;
             m_vColumns[size_t(i)] = texel(fu, tw) * 4;
+            if (i > 0 && m_vColumns[size_t(i)] != m_vColumns[size_t(i) - 1] + 4) contiguous = false;
         }
     }
     const int colour[4] = {v[0].r, v[0].g, v[0].b, v[0].a};
@@ -458,7 +559,7 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
             const double fv = double(vAt[0]) * th + (double(y) + 0.5 - double(ylo)) * vScale;
             texRow = tex->rgba.data() + size_t(texel(fv, th)) * size_t(tw) * 4;
         }
-        row(m_frame.pixelsAt(x0, y), texRow, m_vColumns.data(), n, colour);
+        row(m_frame.pixelsAt(x0, y), texRow, m_vColumns.data(), contiguous, n, colour);
     }
     return true;
 }

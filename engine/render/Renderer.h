@@ -105,6 +105,7 @@ class Renderer {
     bool m_bSpanPath = true;
     std::vector<gl::GLuint> m_vReportedTextures;  // textures without an image, logged once each
     std::vector<int> m_vColumns;                  // the span path's texel offset per frame column
+    std::vector<unsigned char> m_vRun;            // the triangle path's texels of one row
 };
 
 }  // namespace engine

@@ -302,3 +302,48 @@ TEST_F(RendererTest, AQuadFarBeyondTheIntRangeStillCoversTheFrame) {
         EXPECT_EQ(Renderer::instance().readPixel(16, 16), Color4(255, 0, 0, 255));
     }
 }
+
+TEST_F(RendererTest, SpanBlendsGiveTheRoundedIntegerFormulaForEveryAlpha) {
+    // Column i: a source texel of alpha i over a destination of varied colour, with and without a tint.
+    auto upload = [](const std::vector<unsigned char>& px) {
+        gl::GLuint t = 0;
+        gl::genTextures(1, &t);
+        gl::bindTexture2D(t);
+        gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, 256, 1, 0, gl::RGBA, gl::UNSIGNED_BYTE, px.data());
+        return t;
+    };
+    std::vector<unsigned char> src(256 * 4), dst(256 * 4);
+    for (int i = 0; i < 256; ++i) {
+        for (int k = 0; k < 3; ++k) src[size_t(i * 4 + k)] = static_cast<unsigned char>((i * (k + 3) * 29) % (i + 1));
+        src[size_t(i * 4 + 3)] = static_cast<unsigned char>(i);
+        for (int k = 0; k < 4; ++k) dst[size_t(i * 4 + k)] = static_cast<unsigned char>((i * 7 + k * 61) % 256);
+    }
+    gl::GLuint srcTex = upload(src), dstTex = upload(dst);
+    auto mul = [](int a, int b) { return (a * b + 127) / 255; };
+    struct Case {
+        gl::GLenum blendSrc;
+        Color4 tint;
+    } cases[] = {{gl::ONE, Color4(255, 255, 255, 255)},
+                 {gl::ONE, Color4(200, 120, 255, 170)},
+                 {gl::SRC_ALPHA, Color4(255, 255, 255, 255)},
+                 {gl::SRC_ALPHA, Color4(90, 255, 30, 200)}};
+    for (const Case& c : cases) {
+        visualtest::resetFrame(256, 1);
+        texturedRect(0, 0, 256, 1, 0, 0, 1, 1, dstTex, Color4(255, 255, 255, 255), gl::ONE, gl::ZERO);
+        texturedRect(0, 0, 256, 1, 0, 0, 1, 1, srcTex, c.tint, c.blendSrc, gl::ONE_MINUS_SRC_ALPHA);
+        const int tint[4] = {c.tint.r, c.tint.g, c.tint.b, c.tint.a};
+        for (int i = 0; i < 256; ++i) {
+            int s[4], want[4];
+            for (int k = 0; k < 4; ++k) s[k] = mul(src[size_t(i * 4 + k)], tint[k]);
+            for (int k = 0; k < 4; ++k) {
+                int d = dst[size_t(i * 4 + k)];
+                int sf = c.blendSrc == gl::ONE ? s[k] : mul(s[k], s[3]);
+                want[k] = std::min(255, sf + mul(d, 255 - s[3]));
+            }
+            Color4 got = Renderer::instance().readPixel(i, 0);
+            ASSERT_EQ(got, Color4(want[0], want[1], want[2], want[3])) << "column " << i << " blend " << c.blendSrc;
+        }
+    }
+    gl::deleteTexture(srcTex);
+    gl::deleteTexture(dstTex);
+}
