@@ -109,7 +109,7 @@ bool PngFile::write(const std::string& path, int width, int height, const unsign
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
+    volatile bool ok = false;  // set after the setjmp: a libpng error jumps back past it
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     if (png && info && !setjmp(png_jmpbuf(png))) {
         png_init_io(png, f);
