@@ -120,12 +120,13 @@ void buildTypicalScreen(Screen& screen) {
     screen.sprite(QuadSpec{background, kWidth / 2.0f, kHeight / 2.0f, 1, 1, 0, 255, false}, -1);
     std::vector<Texture*> textures;
     for (int i = 0; i < 8; ++i)
-        textures.push_back(screen.texture(32 + i * 8, 32 + (i % 3) * 16, static_cast<unsigned char>(i), Look::Framed));
+        textures.push_back(
+            screen.texture(32 + i * 8, 32 + (i % 3) * 16, static_cast<unsigned char>(i), Look::Framed));
     std::vector<std::pair<int, QuadSpec>> sprites;
     for (int i = 0; i < 300; ++i) {
-        sprites.emplace_back(i % 5, QuadSpec{textures[size_t(i % 8)], float((i * 97) % kWidth),
-                                             float((i * 61) % kHeight), 1, 1, float((i * 7) % 45),
-                                             static_cast<unsigned char>(160 + i % 96), false});
+        sprites.emplace_back(
+            i % 5, QuadSpec{textures[size_t(i % 8)], float((i * 97) % kWidth), float((i * 61) % kHeight), 1,
+                            1, float((i * 7) % 45), static_cast<unsigned char>(160 + i % 96), false});
     }
     // Draw order is z, then arrival: the pixman list follows it.
     for (int z = 0; z < 5; ++z)
@@ -137,24 +138,27 @@ void buildTypicalScreen(Screen& screen) {
 
 void buildWorldScreen(Screen& screen) {
     std::vector<Texture*> tiles;
-    for (int i = 0; i < 6; ++i) tiles.push_back(screen.texture(64, 64, static_cast<unsigned char>(20 + i), Look::Opaque));
+    for (int i = 0; i < 6; ++i)
+        tiles.push_back(screen.texture(64, 64, static_cast<unsigned char>(20 + i), Look::Opaque));
     for (int ty = 0; ty < kHeight / 64; ++ty)
         for (int tx = 0; tx < kWidth / 64; ++tx)
-            screen.sprite(QuadSpec{tiles[size_t((tx * 7 + ty * 3) % 6)], tx * 64 + 32.0f, ty * 64 + 32.0f, 1, 1, 0,
-                                   255, false},
+            screen.sprite(QuadSpec{tiles[size_t((tx * 7 + ty * 3) % 6)], tx * 64 + 32.0f, ty * 64 + 32.0f, 1,
+                                   1, 0, 255, false},
                           0);
     std::vector<Texture*> figures;
-    for (int i = 0; i < 10; ++i) figures.push_back(screen.texture(80, 120, static_cast<unsigned char>(40 + i), Look::Figure));
+    for (int i = 0; i < 10; ++i)
+        figures.push_back(screen.texture(80, 120, static_cast<unsigned char>(40 + i), Look::Figure));
     for (int i = 0; i < 100; ++i)
-        screen.sprite(QuadSpec{figures[size_t(i % 10)], float((i * 89) % 900 + 30), float((i * 53) % 520 + 60), 1, 1, 0,
-                               255, i % 2 == 1},
+        screen.sprite(QuadSpec{figures[size_t(i % 10)], float((i * 89) % 900 + 30),
+                               float((i * 53) % 520 + 60), 1, 1, 0, 255, i % 2 == 1},
                       1);
     for (int i = 0; i < 20; ++i)
         screen.label(labelText(i), float((i * 89) % 900 + 30), float((i * 53) % 520 + 130), 16);
     Texture* strip = screen.texture(kWidth, 96, 60, Look::Strip);
     screen.sprite(QuadSpec{strip, kWidth / 2.0f, 48, 1, 1, 0, 255, false}, 20);
     std::vector<Texture*> icons;
-    for (int i = 0; i < 4; ++i) icons.push_back(screen.texture(64, 64, static_cast<unsigned char>(70 + i), Look::Framed));
+    for (int i = 0; i < 4; ++i)
+        icons.push_back(screen.texture(64, 64, static_cast<unsigned char>(70 + i), Look::Framed));
     for (int i = 0; i < 12; ++i)
         screen.sprite(QuadSpec{icons[size_t(i % 4)], 50.0f + i * 76, 48, 1, 1, 0, 255, false}, 21);
 }
@@ -187,7 +191,8 @@ void runEngine(benchmark::State& state, void (*build)(Screen&), bool raster, con
             screen.root()->visit();
             renderer.endFrame();
             benchmark::DoNotOptimize(renderer.frame().getPixels());
-            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            total +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
         state.counters["ms"] = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["draws"] = double(renderer.drawLog().size());
@@ -203,14 +208,15 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
     build(screen);
     PoolManager::drainMainPool();
     std::vector<uint32_t> frame(size_t(kWidth) * kHeight);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, frame.data(), kWidth * 4);
+    pixman_image_t* dst =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, frame.data(), kWidth * 4);
     std::map<Texture*, pixman_image_t*> images;
     for (const QuadSpec& q : screen.quads()) {
         if (images.count(q.texture)) continue;
         const gl::TextureImage* img = gl::textureImage(q.texture->getName());
-        images[q.texture] = pixman_image_create_bits(PIXMAN_a8b8g8r8, img->width, img->height,
-                                                     reinterpret_cast<uint32_t*>(const_cast<unsigned char*>(img->rgba.data())),
-                                                     img->width * 4);
+        images[q.texture] = pixman_image_create_bits(
+            PIXMAN_a8b8g8r8, img->width, img->height,
+            reinterpret_cast<uint32_t*>(const_cast<unsigned char*>(img->rgba.data())), img->width * 4);
         pixman_image_set_filter(images[q.texture], PIXMAN_FILTER_NEAREST, nullptr, 0);
     }
     std::map<int, pixman_image_t*> masks;
@@ -239,9 +245,12 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
         // The box the quad covers.
         double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
         for (int k = 0; k < 4; ++k) {
-            const double lx = ((k & 1) ? tw / 2.0 : -tw / 2.0) * q.scaleX, ly = ((k & 2) ? th / 2.0 : -th / 2.0) * q.scaleY;
-            const double px = cx + lx * std::cos(r) - ly * std::sin(r), py = cy + lx * std::sin(r) + ly * std::cos(r);
-            minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py), maxY = std::max(maxY, py);
+            const double lx = ((k & 1) ? tw / 2.0 : -tw / 2.0) * q.scaleX,
+                         ly = ((k & 2) ? th / 2.0 : -th / 2.0) * q.scaleY;
+            const double px = cx + lx * std::cos(r) - ly * std::sin(r),
+                         py = cy + lx * std::sin(r) + ly * std::cos(r);
+            minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py),
+            maxY = std::max(maxY, py);
         }
         job.x = int(std::floor(minX)), job.y = int(std::floor(minY));
         job.w = int(std::ceil(maxX)) - job.x, job.h = int(std::ceil(maxY)) - job.y;
@@ -267,7 +276,8 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
                 pixman_image_composite32(PIXMAN_OP_OVER, j.src, j.mask, dst, 0, 0, 0, 0, j.x, j.y, j.w, j.h);
             } else {
                 pixman_image_set_transform(j.src, &j.transform);
-                pixman_image_composite32(PIXMAN_OP_OVER, j.src, j.mask, dst, j.x, j.y, 0, 0, j.x, j.y, j.w, j.h);
+                pixman_image_composite32(PIXMAN_OP_OVER, j.src, j.mask, dst, j.x, j.y, 0, 0, j.x, j.y, j.w,
+                                         j.h);
             }
         }
         benchmark::DoNotOptimize(frame.data());
@@ -281,13 +291,21 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
     pixman_image_unref(dst);
 }
 
-void BM_TypicalScreen(benchmark::State& state) { runEngine(state, buildTypicalScreen, true, "typical"); }
-void BM_TypicalScreenPixman(benchmark::State& state) { runPixman(state, buildTypicalScreen, "typical pixman"); }
+void BM_TypicalScreen(benchmark::State& state) {
+    runEngine(state, buildTypicalScreen, true, "typical");
+}
+void BM_TypicalScreenPixman(benchmark::State& state) {
+    runPixman(state, buildTypicalScreen, "typical pixman");
+}
 void BM_TypicalScreenNoRaster(benchmark::State& state) {
     runEngine(state, buildTypicalScreen, false, "typical no raster");
 }
-void BM_WorldScreen(benchmark::State& state) { runEngine(state, buildWorldScreen, true, "world"); }
-void BM_WorldScreenPixman(benchmark::State& state) { runPixman(state, buildWorldScreen, "world pixman"); }
+void BM_WorldScreen(benchmark::State& state) {
+    runEngine(state, buildWorldScreen, true, "world");
+}
+void BM_WorldScreenPixman(benchmark::State& state) {
+    runPixman(state, buildWorldScreen, "world pixman");
+}
 
 }  // namespace
 

@@ -37,7 +37,8 @@ inline int toPixel(double v) {
 enum class SpanBlend { Replace, Premultiplied, Straight };
 
 inline void put(unsigned char* out, int r, int g, int b, int a) {
-    out[0] = (unsigned char)r, out[1] = (unsigned char)g, out[2] = (unsigned char)b, out[3] = (unsigned char)a;
+    out[0] = (unsigned char)r, out[1] = (unsigned char)g, out[2] = (unsigned char)b,
+    out[3] = (unsigned char)a;
 }
 
 // One pixel of the span path. Both blends are written without their shortcuts: an opaque source gives
@@ -52,8 +53,10 @@ inline void blendPixel(unsigned char* out, int sr, int sg, int sb, int sa) {
             std::min(255, sb + mul255(out[2], k)), std::min(255, sa + mul255(out[3], k)));
     } else {
         const int k = 255 - sa;
-        put(out, std::min(255, mul255(sr, sa) + mul255(out[0], k)), std::min(255, mul255(sg, sa) + mul255(out[1], k)),
-            std::min(255, mul255(sb, sa) + mul255(out[2], k)), std::min(255, mul255(sa, sa) + mul255(out[3], k)));
+        put(out, std::min(255, mul255(sr, sa) + mul255(out[0], k)),
+            std::min(255, mul255(sg, sa) + mul255(out[1], k)),
+            std::min(255, mul255(sb, sa) + mul255(out[2], k)),
+            std::min(255, mul255(sa, sa) + mul255(out[3], k)));
     }
 }
 
@@ -88,8 +91,8 @@ void spanRow(unsigned char* out, const unsigned char* texRow, const int* columns
     int i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
-    const __m128i tint = _mm_set_epi16(short(ca), short(cb), short(cg), short(cr), short(ca), short(cb), short(cg),
-                                       short(cr));
+    const __m128i tint =
+        _mm_set_epi16(short(ca), short(cb), short(cg), short(cr), short(ca), short(cb), short(cg), short(cr));
     const __m128i plain = _mm_packus_epi16(tint, tint);  // the colour as four pixels of bytes
     const __m128i opaque = _mm_set1_epi8(char(0xFF));
     for (; i + 4 <= n; i += 4, out += 16) {
@@ -109,11 +112,14 @@ void spanRow(unsigned char* out, const unsigned char* texRow, const int* columns
             // Four opaque sources are written as they are; four clear ones leave the row alone.
             const int alphaBits = _mm_movemask_epi8(_mm_cmpeq_epi8(src, opaque)) & 0x8888;
             if (alphaBits != 0x8888) {
-                if (kBlend == SpanBlend::Premultiplied && _mm_movemask_epi8(_mm_cmpeq_epi8(src, zero)) == 0xFFFF)
+                if (kBlend == SpanBlend::Premultiplied &&
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(src, zero)) == 0xFFFF)
                     continue;
                 const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-                const __m128i lo = blendLanes<kBlend>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
-                const __m128i hi = blendLanes<kBlend>(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+                const __m128i lo =
+                    blendLanes<kBlend>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+                const __m128i hi =
+                    blendLanes<kBlend>(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
                 src = _mm_packus_epi16(lo, hi);
             }
         }
@@ -253,7 +259,8 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     effective.textured = textured;
     if (!m_bRaster || m_frame.getWidth() == 0 || m_frame.getHeight() == 0) return;
     if (textured && !hasImage(effective)) return;
-    if (m_bSpanPath && mode == gl::TRIANGLE_STRIP && count == 4 && drawUprightQuad(vertices, effective)) return;
+    if (m_bSpanPath && mode == gl::TRIANGLE_STRIP && count == 4 && drawUprightQuad(vertices, effective))
+        return;
     switch (mode) {
         case gl::TRIANGLES:
             for (int i = 0; i + 2 < count; i += 3)
@@ -550,9 +557,10 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
     }
     const int colour[4] = {v[0].r, v[0].g, v[0].b, v[0].a};
     const bool modulate = (colour[0] & colour[1] & colour[2] & colour[3]) != 255;
-    SpanRowFn row = blend == SpanBlend::Replace         ? spanRowFor<SpanBlend::Replace>(textured, modulate)
-                    : blend == SpanBlend::Premultiplied ? spanRowFor<SpanBlend::Premultiplied>(textured, modulate)
-                                                        : spanRowFor<SpanBlend::Straight>(textured, modulate);
+    SpanRowFn row = blend == SpanBlend::Replace ? spanRowFor<SpanBlend::Replace>(textured, modulate)
+                    : blend == SpanBlend::Premultiplied
+                        ? spanRowFor<SpanBlend::Premultiplied>(textured, modulate)
+                        : spanRowFor<SpanBlend::Straight>(textured, modulate);
     for (int y = y0; y < y1; ++y) {
         const unsigned char* texRow = nullptr;
         if (textured) {

@@ -1,6 +1,8 @@
 // The software renderer: rasterises the triangles of gl::drawArrays into the
 // frame (nearest texel, vertex colour, the program's CPU function, integer
 // blending, scissor) and keeps a log of the draws of the current frame.
+// Upright quads of one colour (tiles, figures, icons, glyph runs) are filled
+// as spans in integers; rotated, skewed or programmed ones take the triangles.
 #pragma once
 
 #include <array>

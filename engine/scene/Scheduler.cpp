@@ -30,8 +30,8 @@ struct Scheduler::Timer {
     FloatCallback fn;
     double interval = 0;
     double delay = 0;
-    double elapsed = 0;       // towards the next firing, with the carry of the last one
-    double sinceFired = 0;    // since the last firing (or since scheduled)
+    double elapsed = 0;     // towards the next firing, with the carry of the last one
+    double sinceFired = 0;  // since the last firing (or since scheduled)
     unsigned int repeat = 0;
     unsigned int fired = 0;
     bool delaying = false;

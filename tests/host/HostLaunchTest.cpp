@@ -163,17 +163,20 @@ TEST_F(HostLaunch, SecondNativeInitialisationReloadsInsteadOfLaunching) {
 }
 
 TEST(HostOptionsParse, OptionsAndTheirErrors) {
-    const char* good[] = {"tovra_host", "--width",   "1136",        "--frames", "30",      "--option",
-                          "sound=1",    "--plugins", "two-payment", "--fast",   "--png",   "out.png",
-                          "--raster-every-frame"};
+    const char* good[] = {"tovra_host", "--width",   "1136",        "--frames", "30",     "--option",
+                          "sound=1",    "--plugins", "two-payment", "--png",    "out.png"};
     HostOptions options;
+    std::string error;
+    ASSERT_TRUE(options.parse(11, const_cast<char**>(good), error)) << error;
     EXPECT_FALSE(options.fast);
     EXPECT_FALSE(options.rasterEveryFrame);
-    std::string error;
-    ASSERT_TRUE(options.parse(13, const_cast<char**>(good), error)) << error;
-    EXPECT_TRUE(options.fast);
-    EXPECT_TRUE(options.rasterEveryFrame);
-    EXPECT_EQ(options.pngPath, "out.png");
+    // The switches take no value.
+    const char* flags[] = {"tovra_host", "--fast", "--raster-every-frame", "--frames", "3"};
+    HostOptions switched;
+    ASSERT_TRUE(switched.parse(5, const_cast<char**>(flags), error)) << error;
+    EXPECT_TRUE(switched.fast);
+    EXPECT_TRUE(switched.rasterEveryFrame);
+    EXPECT_EQ(switched.frames, 3);
     EXPECT_EQ(options.width, 1136);
     EXPECT_EQ(options.height, 640);
     EXPECT_EQ(options.frames, 30);

@@ -121,7 +121,8 @@ TEST(TtfLabel, ALineWiderThanATextureIsCutToTheLimitAndDrawsItsStart) {
     std::string line;
     for (int i = 0; i < 900; ++i) line += "\xE4\xB8\xAD";  // 900 CJK characters at 20 px: 18000 wide
     for (TextAlignment align : {TextAlignment::Left, TextAlignment::Center}) {
-        TtfLabel* l = TtfLabel::create(line.c_str(), "Helvetica", 20, Size(), align, VerticalTextAlignment::Top);
+        TtfLabel* l =
+            TtfLabel::create(line.c_str(), "Helvetica", 20, Size(), align, VerticalTextAlignment::Top);
         ASSERT_NE(l->getTexture(), nullptr);
         EXPECT_EQ(l->getTexture()->getPixelsWide(), gl::kMaxTextureSize);
         EXPECT_EQ(l->getContentSize().width, float(gl::kMaxTextureSize));

@@ -39,8 +39,9 @@ void fillRect(float x, float y, float w, float h, Color4 c, gl::GLenum src = gl:
 
 // A textured quad from (x0, y0) to (x1, y1) with texture coordinates (u0, v0) at the first corner and
 // (u1, v1) at the second (a flip swaps them), one colour, and a blend.
-void texturedRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, gl::GLuint texture,
-                  Color4 c, gl::GLenum src = gl::ONE, gl::GLenum dst = gl::ONE_MINUS_SRC_ALPHA) {
+void texturedRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                  gl::GLuint texture, Color4 c, gl::GLenum src = gl::ONE,
+                  gl::GLenum dst = gl::ONE_MINUS_SRC_ALPHA) {
     V q[4] = {{x0, y1, 0, {c.r, c.g, c.b, c.a}, u0, v1},
               {x0, y0, 0, {c.r, c.g, c.b, c.a}, u0, v0},
               {x1, y1, 0, {c.r, c.g, c.b, c.a}, u1, v1},
@@ -212,9 +213,8 @@ TEST_F(RendererTest, UprightQuadsOnTheSpanPathMatchTheTrianglePath) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> pos(-20.0f, 60.0f), size(1.5f, 40.0f);
     std::uniform_int_distribution<int> byte(0, 255);
-    const gl::GLenum blends[][2] = {{gl::ONE, gl::ONE_MINUS_SRC_ALPHA},
-                                    {gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA},
-                                    {gl::ONE, gl::ZERO}};
+    const gl::GLenum blends[][2] = {
+        {gl::ONE, gl::ONE_MINUS_SRC_ALPHA}, {gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA}, {gl::ONE, gl::ZERO}};
     struct Draw {
         float x0, y0, x1, y1, u0, v0, u1, v1;
         Color4 colour;
@@ -253,7 +253,8 @@ TEST_F(RendererTest, UprightQuadsOnTheSpanPathMatchTheTrianglePath) {
     };
     std::vector<unsigned char> triangles = render(false), spans = render(true);
     int worst = 0;
-    for (size_t i = 0; i < spans.size(); ++i) worst = std::max(worst, std::abs(int(spans[i]) - int(triangles[i])));
+    for (size_t i = 0; i < spans.size(); ++i)
+        worst = std::max(worst, std::abs(int(spans[i]) - int(triangles[i])));
     EXPECT_LE(worst, 1);
     gl::deleteTexture(texture);
 }
@@ -314,9 +315,11 @@ TEST_F(RendererTest, SpanBlendsGiveTheRoundedIntegerFormulaForEveryAlpha) {
     };
     std::vector<unsigned char> src(256 * 4), dst(256 * 4);
     for (int i = 0; i < 256; ++i) {
-        for (int k = 0; k < 3; ++k) src[size_t(i * 4 + k)] = static_cast<unsigned char>((i * (k + 3) * 29) % (i + 1));
+        for (int k = 0; k < 3; ++k)
+            src[size_t(i * 4 + k)] = static_cast<unsigned char>((i * (k + 3) * 29) % (i + 1));
         src[size_t(i * 4 + 3)] = static_cast<unsigned char>(i);
-        for (int k = 0; k < 4; ++k) dst[size_t(i * 4 + k)] = static_cast<unsigned char>((i * 7 + k * 61) % 256);
+        for (int k = 0; k < 4; ++k)
+            dst[size_t(i * 4 + k)] = static_cast<unsigned char>((i * 7 + k * 61) % 256);
     }
     gl::GLuint srcTex = upload(src), dstTex = upload(dst);
     auto mul = [](int a, int b) { return (a * b + 127) / 255; };
@@ -341,7 +344,8 @@ TEST_F(RendererTest, SpanBlendsGiveTheRoundedIntegerFormulaForEveryAlpha) {
                 want[k] = std::min(255, sf + mul(d, 255 - s[3]));
             }
             Color4 got = Renderer::instance().readPixel(i, 0);
-            ASSERT_EQ(got, Color4(want[0], want[1], want[2], want[3])) << "column " << i << " blend " << c.blendSrc;
+            ASSERT_EQ(got, Color4(want[0], want[1], want[2], want[3]))
+                << "column " << i << " blend " << c.blendSrc;
         }
     }
     gl::deleteTexture(srcTex);

@@ -105,8 +105,7 @@ TEST_F(SchedulerTest, TimerGetsTheTimeSinceItsLastFiring) {
     } cases[] = {
         {0.0f, 600, kFrameDt},    // the default interval: the frame's dt, not the 10 s since scheduled
         {0.005f, 600, kFrameDt},  // shorter than a frame: fires each frame with one frame's time
-        {0.0f, 1, kFrameDt},
-        {0.08f, 10, 5 * kFrameDt},  // fired at frames 5 and 10
+        {0.0f, 1, kFrameDt},       {0.08f, 10, 5 * kFrameDt},  // fired at frames 5 and 10
         {0.5f, 60, 30 * kFrameDt},
     };
     for (const Case& c : cases) {
