@@ -18,15 +18,15 @@ class Host {
     // From a signal handler: the loop ends after the current frame.
     static void requestStop() { s_bStop = true; }
     int framesRun() const { return m_nFrames; }
+    // Fast runs, before time moves on: the game connection's waiting message is written and
+    // a reply to what went out has time to arrive; HTTP transfers finish.
+    void settleOutstandingWork();
 
   private:
     bool setUp();
     void step();
     // Whether the frame about to run is one that is saved.
     bool savesNextFrame() const;
-    // Fast runs: before time moves on, the game connection's waiting message is written and
-    // a reply to what went out has time to arrive; HTTP transfers finish.
-    void settleOutstandingWork();
     void shellEvents();
     bool savePng(const std::string& path) const;
     std::string everyPath() const;

@@ -38,3 +38,11 @@ set(host_fast_dir ${CMAKE_CURRENT_BINARY_DIR}/host_fast)
 add_test(NAME host_fast_runs_repeat
   COMMAND sh -c "rm -rf '${host_fast_dir}' && for run in 1 2; do rm -rf '${host_fast_dir}/data' && '$<TARGET_FILE:tovra_host>' --fast --frames 600 --png-every 300 --writable '${host_fast_dir}/data' --png '${host_fast_dir}/run'$run'.png' || exit 1; done && cmp '${host_fast_dir}/run1.png' '${host_fast_dir}/run2.png' && cmp '${host_fast_dir}/run1-000300.png' '${host_fast_dir}/run2-000300.png'")
 set_tests_properties(host_fast_runs_repeat PROPERTIES TIMEOUT 60)
+
+# What a fast run waits for, against the loopback game server.
+if(TARGET game_test_server)
+  add_executable(host_fast_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostFastRunTest.cpp)
+  target_link_libraries(host_fast_tests PRIVATE tovra_host_lib game_test_server GTest::gtest GTest::gtest_main)
+  target_include_directories(host_fast_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(host_fast_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endif()
