@@ -12,17 +12,26 @@
 #include "engine/channel/Framework.h"
 #include "engine/jni/FakeJniEnv.h"
 #include "engine/jni/JavaShell.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImeDispatcher.h"
+#include "net/socket/NetSocketConnection.h"
+#include "net/socket/WNetSocketConnection.h"
+#include "net/socket/qorNetConnect.h"
 #include "platform/NativeEntry.h"
 
 std::atomic<bool> Host::s_bStop(false);
 
 namespace {
+
+// Fast runs: how long time waits, in real time, for HTTP transfers to finish and for the game
+// server to answer a message that went out.
+constexpr int kHttpWaitMillis = 10000;
+constexpr int kReplyWaitMillis = 50;
 
 // Creates every missing folder of the path (0700).
 bool makeFolders(const std::string& path) {
@@ -68,7 +77,11 @@ bool Host::setUp() {
     }
     std::string writable = m_options.writablePath;
     if (writable.back() != '/') writable += '/';
-    engine::Clock::getInstance().useRealTime();
+    if (m_options.fast) {
+        engine::Clock::getInstance().useManualTime();
+    } else {
+        engine::Clock::getInstance().useRealTime();
+    }
     engine::Files::getInstance().setResourceRoot(m_options.resourcePath);
     engine::Files::getInstance().setWritablePath(writable);
 
@@ -104,6 +117,11 @@ int Host::run() {
     engine::Director* director = engine::Director::getInstance();
     while (!s_bStop && !director->isEnded() && !engine::JavaShell::getInstance().exitRequested() &&
            (m_options.frames <= 0 || m_nFrames < m_options.frames)) {
+        if (m_options.fast) {
+            settleOutstandingWork();
+            step();
+            continue;
+        }
         step();
         next += interval;
         const auto now = std::chrono::steady_clock::now();
@@ -113,16 +131,50 @@ int Host::run() {
             next = now;
         }
     }
-    if (!m_options.pngPath.empty() && !savePng(m_options.pngPath)) {
-        return 1;
+    if (!m_options.pngPath.empty()) {
+        // A run that ended early (a signal, the game's exit) did not know its last frame: it is drawn now.
+        if (!m_bLastFrameRasterised) {
+            engine::Renderer::instance().setRasterEnabled(true);
+            director->drawFrame();
+        }
+        if (!savePng(m_options.pngPath)) return 1;
     }
     engine::log("tovra_host: stopped after %d frames", m_nFrames);
     return 0;
 }
 
+bool Host::savesNextFrame() const {
+    if (m_options.pngPath.empty()) return false;
+    const int frame = m_nFrames + 1;
+    return frame == m_options.frames || (m_options.pngEvery > 0 && frame % m_options.pngEvery == 0);
+}
+
+void Host::settleOutstandingWork() {
+    engine::HttpClient::getInstance()->waitIdle(kHttpWaitMillis);
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    NetSocketConnection* connection = net->getNetSocketConnection();
+    if (connection == nullptr || connection->getConnection() == nullptr) return;
+    // The sending thread wakes on the clock, which stands still here: the message goes out now.
+    net->sendNetData();
+    WNetSocketConnection* packets = connection->getConnection();
+    const int serial = packets->getSerialCounter();
+    if (packets == m_pSentOn && serial == m_nSentSerial) return;  // nothing went out since the last wait
+    m_pSentOn = packets;
+    m_nSentSerial = serial;
+    // Its answer cannot be seen before the frame reads it: it is given time to arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kReplyWaitMillis));
+}
+
 void Host::step() {
     shellEvents();
-    engine::Director::getInstance()->mainLoop();
+    const bool raster = m_options.rasterEveryFrame || savesNextFrame();
+    engine::Renderer::instance().setRasterEnabled(raster);
+    if (m_options.fast) {
+        engine::Director::getInstance()->stepFrame(static_cast<float>(1.0 / m_options.fps));
+    } else {
+        engine::Director::getInstance()->mainLoop();
+    }
+    m_bLastFrameRasterised = raster;
     ++m_nFrames;
     if (m_options.pngEvery > 0 && !m_options.pngPath.empty() && m_nFrames % m_options.pngEvery == 0) {
         savePng(everyPath());

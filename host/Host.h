@@ -1,6 +1,6 @@
 // The host program's run: sets up what the Java shell provides, loads and
 // initialises the core through its JNI entries, then drives frames in real
-// time and plays the shell's part (video end, keyboard, background and
+// time (or back to back on a manual clock) and plays the shell's part (video end, keyboard, background and
 // foreground, a lost GL context) until it is told to stop.
 #pragma once
 
@@ -18,10 +18,15 @@ class Host {
     // From a signal handler: the loop ends after the current frame.
     static void requestStop() { s_bStop = true; }
     int framesRun() const { return m_nFrames; }
+    // Fast runs, before time moves on: the game connection's waiting message is written and
+    // a reply to what went out has time to arrive; HTTP transfers finish.
+    void settleOutstandingWork();
 
   private:
     bool setUp();
     void step();
+    // Whether the frame about to run is one that is saved.
+    bool savesNextFrame() const;
     void shellEvents();
     bool savePng(const std::string& path) const;
     std::string everyPath() const;
@@ -31,5 +36,8 @@ class Host {
     int m_nVideoFrames = 0;
     bool m_bKeyboardWasOpen = false;
     bool m_bInBackground = false;
+    bool m_bLastFrameRasterised = false;
+    const void* m_pSentOn = nullptr;  // the connection and packet serial last waited for
+    int m_nSentSerial = -1;
     static std::atomic<bool> s_bStop;
 };

@@ -45,6 +45,14 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             help = true;
             continue;
         }
+        if (arg == "--fast") {
+            fast = true;
+            continue;
+        }
+        if (arg == "--raster-every-frame") {
+            rasterEveryFrame = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value for " + arg;
             return false;
@@ -140,8 +148,17 @@ std::string HostOptions::usage() {
            "  --channel-id ID          the channel id the framework reports (000000)\n"
            "  --png PATH               save the last frame as a PNG\n"
            "  --png-every N            also save every N-th frame as PATH-<frame>.png\n"
+           "                           (only saved frames are rasterised; every frame still runs\n"
+           "                           its visits and draw calls)\n"
+           "  --raster-every-frame     rasterise every frame (a load test)\n"
+           "  --fast                   run frames back to back on a manual clock that moves exactly\n"
+           "                           1/fps per frame; while a request to the game server or an HTTP\n"
+           "                           transfer is outstanding, time waits for it (a few seconds at\n"
+           "                           most), so two runs of the same launch save the same pictures\n"
            "  --background-at N        go to the background at frame N\n"
            "  --foreground-at N        come back to the foreground at frame N\n"
            "  --lose-context-at N      lose the GL context at frame N and initialise the renderer again\n"
-           "  --help                   this text\n";
+           "  --help                   this text\n"
+           "Environment: CORE_FONT_FILE names the TrueType font every label is drawn with\n"
+           "(/usr/share/fonts/truetype/wqy/wqy-microhei.ttc by default).\n";
 }

@@ -1,7 +1,7 @@
 // The command line of the host program: what the Java shell would decide on a
 // phone (surface size, writable folder, device identifiers, options, intro
 // video, keyboard, channel plug-ins) and how the headless run goes (frames,
-// PNG output, background, foreground and a lost GL context).
+// PNG output, background, foreground and a lost GL context, fast runs).
 #pragma once
 
 #include <string>
@@ -28,6 +28,10 @@ struct HostOptions {
     int backgroundAt = -1;  // frame numbers of the simulated events
     int foregroundAt = -1;
     int loseContextAt = -1;
+    // Frames back to back on the manual clock, 1/fps each, waiting for outstanding network work.
+    bool fast = false;
+    // Rasterise every frame; by default only the frames that are saved are.
+    bool rasterEveryFrame = false;
     bool help = false;
 
     // False with a message for an unknown option or a bad value.

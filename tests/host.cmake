@@ -31,3 +31,18 @@ set(host_every_dir ${CMAKE_CURRENT_BINARY_DIR}/host_every)
 add_test(NAME host_run_png_every
   COMMAND sh -c "rm -rf '${host_every_dir}' && '$<TARGET_FILE:tovra_host>' --frames 5 --png-every 2 --writable '${host_every_dir}/data' --png '${host_every_dir}/f.png' && test -s '${host_every_dir}/f-000002.png' && test -s '${host_every_dir}/f-000004.png' && test ! -e '${host_every_dir}/f-000005.png' && test -s '${host_every_dir}/f.png'")
 set_tests_properties(host_run_png_every PROPERTIES TIMEOUT 60)
+
+# Two --fast runs of the same launch (600 frames on the manual clock, back to back) save the same
+# pictures: the frame halfway and the last one.
+set(host_fast_dir ${CMAKE_CURRENT_BINARY_DIR}/host_fast)
+add_test(NAME host_fast_runs_repeat
+  COMMAND sh -c "rm -rf '${host_fast_dir}' && for run in 1 2; do rm -rf '${host_fast_dir}/data' && '$<TARGET_FILE:tovra_host>' --fast --frames 600 --png-every 300 --writable '${host_fast_dir}/data' --png '${host_fast_dir}/run'$run'.png' || exit 1; done && cmp '${host_fast_dir}/run1.png' '${host_fast_dir}/run2.png' && cmp '${host_fast_dir}/run1-000300.png' '${host_fast_dir}/run2-000300.png'")
+set_tests_properties(host_fast_runs_repeat PROPERTIES TIMEOUT 60)
+
+# What a fast run waits for, against the loopback game server.
+if(TARGET game_test_server)
+  add_executable(host_fast_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostFastRunTest.cpp)
+  target_link_libraries(host_fast_tests PRIVATE tovra_host_lib game_test_server GTest::gtest GTest::gtest_main)
+  target_include_directories(host_fast_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(host_fast_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endif()

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/Gl.h"
 #include "engine/texture/Texture.h"
 
 namespace engine {
@@ -139,10 +140,22 @@ void TtfLabel::updateTexture() {
         setTextureRect(Rect(0, 0, 0, 0));
         return;
     }
+    // Text larger than a texture can be is cut to the limit: its start (left, top) is kept.
+    TextAlignment hAlign = m_tDef.alignment;
+    VerticalTextAlignment vAlign = m_tDef.verticalAlignment;
+    if (w > gl::kMaxTextureSize) {
+        w = gl::kMaxTextureSize;
+        size.width = float(w);
+        hAlign = TextAlignment::Left;
+    }
+    if (h > gl::kMaxTextureSize) {
+        h = gl::kMaxTextureSize;
+        size.height = float(h);
+        vAlign = VerticalTextAlignment::Top;
+    }
     std::vector<unsigned char> rgba;
     int stroke = m_tDef.strokeEnabled ? std::max(0, int(std::lround(m_tDef.strokeSize))) : 0;
-    layout.render(&rgba, w, h, m_tDef.alignment, m_tDef.verticalAlignment, m_tDef.fillColor, stroke,
-                  m_tDef.strokeColor);
+    layout.render(&rgba, w, h, hAlign, vAlign, m_tDef.fillColor, stroke, m_tDef.strokeColor);
     Texture* texture = new Texture();
     texture->initWithData(rgba.data(), PixelFormat::RGBA8888, w, h, Size(float(w), float(h)));
     texture->setPremultipliedAlpha(true);

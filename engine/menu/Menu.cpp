@@ -49,6 +49,25 @@ Menu* Menu::createWithItem(MenuItem* item) {
 
 Menu::Menu() : m_eState(State::Waiting), m_pSelectedItem(nullptr), m_bEnabled(true) {}
 
+Menu::~Menu() {
+    setSelectedItem(nullptr);
+}
+
+void Menu::setSelectedItem(MenuItem* item) {
+    if (item == m_pSelectedItem) return;
+    if (item) item->retain();
+    MenuItem* old = m_pSelectedItem;
+    m_pSelectedItem = item;
+    if (old) old->release();
+}
+
+bool Menu::pressStillValid() {
+    if (!m_pSelectedItem || m_pSelectedItem->getParent() == this) return true;
+    setSelectedItem(nullptr);
+    m_eState = State::Waiting;
+    return false;
+}
+
 bool Menu::init() {
     return initWithItems(std::vector<MenuItem*>());
 }
@@ -67,7 +86,7 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     for (MenuItem* item : items) {
         if (item) addChild(item, z++);
     }
-    m_pSelectedItem = nullptr;
+    setSelectedItem(nullptr);
     m_eState = State::Waiting;
     return true;
 }
@@ -78,6 +97,7 @@ void Menu::registerWithTouchDispatcher() {
 
 void Menu::setTouchPriority(int priority) {
     TintLayer::setTouchPriority(priority);
+    // Then first at that priority, even when it is the one it had.
     TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
     if (d->isRegistered(this)) d->setPriority(priority, this);
 }
@@ -103,7 +123,7 @@ bool Menu::touchBegan(Touch* touch) {
     for (Node* n = getParent(); n; n = n->getParent()) {
         if (!n->isVisible()) return false;
     }
-    m_pSelectedItem = itemForTouch(touch);
+    setSelectedItem(itemForTouch(touch));
     if (!m_pSelectedItem) return false;
     m_eState = State::TrackingTouch;
     m_pSelectedItem->selected();
@@ -111,17 +131,17 @@ bool Menu::touchBegan(Touch* touch) {
 }
 
 void Menu::touchMoved(Touch* touch) {
-    if (m_eState != State::TrackingTouch || g_bGuideState) return;
+    if (m_eState != State::TrackingTouch || !pressStillValid() || g_bGuideState) return;
     MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
-    m_pSelectedItem = current;
+    setSelectedItem(current);
     if (m_pSelectedItem) m_pSelectedItem->selected();
 }
 
 void Menu::touchEnded(Touch* touch) {
     (void)touch;
-    if (m_eState != State::TrackingTouch) return;
+    if (m_eState != State::TrackingTouch || !pressStillValid()) return;
     m_eState = State::Waiting;
     MenuItem* item = m_pSelectedItem;
     if (!item) return;
@@ -136,16 +156,16 @@ void Menu::touchEnded(Touch* touch) {
 
 void Menu::touchCancelled(Touch* touch) {
     (void)touch;
-    if (m_eState != State::TrackingTouch) return;
+    if (m_eState != State::TrackingTouch || !pressStillValid()) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
     m_eState = State::Waiting;
 }
 
 void Menu::onExit() {
     if (m_eState == State::TrackingTouch) {
-        if (m_pSelectedItem) {
+        if (pressStillValid() && m_pSelectedItem) {
             m_pSelectedItem->unselected();
-            m_pSelectedItem = nullptr;
+            setSelectedItem(nullptr);
         }
         m_eState = State::Waiting;
     }

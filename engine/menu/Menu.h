@@ -32,10 +32,11 @@ class Menu : public TintLayer {
     static Menu* createWithItem(MenuItem* item);
 
     Menu();
+    ~Menu() override;
     bool init() override;
     bool initWithItems(const std::vector<MenuItem*>& items);
 
-    // Re-registers, so the menu is then first at that priority.
+    // Moves the menu, so it is then first at that priority; a touch it tracks stays its own.
     void setHandlerPriority(int priority);
     void setTouchPriority(int priority) override;
     void registerWithTouchDispatcher() override;
@@ -45,7 +46,8 @@ class Menu : public TintLayer {
     State getState() const { return m_eState; }
     void setState(State state) { m_eState = state; }
     MenuItem* getSelectedItem() const { return m_pSelectedItem; }
-    void setSelectedItem(MenuItem* item) { m_pSelectedItem = item; }
+    // The pressed item is retained while pressed.
+    void setSelectedItem(MenuItem* item);
 
     // While set, a moving finger keeps the pressed item and release fires it.
     static void setGuideState(bool on);
@@ -77,9 +79,12 @@ class Menu : public TintLayer {
 
     // The first visible, enabled item in draw order whose content box holds the touch in its own space.
     MenuItem* itemForTouch(Touch* touch) const;
+    // A pressed item that left the menu (removed, or removed with cleanup) ends the
+    // press without activation; true when the press goes on.
+    bool pressStillValid();
 
     State m_eState;
-    MenuItem* m_pSelectedItem;
+    MenuItem* m_pSelectedItem;  // retained
     bool m_bEnabled;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/Assert.h"
@@ -16,8 +17,13 @@ void Frame::setSize(int width, int height) {
 }
 
 void Frame::clear(const Color4& colour) {
+    const size_t size = m_vPixels.size() / 4 * 4;
+    if (size == 0) return;
     unsigned char px[4] = {colour.r, colour.g, colour.b, colour.a};
-    for (size_t i = 0; i + 4 <= m_vPixels.size(); i += 4) std::memcpy(&m_vPixels[i], px, 4);
+    std::memcpy(m_vPixels.data(), px, 4);
+    // Doubling copies: the filled start is copied after itself.
+    for (size_t filled = 4; filled < size; filled *= 2)
+        std::memcpy(m_vPixels.data() + filled, m_vPixels.data(), std::min(filled, size - filled));
 }
 
 Color4 Frame::readPixel(int x, int y) const {

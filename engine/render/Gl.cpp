@@ -246,7 +246,8 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
         setError(INVALID_ENUM);
         return;
     }
-    if (level < 0 || border != 0 || width < 0 || height < 0 || width > 16384 || height > 16384)
+    if (level < 0 || border != 0 || width < 0 || height < 0 || width > kMaxTextureSize ||
+        height > kMaxTextureSize)
         return setError(INVALID_VALUE);
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);

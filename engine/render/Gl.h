@@ -62,6 +62,9 @@ enum : unsigned {
     ATTRIB_FLAG_POS_COLOR_TEX = 7u,
 };
 
+// The largest texture side texImage2D accepts.
+constexpr int kMaxTextureSize = 16384;
+
 // --- state cache --------------------------------------------------------------
 void useProgram(GLuint program);
 GLuint currentProgram();

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MatrixStack.h"
 #include "engine/scene/Surface.h"
@@ -13,8 +20,132 @@ namespace engine {
 
 namespace {
 
+// (a * b + 127) / 255, without the division.
 inline int mul255(int a, int b) {
-    return (a * b + 127) / 255;
+    const int t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Screen coordinates far outside the frame are held to a range the pixel boxes can take.
+constexpr double kCoordinateLimit = double(1 << 30);
+inline int toPixel(double v) {
+    if (!(v > -kCoordinateLimit)) return v != v ? 0 : -(1 << 30);  // NaN counts as 0
+    if (v > kCoordinateLimit) return 1 << 30;
+    return int(v);
+}
+
+enum class SpanBlend { Replace, Premultiplied, Straight };
+
+inline void put(unsigned char* out, int r, int g, int b, int a) {
+    out[0] = (unsigned char)r, out[1] = (unsigned char)g, out[2] = (unsigned char)b,
+    out[3] = (unsigned char)a;
+}
+
+// One pixel of the span path. Both blends are written without their shortcuts: an opaque source gives
+// s + d·0 = s and a clear one 0 + d·1 = d, the same bytes the triangle path writes for them.
+template <SpanBlend kBlend>
+inline void blendPixel(unsigned char* out, int sr, int sg, int sb, int sa) {
+    if (kBlend == SpanBlend::Replace) {
+        put(out, sr, sg, sb, sa);
+    } else if (kBlend == SpanBlend::Premultiplied) {
+        const int k = 255 - sa;
+        put(out, std::min(255, sr + mul255(out[0], k)), std::min(255, sg + mul255(out[1], k)),
+            std::min(255, sb + mul255(out[2], k)), std::min(255, sa + mul255(out[3], k)));
+    } else {
+        const int k = 255 - sa;
+        put(out, std::min(255, mul255(sr, sa) + mul255(out[0], k)),
+            std::min(255, mul255(sg, sa) + mul255(out[1], k)),
+            std::min(255, mul255(sb, sa) + mul255(out[2], k)),
+            std::min(255, mul255(sa, sa) + mul255(out[3], k)));
+    }
+}
+
+#ifdef __SSE2__
+// mul255 on eight 16-bit lanes.
+inline __m128i mul255x8(__m128i a, __m128i b) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its lanes (two pixels of 16-bit lanes).
+inline __m128i alphas(__m128i px) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels (16-bit lanes) of source s over destination d; the result before the saturating pack.
+template <SpanBlend kBlend>
+inline __m128i blendLanes(__m128i s, __m128i d) {
+    const __m128i a = alphas(s);
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    if (kBlend == SpanBlend::Premultiplied) return _mm_add_epi16(s, mul255x8(d, k));
+    return _mm_add_epi16(mul255x8(s, a), mul255x8(d, k));
+}
+#endif
+
+// One row of an upright quad: texels (the column table holds each column's byte offset into the
+// texel row) modulated by the colour, blended into out. Untextured: the colour alone.
+template <SpanBlend kBlend, bool kTextured, bool kModulate>
+void spanRow(unsigned char* out, const unsigned char* texRow, const int* columns, bool contiguous, int n,
+             const int colour[4]) {
+    const int cr = colour[0], cg = colour[1], cb = colour[2], ca = colour[3];
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint =
+        _mm_set_epi16(short(ca), short(cb), short(cg), short(cr), short(ca), short(cb), short(cg), short(cr));
+    const __m128i plain = _mm_packus_epi16(tint, tint);  // the colour as four pixels of bytes
+    const __m128i opaque = _mm_set1_epi8(char(0xFF));
+    for (; i + 4 <= n; i += 4, out += 16) {
+        __m128i src = plain;
+        if (kTextured && contiguous) {
+            src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + columns[0] + i * 4));
+        } else if (kTextured) {
+            uint32_t t[4];
+            for (int k = 0; k < 4; ++k) std::memcpy(&t[k], texRow + columns[i + k], 4);
+            src = _mm_set_epi32(int(t[3]), int(t[2]), int(t[1]), int(t[0]));
+        }
+        if (kTextured && kModulate) {
+            src = _mm_packus_epi16(mul255x8(_mm_unpacklo_epi8(src, zero), tint),
+                                   mul255x8(_mm_unpackhi_epi8(src, zero), tint));
+        }
+        if (kBlend != SpanBlend::Replace) {
+            // Four opaque sources are written as they are; four clear ones leave the row alone.
+            const int alphaBits = _mm_movemask_epi8(_mm_cmpeq_epi8(src, opaque)) & 0x8888;
+            if (alphaBits != 0x8888) {
+                if (kBlend == SpanBlend::Premultiplied &&
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(src, zero)) == 0xFFFF)
+                    continue;
+                const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+                const __m128i lo =
+                    blendLanes<kBlend>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+                const __m128i hi =
+                    blendLanes<kBlend>(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+                src = _mm_packus_epi16(lo, hi);
+            }
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), src);
+    }
+#endif
+    for (; i < n; ++i, out += 4) {
+        int sr = cr, sg = cg, sb = cb, sa = ca;
+        if (kTextured) {
+            const unsigned char* t = contiguous ? texRow + columns[0] + i * 4 : texRow + columns[i];
+            if (kModulate) {
+                sr = mul255(t[0], cr), sg = mul255(t[1], cg), sb = mul255(t[2], cb), sa = mul255(t[3], ca);
+            } else {
+                sr = t[0], sg = t[1], sb = t[2], sa = t[3];
+            }
+        }
+        blendPixel<kBlend>(out, sr, sg, sb, sa);
+    }
+}
+
+using SpanRowFn = void (*)(unsigned char*, const unsigned char*, const int*, bool, int, const int[4]);
+
+template <SpanBlend kBlend>
+SpanRowFn spanRowFor(bool textured, bool modulate) {
+    if (!textured) return &spanRow<kBlend, false, false>;
+    return modulate ? &spanRow<kBlend, true, true> : &spanRow<kBlend, true, false>;
 }
 
 // The factor (0..255) a blend mode gives for one pixel.
@@ -35,6 +166,28 @@ inline int blendFactor(gl::GLenum mode, int srcA, int dstA) {
         default:
             return 255;
     }
+}
+
+// One source pixel blended into out with the blend's two modes; the common
+// over-blends of an opaque or empty pixel skip the arithmetic.
+inline void blendPixel(unsigned char* out, int sr, int sg, int sb, int sa, gl::GLenum srcMode, gl::GLenum dstMode) {
+    const bool overPremultiplied = srcMode == gl::ONE && dstMode == gl::ONE_MINUS_SRC_ALPHA;
+    const bool overStraight = srcMode == gl::SRC_ALPHA && dstMode == gl::ONE_MINUS_SRC_ALPHA;
+    const bool replace = srcMode == gl::ONE && dstMode == gl::ZERO;
+    if (replace || ((overPremultiplied || overStraight) && sa == 255)) {
+        out[0] = (unsigned char)sr, out[1] = (unsigned char)sg, out[2] = (unsigned char)sb;
+        out[3] = (unsigned char)sa;
+        return;
+    }
+    if (overStraight && sa == 0) return;
+    if (overPremultiplied && sa == 0 && sr == 0 && sg == 0 && sb == 0) return;
+    int dr = out[0], dg = out[1], db = out[2], da = out[3];
+    int sf = blendFactor(srcMode, sa, da);
+    int df = blendFactor(dstMode, sa, da);
+    out[0] = (unsigned char)std::min(255, mul255(sr, sf) + mul255(dr, df));
+    out[1] = (unsigned char)std::min(255, mul255(sg, sf) + mul255(dg, df));
+    out[2] = (unsigned char)std::min(255, mul255(sb, sf) + mul255(db, df));
+    out[3] = (unsigned char)std::min(255, mul255(sa, sf) + mul255(da, df));
 }
 
 inline bool isTopLeft(float dx, float dy) {
@@ -74,7 +227,7 @@ void Renderer::setDesignSize(float width, float height) {
 }
 
 void Renderer::beginFrame() {
-    m_frame.clear();
+    if (m_bRaster) m_frame.clear();
     m_vLog.clear();
     gl::resetDrawCalls();
 }
@@ -126,6 +279,10 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
 
     DrawState effective = state;
     effective.textured = textured;
+    if (!m_bRaster || m_frame.getWidth() == 0 || m_frame.getHeight() == 0) return;
+    if (textured && !hasImage(effective)) return;
+    if (m_bSpanPath && mode == gl::TRIANGLE_STRIP && count == 4 && drawUprightQuad(vertices, effective))
+        return;
     switch (mode) {
         case gl::TRIANGLES:
             for (int i = 0; i + 2 < count; i += 3)
@@ -171,10 +328,10 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
     }
     float bx0 = std::min({p0.x, p1.x, p2.x}), bx1 = std::max({p0.x, p1.x, p2.x});
     float by0 = std::min({p0.y, p1.y, p2.y}), by1 = std::max({p0.y, p1.y, p2.y});
-    minX = std::max(minX, int(std::floor(bx0)));
-    minY = std::max(minY, int(std::floor(by0)));
-    maxX = std::min(maxX, int(std::ceil(bx1)));
-    maxY = std::min(maxY, int(std::ceil(by1)));
+    minX = std::max(minX, toPixel(std::floor(double(bx0))));
+    minY = std::max(minY, toPixel(std::floor(double(by0))));
+    maxX = std::min(maxX, toPixel(std::ceil(double(bx1))));
+    maxY = std::min(maxY, toPixel(std::ceil(double(by1))));
     if (minX >= maxX || minY >= maxY) return;
 
     const gl::TextureImage* tex = state.textured ? gl::textureImage(state.texture) : nullptr;
@@ -221,6 +378,21 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
     const bool overPremultiplied = srcMode == gl::ONE && dstMode == gl::ONE_MINUS_SRC_ALPHA;
     const bool overStraight = srcMode == gl::SRC_ALPHA && dstMode == gl::ONE_MINUS_SRC_ALPHA;
     const bool replace = srcMode == gl::ONE && dstMode == gl::ZERO;
+    // One colour, no program function and a blend the span loop knows: each row's texels are fetched
+    // into a run and blended by the span loop.
+    SpanRowFn spanRowFn = nullptr;
+    const int colour[4] = {int(p0.r), int(p0.g), int(p0.b), int(p0.a)};
+    if (sameColour && !fragment && !grey) {
+        const bool texels = sampled && !plainColour;
+        const bool modulate = (colour[0] & colour[1] & colour[2] & colour[3]) != 255;
+        if (replace)
+            spanRowFn = spanRowFor<SpanBlend::Replace>(texels, modulate);
+        else if (overPremultiplied)
+            spanRowFn = spanRowFor<SpanBlend::Premultiplied>(texels, modulate);
+        else if (overStraight)
+            spanRowFn = spanRowFor<SpanBlend::Straight>(texels, modulate);
+    }
+    static const int kRunStart = 0;
 
     for (int y = minY; y < maxY; ++y) {
         const float py = float(y) + 0.5f;
@@ -238,16 +410,38 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
                 empty = true;
         }
         if (empty || lo >= hi) continue;
-        const int xs = std::max(minX, int(lo)), xe = std::min(maxX, int(hi) + 1);
+        int xs = std::max(minX, int(lo)), xe = std::min(maxX, int(hi) + 1);
+        // The row is one run of pixels inside all three edges: its ends are found, not every pixel tested.
+        auto inside = [&](int x) {
+            const float px = float(x) + 0.5f;
+            for (int i = 0; i < 3; ++i) {
+                float w = ex[i] * px + rowc[i];
+                if (!(w > 0 || (w == 0 && topLeft[i]))) return false;
+            }
+            return true;
+        };
+        while (xs < xe && !inside(xs)) ++xs;
+        while (xe > xs && !inside(xe - 1)) --xe;
         unsigned char* out = m_frame.pixelsAt(xs, y);
+        if (spanRowFn) {
+            const int n = xe - xs;
+            if (n <= 0) continue;
+            if (sampled && !plainColour) {
+                m_vRun.resize(size_t(n) * 4);
+                unsigned char* run = m_vRun.data();
+                for (int x = xs; x < xe; ++x, run += 4) {
+                    const float px = float(x) + 0.5f;
+                    float fu = pu.at(px, py), fv = pv.at(px, py);
+                    int tx = fu <= 0 ? 0 : fu >= float(tw) ? tw - 1 : int(fu);
+                    int ty = fv <= 0 ? 0 : fv >= float(th) ? th - 1 : int(fv);
+                    std::memcpy(run, &tex->rgba[(size_t(ty) * size_t(tw) + size_t(tx)) * 4], 4);
+                }
+            }
+            spanRowFn(out, m_vRun.data(), &kRunStart, true, n, colour);
+            continue;
+        }
         for (int x = xs; x < xe; ++x, out += 4) {
             const float px = float(x) + 0.5f;
-            bool inside = true;
-            for (int i = 0; i < 3 && inside; ++i) {
-                float w = ex[i] * px + rowc[i];
-                inside = w > 0 || (w == 0 && topLeft[i]);
-            }
-            if (!inside) continue;
             int cr, cg, cb, ca;
             if (sameColour) {
                 cr = int(p0.r), cg = int(p0.g), cb = int(p0.b), ca = int(p0.a);
@@ -277,22 +471,139 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
             } else {
                 sr = mul255(tr, cr), sg = mul255(tg, cg), sb = mul255(tb, cb), sa = mul255(ta, ca);
             }
-            if (replace || ((overPremultiplied || overStraight) && sa == 255)) {
-                out[0] = (unsigned char)sr, out[1] = (unsigned char)sg, out[2] = (unsigned char)sb;
-                out[3] = (unsigned char)sa;
-                continue;
-            }
-            if (overStraight && sa == 0) continue;
-            if (overPremultiplied && sa == 0 && sr == 0 && sg == 0 && sb == 0) continue;
-            int dr = out[0], dg = out[1], db = out[2], da = out[3];
-            int sf = blendFactor(srcMode, sa, da);
-            int df = blendFactor(dstMode, sa, da);
-            out[0] = (unsigned char)std::min(255, mul255(sr, sf) + mul255(dr, df));
-            out[1] = (unsigned char)std::min(255, mul255(sg, sf) + mul255(dg, df));
-            out[2] = (unsigned char)std::min(255, mul255(sb, sf) + mul255(db, df));
-            out[3] = (unsigned char)std::min(255, mul255(sa, sf) + mul255(da, df));
+            blendPixel(out, sr, sg, sb, sa, srcMode, dstMode);
         }
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool Renderer::hasImage(const DrawState& state) {
+    const gl::TextureImage* tex = gl::textureImage(state.texture);
+    if (tex && (tex->compressed || (tex->width > 0 && tex->height > 0))) return true;
+    if (std::find(m_vReportedTextures.begin(), m_vReportedTextures.end(), state.texture) ==
+        m_vReportedTextures.end()) {
+        m_vReportedTextures.push_back(state.texture);
+        log("renderer: texture %u has no image; its draws are skipped", state.texture);
+    }
+    return false;
+}
+
+bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
+    // A program with a fragment function runs it per pixel over the same texels, so a sprite
+    // samples alike with and without one (a greyed button keeps its pixels where they were).
+    ShaderProgram* program = ShaderProgram::programForName(state.program);
+    const ShaderProgram::FragmentFunction* fragment =
+        program && program->getFragmentFunction() ? &program->getFragmentFunction() : nullptr;
+    SpanBlend blend = SpanBlend::Straight;
+    if (state.blendSrc == gl::ONE && state.blendDst == gl::ZERO) {
+        blend = SpanBlend::Replace;
+    } else if (state.blendSrc == gl::ONE && state.blendDst == gl::ONE_MINUS_SRC_ALPHA) {
+        blend = SpanBlend::Premultiplied;
+    } else if (state.blendSrc == gl::SRC_ALPHA && state.blendDst == gl::ONE_MINUS_SRC_ALPHA) {
+        blend = SpanBlend::Straight;
+    } else if (!fragment) {
+        return false;
+    }
+    if (program && !program->usesTexture() && state.textured) return false;
+    const gl::TextureImage* tex = state.textured ? gl::textureImage(state.texture) : nullptr;
+    if (tex && tex->compressed) return false;
+    for (int i = 1; i < 4; ++i) {
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    }
+    // Corners: each vertex is at the low or high x and y, all four corners are there, and the strip's
+    // middle vertices are opposite, so its two triangles cover the rectangle once.
+    float sx[4], sy[4];
+    for (int i = 0; i < 4; ++i) sx[i] = v[i].x * m_fScaleX, sy[i] = v[i].y * m_fScaleY;
+    const float xlo = std::min({sx[0], sx[1], sx[2], sx[3]}), xhi = std::max({sx[0], sx[1], sx[2], sx[3]});
+    const float ylo = std::min({sy[0], sy[1], sy[2], sy[3]}), yhi = std::max({sy[0], sy[1], sy[2], sy[3]});
+    if (!(xlo < xhi) || !(ylo < yhi) || !std::isfinite(xhi - xlo) || !std::isfinite(yhi - ylo)) return false;
+    int cx[4], cy[4];
+    unsigned corners = 0;
+    float uAt[2] = {0, 0}, vAt[2] = {0, 0};
+    bool uSet[2] = {false, false}, vSet[2] = {false, false};
+    for (int i = 0; i < 4; ++i) {
+        cx[i] = sx[i] == xlo ? 0 : sx[i] == xhi ? 1 : -1;
+        cy[i] = sy[i] == ylo ? 0 : sy[i] == yhi ? 1 : -1;
+        if (cx[i] < 0 || cy[i] < 0) return false;
+        corners |= 1u << (cx[i] * 2 + cy[i]);
+        // Texture coordinates follow the axes: u by column, v by row.
+        if (uSet[cx[i]] && uAt[cx[i]] != v[i].u) return false;
+        if (vSet[cy[i]] && vAt[cy[i]] != v[i].v) return false;
+        uAt[cx[i]] = v[i].u, uSet[cx[i]] = true;
+        vAt[cy[i]] = v[i].v, vSet[cy[i]] = true;
+    }
+    if (corners != 0xF || cx[1] == cx[2] || cy[1] == cy[2]) return false;
+
+    // Pixel centres on the left and top edges are inside, those on the right and bottom are not.
+    int x0 = toPixel(std::ceil(double(xlo) - 0.5)), x1 = toPixel(std::ceil(double(xhi) - 0.5));
+    int y0 = toPixel(std::floor(double(ylo) - 0.5)) + 1, y1 = toPixel(std::floor(double(yhi) - 0.5)) + 1;
+    int minX = 0, minY = 0, maxX = m_frame.getWidth(), maxY = m_frame.getHeight();
+    if (state.scissorEnabled) {
+        minX = std::max(minX, state.scissorBox[0]);
+        minY = std::max(minY, state.scissorBox[1]);
+        maxX = std::min(maxX, state.scissorBox[0] + state.scissorBox[2]);
+        maxY = std::min(maxY, state.scissorBox[1] + state.scissorBox[3]);
+    }
+    x0 = std::max(x0, minX), x1 = std::min(x1, maxX);
+    y0 = std::max(y0, minY), y1 = std::min(y1, maxY);
+    if (x0 >= x1 || y0 >= y1) return true;
+
+    const bool textured = tex != nullptr;
+    const int tw = textured ? tex->width : 0, th = textured ? tex->height : 0;
+    const int n = x1 - x0;
+    // Texel columns once for the quad; texel rows once per row.
+    const double uScale = (double(uAt[1]) - double(uAt[0])) * tw / (double(xhi) - double(xlo));
+    const double vScale = (double(vAt[1]) - double(vAt[0])) * th / (double(yhi) - double(ylo));
+    auto texel = [](double f, int size) { return f <= 0 ? 0 : f >= double(size) ? size - 1 : int(f); };
+    // Contiguous: one texel a column, left to right (scale 1, not flipped).
+    bool contiguous = textured;
+    if (textured) {
+        m_vColumns.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const double fu = double(uAt[0]) * tw + (double(x0 + i) + 0.5 - double(xlo)) * uScale;
+            m_vColumns[size_t(i)] = texel(fu, tw) * 4;
+            if (i > 0 && m_vColumns[size_t(i)] != m_vColumns[size_t(i) - 1] + 4) contiguous = false;
+        }
+    }
+    const int colour[4] = {v[0].r, v[0].g, v[0].b, v[0].a};
+    if (fragment) {
+        const Color4 vertexColour(v[0].r, v[0].g, v[0].b, v[0].a);
+        for (int y = y0; y < y1; ++y) {
+            const unsigned char* texRow = nullptr;
+            if (textured) {
+                const double fv = double(vAt[0]) * th + (double(y) + 0.5 - double(ylo)) * vScale;
+                texRow = tex->rgba.data() + size_t(texel(fv, th)) * size_t(tw) * 4;
+            }
+            unsigned char* out = m_frame.pixelsAt(x0, y);
+            for (int i = 0; i < n; ++i, out += 4) {
+                Color4 t(255, 255, 255, 255);
+                if (texRow) {
+                    const unsigned char* p = texRow + m_vColumns[size_t(i)];
+                    t = Color4(p[0], p[1], p[2], p[3]);
+                }
+                const Color4 c = (*fragment)(t, vertexColour, program->getUniforms());
+                blendPixel(out, c.r, c.g, c.b, c.a, state.blendSrc, state.blendDst);
+            }
+        }
+        return true;
+    }
+    const bool modulate = (colour[0] & colour[1] & colour[2] & colour[3]) != 255;
+    SpanRowFn row = blend == SpanBlend::Replace ? spanRowFor<SpanBlend::Replace>(textured, modulate)
+                    : blend == SpanBlend::Premultiplied
+                        ? spanRowFor<SpanBlend::Premultiplied>(textured, modulate)
+                        : spanRowFor<SpanBlend::Straight>(textured, modulate);
+    for (int y = y0; y < y1; ++y) {
+        const unsigned char* texRow = nullptr;
+        if (textured) {
+            const double fv = double(vAt[0]) * th + (double(y) + 0.5 - double(ylo)) * vScale;
+            texRow = tex->rgba.data() + size_t(texel(fv, th)) * size_t(tw) * 4;
+        }
+        row(m_frame.pixelsAt(x0, y), texRow, m_vColumns.data(), contiguous, n, colour);
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The software renderer: rasterises the triangles of gl::drawArrays into the
 // frame (nearest texel, vertex colour, the program's CPU function, integer
 // blending, scissor) and keeps a log of the draws of the current frame.
+// Upright quads of one colour (tiles, figures, icons, glyph runs) are filled
+// as spans in integers; rotated, skewed or programmed ones take the triangles.
 #pragma once
 
 #include <array>
@@ -71,13 +73,28 @@ class Renderer {
     void clearDrawLog() { m_vLog.clear(); }
     int framesDrawn() const { return m_nFrames; }
 
-    // Draws count vertices of a TRIANGLES, TRIANGLE_STRIP or TRIANGLE_FAN primitive.
+    // Draws count vertices of a TRIANGLES, TRIANGLE_STRIP or TRIANGLE_FAN primitive. A textured
+    // draw whose texture has no image (refused, or lost with the context) draws nothing.
     void draw(gl::GLenum mode, const RenderVertex* vertices, int count, const DrawState& state);
+
+    // Off: draws are logged and counted but no pixel is touched, and frames are not cleared (a
+    // frame nobody reads). On by default.
+    void setRasterEnabled(bool enabled) { m_bRaster = enabled; }
+    bool isRasterEnabled() const { return m_bRaster; }
+    // Upright textured quads take a span path; off sends every draw through the triangle path
+    // (comparisons in tests and benches). On by default.
+    void setSpanPathEnabled(bool enabled) { m_bSpanPath = enabled; }
+    bool isSpanPathEnabled() const { return m_bSpanPath; }
 
   private:
     Renderer();
     void rasterise(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
                    const DrawState& state);
+    // A strip of four vertices that is an axis-aligned rectangle, with texture coordinates that
+    // follow its axes, one colour and a blend the span loop knows: drawn as spans, true. Else false.
+    bool drawUprightQuad(const RenderVertex* v, const DrawState& state);
+    // Whether a textured draw has an image to sample; logs the first refusal of each texture.
+    bool hasImage(const DrawState& state);
 
     Frame m_frame;
     float m_fDesignW = 0;
@@ -86,6 +103,11 @@ class Renderer {
     float m_fScaleY = 1;
     std::vector<DrawRecord> m_vLog;
     int m_nFrames = 0;
+    bool m_bRaster = true;
+    bool m_bSpanPath = true;
+    std::vector<gl::GLuint> m_vReportedTextures;  // textures without an image, logged once each
+    std::vector<int> m_vColumns;                  // the span path's texel offset per frame column
+    std::vector<unsigned char> m_vRun;            // the triangle path's texels of one row
 };
 
 }  // namespace engine

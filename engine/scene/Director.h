@@ -70,6 +70,9 @@ class Director {
     // The renderer's frame begin and end; draw runs the running scene's visit() between them.
     void setDrawHooks(std::function<void()> beginFrame, std::function<void()> endFrame);
     void setRenderingEnabled(bool enabled) { m_bRendering = enabled; }
+    // The draw step alone, without stepping time: for a host that must save a frame it did not
+    // rasterise when it ran.
+    void drawFrame() { drawScene(); }
     bool isRenderingEnabled() const { return m_bRendering; }
     // The frame the renderer draws into (size, pixels, readPixel, savePng).
     Frame& frame() const;

@@ -83,10 +83,9 @@ void Layer::setTouchMode(TouchMode mode) {
 void Layer::setTouchPriority(int priority) {
     if (priority == m_nTouchPriority) return;
     m_nTouchPriority = priority;
-    if (m_bTouchEnabled && isRunning()) {
-        unregisterWithTouchDispatcher();
-        registerWithTouchDispatcher();
-    }
+    // Moved, not registered again: a touch the layer holds stays its own.
+    TouchDispatcher* d = touchDispatcher();
+    if (m_bTouchEnabled && isRunning() && d->isRegistered(this)) d->setPriority(priority, this);
 }
 
 void Layer::setKeypadEnabled(bool enabled) {

@@ -26,6 +26,7 @@ class Layer : public Node, public TouchDelegate, public KeypadDelegate {
     // Re-registers when registered.
     virtual void setTouchMode(TouchMode mode);
     TouchMode getTouchMode() const { return m_eTouchMode; }
+    // Moves a registered layer to the priority (then first there); its claimed touches stay its own.
     virtual void setTouchPriority(int priority);
     int getTouchPriority() const { return m_nTouchPriority; }
     // One-by-one: targeted and swallowing at the touch priority; else standard.

@@ -30,7 +30,8 @@ struct Scheduler::Timer {
     FloatCallback fn;
     double interval = 0;
     double delay = 0;
-    double elapsed = 0;
+    double elapsed = 0;     // towards the next firing, with the carry of the last one
+    double sinceFired = 0;  // since the last firing (or since scheduled)
     unsigned int repeat = 0;
     unsigned int fired = 0;
     bool delaying = false;
@@ -133,6 +134,7 @@ void Scheduler::schedule(const FloatCallback& selector, float interval, unsigned
     timer->delay = std::max(0.0f, delay);
     timer->delaying = delay > 0.0f;
     timer->elapsed = 0;
+    timer->sinceFired = 0;
     timer->repeat = repeat;
     timer->fired = 0;
     timer->startFrame = nextFrame();
@@ -261,11 +263,16 @@ void Scheduler::runTimers(float dt, uint64_t frame) {
             Timer* t = tt->timers[j].get();
             if (t->dead || t->startFrame > frame) continue;
             t->elapsed += dt;
+            t->sinceFired += dt;
             double threshold = t->delaying ? t->delay : t->interval;
             if (t->elapsed < threshold - kTolerance) continue;
-            // The callback gets the time since the last firing; the surplus carries on.
-            float passed = static_cast<float>(t->elapsed);
+            // The callback gets the time since the last firing; the surplus carries on,
+            // but never a whole interval: a timer shorter than a frame fires once a frame
+            // and does not bank the rest.
+            float passed = static_cast<float>(t->sinceFired);
+            t->sinceFired = 0;
             t->elapsed = std::max(0.0, t->elapsed - threshold);
+            if (t->elapsed >= t->interval) t->elapsed = 0;
             t->delaying = false;
             // A finished one-shot is gone before its call, so the call may schedule it again.
             if (t->repeat != kRepeatForever && t->fired >= t->repeat) t->dead = m_bDirty = true;

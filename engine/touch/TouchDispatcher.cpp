@@ -80,16 +80,16 @@ void TouchDispatcher::removeAllDelegates() {
 }
 
 void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
-    Handler* h = find(delegate);
-    if (!ENGINE_ASSERT(h != nullptr)) return;
-    Object* object = h->object;
-    bool targeted = h->targeted;
-    bool swallows = h->swallows;
-    std::vector<Touch*> claimed = h->claimed;
-    object->retain();
-    add(delegate, priority, targeted, swallows);
-    find(delegate)->claimed = claimed;
-    object->release();
+    auto it = std::find_if(m_vHandlers.begin(), m_vHandlers.end(),
+                           [delegate](const std::shared_ptr<Handler>& e) { return e->delegate == delegate; });
+    if (!ENGINE_ASSERT(it != m_vHandlers.end())) return;
+    // The same entry moves, so the touches it claimed (even in the began being dispatched) stay its own.
+    std::shared_ptr<Handler> h = *it;
+    m_vHandlers.erase(it);
+    h->priority = priority;
+    auto pos = std::lower_bound(m_vHandlers.begin(), m_vHandlers.end(), priority,
+                                [](const std::shared_ptr<Handler>& e, int p) { return e->priority < p; });
+    m_vHandlers.insert(pos, std::move(h));
 }
 
 bool TouchDispatcher::isRegistered(TouchDelegate* delegate) const {

@@ -27,7 +27,8 @@ class TouchDispatcher {
     void addStandardHandler(TouchDelegate* delegate, int priority);
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
-    // Moves the delegate to the new priority as a new registration.
+    // Moves the delegate to the new priority as a new registration; the touches it
+    // claimed (even in the began being dispatched) stay its own.
     void setPriority(int priority, TouchDelegate* delegate);
 
     bool isRegistered(TouchDelegate* delegate) const;

@@ -168,6 +168,15 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
     HostOptions options;
     std::string error;
     ASSERT_TRUE(options.parse(11, const_cast<char**>(good), error)) << error;
+    EXPECT_FALSE(options.fast);
+    EXPECT_FALSE(options.rasterEveryFrame);
+    // The switches take no value.
+    const char* flags[] = {"tovra_host", "--fast", "--raster-every-frame", "--frames", "3"};
+    HostOptions switched;
+    ASSERT_TRUE(switched.parse(5, const_cast<char**>(flags), error)) << error;
+    EXPECT_TRUE(switched.fast);
+    EXPECT_TRUE(switched.rasterEveryFrame);
+    EXPECT_EQ(switched.frames, 3);
     EXPECT_EQ(options.width, 1136);
     EXPECT_EQ(options.height, 640);
     EXPECT_EQ(options.frames, 30);

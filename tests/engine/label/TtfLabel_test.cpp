@@ -117,6 +117,32 @@ TEST(TtfLabel, GlyphsAppearInsideTheMeasuredBox) {
     EXPECT_LT(lit.getMinY(), 20 + size.height * 0.35f);
 }
 
+TEST(TtfLabel, ALineWiderThanATextureIsCutToTheLimitAndDrawsItsStart) {
+    std::string line;
+    for (int i = 0; i < 900; ++i) line += "\xE4\xB8\xAD";  // 900 CJK characters at 20 px: 18000 wide
+    for (TextAlignment align : {TextAlignment::Left, TextAlignment::Center}) {
+        TtfLabel* l =
+            TtfLabel::create(line.c_str(), "Helvetica", 20, Size(), align, VerticalTextAlignment::Top);
+        ASSERT_NE(l->getTexture(), nullptr);
+        EXPECT_EQ(l->getTexture()->getPixelsWide(), gl::kMaxTextureSize);
+        EXPECT_EQ(l->getContentSize().width, float(gl::kMaxTextureSize));
+        const gl::TextureImage* img = gl::textureImage(l->getTexture()->getName());
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(img->width, gl::kMaxTextureSize);
+        // Its first characters: ink in the frame, but not a solid box.
+        visualtest::resetFrame(64, 32);
+        l->setAnchorPoint(Point(0, 0));
+        l->setPosition(0, 0);
+        l->visit();
+        int white = 0;
+        const Frame& f = Renderer::instance().frame();
+        for (int y = 0; y < f.getHeight(); ++y)
+            for (int x = 0; x < f.getWidth(); ++x) white += f.readPixel(x, y) == Color4(255, 255, 255, 255);
+        EXPECT_GT(visualtest::countLit(), 40);
+        EXPECT_LT(white, 64 * 32 / 2);
+    }
+}
+
 TEST(TtfLabel, StrokeDrawsAroundTheFill) {
     TtfLabel* plain = TtfLabel::create("O", "Helvetica", 30);
     FontDefinition def;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -313,4 +314,40 @@ TEST_F(MenuTest, ReRegisteringPutsTheMenuFirstAtItsPriority) {
     down(480, 370);
     up(480, 370);
     EXPECT_EQ(g_log.front(), "first.selected");
+}
+
+TEST_F(MenuTest, RemovingThePressedItemEndsThePressWithoutFiring) {
+    // Each way the pressed item can leave the menu during the press, then the finger moves and lifts.
+    const std::vector<std::function<void(Menu*, MenuItem*)>> removals = {
+        [](Menu*, MenuItem* item) { item->removeFromParentAndCleanup(true); },
+        [](Menu*, MenuItem* item) { item->removeFromParentAndCleanup(false); },
+        [](Menu* m, MenuItem*) { m->removeAllChildren(); },
+    };
+    for (size_t i = 0; i < removals.size(); ++i) {
+        Menu* m = twoItemMenu();
+        PoolManager::drainMainPool();  // the menu now holds the only reference to its items
+        g_log.clear();
+        down(480, 370);
+        ASSERT_EQ(m->getState(), Menu::State::TrackingTouch);
+        removals[i](m, m->getSelectedItem());
+        move(480, 372);
+        up(480, 372);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"A.selected"})) << "removal " << i;
+        EXPECT_EQ(m->getState(), Menu::State::Waiting) << "removal " << i;
+        EXPECT_EQ(m->getSelectedItem(), nullptr);
+        m->removeFromParent();
+    }
+}
+
+TEST_F(MenuTest, APriorityChangeDuringAPressKeepsTheTouch) {
+    Menu* m = twoItemMenu();
+    down(480, 370);
+    m->setTouchPriority(-200);
+    up(480, 370);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.selected", "A.unselected", "A.activate"}));
+    EXPECT_EQ(m->getState(), Menu::State::Waiting);
+    g_log.clear();
+    down(480, 270);  // the menu takes touches again
+    up(480, 270);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"B.selected", "B.unselected", "B.activate"}));
 }

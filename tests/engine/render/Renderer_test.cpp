@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "VisualTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/PngFile.h"
 #include "engine/shader/ShaderProgram.h"
@@ -32,6 +35,42 @@ void fillRect(float x, float y, float w, float h, Color4 c, gl::GLenum src = gl:
     gl::vertexAttribPointer(gl::ATTRIB_POSITION, 3, gl::FLOAT, false, sizeof(V), &q[0].x);
     gl::vertexAttribPointer(gl::ATTRIB_COLOR, 4, gl::UNSIGNED_BYTE, true, sizeof(V), &q[0].c);
     gl::drawArrays(gl::TRIANGLE_STRIP, 0, 4);
+}
+
+// A textured quad from (x0, y0) to (x1, y1) with texture coordinates (u0, v0) at the first corner and
+// (u1, v1) at the second (a flip swaps them), one colour, and a blend.
+void texturedRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                  gl::GLuint texture, Color4 c, gl::GLenum src = gl::ONE,
+                  gl::GLenum dst = gl::ONE_MINUS_SRC_ALPHA) {
+    V q[4] = {{x0, y1, 0, {c.r, c.g, c.b, c.a}, u0, v1},
+              {x0, y0, 0, {c.r, c.g, c.b, c.a}, u0, v0},
+              {x1, y1, 0, {c.r, c.g, c.b, c.a}, u1, v1},
+              {x1, y0, 0, {c.r, c.g, c.b, c.a}, u1, v0}};
+    Shaders::getInstance().programForKey(kPositionTextureColor)->use();
+    gl::blendFunc(src, dst);
+    gl::bindTexture2D(texture);
+    gl::enableVertexAttribs(gl::ATTRIB_FLAG_POS_COLOR_TEX);
+    gl::vertexAttribPointer(gl::ATTRIB_POSITION, 3, gl::FLOAT, false, sizeof(V), &q[0].x);
+    gl::vertexAttribPointer(gl::ATTRIB_COLOR, 4, gl::UNSIGNED_BYTE, true, sizeof(V), &q[0].c);
+    gl::vertexAttribPointer(gl::ATTRIB_TEXCOORD, 2, gl::FLOAT, false, sizeof(V), &q[0].u);
+    gl::drawArrays(gl::TRIANGLE_STRIP, 0, 4);
+}
+
+// A w x h texture of varied colours and alphas (premultiplied), some texels clear, some opaque.
+gl::GLuint patternTexture(int w, int h) {
+    std::vector<unsigned char> px(size_t(w) * size_t(h) * 4);
+    for (int i = 0; i < w * h; ++i) {
+        int a = (i % 7 == 0) ? 0 : (i % 3 == 0) ? 255 : (i * 37) % 256;
+        px[size_t(i) * 4 + 0] = static_cast<unsigned char>((i * 53) % 256 * a / 255);
+        px[size_t(i) * 4 + 1] = static_cast<unsigned char>((i * 91) % 256 * a / 255);
+        px[size_t(i) * 4 + 2] = static_cast<unsigned char>((i * 17) % 256 * a / 255);
+        px[size_t(i) * 4 + 3] = static_cast<unsigned char>(a);
+    }
+    gl::GLuint t = 0;
+    gl::genTextures(1, &t);
+    gl::bindTexture2D(t);
+    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, w, h, 0, gl::RGBA, gl::UNSIGNED_BYTE, px.data());
+    return t;
 }
 
 class RendererTest : public ::testing::Test {
@@ -165,4 +204,150 @@ TEST_F(RendererTest, SavedPngReloadsWithTheSamePixelsTopRowFirst) {
             ASSERT_EQ(Color4(p[0], p[1], p[2], p[3]), f.readPixel(x, y)) << x << "," << y;
         }
     EXPECT_FALSE(Renderer::instance().savePng(dir.file("missing-folder/frame.png")));
+}
+
+TEST_F(RendererTest, UprightQuadsOnTheSpanPathMatchTheTrianglePath) {
+    // Scaled, flipped, tinted and faded quads in every blend the span path takes, over a busy background;
+    // the same draws through the triangle path give the same frame within 1 per channel.
+    gl::GLuint texture = patternTexture(13, 9);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> pos(-20.0f, 60.0f), size(1.5f, 40.0f);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const gl::GLenum blends[][2] = {
+        {gl::ONE, gl::ONE_MINUS_SRC_ALPHA}, {gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA}, {gl::ONE, gl::ZERO}};
+    struct Draw {
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+        Color4 colour;
+        int blend;
+        bool textured;
+    };
+    std::vector<Draw> draws;
+    for (int i = 0; i < 200; ++i) {
+        Draw d;
+        d.x0 = pos(random), d.y0 = pos(random);
+        d.x1 = d.x0 + size(random), d.y1 = d.y0 + size(random);
+        d.u0 = 0.1f, d.v0 = 0.05f, d.u1 = 0.9f, d.v1 = 1.0f;
+        if (i % 2) std::swap(d.u0, d.u1);  // flipped in x
+        if (i % 3 == 0) std::swap(d.v0, d.v1);
+        bool white = i % 4 == 0;
+        d.colour = Color4(white ? 255 : byte(random), white ? 255 : byte(random), white ? 255 : byte(random),
+                          i % 5 == 0 ? 255 : byte(random));
+        d.blend = i % 3;
+        d.textured = i % 11 != 0;
+        draws.push_back(d);
+    }
+    auto render = [&](bool spans) {
+        visualtest::resetFrame(64, 48);
+        Renderer::instance().setSpanPathEnabled(spans);
+        fillRect(0, 0, 64, 48, Color4(30, 90, 150, 200));
+        for (const Draw& d : draws) {
+            const gl::GLenum* b = blends[d.blend];
+            if (d.textured)
+                texturedRect(d.x0, d.y0, d.x1, d.y1, d.u0, d.v0, d.u1, d.v1, texture, d.colour, b[0], b[1]);
+            else
+                fillRect(d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0, d.colour, b[0], b[1]);
+        }
+        Renderer::instance().setSpanPathEnabled(true);
+        const Frame& f = Renderer::instance().frame();
+        return std::vector<unsigned char>(f.getPixels(), f.getPixels() + 64 * 48 * 4);
+    };
+    std::vector<unsigned char> triangles = render(false), spans = render(true);
+    int worst = 0;
+    for (size_t i = 0; i < spans.size(); ++i)
+        worst = std::max(worst, std::abs(int(spans[i]) - int(triangles[i])));
+    EXPECT_LE(worst, 1);
+    gl::deleteTexture(texture);
+}
+
+TEST_F(RendererTest, TexturesWithoutAnImageDrawNothingAndAreLoggedOnce) {
+    const std::vector<unsigned char> red(4 * 4 * 4, 255);
+    struct Case {
+        const char* name;
+        bool refused;  // else uploaded, then lost with the context
+    } cases[] = {{"refused upload", true}, {"lost with the context", false}};
+    for (const Case& c : cases) {
+        visualtest::resetFrame(32, 32);
+        gl::GLuint t = 0;
+        gl::genTextures(1, &t);
+        gl::bindTexture2D(t);
+        if (c.refused) {
+            gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, gl::kMaxTextureSize + 1, 4, 0, gl::RGBA,
+                           gl::UNSIGNED_BYTE, nullptr);
+            EXPECT_EQ(gl::getError(), gl::INVALID_VALUE);
+        } else {
+            gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, 4, 4, 0, gl::RGBA, gl::UNSIGNED_BYTE, red.data());
+            gl::loseContext();
+        }
+        LogCapture log;
+        for (int frame = 0; frame < 2; ++frame) {
+            Renderer::instance().beginFrame();
+            texturedRect(0, 0, 32, 32, 0, 0, 1, 1, t, Color4(255, 255, 255, 255));
+            EXPECT_EQ(visualtest::countLit(), 0) << c.name;
+            EXPECT_EQ(Renderer::instance().drawLog().size(), 1u) << c.name;  // still a draw call
+        }
+        int lines = 0;
+        for (const LogLine& line : log.lines()) lines += line.text.find("has no image") != std::string::npos;
+        EXPECT_EQ(lines, 1) << c.name;
+        gl::deleteTexture(t);
+    }
+}
+
+TEST_F(RendererTest, AQuadFarBeyondTheIntRangeStillCoversTheFrame) {
+    // Corners a million million points out (a sprite at scale 1e12), on both paths.
+    for (bool spans : {true, false}) {
+        visualtest::resetFrame(32, 32);
+        Renderer::instance().setSpanPathEnabled(spans);
+        fillRect(-1e12f, -1e12f, 4e12f, 2e12f, Color4(255, 0, 0, 255));
+        Renderer::instance().setSpanPathEnabled(true);
+        EXPECT_EQ(visualtest::countLit(), 32 * 32) << (spans ? "spans" : "triangles");
+        EXPECT_EQ(Renderer::instance().readPixel(16, 16), Color4(255, 0, 0, 255));
+    }
+}
+
+TEST_F(RendererTest, SpanBlendsGiveTheRoundedIntegerFormulaForEveryAlpha) {
+    // Column i: a source texel of alpha i over a destination of varied colour, with and without a tint.
+    auto upload = [](const std::vector<unsigned char>& px) {
+        gl::GLuint t = 0;
+        gl::genTextures(1, &t);
+        gl::bindTexture2D(t);
+        gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, 256, 1, 0, gl::RGBA, gl::UNSIGNED_BYTE, px.data());
+        return t;
+    };
+    std::vector<unsigned char> src(256 * 4), dst(256 * 4);
+    for (int i = 0; i < 256; ++i) {
+        for (int k = 0; k < 3; ++k)
+            src[size_t(i * 4 + k)] = static_cast<unsigned char>((i * (k + 3) * 29) % (i + 1));
+        src[size_t(i * 4 + 3)] = static_cast<unsigned char>(i);
+        for (int k = 0; k < 4; ++k)
+            dst[size_t(i * 4 + k)] = static_cast<unsigned char>((i * 7 + k * 61) % 256);
+    }
+    gl::GLuint srcTex = upload(src), dstTex = upload(dst);
+    auto mul = [](int a, int b) { return (a * b + 127) / 255; };
+    struct Case {
+        gl::GLenum blendSrc;
+        Color4 tint;
+    } cases[] = {{gl::ONE, Color4(255, 255, 255, 255)},
+                 {gl::ONE, Color4(200, 120, 255, 170)},
+                 {gl::SRC_ALPHA, Color4(255, 255, 255, 255)},
+                 {gl::SRC_ALPHA, Color4(90, 255, 30, 200)}};
+    for (const Case& c : cases) {
+        visualtest::resetFrame(256, 1);
+        texturedRect(0, 0, 256, 1, 0, 0, 1, 1, dstTex, Color4(255, 255, 255, 255), gl::ONE, gl::ZERO);
+        texturedRect(0, 0, 256, 1, 0, 0, 1, 1, srcTex, c.tint, c.blendSrc, gl::ONE_MINUS_SRC_ALPHA);
+        const int tint[4] = {c.tint.r, c.tint.g, c.tint.b, c.tint.a};
+        for (int i = 0; i < 256; ++i) {
+            int s[4], want[4];
+            for (int k = 0; k < 4; ++k) s[k] = mul(src[size_t(i * 4 + k)], tint[k]);
+            for (int k = 0; k < 4; ++k) {
+                int d = dst[size_t(i * 4 + k)];
+                int sf = c.blendSrc == gl::ONE ? s[k] : mul(s[k], s[3]);
+                want[k] = std::min(255, sf + mul(d, 255 - s[3]));
+            }
+            Color4 got = Renderer::instance().readPixel(i, 0);
+            ASSERT_EQ(got, Color4(want[0], want[1], want[2], want[3]))
+                << "column " << i << " blend " << c.blendSrc;
+        }
+    }
+    gl::deleteTexture(srcTex);
+    gl::deleteTexture(dstTex);
 }

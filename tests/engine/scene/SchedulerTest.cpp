@@ -6,6 +6,7 @@
 
 using namespace engine;
 using enginetest::FrameFixture;
+using enginetest::kFrameDt;
 
 namespace {
 
@@ -94,6 +95,26 @@ TEST_F(SchedulerTest, TimerFiresAtMostOncePerFrameKeepingTheCarry) {
     n->schedule(&TimerNode::tick, 1.0f);
     frames(2, 2.5f);
     EXPECT_EQ(n->m_nTicks, 2);
+}
+
+TEST_F(SchedulerTest, TimerGetsTheTimeSinceItsLastFiring) {
+    struct Case {
+        float interval;
+        int frames;
+        float expectedDt;
+    } cases[] = {
+        {0.0f, 600, kFrameDt},    // the default interval: the frame's dt, not the 10 s since scheduled
+        {0.005f, 600, kFrameDt},  // shorter than a frame: fires each frame with one frame's time
+        {0.0f, 1, kFrameDt},       {0.08f, 10, 5 * kFrameDt},  // fired at frames 5 and 10
+        {0.5f, 60, 30 * kFrameDt},
+    };
+    for (const Case& c : cases) {
+        TimerNode* n = stagedNode();
+        n->schedule(&TimerNode::tick, c.interval);
+        frames(c.frames);
+        EXPECT_NEAR(n->m_fLastDt, c.expectedDt, 1e-5) << "interval " << c.interval << " after " << c.frames;
+        n->removeFromParent();
+    }
 }
 
 TEST_F(SchedulerTest, RepeatCountAndDelay) {

@@ -203,3 +203,24 @@ TEST_F(TouchDispatcherTest, KeypadGoesToEveryDelegateInRegistrationOrder) {
     Surface::getInstance()->handleKeyBack();
     EXPECT_EQ(m_vLog, (std::vector<std::string>{"a.back"}));
 }
+
+TEST_F(TouchDispatcherTest, APriorityChangeKeepsTheHandlersClaims) {
+    // A layer that raises itself inside its touch-began, and one raised between began and ended.
+    for (bool insideBegan : {true, false}) {
+        m_vLog.clear();
+        ProbeLayer* layer = probe("layer");
+        layer->setTouchMode(Layer::TouchMode::OneByOne);
+        layer->setTouchEnabled(true);
+        scene()->addChild(layer);
+        if (insideBegan) layer->m_fnOnBegan = [layer] { layer->setTouchPriority(-300); };
+        Surface* s = Surface::getInstance();
+        s->handleTouchesBegin(1, 5, 5);
+        if (!insideBegan) layer->setTouchPriority(-300);
+        s->handleTouchesMove(1, 6, 6);
+        s->handleTouchesEnd(1, 6, 6);
+        EXPECT_EQ(m_vLog, (std::vector<std::string>{"layer.began", "layer.moved", "layer.ended"}))
+            << (insideBegan ? "inside began" : "between began and ended");
+        EXPECT_EQ(dispatcher()->getPriority(layer), -300);
+        layer->removeFromParent();
+    }
+}
