@@ -71,6 +71,9 @@ class GameTestServer {
     // Links accepted so far, and those still open.
     size_t clientCount() const;
     size_t openClientCount() const;
+    // Links the server still holds state for: the open ones (a closed one is dropped
+    // when the server's thread next wakes).
+    size_t keptLinkCount() const;
     bool waitForClients(size_t count, int timeoutMs) const;
     // Waits until the link is closed, by either side.
     bool waitForClosed(size_t client, int timeoutMs) const;
@@ -105,9 +108,10 @@ class GameTestServer {
         int32_t lastSession = 0;
         GamePacketReader reader;
         GamePacketWriter writer;
-        std::vector<Write> writes;  // by due time; one in progress stays first
+        std::vector<Write> writes;  // in the order queued; each waits for its due time
     };
 
+    Client* find(size_t index) const;
     void run();
     void acceptClients();
     void readClient(size_t index);
@@ -128,7 +132,9 @@ class GameTestServer {
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cvChanged;
-    std::vector<std::unique_ptr<Client>> m_vClients;
+    // The open links by their number (the order they were accepted); closed ones are dropped.
+    std::map<size_t, std::unique_ptr<Client>> m_mClients;
+    size_t m_uAccepted = 0;
     std::map<std::pair<signed char, signed char>, std::vector<GameTestReply>> m_mScript;
     Handler m_fnHandler;
     bool m_bAnswerHeartbeat = true;
