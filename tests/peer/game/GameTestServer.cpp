@@ -146,6 +146,24 @@ void GameTestServer::dropScriptedWrites() {
     }
 }
 
+void GameTestServer::setReceiveBuffer(int bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nReceiveBuffer = bytes;
+    if (bytes > 0 && m_nListenFd >= 0) {
+        // Accepted links take the listener's size, window included.
+        ::setsockopt(m_nListenFd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
+}
+
+void GameTestServer::setReadPace(size_t bytes, int everyMs) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_uReadBytes = bytes;
+        m_nReadEveryMs = std::max(0, everyMs);
+    }
+    wake();
+}
+
 void GameTestServer::setKeepRecords(bool keep) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bKeepRecords = keep;
@@ -289,6 +307,12 @@ void GameTestServer::run() {
                 return;
             }
             const Clock::time_point now = Clock::now();
+            // The poll ends in time for the earliest due read or write.
+            const auto wakeAt = [&timeoutMs, now](Clock::time_point due) {
+                const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now);
+                const int ms = static_cast<int>(wait.count()) + 1;
+                timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
+            };
             for (auto entry = m_mClients.begin(); entry != m_mClients.end();) {
                 const size_t i = entry->first;
                 Client& client = *entry->second;
@@ -301,16 +325,20 @@ void GameTestServer::run() {
                     continue;
                 }
                 ++entry;
-                short events = POLLIN;
+                short events = 0;
+                if (m_uReadBytes > 0) {
+                    if (client.nextRead <= now) {
+                        events |= POLLIN;
+                    } else {
+                        wakeAt(client.nextRead);
+                    }
+                }
                 if (!client.writes.empty()) {
                     const Write& first = client.writes.front();
                     if (first.sent > 0 || first.due <= now) {
                         events |= POLLOUT;
                     } else {
-                        const auto wait =
-                            std::chrono::duration_cast<std::chrono::milliseconds>(first.due - now);
-                        const int ms = static_cast<int>(wait.count()) + 1;
-                        timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
+                        wakeAt(first.due);
                     }
                 }
                 fds.push_back(pollfd{client.fd, events, 0});
@@ -333,7 +361,9 @@ void GameTestServer::run() {
             acceptClients();
         }
         for (size_t k = 0; k < owners.size(); ++k) {
-            if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
+            if ((fds[k].events & POLLIN) == 0 && (fds[k].revents & (POLLHUP | POLLERR)) != 0) {
+                closeLink(owners[k]);  // broken while not reading: nothing more will come
+            } else if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
                 readClient(owners[k]);
             }
         }
@@ -352,6 +382,9 @@ void GameTestServer::acceptClients() {
         }
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (m_nReceiveBuffer > 0) {
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &m_nReceiveBuffer, sizeof m_nReceiveBuffer);
+        }
         auto client = std::make_unique<Client>();
         client->fd = fd;
         m_mClients[m_uAccepted++] = std::move(client);
@@ -367,17 +400,25 @@ GameTestServer::Client* GameTestServer::find(size_t index) const {
 void GameTestServer::readClient(size_t index) {
     Client& client = *find(index);
     unsigned char buffer[64 * 1024];
+    size_t allowed = m_uReadBytes;
     for (;;) {
-        if (client.fd < 0) {
+        if (client.fd < 0 || allowed == 0) {
             return;
         }
-        const ssize_t got = ::recv(client.fd, buffer, sizeof buffer, 0);
+        const ssize_t got = ::recv(client.fd, buffer, std::min(sizeof buffer, allowed), 0);
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             return;
         }
         if (got <= 0) {
             closeLink(index);
             return;
+        }
+        if (m_nReadEveryMs > 0) {
+            // One paced read, then a pause.
+            allowed = 0;
+            client.nextRead = Clock::now() + std::chrono::milliseconds(m_nReadEveryMs);
+        } else if (allowed != SIZE_MAX) {
+            allowed -= static_cast<size_t>(got);
         }
         client.reader.feed(buffer, static_cast<size_t>(got));
         for (;;) {

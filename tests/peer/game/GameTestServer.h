@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,6 +61,11 @@ class GameTestServer {
     // still waiting are dropped); pushes and raw bytes from the test still go out.
     void setSilent(bool silent);
     bool isSilent() const;
+    // A slow reader: the kernel receive buffer of links accepted from now on (0 leaves the
+    // system's), and how much each link reads at a time and how often (bytes 0 stops
+    // reading; everyMs 0 reads whenever data waits). By default it reads all, at once.
+    void setReceiveBuffer(int bytes);
+    void setReadPace(size_t bytes, int everyMs);
 
     // Sends to one client now (after the reply's delay); unset serials are -1. False when
     // there is no such open link.
@@ -109,6 +115,7 @@ class GameTestServer {
         GamePacketReader reader;
         GamePacketWriter writer;
         std::vector<Write> writes;  // in the order queued; each waits for its due time
+        Clock::time_point nextRead{};
     };
 
     Client* find(size_t index) const;
@@ -141,6 +148,9 @@ class GameTestServer {
     std::optional<int32_t> m_oSession;
     bool m_bSilent = false;
     bool m_bKeepRecords = true;
+    int m_nReceiveBuffer = 0;
+    size_t m_uReadBytes = SIZE_MAX;
+    int m_nReadEveryMs = 0;
     std::vector<GameTestMessage> m_vQueue;
     std::vector<GameTestMessage> m_vMessages;
     std::vector<GameTestPacket> m_vPackets;
