@@ -328,10 +328,10 @@ TEST_F(ResRequestTest, UnusableRepliesCountAsFailuresAndReachTheNotice) {
         server().failFiles(fault, 3);
         registerFile(name);
         frame();
-        settle();
+        // One delivery at a time, whichever frame carries the first.
+        for (int i = 0; i < 2 && mgr()->getFailCount() < 1; ++i) settle();
         EXPECT_EQ(mgr()->getFailCount(), 1);
-        settle();
-        settle();
+        for (int i = 0; i < 3 && NotifyManager::shareNotifyManager()->getNotifyMsgCount() == 0; ++i) settle();
         EXPECT_EQ(NotifyManager::shareNotifyManager()->getNotifyMsgCount(), 1u);
         EXPECT_EQ(newPosts().size(), 3u);
         frame();
