@@ -19,7 +19,7 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORE_TSAN=ON -DCORE_BENCH=OFF
 cmake --build build/tsan -j "$jobs" --target game_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
-  -R '^(PacketFramingTest|Cuts/PacketCuttingTest|LinkLossTest|Inputs/MalformedInputTest|Ports/NeverConnectedTest|qorNetConnectTest|ReplyTimeOutTest|ReplySpinnerTest)\.'
+  -R '^(PacketFramingTest|Cuts/PacketCuttingTest|LinkLossTest|Inputs/MalformedInputTest|Ports/NeverConnectedTest|qorNetConnectTest|ReplyTimeOutTest|Failures/ErrorRoutingTest|ReplySpinnerTest|SoakTest|SlowReaderTest|Peers/SlowReaderTest|Roads/LinkLossToLoginTest)\.'
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORE_FUZZ=ON -DCORE_TESTS=OFF -DCORE_BENCH=OFF

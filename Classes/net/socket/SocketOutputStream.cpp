@@ -27,11 +27,20 @@ int SocketOutputStream::write(signed char* buffer, int offset, int length) {
 
 void SocketOutputStream::flush() {
     engine::log("network: senddata");
-    size_t sent = 0;
-    const size_t total = m_vBuffer.size();
-    while (sent < total && !m_bFailed) {
-        ssize_t done =
-            ::send(m_nSocketFd, m_vBuffer.data() + sent, total - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (!m_bFailed && !m_vBuffer.empty()) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSendWaitMillis);
+        size_t sent = 0;
+        m_bFailed = sendPart(m_nSocketFd, m_vBuffer.data(), m_vBuffer.size(), sent, &deadline) != SendResult::Done;
+    }
+    m_vBuffer.clear();
+    engine::log("network: senddata end");
+}
+
+SocketOutputStream::SendResult SocketOutputStream::sendPart(int socketFd, const signed char* data, size_t length,
+                                                            size_t& sent,
+                                                            const std::chrono::steady_clock::time_point* deadline) {
+    while (sent < length) {
+        ssize_t done = ::send(socketFd, data + sent, length - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (done > 0) {
             sent += static_cast<size_t>(done);
             continue;
@@ -39,21 +48,32 @@ void SocketOutputStream::flush() {
         if (done < 0 && errno == EINTR) {
             continue;
         }
-        if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // The rest of the packet must follow: wait until the socket takes more.
-            struct pollfd waitFor;
-            waitFor.fd = m_nSocketFd;
-            waitFor.events = POLLOUT;
-            waitFor.revents = 0;
-            int ready = ::poll(&waitFor, 1, kSendWaitMillis);
-            if (ready > 0 && (waitFor.revents & POLLOUT) != 0) {
-                continue;
-            }
+        if (done == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+            return SendResult::Failed;
         }
-        m_bFailed = true;
+        if (deadline == nullptr) {
+            return SendResult::WouldBlock;
+        }
+        // The rest must follow, but the wait for the whole of it is bounded: a peer that
+        // takes a few bytes now and then does not extend it.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            *deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return SendResult::Failed;
+        }
+        struct pollfd waitFor;
+        waitFor.fd = socketFd;
+        waitFor.events = POLLOUT;
+        waitFor.revents = 0;
+        const int ready = ::poll(&waitFor, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) {
+            return SendResult::Failed;
+        }
+        if (ready > 0 && (waitFor.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            return SendResult::Failed;
+        }
     }
-    m_vBuffer.clear();
-    engine::log("network: senddata end");
+    return SendResult::Done;
 }
 
 void SocketOutputStream::close() {

@@ -1,7 +1,10 @@
 // Collects bytes for a non-blocking socket and sends them whole on flush: a
-// partial send waits (within a bound) until the socket takes the rest.
+// partial send waits (within one bound for the whole buffer) until the socket
+// takes the rest.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <vector>
 
 #include "OutputStream.h"
@@ -18,6 +21,13 @@ class SocketOutputStream : public OutputStream {
     // Sends the whole buffer and empties it. When the socket does not take all of it
     // within the bound, the stream is marked failed and the link must be closed.
     void flush() override;
+
+    enum class SendResult { Done, WouldBlock, Failed };
+    // Sends data[sent, length) on the descriptor, advancing sent. With a deadline it
+    // waits for the socket to take more until then (Failed once it passes); without one
+    // it returns WouldBlock as soon as the socket takes nothing more.
+    static SendResult sendPart(int socketFd, const signed char* data, size_t length, size_t& sent,
+                               const std::chrono::steady_clock::time_point* deadline);
     // Shuts the sending direction.
     void close() override;
 
@@ -31,7 +41,7 @@ class SocketOutputStream : public OutputStream {
     bool isFailed() const { return m_bFailed; }
     int getBufferedLength() const { return static_cast<int>(m_vBuffer.size()); }
 
-    // How long a flush waits for the socket to take the rest of a packet.
+    // How long, in all, a flush waits for the socket to take the rest of a packet.
     static constexpr int kSendWaitMillis = 5000;
 
   private:

@@ -1,10 +1,14 @@
 #include "net/socket/WNetSocketConnection.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "AbstractData.h"
 #include "ProtocolReader.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "net/socket/CheckProtocolHelp.h"
 #include "net/socket/ProtocolReceiveManager.h"
 #include "net/socket/ProtocolSendManager.h"
@@ -41,8 +45,16 @@ int16_t readInt16(const signed char* bytes) {
                                 static_cast<unsigned char>(bytes[1]));
 }
 
-void putInt32(SocketOutputStream* out, int32_t value) {
-    out->writeInt(value);
+void putInt32(std::vector<signed char>& out, int32_t value) {
+    const uint32_t bits = static_cast<uint32_t>(value);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<signed char>((bits >> shift) & 0xFF));
+    }
+}
+
+void putInt16(std::vector<signed char>& out, int value) {
+    out.push_back(static_cast<signed char>((value >> 8) & 0xFF));
+    out.push_back(static_cast<signed char>(value & 0xFF));
 }
 
 bool skipsDump(const AbstractData* message) {
@@ -93,6 +105,10 @@ WNetSocketConnection::WNetSocketConnection(const std::string& host, int port, in
       m_nReadStage(0),
       m_szHead{},
       m_pPacket(nullptr),
+      m_nSocketGeneration(0),
+      m_bIsWriting(false),
+      m_nWritingFd(-1),
+      m_nWritingGeneration(0),
       m_pOverTime(qorOverTimeProcess::create()),
       m_bIsDisconnectNoticeShown(false),
       m_bIsSendFailed(false) {
@@ -113,11 +129,24 @@ WNetSocketConnection::WNetSocketConnection(const std::string& host, int port, in
 WNetSocketConnection::~WNetSocketConnection() {
     closeSocket();
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        // The threads are stopped before a connection goes: no writer is left.
+        std::lock_guard<std::mutex> writing(m_writeMutex);
+        if (m_bIsWriting && m_nWritingFd >= 0) {
+            ::close(m_nWritingFd);
+        }
+        m_nWritingFd = -1;
+        m_bIsWriting = false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_watchMutex);
         m_pOverTime->release();
         m_pOverTime = nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
         delete m_pSendManager;
         m_pSendManager = nullptr;
+        m_dqPackets.clear();
     }
     delete m_pReceiveManager;
     for (ProtocolReader* reader : m_dqDispatch) {
@@ -160,6 +189,7 @@ void WNetSocketConnection::connectServer() {
         m_pInputStream = input;
         m_pOutputStream = output;
         m_bIsConnectionEnable = true;
+        ++m_nSocketGeneration;
         m_bIsSendFailed.store(false);
     }
     resetReader();
@@ -173,6 +203,13 @@ void WNetSocketConnection::connectServer() {
 
 void WNetSocketConnection::closeSocket() {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pSocket != nullptr && m_pSocket->getSocketFd() >= 0) {
+        // A writer waiting on this socket through its own descriptor wakes and gives up.
+        ::shutdown(m_pSocket->getSocketFd(), SHUT_RDWR);
+    }
+    if (m_pSocket != nullptr) {
+        ++m_nSocketGeneration;
+    }
     delete m_pInputStream;
     m_pInputStream = nullptr;
     delete m_pOutputStream;
@@ -201,20 +238,26 @@ void WNetSocketConnection::setIsWriteable(bool) {}
 // ---- sending ----
 
 void WNetSocketConnection::send(AbstractData* message, bool waitFlag) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pSendManager->isFull()) {
-        flushSendProtocols();
+    bool made = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pSendManager->isFull()) {
+            flushSendProtocols();
+            made = !m_dqPackets.empty();
+        }
+        m_pSendManager->pushProtocol(message);
+        if (waitFlag && m_nLastSendTime.load() == 0) {
+            m_bIsReceivedMessage.store(false);
+            m_nLastSendTime.store(nowSeconds());
+        }
     }
-    m_pSendManager->pushProtocol(message);
-    if (waitFlag && m_nLastSendTime.load() == 0) {
-        m_bIsReceivedMessage.store(false);
-        m_nLastSendTime.store(nowSeconds());
+    if (made) {
+        tryWriteNow();
     }
 }
 
 void WNetSocketConnection::flushSendProtocols() {
-    if (!isWriteable() || m_pOutputStream == nullptr || m_pOutputStream->isFailed() ||
-        m_pSendManager->isEmpty()) {
+    if (!isWriteable() || m_pSendManager->isEmpty()) {
         return;
     }
     AbstractData* message = m_pSendManager->popProtocol();
@@ -237,55 +280,121 @@ void WNetSocketConnection::flushSendProtocols() {
         }
     }
     delete message;
-    const int32_t serial = m_nSerial;
-    writeProtocolHead(length + kPacketHeadLength, count);
+    OutPacket packet;
+    packet.serial = m_nSerial;
+    packet.bytes.reserve(static_cast<size_t>(length) + kPacketHeadLength + 1);
+    writeProtocolHead(packet.bytes, length + kPacketHeadLength, count);
     if (length > 0) {
-        m_pOutputStream->write(bytes.getPtr(), 0, length);
+        packet.bytes.insert(packet.bytes.end(), bytes.getPtr(), bytes.getPtr() + length);
     }
     addTotal(g_fSendTotal, static_cast<float>(length) / 1000.0f);
-    m_pOutputStream->write(m_pCheckHelp->getCheckSum() & 0xFF);
-    m_pOutputStream->flush();
-    if (m_pOutputStream->isFailed()) {
-        // The packet could not leave whole: nothing more is written on this socket,
-        // and the next frame closes it and takes the link-loss path.
-        delete watch;
-        m_bIsSendFailed.store(true);
-        return;
-    }
+    packet.bytes.push_back(static_cast<signed char>(m_pCheckHelp->getCheckSum() & 0xFF));
     if (watch != nullptr) {
-        watch->setSerial(serial);
-        watch->setSendTime(static_cast<int32_t>(nowSeconds()));
+        // Listed now, so that no answer can come before its watch; it starts to run
+        // when the writer has written the packet.
+        watch->setSerial(packet.serial);
+        watch->setSendTime(qorOverTimeProcess::kNotSentYet);
+        packet.watched = true;
+        std::lock_guard<std::mutex> watching(m_watchMutex);
         m_pOverTime->registerProtocol(watch);
     }
+    m_dqPackets.push_back(std::move(packet));
 }
 
 void WNetSocketConnection::sendListener() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pSendManager->isEmpty() || !isWriteable()) {
-        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_pSendManager->isEmpty() && isWriteable()) {
+            if (m_bSendCompanyCode) {
+                m_bSendCompanyCode = false;
+                OutPacket codes;
+                codes.bytes = {static_cast<signed char>(m_nCompanyCode & 0xFF),
+                               static_cast<signed char>(m_nMachineCode & 0xFF)};
+                m_dqPackets.push_back(std::move(codes));
+            } else {
+                flushSendProtocols();
+            }
+        }
     }
-    if (m_bSendCompanyCode) {
-        m_bSendCompanyCode = false;
-        m_pOutputStream->write(m_nCompanyCode);
-        m_pOutputStream->write(m_nMachineCode);
-        m_pOutputStream->flush();
-        return;
-    }
-    flushSendProtocols();
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    writePackets(true);
 }
 
-void WNetSocketConnection::writeProtocolHead(int length, int count) {
+void WNetSocketConnection::tryWriteNow() {
+    std::unique_lock<std::mutex> writing(m_writeMutex, std::try_to_lock);
+    if (writing.owns_lock()) {
+        writePackets(false);
+    }
+}
+
+void WNetSocketConnection::writePackets(bool wait) {
+    for (;;) {
+        if (!m_bIsWriting) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_dqPackets.empty() || m_pSocket == nullptr || m_pSocket->getSocketFd() < 0 ||
+                m_bIsSendFailed.load()) {
+                return;
+            }
+            // A descriptor of its own: the socket may be closed and replaced meanwhile,
+            // and this one never points at another.
+            const int fd = ::dup(m_pSocket->getSocketFd());
+            if (fd < 0) {
+                return;
+            }
+            m_tWriting = std::move(m_dqPackets.front());
+            m_dqPackets.pop_front();
+            m_nWritingFd = fd;
+            m_nWritingGeneration = m_nSocketGeneration;
+            m_tWritingDeadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(SocketOutputStream::kSendWaitMillis);
+            m_bIsWriting = true;
+            engine::log("network: senddata");
+        }
+        const SocketOutputStream::SendResult result =
+            SocketOutputStream::sendPart(m_nWritingFd, m_tWriting.bytes.data(), m_tWriting.bytes.size(),
+                                         m_tWriting.sent, wait ? &m_tWritingDeadline : nullptr);
+        if (result == SocketOutputStream::SendResult::WouldBlock) {
+            return;
+        }
+        ::close(m_nWritingFd);
+        m_nWritingFd = -1;
+        m_bIsWriting = false;
+        if (result == SocketOutputStream::SendResult::Done) {
+            engine::log("network: senddata end");
+            if (m_tWriting.watched) {
+                std::lock_guard<std::mutex> watching(m_watchMutex);
+                m_pOverTime->setSendTimeOf(m_tWriting.serial, static_cast<int32_t>(nowSeconds()));
+            }
+            continue;
+        }
+        // The packet could not leave whole: nothing more is written on this socket, and
+        // the next frame closes it and takes the link-loss path (unless it was replaced
+        // already, which is what woke this writer).
+        engine::log("network: a packet could not be written whole");
+        if (m_tWriting.watched) {
+            std::lock_guard<std::mutex> watching(m_watchMutex);
+            m_pOverTime->removeUnsent(m_tWriting.serial);
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_nWritingGeneration == m_nSocketGeneration) {
+            m_bIsSendFailed.store(true);
+        }
+        return;
+    }
+}
+
+void WNetSocketConnection::writeProtocolHead(std::vector<signed char>& packet, int length, int count) {
     m_pCheckHelp->check(m_szMagic, 4);
-    m_pOutputStream->write(m_szMagic, 0, 4);
+    packet.insert(packet.end(), m_szMagic, m_szMagic + 4);
     const int32_t session = m_nSession.load();
-    putInt32(m_pOutputStream, session);
+    putInt32(packet, session);
     m_pCheckHelp->check(session);
-    putInt32(m_pOutputStream, m_nSerial);
+    putInt32(packet, m_nSerial);
     m_nSerial = m_nSerial < 0 ? 0 : m_nSerial + 1;
     m_pCheckHelp->check(m_nSerial);
-    putInt32(m_pOutputStream, length);
+    putInt32(packet, length);
     m_pCheckHelp->check(static_cast<int32_t>(length));
-    m_pOutputStream->writeShort(count);
+    putInt16(packet, count);
     m_pCheckHelp->check(static_cast<int32_t>(count));
 }
 
@@ -303,13 +412,17 @@ int WNetSocketConnection::writeProtocolData(AbstractData* message) {
 }
 
 void WNetSocketConnection::sendCompanyCode() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!isWriteable()) {
-        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!isWriteable()) {
+            return;
+        }
+        OutPacket codes;
+        codes.bytes = {static_cast<signed char>(m_nCompanyCode & 0xFF),
+                       static_cast<signed char>(m_nMachineCode & 0xFF)};
+        m_dqPackets.push_back(std::move(codes));
     }
-    m_pOutputStream->write(m_nCompanyCode);
-    m_pOutputStream->write(m_nMachineCode);
-    m_pOutputStream->flush();
+    tryWriteNow();
 }
 
 int WNetSocketConnection::getDelayTime() const {
@@ -331,7 +444,7 @@ unsigned int WNetSocketConnection::getReceiveQueueSize() const {
 }
 
 unsigned int WNetSocketConnection::getWatchCount() {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_watchMutex);
     return m_pOverTime->getWatchCount();
 }
 
@@ -469,7 +582,7 @@ void WNetSocketConnection::receiveListener() {
     }
     std::vector<qorErrProtocol*> expired;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_watchMutex);
         for (ProtocolReader* reader : m_dqDispatch) {
             m_pOverTime->checkOverTime(reader);
         }

@@ -1,10 +1,17 @@
 // The packet layer of the game connection: each outgoing message in one packet
 // (magic, session, serial, length, count, messages, check byte), incoming bytes
-// cut into packets and packets into readers, a one-message send queue written
-// under the connection's mutex, and the reconnect policy of a broken link.
+// cut into packets and packets into readers, a one-message send queue, and the
+// reconnect policy of a broken link.
+//
+// Packets are made under the connection's mutex, in order, and written outside
+// it by one writer at a time: the sending thread, which may wait (within a
+// bound) for a slow peer, or a requesting thread, which only writes what the
+// socket takes at once and leaves the rest to the sending thread. The main
+// thread never waits for the peer.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -63,14 +70,16 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
 
     // A new socket and streams (blocking connect); ConnectSuccess when connected.
     void connectServer();
-    // Deletes the streams and the socket under the mutex; queued messages stay.
+    // Deletes the streams and the socket under the mutex; queued messages stay. A
+    // writer still sending on the old socket is woken and gives up.
     void closeSocket();
-    // Queues the message (taking it over); a message already waiting is written first,
-    // on this thread. Any thread.
+    // Queues the message (taking it over); a message already waiting is made into its
+    // packet first and written as far as the socket takes it at once. Any thread.
     void send(AbstractData* message, bool waitFlag);
-    // Writes the waiting message as one packet. The mutex must be held.
+    // Makes the waiting message into one packet for the writer. The mutex must be held.
     void flushSendProtocols();
-    // The sending thread's step.
+    // The sending thread's step: the waiting message, then every packet made, each
+    // whole, waiting up to the bound for each.
     void sendListener();
     // The per-frame receive step: poll, one reader to the dispatch list, the reply
     // watches, the silence check. Dispatching is the network manager's.
@@ -84,8 +93,9 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
     // One whole packet (head, messages and check byte) handed over, or null while it is
     // still incomplete; length receives its length field.
     signed char* lastReadData(int& length);
-    // Writes a packet head and feeds it to the check value. The mutex must be held.
-    void writeProtocolHead(int length, int count);
+    // Appends a packet head to the packet being made and feeds it to the check value.
+    // The mutex must be held.
+    void writeProtocolHead(std::vector<signed char>& packet, int length, int count);
     int writeProtocolData(AbstractData* message);
     void sendCompanyCode();
     int getDelayTime() const;
@@ -122,6 +132,18 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
     static constexpr int kPacketHeadLength = 18;
 
   private:
+    struct OutPacket {
+        std::vector<signed char> bytes;
+        size_t sent = 0;
+        int32_t serial = 0;
+        bool watched = false;
+    };
+    // Writes the packets made, one whole packet after another. The write mutex must be
+    // held. With wait, each packet may take up to the bound; without, it stops as soon
+    // as the socket takes no more (the packet under way stays for the next writer).
+    void writePackets(bool wait);
+    // Writes what the socket takes now, when no other writer is at it. No lock held.
+    void tryWriteNow();
     void failMalformed();
     void resetReader();
     static int64_t nowSeconds();
@@ -162,8 +184,21 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
     int32_t m_nReadStage;
     signed char m_szHead[kPacketHeadLength];
     signed char* m_pPacket;  // owned; null between packets
+    // Guards the send queue, the packets made, the serial counter, the check state and
+    // the socket objects. Never held while waiting for the peer.
     mutable std::mutex m_mutex;
-    qorOverTimeProcess* m_pOverTime;  // retained; guarded by m_mutex
+    std::deque<OutPacket> m_dqPackets;  // made, in order; guarded by m_mutex
+    unsigned int m_nSocketGeneration;   // counts socket replacements; guarded by m_mutex
+    // One writer at a time; taken blocking only with no other lock held, and only by
+    // the sending thread (others try it).
+    std::mutex m_writeMutex;
+    OutPacket m_tWriting;                                    // guarded by m_writeMutex
+    bool m_bIsWriting;                                       // guarded by m_writeMutex
+    int m_nWritingFd;                                        // its own descriptor of the socket
+    unsigned int m_nWritingGeneration;                       // guarded by m_writeMutex
+    std::chrono::steady_clock::time_point m_tWritingDeadline;  // guarded by m_writeMutex
+    std::mutex m_watchMutex;
+    qorOverTimeProcess* m_pOverTime;  // retained; guarded by m_watchMutex
     bool m_bIsDisconnectNoticeShown;
-    std::atomic<bool> m_bIsSendFailed;  // a packet could not leave whole
+    std::atomic<bool> m_bIsSendFailed;  // a packet could not leave whole on the current socket
 };

@@ -135,6 +135,10 @@ void qorNetConnect::stopThread() {
 }
 
 void qorNetConnect::closeConnection() {
+    if (m_pConnection != nullptr) {
+        // A sending thread waiting for a slow peer wakes at once, so the join is short.
+        m_pConnection->closeSocket();
+    }
     stopThread();
     if (m_pConnection != nullptr) {
         NetSocketConnection* connection = m_pConnection;

@@ -562,7 +562,6 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
         retryOrFailNames(vAwaited, !countFailure());
         return;
     }
-    m_nFailCount = 0;
 
     const std::vector<unsigned char>& vBody = *pResponse->getResponseData();
     DynArray<signed char> vPacked =
@@ -573,10 +572,12 @@ void qorNetResMgr::onHttpRequestCompletedByPos(engine::HttpClient* /*pSender*/, 
     if (vContent.isNull() ||
         !qorNetResReply::parse(vContent.getPtr(), vContent.length(), true, vEntries, vReNames)) {
         engine::log("qorNetResMgr: a file reply could not be read (%u bytes)", static_cast<unsigned>(vBody.size()));
+        // A reply that cannot be used is a failed exchange like any other.
         forgetUnawaited({});
-        retryOrFailNames(vAwaited, true);
+        retryOrFailNames(vAwaited, !countFailure());
         return;
     }
+    m_nFailCount = 0;
     forgetUnawaited(vReNames);
 
     std::set<std::string> setSettled;
@@ -657,11 +658,7 @@ void qorNetResMgr::failName(const std::string& strPath) {
         setStep(3);
         return;
     }
-    for (engine::Object* pObject : *m_pActiveArr) {
-        qorNetResRegister* pRequest = static_cast<qorNetResRegister*>(pObject);
-        if (pRequest->getFinish() || pRequest->getResFileName() != strPath) {
-            continue;
-        }
+    const auto failRequest = [](qorNetResRegister* pRequest) {
         pRequest->setFinish(true);
         pRequest->setFailed(true);
         qorNetResInfo* pInfo = pRequest->getResInfo();
@@ -670,6 +667,26 @@ void qorNetResMgr::failName(const std::string& strPath) {
             pInfo->setExist(false);
             pInfo->setPathType(qorNetResInfo::kPathUnknown);
         }
+    };
+    for (engine::Object* pObject : *m_pActiveArr) {
+        qorNetResRegister* pRequest = static_cast<qorNetResRegister*>(pObject);
+        if (!pRequest->getFinish() && pRequest->getResFileName() == strPath) {
+            failRequest(pRequest);
+        }
+    }
+    // Requests waiting behind this download share its outcome: they are called
+    // back with it in the next tick instead of starting a series of their own.
+    engine::Array* pWaiting = engine::Array::create();
+    for (engine::Object* pObject : *m_pPendingArr) {
+        qorNetResRegister* pRequest = static_cast<qorNetResRegister*>(pObject);
+        if (pRequest->getResFileName() == strPath) {
+            failRequest(pRequest);
+            pWaiting->addObject(pRequest);
+        }
+    }
+    m_pPendingArr->removeObjectsInArray(pWaiting);
+    for (engine::Object* pObject : *pWaiting) {
+        m_pActiveArr->addObject(pObject);
     }
 }
 

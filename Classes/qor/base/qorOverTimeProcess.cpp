@@ -54,3 +54,22 @@ std::vector<qorErrProtocol*> qorOverTimeProcess::pumpList() {
     }
     return expired;
 }
+
+void qorOverTimeProcess::setSendTimeOf(int32_t serial, int32_t seconds) {
+    for (qorErrProtocol* watch : m_vWatches) {
+        if (watch->getSerial() == serial && watch->getSendTime() == kNotSentYet) {
+            watch->setSendTime(seconds);
+        }
+    }
+}
+
+void qorOverTimeProcess::removeUnsent(int32_t serial) {
+    for (size_t i = 0; i < m_vWatches.size();) {
+        if (m_vWatches[i]->getSerial() == serial && m_vWatches[i]->getSendTime() == kNotSentYet) {
+            delete m_vWatches[i];
+            m_vWatches.erase(m_vWatches.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+}

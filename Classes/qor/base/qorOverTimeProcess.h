@@ -28,8 +28,14 @@ class qorOverTimeProcess : public engine::Object {
     // caller; one spinner count down each.
     std::vector<qorErrProtocol*> pumpList();
     unsigned int getWatchCount() const { return static_cast<unsigned int>(m_vWatches.size()); }
+    // A watch is listed as its packet is made, before it is written (so an answer can
+    // never come before its watch), with this send time: it does not expire until the
+    // writer gives it the time it was written, or takes it out when the write failed.
+    void setSendTimeOf(int32_t serial, int32_t seconds);
+    void removeUnsent(int32_t serial);
 
     static constexpr int32_t kTimeOutSeconds = 15;
+    static constexpr int32_t kNotSentYet = INT32_MAX;
 
   private:
     qorOverTimeProcess();

@@ -62,6 +62,9 @@ void CQDataGlobal::restart() {
 }
 
 void CQDataGlobal::gotoLoginLayer() {
+    // The game connection ends here, threads and reconnects with it: the login
+    // screen opens its own. Not to be called from inside a connection's own events.
+    qorNetConnect::sharedNetConnect()->closeConnection();
     qorNetConnect::sharedNetConnect()->setSocketDelegate(nullptr);
     qorGameMgr::sharedGameMgr()->popAllLayer();
     m_nDnsState = 0;

@@ -80,7 +80,9 @@ TEST_F(PacketFramingTest, ASecondRequestWritesTheWaitingOneFirstOnTheCallersThre
     MAIL_NewMailNotify* second = new MAIL_NewMailNotify();
     first->setCount(1);
     second->setCount(2);
-    // The sending thread sleeps on the stopped clock, so only the second call writes.
+    // Without the sending thread (which may not have made its first step yet), only
+    // the second call writes.
+    net()->stopThread();
     net()->sendRequest(first);
     net()->sendRequest(second);
     EXPECT_EQ(1u, packets()->getSendQueueSize());

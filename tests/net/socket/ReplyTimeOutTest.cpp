@@ -102,6 +102,44 @@ TEST_F(ReplyTimeOutTest, AServerErrorReachesOnlyTheErrorHandlers) {
     EXPECT_EQ(0u, packets()->getWatchCount());  // the reply's serial ended the watch
 }
 
+// Both failures of a watched request go to the handlers registered for -127,
+// never to those of the request's own main type.
+class ErrorRoutingTest : public ReplyTimeOutTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ErrorRoutingTest, ReachesOnlyTheErrorHandlersWithTheRequestsTypes) {
+    const bool serverError = GetParam();
+    connect();
+    handler(38, 1, false);
+    handler(qorErrProtocol::kMainType, 2, false);
+    if (serverError) {
+        ERROR_ProtocolError refusal;
+        refusal.setFlag(-1);
+        refusal.setMainType(38);
+        refusal.setSubType(5);
+        refusal.setCause(u8"邮件已满");
+        m_tServer.script(38, 5, GameTestReply::of(refusal));
+    }
+    sendWatched();
+    if (serverError) {
+        ASSERT_TRUE(framesUntil([&] { return !m_vSeen.empty(); }));
+    } else {
+        advanceSeconds(15);
+        frame();
+    }
+    frame();
+    ASSERT_EQ(1u, m_vSeen.size());
+    EXPECT_EQ(2, m_vSeen[0].tag);
+    EXPECT_EQ(-127, m_vSeen[0].mainType);
+    EXPECT_EQ(serverError ? qorErrProtocol::kSubError : qorErrProtocol::kSubOverTime, m_vSeen[0].subType);
+    EXPECT_EQ(38, m_vSeen[0].errMainType);
+    EXPECT_EQ(5, m_vSeen[0].errSubType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ErrorRoutingTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ServerError" : "TimeOut";
+                         });
+
 TEST_F(ReplyTimeOutTest, AnErrorIsJudgedByTheHeadFlagNotByABodyFieldOfThatName) {
     connect();
     handler(109, 1, true);

@@ -88,9 +88,10 @@ void GameTestServer::stop() {
         m_tThread.join();
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (size_t i = 0; i < m_vClients.size(); ++i) {
-        closeLink(i);
+    for (auto& entry : m_mClients) {
+        closeLink(entry.first);
     }
+    m_mClients.clear();
     ::close(m_nListenFd);
     ::close(m_nWakeRead);
     ::close(m_nWakeWrite);
@@ -137,12 +138,30 @@ void GameTestServer::setSilent(bool silent) {
 }
 
 void GameTestServer::dropScriptedWrites() {
-    for (auto& client : m_vClients) {
-        auto& writes = client->writes;
+    for (auto& entry : m_mClients) {
+        auto& writes = entry.second->writes;
         writes.erase(std::remove_if(writes.begin(), writes.end(),
                                     [](const Write& w) { return w.scripted && w.sent == 0; }),
                      writes.end());
     }
+}
+
+void GameTestServer::setReceiveBuffer(int bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nReceiveBuffer = bytes;
+    if (bytes > 0 && m_nListenFd >= 0) {
+        // Accepted links take the listener's size, window included.
+        ::setsockopt(m_nListenFd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
+}
+
+void GameTestServer::setReadPace(size_t bytes, int everyMs) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_uReadBytes = bytes;
+        m_nReadEveryMs = std::max(0, everyMs);
+    }
+    wake();
 }
 
 void GameTestServer::setKeepRecords(bool keep) {
@@ -158,10 +177,11 @@ bool GameTestServer::isSilent() const {
 bool GameTestServer::push(size_t client, const GameTestReply& reply) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (client >= m_vClients.size() || m_vClients[client]->fd < 0) {
+        Client* link = find(client);
+        if (link == nullptr || link->fd < 0) {
             return false;
         }
-        const int32_t session = m_oSession.value_or(m_vClients[client]->lastSession);
+        const int32_t session = m_oSession.value_or(link->lastSession);
         schedule(client, reply, session, kPushSerial, false);
     }
     wake();
@@ -175,35 +195,45 @@ bool GameTestServer::sendRaw(size_t client, const Bytes& bytes) {
 void GameTestServer::closeClient(size_t client) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (client >= m_vClients.size()) {
+        Client* link = find(client);
+        if (link == nullptr) {
             return;
         }
-        m_vClients[client]->closeRequested = true;
+        link->closeRequested = true;
     }
     wake();
 }
 
 size_t GameTestServer::clientCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_vClients.size();
+    return m_uAccepted;
 }
 
 size_t GameTestServer::openClientCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<size_t>(std::count_if(m_vClients.begin(), m_vClients.end(),
-                                             [](const std::unique_ptr<Client>& c) { return c->fd >= 0; }));
+    return static_cast<size_t>(std::count_if(m_mClients.begin(), m_mClients.end(),
+                                             [](const auto& entry) { return entry.second->fd >= 0; }));
+}
+
+size_t GameTestServer::keptLinkCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mClients.size();
 }
 
 bool GameTestServer::waitForClients(size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_cvChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                [&] { return m_vClients.size() >= count; });
+                                [&] { return m_uAccepted >= count; });
 }
 
 bool GameTestServer::waitForClosed(size_t client, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_cvChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                [&] { return client < m_vClients.size() && m_vClients[client]->fd < 0; });
+                                [&] {
+                                    const auto found = m_mClients.find(client);
+                                    return client < m_uAccepted &&
+                                           (found == m_mClients.end() || found->second->fd < 0);
+                                });
 }
 
 std::optional<GameTestMessage> GameTestServer::nextMessage(int timeoutMs) {
@@ -277,24 +307,38 @@ void GameTestServer::run() {
                 return;
             }
             const Clock::time_point now = Clock::now();
-            for (size_t i = 0; i < m_vClients.size(); ++i) {
-                Client& client = *m_vClients[i];
+            // The poll ends in time for the earliest due read or write.
+            const auto wakeAt = [&timeoutMs, now](Clock::time_point due) {
+                const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now);
+                const int ms = static_cast<int>(wait.count()) + 1;
+                timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
+            };
+            for (auto entry = m_mClients.begin(); entry != m_mClients.end();) {
+                const size_t i = entry->first;
+                Client& client = *entry->second;
                 if (client.closeRequested && client.fd >= 0) {
                     closeLink(i);
                 }
                 if (client.fd < 0) {
+                    // A closed link is forgotten; its number is not used again.
+                    entry = m_mClients.erase(entry);
                     continue;
                 }
-                short events = POLLIN;
+                ++entry;
+                short events = 0;
+                if (m_uReadBytes > 0) {
+                    if (client.nextRead <= now) {
+                        events |= POLLIN;
+                    } else {
+                        wakeAt(client.nextRead);
+                    }
+                }
                 if (!client.writes.empty()) {
                     const Write& first = client.writes.front();
                     if (first.sent > 0 || first.due <= now) {
                         events |= POLLOUT;
                     } else {
-                        const auto wait =
-                            std::chrono::duration_cast<std::chrono::milliseconds>(first.due - now);
-                        const int ms = static_cast<int>(wait.count()) + 1;
-                        timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
+                        wakeAt(first.due);
                     }
                 }
                 fds.push_back(pollfd{client.fd, events, 0});
@@ -317,13 +361,15 @@ void GameTestServer::run() {
             acceptClients();
         }
         for (size_t k = 0; k < owners.size(); ++k) {
-            if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
+            if ((fds[k].events & POLLIN) == 0 && (fds[k].revents & (POLLHUP | POLLERR)) != 0) {
+                closeLink(owners[k]);  // broken while not reading: nothing more will come
+            } else if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
                 readClient(owners[k]);
             }
         }
         const Clock::time_point now = Clock::now();
-        for (size_t i = 0; i < m_vClients.size(); ++i) {
-            writeDue(i, now);
+        for (auto& entry : m_mClients) {
+            writeDue(entry.first, now);
         }
     }
 }
@@ -336,27 +382,43 @@ void GameTestServer::acceptClients() {
         }
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (m_nReceiveBuffer > 0) {
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &m_nReceiveBuffer, sizeof m_nReceiveBuffer);
+        }
         auto client = std::make_unique<Client>();
         client->fd = fd;
-        m_vClients.push_back(std::move(client));
+        m_mClients[m_uAccepted++] = std::move(client);
         m_cvChanged.notify_all();
     }
 }
 
+GameTestServer::Client* GameTestServer::find(size_t index) const {
+    const auto found = m_mClients.find(index);
+    return found != m_mClients.end() ? found->second.get() : nullptr;
+}
+
 void GameTestServer::readClient(size_t index) {
-    Client& client = *m_vClients[index];
+    Client& client = *find(index);
     unsigned char buffer[64 * 1024];
+    size_t allowed = m_uReadBytes;
     for (;;) {
-        if (client.fd < 0) {
+        if (client.fd < 0 || allowed == 0) {
             return;
         }
-        const ssize_t got = ::recv(client.fd, buffer, sizeof buffer, 0);
+        const ssize_t got = ::recv(client.fd, buffer, std::min(sizeof buffer, allowed), 0);
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             return;
         }
         if (got <= 0) {
             closeLink(index);
             return;
+        }
+        if (m_nReadEveryMs > 0) {
+            // One paced read, then a pause.
+            allowed = 0;
+            client.nextRead = Clock::now() + std::chrono::milliseconds(m_nReadEveryMs);
+        } else if (allowed != SIZE_MAX) {
+            allowed -= static_cast<size_t>(got);
         }
         client.reader.feed(buffer, static_cast<size_t>(got));
         for (;;) {
@@ -376,7 +438,7 @@ void GameTestServer::readClient(size_t index) {
 }
 
 void GameTestServer::handlePacket(size_t index, GameTestPacket& packet) {
-    Client& client = *m_vClients[index];
+    Client& client = *find(index);
     packet.client = index;
     client.lastSession = packet.session;
     if (!packet.problem.empty()) {
@@ -421,7 +483,7 @@ bool GameTestServer::replyFor(const GameTestMessage& message, GameTestReply& rep
 
 void GameTestServer::schedule(size_t index, const GameTestReply& reply, int32_t session, int32_t serial,
                               bool scripted) {
-    Client& client = *m_vClients[index];
+    Client& client = *find(index);
     std::vector<Bytes> writes;
     for (const GameTestOutPacket& packet : reply.packets) {
         Bytes bytes = client.writer.write(packet, session, serial);
@@ -465,20 +527,14 @@ void GameTestServer::schedule(size_t index, const GameTestReply& reply, int32_t 
         if (i + 1 == writes.size()) {
             write.after = reply.after;
         }
-        // Keep the writes ordered by due time; equal times keep their order, and a write
-        // already under way stays first.
-        auto first = client.writes.begin();
-        if (first != client.writes.end() && first->sent > 0) {
-            ++first;
-        }
-        auto at = std::upper_bound(first, client.writes.end(), write.due,
-                                   [](const Clock::time_point& t, const Write& w) { return t < w.due; });
-        client.writes.insert(at, std::move(write));
+        // Writes leave in the order they were queued: a paced packet's pieces are never
+        // overtaken by a later reply, which waits until they are all out.
+        client.writes.push_back(std::move(write));
     }
 }
 
 void GameTestServer::writeDue(size_t index, Clock::time_point now) {
-    Client& client = *m_vClients[index];
+    Client& client = *find(index);
     while (client.fd >= 0 && !client.writes.empty()) {
         Write& write = client.writes.front();
         if (write.sent == 0 && write.due > now) {
@@ -508,7 +564,7 @@ void GameTestServer::writeDue(size_t index, Clock::time_point now) {
 }
 
 void GameTestServer::closeLink(size_t index) {
-    Client& client = *m_vClients[index];
+    Client& client = *find(index);
     if (client.fd < 0) {
         return;
     }

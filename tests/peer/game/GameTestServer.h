@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,6 +61,11 @@ class GameTestServer {
     // still waiting are dropped); pushes and raw bytes from the test still go out.
     void setSilent(bool silent);
     bool isSilent() const;
+    // A slow reader: the kernel receive buffer of links accepted from now on (0 leaves the
+    // system's), and how much each link reads at a time and how often (bytes 0 stops
+    // reading; everyMs 0 reads whenever data waits). By default it reads all, at once.
+    void setReceiveBuffer(int bytes);
+    void setReadPace(size_t bytes, int everyMs);
 
     // Sends to one client now (after the reply's delay); unset serials are -1. False when
     // there is no such open link.
@@ -71,6 +77,9 @@ class GameTestServer {
     // Links accepted so far, and those still open.
     size_t clientCount() const;
     size_t openClientCount() const;
+    // Links the server still holds state for: the open ones (a closed one is dropped
+    // when the server's thread next wakes).
+    size_t keptLinkCount() const;
     bool waitForClients(size_t count, int timeoutMs) const;
     // Waits until the link is closed, by either side.
     bool waitForClosed(size_t client, int timeoutMs) const;
@@ -105,9 +114,11 @@ class GameTestServer {
         int32_t lastSession = 0;
         GamePacketReader reader;
         GamePacketWriter writer;
-        std::vector<Write> writes;  // by due time; one in progress stays first
+        std::vector<Write> writes;  // in the order queued; each waits for its due time
+        Clock::time_point nextRead{};
     };
 
+    Client* find(size_t index) const;
     void run();
     void acceptClients();
     void readClient(size_t index);
@@ -128,13 +139,18 @@ class GameTestServer {
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cvChanged;
-    std::vector<std::unique_ptr<Client>> m_vClients;
+    // The open links by their number (the order they were accepted); closed ones are dropped.
+    std::map<size_t, std::unique_ptr<Client>> m_mClients;
+    size_t m_uAccepted = 0;
     std::map<std::pair<signed char, signed char>, std::vector<GameTestReply>> m_mScript;
     Handler m_fnHandler;
     bool m_bAnswerHeartbeat = true;
     std::optional<int32_t> m_oSession;
     bool m_bSilent = false;
     bool m_bKeepRecords = true;
+    int m_nReceiveBuffer = 0;
+    size_t m_uReadBytes = SIZE_MAX;
+    int m_nReadEveryMs = 0;
     std::vector<GameTestMessage> m_vQueue;
     std::vector<GameTestMessage> m_vMessages;
     std::vector<GameTestPacket> m_vPackets;

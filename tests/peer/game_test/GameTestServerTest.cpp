@@ -377,6 +377,62 @@ TEST_F(GameTestServerTest, ServesSeveralClientsEachOnItsOwnLink) {
     EXPECT_EQ(second.read(2), (Bytes{9, 9}));
 }
 
+TEST_F(GameTestServerTest, WritesToOneLinkLeaveWholeInTheOrderQueued) {
+    ACCOUNT_AccountActiveOk ok;
+    GameTestReply paced = GameTestReply::of(ok);
+    paced.chunkBytes = 4;
+    paced.chunkDelayMs = 15;
+    m_server.script(10, 91, paced);
+    MAIL_SendMailResult second;
+    m_server.script(38, 5, GameTestReply::of(second));
+
+    RawClient client(m_server.port());
+    SYSTEM_ShakeHands beat;
+    MAIL_SendMail other;
+    // The paced reply's pieces are still on their way when the other two are queued.
+    Bytes requests = packetOf({activation("x")}, 0, 1);
+    const Bytes more = packetOf({GamePacketWriter::messageBytes(other)}, 0, 2);
+    const Bytes heartbeat = packetOf({GamePacketWriter::messageBytes(beat)}, 0, 3);
+    requests.insert(requests.end(), more.begin(), more.end());
+    requests.insert(requests.end(), heartbeat.begin(), heartbeat.end());
+    client.send(requests);
+
+    const size_t secondBytes = packetOf({GamePacketWriter::messageBytes(second)}, 0, 2).size();
+    const Bytes got = client.read(27 + secondBytes + 22);
+    ASSERT_EQ(got.size(), 27 + secondBytes + 22);
+    GamePacketReader reader;
+    reader.feed(got.data(), got.size());
+    const int32_t serials[] = {1, 2, 3};
+    for (int32_t serial : serials) {
+        GameTestPacket packet;
+        ASSERT_EQ(reader.next(packet), GamePacketReader::Result::Packet) << reader.error();
+        EXPECT_EQ(packet.serial, serial);
+    }
+    EXPECT_TRUE(client.read(1, 50).empty());
+}
+
+TEST_F(GameTestServerTest, ClosedLinksAreDroppedAndTheirNumbersNotReused) {
+    for (int i = 0; i < 20; ++i) {
+        RawClient client(m_server.port());
+        ASSERT_TRUE(m_server.waitForClients(static_cast<size_t>(i) + 1, kWaitMs));
+    }
+    RawClient last(m_server.port());
+    ASSERT_TRUE(m_server.waitForClients(21, kWaitMs));
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(m_server.waitForClosed(static_cast<size_t>(i), kWaitMs));
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (m_server.keptLinkCount() > 1 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(m_server.keptLinkCount(), 1u);
+    EXPECT_EQ(m_server.clientCount(), 21u);
+    EXPECT_EQ(m_server.openClientCount(), 1u);
+    EXPECT_FALSE(m_server.sendRaw(3, {1}));
+    EXPECT_TRUE(m_server.sendRaw(20, {7}));
+    EXPECT_EQ(last.read(1), (Bytes{7}));
+}
+
 TEST_F(GameTestServerTest, HandlerGoesBeforeTheScriptAndRecordsCanBeTurnedOff) {
     ACCOUNT_AccountActiveOk ok;
     m_server.script(10, 91, GameTestReply::of(ok));

@@ -315,6 +315,47 @@ TEST_F(ResRequestTest, ThirdFailedExchangeShowsTheNoticeAndFailsItsNames) {
     EXPECT_EQ(newPosts().size(), 3u);
 }
 
+TEST_F(ResRequestTest, UnusableRepliesCountAsFailuresAndReachTheNotice) {
+    const Fault faults[] = {Fault::NotGzip, Fault::LengthPastEnd};
+    int index = 0;
+    for (Fault fault : faults) {
+        SCOPED_TRACE(index);
+        if (index++ > 0) resetManager();
+        recorder()->calls.clear();
+        startReady();
+        const std::string name = "g/" + std::to_string(index) + ".txt";
+        serve(name, "body");
+        server().failFiles(fault, 3);
+        registerFile(name);
+        frame();
+        // One delivery at a time, whichever frame carries the first.
+        for (int i = 0; i < 2 && mgr()->getFailCount() < 1; ++i) settle();
+        EXPECT_EQ(mgr()->getFailCount(), 1);
+        for (int i = 0; i < 3 && NotifyManager::shareNotifyManager()->getNotifyMsgCount() == 0; ++i) settle();
+        EXPECT_EQ(NotifyManager::shareNotifyManager()->getNotifyMsgCount(), 1u);
+        EXPECT_EQ(newPosts().size(), 3u);
+        frame();
+        ASSERT_EQ(recorder()->calls.size(), 1u);
+        EXPECT_EQ(recorder()->calls[0].full, "<null>");
+    }
+}
+
+TEST_F(ResRequestTest, AFailedNameCompletesEveryRequestWaitingForIt) {
+    startReady();
+    registerFile("w/gone.txt", 1);
+    registerFile("w/gone.txt", 2);
+    frame();
+    for (int i = 0; i < qorNetResMgr::kMaxFileAttempts; ++i) settle();
+    frames(4);
+    for (int i = 0; i < 3; ++i) settle();
+    EXPECT_EQ(newPosts().size(), static_cast<size_t>(qorNetResMgr::kMaxFileAttempts));
+    ASSERT_EQ(recorder()->calls.size(), 2u);
+    for (const Recorder::Call& call : recorder()->calls) {
+        EXPECT_EQ(call.full, "<null>");
+        EXPECT_EQ(call.path, "w/gone.txt");
+    }
+}
+
 TEST_F(ResRequestTest, DnsAndFileFailuresShareOneCounter) {
     writeCache(kDnsName, dnsDocument());
     writeCache(kListName, "");

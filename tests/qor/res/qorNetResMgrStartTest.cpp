@@ -305,8 +305,9 @@ TEST_F(ResStartTest, SuccessResetsTheFailureCounter) {
     server().failFiles(Fault::Status500, 2);
     registerFile("a.txt");
     frame();
-    settle();
-    settle();
+    // The first answer may already come with that frame: wait for the second
+    // failure, one delivery at a time, whichever frame carries the first.
+    for (int i = 0; i < 3 && mgr()->getFailCount() < 2; ++i) settle();
     EXPECT_EQ(mgr()->getFailCount(), 2);
     settle();
     EXPECT_EQ(mgr()->getFailCount(), 0);

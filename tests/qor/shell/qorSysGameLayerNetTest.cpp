@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "ACCOUNT.h"
@@ -11,6 +12,9 @@
 #include "ShellFixture.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
+#include "qor/base/CQNotifyMsg.h"
+#include "qor/base/ErrShowLayer.h"
+#include "qor/base/MessageNotify.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/loagin/CQDataServerList.h"
 
@@ -111,3 +115,103 @@ TEST_F(RootTickNetTest, ReLoginConnectsFromTheReconnectRecordAndSendsTheRoleReLo
     CQDataGlobal::sharedData()->setLastPlayerName("");
     CQDataGlobal::sharedData()->setChannel("");
 }
+
+namespace {
+
+// A lost link on an established connection, taken to the login screen by either
+// road: straight (no usable server entry) or through the lost-connection box.
+struct LoginRoad {
+    const char* name;
+    bool throughTheBox;
+    bool serverStops;  // right after the road, before the login screen connects
+};
+
+class LinkLossToLoginTest : public RootTickNetTest, public ::testing::WithParamInterface<LoginRoad> {
+  protected:
+    void SetUp() override {
+        RootTickNetTest::SetUp();
+        director()->setRenderingEnabled(false);  // only the ticks matter here
+    }
+    void TearDown() override {
+        qorSharedData::sharedData()->getReConnect()->setIsConnectAreadySuccess(false);
+        RootTickNetTest::TearDown();
+    }
+    // Frames (with the real socket catching up) until the condition holds.
+    bool framesUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Frames that give a connection left behind its chances to reconnect.
+    void settleFrames() {
+        for (int i = 0; i < 30; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    // Boxes with this text, shown by the root layer or still queued.
+    int boxesWith(const std::string& text) const {
+        int count = 0;
+        for (engine::Node* child : root()->getChildren()) {
+            ErrShowLayer* errShow = dynamic_cast<ErrShowLayer*>(child);
+            if (errShow != nullptr && errShow->getNotifyMsgBox() != nullptr) {
+                count += errShow->getNotifyMsgBox()->getMsg() == text ? 1 : 0;
+            }
+        }
+        while (CQNotifyMsg* box = NotifyManager::shareNotifyManager()->popNotifyMsgBox()) {
+            count += box->getMsg() == text ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_P(LinkLossToLoginTest, TheGameConnectionClosesAndOnlyTheLoginScreensOwnRemains) {
+    const LoginRoad& road = GetParam();
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    qorReConnect* reConnect = qorSharedData::sharedData()->getReConnect();
+    net->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
+    ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
+    ASSERT_TRUE(reConnect->getIsConnectAreadySuccess());
+    CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
+    if (road.throughTheBox) {
+        CQDataServerList* server = CQDataServerList::create();
+        server->setServerState(5);
+        CQDataGlobal::sharedData()->setCurrentServerList(server);
+        reConnect->setReconnectTimes(4);
+    }
+    m_tServer.closeClient(0);
+    if (road.throughTheBox) {
+        ASSERT_TRUE(framesUntil([] { return qorSharedData::sharedData()->getIsServerOnGoing(); }));
+        root()->onServerOngoingClose(0);
+    } else {
+        ASSERT_TRUE(framesUntil([&] { return !order().empty() && order().back() == "CQLoginLayer"; }));
+    }
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+    EXPECT_EQ(net->getNetSocketConnection(), nullptr);
+    if (road.serverStops) {
+        m_tServer.stop();
+        settleFrames();
+        EXPECT_EQ(boxesWith(MessageNotify::GetNotifyString(0)), 0);
+        return;
+    }
+    settleFrames();
+    EXPECT_EQ(m_tServer.clientCount(), 1u);  // nothing reconnected behind the login screen
+    // The login screen opens its own.
+    net->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
+    ASSERT_TRUE(m_tServer.waitForClients(2, 2000));
+    settleFrames();
+    EXPECT_EQ(m_tServer.clientCount(), 2u);
+    EXPECT_EQ(m_tServer.openClientCount(), 1u);
+    EXPECT_EQ(boxesWith(MessageNotify::GetNotifyString(0)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LinkLossToLoginTest,
+                         ::testing::Values(LoginRoad{"Straight", false, false},
+                                           LoginRoad{"StraightServerGone", false, true},
+                                           LoginRoad{"ThroughTheBox", true, false},
+                                           LoginRoad{"ThroughTheBoxServerGone", true, true}),
+                         [](const ::testing::TestParamInfo<LoginRoad>& info) { return info.param.name; });
