@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libdeflate-dev libcjson-dev libcurl4-openssl-dev libpng-dev libfreetype-dev libpixman-1-dev
+  zlib1g-dev libdeflate-dev libcjson-dev libcurl4-openssl-dev libssl-dev libpng-dev libfreetype-dev libpixman-1-dev
   fonts-wqy-microhei openjdk-17-jdk-headless
 )
 

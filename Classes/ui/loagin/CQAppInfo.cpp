@@ -2,6 +2,11 @@
 
 #include "qor/base/qorSetting.h"
 
-CQAppInfo::CQAppInfo()
-    : m_strVersionInfo(qorSetting::sharedQorSetting()->getValue("release")),
-      m_strDns(qorSetting::sharedQorSetting()->getValue("releasedns")) {}
+CQAppInfo::CQAppInfo() {
+    readFrom(*qorSetting::sharedQorSetting());
+}
+
+void CQAppInfo::readFrom(const qorSetting& settings) {
+    m_strVersionInfo = settings.getValue("release");
+    m_strDns = settings.getValue("releasedns");
+}

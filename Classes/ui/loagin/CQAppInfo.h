@@ -4,11 +4,16 @@
 
 #include <string>
 
+class qorSetting;
+
 class CQAppInfo {
   public:
-    // Reads the settings "release" and "releasedns" ("" when absent).
+    // Reads the shared settings "release" and "releasedns" ("" when absent).
     CQAppInfo();
     virtual ~CQAppInfo() = default;
+
+    // Takes both values again from the given settings.
+    void readFrom(const qorSetting& settings);
 
     virtual const std::string& getVersionInfo() const { return m_strVersionInfo; }
     virtual void setVersionInfo(const std::string& info) { m_strVersionInfo = info; }

@@ -66,6 +66,27 @@ bool sendAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" becomes its byte; everything else, "+" too, stays.
+std::string percentDecoded(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string HttpTestRequest::path() const {
@@ -78,6 +99,28 @@ std::string HttpTestRequest::header(const std::string& name) const {
         if (lower(h.first) == wanted) {
             return h.second;
         }
+    }
+    return "";
+}
+
+std::string HttpTestRequest::query(const std::string& name) const {
+    const size_t mark = target.find('?');
+    if (mark == std::string::npos) {
+        return "";
+    }
+    const std::string text = target.substr(mark + 1);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string pair = text.substr(start, end - start);
+        const size_t equals = pair.find('=');
+        if (pair.substr(0, equals) == name) {
+            return equals == std::string::npos ? "" : percentDecoded(pair.substr(equals + 1));
+        }
+        start = end + 1;
     }
     return "";
 }

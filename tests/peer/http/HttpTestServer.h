@@ -28,6 +28,8 @@ struct HttpTestRequest {
     std::string path() const;
     // First header of that name (case-blind), or "".
     std::string header(const std::string& name) const;
+    // The percent-decoded value of the first query parameter of that name, or "".
+    std::string query(const std::string& name) const;
 };
 
 struct HttpTestReply {

@@ -1,0 +1,7 @@
+#include "ui/loagin/CQDispatchServer.h"
+
+CQDispatchServer* CQDispatchServer::create() {
+    CQDispatchServer* server = new CQDispatchServer();
+    server->autorelease();
+    return server;
+}
