@@ -1,7 +1,11 @@
 #include "Host.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +29,31 @@
 #include "platform/NativeEntry.h"
 
 std::atomic<bool> Host::s_bStop(false);
+int Host::s_aWakePipe[2] = {-1, -1};
+
+void Host::requestStop() {
+    s_bStop = true;
+    if (s_aWakePipe[1] >= 0) {
+        const char byte = 1;
+        ssize_t written = ::write(s_aWakePipe[1], &byte, 1);
+        (void)written;  // a full pipe already wakes the waiter
+    }
+}
+
+void Host::waitUntil(std::chrono::steady_clock::time_point deadline) {
+    if (s_aWakePipe[0] < 0) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    while (!s_bStop) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
+        pollfd wake{s_aWakePipe[0], POLLIN, 0};
+        // Waits of any length in bounded slices, so the timeout never overflows.
+        ::poll(&wake, 1, static_cast<int>(std::min<long long>(left, 1000)));
+    }
+}
 
 namespace {
 
@@ -108,6 +137,10 @@ bool Host::setUp() {
 }
 
 int Host::run() {
+    // The pipe a signal writes to, made before the first wait.
+    if (s_aWakePipe[0] < 0 && ::pipe2(s_aWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        s_aWakePipe[0] = s_aWakePipe[1] = -1;
+    }
     if (!setUp()) {
         return 1;
     }
@@ -126,7 +159,7 @@ int Host::run() {
         next += interval;
         const auto now = std::chrono::steady_clock::now();
         if (next > now) {
-            std::this_thread::sleep_until(next);
+            waitUntil(next);
         } else {
             next = now;
         }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <string>
 
 #include "HostOptions.h"
@@ -15,8 +16,9 @@ class Host {
 
     // 0 on a clean end; 1 when the setup failed.
     int run();
-    // From a signal handler: the loop ends after the current frame.
-    static void requestStop() { s_bStop = true; }
+    // From a signal handler: the loop ends after the current frame, and the
+    // wait for the next frame ends at once. Async-signal-safe.
+    static void requestStop();
     int framesRun() const { return m_nFrames; }
     // Fast runs, before time moves on: the game connection's waiting message is written and
     // a reply to what went out has time to arrive; HTTP transfers finish.
@@ -39,5 +41,9 @@ class Host {
     bool m_bLastFrameRasterised = false;
     const void* m_pSentOn = nullptr;  // the connection and packet serial last waited for
     int m_nSentSerial = -1;
+    // Waits until the deadline or a stop request, whichever comes first.
+    static void waitUntil(std::chrono::steady_clock::time_point deadline);
+
     static std::atomic<bool> s_bStop;
+    static int s_aWakePipe[2];  // written by requestStop, polled while waiting
 };

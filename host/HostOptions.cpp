@@ -1,17 +1,36 @@
 #include "HostOptions.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
-bool toInt(const std::string& text, int& value) {
+// A whole number within [low, high], with nothing after it.
+bool toInt(const std::string& text, long low, long high, int& value) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long parsed = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || parsed < -1 || parsed > 100000000L) return false;
+    if (*end != '\0' || errno != 0 || parsed < low || parsed > high) return false;
     value = static_cast<int>(parsed);
     return true;
 }
+
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// The frame numbers and counts a run can take.
+constexpr long kMaxFrames = 100000000L;
 
 }  // namespace
 
@@ -19,16 +38,18 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
     struct IntOption {
         const char* name;
         int* value;
+        long low;
+        long high;
     };
     const IntOption intOptions[] = {
-        {"--width", &width},
-        {"--height", &height},
-        {"--frames", &frames},
-        {"--video-frames", &videoFrames},
-        {"--png-every", &pngEvery},
-        {"--background-at", &backgroundAt},
-        {"--foreground-at", &foregroundAt},
-        {"--lose-context-at", &loseContextAt},
+        {"--width", &width, 1, kMaxSide},
+        {"--height", &height, 1, kMaxSide},
+        {"--frames", &frames, 0, kMaxFrames},
+        {"--video-frames", &videoFrames, 0, kMaxFrames},
+        {"--png-every", &pngEvery, 0, kMaxFrames},
+        {"--background-at", &backgroundAt, 0, kMaxFrames},
+        {"--foreground-at", &foregroundAt, 0, kMaxFrames},
+        {"--lose-context-at", &loseContextAt, 0, kMaxFrames},
     };
     struct TextOption {
         const char* name;
@@ -38,6 +59,13 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         {"--writable", &writablePath}, {"--resources", &resourcePath}, {"--uuid", &uuid},
         {"--old-udid", &oldUdid},      {"--mac", &macAddress},         {"--keyboard-text", &keyboardText},
         {"--plugins", &plugins},       {"--channel-id", &channelId},   {"--png", &pngPath},
+    };
+    auto takesValue = [&](const std::string& arg) {
+        for (const IntOption& option : intOptions)
+            if (arg == option.name) return true;
+        for (const TextOption& option : textOptions)
+            if (arg == option.name) return true;
+        return arg == "--fps" || arg == "--option";
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -53,57 +81,59 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             rasterEveryFrame = true;
             continue;
         }
+        if (!takesValue(arg)) {
+            error = "unknown option " + arg;
+            return false;
+        }
         if (i + 1 >= argc) {
             error = "missing value for " + arg;
             return false;
         }
-        const std::string value = argv[i + 1];
-        bool known = false;
+        const std::string value = argv[++i];
+        bool done = false;
         for (const IntOption& option : intOptions) {
-            if (arg == option.name) {
-                if (!toInt(value, *option.value)) {
-                    error = "bad number for " + arg + ": " + value;
-                    return false;
-                }
-                known = true;
+            if (arg != option.name) continue;
+            if (!toInt(value, option.low, option.high, *option.value)) {
+                error = arg + " wants a whole number from " + std::to_string(option.low) + " to " +
+                        std::to_string(option.high) + ": " + value;
+                return false;
             }
+            done = true;
         }
         for (const TextOption& option : textOptions) {
-            if (arg == option.name) {
-                *option.value = value;
-                known = true;
-            }
+            if (arg != option.name) continue;
+            *option.value = value;
+            done = true;
         }
+        if (done) continue;
         if (arg == "--fps") {
             char* end = nullptr;
             fps = std::strtod(value.c_str(), &end);
-            known = !value.empty() && *end == '\0' && fps > 0 && fps <= 1000;
-            if (!known) {
-                error = "bad frame rate: " + value;
+            // From one frame a minute to a thousand a second.
+            if (value.empty() || *end != '\0' || !std::isfinite(fps) || fps < kMinFps || fps > kMaxFps) {
+                error = "--fps wants a frame rate from one a minute (" + std::to_string(kMinFps) + ") to " +
+                        std::to_string(int(kMaxFps)) + ": " + value;
                 return false;
             }
-        }
-        if (arg == "--option") {
+        } else {  // --option
             size_t equals = value.find('=');
             if (equals == std::string::npos || equals == 0) {
                 error = "--option wants key=value: " + value;
                 return false;
             }
             gameOptions.emplace_back(value.substr(0, equals), value.substr(equals + 1));
-            known = true;
         }
-        if (!known) {
-            error = "unknown option " + arg;
-            return false;
-        }
-        ++i;
-    }
-    if (width <= 0 || height <= 0) {
-        error = "the frame size must be positive";
-        return false;
     }
     if (plugins != "none" && plugins != "one-payment" && plugins != "two-payment" && plugins != "no-user") {
-        error = "unknown plug-in set " + plugins;
+        error = "--plugins wants none, one-payment, two-payment or no-user: " + plugins;
+        return false;
+    }
+    if (!writablePath.empty() && exists(writablePath) && !isFolder(writablePath)) {
+        error = "--writable is not a folder: " + writablePath;
+        return false;
+    }
+    if (!resourcePath.empty() && !isFolder(resourcePath)) {
+        error = "--resources is not a folder: " + resourcePath;
         return false;
     }
     return true;
@@ -134,17 +164,20 @@ std::string HostOptions::usage() {
     return "usage: tovra_host [options]\n"
            "Runs the game core headless at a fixed frame rate until a signal (Ctrl-C), the game's\n"
            "exit or the frame count. scripts/run.sh without arguments runs 300 frames (5 s).\n"
-           "  --width W --height H     surface size in pixels (960 x 640)\n"
+           "Every option applies to a real run; a value out of its range is refused (exit status 2).\n"
+           "  --width W --height H     surface size in pixels, 1 to 8192 (960 x 640)\n"
            "  --frames N               stop after N frames (0: run until stopped)\n"
-           "  --fps F                  frames per second (60)\n"
-           "  --writable DIR           the writable folder, created if missing\n"
+           "  --fps F                  frames per second, 1/60 (one a minute) to 1000 (60)\n"
+           "  --writable DIR           the writable folder, created if missing; not a file\n"
            "                           ($XDG_DATA_HOME/tovra or ~/.local/share/tovra)\n"
-           "  --resources DIR          the resource root (the project's Resources/)\n"
+           "  --resources DIR          the resource root, an existing folder (the project's Resources/)\n"
            "  --uuid ID --old-udid ID --mac ADDR   device identifiers\n"
            "  --option KEY=VALUE       a game option of the option store (repeatable)\n"
            "  --video-frames N         the intro video ends by itself after N frames (120)\n"
-           "  --keyboard-text TEXT     typed (and ended with a return) whenever the keyboard opens\n"
-           "  --plugins SET            channel plug-ins: none, one-payment, two-payment, no-user\n"
+           "  --keyboard-text TEXT     what the player types (ended with a return) whenever the soft\n"
+           "                           keyboard opens\n"
+           "  --plugins SET            the channel plug-ins the local channel framework loads:\n"
+           "                           none, one-payment (default), two-payment, no-user\n"
            "  --channel-id ID          the channel id the framework reports (000000)\n"
            "  --png PATH               save the last frame as a PNG\n"
            "  --png-every N            also save every N-th frame as PATH-<frame>.png\n"
@@ -159,6 +192,7 @@ std::string HostOptions::usage() {
            "  --foreground-at N        come back to the foreground at frame N\n"
            "  --lose-context-at N      lose the GL context at frame N and initialise the renderer again\n"
            "  --help                   this text\n"
+           "Frame counts and frame numbers are whole numbers from 0 to 100000000.\n"
            "Environment: CORE_FONT_FILE names the TrueType font every label is drawn with\n"
            "(/usr/share/fonts/truetype/wqy/wqy-microhei.ttc by default).\n";
 }

@@ -39,4 +39,9 @@ struct HostOptions {
     // Fills the defaults that depend on the environment.
     void applyDefaults();
     static std::string usage();
+
+    // The largest surface side, and the frame rates a run takes.
+    static constexpr long kMaxSide = 8192;
+    static constexpr double kMinFps = 1.0 / 60.0;
+    static constexpr double kMaxFps = 1000.0;
 };

@@ -46,3 +46,14 @@ if(TARGET game_test_server)
   target_include_directories(host_fast_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(host_fast_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endif()
+
+# A signal ends the wait for the next frame at once: at one frame every 50 s, a SIGINT after 1 s
+# stops the run long before the next frame would come.
+set(host_slow_dir ${CMAKE_CURRENT_BINARY_DIR}/host_slow)
+add_test(NAME host_signal_ends_a_long_frame_wait
+  COMMAND sh -c "rm -rf '${host_slow_dir}' && timeout --preserve-status -s INT 1 '$<TARGET_FILE:tovra_host>' --fps 0.02 --frames 0 --writable '${host_slow_dir}/data'")
+set_tests_properties(host_signal_ends_a_long_frame_wait PROPERTIES TIMEOUT 20)
+
+# Refused values end the run with exit status 2 and a message naming the option.
+add_test(NAME host_refused_option_exits_2
+  COMMAND sh -c "'$<TARGET_FILE:tovra_host>' --width 9000 2>&1; test $? -eq 2 && '$<TARGET_FILE:tovra_host>' --width 9000 2>&1 | grep -q -- --width")

@@ -182,14 +182,40 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
     EXPECT_EQ(options.frames, 30);
     ASSERT_EQ(options.gameOptions.size(), 1u);
     EXPECT_EQ(options.gameOptions[0].second, "1");
+    // Every refused value names its option.
     struct Case {
         std::vector<const char*> args;
-    } bad[] = {{{"x", "--frames"}},           {{"x", "--frames", "ten"}}, {{"x", "--bogus", "1"}},
-               {{"x", "--plugins", "three"}}, {{"x", "--option", "=1"}},  {{"x", "--width", "0"}},
-               {{"x", "--fps", "60abc"}},     {{"x", "--fps", "0"}}};
+        const char* named;
+    } bad[] = {
+        {{"x", "--frames"}, "--frames"},
+        {{"x", "--frames", "ten"}, "--frames"},
+        {{"x", "--frames", "-1"}, "--frames"},
+        {{"x", "--bogus", "1"}, "--bogus"},
+        {{"x", "--frames", "3", "--bogus"}, "unknown option --bogus"},
+        {{"x", "--plugins", "three"}, "--plugins"},
+        {{"x", "--option", "=1"}, "--option"},
+        {{"x", "--width", "0"}, "--width"},
+        {{"x", "--width", "8193"}, "--width"},
+        {{"x", "--height", "100000000"}, "--height"},
+        {{"x", "--fps", "60abc"}, "--fps"},
+        {{"x", "--fps", "0"}, "--fps"},
+        {{"x", "--fps", "0.01"}, "--fps"},
+        {{"x", "--fps", "1001"}, "--fps"},
+        {{"x", "--fps", "nan"}, "--fps"},
+        {{"x", "--png-every", "-3"}, "--png-every"},
+        {{"x", "--background-at", "-1"}, "--background-at"},
+        {{"x", "--writable", "/proc/self/status"}, "--writable"},
+        {{"x", "--resources", "/no/such/folder"}, "--resources"},
+    };
     for (const Case& c : bad) {
         HostOptions parsed;
+        error.clear();
         EXPECT_FALSE(parsed.parse(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()), error))
-            << c.args[1];
+            << c.named;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
+    // The edges of the ranges are taken.
+    const char* edges[] = {"x", "--width", "8192", "--fps", "0.0166667", "--frames", "0", "--writable", "/tmp"};
+    HostOptions edge;
+    EXPECT_TRUE(edge.parse(9, const_cast<char**>(edges), error)) << error;
 }
