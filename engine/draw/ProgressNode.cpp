@@ -139,17 +139,13 @@ void ProgressNode::draw() {
     Color3 own = getDisplayedColor(), sc = m_pSprite->getColor();
     unsigned char o = static_cast<unsigned char>(getDisplayedOpacity() * m_pSprite->getOpacity() / 255);
     Texture* tex = m_pSprite->getTexture();
-    bool pre = tex->hasPremultipliedAlpha();
-    unsigned char rgb[3] = {static_cast<unsigned char>(own.r * sc.r / 255),
-                            static_cast<unsigned char>(own.g * sc.g / 255),
-                            static_cast<unsigned char>(own.b * sc.b / 255)};
-    if (pre) {
-        for (unsigned char& k : rgb) k = static_cast<unsigned char>(k * o / 255);
-    }
+    const QuadTint tint = QuadTint::of(
+        tex->hasPremultipliedAlpha(), static_cast<unsigned char>(own.r * sc.r / 255),
+        static_cast<unsigned char>(own.g * sc.g / 255), static_cast<unsigned char>(own.b * sc.b / 255), o);
     std::vector<QuadVertex> verts;
     for (const Point& f : poly) {
         QuadVertex v = mix(q, f);
-        v.r = rgb[0], v.g = rgb[1], v.b = rgb[2], v.a = o;
+        tint.paint(v);
         verts.push_back(v);
     }
     ShaderProgram* program = getShaderProgram();

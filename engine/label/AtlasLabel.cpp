@@ -106,18 +106,10 @@ void AtlasLabel::draw() {
     if (n == 0) return;
     Color3 c = getDisplayedColor();
     unsigned char o = getDisplayedOpacity();
-    bool pre = m_pAtlas->getTexture()->hasPremultipliedAlpha();
-    unsigned char r = pre ? static_cast<unsigned char>(c.r * o / 255) : c.r;
-    unsigned char g = pre ? static_cast<unsigned char>(c.g * o / 255) : c.g;
-    unsigned char b = pre ? static_cast<unsigned char>(c.b * o / 255) : c.b;
+    const QuadTint tint = QuadTint::of(m_pAtlas->getTexture()->hasPremultipliedAlpha(), c.r, c.g, c.b, o);
     Quad* quads = m_pAtlas->getQuads();
-    for (unsigned int i = 0; i < n; ++i) {
-        for (QuadVertex* v : {&quads[i].tl, &quads[i].bl, &quads[i].tr, &quads[i].br})
-            v->r = r, v->g = g, v->b = b, v->a = o;
-    }
-    BlendFunc blend =
-        pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
-    m_pAtlas->drawNumberOfQuads(n, blend, getShaderProgram());
+    for (unsigned int i = 0; i < n; ++i) tint.paint(quads[i]);
+    m_pAtlas->drawNumberOfQuads(n, tint.blend, getShaderProgram());
 }
 
 }  // namespace engine

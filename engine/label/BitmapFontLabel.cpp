@@ -124,15 +124,10 @@ void BitmapFontLabel::draw() {
     Texture* t = m_pFont->getTexture();
     Color3 c = getDisplayedColor();
     unsigned char o = getDisplayedOpacity();
-    bool pre = t->hasPremultipliedAlpha();
-    unsigned char r = pre ? static_cast<unsigned char>(c.r * o / 255) : c.r;
-    unsigned char g = pre ? static_cast<unsigned char>(c.g * o / 255) : c.g;
-    unsigned char b = pre ? static_cast<unsigned char>(c.b * o / 255) : c.b;
-    BlendFunc blend =
-        pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
+    const QuadTint tint = QuadTint::of(t->hasPremultipliedAlpha(), c.r, c.g, c.b, o);
     for (Quad& q : m_vQuads) {
-        for (QuadVertex* v : {&q.tl, &q.bl, &q.tr, &q.br}) v->r = r, v->g = g, v->b = b, v->a = o;
-        Sprite::drawTexturedQuad(q, t, blend, getShaderProgram());
+        tint.paint(q);
+        Sprite::drawTexturedQuad(q, t, tint.blend, getShaderProgram());
     }
 }
 

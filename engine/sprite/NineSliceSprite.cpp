@@ -91,12 +91,8 @@ void NineSliceSprite::draw() {
     float dyTop[4] = {0, top * ky, cs.height - bottom * ky, cs.height};  // from the top
     Color3 c = getDisplayedColor();
     unsigned char o = getDisplayedOpacity();
-    bool pre = m_pTexture->hasPremultipliedAlpha();
-    unsigned char r = pre ? static_cast<unsigned char>(c.r * o / 255) : c.r;
-    unsigned char g = pre ? static_cast<unsigned char>(c.g * o / 255) : c.g;
-    unsigned char b = pre ? static_cast<unsigned char>(c.b * o / 255) : c.b;
-    BlendFunc blend =
-        pre ? BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA} : BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
+    const QuadTint tint = QuadTint::of(m_pTexture->hasPremultipliedAlpha(), c.r, c.g, c.b, o);
+    const BlendFunc blend = tint.blend;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (dx[col + 1] <= dx[col] || dyTop[row + 1] <= dyTop[row]) continue;
@@ -110,7 +106,7 @@ void NineSliceSprite::draw() {
             q.bl.x = x0, q.bl.y = yBottom, q.bl.u = u0, q.bl.v = v1;
             q.tr.x = x1, q.tr.y = yTop, q.tr.u = u1, q.tr.v = v0;
             q.br.x = x1, q.br.y = yBottom, q.br.u = u1, q.br.v = v1;
-            for (QuadVertex* v : {&q.tl, &q.bl, &q.tr, &q.br}) v->r = r, v->g = g, v->b = b, v->a = o;
+            tint.paint(q);
             Sprite::drawTexturedQuad(q, m_pTexture, blend, getShaderProgram());
         }
     }

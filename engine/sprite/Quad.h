@@ -24,4 +24,24 @@ struct BlendFunc {
     gl::GLenum dst = gl::ONE_MINUS_SRC_ALPHA;
 };
 
+// The vertex colour and blend of a tinted, faded draw: a picture with
+// premultiplied alpha takes the opacity into its colour and blends with ONE,
+// a straight one keeps its colour and blends with its alpha.
+struct QuadTint {
+    unsigned char r, g, b, a;
+    BlendFunc blend;
+
+    static QuadTint of(bool premultiplied, unsigned char red, unsigned char green, unsigned char blue,
+                       unsigned char opacity) {
+        if (!premultiplied)
+            return QuadTint{red, green, blue, opacity, BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA}};
+        return QuadTint{static_cast<unsigned char>(red * opacity / 255),
+                        static_cast<unsigned char>(green * opacity / 255),
+                        static_cast<unsigned char>(blue * opacity / 255), opacity,
+                        BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA}};
+    }
+    void paint(QuadVertex& v) const { v.r = r, v.g = g, v.b = b, v.a = a; }
+    void paint(Quad& q) const { paint(q.tl), paint(q.bl), paint(q.tr), paint(q.br); }
+};
+
 }  // namespace engine

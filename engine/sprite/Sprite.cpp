@@ -100,10 +100,7 @@ void Sprite::setTexture(Texture* texture) {
         if (m_pTexture) m_pTexture->release();
         m_pTexture = texture;
     }
-    if (m_pTexture && !m_pTexture->hasPremultipliedAlpha())
-        m_tBlend = BlendFunc{gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA};
-    else
-        m_tBlend = BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA};
+    m_tBlend = QuadTint::of(!m_pTexture || m_pTexture->hasPremultipliedAlpha(), 255, 255, 255, 255).blend;
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -192,15 +189,7 @@ void Sprite::setFlipY(bool flip) {
 void Sprite::updateColors() {
     Color3 c = getDisplayedColor();
     unsigned char o = getDisplayedOpacity();
-    unsigned char r = c.r, g = c.g, b = c.b;
-    if (m_pTexture && m_pTexture->hasPremultipliedAlpha()) {
-        r = static_cast<unsigned char>(c.r * o / 255);
-        g = static_cast<unsigned char>(c.g * o / 255);
-        b = static_cast<unsigned char>(c.b * o / 255);
-    }
-    for (QuadVertex* v : {&m_tQuad.tl, &m_tQuad.bl, &m_tQuad.tr, &m_tQuad.br}) {
-        v->r = r, v->g = g, v->b = b, v->a = o;
-    }
+    QuadTint::of(m_pTexture && m_pTexture->hasPremultipliedAlpha(), c.r, c.g, c.b, o).paint(m_tQuad);
 }
 
 void Sprite::drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend,
