@@ -1,11 +1,45 @@
 // Writes the project's own animation resources into a resource folder:
 // the texture cache's default image "defaultnull_release.png" (transparent)
-// and the role figures under animate/.
+// the role figures and the flame behind the battle power under animate/.
 //   write_animation_sets <resource folder>
 #include <cstdio>
 #include <string>
 
 #include "support/sptAni/SptAniSetWriter.h"
+
+namespace {
+
+// The flame behind the battle power: a glowing base and five tongues over a
+// 153-point width, three frames of flicker in one looping animation. Its
+// outer rectangle is 60 points high in every frame (the tallest tongue).
+sptAni::AnimationSet flameFigure() {
+    sptAni::AnimationSet tSet;
+    sptAni::SetPart tPart;
+    tPart.name = "flame";
+    // The base, then tongues of 60, 50, 42, 34 and 26 points.
+    tPart.chunkSizes = {{153, 14}, {22, 60}, {22, 50}, {22, 42}, {22, 34}, {22, 26}};
+    tSet.parts = {tPart};
+    // Which tongue stands in each of the five places, per frame.
+    const int kTongues[3][5] = {{4, 2, 1, 3, 5}, {3, 1, 4, 2, 5}, {5, 3, 2, 1, 4}};
+    const int kHeights[6] = {14, 60, 50, 42, 34, 26};
+    for (const auto& vPlaces : kTongues) {
+        sptAni::Equip tEquip;
+        tEquip.name = "default";
+        tEquip.tiles.push_back(sptAni::Tile{0, 0, 0, -kHeights[0], false, false, 0, 0});
+        for (int nPlace = 0; nPlace < 5; ++nPlace) {
+            const int nChunk = vPlaces[nPlace];
+            tEquip.tiles.push_back(
+                sptAni::Tile{0, nChunk, 8 + nPlace * 30, -kHeights[nChunk], false, false, 0, short(1 + nPlace)});
+        }
+        sptAni::Frame tFrame;
+        tFrame.groups = {sptAni::Group{"flame", {tEquip}}};
+        tSet.description.frames.push_back(tFrame);
+    }
+    tSet.description.animations = {sptAni::Animation{"stand_left", {{0, 2}, {1, 2}, {2, 2}}}};
+    return tSet;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,6 +57,7 @@ int main(int argc, char** argv) {
         const std::string strFolder = strRoot + "/animate/" + tRole.name;
         bOk = bOk && !sptAni::writeSet(strFolder, tRole.name, sptAni::roleFigure(tRole.weapon)).empty();
     }
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
     if (!bOk) {
         std::fprintf(stderr, "cannot write into %s\n", strRoot.c_str());
         return 1;

@@ -1,0 +1,66 @@
+// The daily routine: the entries the login record names (recurring
+// activities with their opening level and texts), the entry whose
+// description is shown, and whether an entry opened at the role's level
+// since the routine screen was last opened.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Object.h"
+
+class KRoutineData : public engine::Object {
+  public:
+    // One routine entry; the list holds copies.
+    class ItemData {
+      public:
+        ItemData() = default;
+        ItemData(const ItemData&) = default;
+        ItemData& operator=(const ItemData&) = default;
+        virtual ~ItemData() = default;
+
+        virtual int getId() const { return m_nId; }
+        virtual void setId(int id) { m_nId = id; }
+        virtual std::string getName() const { return m_strName; }
+        virtual void setName(const std::string& name) { m_strName = name; }
+        virtual int getIconId() const { return m_nIconId; }
+        virtual void setIconId(int iconId) { m_nIconId = iconId; }
+        // The role level from which the entry is available.
+        virtual int getActiveLevel() const { return m_nActiveLevel; }
+        virtual void setActiveLevel(int level) { m_nActiveLevel = level; }
+        virtual std::string getTimeDes() const { return m_strTimeDes; }
+        virtual void setTimeDes(const std::string& text) { m_strTimeDes = text; }
+        virtual std::string getItemDes() const { return m_strItemDes; }
+        virtual void setItemDes(const std::string& text) { m_strItemDes = text; }
+        virtual std::string getAwardDes() const { return m_strAwardDes; }
+        virtual void setAwardDes(const std::string& text) { m_strAwardDes = text; }
+
+      private:
+        int m_nId = -1;
+        std::string m_strName;
+        int m_nIconId = 0;
+        int m_nActiveLevel = 0;
+        std::string m_strTimeDes;  // UTF-8, as the server sends them
+        std::string m_strItemDes;
+        std::string m_strAwardDes;
+    };
+
+    static KRoutineData* shareData();
+
+    ~KRoutineData() override = default;
+
+    // The list itself: changes made through it are the data's.
+    virtual std::vector<ItemData>& getItemDatas() { return m_vItems; }
+    virtual int getSelectedItemId() const { return m_nSelectedItemId; }
+    // Selects the entry of the id; an id no entry has changes nothing.
+    virtual void setSelectedItemId(int id);
+    virtual bool getNotifyFlag() const { return m_bNotifyFlag; }
+    virtual void setNotifyFlag(bool flag) { m_bNotifyFlag = flag; }
+
+  private:
+    KRoutineData() = default;
+
+    std::vector<ItemData> m_vItems;
+    int m_nSelectedItemId = -1;
+    bool m_bNotifyFlag = false;
+};

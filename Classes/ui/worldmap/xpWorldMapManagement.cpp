@@ -1,0 +1,6 @@
+#include "ui/worldmap/xpWorldMapManagement.h"
+
+xpWorldMapManagement* xpWorldMapManagement::sharedXpWorldMapManagement() {
+    static xpWorldMapManagement s_instance;
+    return &s_instance;
+}
