@@ -216,6 +216,13 @@ TEST_F(xpBattlePowerFontNodeTest, KeepsItsOwnCopyOfTheFontName) {
     ASSERT_EQ(columns(node), 5);
     frames(60 * 3);
     expectResting(node, "12345");
+
+    // A font that cannot be read gives a row without columns, which has nothing to wait for.
+    xpBattlePowerFontNode* none = xpBattlePowerFontNode::create(77, "ui/fnt_font/missing.fnt");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(columns(none), 0);
+    none->setNum(8);
+    EXPECT_TRUE(none->getMoveDone());
 }
 
 }  // namespace
