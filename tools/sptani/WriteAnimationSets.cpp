@@ -28,8 +28,8 @@ sptAni::AnimationSet flameFigure() {
         tEquip.tiles.push_back(sptAni::Tile{0, 0, 0, -kHeights[0], false, false, 0, 0});
         for (int nPlace = 0; nPlace < 5; ++nPlace) {
             const int nChunk = vPlaces[nPlace];
-            tEquip.tiles.push_back(
-                sptAni::Tile{0, nChunk, 8 + nPlace * 30, -kHeights[nChunk], false, false, 0, short(1 + nPlace)});
+            tEquip.tiles.push_back(sptAni::Tile{0, nChunk, 8 + nPlace * 30, -kHeights[nChunk], false, false,
+                                                0, short(1 + nPlace)});
         }
         sptAni::Frame tFrame;
         tFrame.groups = {sptAni::Group{"flame", {tEquip}}};

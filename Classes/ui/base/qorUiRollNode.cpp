@@ -49,7 +49,8 @@ void qorUiRollNode::runRollAction() {
         m_pMoveAction->release();
         m_pMoveAction = nullptr;
     }
-    const engine::Point end = horizontal ? engine::Point(-content.width, 0) : engine::Point(0, -content.height);
+    const engine::Point end =
+        horizontal ? engine::Point(-content.width, 0) : engine::Point(0, -content.height);
     m_pMoveAction = engine::MoveTo::create(m_fDuration, end);
     m_pMoveAction->retain();
     m_pRollNode->runAction(m_pMoveAction);

@@ -62,7 +62,8 @@ void xpBattlePowerFontNode::resetFontNode(int number) {
     for (int b = 0; b < length; ++b) {
         const std::string tail = text.substr(static_cast<size_t>(b));
         if (b >= existing) {
-            xpBattlePowerFontSingle* column = xpBattlePowerFontSingle::create(tail.c_str(), m_strFontFile.c_str());
+            xpBattlePowerFontSingle* column =
+                xpBattlePowerFontSingle::create(tail.c_str(), m_strFontFile.c_str());
             if (column == nullptr) {
                 break;  // the font cannot be read: no further columns
             }

@@ -46,6 +46,6 @@ class xpBattlePowerFontNode : public engine::Node {
     std::string m_strFontFile;
     bool m_bHasNumber;
     int m_nNumber;
-    engine::Array* m_pColumns;            // retained
+    engine::Array* m_pColumns;               // retained
     xpBattlePowerFontSingle* m_pLeadColumn;  // one of the columns, or null
 };

@@ -42,7 +42,9 @@ class qorUiDragLayerTest : public noticetest::NoticeFixture {
     static void begin(float x, float y) { engine::Surface::getInstance()->handleTouchesBegin(1, x, 640 - y); }
     static void move(float x, float y) { engine::Surface::getInstance()->handleTouchesMove(1, x, 640 - y); }
     static void end(float x, float y) { engine::Surface::getInstance()->handleTouchesEnd(1, x, 640 - y); }
-    static void cancel(float x, float y) { engine::Surface::getInstance()->handleTouchesCancel(1, x, 640 - y); }
+    static void cancel(float x, float y) {
+        engine::Surface::getInstance()->handleTouchesCancel(1, x, 640 - y);
+    }
 
     DragTarget m_tTarget;  // a plain member: the layers retain and release it
 };
@@ -95,7 +97,8 @@ TEST_F(qorUiDragLayerTest, MovesWithoutTargetOrCallbacks) {
         SEL_DragLayerFunc release;
     };
     const Case cases[] = {
-        {"no target", nullptr, draglayer_selector(&DragTarget::onClick), draglayer_selector(&DragTarget::onRelease)},
+        {"no target", nullptr, draglayer_selector(&DragTarget::onClick),
+         draglayer_selector(&DragTarget::onRelease)},
         {"no callbacks", &m_tTarget, nullptr, nullptr},
     };
     for (const Case& c : cases) {

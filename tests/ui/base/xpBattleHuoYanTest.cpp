@@ -62,8 +62,8 @@ TEST_F(xpBattleHuoYanTest, RisesWithThePowerInsideItsWindow) {
         int power;
         float y;
     };
-    const Case cases[] = {{0, -30}, {9999, -30}, {10000, -18}, {49999, -18}, {50000, -6},
-                          {99999, -6}, {100000, 0}, {250000, 0}, {-5, -30}};
+    const Case cases[] = {{0, -30},    {9999, -30}, {10000, -18}, {49999, -18}, {50000, -6},
+                          {99999, -6}, {100000, 0}, {250000, 0},  {-5, -30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.power);
         flame->setPower(c.power);
@@ -73,7 +73,8 @@ TEST_F(xpBattleHuoYanTest, RisesWithThePowerInsideItsWindow) {
         if (c.power == 0) savePicture("power_flame_0");
         if (c.power == 250000) savePicture("power_flame_250000");
         // Nothing outside the 153 x 60 window at (100, 100).
-        EXPECT_EQ(lit(0, 0, 960, 100) + lit(0, 160, 960, 480) + lit(0, 100, 100, 60) + lit(253, 100, 707, 60), 0);
+        EXPECT_EQ(lit(0, 0, 960, 100) + lit(0, 160, 960, 480) + lit(0, 100, 100, 60) + lit(253, 100, 707, 60),
+                  0);
         EXPECT_GT(lit(100, 100, 153, 60), 0);
     }
 }

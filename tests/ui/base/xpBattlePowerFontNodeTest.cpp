@@ -79,7 +79,8 @@ TEST_F(xpBattlePowerFontNodeTest, ColumnStacksTwoCopiesOfTheDigitsAndShowsZeroUn
     for (int i = 0; i < 20; ++i) {
         engine::Node* label = container->getChildByTag(i);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(std::string(dynamic_cast<engine::BitmapFontLabel*>(label)->getString()), std::to_string(i % 10));
+        EXPECT_EQ(std::string(dynamic_cast<engine::BitmapFontLabel*>(label)->getString()),
+                  std::to_string(i % 10));
         EXPECT_FLOAT_EQ(label->getPositionY(), y) << i;
         y = static_cast<float>(static_cast<int>(y + label->getContentSize().height + 5));
     }
@@ -169,8 +170,9 @@ TEST_F(xpBattlePowerFontNodeTest, LengthChangeAddsOrRemovesColumnsAndRollsThemAl
     frames(60 * 2);
     EXPECT_TRUE(node->getMoveDone());
     expectResting(node, "999");
-    EXPECT_FLOAT_EQ(node->getContentSize().width,
-                    column(node, 2)->getPositionX() + static_cast<int>(column(node, 2)->getContentSize().width));
+    EXPECT_FLOAT_EQ(
+        node->getContentSize().width,
+        column(node, 2)->getPositionX() + static_cast<int>(column(node, 2)->getContentSize().width));
 }
 
 TEST_F(xpBattlePowerFontNodeTest, TheCurrentNumberAgainChangesNothing) {
@@ -199,8 +201,7 @@ TEST_F(xpBattlePowerFontNodeTest, ColumnsDrawOnlyInsideTheirWindows) {
     frames(60 * 3);
     savePicture("battle_power_90517");
     EXPECT_EQ(litPixelsOutside(node), 0);
-    EXPECT_LT(countColourIn(kBlack, 100, 100,
-                            static_cast<int>(node->getContentSize().width),
+    EXPECT_LT(countColourIn(kBlack, 100, 100, static_cast<int>(node->getContentSize().width),
                             static_cast<int>(node->getContentSize().height)),
               static_cast<int>(node->getContentSize().width * node->getContentSize().height));
 }
