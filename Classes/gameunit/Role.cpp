@@ -1,5 +1,6 @@
 #include "gameunit/Role.h"
 
+#include "engine/base/Array.h"
 #include "gameunit/Task.h"
 
 namespace TOVRA {
@@ -20,6 +21,21 @@ void Role::setAcceptMainTask(Task* task) {
     if (task != nullptr) task->retain();
     if (s_pAcceptMainTask != nullptr) s_pAcceptMainTask->release();
     s_pAcceptMainTask = task;
+}
+
+void Role::replaceArray(engine::Array*& slot, engine::Array* array) {
+    if (array == slot) return;
+    if (array != nullptr) array->retain();
+    if (slot != nullptr) slot->release();
+    slot = array;
+}
+
+void Role::setBagItemList(engine::Array* items) {
+    replaceArray(m_pBagItemList, items);
+}
+
+void Role::setMercenaryList(engine::Array* mercenaries) {
+    replaceArray(m_pMercenaryList, mercenaries);
 }
 
 }  // namespace TOVRA

@@ -1,5 +1,12 @@
-// The one player role; so far its accepted main task and its current map.
+// The one player role; so far its identity (id, job, level), its bag and
+// mercenary lists, its accepted main task and its current map.
 #pragma once
+
+#include <cstdint>
+
+namespace engine {
+class Array;
+}
 
 namespace TOVRA {
 
@@ -13,6 +20,21 @@ class Role {
     static Task* getAcceptMainTask();
     // Retains the new task and releases the old one.
     static void setAcceptMainTask(Task* task);
+
+    int32_t getRoleId() const { return m_nRoleId; }
+    void setRoleId(int32_t roleId) { m_nRoleId = roleId; }
+    // 0, 4, 8 or 12.
+    signed char getJob() const { return m_cJob; }
+    void setJob(signed char job) { m_cJob = job; }
+    int16_t getLevel() const { return m_sLevel; }
+    void setLevel(int16_t level) { m_sLevel = level; }
+    // The bag's items (TOVRA::GameItem) and the mercenaries (xpYongBingDes) in
+    // arrival order; null until filled. The setters retain the new array and
+    // release the old one.
+    engine::Array* getBagItemList() const { return m_pBagItemList; }
+    void setBagItemList(engine::Array* items);
+    engine::Array* getMercenaryList() const { return m_pMercenaryList; }
+    void setMercenaryList(engine::Array* mercenaries);
 
     short getMapId() const { return m_sMapId; }
     void setMapId(short mapId) { m_sMapId = mapId; }
@@ -30,6 +52,13 @@ class Role {
   private:
     Role() = default;
 
+    static void replaceArray(engine::Array*& slot, engine::Array* array);
+
+    int32_t m_nRoleId = 0;
+    signed char m_cJob = 0;
+    int16_t m_sLevel = 0;
+    engine::Array* m_pBagItemList = nullptr;     // retained
+    engine::Array* m_pMercenaryList = nullptr;  // retained
     short m_sMapId = -1;
     float m_fPixelX = 0.0f;
     float m_fPixelY = 0.0f;
