@@ -60,6 +60,7 @@ const PictureRow kPictures[] = {
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng11.png", 16, 56, Look::Solid, {30, 20, 10, 200}, {0, 0, 0, 0}},
     {"ui/beibao/n_beibao02_03.png", 84, 84, Look::Panel, {55, 42, 30, 255}, {150, 120, 70, 255}},
+    {"ui/common/tmpman.png", 60, 120, Look::Solid, {90, 90, 110, 160}, {0, 0, 0, 0}},
     {"ui/kuang/ui_kuang27.png", 40, 40, Look::Ring, {90, 170, 240, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Disc, {240, 200, 40, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Disc, {90, 200, 255, 255}, {0, 0, 0, 0}},
