@@ -4,24 +4,32 @@
 #include "engine/base/Clock.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/touch/Touch.h"
 #include "qor/base/qorUtil.h"
+#include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KCocoUi.h"
 
 namespace {
 
-bool pointInContent(engine::Node* node, const engine::Point& worldPoint) {
-    engine::Point local = node->convertToNodeSpace(worldPoint);
-    const engine::Size& size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+// Cuts at the last byte found in the set; without one the whole text goes
+// to first (wholeToFirst) or to second.
+void cutAtLast(const std::string& text, const char* set, std::string& first, std::string& second,
+               bool wholeToFirst) {
+    first.clear();
+    second.clear();
+    size_t at = text.find_last_of(set);
+    if (at == std::string::npos) {
+        (wholeToFirst ? first : second) = text;
+        return;
+    }
+    first = text.substr(0, at);
+    second = text.substr(at + 1);
 }
 
 }  // namespace
 
 bool KUi::isWorldPointInNode(const engine::Point& worldPoint, engine::Node* node) {
-    if (node == nullptr || !node->isVisible() || !node->isRunning()) return false;
-    return pointInContent(node, worldPoint);
+    return node != nullptr && node->isRunning() && KCocoUi::isNodeTouched(worldPoint, node);
 }
 
 engine::MenuItem* KUi::getItemForTouch(engine::Array* items, engine::Touch* touch) {
@@ -30,17 +38,13 @@ engine::MenuItem* KUi::getItemForTouch(engine::Array* items, engine::Touch* touc
     for (unsigned int i = items->count(); i-- > 0;) {
         engine::MenuItem* item = dynamic_cast<engine::MenuItem*>(items->objectAtIndex(i));
         if (item == nullptr || !item->isEnabled() || !isVisible(item)) continue;
-        if (pointInContent(item, location)) return item;
+        if (KCocoUi::isNodeTouched(location, item)) return item;
     }
     return nullptr;
 }
 
 bool KUi::isVisible(engine::Node* node) {
-    for (engine::Node* n = node; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-        if (dynamic_cast<engine::Scene*>(n) != nullptr) return true;
-    }
-    return false;
+    return qorUiVirtualMenu::isVisible(node);
 }
 
 bool KUi::isParent(engine::Node* parent, engine::Node* node) {
@@ -147,25 +151,9 @@ void KUi::stripBlankChar(const std::string& text, std::string& out) {
 }
 
 void KUi::splitPathAndFileName(const std::string& path, std::string& folder, std::string& file) {
-    folder.clear();
-    file.clear();
-    size_t at = path.find_last_of("/\\");
-    if (at == std::string::npos) {
-        file = path;
-        return;
-    }
-    folder = path.substr(0, at);
-    file = path.substr(at + 1);
+    cutAtLast(path, "/\\", folder, file, false);
 }
 
 void KUi::splitFileName(const std::string& name, std::string& base, std::string& extension) {
-    base.clear();
-    extension.clear();
-    size_t at = name.find_last_of('.');
-    if (at == std::string::npos) {
-        base = name;
-        return;
-    }
-    base = name.substr(0, at);
-    extension = name.substr(at + 1);
+    cutAtLast(name, ".", base, extension, true);
 }
