@@ -166,6 +166,10 @@ TEST_F(KCocoUiTest, TagRulesAndLabelPrecedence) {
         {"static", R"({"type":"label","mapString":"-01","fntFile":"ui/n_fnt_font/anniu1.fnt"})", None, 0, -1, -1},
         {"static", R"({"type":"label","mapString":"","mapFile":"ui/digits_24x28.png"})", None, 0, -1, -1},
         {"static", R"({"type":"label","mapString":"0123","mapFile":"ui/missing.png"})", None, 0, -1, -1},
+        // 13 bytes on a picture 12 wide: an item width of 0.
+        {"static", R"({"type":"label","mapString":"0123456789:;<","mapFile":"ui/bar_end_12x30.png"})", None, 0, -1,
+         -1},
+        {"static", R"({"type":"label","mapString":"01","mapFile":"ui/bar_end_12x30.png"})", Atlas, -1, 12, 30},
         {"static", R"({"type":"label","mapString":"0123"})", None, 0, -1, -1},
         {"static", R"({"type":"label","fntFile":"ui/n_fnt_font/anniu1.fnt","text":"12"})", Bitmap, -1, -1, -1},
         {"static", R"({"type":"label","uiName":"x","fontSize":30,"text":"a"})", None, 0, -1, -1},

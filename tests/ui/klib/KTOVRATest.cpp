@@ -235,6 +235,9 @@ TEST_F(KTOVRATest, LooksSizesAndNotice) {
     EXPECT_EQ(size.height, 120);
     EXPECT_EQ(KTOVRA::getImageSize("ui/klib/none.png").width, 0);
     EXPECT_EQ(KTOVRA::getScreenSize().width, 960);
+    const qorFontSetting title = KTOVRA::getFontSetting(qorUtil::uta_rtStr(u8"佣兵技能学习").c_str(), "title");
+    EXPECT_EQ(title.getFontSize(), 24);
+    EXPECT_EQ(title.getFontColor().g, 228);
 
     struct Scale {
         float sx, sy, width, height, imageX, imageY;
