@@ -3,9 +3,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/Clock.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/touch/Touch.h"
-#include "qor/base/qorUtil.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KCocoUi.h"
 
@@ -64,7 +64,7 @@ int KUi::getTickMs() {
 }
 
 engine::Size KUi::getScreenSize() {
-    return qorUtil::getWinSize();
+    return engine::Director::getInstance()->getWinSize();
 }
 
 int KUi::getNodeCountInTree(engine::Node* root) {

@@ -32,6 +32,7 @@ public:
     // Time of day in milliseconds from the engine clock, wrapping in 32 bits;
     // for differences only.
     static int getTickMs();
+    // The engine's window size in points.
     static engine::Size getScreenSize();
     // Nodes of the tree, the root included; 0 for null.
     static int getNodeCountInTree(engine::Node* root);
