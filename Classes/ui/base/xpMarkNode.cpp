@@ -19,7 +19,8 @@ xpMarkNode* xpMarkNode::create(const DynArray<std::string>& lines, int32_t operI
 void xpMarkNode::initCommon() {
     const char* picture = "ui/kuang/ui_kuang27.png";
     engine::MenuItemSprite* button = CQCommonClass::createMenuItemForButton(
-        picture, picture, nullptr, nullptr, engine::ObjectCallback(this, &xpMarkNode::onClickDownItem), false, 0);
+        picture, picture, nullptr, nullptr, engine::ObjectCallback(this, &xpMarkNode::onClickDownItem), false,
+        0);
     if (button == nullptr) return;
     button->setAnchorPoint(engine::Point(0, 0));
     button->setPosition(0, 0);

@@ -8,7 +8,7 @@
 namespace KTOVRA {
 
 class CAnimateNode : public engine::Node {
-public:
+  public:
     // An empty node with the defaults (scale level 100, every flag off).
     static CAnimateNode* create();
 
@@ -31,14 +31,14 @@ public:
     virtual bool getIsSetParentVisible() const { return m_bIsSetParentVisible; }
     virtual void setIsSetParentVisible(bool set) { m_bIsSetParentVisible = set; }
 
-protected:
+  protected:
     CAnimateNode() = default;
 
     engine::Node* m_pCurrentChild = nullptr;  // a child: the temporary figure or the player
     // The outer rectangle of the animation's current frame, taken when its player is ready.
     engine::Rect m_tOuterRect;
 
-private:
+  private:
     int m_nScaleLevel = 100;
     bool m_bIsShowTempImage = false;
     bool m_bIsCorrectParentSize = false;

@@ -5,7 +5,7 @@
 namespace KTOVRA {
 
 class CD {
-public:
+  public:
     virtual ~CD() = default;
     // The server's cool-down values; now is the start.
     void initWithVal(int cdTime, unsigned char cdCold, int coldTime, int clearFeeUnit, int clearFee);
@@ -18,7 +18,7 @@ public:
     // The fee of every started step of the time left; 0 without a fee unit.
     int computeToken() const;
 
-private:
+  private:
     int m_nCdTime = 0;
     unsigned char m_cCdCold = 0;
     int m_nColdTime = 0;
@@ -29,14 +29,14 @@ private:
 };
 
 class CountDown {
-public:
+  public:
     virtual ~CountDown() = default;
     void initWithVal(int seconds);
     // As the cool-down, without a flag.
     void runtime();
     int getCurCountDown() const { return m_nCurCountDown; }
 
-private:
+  private:
     int m_nCurCountDown = 0;
     double m_dStartTime = 0;
     int m_nStartCountDown = 0;

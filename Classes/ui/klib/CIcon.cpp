@@ -18,8 +18,8 @@ CIcon* CIcon::create(int iconId, const char* background) {
         const char* path = qorNetResMgr::getIconPathById(iconId);
         const char* full = WUtil::GetAllFilePathInCache(path);  // before the registration
         const bool cached = full != nullptr && WUtil::IsFileExist(full);
-        qorNetResMgr::sharedResMgr()->upDateRes_register(path, icon, rescallfunc_selector(&CIcon::onIconDownloaded),
-                                                         0, 0);
+        qorNetResMgr::sharedResMgr()->upDateRes_register(
+            path, icon, rescallfunc_selector(&CIcon::onIconDownloaded), 0, 0);
         if (cached) icon->onIconDownloaded(full, path, 0);
     }
     return icon;

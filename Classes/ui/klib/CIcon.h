@@ -7,7 +7,7 @@
 namespace KTOVRA {
 
 class CIcon : public engine::Sprite {
-public:
+  public:
     // Null when the background does not load; a negative id shows the
     // background only and asks for nothing.
     static CIcon* create(int iconId, const char* background = nullptr);
@@ -23,7 +23,7 @@ public:
     // Cancels the pending download callbacks.
     void onExit() override;
 
-private:
+  private:
     engine::Sprite* m_pSpt = nullptr;  // a child
 };
 

@@ -12,8 +12,9 @@ namespace {
 
 // The background picture (or a copy of its texture) with the icon on it.
 engine::Sprite* slotWithIcon(engine::Sprite* like, const char* background, const char* iconFile) {
-    engine::Sprite* slot = like != nullptr ? engine::Sprite::createWithTexture(like->getTexture(), like->getTextureRect())
-                                           : engine::Sprite::create(background);
+    engine::Sprite* slot = like != nullptr
+                               ? engine::Sprite::createWithTexture(like->getTexture(), like->getTextureRect())
+                               : engine::Sprite::create(background);
     engine::Sprite* icon = iconFile != nullptr ? engine::Sprite::create(iconFile) : nullptr;
     if (slot == nullptr || icon == nullptr) return nullptr;
     slot->addChild(icon);

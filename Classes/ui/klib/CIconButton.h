@@ -8,9 +8,10 @@
 namespace KTOVRA {
 
 class CIconButton : public engine::MenuItemSprite {
-public:
+  public:
     // Null when a picture cannot be made.
-    static CIconButton* create(int iconId, const engine::ObjectCallback& callback, const char* background = nullptr);
+    static CIconButton* create(int iconId, const engine::ObjectCallback& callback,
+                               const char* background = nullptr);
     void onIconDownloaded(const char* fullPath, const char* path, int userData);
     // Cancels the pending download callbacks.
     void onExit() override;

@@ -12,7 +12,7 @@ class Sprite;
 namespace KTOVRA {
 
 class DownloadImage : public engine::Node {
-public:
+  public:
     // Anchor at the centre; the rectangle is copied. A negative scale means
     // the rectangle is given in displayed (scaled) units.
     static DownloadImage* create(int id, float scale, const engine::Rect* rect, bool grey);
@@ -35,7 +35,7 @@ public:
     virtual void setSpt(engine::Sprite* sprite) { m_pSpt = sprite; }
     virtual float getScale() const { return m_fScale; }
 
-private:
+  private:
     DownloadImage() = default;
 
     int m_nId = -1;

@@ -58,7 +58,8 @@ KSpineJson KCocoUi::createJsonWithFile(const char* path) {
 int KCocoUi::initNodeByJson(engine::Node* node, const KSpineJson& element) {
     if (node == nullptr || element.empty()) return k_gt_InsertBreakpoint(-1);
     node->setPosition(element.getItemFloat("x", 0), element.getItemFloat("y", 0));
-    node->setAnchorPoint(engine::Point(element.getItemFloat("anchorX", 0.5f), element.getItemFloat("anchorY", 0.5f)));
+    node->setAnchorPoint(
+        engine::Point(element.getItemFloat("anchorX", 0.5f), element.getItemFloat("anchorY", 0.5f)));
     float width = element.getItemFloat("width", 0);
     float height = element.getItemFloat("height", 0);
     if (width != 0 && height != 0) node->setContentSize(engine::Size(width, height));
@@ -85,7 +86,8 @@ engine::Node* KCocoUi::createSpriteByJson(const KSpineJson& element) {
     engine::Sprite* sprite = engine::Sprite::create(image);
     if (sprite == nullptr) return fail();
     const engine::Size& size = sprite->getContentSize();
-    if (has(element, "width") && size.width > 0) sprite->setScaleX(element.getItemFloat("width", 0) / size.width);
+    if (has(element, "width") && size.width > 0)
+        sprite->setScaleX(element.getItemFloat("width", 0) / size.width);
     if (has(element, "height") && size.height > 0) {
         sprite->setScaleY(element.getItemFloat("height", 0) / size.height);
     }
@@ -113,8 +115,9 @@ engine::Node* KCocoUi::createLabelAtlasByJson(const KSpineJson& element) {
     int itemWidth = static_cast<int>(picture->getContentSize().width / static_cast<float>(length));
     int itemHeight = static_cast<int>(picture->getContentSize().height);
     if (itemWidth <= 0 || itemHeight <= 0) return fail();
-    return finish(engine::AtlasLabel::create(map, mapFile, itemWidth, itemHeight, static_cast<unsigned char>(map[0])),
-                  element);
+    return finish(
+        engine::AtlasLabel::create(map, mapFile, itemWidth, itemHeight, static_cast<unsigned char>(map[0])),
+        element);
 }
 
 engine::Node* KCocoUi::createLabelBMFontByJson(const KSpineJson& element) {
@@ -161,8 +164,9 @@ engine::Node* KCocoUi::create9SpriteByJson(const KSpineJson& element) {
 
 engine::Node* KCocoUi::createQorMessageBoxBgByJson(const KSpineJson& element) {
     if (element.empty()) return fail();
-    return finish(qorUtil::createMessageBoxBg(element.getItemInt("width", 0), element.getItemInt("height", 0)),
-                  element);
+    return finish(
+        qorUtil::createMessageBoxBg(element.getItemInt("width", 0), element.getItemInt("height", 0)),
+        element);
 }
 
 engine::Node* KCocoUi::createNodeByJson(const KSpineJson& element) {
@@ -170,7 +174,8 @@ engine::Node* KCocoUi::createNodeByJson(const KSpineJson& element) {
     return finish(engine::Node::create(), element);
 }
 
-engine::Node* KCocoUi::createCQCButtonByJson(const KSpineJson& element, const engine::ObjectCallback& callback) {
+engine::Node* KCocoUi::createCQCButtonByJson(const KSpineJson& element,
+                                             const engine::ObjectCallback& callback) {
     const char* image = stringOf(element, "image");
     if (image == nullptr) return fail();
     const char* selected = element.getItemString("selectedImage", image);
@@ -180,18 +185,20 @@ engine::Node* KCocoUi::createCQCButtonByJson(const KSpineJson& element, const en
         const char* text = stringOf(element, "text");
         if (text == nullptr) return fail();
         std::string caption = qorUtil::atu_rtStr(text);
-        item = CQCommonClass::createMenuItemForButton(image, selected, disabled, caption.c_str(), fnt, callback, true,
-                                                      element.getItemInt("offsetY", 0), 2);
+        item = CQCommonClass::createMenuItemForButton(image, selected, disabled, caption.c_str(), fnt,
+                                                      callback, true, element.getItemInt("offsetY", 0), 2);
     } else if (const char* text = stringOf(element, "text")) {
-        item = CQCommonClass::createMenuItemForButton(image, selected, disabled, qorUtil::atu_rtStr(text), callback);
+        item = CQCommonClass::createMenuItemForButton(image, selected, disabled, qorUtil::atu_rtStr(text),
+                                                      callback);
     } else {
-        item = CQCommonClass::createMenuItemForButton(image, selected, disabled, stringOf(element, "textImage"),
-                                                      callback, true, 0);
+        item = CQCommonClass::createMenuItemForButton(image, selected, disabled,
+                                                      stringOf(element, "textImage"), callback, true, 0);
     }
     return finish(item, element);
 }
 
-engine::Node* KCocoUi::createQorRadioButton(const KSpineJson& element, const engine::ObjectCallback& callback) {
+engine::Node* KCocoUi::createQorRadioButton(const KSpineJson& element,
+                                            const engine::ObjectCallback& callback) {
     const char* image = stringOf(element, "image");
     if (image == nullptr) return fail();
     const char* selected = element.getItemString("selectedImage", image);
@@ -278,7 +285,8 @@ void KCocoUi::addChildrenOffset(engine::Node* node, const engine::Point& offset)
 
 void KCocoUi::drawNodeBox(engine::Node* node, int tag, bool recursive) {
     if (node == nullptr) return;
-    if (tag == -1 || (tag == 0 && (node->getTag() >> 24) > 0) || node->getTag() == tag) drawNodeBoxBase(node, 1);
+    if (tag == -1 || (tag == 0 && (node->getTag() >> 24) > 0) || node->getTag() == tag)
+        drawNodeBoxBase(node, 1);
     if (!recursive) return;
     std::vector<engine::Node*> children = node->getChildren();
     for (engine::Node* child : children) {
@@ -288,8 +296,8 @@ void KCocoUi::drawNodeBox(engine::Node* node, int tag, bool recursive) {
 
 void KCocoUi::drawNodeBoxBase(engine::Node* node, int radius) {
     if (node == nullptr || !node->isVisible() || node->getTag() == kBoxTag) return;
-    if (dynamic_cast<engine::Sprite*>(node) != nullptr || dynamic_cast<engine::SpriteBatch*>(node) != nullptr ||
-        dynamic_cast<engine::Menu*>(node) != nullptr) {
+    if (dynamic_cast<engine::Sprite*>(node) != nullptr ||
+        dynamic_cast<engine::SpriteBatch*>(node) != nullptr || dynamic_cast<engine::Menu*>(node) != nullptr) {
         return;
     }
     engine::DrawNode* box = dynamic_cast<engine::DrawNode*>(node->getChildByTag(kBoxTag));
@@ -309,8 +317,10 @@ void KCocoUi::drawNodeBoxBase(engine::Node* node, int radius) {
     const engine::Color4F red(1, 0, 0, 1);
     const engine::Point anchor = node->getAnchorPointInPoints();
     const float d = 4 * r;
-    box->drawSegment(engine::Point(anchor.x - d, anchor.y - d), engine::Point(anchor.x + d, anchor.y + d), r, red);
-    box->drawSegment(engine::Point(anchor.x - d, anchor.y + d), engine::Point(anchor.x + d, anchor.y - d), r, red);
+    box->drawSegment(engine::Point(anchor.x - d, anchor.y - d), engine::Point(anchor.x + d, anchor.y + d), r,
+                     red);
+    box->drawSegment(engine::Point(anchor.x - d, anchor.y + d), engine::Point(anchor.x + d, anchor.y - d), r,
+                     red);
 }
 
 // ---- KKKey -------------------------------------------------------------------------
@@ -379,14 +389,16 @@ void KCocoUi::KKAssit::attachNode(engine::Node* node) {
     while (top->getParent() != nullptr) top = top->getParent();
     if (top == m_pRoot) return;
     m_pRoot = top;
-    for (engine::Node* held : {static_cast<engine::Node*>(m_pDrawNode), static_cast<engine::Node*>(m_pLabel)}) {
+    for (engine::Node* held :
+         {static_cast<engine::Node*>(m_pDrawNode), static_cast<engine::Node*>(m_pLabel)}) {
         if (held == nullptr || held == top) continue;
         held->removeFromParentAndCleanup(false);
         top->addChild(held);
     }
 }
 
-void KCocoUi::KKAssit::rectIn(engine::Node* node, float& left, float& bottom, float& right, float& top) const {
+void KCocoUi::KKAssit::rectIn(engine::Node* node, float& left, float& bottom, float& right,
+                              float& top) const {
     engine::Point a = node->convertToNodeSpace(m_tPoint1);
     engine::Point b = node->convertToNodeSpace(m_tPoint2);
     left = a.x < b.x ? a.x : b.x;

@@ -18,7 +18,7 @@ class TtfLabel;
 class qorUiVirtualMenu;
 
 class KCocoUi {
-public:
+  public:
     // The outline node drawNodeBoxBase adds carries this tag.
     static constexpr int kBoxTag = static_cast<int>(0x80000000u);
 
@@ -37,8 +37,10 @@ public:
     static engine::Node* create9SpriteByJson(const KSpineJson& element);
     static engine::Node* createQorMessageBoxBgByJson(const KSpineJson& element);
     static engine::Node* createNodeByJson(const KSpineJson& element);
-    static engine::Node* createCQCButtonByJson(const KSpineJson& element, const engine::ObjectCallback& callback);
-    static engine::Node* createQorRadioButton(const KSpineJson& element, const engine::ObjectCallback& callback);
+    static engine::Node* createCQCButtonByJson(const KSpineJson& element,
+                                               const engine::ObjectCallback& callback);
+    static engine::Node* createQorRadioButton(const KSpineJson& element,
+                                              const engine::ObjectCallback& callback);
 
     // Insets of rx, ry (below 1: a quarter of the picture), stretched to
     // width x height (below 1: the picture's); null when the picture does not load.
@@ -63,20 +65,20 @@ public:
 
     // Key-state record of two tables of 256 bytes.
     class KKKey {
-    public:
+      public:
         KKKey();
         virtual ~KKKey() = default;
         unsigned char getKey(int code) const;
         virtual void update() {}
 
-    private:
+      private:
         unsigned char m_aKeys[256];
         unsigned char m_aLastKeys[256];
     };
 
     // Layout inspector: outlines and reports a rectangle given by two world points.
     class KKAssit {
-    public:
+      public:
         KKAssit() = default;
         virtual ~KKAssit();
         int initData(bool reset);
@@ -95,7 +97,7 @@ public:
         engine::TtfLabel* getLabel() const { return m_pLabel; }
         engine::Node* getRoot() const { return m_pRoot; }
 
-    private:
+      private:
         // left, bottom, right, top of the two points in the node's space.
         void rectIn(engine::Node* node, float& left, float& bottom, float& right, float& top) const;
 

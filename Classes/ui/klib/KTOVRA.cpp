@@ -89,7 +89,8 @@ bool isRequestFailed(AbstractData* msg, int mainType, int subType) {
 // ---- notice and screen ---------------------------------------------------------------
 
 void popupNotify(const char* text) {
-    NotifyManager::shareNotifyManager()->SendNotifyMsg(text != nullptr ? text : "", 1, nullptr, nullptr, 0, 0);
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(text != nullptr ? text : "", 1, nullptr, nullptr, 0,
+                                                       0);
 }
 
 void setMainMenuVisible(bool visible) {
@@ -132,19 +133,45 @@ int getBagItemCountById(int itemId) {
 
 // ---- resource names ------------------------------------------------------------------
 
-const char* getBigButtonBg() { return "ui/gongyong/ui_g01.png"; }
-const char* getExitButtonBg() { return "ui/gongyong/ui_g03.png"; }
-const char* getBackButtonBg() { return "ui/gongyong/ui_g05.png"; }
-const char* getResetCdBg() { return "ui/gongyong/ui_g11.png"; }
-const char* getFntButton() { return "ui/n_fnt_font/anniu1.fnt"; }
-const char* getResSmallButton() { return "ui/n_gongyong/n_jiemian23.png"; }
-const char* getResBigButton() { return "ui/n_gongyong/n_jiemian20.png"; }
-const char* getResItemBg() { return "ui/n_gongyong/n_huodong06.png"; }
-const char* getResIconLevel() { return "ui/n_fnt_font/xinxi12.fnt"; }
-const char* getResLoginEditBoxBg() { return "ui/mail/n_youxiang4.png"; }
-const char* getResNullPng() { return "defaultnull_release.png"; }
-const char* getResDefaultBg() { return qorUtil::getFpPngFullPath(); }
-const char* defaultFont() { return qorUtil::getFontNameChinese(); }
+const char* getBigButtonBg() {
+    return "ui/gongyong/ui_g01.png";
+}
+const char* getExitButtonBg() {
+    return "ui/gongyong/ui_g03.png";
+}
+const char* getBackButtonBg() {
+    return "ui/gongyong/ui_g05.png";
+}
+const char* getResetCdBg() {
+    return "ui/gongyong/ui_g11.png";
+}
+const char* getFntButton() {
+    return "ui/n_fnt_font/anniu1.fnt";
+}
+const char* getResSmallButton() {
+    return "ui/n_gongyong/n_jiemian23.png";
+}
+const char* getResBigButton() {
+    return "ui/n_gongyong/n_jiemian20.png";
+}
+const char* getResItemBg() {
+    return "ui/n_gongyong/n_huodong06.png";
+}
+const char* getResIconLevel() {
+    return "ui/n_fnt_font/xinxi12.fnt";
+}
+const char* getResLoginEditBoxBg() {
+    return "ui/mail/n_youxiang4.png";
+}
+const char* getResNullPng() {
+    return "defaultnull_release.png";
+}
+const char* getResDefaultBg() {
+    return qorUtil::getFpPngFullPath();
+}
+const char* defaultFont() {
+    return qorUtil::getFontNameChinese();
+}
 
 namespace {
 
@@ -184,7 +211,8 @@ const char* getRoleIconInPvp(int job) {
 
 const char* getRoleIconInChat(int job) {
     const JobPortrait* row = portraitOf(job);
-    return engine::String::createWithFormat("ui/gongyong/roleIcon%d.png", row != nullptr ? row->chatNumber : 1)
+    return engine::String::createWithFormat("ui/gongyong/roleIcon%d.png",
+                                            row != nullptr ? row->chatNumber : 1)
         ->getCString();
 }
 
@@ -287,9 +315,9 @@ const char* makeStringWithTime(int seconds, const char* separator, bool withHour
 }
 
 engine::Node* createTime(int seconds, const char* font, int size, const engine::Color3& colour) {
-    engine::TtfLabel* label = engine::TtfLabel::create(makeStringWithTime(seconds, ":", true),
-                                                       font != nullptr ? font : defaultFont(),
-                                                       static_cast<float>(size));
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(makeStringWithTime(seconds, ":", true),
+                                 font != nullptr ? font : defaultFont(), static_cast<float>(size));
     if (label == nullptr) return fail<engine::Node>();
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setColor(colour);
@@ -328,10 +356,8 @@ struct IconWord {
 };
 
 const IconWord kIconWords[] = {
-    {"金币", "ui/n_gongyong/gold_icon.png"},
-    {"钻石", "ui/n_gongyong/diamond_icon.png"},
-    {"信仰", "ui/n_gongyong/faith_icon.png"},
-    {"经验", "ui/n_gongyong/exp_icon.png"},
+    {"金币", "ui/n_gongyong/gold_icon.png"},   {"钻石", "ui/n_gongyong/diamond_icon.png"},
+    {"信仰", "ui/n_gongyong/faith_icon.png"},  {"经验", "ui/n_gongyong/exp_icon.png"},
     {"历练", "ui/n_gongyong/lilian_icon.png"},
 };
 
@@ -402,7 +428,8 @@ xpMarkNode* createHelpButton(const char* key, const char* file) {
 
 // ---- icon buttons ------------------------------------------------------------------------
 
-engine::MenuItemSprite* createCQCommonClassButton(engine::Sprite* sprite, const engine::ObjectCallback& callback) {
+engine::MenuItemSprite* createCQCommonClassButton(engine::Sprite* sprite,
+                                                  const engine::ObjectCallback& callback) {
     if (sprite == nullptr) return fail<engine::MenuItemSprite>();
     engine::Sprite* selected = lookCopy(sprite, qorSpeShader::kLightShader);
     engine::Sprite* disabled = lookCopy(sprite, qorSpeShader::kGrayShader);
@@ -440,7 +467,8 @@ void updateIconButton(engine::MenuItemSprite* item, const char* iconFile) {
         if (icon == nullptr) return;
         slot.image->addChild(icon);
         CIcon::fixIconPosition(slot.image, icon);
-        if (slot.program != nullptr) qorSpeShader::sharedSpeShader()->setShaderType(icon, false, slot.program);
+        if (slot.program != nullptr)
+            qorSpeShader::sharedSpeShader()->setShaderType(icon, false, slot.program);
     }
 }
 

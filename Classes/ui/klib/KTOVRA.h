@@ -110,7 +110,8 @@ xpMarkNode* createHelpButton(const char* key, const char* file = nullptr);
 // A three-state item whose normal picture is the sprite: selected and disabled
 // are copies of it and its sprite children, lit (at 1.1, grown about the
 // centre) and grey.
-engine::MenuItemSprite* createCQCommonClassButton(engine::Sprite* sprite, const engine::ObjectCallback& callback);
+engine::MenuItemSprite* createCQCommonClassButton(engine::Sprite* sprite,
+                                                  const engine::ObjectCallback& callback);
 // The default slot with the icon file on it, as such a button.
 engine::MenuItemSprite* createIconButton(const char* iconFile, const engine::ObjectCallback& callback);
 // Puts a new icon on the three pictures of an icon button.

@@ -120,7 +120,8 @@ void KUi::splitString(const std::string& text, const std::string& delimiters, st
     after = text.substr(at + 1);
 }
 
-void KUi::splitString(const std::string& text, const std::string& delimiters, std::vector<std::string>& parts) {
+void KUi::splitString(const std::string& text, const std::string& delimiters,
+                      std::vector<std::string>& parts) {
     parts.clear();
     size_t start = 0;
     while (start <= text.size()) {

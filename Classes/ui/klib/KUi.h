@@ -18,7 +18,7 @@ class Touch;
 }  // namespace engine
 
 class KUi {
-public:
+  public:
     // The node exists, is visible itself, runs on the stage and holds the
     // point (its content rectangle, edges included).
     static bool isWorldPointInNode(const engine::Point& worldPoint, engine::Node* node);

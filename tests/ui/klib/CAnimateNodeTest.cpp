@@ -8,7 +8,7 @@ namespace {
 
 // Stands for the figure step that measures the animation's frame.
 class ReadyFigure : public KTOVRA::CAnimateNode {
-public:
+  public:
     static ReadyFigure* create(const engine::Rect& outer) {
         ReadyFigure* node = new ReadyFigure();
         node->init();

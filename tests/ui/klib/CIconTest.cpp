@@ -67,7 +67,8 @@ TEST(CoolDown, PriceTableAndTimersOnTheEngineClock) {
     struct Price {
         int time, unit, fee, token;
     };
-    const Price prices[] = {{120, 0, 5, 0}, {120, 60, 5, 10}, {121, 60, 5, 15}, {61, 60, 2, 4}, {0, 60, 5, 0}};
+    const Price prices[] = {
+        {120, 0, 5, 0}, {120, 60, 5, 10}, {121, 60, 5, 15}, {61, 60, 2, 4}, {0, 60, 5, 0}};
     for (const Price& p : prices) {
         KTOVRA::CD cd;
         cd.initWithVal(p.time, 1, 0, p.unit, p.fee);
@@ -144,7 +145,8 @@ TEST_F(CIconTest, IconShowsTheBackgroundThenTheDeliveredIcon) {
 TEST_F(CIconTest, IconButtonLooksAndUpdate) {
     startReady();
     serveIcon(9, "ui/klib/quadrants_100x100.png");
-    KTOVRA::CIconButton* button = KTOVRA::CIconButton::create(9, engine::ObjectCallback(), "ui/klib/slot_100x120.png");
+    KTOVRA::CIconButton* button =
+        KTOVRA::CIconButton::create(9, engine::ObjectCallback(), "ui/klib/slot_100x120.png");
     ASSERT_NE(button, nullptr);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -179,7 +181,8 @@ TEST_F(CIconTest, IconButtonLooksAndUpdate) {
     EXPECT_EQ(normal->getChildrenCount(), 0u);
     EXPECT_EQ(selected->getChildrenCount(), 1u);
 
-    engine::MenuItemSprite* plain = KTOVRA::createIconButton("ui/klib/quadrants_100x100.png", engine::ObjectCallback());
+    engine::MenuItemSprite* plain =
+        KTOVRA::createIconButton("ui/klib/quadrants_100x100.png", engine::ObjectCallback());
     ASSERT_NE(plain, nullptr);
     auto* lit = static_cast<engine::Sprite*>(plain->getSelectedImage());
     ASSERT_EQ(lit->getChildrenCount(), 1u);
@@ -213,7 +216,8 @@ TEST_F(CIconTest, DownloadImageScaleAndRectangle) {
     };
     const std::string picture = fixture("ui/klib/quadrants_100x100.png");
     for (const Case& c : cases) {
-        KTOVRA::DownloadImage* image = KTOVRA::DownloadImage::create(-1, c.scale, c.hasRect ? &c.rect : nullptr, false);
+        KTOVRA::DownloadImage* image =
+            KTOVRA::DownloadImage::create(-1, c.scale, c.hasRect ? &c.rect : nullptr, false);
         EXPECT_EQ(image->getSpt(), nullptr);  // id -1 stays empty
         EXPECT_EQ(image->getContentSize().width, 0);
         image->onDownloaded(picture.c_str(), "itemimage/itemImage_1.png", 0);

@@ -25,7 +25,7 @@
 namespace {
 
 class KCocoUiTest : public widgettest::WidgetPictureFixture {
-protected:
+  protected:
     void SetUp() override {
         WidgetPictureFixture::SetUp();
         engine::Files::getInstance().addSearchPath(TEST_FIXTURES_DIR);
@@ -163,22 +163,26 @@ TEST_F(KCocoUiTest, TagRulesAndLabelPrecedence) {
         {"static", R"({"type":"sprite"})", None, 0, -1, -1},
         {"static", R"({"type":"label","mapString":"-0123456789","fntFile":"ui/digits_map.plist"})", Atlas, -1,
          264, 28},
-        {"static", R"({"type":"label","mapString":"-01","fntFile":"ui/n_fnt_font/anniu1.fnt"})", None, 0, -1, -1},
+        {"static", R"({"type":"label","mapString":"-01","fntFile":"ui/n_fnt_font/anniu1.fnt"})", None, 0, -1,
+         -1},
         {"static", R"({"type":"label","mapString":"","mapFile":"ui/digits_24x28.png"})", None, 0, -1, -1},
         {"static", R"({"type":"label","mapString":"0123","mapFile":"ui/missing.png"})", None, 0, -1, -1},
         // 13 bytes on a picture 12 wide: an item width of 0.
-        {"static", R"({"type":"label","mapString":"0123456789:;<","mapFile":"ui/bar_end_12x30.png"})", None, 0, -1,
-         -1},
-        {"static", R"({"type":"label","mapString":"01","mapFile":"ui/bar_end_12x30.png"})", Atlas, -1, 12, 30},
+        {"static", R"({"type":"label","mapString":"0123456789:;<","mapFile":"ui/bar_end_12x30.png"})", None,
+         0, -1, -1},
+        {"static", R"({"type":"label","mapString":"01","mapFile":"ui/bar_end_12x30.png"})", Atlas, -1, 12,
+         30},
         {"static", R"({"type":"label","mapString":"0123"})", None, 0, -1, -1},
-        {"static", R"({"type":"label","fntFile":"ui/n_fnt_font/anniu1.fnt","text":"12"})", Bitmap, -1, -1, -1},
+        {"static", R"({"type":"label","fntFile":"ui/n_fnt_font/anniu1.fnt","text":"12"})", Bitmap, -1, -1,
+         -1},
         {"static", R"({"type":"label","uiName":"x","fontSize":30,"text":"a"})", None, 0, -1, -1},
         {"static", R"({"type":"label","text":"a","color":[10,20]})", Ttf, -1, -1, -1},
         {"static", R"({"type":"9sprite","image":"ui/stretch_across_40x20.png"})", Plain, -1, 40, 20},
         {"static", R"({"type":"Sprite","image":"ui/klib/slot_100x100.png"})", None, 0, -1, -1},
-        {"button", R"({"image":"ui/n_gongyong/n_jiemian23.png","fntFile":"ui/n_fnt_font/anniu1.fnt"})", None, 0,
-         -1, -1},
-        {"button", R"({"image":"ui/n_gongyong/n_jiemian23.png","type":2,"index":7})", Button, 0x2000007, 150, 56},
+        {"button", R"({"image":"ui/n_gongyong/n_jiemian23.png","fntFile":"ui/n_fnt_font/anniu1.fnt"})", None,
+         0, -1, -1},
+        {"button", R"({"image":"ui/n_gongyong/n_jiemian23.png","type":2,"index":7})", Button, 0x2000007, 150,
+         56},
         {"button", R"({"text":"a"})", None, 0, -1, -1},
     };
     engine::ObjectCallback none;
@@ -206,9 +210,15 @@ TEST_F(KCocoUiTest, TagRulesAndLabelPrecedence) {
             EXPECT_EQ(node->getContentSize().height, c.height);
         }
         switch (c.kind) {
-            case Sprite: EXPECT_NE(dynamic_cast<engine::Sprite*>(node), nullptr); break;
-            case Atlas: EXPECT_NE(dynamic_cast<engine::AtlasLabel*>(node), nullptr); break;
-            case Bitmap: EXPECT_NE(dynamic_cast<engine::BitmapFontLabel*>(node), nullptr); break;
+            case Sprite:
+                EXPECT_NE(dynamic_cast<engine::Sprite*>(node), nullptr);
+                break;
+            case Atlas:
+                EXPECT_NE(dynamic_cast<engine::AtlasLabel*>(node), nullptr);
+                break;
+            case Bitmap:
+                EXPECT_NE(dynamic_cast<engine::BitmapFontLabel*>(node), nullptr);
+                break;
             case Ttf: {
                 auto* label = dynamic_cast<engine::TtfLabel*>(node);
                 ASSERT_NE(label, nullptr);
@@ -217,8 +227,11 @@ TEST_F(KCocoUiTest, TagRulesAndLabelPrecedence) {
                 EXPECT_EQ(label->getFontSize(), 24);
                 break;
             }
-            case Button: EXPECT_NE(dynamic_cast<engine::MenuItemSprite*>(node), nullptr); break;
-            default: break;
+            case Button:
+                EXPECT_NE(dynamic_cast<engine::MenuItemSprite*>(node), nullptr);
+                break;
+            default:
+                break;
         }
         element.dispose();
     }
@@ -243,7 +256,8 @@ TEST_F(KCocoUiTest, NineSliceInsetsRadioButtonAndPlainHelpers) {
     EXPECT_EQ(KCocoUi::create9Sprite("ui/missing.png", 1, 1, 1, 1), nullptr);
 
     KSpineJson radio = parse(R"({"image":"ui/zhuangbei/n_zhuangbei1.png","type":4,"index":1})");
-    auto* button = dynamic_cast<qorUiRadioButton*>(KCocoUi::createQorRadioButton(radio, engine::ObjectCallback()));
+    auto* button =
+        dynamic_cast<qorUiRadioButton*>(KCocoUi::createQorRadioButton(radio, engine::ObjectCallback()));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTag(), 0x4000001);
     radio.dispose();
@@ -324,7 +338,9 @@ TEST_F(KCocoUiTest, DebugOutlinesAndInspectors) {
     root->addChild(untyped);
     root->addChild(sprite);
     KCocoUi::drawNodeBox(root, 0, true);
-    auto box = [](engine::Node* n) { return dynamic_cast<engine::DrawNode*>(n->getChildByTag(KCocoUi::kBoxTag)); };
+    auto box = [](engine::Node* n) {
+        return dynamic_cast<engine::DrawNode*>(n->getChildByTag(KCocoUi::kBoxTag));
+    };
     ASSERT_NE(box(typed), nullptr);
     EXPECT_FALSE(box(typed)->getTriangles().empty());
     EXPECT_EQ(box(root), nullptr);

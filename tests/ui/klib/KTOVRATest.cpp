@@ -27,7 +27,7 @@
 namespace {
 
 class KTOVRATest : public klibtest::KlibResFixture {
-protected:
+  protected:
     void TearDown() override {
         TOVRA::Role::shareRole()->setBagItemList(nullptr);
         TOVRA::Role::shareRole()->setMercenaryList(nullptr);
@@ -181,8 +181,8 @@ TEST_F(KTOVRATest, LoadIconByIdRegistersAndReportsTheCachedFile) {
     const std::string cached = cacheIcon(41, "ui/klib/slot_100x100.png");
     EXPECT_EQ(std::string(KTOVRA::loadIconById(41, 5, recorder(), onFile, "ui/x.png")), cached);
     EXPECT_TRUE(recorder()->calls.empty());  // never from inside the call
-    frame();  // the manager finds it in the cache
-    frame();  // and calls back
+    frame();                                 // the manager finds it in the cache
+    frame();                                 // and calls back
     ASSERT_EQ(recorder()->calls.size(), 1u);
     EXPECT_EQ(recorder()->calls[0], cached + "|itemimage/itemImage_41.png|5");
 
@@ -191,7 +191,8 @@ TEST_F(KTOVRATest, LoadIconByIdRegistersAndReportsTheCachedFile) {
     EXPECT_STREQ(KTOVRA::loadIconById(42, 6, recorder(), onFile, "ui/x.png"), "ui/x.png");
     deliver();
     ASSERT_EQ(recorder()->calls.size(), 2u);
-    EXPECT_EQ(recorder()->calls[1], cachePath("itemimage/itemImage_42.png") + "|itemimage/itemImage_42.png|6");
+    EXPECT_EQ(recorder()->calls[1],
+              cachePath("itemimage/itemImage_42.png") + "|itemimage/itemImage_42.png|6");
 }
 
 TEST_F(KTOVRATest, HelpButtonFromGbkLines) {
@@ -224,7 +225,8 @@ TEST_F(KTOVRATest, LooksSizesAndNotice) {
     KTOVRA::grayNode(root);
     engine::ShaderProgram* grey = engine::Shaders::getInstance().programForKey(qorSpeShader::kGrayShader);
     ASSERT_NE(grey, nullptr);
-    for (engine::Node* n : {root, child, static_cast<engine::Node*>(grandchild)}) EXPECT_EQ(n->getShaderProgram(), grey);
+    for (engine::Node* n : {root, child, static_cast<engine::Node*>(grandchild)})
+        EXPECT_EQ(n->getShaderProgram(), grey);
 
     KTOVRA::setChildrenVisible(child, false);
     EXPECT_FALSE(grandchild->isVisible());
@@ -235,7 +237,8 @@ TEST_F(KTOVRATest, LooksSizesAndNotice) {
     EXPECT_EQ(size.height, 120);
     EXPECT_EQ(KTOVRA::getImageSize("ui/klib/none.png").width, 0);
     EXPECT_EQ(KTOVRA::getScreenSize().width, 960);
-    const qorFontSetting title = KTOVRA::getFontSetting(qorUtil::uta_rtStr(u8"佣兵技能学习").c_str(), "title");
+    const qorFontSetting title =
+        KTOVRA::getFontSetting(qorUtil::uta_rtStr(u8"佣兵技能学习").c_str(), "title");
     EXPECT_EQ(title.getFontSize(), 24);
     EXPECT_EQ(title.getFontColor().g, 228);
 

@@ -18,7 +18,7 @@
 namespace {
 
 class KUiTest : public noticetest::NoticeFixture {
-protected:
+  protected:
     // A 100 x 50 item with its lower-left corner at (x, 100).
     engine::MenuItem* item(engine::Node* parent, float x, int tag) {
         engine::MenuItem* it = engine::MenuItem::create();
@@ -39,7 +39,8 @@ protected:
 };
 
 int byTens(engine::Object* a, engine::Object* b) {
-    return static_cast<engine::Integer*>(a)->getValue() / 10 - static_cast<engine::Integer*>(b)->getValue() / 10;
+    return static_cast<engine::Integer*>(a)->getValue() / 10 -
+           static_cast<engine::Integer*>(b)->getValue() / 10;
 }
 
 }  // namespace
@@ -186,8 +187,13 @@ TEST(KUiText, SplittersAndBlankStripping) {
     const Strip strips[] = {
         {" a\tb c ", "abc"},
         {u8" \t\u3000x ", u8"\u3000x"},  // the full-width space stays
-        {"\x80" "a b", "\x80" "ab"},         // a stray continuation byte goes alone
-        {"a \xC3\xA9 b", "a\xC3\xA9" "b"},
+        {"\x80"
+         "a b",
+         "\x80"
+         "ab"},  // a stray continuation byte goes alone
+        {"a \xC3\xA9 b",
+         "a\xC3\xA9"
+         "b"},
     };
     for (const Strip& s : strips) {
         std::string out = "old";

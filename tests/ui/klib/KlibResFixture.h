@@ -28,16 +28,16 @@ namespace klibtest {
 
 // Records every download callback it gets.
 class Recorder : public engine::Object {
-public:
+  public:
     void onFile(const char* full, const char* path, int userData) {
-        calls.push_back(std::string(full != nullptr ? full : "<null>") + "|" + (path != nullptr ? path : "") + "|" +
-                        std::to_string(userData));
+        calls.push_back(std::string(full != nullptr ? full : "<null>") + "|" + (path != nullptr ? path : "") +
+                        "|" + std::to_string(userData));
     }
     std::vector<std::string> calls;
 };
 
 class KlibResFixture : public widgettest::WidgetPictureFixture {
-protected:
+  protected:
     void SetUp() override {
         WidgetPictureFixture::SetUp();
         setenv("no_proxy", "127.0.0.1,localhost", 1);
@@ -118,7 +118,7 @@ protected:
     enginetest::TempFolder m_tRoot;
     enginetest::TempFolder m_tServed;
 
-private:
+  private:
     peer::ResourceTestServer m_tServer{m_tServed.path()};
     Recorder* m_pRecorder = nullptr;
     std::string m_strOldRoot;
