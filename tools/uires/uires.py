@@ -125,6 +125,21 @@ def glow(w, h):
     return rows
 
 
+def slot(w, h):
+    """A dark slot with a light border three pixels wide."""
+    edge, inside = (200, 170, 110, 255), (50, 40, 30, 255)
+    return [[edge if min(x, y, w - 1 - x, h - 1 - y) < 3 else inside for x in range(w)] for y in range(h)]
+
+
+def quadrants(w, h):
+    """Four quarters: red top left, green top right, blue bottom left, yellow bottom right."""
+    def colour(x, y):
+        if y < h // 2:
+            return RED if x < w // 2 else GREEN
+        return BLUE if x < w // 2 else (255, 220, 0, 255)
+    return [[colour(x, y) for x in range(w)] for y in range(h)]
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
@@ -132,6 +147,9 @@ TABLE = [
     ("fixture", "ui/digits_24x28.png", 264, 28, digit_strip("-0123456789")),
     ("fixture", "ui/digits_slash_24x28.png", 264, 28, digit_strip("0123456789/")),
     ("fixture", "ui/bar_end_12x30.png", 12, 30, glow),
+    ("fixture", "ui/klib/slot_100x120.png", 100, 120, slot),
+    ("fixture", "ui/klib/slot_100x100.png", 100, 100, slot),
+    ("fixture", "ui/klib/quadrants_100x100.png", 100, 100, quadrants),
     ("res", "ui/loading/ui_loading03_282x27.png", 282, 27, bar_frame),
     ("res", "ui/loading/ui_loading01_280x25.png", 280, 25, bar_fill),
 ]
