@@ -35,6 +35,7 @@ class SpeActionFixture : public shelltest::ShellFixture {
 
     void SetUp() override {
         ShellFixture::SetUp();
+        director()->setRenderingEnabled(false);
         qorCryptFileData::installTextureLoader();
         qorSptAniPool::purgeSharedQorSptAniPool();
     }
