@@ -1,15 +1,11 @@
 #include "gameunit/Npc.h"
 
+#include "qor/base/qorGameMgr.h"
+
 namespace TOVRA {
 
 Npc* Npc::create() {
-    Npc* npc = new Npc();
-    if (!npc->init()) {
-        delete npc;
-        return nullptr;
-    }
-    npc->autorelease();
-    return npc;
+    return qorNewInitedLayer<Npc>();
 }
 
 }  // namespace TOVRA

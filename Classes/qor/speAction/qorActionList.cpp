@@ -4,18 +4,13 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "gameunit/assignRetained.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/speAction/qorActionNode.h"
 
 using TOVRA::assignRetained;
 
 qorActionList* qorActionList::create() {
-    qorActionList* list = new qorActionList();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return qorNewInitedLayer<qorActionList>();
 }
 
 qorActionList::qorActionList() : m_pWaitNodes(engine::Array::createWithCapacity(10)) {

@@ -4,6 +4,7 @@
 #include "engine/actions/CallObject.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/AnimatePlayer.h"
 
@@ -12,13 +13,7 @@ const float kFrameDelay = 0.075f;
 }
 
 qorSpeActionAniPlay* qorSpeActionAniPlay::create() {
-    qorSpeActionAniPlay* node = new qorSpeActionAniPlay();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return qorNewInitedLayer<qorSpeActionAniPlay>();
 }
 
 void qorSpeActionAniPlay::initWithAni(const char* file, int animationIndex, int times, float delay,

@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/assignRetained.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 
 using TOVRA::assignRetained;
@@ -19,13 +20,7 @@ const float kGrowScale = 8.0f;
 }  // namespace
 
 qorSpeActionFnR* qorSpeActionFnR::create() {
-    qorSpeActionFnR* node = new qorSpeActionFnR();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return qorNewInitedLayer<qorSpeActionFnR>();
 }
 
 qorSpeActionFnR::qorSpeActionFnR() {

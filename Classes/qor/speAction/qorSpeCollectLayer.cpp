@@ -7,6 +7,7 @@
 #include "gameunit/assignRetained.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorAudio.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorUiProgessBar.h"
 #include "ui/guide/xpGuideManagement.h"
@@ -23,13 +24,7 @@ const float kBarLength = 212;
 }  // namespace
 
 qorSpeCollectLayer* qorSpeCollectLayer::create() {
-    qorSpeCollectLayer* layer = new qorSpeCollectLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return qorNewInitedLayer<qorSpeCollectLayer>();
 }
 
 qorSpeCollectLayer::~qorSpeCollectLayer() {

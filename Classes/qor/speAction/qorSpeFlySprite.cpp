@@ -8,6 +8,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/label/TtfLabel.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 
 namespace {
@@ -16,13 +17,7 @@ const float kPause = 0.5f;
 }  // namespace
 
 qorSpeFlySprite* qorSpeFlySprite::create() {
-    qorSpeFlySprite* node = new qorSpeFlySprite();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return qorNewInitedLayer<qorSpeFlySprite>();
 }
 
 void qorSpeFlySprite::initWithText(const char* text, const engine::Point& point) {

@@ -8,19 +8,14 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/label/TtfLabel.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorScale2Sprite.h"
 
 bool qorSpeNotify::s_bIsShowing = false;
 
 qorSpeNotify* qorSpeNotify::create() {
-    qorSpeNotify* notify = new qorSpeNotify();
-    if (!notify->init()) {
-        delete notify;
-        return nullptr;
-    }
-    notify->autorelease();
-    return notify;
+    return qorNewInitedLayer<qorSpeNotify>();
 }
 
 bool qorSpeNotify::initWithText(const char* text) {

@@ -9,13 +9,7 @@
 #include "qor/base/qorSysGameLayer.h"
 
 qorSpePlayEffect* qorSpePlayEffect::create() {
-    qorSpePlayEffect* node = new qorSpePlayEffect();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return qorNewInitedLayer<qorSpePlayEffect>();
 }
 
 void qorSpePlayEffect::playEffect(const char* file, float delay, float stay) {

@@ -8,6 +8,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "gameunit/assignRetained.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 
 using TOVRA::assignRetained;
@@ -19,13 +20,7 @@ const float kFadeOutTime = 0.5f;
 }  // namespace
 
 qorSpeSkill* qorSpeSkill::create() {
-    qorSpeSkill* node = new qorSpeSkill();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return qorNewInitedLayer<qorSpeSkill>();
 }
 
 qorSpeSkill::~qorSpeSkill() {
