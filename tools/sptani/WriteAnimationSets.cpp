@@ -30,12 +30,16 @@ int main(int argc, char** argv) {
         const char* base;
         int frames;
         int size;
-    } kEffects[] = {{"ztdh", "ztdh", 10, 32},        {"baoji", "baoji", 8, 48},
-                    {"rwwc", "rwwc", 12, 64},        {"jsrw", "jsrw", 12, 64},
+    } kEffects[] = {{"ztdh", "ztdh", 10, 32},
+                    {"baoji", "baoji", 8, 48},
+                    {"rwwc", "rwwc", 12, 64},
+                    {"jsrw", "jsrw", 12, 64},
                     {"npcEffect/chuxian", "chuxian", 10, 40}};
     for (const auto& tEffect : kEffects) {
         const std::string strFolder = strRoot + "/animate/" + tEffect.folder;
-        bOk = bOk && !sptAni::writeSet(strFolder, tEffect.base, sptAni::effectBurst(tEffect.frames, tEffect.size)).empty();
+        bOk = bOk &&
+              !sptAni::writeSet(strFolder, tEffect.base, sptAni::effectBurst(tEffect.frames, tEffect.size))
+                   .empty();
     }
     if (!bOk) {
         std::fprintf(stderr, "cannot write into %s\n", strRoot.c_str());

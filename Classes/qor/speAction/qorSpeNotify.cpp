@@ -21,7 +21,8 @@ qorSpeNotify* qorSpeNotify::create() {
 bool qorSpeNotify::initWithText(const char* text) {
     m_strText = text != nullptr ? text : "";
     qorScale2Sprite* frame = qorScale2Sprite::create(kFrameImage, qorScale2Sprite::kHorizontal);
-    engine::TtfLabel* label = engine::TtfLabel::create(m_strText.c_str(), qorUtil::getFontNameChinese(), kFontSize);
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(m_strText.c_str(), qorUtil::getFontNameChinese(), kFontSize);
     if (frame != nullptr) {
         const float labelWidth = label != nullptr ? label->getContentSize().width : 0;
         frame->setLength(labelWidth + 2 * frame->getBeginSize().width);

@@ -22,10 +22,9 @@ void qorSpePlayEffect::playEffect(const char* file, float delay, float stay) {
 void qorSpePlayEffect::initWithSoundEffect(const char* file, float delay, float stay) {
     const char* path = WUtil::GetAllFilePath(file);
     m_strFilePath = path != nullptr ? path : "";
-    runAction(engine::Sequence::create(engine::Delay::create(delay),
-                                       engine::Call::create(this, &qorSpePlayEffect::playEffectCallBack),
-                                       engine::Delay::create(stay),
-                                       engine::Call::create(this, &qorSpeAction::onActionEnd)));
+    runAction(engine::Sequence::create(
+        engine::Delay::create(delay), engine::Call::create(this, &qorSpePlayEffect::playEffectCallBack),
+        engine::Delay::create(stay), engine::Call::create(this, &qorSpeAction::onActionEnd)));
 }
 
 void qorSpePlayEffect::playEffectCallBack() {

@@ -34,8 +34,8 @@ qorSpriteSplitRows::~qorSpriteSplitRows() {
 bool qorSpriteSplitRows::initCompent(engine::Texture* texture, const engine::Rect& rect) {
     if (texture == nullptr) return false;
     const float half = rect.size.height / 2;
-    engine::Sprite* up =
-        engine::Sprite::createWithTexture(texture, engine::Rect(rect.origin.x, rect.origin.y, rect.size.width, half));
+    engine::Sprite* up = engine::Sprite::createWithTexture(
+        texture, engine::Rect(rect.origin.x, rect.origin.y, rect.size.width, half));
     engine::Sprite* down = engine::Sprite::createWithTexture(
         texture, engine::Rect(rect.origin.x, rect.origin.y + half, rect.size.width, half));
     if (up == nullptr || down == nullptr) return false;

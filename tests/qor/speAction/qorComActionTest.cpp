@@ -52,7 +52,8 @@ TEST_F(ComActionTest, ShakeSeriesLengths) {
         size_t moves;
     } cases[] = {{24, 0.4f, 9}, {1, 0.2f, 3}, {0.5f, 0.5f, 3}};
     for (const auto& c : cases) {
-        const std::vector<float> got = moves(qorComAction::createShakeAction(0, c.strength, 0.05f, c.decay), 0);
+        const std::vector<float> got =
+            moves(qorComAction::createShakeAction(0, c.strength, 0.05f, c.decay), 0);
         EXPECT_EQ(got.size(), c.moves) << c.strength;
         ASSERT_FALSE(got.empty());
         EXPECT_NEAR(got[0], -c.strength, 1e-4);
@@ -64,7 +65,8 @@ TEST_F(ComActionTest, BadShakeArgumentsAreReportedAndGiveAnActionOfNoLength) {
         float strength;
         float time;
         float decay;
-    } cases[] = {{0, 0.05f, 0.2f}, {-3, 0.05f, 0.2f}, {12, 0, 0.2f}, {12, 0.05f, 0}, {12, 0.05f, 1}, {12, 0.05f, 1.5f}};
+    } cases[] = {{0, 0.05f, 0.2f}, {-3, 0.05f, 0.2f}, {12, 0, 0.2f},
+                 {12, 0.05f, 0},   {12, 0.05f, 1},    {12, 0.05f, 1.5f}};
     for (const auto& c : cases) {
         const long before = engine::assertCount();
         engine::Sequence* shake = qorComAction::createShakeAction(0.05f, c.strength, c.time, c.decay);
@@ -82,7 +84,8 @@ TEST_F(ComActionTest, EvasionStepsAwayAndBackByTheSecondArgument) {
         float step;
     } cases[] = {{-64, 0, -64}, {64, 0, -64}, {64, 1, 64}, {-64, -1, 64}};
     for (const auto& c : cases) {
-        const std::vector<float> got = moves(qorComAction::createEvasionAction(c.distance, c.toRight, 0.05f), 0);
+        const std::vector<float> got =
+            moves(qorComAction::createEvasionAction(c.distance, c.toRight, 0.05f), 0);
         ASSERT_EQ(got.size(), 2u);
         EXPECT_FLOAT_EQ(got[0], c.step);
         EXPECT_FLOAT_EQ(got[1], -c.step);

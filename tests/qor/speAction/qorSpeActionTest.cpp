@@ -37,7 +37,8 @@ TEST_F(SpeActionTest, AnAnimationAfterItsDelayCallsBackThenRemovesItself) {
     qorSpeActionAniPlay* effect = qorSpeActionAniPlay::create();
     effect->retain();
     witness.m_pWatched = effect;
-    effect->initWithAni("animate/ztdh/ztdh.ani", 0, 1, 0.5f, &witness, speaction_selector(&EndWitness::onEnd));
+    effect->initWithAni("animate/ztdh/ztdh.ani", 0, 1, 0.5f, &witness,
+                        speaction_selector(&EndWitness::onEnd));
     root()->addChild(effect);
     EXPECT_EQ(effect->getPosition(), engine::Point(480, 320));
     steps(24);
@@ -67,7 +68,8 @@ TEST_F(SpeActionTest, AnAnimationAfterItsDelayCallsBackThenRemovesItself) {
 TEST_F(SpeActionTest, AMissingAnimationStillCallsBackAfterTheDelay) {
     EndWitness witness;
     qorSpeActionAniPlay* effect = qorSpeActionAniPlay::create();
-    effect->initWithAni("animate/none/none.ani", 0, 1, 0.2f, &witness, speaction_selector(&EndWitness::onEnd));
+    effect->initWithAni("animate/none/none.ani", 0, 1, 0.2f, &witness,
+                        speaction_selector(&EndWitness::onEnd));
     root()->addChild(effect);
     steps(5);
     EXPECT_EQ(witness.m_nCalls, 1);

@@ -93,9 +93,8 @@ TEST_F(SpeNotifyTest, TheFrameIsTheLabelWidthAndTwoCaps) {
     ASSERT_NE(label, nullptr);
     EXPECT_GT(label->getContentSize().width, 0);
     EXPECT_EQ(frame->getContentSize().width, label->getContentSize().width + 2 * frame->getBeginSize().width);
-    EXPECT_EQ(label->getContentSize().height, engine::TtfLabel::create("x", qorUtil::getFontNameChinese(), 32)
-                                                  ->getContentSize()
-                                                  .height);
+    EXPECT_EQ(label->getContentSize().height,
+              engine::TtfLabel::create("x", qorUtil::getFontNameChinese(), 32)->getContentSize().height);
 }
 
 }  // namespace
