@@ -152,6 +152,13 @@ TABLE = [
     ("fixture", "ui/klib/quadrants_100x100.png", 100, 100, quadrants),
     ("res", "ui/loading/ui_loading03_282x27.png", 282, 27, bar_frame),
     ("res", "ui/loading/ui_loading01_280x25.png", 280, 25, bar_fill),
+    # The effect nodes: the notice frame, the skill-name back, the gather bar
+    # and the battle's entering flash.
+    ("res", "ui/common/ui_kuang25.png", 32, 48, bar_frame),
+    ("res", "ui/skillname/00.png", 256, 64, glow),
+    ("res", "ui/battle/ui_zhujiemian29_04.png", 40, 26, bar_frame),
+    ("res", "ui/battle/ui_zhujiemian29_02.png", 30, 18, bar_fill),
+    ("res", "battle/battleEnterEff.png", 32, 32, glow),
 ]
 
 
