@@ -111,6 +111,13 @@ TEST_F(qorUiListBoxTest, AFlingRunsOnAndIsReplacedByTheSpringBackPastTheEnd) {
         EXPECT_FLOAT_EQ(rowY(9), rowY(0) - 450);
         m_pList->removeFromParent();
     }
+    // A finger on a row stops a running fling where it is.
+    makeList(10);
+    run("b200,110 m200,140 m200,170 m200,200 e f6");
+    float running = rowY(0);
+    run("b200,200 f30");
+    EXPECT_FLOAT_EQ(rowY(0), running);
+    EXPECT_LT(rowY(0), 200 + 300);
 }
 
 TEST_F(qorUiListBoxTest, ARowFollowsTheFingerAndStopsAtTheRelease) {
