@@ -136,8 +136,6 @@ class qorUiListBox : public engine::Menu, public qorUiCliper {
     bool isTouching() const { return m_bTouching; }
 
   protected:
-    // The item under the touch: the first visible, enabled item whose own box holds it.
-    engine::MenuItem* itemForTouchPoint(engine::Touch* touch) const { return itemForTouch(touch); }
     // The fling with its range checks (column only), and the bar's release state.
     void scrollTouchEndOpr();
     // Runs a copy of the action on the first item, replacing its move.
