@@ -37,6 +37,8 @@ enum class Look {
     CapTop,         // a bar end: the top corners cut round, a lighter line along the top
     CapBottom,      // the same turned over
     Backdrop,       // a vertical blend from body to detail inside a frame of detail
+    RadioOff,       // a radio mark: a ring of detail round a disc of body
+    RadioOn,        // the same with a dot of detail in the middle
 };
 
 struct PictureRow {
@@ -75,6 +77,8 @@ const PictureRow kPictures[] = {
     {"ui/n_gongyong/faith_icon.png", 28, 28, Look::Disc, {235, 235, 255, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/exp_icon.png", 28, 28, Look::Disc, {120, 220, 90, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/lilian_icon.png", 28, 28, Look::Disc, {220, 120, 60, 255}, {0, 0, 0, 0}},
+    {"ui/gongyong/ui_g28_01.png", 36, 36, Look::RadioOff, {235, 225, 205, 255}, {120, 90, 50, 255}},
+    {"ui/gongyong/ui_g28_02.png", 36, 36, Look::RadioOn, {235, 225, 205, 255}, {200, 80, 30, 255}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -253,6 +257,12 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
+        case Look::RadioOff:
+        case Look::RadioOn:
+            drawDisc(c, row.detail, row.width / 2.0f - 1, 0, false);
+            drawDisc(c, row.body, row.width / 2.0f - 4, 0, false);
+            if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f, 0, false);
+            break;
     }
     return c;
 }
