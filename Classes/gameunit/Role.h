@@ -1,6 +1,8 @@
-// The one player role; so far its accepted main task, its current map, its
-// level, its gold and its bag.
+// The one player role, a map unit of class type 3; so far its accepted main
+// task, its current map, its position, its level, its gold and its bag.
 #pragma once
+
+#include "gameunit/BaseUnit.h"
 
 namespace engine {
 class Array;
@@ -10,7 +12,7 @@ namespace TOVRA {
 
 class Task;
 
-class Role {
+class Role : public BaseUnit {
   public:
     static Role* shareRole();
 
@@ -21,31 +23,23 @@ class Role {
 
     short getMapId() const { return m_sMapId; }
     void setMapId(short mapId) { m_sMapId = mapId; }
-    // The role's pixel position on its map (read by the network core's position report).
-    float getPixelX() const { return m_fPixelX; }
-    float getPixelY() const { return m_fPixelY; }
+    // Sets the unit's pixel position (whole pixels).
     void setPixelPosition(float x, float y) {
-        m_fPixelX = x;
-        m_fPixelY = y;
+        setPixelX(static_cast<short>(x));
+        setPixelY(static_cast<short>(y));
     }
+    // The role's own steps do not grow the touch boxes of other units.
+    int getMoveSpeed() const { return 0; }
 
-    // Role level (attribute 48).
-    short m_nLevel = 0;
     // Gold coins (attribute 65).
     int m_nGold = 0;
     // The bag: TOVRA::GameItem objects (retained), empty at first.
     engine::Array* m_pBagItems;
 
-    Role(const Role&) = delete;
-    Role& operator=(const Role&) = delete;
-
   private:
     Role();
-    ~Role();
+    ~Role() override;
 
-    short m_sMapId = -1;
-    float m_fPixelX = 0.0f;
-    float m_fPixelY = 0.0f;
     static Task* s_pAcceptMainTask;  // retained
 };
 
