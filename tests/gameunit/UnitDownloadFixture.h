@@ -27,6 +27,8 @@ class UnitDownloadFixture : public restest::ResFixture {
   protected:
     void SetUp() override {
         restest::ResFixture::SetUp();
+        m_strOldResources = engine::Files::getInstance().getResourceRoot();
+        engine::Files::getInstance().setResourceRoot(PROJECT_RESOURCES_DIR);
         qorCryptFileData::installTextureLoader();
         qorSptAniPool::purgeSharedQorSptAniPool();
         m_pScene = engine::Scene::create();
@@ -50,6 +52,7 @@ class UnitDownloadFixture : public restest::ResFixture {
         engine::Textures::getInstance().removeUnusedTextures();
         engine::Textures::getInstance().setImageLoader(nullptr);
         restest::ResFixture::TearDown();
+        engine::Files::getInstance().setResourceRoot(m_strOldResources);
     }
     void sharedFrame() {
         qorNetResMgr::sharedResMgr()->tick();
@@ -71,6 +74,7 @@ class UnitDownloadFixture : public restest::ResFixture {
     }
 
     engine::Scene* m_pScene = nullptr;
+    std::string m_strOldResources;
 };
 
 }  // namespace unittest
