@@ -48,6 +48,7 @@ class Npc : public BaseUnit {
     // A dungeon copy's NPC record, placed on 64 x 64 tiles.
     bool loadCopy(DataInputStream* pIn);
     bool loadCopy(SmartPointer<DataInputStream>& pIn);
+    using BaseUnit::load;
 
     void cycle() override {}
     int draw(Graphics&, int, signed char) override { return 0; }
