@@ -62,7 +62,7 @@ void runFrames(benchmark::State& state, bool bWalking) {
         for (WalkingUnit* pUnit : tUnits.vUnits) pUnit->doCycle();
         benchmark::DoNotOptimize(tUnits.vUnits.front()->getPixelX());
     }
-    state.counters["per_unit_ns"] =
+    state.counters["per_unit"] =
         benchmark::Counter(double(kUnits) * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
