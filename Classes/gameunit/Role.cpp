@@ -7,7 +7,11 @@ namespace TOVRA {
 
 Task* Role::s_pAcceptMainTask = nullptr;
 
-Role::Role() : m_pBagItems(new engine::Array()) {}
+Role::Role() : m_pBagItems(new engine::Array()) {
+    m_cClassType = kRole;
+    go(-100, -100);
+    setDir(1);
+}
 
 Role::~Role() {
     m_pBagItems->release();
@@ -15,8 +19,9 @@ Role::~Role() {
 }
 
 Role* Role::shareRole() {
-    static Role s_role;
-    return &s_role;
+    // Kept for the whole run; a node, so it lives on the heap.
+    static Role* s_pRole = new Role();
+    return s_pRole;
 }
 
 Task* Role::getAcceptMainTask() {

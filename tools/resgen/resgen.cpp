@@ -70,7 +70,6 @@ const PictureRow kPictures[] = {
     {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
     {"ui/common/common_bg.png", 960, 640, Look::Backdrop, {38, 30, 24, 255}, {92, 70, 44, 255}},
     {"ui/beibao/n_beibao02_03.png", 84, 84, Look::Panel, {55, 42, 30, 255}, {150, 120, 70, 255}},
-    {"ui/common/tmpman.png", 60, 120, Look::Solid, {90, 90, 110, 160}, {0, 0, 0, 0}},
     {"ui/kuang/ui_kuang27.png", 40, 40, Look::Ring, {90, 170, 240, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Disc, {240, 200, 40, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Disc, {90, 200, 255, 255}, {0, 0, 0, 0}},

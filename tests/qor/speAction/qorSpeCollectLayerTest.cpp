@@ -49,7 +49,7 @@ class SpeCollectLayerTest : public SpeActionFixture {
         m_pNpc = TOVRA::Npc::create();
         m_pNpc->retain();
         m_pNpc->setID(4711);
-        m_pNpc->setKindFlags(TOVRA::Npc::kKindGatherable);
+        m_pNpc->m_cKindFlags = TOVRA::Npc::kKindGather;
         m_pNpc->setCollectColdTime(1.0f);
     }
     void TearDown() override {
