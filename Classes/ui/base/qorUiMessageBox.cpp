@@ -31,8 +31,8 @@ qorUiMessageBox::~qorUiMessageBox() {
 
 void qorUiMessageBox::setButton(engine::Node* content) {
     if (content == nullptr) return;
-    qorUiButton* close =
-        qorUiButton::create(kClosePicture, nullptr, nullptr, engine::ObjectCallback(this, &qorUiMessageBox::onClose));
+    qorUiButton* close = qorUiButton::create(kClosePicture, nullptr, nullptr,
+                                             engine::ObjectCallback(this, &qorUiMessageBox::onClose));
     if (close == nullptr) return;
     close->setAnchorPoint(engine::Point(1, 1));
     const engine::Size& size = content->getContentSize();
@@ -58,7 +58,8 @@ bool qorUiMessageBox::touchBegan(engine::Touch* touch) {
 
 void qorUiMessageBox::fadeInAction() {
     setScale(0);
-    runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.1f), engine::ScaleTo::create(0.2f, 1.0f)));
+    runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.1f), engine::ScaleTo::create(0.2f, 1.0f)));
     setOpacity(40);
     runAction(engine::FadeIn::create(0.4f));
 }

@@ -26,7 +26,8 @@ xpMarkNode::~xpMarkNode() = default;
 
 void xpMarkNode::initCommon() {
     engine::MenuItemSprite* button = CQCommonClass::createMenuItemForButton(
-        kPicture, kPicture, nullptr, nullptr, engine::ObjectCallback(this, &xpMarkNode::onClickDownItem), false, 0);
+        kPicture, kPicture, nullptr, nullptr, engine::ObjectCallback(this, &xpMarkNode::onClickDownItem),
+        false, 0);
     if (button == nullptr) return;
     button->setAnchorPoint(engine::Point(0, 0));
     button->setPosition(0, 0);

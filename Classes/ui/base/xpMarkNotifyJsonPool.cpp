@@ -26,7 +26,8 @@ xpMarkNotifyJsonPool::~xpMarkNotifyJsonPool() {
 
 DynArray<std::string> xpMarkNotifyJsonPool::getHelpString(const std::string& key) const {
     std::vector<std::string> texts;
-    engine::json::Node* list = m_pHelp != nullptr ? engine::json::getObjectItem(m_pHelp, key.c_str()) : nullptr;
+    engine::json::Node* list =
+        m_pHelp != nullptr ? engine::json::getObjectItem(m_pHelp, key.c_str()) : nullptr;
     if (list != nullptr && list->type == engine::json::TypeArray) {
         for (engine::json::Node* item = list->child; item != nullptr; item = item->next) {
             if (item->type == engine::json::TypeString && item->valuestring != nullptr)

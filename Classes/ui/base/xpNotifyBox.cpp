@@ -38,9 +38,9 @@ bool xpNotifyBox::init() {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     m_pBoxNode->addChild(menu);
-    engine::MenuItemSprite* close = CQCommonClass::createMenuItemForButton(
-        kClosePicture, kClosePicture, nullptr, nullptr, engine::ObjectCallback(this, &xpNotifyBox::onClose), false,
-        0);
+    engine::MenuItemSprite* close =
+        CQCommonClass::createMenuItemForButton(kClosePicture, kClosePicture, nullptr, nullptr,
+                                               engine::ObjectCallback(this, &xpNotifyBox::onClose), false, 0);
     if (close != nullptr) {
         close->setAnchorPoint(engine::Point(1, 1));
         close->setPosition(getContentSize().width - 8, getContentSize().height - 8);

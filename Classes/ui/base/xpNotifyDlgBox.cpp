@@ -39,7 +39,8 @@ xpNotifyDlgBox::~xpNotifyDlgBox() {
 }
 
 void xpNotifyDlgBox::initCommon(const std::string& text, const std::string& leftCaption,
-                                const std::string& rightCaption, engine::Object* target, SEL_NotifyMsg selector) {
+                                const std::string& rightCaption, engine::Object* target,
+                                SEL_NotifyMsg selector) {
     m_pTarget = target;
     m_pSelector = selector;
     qorUiTouchLayer::init();
@@ -66,8 +67,9 @@ void xpNotifyDlgBox::initCommon(const std::string& text, const std::string& left
     engine::ObjectCallback onButton(this, &xpNotifyDlgBox::onClickButton);
     m_pLeft = CQCommonClass::createMenuItemForButton(kButtonPicture, kButtonPicture, kButtonPicture,
                                                      leftCaption.c_str(), kCaptionFont, onButton, true, 1, 2);
-    m_pRight = CQCommonClass::createMenuItemForButton(kButtonPicture, kButtonPicture, kButtonPicture,
-                                                      rightCaption.c_str(), kCaptionFont, onButton, true, 1, 2);
+    m_pRight =
+        CQCommonClass::createMenuItemForButton(kButtonPicture, kButtonPicture, kButtonPicture,
+                                               rightCaption.c_str(), kCaptionFont, onButton, true, 1, 2);
     engine::Menu* answers = engine::Menu::create();
     answers->setPosition(0, 20);
     if (m_pLeft != nullptr) {

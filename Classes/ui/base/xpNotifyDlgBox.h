@@ -20,7 +20,8 @@ class Object;
 class xpNotifyDlgBox : public qorUiTouchLayer {
   public:
     static xpNotifyDlgBox* create(const std::string& text, const std::string& leftCaption,
-                                  const std::string& rightCaption, engine::Object* target, SEL_NotifyMsg selector);
+                                  const std::string& rightCaption, engine::Object* target,
+                                  SEL_NotifyMsg selector);
     xpNotifyDlgBox();
     ~xpNotifyDlgBox() override;
 

@@ -58,7 +58,8 @@ void xpSlipLayer::update(float dt) {
     if (!m_bTracking) return;
     if (m_tDistances.first >= kSwipeDistance) {
         m_bTracking = false;
-        if (m_pTarget != nullptr && m_pSelector != nullptr) (m_pTarget->*m_pSelector)(m_fLastOffsetX <= 0 ? 0 : 1);
+        if (m_pTarget != nullptr && m_pSelector != nullptr)
+            (m_pTarget->*m_pSelector)(m_fLastOffsetX <= 0 ? 0 : 1);
     }
     if (m_tDistances.second >= kSwipeDistance || qorUtil::getCurrentTime() - m_dStartTime >= kTrackMillis)
         m_bTracking = false;

@@ -45,11 +45,19 @@ class PopupFixture : public noticetest::NoticeFixture {
         m_pBelow = CountingScreen::create();
         scene()->addChild(m_pBelow);
     }
-    static void down(float x, float y, int id = 1) { engine::Surface::getInstance()->handleTouchesBegin(id, x, 640 - y); }
-    static void move(float x, float y, int id = 1) { engine::Surface::getInstance()->handleTouchesMove(id, x, 640 - y); }
-    static void up(float x, float y, int id = 1) { engine::Surface::getInstance()->handleTouchesEnd(id, x, 640 - y); }
+    static void down(float x, float y, int id = 1) {
+        engine::Surface::getInstance()->handleTouchesBegin(id, x, 640 - y);
+    }
+    static void move(float x, float y, int id = 1) {
+        engine::Surface::getInstance()->handleTouchesMove(id, x, 640 - y);
+    }
+    static void up(float x, float y, int id = 1) {
+        engine::Surface::getInstance()->handleTouchesEnd(id, x, 640 - y);
+    }
     // The scene point of a node-space point of node.
-    static engine::Point world(engine::Node* node, const engine::Point& p) { return node->convertToWorldSpace(p); }
+    static engine::Point world(engine::Node* node, const engine::Point& p) {
+        return node->convertToWorldSpace(p);
+    }
 
     CountingScreen* m_pBelow = nullptr;
 };

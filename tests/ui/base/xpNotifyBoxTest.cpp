@@ -151,7 +151,9 @@ TEST_F(xpNotifyBoxTest, EveryRechargeButtonClosesTheBoxOnceAndASecondPressChange
         xpNotifyChongZhiBox* box = openBox(xpNotifyChongZhiBox::create("a message"));
         box->retain();
         auto item = [&](Button b) -> engine::Node* {
-            return b == Confirm ? box->getConfirmButton() : b == Cancel ? box->getCancelButton() : closeButton(box);
+            return b == Confirm  ? box->getConfirmButton()
+                   : b == Cancel ? box->getCancelButton()
+                                 : closeButton(box);
         };
         engine::Point second = centreOf(item(c.second));
         press(item(c.first));

@@ -83,10 +83,12 @@ TEST_F(xpNotifyDlgBoxTest, NoPressDuringTheClosingAnswersOrChangesAnything) {
         xpNotifyDlgBox* box = openDialog();
         box->retain();
         auto item = [&](Button b) -> engine::Node* {
-            return b == Left ? box->getLeftButton() : b == Right ? box->getRightButton() : box->getCloseButton();
+            return b == Left    ? box->getLeftButton()
+                   : b == Right ? box->getRightButton()
+                                : box->getCloseButton();
         };
-        engine::Point second = item(c.second)->convertToWorldSpace(
-            engine::Point(item(c.second)->getContentSize().width / 2, item(c.second)->getContentSize().height / 2));
+        engine::Point second = item(c.second)->convertToWorldSpace(engine::Point(
+            item(c.second)->getContentSize().width / 2, item(c.second)->getContentSize().height / 2));
         press(item(c.first));
         const unsigned int running = box->getBoxNode()->numberOfRunningActions();
         seconds(0.05f);

@@ -32,7 +32,10 @@ TEST_F(xpSlipLayerTest, ReportsQuickHorizontalSwipesOnly) {
         {"mostly vertical", 0, {{10, -50}, {15, -60}, {80, 0}, {80, 0}}, {{}, {}, {}, {}}},
         {"both in one frame, horizontal first", 0, {{60, 60}, {60, 60}}, {{}, {1}}},
         {"held 500 ms", 0.5f, {{-60, 0}, {-60, 0}, {-60, 0}}, {{}, {}, {}}},
-        {"released before the frame", 0, {{-60, 0, false, true}, {-60, 0, false, true}, {0, 0, true}}, {{}, {}, {}}},
+        {"released before the frame",
+         0,
+         {{-60, 0, false, true}, {-60, 0, false, true}, {0, 0, true}},
+         {{}, {}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
