@@ -2,10 +2,14 @@
 
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "qor/base/qorGameMgr.h"
+#include "qor/base/qorSysGameLayer.h"
+#include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/xpNotifyMarkBox.h"
 #include "ui/base/xpOperLog.h"
 
-xpMarkNode* xpMarkNode::create(const DynArray<std::string>& lines, int32_t operId) {
+xpMarkNode* xpMarkNode::create(DynArray<std::string> lines, int32_t operId) {
     xpMarkNode* node = new xpMarkNode(lines, operId);
     if (!node->init()) {
         delete node;
@@ -16,17 +20,19 @@ xpMarkNode* xpMarkNode::create(const DynArray<std::string>& lines, int32_t operI
     return node;
 }
 
+xpMarkNode::xpMarkNode(DynArray<std::string> lines, int32_t operId) : m_arrLines(lines), m_nOperId(operId) {}
+
+xpMarkNode::~xpMarkNode() = default;
+
 void xpMarkNode::initCommon() {
-    const char* picture = "ui/kuang/ui_kuang27.png";
     engine::MenuItemSprite* button = CQCommonClass::createMenuItemForButton(
-        picture, picture, nullptr, nullptr, engine::ObjectCallback(this, &xpMarkNode::onClickDownItem), false,
-        0);
+        kPicture, kPicture, nullptr, nullptr, engine::ObjectCallback(this, &xpMarkNode::onClickDownItem),
+        false, 0);
     if (button == nullptr) return;
     button->setAnchorPoint(engine::Point(0, 0));
     button->setPosition(0, 0);
-    engine::Menu* menu = engine::Menu::create();
+    engine::Menu* menu = engine::Menu::create(button, nullptr);
     menu->setPosition(0, 0);
-    menu->addChild(button);
     addChild(menu);
     setContentSize(button->getContentSize());
 }
@@ -34,4 +40,10 @@ void xpMarkNode::initCommon() {
 void xpMarkNode::onClickDownItem(engine::Object* sender) {
     (void)sender;
     if (m_nOperId != -1) xpOperLog::sharedXpOperLog()->clientOperLog(m_nOperId);
+    xpNotifyMarkBox* box = xpNotifyMarkBox::create(m_arrLines);
+    if (box == nullptr) return;
+    engine::Size win = qorUtil::getWinSize();
+    box->setPosition(win.width / 2, win.height / 2);
+    qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
+    if (root != nullptr) root->addChild(box);
 }

@@ -1,6 +1,5 @@
-// The help mark: a small button next to a feature that holds the feature's
-// help lines and an operation-log id (-1 logs nothing). So far it shows the
-// button and logs the id when touched; the help box it opens is not built yet.
+// The help mark: a small button next to a feature that logs its operation id
+// (unless it is -1) and opens a help box with its lines on the root layer.
 #pragma once
 
 #include <cstdint>
@@ -9,19 +8,26 @@
 #include "engine/scene/Node.h"
 #include "lib/brewlib/DynArray.h"
 
+namespace engine {
+class Object;
+}
+
 class xpMarkNode : public engine::Node {
   public:
-    // The lines are shared, not copied; null when the node cannot be built.
-    static xpMarkNode* create(const DynArray<std::string>& lines, int32_t operId);
+    static xpMarkNode* create(DynArray<std::string> lines, int32_t operId);
+    xpMarkNode(DynArray<std::string> lines, int32_t operId);
+    ~xpMarkNode() override;
 
-    const DynArray<std::string>& getLines() const { return m_vLines; }
-    int32_t getOperId() const { return m_nOperId; }
+    // The button in its menu; the node takes the button's size.
+    void initCommon();
     void onClickDownItem(engine::Object* sender);
 
-  private:
-    xpMarkNode(const DynArray<std::string>& lines, int32_t operId) : m_vLines(lines), m_nOperId(operId) {}
-    void initCommon();
+    const DynArray<std::string>& getLines() const { return m_arrLines; }
+    int32_t getOperId() const { return m_nOperId; }
 
-    DynArray<std::string> m_vLines;
-    int32_t m_nOperId;
+    static constexpr const char* kPicture = "ui/kuang/ui_kuang27.png";
+
+  private:
+    DynArray<std::string> m_arrLines;
+    int32_t m_nOperId;  // -1: nothing is logged
 };

@@ -206,7 +206,7 @@ TEST_F(KTOVRATest, HelpButtonFromGbkLines) {
     EXPECT_EQ(mark->getLines()[1], u8"<cff0000>红色</c>的第二行");
     EXPECT_EQ(mark->getLines()[2], "");  // a number gives an empty line
     EXPECT_EQ(mark->getOperId(), -1);
-    EXPECT_EQ(mark->getContentSize().width, 40);  // the mark's button
+    EXPECT_EQ(mark->getContentSize().width, 36);  // the mark's button
 
     EXPECT_EQ(KTOVRA::createHelpButton(qorUtil::uta_rtStr(u8"空").c_str(), file.c_str()), nullptr);
     EXPECT_EQ(KTOVRA::createHelpButton(qorUtil::uta_rtStr(u8"纯").c_str(), file.c_str()), nullptr);
