@@ -47,7 +47,7 @@ class CAnimateNodeTest : public klibtest::KlibAniFixture {
         auto* sprite = dynamic_cast<engine::Sprite*>(figure->getCurrentChild());
         if (sprite == nullptr || dynamic_cast<TOVRA::AnimatePlayer*>(sprite) != nullptr) return false;
         return sprite->getTexture() != nullptr && sprite->getTexture()->getContentSize().width == 60 &&
-               sprite->getTexture()->getContentSize().height == 120 && sprite->getAnchorPoint().y == 0 &&
+               sprite->getTexture()->getContentSize().height == 150 && sprite->getAnchorPoint().y == 0 &&
                sprite->getAnchorPoint().x == 0.5f;
     }
 };
