@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release tree and runs the game core
-# headless. Until the host program exists, it runs the benchmarks instead.
+# headless (build/release/host/tovra_host; without it, the benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -50,6 +50,10 @@ class GameItem : public engine::Object {
 
     int getItemType() const { return m_nKind; }
     int getItemId() const { return m_nItemId; }
+    void setItemId(int itemId) { m_nItemId = itemId; }
+    // The stack count.
+    short getCount() const { return m_nCount; }
+    void setCount(short count) { m_nCount = count; }
 
     bool canSellToNpc() const { return (m_cTradeFlags & 1) != 0; }
     bool canTradeWithPlayer() const { return (m_cTradeFlags & 1) != 0; }

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the game model's record readers. The first byte
+// Feeds arbitrary bytes to the game model's record readers (items, skills,
+// buffs, tasks, NPCs and doors). The first byte
 // picks the reader, the rest is the record. A reader reports the record whole
 // exactly when it did not run past the end (a task also fails on a plot it
 // could not read); the lists it builds must be consistent, and a task read
@@ -17,8 +18,10 @@
 #include "gameunit/Friend.h"
 #include "gameunit/GameItem.h"
 #include "gameunit/ItemPrice.h"
+#include "gameunit/Npc.h"
 #include "gameunit/Reputation.h"
 #include "gameunit/Skill.h"
+#include "gameunit/StageDoor.h"
 #include "gameunit/Task.h"
 #include "gameunit/TaskPlot.h"
 #include "qor/base/qorNetResMgr.h"
@@ -49,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteArrayInputStream source(bytes);
     DataInputStream in(&source, false);
     bool whole = false;
-    switch (data[0] % 11) {
+    switch (data[0] % 14) {
         case 0: {
             TOVRA::GameItem* item = TOVRA::GameItem::create();
             whole = item->load(&in);
@@ -86,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6:
         case 7: {
             TOVRA::Skill* skill = TOVRA::Skill::create();
-            whole = data[0] % 11 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
+            whole = data[0] % 14 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
             const int n = skill->m_arrDependIds.length();
             check(skill->m_arrDependValueB.length() == n && skill->m_arrDependLevels.length() == n &&
                   skill->m_arrDependNames.length() == n);
@@ -123,6 +126,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             engine::PoolManager::drainMainPool();
             return 0;
+        }
+        case 11:
+        case 12: {
+            // A map or copy NPC: a path holds its start and at least one point
+            // read whole; only a whole record starts its figure.
+            TOVRA::Npc* npc = TOVRA::Npc::create();
+            whole = data[0] % 14 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
+            check(npc->getWayPointCount() != 1);
+            check(whole == (npc->getBodyPlayer() != nullptr));
+            npc->destroy();
+            break;
+        }
+        case 13: {
+            TOVRA::StageDoor* door = TOVRA::StageDoor::create();
+            whole = door->load(&in, engine::Size(64, 64));
+            check(whole == (door->getDoorPlayer() != nullptr));
+            break;
         }
         default:
             break;

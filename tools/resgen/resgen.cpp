@@ -37,6 +37,8 @@ enum class Look {
     CapTop,         // a bar end: the top corners cut round, a lighter line along the top
     CapBottom,      // the same turned over
     Backdrop,       // a vertical blend from body to detail inside a frame of detail
+    RadioOff,       // a radio mark: a ring of detail round a disc of body
+    RadioOn,        // the same with a dot of detail in the middle
 };
 
 struct PictureRow {
@@ -67,6 +69,30 @@ const PictureRow kPictures[] = {
     {"com/com_scrollbar_mid.png", 8, 4, Look::Solid, {150, 160, 175, 255}, {0, 0, 0, 0}},
     {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
     {"ui/common/common_bg.png", 960, 640, Look::Backdrop, {38, 30, 24, 255}, {92, 70, 44, 255}},
+    {"ui/beibao/n_beibao02_03.png", 84, 84, Look::Panel, {55, 42, 30, 255}, {150, 120, 70, 255}},
+    {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Disc, {240, 200, 40, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Disc, {90, 200, 255, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/faith_icon.png", 28, 28, Look::Disc, {235, 235, 255, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/exp_icon.png", 28, 28, Look::Disc, {120, 220, 90, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/lilian_icon.png", 28, 28, Look::Disc, {220, 120, 60, 255}, {0, 0, 0, 0}},
+    {"ui/gongyong/ui_g28_01.png", 36, 36, Look::RadioOff, {235, 225, 205, 255}, {120, 90, 50, 255}},
+    {"ui/gongyong/ui_g28_02.png", 36, 36, Look::RadioOn, {235, 225, 205, 255}, {200, 80, 30, 255}},
+    // The popups: the message-box background's frame, inner panel, border and
+    // title bar, the help box's frame and text panel, the shared dialog's and
+    // the placeholder panel's frames, their buttons and the help mark.
+    {"ui/gongyong/ui_g_9_01.png", 48, 48, Look::Panel, {60, 44, 30, 250}, {150, 115, 60, 255}},
+    {"ui/gongyong/ui_g_9_02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {120, 95, 60, 255}},
+    {"ui/kuang/ui_kuang36.png", 48, 48, Look::Panel, {225, 212, 185, 255}, {165, 140, 100, 255}},
+    {"ui/gongyong/ui_g_9_03.png", 48, 33, Look::Panel, {110, 70, 35, 255}, {170, 125, 60, 255}},
+    {"ui/common/ui_g03.png", 40, 40, Look::CloseButton, {180, 70, 45, 255}, {240, 230, 210, 255}},
+    {"ui/gongyong/ui_g03.png", 40, 40, Look::CloseButton, {170, 60, 60, 255}, {240, 235, 225, 255}},
+    {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 250}, {160, 125, 70, 255}},
+    {"ui/kuang/ui_kuang28.png", 48, 48, Look::Panel, {230, 220, 195, 255}, {150, 125, 85, 255}},
+    {"ui/kuang/ui_kuang27.png", 36, 36, Look::Disc, {80, 150, 210, 255}, {0, 0, 0, 0}},
+    {"ui/gongyong/ui_g01.png", 120, 48, Look::Button, {190, 130, 60, 255}, {140, 90, 35, 255}},
+    {"ui/kuaisurukou/n_kuaisurukou05.png", 150, 52, Look::Button, {80, 140, 70, 255}, {50, 95, 45, 255}},
+    {"ui/n_gongyong/n_jiemian25.png", 48, 48, Look::Panel, {35, 30, 40, 235}, {130, 110, 150, 255}},
+    {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 245}, {125, 100, 60, 255}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -245,6 +271,12 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
+        case Look::RadioOff:
+        case Look::RadioOn:
+            drawDisc(c, row.detail, row.width / 2.0f - 1, 0, false);
+            drawDisc(c, row.body, row.width / 2.0f - 4, 0, false);
+            if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f, 0, false);
+            break;
     }
     return c;
 }
@@ -270,6 +302,7 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kCaptionCharacters},
     {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kCaptionCharacters},
+    {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
 };
 

@@ -1,9 +1,11 @@
 // Writes the project's own animation resources into a resource folder:
-// the texture cache's default image "defaultnull_release.png" (transparent)
-// the role figures and the flame behind the battle power under animate/.
+// the texture cache's default image "defaultnull_release.png" (transparent),
+// the role figures, the one-shot effects, the map effects and the flame
+// behind the battle power under animate/.
 //   write_animation_sets <resource folder>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/sptAni/SptAniSetWriter.h"
 
@@ -39,6 +41,34 @@ sptAni::AnimationSet flameFigure() {
     return tSet;
 }
 
+// An effect of one part: a square chunk per frame, growing by nStep pixels
+// from nSize; each animation (under its list position) shows nFrames frames
+// of its own, one unit each.
+sptAni::AnimationSet effectSet(const std::vector<std::string>& vNames, int nFrames, int nSize, int nStep) {
+    sptAni::AnimationSet tSet;
+    sptAni::SetPart tPart;
+    tPart.name = "effect";
+    const int nAll = int(vNames.size()) * nFrames;
+    for (int i = 0; i < nAll; ++i)
+        tPart.chunkSizes.push_back({nSize + nStep * (i % nFrames), nSize + nStep * (i % nFrames)});
+    tSet.parts = {tPart};
+    for (int i = 0; i < nAll; ++i) {
+        const int nSide = nSize + nStep * (i % nFrames);
+        sptAni::Frame tFrame;
+        tFrame.groups = {
+            sptAni::Group{"effect", {sptAni::Equip{"default", {sptAni::Tile{0, i, -nSide / 2, -nSide}}}}}};
+        tSet.description.frames.push_back(tFrame);
+    }
+    for (size_t a = 0; a < vNames.size(); ++a) {
+        sptAni::Animation tAnimation;
+        tAnimation.name = vNames[a];
+        for (int f = 0; f < nFrames; ++f)
+            tAnimation.entries.push_back(sptAni::Entry{int(a) * nFrames + f, 1});
+        tSet.description.animations.push_back(tAnimation);
+    }
+    return tSet;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +86,46 @@ int main(int argc, char** argv) {
     for (const auto& tRole : kRoles) {
         const std::string strFolder = strRoot + "/animate/" + tRole.name;
         bOk = bOk && !sptAni::writeSet(strFolder, tRole.name, sptAni::roleFigure(tRole.weapon)).empty();
+    }
+    // The one-shot effects: shine, critical hit, task done, task accepted and
+    // the NPC's appearing.
+    const struct {
+        const char* folder;
+        const char* base;
+        int frames;
+        int size;
+    } kBursts[] = {{"ztdh", "ztdh", 10, 32},
+                    {"baoji", "baoji", 8, 48},
+                    {"rwwc", "rwwc", 12, 64},
+                    {"jsrw", "jsrw", 12, 64},
+                    {"npcEffect/chuxian", "chuxian", 10, 40}};
+    for (const auto& tBurst : kBursts) {
+        const std::string strFolder = strRoot + "/animate/" + tBurst.folder;
+        bOk = bOk &&
+              !sptAni::writeSet(strFolder, tBurst.base, sptAni::effectBurst(tBurst.frames, tBurst.size))
+                   .empty();
+    }
+    // Map effects: the level-up burst, the NPC task markers (task ready,
+    // under way, done), the stage door, and the boss and small-monster markers.
+    const struct {
+        const char* folder;
+        const char* name;
+        std::vector<std::string> animations;
+        int frames;
+        int size;
+        int step;
+    } kEffects[] = {
+        {"animate/rwsj", "rwsj", {"shengji"}, 8, 40, 10},
+        {"animate/renwu", "renwu", {"wancheng", "kejie", "jinxing"}, 4, 24, 2},
+        {"animate/csm", "csm", {"csm"}, 6, 60, 0},
+        {"animate/npcEffect/bossbiaoji", "bossbiaoji", {"biaoji"}, 4, 32, 2},
+        {"animate/npcEffect/xiaoguaibiaoji", "xiaoguaibiaoji", {"biaoji"}, 4, 20, 2},
+    };
+    for (const auto& tEffect : kEffects) {
+        bOk = bOk &&
+              !sptAni::writeSet(strRoot + "/" + tEffect.folder, tEffect.name,
+                                effectSet(tEffect.animations, tEffect.frames, tEffect.size, tEffect.step))
+                   .empty();
     }
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
     if (!bOk) {

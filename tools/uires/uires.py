@@ -125,6 +125,71 @@ def glow(w, h):
     return rows
 
 
+def slot(w, h):
+    """A dark slot with a light border three pixels wide."""
+    edge, inside = (200, 170, 110, 255), (50, 40, 30, 255)
+    return [[edge if min(x, y, w - 1 - x, h - 1 - y) < 3 else inside for x in range(w)] for y in range(h)]
+
+
+def quadrants(w, h):
+    """Four quarters: red top left, green top right, blue bottom left, yellow bottom right."""
+    def colour(x, y):
+        if y < h // 2:
+            return RED if x < w // 2 else GREEN
+        return BLUE if x < w // 2 else (255, 220, 0, 255)
+    return [[colour(x, y) for x in range(w)] for y in range(h)]
+
+
+def figure(w, h):
+    """A grey standing figure: a round head over a body, the feet on the bottom row."""
+    body, edge = (150, 150, 160, 200), (60, 60, 70, 230)
+    rows = []
+    head_r = w // 4
+    cx, head_cy = w / 2, head_r + 2
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if (x - cx) ** 2 + (y - head_cy) ** 2 <= head_r ** 2:
+                row.append(body)
+            elif y > 2 * head_r + 4 and abs(x - cx) < w // 3:
+                row.append(edge if abs(x - cx) >= w // 3 - 2 else body)
+            else:
+                row.append(CLEAR)
+        rows.append(row)
+    return rows
+
+
+def plate(colour):
+    """A name-plate cap and middle: a dark inside framed in the colour, the left end rounded."""
+    def look(w, h):
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                if x < 3 and (y < 3 - x or y >= h - 3 + x):
+                    row.append(CLEAR)
+                elif y < 2 or y >= h - 2 or x < 2:
+                    row.append(colour)
+                else:
+                    row.append((20, 20, 30, 170))
+            rows.append(row)
+        return rows
+    return look
+
+
+def shadow(w, h):
+    """A dark oval fading out to its rim."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2
+            row.append((0, 0, 0, max(0, int(140 * (1 - d)))))
+        rows.append(row)
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
@@ -132,8 +197,24 @@ TABLE = [
     ("fixture", "ui/digits_24x28.png", 264, 28, digit_strip("-0123456789")),
     ("fixture", "ui/digits_slash_24x28.png", 264, 28, digit_strip("0123456789/")),
     ("fixture", "ui/bar_end_12x30.png", 12, 30, glow),
+    ("fixture", "ui/klib/slot_100x120.png", 100, 120, slot),
+    ("fixture", "ui/klib/slot_100x100.png", 100, 100, slot),
+    ("fixture", "ui/klib/quadrants_100x100.png", 100, 100, quadrants),
     ("res", "ui/loading/ui_loading03_282x27.png", 282, 27, bar_frame),
     ("res", "ui/loading/ui_loading01_280x25.png", 280, 25, bar_fill),
+    # The effect nodes: the notice frame, the skill-name back, the gather bar
+    # and the battle's entering flash.
+    ("res", "ui/common/ui_kuang25.png", 32, 48, bar_frame),
+    ("res", "ui/skillname/00.png", 256, 64, glow),
+    ("res", "ui/battle/ui_zhujiemian29_04.png", 40, 26, bar_frame),
+    ("res", "ui/battle/ui_zhujiemian29_02.png", 30, 18, bar_fill),
+    ("res", "battle/battleEnterEff.png", 32, 32, glow),
+    ("res", "ui/common/tmpman.png", 60, 150, figure),
+    ("res", "ui/n_gongyong/n_gongneng27.png", 24, 26, plate((255, 217, 64, 255))),
+    ("res", "ui/n_gongyong/n_gongneng28.png", 24, 26, plate((0, 200, 220, 255))),
+    ("res", "ui/n_gongyong/n_gongneng29.png", 24, 26, plate((200, 200, 200, 255))),
+    ("res", "ui/npcfunc/shop.png", 32, 32, glow),
+    ("res", "animate/npcshadow.png", 60, 20, shadow),
 ]
 
 

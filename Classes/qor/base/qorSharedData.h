@@ -108,9 +108,13 @@ class qorSharedData {
     void clean();
     // The copy type is 2.
     bool isCopyTypeWorldBoss() const { return m_nCopyType == 2; }
+    // The map type of the map shown (1, 2 or 0), set by the map scene.
+    int getMapType() const { return m_nMapType; }
+    void setMapType(int nMapType) { m_nMapType = nMapType; }
 
     // 0 ordinary map, 1 a copy, 2 the world-boss copy.
     int m_nCopyType = 0;
+    int m_nMapType = 0;
     // A world-boss battle ended without a win.
     bool m_bWorldBossRevive = false;
 

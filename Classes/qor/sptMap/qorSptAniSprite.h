@@ -67,6 +67,7 @@ class qorSptAniSprite : public engine::Sprite {
     engine::Rect getOutRect();
 
     void overlayColor(const engine::Color4F& tColour);
+    const engine::Color4F& getOverlayColor() const { return m_tOverlayColour; }
     void gray(float fBrightness);
     void clearShader();
     void clearShaderLocation();

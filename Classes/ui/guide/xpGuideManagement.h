@@ -29,6 +29,9 @@ class xpGuideManagement {
     void guideEndByUnForcibly(bool dropQueued);
     void guideEnd() { guideEndByUnForcibly(false); }
 
+    // A gather at the NPC has ended; no tutorial reacts to it yet.
+    void checkNpcGuide(int npcId) { (void)npcId; }
+
     // Hides or shows the tutorial overlay.
     void setGuideLayerEnable(bool enable) { m_bGuideLayerEnable = enable; }
     bool isGuideLayerEnable() const { return m_bGuideLayerEnable; }

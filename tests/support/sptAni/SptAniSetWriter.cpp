@@ -248,4 +248,23 @@ AnimationSet roleFigure(int nWeaponLength) {
     return tSet;
 }
 
+AnimationSet effectBurst(int nFrames, int nSize) {
+    AnimationSet tSet;
+    tSet.parts = {SetPart{"burst", {{nSize, nSize}}, false}};
+    Animation tAnimation;
+    tAnimation.name = standardNames()[0];
+    for (int nFrame = 0; nFrame < nFrames; ++nFrame) {
+        Frame tFrame;
+        Equip tEquip;
+        tEquip.name = "default";
+        const int nHalf = nSize / 2 + nFrame;
+        tEquip.tiles = {Tile{0, 0, -nHalf, -nHalf, false, false, 0, 0}};
+        tFrame.groups = {Group{"burst", {tEquip}}};
+        tSet.description.frames.push_back(tFrame);
+        tAnimation.entries.push_back(Entry{nFrame, 1});
+    }
+    tSet.description.animations.push_back(tAnimation);
+    return tSet;
+}
+
 }  // namespace sptAni

@@ -117,4 +117,9 @@ const std::vector<std::string>& standardNames();
 // mirrored), about 60 x 100 pixels, the weapon nWeaponLength pixels long.
 AnimationSet roleFigure(int nWeaponLength);
 
+// A one-shot effect: part "burst" with one square chunk of nSize pixels and
+// nFrames frames, the chunk growing a little each frame, in one animation
+// (index 0, "stand_left") of one unit per frame.
+AnimationSet effectBurst(int nFrames, int nSize);
+
 }  // namespace sptAni
