@@ -9,7 +9,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "ui/base/qorUiCliper.h"
 #include "ui/klib/KUi.h"
-#include "ui/klib/KUiListBox.h"
+#include "ui/klib/KUiScrollBase.h"
 #include "ui/klib/KUiMenuItems.h"
 #include "ui/klib/KUiScrollHandler.h"
 
@@ -91,7 +91,7 @@ void KUiPageScrollLayer::visit() {
         engine::TintLayer::visit();
         return;
     }
-    pushClipRect(KUiListBox::clipWorldRect(this, m_nClipMode));
+    pushClipRect(KUiScrollBase::clipWorldRect(this, m_nClipMode));
     engine::TintLayer::visit();
     popClipRect();
 }
@@ -180,7 +180,7 @@ bool KUiPageScrollLayer::touchBegan(engine::Touch* touch) {
 void KUiPageScrollLayer::touchMoved(engine::Touch* touch) {
     if (m_nTouchState == 0) return;
     engine::Point location = touch->getLocation();
-    if (m_nTouchState == 1 && KUiListBox::isBeyondTap(m_tTouchBeganPoint, location)) {
+    if (m_nTouchState == 1 && KUiScrollBase::isBeyondTap(m_tTouchBeganPoint, location)) {
         m_nTouchState = 2;
         setScrollState(1);
         unselect();

@@ -253,7 +253,9 @@ TEST_F(KUiListBoxTest, ClipBoxComesFromTheClipModeInWorldPointsTruncated) {
         const std::vector<engine::DrawRecord>& log = engine::Renderer::instance().drawLog();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_EQ(log[0].scissorEnabled, c.enabled) << c.mode;
-        if (c.enabled) EXPECT_EQ(log[0].scissorBox, c.box) << c.mode;
+        if (c.enabled) {
+            EXPECT_EQ(log[0].scissorBox, c.box) << c.mode;
+        }
     }
 }
 
