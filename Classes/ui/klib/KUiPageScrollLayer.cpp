@@ -18,7 +18,6 @@ namespace {
 constexpr int kTouchPriority = -128;
 constexpr int kPageNodes = 3;
 constexpr float kEdge = 0.1f;
-constexpr float kOutwardDrag = 0.3f;
 constexpr float kSnap = 0.2f;
 constexpr int kFlingMs = 100;
 constexpr int kFlickSq = 256;
@@ -317,38 +316,16 @@ engine::Point KUiPageScrollLayer::getOutOfRange() {
 }
 
 void KUiPageScrollLayer::setDragSpeed(engine::Point d) {
-    engine::Point out = getOutOfRange();
-    const engine::Size& size = getContentSize();
-    if (std::fabs(out.x) > size.width) d.x = 0;
-    if (std::fabs(out.y) > size.height) d.y = 0;
-    if (m_nOrientation & 2) {
-        d.y = 0;
-        if (std::fabs(out.x) > kEdge && d.x * out.x > 0) d.x *= kOutwardDrag;
-    }
-    if (m_nOrientation & 1) {
-        d.x = 0;
-        if (std::fabs(out.y) > kEdge && d.y * out.y > 0) d.y *= kOutwardDrag;
-    }
+    d = KUiScrollHandler::dampDrag(d, getOutOfRange(), getContentSize(), m_nOrientation);
     movePageBy(d);
     m_tDragSpeed = d;
     m_nLastMoveTime = KUi::getTickMs();
 }
 
 void KUiPageScrollLayer::onSlide() {
-    engine::Point out = getOutOfRange();
-    engine::Point& v = m_tDragSpeed;
-    if (m_nOrientation & 2) {
-        v.x *= 1.0f - m_fResistance;
-        if (v.x * out.x > 0) v.x *= 0.5f;
-    }
-    if (m_nOrientation & 1) {
-        v.y *= 1.0f - m_fResistance;
-        if (v.y * out.y > 0) v.y *= 0.5f;
-    }
-    movePageBy(v);
-    if (std::fabs(v.x) < kEdge) v.x = 0;
-    if (std::fabs(v.y) < kEdge) v.y = 0;
-    if (v.x == 0 && v.y == 0) setScrollState(0);
+    movePageBy(KUiScrollHandler::slideStep(m_tDragSpeed, getOutOfRange(), m_nOrientation, m_fResistance));
+    KUiScrollHandler::dropSmall(m_tDragSpeed);
+    if (m_tDragSpeed.x == 0 && m_tDragSpeed.y == 0) setScrollState(0);
 }
 
 void KUiPageScrollLayer::onFix() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/scene/Node.h"
 #include "ui/klib/KUi.h"
@@ -91,41 +92,55 @@ engine::Point KUiScrollHandler::getOutOfRange() {
     return out;
 }
 
-void KUiScrollHandler::setDragSpeed(engine::Point d) {
-    engine::Point out = getOutOfRange();
-    if (m_pMapNode != nullptr && m_pMapNode->getParent() != nullptr) {
-        engine::Size view = m_pMapNode->getParent()->getContentSize();
-        if (std::fabs(out.x) > view.width) d.x = 0;
-        if (std::fabs(out.y) > view.height) d.y = 0;
-    }
-    if (m_nOrientation & 2) {
+engine::Point KUiScrollHandler::dampDrag(engine::Point d, const engine::Point& out, const engine::Size& view,
+                                         int orientation) {
+    if (std::fabs(out.x) > view.width) d.x = 0;
+    if (std::fabs(out.y) > view.height) d.y = 0;
+    if (orientation & 2) {
         d.y = 0;
         if (std::fabs(out.x) > kEdge && d.x * out.x > 0) d.x *= kOutwardDrag;
     }
-    if (m_nOrientation & 1) {
+    if (orientation & 1) {
         d.x = 0;
         if (std::fabs(out.y) > kEdge && d.y * out.y > 0) d.y *= kOutwardDrag;
     }
+    return d;
+}
+
+engine::Point KUiScrollHandler::slideStep(engine::Point& v, const engine::Point& out, int orientation,
+                                          float resistance) {
+    if (orientation & 2) {
+        v.x *= 1.0f - resistance;
+        if (v.x * out.x > 0) v.x *= 0.5f;
+    }
+    if (orientation & 1) {
+        v.y *= 1.0f - resistance;
+        if (v.y * out.y > 0) v.y *= 0.5f;
+    }
+    return v;
+}
+
+void KUiScrollHandler::dropSmall(engine::Point& v) {
+    if (std::fabs(v.x) < kEdge) v.x = 0;
+    if (std::fabs(v.y) < kEdge) v.y = 0;
+}
+
+void KUiScrollHandler::setDragSpeed(engine::Point d) {
+    engine::Point out = getOutOfRange();
+    // Without a parent there is no viewport to be out of by a whole size.
+    engine::Size view(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+    if (m_pMapNode != nullptr && m_pMapNode->getParent() != nullptr) view = m_pMapNode->getParent()->getContentSize();
+    d = dampDrag(d, out, view, m_nOrientation);
     moveMap(d.x, d.y);
     m_tDragSpeed = d;
     m_nLastMoveTime = KUi::getTickMs();
 }
 
 void KUiScrollHandler::onSlide() {
-    engine::Point out = getOutOfRange();
-    engine::Point& v = m_tDragSpeed;
-    if (m_nOrientation & 2) {
-        v.x *= 1.0f - m_fResistance;
-        if (v.x * out.x > 0) v.x *= 0.5f;
-    }
-    if (m_nOrientation & 1) {
-        v.y *= 1.0f - m_fResistance;
-        if (v.y * out.y > 0) v.y *= 0.5f;
-    }
-    moveMap(v.x, v.y);
-    if (std::fabs(v.x) < kEdge) v.x = 0;
-    if (std::fabs(v.y) < kEdge) v.y = 0;
-    if (v.x == 0 && v.y == 0) setState(kStateRest);
+    engine::Point step = slideStep(m_tDragSpeed, getOutOfRange(), m_nOrientation, m_fResistance);
+    moveMap(step.x, step.y);
+    dropSmall(m_tDragSpeed);
+    if (m_tDragSpeed.x == 0 && m_tDragSpeed.y == 0) setState(kStateRest);
 }
 
 void KUiScrollHandler::onFix() {

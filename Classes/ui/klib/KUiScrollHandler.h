@@ -60,6 +60,17 @@ class KUiScrollHandler {
     // Milliseconds from a KUi::getTickMs value to now, across the wrap of the
     // 32-bit clock.
     static int elapsedMsSince(int tickMs);
+    // The rules shared with the page scroll layer. A drag step d with the
+    // content out of range by out in a viewport of that size: nothing along an
+    // axis more than a whole viewport out, nothing across the orientation,
+    // 30 % further outwards.
+    static engine::Point dampDrag(engine::Point d, const engine::Point& out, const engine::Size& view,
+                                  int orientation);
+    // One frame of a glide: the velocity loses the resistance and is halved
+    // further outwards; returns the velocity to move by this frame. Components
+    // below 0.1 are then dropped from v.
+    static engine::Point slideStep(engine::Point& v, const engine::Point& out, int orientation, float resistance);
+    static void dropSmall(engine::Point& v);
 
   private:
     int m_nOrientation = 1;
