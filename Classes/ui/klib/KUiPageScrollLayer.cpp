@@ -9,8 +9,8 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "ui/base/qorUiCliper.h"
 #include "ui/klib/KUi.h"
-#include "ui/klib/KUiScrollBase.h"
 #include "ui/klib/KUiMenuItems.h"
+#include "ui/klib/KUiScrollBase.h"
 #include "ui/klib/KUiScrollHandler.h"
 
 namespace {
@@ -232,7 +232,8 @@ void KUiPageScrollLayer::setCurPageIndex(int index) {
         int step = static_cast<int>(i) - 1;
         initPage(page, index + step);
         float offset = s * static_cast<float>(step);
-        setPositionWithWinPt(page, (m_nOrientation == 1) ? engine::Point(0, offset) : engine::Point(offset, 0));
+        setPositionWithWinPt(page,
+                             (m_nOrientation == 1) ? engine::Point(0, offset) : engine::Point(offset, 0));
     }
 }
 
@@ -291,7 +292,8 @@ void KUiPageScrollLayer::movePageBy(const engine::Point& delta) {
         }
         if (shift == 0) continue;
         float by = s * static_cast<float>(shift);
-        setPositionWithWinPt(page, vertical ? engine::Point(at.x, at.y + by) : engine::Point(at.x + by, at.y));
+        setPositionWithWinPt(page,
+                             vertical ? engine::Point(at.x, at.y + by) : engine::Point(at.x + by, at.y));
         initPage(page, page->getTag() + shift);
         break;
     }

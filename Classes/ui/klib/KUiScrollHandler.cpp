@@ -129,7 +129,8 @@ void KUiScrollHandler::setDragSpeed(engine::Point d) {
     engine::Point out = getOutOfRange();
     // Without a parent there is no viewport to be out of by a whole size.
     engine::Size view(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
-    if (m_pMapNode != nullptr && m_pMapNode->getParent() != nullptr) view = m_pMapNode->getParent()->getContentSize();
+    if (m_pMapNode != nullptr && m_pMapNode->getParent() != nullptr)
+        view = m_pMapNode->getParent()->getContentSize();
     d = dampDrag(d, out, view, m_nOrientation);
     moveMap(d.x, d.y);
     m_tDragSpeed = d;

@@ -69,7 +69,8 @@ class KUiScrollHandler {
     // One frame of a glide: the velocity loses the resistance and is halved
     // further outwards; returns the velocity to move by this frame. Components
     // below 0.1 are then dropped from v.
-    static engine::Point slideStep(engine::Point& v, const engine::Point& out, int orientation, float resistance);
+    static engine::Point slideStep(engine::Point& v, const engine::Point& out, int orientation,
+                                   float resistance);
     static void dropSmall(engine::Point& v);
 
   private:

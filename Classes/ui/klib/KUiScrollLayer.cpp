@@ -157,12 +157,14 @@ void KUiScrollLayer::fixNodesWithPadding(int padding) {
             float h = r.size.height + 2 * p;
             if (h > newSize.height) newSize.height = h;
             float shift = r.getMaxY() - (newSize.height - p);
-            for (engine::Node* child : getMapNode()->getChildren()) child->setPositionY(child->getPositionY() - shift);
+            for (engine::Node* child : getMapNode()->getChildren())
+                child->setPositionY(child->getPositionY() - shift);
         } else {
             float w = r.size.width + 2 * p;
             if (w > newSize.width) newSize.width = w;
             float shift = r.getMinX() - p;
-            for (engine::Node* child : getMapNode()->getChildren()) child->setPositionX(child->getPositionX() - shift);
+            for (engine::Node* child : getMapNode()->getChildren())
+                child->setPositionX(child->getPositionX() - shift);
         }
     }
     getMapNode()->setContentSize(newSize);

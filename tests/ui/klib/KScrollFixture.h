@@ -44,9 +44,10 @@ class KScrollFixture : public widgettest::WidgetDrawFixture {
     engine::MenuItemSprite* item(int tag = -1, bool small = false) {
         engine::Sprite* normal =
             engine::Sprite::create(small ? "ui/klib/list_item_60x60.png" : "ui/klib/list_item_100x40.png");
-        engine::Sprite* pressed =
-            engine::Sprite::create(small ? "ui/klib/list_item_60x60.png" : "ui/klib/list_item_pressed_100x40.png");
-        engine::MenuItemSprite* made = engine::MenuItemSprite::create(normal, pressed, nullptr, m_pTaps, &TapLog::onTap);
+        engine::Sprite* pressed = engine::Sprite::create(small ? "ui/klib/list_item_60x60.png"
+                                                               : "ui/klib/list_item_pressed_100x40.png");
+        engine::MenuItemSprite* made =
+            engine::MenuItemSprite::create(normal, pressed, nullptr, m_pTaps, &TapLog::onTap);
         made->setTag(tag);
         return made;
     }
@@ -58,7 +59,9 @@ class KScrollFixture : public widgettest::WidgetDrawFixture {
     static void move(float x, float y, int id = 1) {
         engine::Surface::getInstance()->handleTouchesMove(id, x, 640 - y);
     }
-    static void end(float x, float y, int id = 1) { engine::Surface::getInstance()->handleTouchesEnd(id, x, 640 - y); }
+    static void end(float x, float y, int id = 1) {
+        engine::Surface::getInstance()->handleTouchesEnd(id, x, 640 - y);
+    }
     static void advanceMs(int64_t ms) { engine::Clock::getInstance().advance(ms * 1000); }
 
     TapLog* m_pTaps = nullptr;

@@ -199,11 +199,11 @@ TEST_F(KUiListBoxTest, VisibleItemRangeFollowsTheScrollPosition) {
         int first, last;
     };
     const Case cases[] = {
-        {-50, 0, 3},   // at the start: the fifth item is still below
-        {-25, 0, 4},   // half way: the first and the last show in part
-        {0, 1, 4},     // at the end: the first item is above
-        {300, -1, -1}, // all items above the list
-        {-300, -1, -1},// all items below it
+        {-50, 0, 3},     // at the start: the fifth item is still below
+        {-25, 0, 4},     // half way: the first and the last show in part
+        {0, 1, 4},       // at the end: the first item is above
+        {300, -1, -1},   // all items above the list
+        {-300, -1, -1},  // all items below it
     };
     for (const Case& c : cases) {
         list->getMapNode()->setPositionY(c.mapY);
@@ -287,7 +287,7 @@ TEST_F(KUiListBoxTest, ListInsideAClippedScrollLayerDrawsInTheIntersection) {
 TEST_F(KUiListBoxTest, AScrolledListShowsItsItemsOnlyInsideItsBox) {
     KUiListBox* list = makeList(5);
     list->getMapNode()->setPositionY(-30);  // the fifth item overhangs the bottom by 15
-    begin(200, 230);                          // the second item pressed
+    begin(200, 230);                        // the second item pressed
     frames(1);
     if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
         engine::Renderer::instance().frame().savePng(std::string(dir) + "/klib_list_box.png");

@@ -85,7 +85,7 @@ TEST_F(KUiPageScrollLayerTest, ReleaseSnapsByTheSpeedAndAgeOfTheLastMove) {
     struct Case {
         const char* name;
         std::vector<float> steps;  // 80 points forwards in all, 40 % of a page
-        int waitMs;  // after the frame (17 ms) that follows the last move
+        int waitMs;                // after the frame (17 ms) that follows the last move
         int fixIndex;
     };
     const Case cases[] = {

@@ -73,7 +73,8 @@ TEST_F(KUiScrollHandlerTest, ReleaseGlidesOnlyWithin100MsOfTheLastMoveAcrossTheC
         m_tHandler.runtime();
         // A glide moves by 90 % of the last step; no glide leaves the slide at once.
         EXPECT_FLOAT_EQ(m_pMap->getPositionY(), c.glides ? -162 : -180) << c.waitMs << " " << c.epochMicros;
-        EXPECT_EQ(m_tHandler.getState(), c.glides ? KUiScrollHandler::kStateSlide : KUiScrollHandler::kStateRest);
+        EXPECT_EQ(m_tHandler.getState(),
+                  c.glides ? KUiScrollHandler::kStateSlide : KUiScrollHandler::kStateRest);
     }
 }
 
@@ -139,7 +140,7 @@ TEST_F(KUiScrollHandlerTest, LockFlag5StopsBothVerticalEndsWhileTheSideEdgesStil
     m_tHandler.setState(KUiScrollHandler::kStateDrag);
     m_tHandler.setDragSpeed(engine::Point(0, -30));  // pull down at the start
     EXPECT_FLOAT_EQ(m_pMap->getPositionY(), -200);
-    m_pMap->setPosition(0, 0);  // at the end
+    m_pMap->setPosition(0, 0);                      // at the end
     m_tHandler.setDragSpeed(engine::Point(0, 30));  // push up at the end
     EXPECT_FLOAT_EQ(m_pMap->getPositionY(), 0);
     m_tHandler.setDragSpeed(engine::Point(0, -40));  // back into range: free
