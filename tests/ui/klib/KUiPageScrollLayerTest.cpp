@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "ui/klib/KScrollFixture.h"
 #include "ui/klib/KUiMenuItems.h"
@@ -21,6 +25,19 @@ class PageFiller : public engine::Object {
         indexes.push_back(index);
     }
     std::vector<int> indexes;
+};
+
+// Fills each page with a flat colour of its index (red, green, blue by index modulo 3).
+class ColourFiller : public engine::Object {
+  public:
+    void onInitPage(engine::Node* page, void* data) {
+        int index = KUiPageScrollLayer::pageIndexOf(data);
+        page->setTag(index);
+        page->removeAllChildren();
+        const engine::Color4 colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+        page->addChild(engine::ColorLayer::create(
+            colours[((index % 3) + 3) % 3], page->getContentSize().width, page->getContentSize().height));
+    }
 };
 
 class KUiPageScrollLayerTest : public klibtest::KScrollFixture {
@@ -165,6 +182,23 @@ TEST_F(KUiPageScrollLayerTest, ATapActivatesARegisteredItemOnAPage) {
     EXPECT_EQ(m_pTaps->taps, 1);
     pager->removeMenuItemsByTag(0);
     EXPECT_EQ(pager->getMenuItemsCount(), 0);
+}
+
+TEST_F(KUiPageScrollLayerTest, MidDragTwoPagesShowInsideTheLayerOnly) {
+    ColourFiller* filler = new ColourFiller();
+    KUiPageScrollLayer* pager = makePager(-1);
+    pager->setInitPageCallback(filler, &ColourFiller::onInitPage);
+    pager->setCurPageIndex(0);
+    drag(280, {-20, -20, -20});  // 60 points forwards
+    if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
+        engine::Renderer::instance().frame().savePng(std::string(dir) + "/klib_page_scroll_layer.png");
+    }
+    EXPECT_EQ(countColour(kRed), 140 * 100);   // page 0, 60 points out to the left
+    EXPECT_EQ(countColour(kGreen), 60 * 100);  // page 1 coming in from the right
+    EXPECT_EQ(countColour(kBlue), 0);          // page -1, two pages out, clipped away
+    lift();
+    pager->setInitPageCallback(KUiPageScrollLayer::InitPageCallback());
+    filler->release();
 }
 
 }  // namespace
