@@ -3,19 +3,14 @@
 #include <cmath>
 
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/TintNode.h"
 #include "engine/touch/Touch.h"
-#include "engine/touch/TouchDispatcher.h"
-#include "ui/base/qorUiCliper.h"
 #include "ui/klib/KUi.h"
 #include "ui/klib/KUiMenuItems.h"
-#include "ui/klib/KUiScrollBase.h"
 #include "ui/klib/KUiScrollHandler.h"
 
 namespace {
 
-constexpr int kTouchPriority = -128;
 constexpr int kPageNodes = 3;
 constexpr float kEdge = 0.1f;
 constexpr float kSnap = 0.2f;
@@ -35,17 +30,11 @@ KUiPageScrollLayer* KUiPageScrollLayer::create() {
 }
 
 KUiPageScrollLayer::~KUiPageScrollLayer() {
-    if (m_pSelectedItem != nullptr) m_pSelectedItem->release();
     if (m_pPageArr != nullptr) m_pPageArr->release();
 }
 
 bool KUiPageScrollLayer::init() {
-    if (!engine::TintLayer::init()) return false;
-    setTouchPriority(kTouchPriority);
-    setTouchMode(TouchMode::OneByOne);
-    setTouchEnabled(true);
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
+    if (!KUiClipTouchLayer::init()) return false;
     setPageArr(engine::Array::create());
     for (int i = 0; i < kPageNodes; ++i) {
         engine::TintNode* page = engine::TintNode::create();
@@ -66,33 +55,12 @@ void KUiPageScrollLayer::setContentSize(const engine::Size& size) {
     setCurPageIndex(m_nFixPageIndex);
 }
 
-void KUiPageScrollLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, getTouchPriority(),
-                                                                              m_bIsSwallowTouch);
-}
-
-void KUiPageScrollLayer::onEnter() {
-    engine::TintLayer::onEnter();
-    scheduleUpdate();
-}
-
 void KUiPageScrollLayer::onExit() {
     unselect();
     setScrollState(0);
     m_nTouchState = 0;
     unscheduleUpdate();
-    engine::TintLayer::onExit();
-}
-
-void KUiPageScrollLayer::visit() {
-    if (!isVisible()) return;
-    if (m_nClipMode == 0) {
-        engine::TintLayer::visit();
-        return;
-    }
-    pushClipRect(KUiScrollBase::clipWorldRect(this, m_nClipMode));
-    engine::TintLayer::visit();
-    popClipRect();
+    KUiClipTouchLayer::onExit();
 }
 
 void KUiPageScrollLayer::update(float dt) {
@@ -139,13 +107,6 @@ engine::MenuItem* KUiPageScrollLayer::itemForTouch(engine::Touch* touch) {
     return nullptr;
 }
 
-void KUiPageScrollLayer::setSelectedItem(engine::MenuItem* item) {
-    if (item == m_pSelectedItem) return;
-    if (item != nullptr) item->retain();
-    if (m_pSelectedItem != nullptr) m_pSelectedItem->release();
-    m_pSelectedItem = item;
-}
-
 void KUiPageScrollLayer::setPageArr(engine::Array* pages) {
     if (pages == m_pPageArr) return;
     if (pages != nullptr) pages->retain();
@@ -153,33 +114,21 @@ void KUiPageScrollLayer::setPageArr(engine::Array* pages) {
     m_pPageArr = pages;
 }
 
-void KUiPageScrollLayer::unselect() {
-    if (m_pSelectedItem == nullptr) return;
-    m_pSelectedItem->unselected();
-    setSelectedItem(nullptr);
-}
-
 // ---- touches ----
 
 bool KUiPageScrollLayer::touchBegan(engine::Touch* touch) {
-    if (m_nTouchState != 0) return false;
-    if (!KUi::isVisible(this)) return false;
     engine::Point location = touch->getLocation();
-    if (!KUi::isWorldPointInNode(location, this)) return false;
+    if (!mayClaim(location)) return false;
     m_nTouchState = 1;
     setScrollState(1);
-    engine::MenuItem* item = itemForTouch(touch);
-    setSelectedItem(item);
-    if (item != nullptr) item->selected();
-    m_tLastTouchPoint = location;
-    m_tTouchBeganPoint = location;
+    pressAt(itemForTouch(touch), location);
     return true;
 }
 
 void KUiPageScrollLayer::touchMoved(engine::Touch* touch) {
     if (m_nTouchState == 0) return;
     engine::Point location = touch->getLocation();
-    if (m_nTouchState == 1 && KUiScrollBase::isBeyondTap(m_tTouchBeganPoint, location)) {
+    if (m_nTouchState == 1 && isBeyondTap(location)) {
         m_nTouchState = 2;
         setScrollState(1);
         unselect();
@@ -197,8 +146,8 @@ void KUiPageScrollLayer::touchEnded(engine::Touch* touch) {
     (void)touch;
     if (m_nTouchState == 0) return;
     retain();
-    if (m_pSelectedItem != nullptr) {
-        m_pSelectedItem->activate();
+    if (getSelectedItem() != nullptr) {
+        getSelectedItem()->activate();
         unselect();
     }
     m_nTouchState = 0;

@@ -11,14 +11,14 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Callback.h"
-#include "engine/scene/TintLayer.h"
+#include "ui/klib/KUiClipTouchLayer.h"
 
 namespace engine {
 class MenuItem;
 class Touch;
 }  // namespace engine
 
-class KUiPageScrollLayer : public engine::TintLayer {
+class KUiPageScrollLayer : public KUiClipTouchLayer {
   public:
     // Gets the page node and the page index (an integer carried in the pointer).
     using InitPageCallback = engine::Callback<engine::Node*, void*>;
@@ -30,15 +30,12 @@ class KUiPageScrollLayer : public engine::TintLayer {
     bool init() override;
     // Every page gets the size; then the pages are placed around the fix page.
     void setContentSize(const engine::Size& size) override;
-    void onEnter() override;
     void onExit() override;
-    void visit() override;
     void update(float dt) override;
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
     void touchCancelled(engine::Touch* touch) override;
-    void registerWithTouchDispatcher() override;
 
     virtual void addMenuItems(engine::Array* items);
     virtual void removeMenuItems(engine::Array* items);
@@ -48,17 +45,9 @@ class KUiPageScrollLayer : public engine::TintLayer {
     virtual int getMenuItemsCount();
     virtual int getOrientation() { return m_nOrientation; }
     virtual void setOrientation(int orientation) { m_nOrientation = orientation; }
-    virtual int getClipMode() { return m_nClipMode; }
-    virtual void setClipMode(int mode) { m_nClipMode = mode; }
-    virtual int getTouchState() { return m_nTouchState; }
-    virtual void setTouchState(int state) { m_nTouchState = state; }
     virtual int getScrollState() { return m_nScrollState; }
     // 0 decides the page to snap to; 0 and 1 clear the drag speed.
     virtual void setScrollState(int state);
-    virtual bool getIsSwallowTouch() { return m_bIsSwallowTouch; }
-    virtual void setIsSwallowTouch(bool swallow) { m_bIsSwallowTouch = swallow; }
-    virtual engine::MenuItem* getSelectedItem() { return m_pSelectedItem; }
-    virtual void setSelectedItem(engine::MenuItem* item);
     virtual engine::Array* getPageArr() { return m_pPageArr; }
     virtual void setPageArr(engine::Array* pages);
     virtual int getPageCountMax() { return m_nPageCountMax; }
@@ -66,8 +55,6 @@ class KUiPageScrollLayer : public engine::TintLayer {
     virtual void setPageCountMax(int count) { m_nPageCountMax = count; }
 
     engine::MenuItem* itemForTouch(engine::Touch* touch);
-    engine::Point getLastTouchWorldPoint() { return m_tLastTouchPoint; }
-    void unselect();
     // Jumps to the page without animation and fills all three pages.
     void setCurPageIndex(int index);
     void setInitPageCallback(const InitPageCallback& callback) { m_fnInitPage = callback; }
@@ -99,15 +86,9 @@ class KUiPageScrollLayer : public engine::TintLayer {
     float pageSpan();
 
     int m_nOrientation = 1;
-    int m_nClipMode = 3;
-    int m_nTouchState = 0;
     int m_nScrollState = 0;
-    bool m_bIsSwallowTouch = false;
-    engine::MenuItem* m_pSelectedItem = nullptr;  // retained
-    engine::Array* m_pPageArr = nullptr;          // retained
+    engine::Array* m_pPageArr = nullptr;  // retained
     int m_nPageCountMax = -1;
-    engine::Point m_tLastTouchPoint;
-    engine::Point m_tTouchBeganPoint;
     engine::Array m_tMenuItemsArr;
     engine::Point m_tDragSpeed;
     int m_nLastMoveTime = 0;

@@ -3,56 +3,16 @@
 #include "engine/actions/EaseExponentialOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/TintNode.h"
 #include "engine/touch/Touch.h"
-#include "engine/touch/TouchDispatcher.h"
-#include "ui/base/qorUiCliper.h"
 #include "ui/klib/KUi.h"
 
-namespace {
-
-constexpr int kTouchPriority = -128;
-constexpr float kTapDistanceSq = 256.0f;
-
-}  // namespace
-
-engine::Rect KUiScrollBase::clipWorldRect(engine::Node* node, int clipMode) {
-    engine::Size size = node->getContentSize();
-    engine::Size screen = KUi::getScreenSize();
-    engine::Point low(0, 0);
-    engine::Point high(size.width, size.height);
-    if ((clipMode & 2) == 0) {
-        low.x = -screen.width;
-        high.x = size.width + screen.width;
-    }
-    if ((clipMode & 1) == 0) {
-        low.y = -screen.height;
-        high.y = size.height + screen.height;
-    }
-    engine::Point a = node->convertToWorldSpace(low);
-    engine::Point b = node->convertToWorldSpace(high);
-    return engine::Rect(a, engine::Size(b.x - a.x, b.y - a.y));
-}
-
-bool KUiScrollBase::isBeyondTap(const engine::Point& from, const engine::Point& to) {
-    float dx = to.x - from.x;
-    float dy = to.y - from.y;
-    return dx * dx + dy * dy > kTapDistanceSq;
-}
-
 KUiScrollBase::~KUiScrollBase() {
-    if (m_pSelectedItem != nullptr) m_pSelectedItem->release();
     if (m_pMapNode != nullptr) m_pMapNode->release();
 }
 
 bool KUiScrollBase::init() {
-    if (!engine::TintLayer::init()) return false;
-    setTouchPriority(kTouchPriority);
-    setTouchMode(TouchMode::OneByOne);
-    setTouchEnabled(true);
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
+    if (!KUiClipTouchLayer::init()) return false;
     engine::TintNode* map = engine::TintNode::create();
     if (map == nullptr) return false;
     setMapNode(map);
@@ -64,33 +24,12 @@ bool KUiScrollBase::init() {
     return true;
 }
 
-void KUiScrollBase::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, getTouchPriority(),
-                                                                              m_bIsSwallowTouch);
-}
-
-void KUiScrollBase::onEnter() {
-    engine::TintLayer::onEnter();
-    scheduleUpdate();
-}
-
 void KUiScrollBase::onExit() {
     unselect();
     m_tHandler.setState(KUiScrollHandler::kStateRest);
     m_nTouchState = 0;
     unscheduleUpdate();
-    engine::TintLayer::onExit();
-}
-
-void KUiScrollBase::visit() {
-    if (!isVisible()) return;
-    if (m_nClipMode == 0) {
-        engine::TintLayer::visit();
-        return;
-    }
-    pushClipRect(clipWorldRect(this, m_nClipMode));
-    engine::TintLayer::visit();
-    popClipRect();
+    KUiClipTouchLayer::onExit();
 }
 
 void KUiScrollBase::update(float dt) {
@@ -100,26 +39,20 @@ void KUiScrollBase::update(float dt) {
 }
 
 bool KUiScrollBase::touchBegan(engine::Touch* touch) {
-    if (m_nTouchState != 0) return false;
-    if (!KUi::isVisible(this)) return false;
     engine::Point location = touch->getLocation();
-    if (!KUi::isWorldPointInNode(location, this)) return false;
+    if (!mayClaim(location)) return false;
     m_nTouchState = 1;
     // Any glide and any unfinished scroll-to move end where they are.
     if (m_pMapNode != nullptr) m_pMapNode->stopAllActions();
     m_tHandler.setState(KUiScrollHandler::kStateRest);
-    engine::MenuItem* item = itemForTouch(touch);
-    setSelectedItem(item);
-    if (item != nullptr) item->selected();
-    m_tLastTouchPoint = location;
-    m_tTouchBeganPoint = location;
+    pressAt(itemForTouch(touch), location);
     return true;
 }
 
 void KUiScrollBase::touchMoved(engine::Touch* touch) {
     if (m_nTouchState == 0) return;
     engine::Point location = touch->getLocation();
-    if (m_nTouchState == 1 && isBeyondTap(m_tTouchBeganPoint, location)) {
+    if (m_nTouchState == 1 && isBeyondTap(location)) {
         m_nTouchState = 2;
         m_tHandler.setState(KUiScrollHandler::kStateDrag);
         unselect();
@@ -135,8 +68,8 @@ void KUiScrollBase::touchEnded(engine::Touch* touch) {
     (void)touch;
     if (m_nTouchState == 0) return;
     retain();  // the item's callback may take the layer off the stage
-    if (m_pSelectedItem != nullptr) {
-        engine::MenuItem* item = m_pSelectedItem;
+    if (getSelectedItem() != nullptr) {
+        engine::MenuItem* item = getSelectedItem();
         item->retain();
         item->unselected();
         item->activate();
@@ -155,24 +88,11 @@ void KUiScrollBase::touchCancelled(engine::Touch* touch) {
     m_tHandler.setState(KUiScrollHandler::kStateRest);
 }
 
-void KUiScrollBase::setSelectedItem(engine::MenuItem* item) {
-    if (item == m_pSelectedItem) return;
-    if (item != nullptr) item->retain();
-    if (m_pSelectedItem != nullptr) m_pSelectedItem->release();
-    m_pSelectedItem = item;
-}
-
 void KUiScrollBase::setMapNode(engine::TintNode* node) {
     if (node == m_pMapNode) return;
     if (node != nullptr) node->retain();
     if (m_pMapNode != nullptr) m_pMapNode->release();
     m_pMapNode = node;
-}
-
-void KUiScrollBase::unselect() {
-    if (m_pSelectedItem == nullptr) return;
-    m_pSelectedItem->unselected();
-    setSelectedItem(nullptr);
 }
 
 engine::Point KUiScrollBase::offsetToBeg() {
