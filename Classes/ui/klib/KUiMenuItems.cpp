@@ -5,6 +5,16 @@
 #include "engine/menu/MenuItem.h"
 #include "ui/klib/KUi.h"
 
+namespace {
+
+// An object added through the plain array interface may be no node.
+int zOrderOf(engine::Object* object) {
+    engine::Node* node = dynamic_cast<engine::Node*>(object);
+    return node != nullptr ? node->getZOrder() : 0;
+}
+
+}  // namespace
+
 KUiMenuItems* KUiMenuItems::create() {
     KUiMenuItems* items = new KUiMenuItems();
     items->autorelease();
@@ -60,11 +70,8 @@ engine::MenuItem* KUiMenuItems::itemForTouch(engine::Touch* touch) {
 }
 
 void KUiMenuItems::sortItems() {
-    KUi::sortArray(this, [](engine::Object* a, engine::Object* b) {
-        int za = static_cast<engine::Node*>(a)->getZOrder();
-        int zb = static_cast<engine::Node*>(b)->getZOrder();
-        return za > zb ? 1 : 0;
-    });
+    KUi::sortArray(this,
+                   [](engine::Object* a, engine::Object* b) { return zOrderOf(a) > zOrderOf(b) ? 1 : 0; });
 }
 
 void KUiMenuItems::resetItemsOrder() {
@@ -72,6 +79,7 @@ void KUiMenuItems::resetItemsOrder() {
     // of equal-z siblings wins, which gives the group's order.
     std::vector<engine::Object*> items(objects().begin(), objects().end());
     for (size_t i = 0; i < items.size(); ++i) {
-        static_cast<engine::Node*>(items[i])->setZOrder(static_cast<int>(i));
+        engine::Node* node = dynamic_cast<engine::Node*>(items[i]);
+        if (node != nullptr) node->setZOrder(static_cast<int>(i));
     }
 }

@@ -149,6 +149,19 @@ TEST_F(KUiScrollLayerTest, MenuItemsWithAutoOrderRenumberTheirItems) {
     ASSERT_EQ(group->getItemCount(), 2);
     EXPECT_EQ(c->getZOrder(), 0);
     EXPECT_EQ(b->getZOrder(), 1);
+
+    // The sort is stable by ascending z order.
+    KUiMenuItems* plain = KUiMenuItems::create();
+    engine::MenuItem* items[] = {item(0), item(1), item(2), item(3)};
+    const int zOrders[] = {5, 2, 5, 1};
+    for (int i = 0; i < 4; ++i) {
+        items[i]->setZOrder(zOrders[i]);
+        plain->addItem(items[i]);
+    }
+    plain->sortItems();
+    const int tags[] = {3, 1, 0, 2};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(static_cast<engine::Node*>(plain->objectAtIndex(i))->getTag(), tags[i]);
 }
 
 }  // namespace
