@@ -28,8 +28,9 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 SpriteFrames& SpriteFrames::getInstance() {
-    static SpriteFrames frames;
-    return frames;
+    // Kept for the whole process, like the texture cache its frames point into.
+    static SpriteFrames* frames = new SpriteFrames();
+    return *frames;
 }
 
 void SpriteFrames::addSpriteFramesWithFile(const std::string& plist) {

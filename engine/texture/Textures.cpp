@@ -13,8 +13,10 @@
 namespace engine {
 
 Textures& Textures::getInstance() {
-    static Textures textures;
-    return textures;
+    // Kept for the whole process: at exit the GL state may be gone before a
+    // static cache could release its pictures.
+    static Textures* textures = new Textures();
+    return *textures;
 }
 
 Texture* Textures::decode(const std::string& fullPath) const {
