@@ -19,6 +19,7 @@
 #include "gameunit/Reputation.h"
 #include "gameunit/Requirement.h"
 #include "gameunit/Role.h"
+#include "gameunit/Skill.h"
 #include "gameunit/Task.h"
 #include "net/protocol/Segment.h"
 #include "qor/base/qorGameMgr.h"
@@ -641,6 +642,52 @@ TEST_F(RoleTest, SceneQueriesFollowTheOpenMapScene) {
     EXPECT_FALSE(Role::isInNormalScene());
     EXPECT_EQ(Role::getMapName(), "Hills");
     manager->reset();
+}
+
+TEST_F(RoleTest, SkillsFindUpdateAndLearn) {
+    records::SkillRecord record;
+    record.id = 301;
+    record.curLevel = 0;
+    record.needLevel = 12;
+    record.withDepends(1, {records::i32(302), records::i32(0), records::i32(3), records::text("Base")});
+    DynArray<signed char> bytes = records::write(record.rows());
+    role()->addSkill(bytes);
+    TOVRA::Skill* learnable = role()->findSkillById(301);
+    ASSERT_NE(learnable, nullptr);
+    qorNetResMgr::sharedResMgr()->cancleCallBack(learnable);
+    learnable->m_nShortSkillId = 31;
+    learnable->m_uShortByteA = 1;
+    TOVRA::Skill* base = TOVRA::Skill::create();
+    base->m_nId = 302;
+    base->m_nCurLevel = 2;
+    base->m_nShortSkillId = 32;
+    base->m_uShortByteA = 0;
+    role()->m_pSkills->addObject(base);
+
+    EXPECT_EQ(role()->getSkill(32), base);
+    EXPECT_EQ(ids(role()->getSkillIDs(-1)), (std::vector<int>{31, 32}));
+    EXPECT_EQ(ids(role()->getSkillIDs(1)), (std::vector<int>{31}));
+
+    role()->m_nLevel = 12;
+    EXPECT_FALSE(role()->canLearnNewSkill());  // the dependency has level 2 of 3
+    base->m_nCurLevel = 3;
+    EXPECT_TRUE(role()->canLearnNewSkill());
+    role()->m_nLevel = 11;
+    EXPECT_FALSE(role()->canLearnNewSkill());
+    role()->m_nLevel = 12;
+    role()->m_pSkills->removeObject(base);
+    EXPECT_FALSE(role()->canLearnNewSkill());  // a dependency not held is not met
+    role()->m_pSkills->addObject(base);
+
+    learnable->m_strDescText = "old";
+    learnable->m_bDescRequested = true;
+    role()->updateSkillLevel(31, 4, 7);
+    EXPECT_EQ(learnable->m_cShortLevel, 4);
+    EXPECT_EQ(learnable->m_nShortCount, 7);
+    EXPECT_TRUE(learnable->m_strDescText.empty());
+    EXPECT_FALSE(learnable->m_bDescRequested);
+    role()->updateSkillLevel(31, 0, 0);
+    EXPECT_EQ(role()->findSkillById(301), nullptr);
 }
 
 }  // namespace
