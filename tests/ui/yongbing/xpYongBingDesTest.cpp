@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "gameunit/Buff.h"
 #include "gameunit/Equipment.h"
-#include "gameunit/RecordFixture.h"
 #include "gameunit/Skill.h"
 #include "qor/base/qorNetResMgr.h"
 #include "support/records/GameRecords.h"
@@ -21,8 +21,11 @@ using records::MercenaryRecord;
 using records::RecordStream;
 using records::Rows;
 
-class xpYongBingDesTest : public recordtest::RecordFixture {
+// Icon requests made while reading are dropped at once: no resource server.
+class xpYongBingDesTest : public ::testing::Test {
   protected:
+    void TearDown() override { engine::PoolManager::drainMainPool(); }
+
     // A record read from the rows; the stream must be used up exactly.
     xpYongBingDes* loaded(const MercenaryRecord& record) {
         RecordStream in(record.rows());
