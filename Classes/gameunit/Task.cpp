@@ -6,6 +6,7 @@
 #include "DataInputStream.h"
 #include "DataOutputStream.h"
 #include "engine/base/Array.h"
+#include "engine/base/Integer.h"
 #include "gameunit/RecordIo.h"
 #include "gameunit/Requirement.h"
 #include "gameunit/Reward.h"
@@ -188,6 +189,35 @@ Requirement* Task::findConditionTranRtReq() {
 
 Requirement* Task::getLastReq() const {
     return m_pRequirements->count() > 0 ? static_cast<Requirement*>(m_pRequirements->lastObject()) : nullptr;
+}
+
+void Task::updateGlobalData() {
+    qorSharedData* shared = qorSharedData::sharedData();
+    Role* role = Role::shareRole();
+    Task* gotoTask = shared->getGotoTask();
+    if (gotoTask != nullptr &&
+        (gotoTask->getState() == 3 || role->findTask(gotoTask->getTaskId()) == nullptr)) {
+        shared->setGotoTask(nullptr);
+    }
+    engine::Array* maps = shared->getTaskMapIdArr();
+    if (maps == nullptr) {
+        shared->setTaskMapIdArr(engine::Array::create());
+        maps = shared->getTaskMapIdArr();
+    }
+    maps->removeAllObjects();
+    Task* mainTask = Role::getAcceptMainTask();
+    maps->addObject(
+        engine::Integer::create(mainTask != nullptr ? mainTask->getUnfinishConditionMapId() : -1));
+    for (engine::Object* object : *role->getTaskArr()) {
+        Task* task = static_cast<Task*>(object);
+        if (mainTask != nullptr && task->getTaskId() == mainTask->getTaskId()) continue;
+        const int mapId = task->getUnfinishConditionMapId();
+        if (mapId >= 0) maps->addObject(engine::Integer::create(mapId));
+    }
+    if (Task* random = role->getRandomTask()) {
+        const int mapId = random->getUnfinishConditionMapId();
+        if (mapId >= 0) maps->addObject(engine::Integer::create(mapId));
+    }
 }
 
 int Task::getUnfinishConditionMapId() {

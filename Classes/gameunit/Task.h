@@ -85,6 +85,12 @@ class Task : public engine::Object {
     static int compareReward(engine::Object* a, engine::Object* b);
     static void sortReward(engine::Array* rewards);
 
+    // Recomputes the task-driven shared data after a change of the role's
+    // tasks: a travel target that is finished or no longer held is dropped,
+    // and the goal map list becomes the accepted main task's map (-1 without
+    // one), then the maps (0 or more) of the other tasks and the random task.
+    static void updateGlobalData();
+
     // Task tips: nothing adds any.
     void addTaskTip(int id, const std::string& text) { (void)id, (void)text; }
     static void clearTaskTip();

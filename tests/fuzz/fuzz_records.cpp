@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the game model's record readers (items, skills,
-// buffs, tasks, NPCs and doors). The first byte
+// buffs, tasks, NPCs, doors and mercenaries). The first byte
 // picks the reader, the rest is the record. A reader reports the record whole
 // exactly when it did not run past the end (a task also fails on a plot it
 // could not read); the lists it builds must be consistent, and a task read
@@ -13,6 +13,7 @@
 #include "DynArray.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
 #include "gameunit/Buff.h"
 #include "gameunit/Equipment.h"
 #include "gameunit/Friend.h"
@@ -25,6 +26,7 @@
 #include "gameunit/Task.h"
 #include "gameunit/TaskPlot.h"
 #include "qor/base/qorNetResMgr.h"
+#include "ui/yongbing/xpYongBingDes.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteArrayInputStream source(bytes);
     DataInputStream in(&source, false);
     bool whole = false;
-    switch (data[0] % 14) {
+    switch (data[0] % 15) {
         case 0: {
             TOVRA::GameItem* item = TOVRA::GameItem::create();
             whole = item->load(&in);
@@ -89,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6:
         case 7: {
             TOVRA::Skill* skill = TOVRA::Skill::create();
-            whole = data[0] % 14 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
+            whole = data[0] % 15 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
             const int n = skill->m_arrDependIds.length();
             check(skill->m_arrDependValueB.length() == n && skill->m_arrDependLevels.length() == n &&
                   skill->m_arrDependNames.length() == n);
@@ -132,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A map or copy NPC: a path holds its start and at least one point
             // read whole; only a whole record starts its figure.
             TOVRA::Npc* npc = TOVRA::Npc::create();
-            whole = data[0] % 14 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
+            whole = data[0] % 15 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
             check(npc->getWayPointCount() != 1);
             check(whole == (npc->getBodyPlayer() != nullptr));
             npc->destroy();
@@ -142,6 +144,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             TOVRA::StageDoor* door = TOVRA::StageDoor::create();
             whole = door->load(&in, engine::Size(64, 64));
             check(whole == (door->getDoorPlayer() != nullptr));
+            break;
+        }
+        case 14: {
+            xpYongBingDes* mercenary = xpYongBingDes::create();
+            mercenary->load(&in);
+            whole = !in.isOverRead();
+            check(mercenary->skills.length() >= 0);
+            for (int i = 0; i < mercenary->skills.length(); ++i) {
+                if (mercenary->skills[i].Ptr() != nullptr) forget(mercenary->skills[i].Ptr());
+            }
+            for (const engine::Dictionary::Element& element : *mercenary->getEquipments()) {
+                check(element.object != nullptr);
+                forget(element.object);
+            }
+            for (engine::Object* buff : *mercenary->getBuffs()) check(buff != nullptr);
             break;
         }
         default:

@@ -16,3 +16,13 @@ void xpRolePropertyChangeEffectManagement::initRoleLevelUpEffext() {
     m_pEffectNode = engine::Node::create();
     m_pEffectNode->retain();
 }
+
+void xpRolePropertyChangeEffectManagement::showProperChange() {
+    m_vQueued.clear();
+    ++m_nShowCount;
+}
+
+void xpRolePropertyChangeEffectManagement::clearChanges() {
+    m_vQueued.clear();
+    m_nShowCount = 0;
+}

@@ -177,4 +177,28 @@ struct TaskRecord {
     Rows rows() const;
 };
 
+// A mercenary record: the fixed fields numbered in reading order (attribute
+// n of the 26 ints from power to wisdom is 1000 + n), then the equipment,
+// skill-slot and buff lists as given (each with its count) and the tail.
+struct MercenaryRecord {
+    int id = 77;
+    std::string name = "Ranger";
+    int iconId = 5;
+    int aniId = 6;
+    int aniScaleLevel = 2;
+    std::string description = "bold";
+    int job = 12;
+    int attr47 = 1;
+    int level = 30;
+    int stars = 3;
+    int exp = 400;
+    int nextExp = 900;
+    Rows equipments = {i8(0)};
+    Rows skills = {i8(0)};
+    Rows buffs = {i8(0)};
+    int tailValue = 4242;
+
+    Rows rows() const;
+};
+
 }  // namespace records
