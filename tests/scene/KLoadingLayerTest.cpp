@@ -58,6 +58,8 @@ class KLoadingLayerTest : public WidgetPictureFixture {
   protected:
     void SetUp() override {
         WidgetPictureFixture::SetUp();
+        // Only the picture test draws: the others step thousands of frames.
+        director()->setRenderingEnabled(false);
         engine::random::srand48(11);
     }
     KLoadingLayer* show() {
@@ -182,6 +184,7 @@ TEST_F(KLoadingLayerTest, PictureShowsTheBackgroundTheBarTheSliderAndTheMessage)
     engine::Node* slider = container->getChildByTag(KLoadingLayer::kTagSlider);
     ASSERT_NE(nullptr, slider);
     ASSERT_NE(nullptr, container->getChildByTag(KLoadingLayer::kTagMessage));
+    director()->setRenderingEnabled(true);
     snapshot("loading_start");
     // The background fills the screen; the bar is still empty.
     EXPECT_GT(pixel(480, 320).r, 60);

@@ -7,6 +7,7 @@
 #include "qor/base/qorUtil.h"
 #include "qor/shell/ShellFixture.h"
 #include "scene/qorBriefDes.h"
+#include "ui/base/WidgetPictureFixture.h"
 
 namespace shelltest {
 namespace {
@@ -15,6 +16,7 @@ class qorBriefDesTest : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        director()->setRenderingEnabled(false);
         engine::random::srand48(7);
     }
 };
@@ -77,3 +79,34 @@ TEST_F(qorBriefDesTest, EachPhaseLastsOneToTwoSecondsAndDisappearFreezesIt) {
 
 }  // namespace
 }  // namespace shelltest
+
+namespace widgettest {
+namespace {
+
+class qorBriefDesPictureTest : public WidgetPictureFixture {};
+
+TEST_F(qorBriefDesPictureTest, TheFrameStandsCentredOnTheTailAboveTheBubblesPoint) {
+    qorBriefDes* bubble = qorBriefDes::create(u8"勇士，前面的森林里有狼群出没，小心！");
+    ASSERT_NE(nullptr, bubble);
+    bubble->setPosition(480, 300);
+    bubble->setVisible(true);
+    scene()->addChild(bubble);
+    bubble->stopAllActions();
+    director()->setRenderingEnabled(true);
+    snapshot("brief_bubble");
+    const engine::Size size = bubble->getBubbleSize();
+    EXPECT_FLOAT_EQ(240, size.width);
+    // Inside the frame on both sides of the middle, clear outside it.
+    const int top = 300 + 13 + static_cast<int>(size.height) - 4;
+    // The screen is black where nothing is drawn.
+    EXPECT_GT(pixel(480 - 110, top - 10).r, 40);
+    EXPECT_GT(pixel(480 + 110, top - 10).r, 40);
+    EXPECT_LT(pixel(480 - 130, top - 10).r, 10);
+    EXPECT_LT(pixel(480 + 130, top - 10).r, 10);
+    // The tail under the frame.
+    EXPECT_GT(pixel(480, 305).r, 40);
+    EXPECT_LT(pixel(480, 295).r, 10);
+}
+
+}  // namespace
+}  // namespace widgettest
