@@ -12,4 +12,10 @@ SceneLoader* SceneLoader::create() {
     return scene;
 }
 
+bool SceneLoader::getMapPosition(const engine::Point& layerPoint, engine::Point& mapPoint) {
+    (void)layerPoint;
+    (void)mapPoint;
+    return false;
+}
+
 }  // namespace TOVRA

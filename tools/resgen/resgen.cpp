@@ -93,6 +93,13 @@ const PictureRow kPictures[] = {
     {"ui/kuaisurukou/n_kuaisurukou05.png", 150, 52, Look::Button, {80, 140, 70, 255}, {50, 95, 45, 255}},
     {"ui/n_gongyong/n_jiemian25.png", 48, 48, Look::Panel, {35, 30, 40, 235}, {130, 110, 150, 255}},
     {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 245}, {125, 100, 60, 255}},
+    {"ui/npcdialog/ui_duihua10_240x112.png", 240, 112, Look::Panel, {70, 50, 32, 230}, {200, 160, 90, 255}},
+    {"ui/npcdialog/ui_duihua11.png", 24, 16, Look::CapBottom, {70, 50, 32, 230}, {200, 160, 90, 255}},
+    {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {60, 48, 36, 255}, {150, 115, 70, 255}},
+    {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {36, 52, 60, 255}, {90, 130, 150, 255}},
+    {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {58, 40, 52, 255}, {150, 100, 130, 255}},
+    {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
+    {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -307,6 +314,7 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kCaptionCharacters},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
 };
 
 struct PlacedGlyph {

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         bOk = bOk && !sptAni::writeSet(strFolder, tRole.name, sptAni::roleFigure(tRole.weapon)).empty();
     }
     // The one-shot effects: shine, critical hit, task done, task accepted and
-    // the NPC's appearing.
+    // the NPC's appearing and vanishing.
     const struct {
         const char* folder;
         const char* base;
@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
                     {"baoji", "baoji", 8, 48},
                     {"rwwc", "rwwc", 12, 64},
                     {"jsrw", "jsrw", 12, 64},
-                    {"npcEffect/chuxian", "chuxian", 10, 40}};
+                    {"npcEffect/chuxian", "chuxian", 10, 40},
+                    {"npcEffect/xiaoshi", "xiaoshi", 10, 40}};
     for (const auto& tBurst : kBursts) {
         const std::string strFolder = strRoot + "/animate/" + tBurst.folder;
         bOk = bOk &&
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
                    .empty();
     }
     // Map effects: the level-up burst, the NPC task markers (task ready,
-    // under way, done), the stage door, and the boss and small-monster markers.
+    // under way, done), the stage door, the boss and small-monster markers,
+    // and the glint that slides along the loading bar.
     const struct {
         const char* folder;
         const char* name;
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
         {"animate/csm", "csm", {"csm"}, 6, 60, 0},
         {"animate/npcEffect/bossbiaoji", "bossbiaoji", {"biaoji"}, 4, 32, 2},
         {"animate/npcEffect/xiaoguaibiaoji", "xiaoguaibiaoji", {"biaoji"}, 4, 20, 2},
+        {"animate/dutiao", "dutiao", {"dutiao"}, 6, 24, 0},
     };
     for (const auto& tEffect : kEffects) {
         bOk = bOk &&

@@ -2,6 +2,8 @@
 
 #include "ui/chat/CQChatLayer.h"
 
+bool ChatManager::s_bDisablePopMessage = false;
+
 ChatManager* ChatManager::shareChatManager() {
     static ChatManager s_manager;
     return &s_manager;

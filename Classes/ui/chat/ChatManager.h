@@ -12,6 +12,10 @@ class ChatManager {
     // The chat layer when it has been made, else null; never makes it.
     CQChatLayer* getChatNotCreate() const { return m_pChatLayer; }
 
+    // While set, world messages wait in their queue and no chat pops on screen.
+    static void setDisablePopMessage(bool disable) { s_bDisablePopMessage = disable; }
+    static bool getDisablePopMessage() { return s_bDisablePopMessage; }
+
     ChatManager(const ChatManager&) = delete;
     ChatManager& operator=(const ChatManager&) = delete;
 
@@ -20,4 +24,5 @@ class ChatManager {
     ~ChatManager();
 
     CQChatLayer* m_pChatLayer = nullptr;  // retained
+    static bool s_bDisablePopMessage;
 };
