@@ -21,6 +21,7 @@
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorUtil.h"
 #include "scene/SceneLoader.h"
+#include "scene/qorAppSceneLayer.h"
 #include "ui/guide/xpEquipmentTipsNode.h"
 #include "ui/role/xpColdTimeManagement.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -888,6 +889,13 @@ int Role::getRoleCurSceneType() {
 std::string Role::getMapName() {
     SceneLoader* scene = openScene();
     return scene != nullptr ? scene->getMapName() : std::string();
+}
+
+void Role::saveCurPosition(qorAppSceneLayer* mapLayer) {
+    if (mapLayer == nullptr) return;
+    const engine::Point at = mapLayer->ccsConvertToMS(getPosition().x, getPosition().y);
+    setPixelX(static_cast<short>(at.x));
+    setPixelY(static_cast<short>(at.y));
 }
 
 }  // namespace TOVRA

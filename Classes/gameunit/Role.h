@@ -12,6 +12,7 @@
 #include "lib/brewlib/DynArray.h"
 #include "lib/brewlib/SmartPointer.h"
 
+class qorAppSceneLayer;
 class xpEquipmentTipsNode;
 class xpYongBingDes;
 
@@ -254,6 +255,9 @@ class Role : public BaseUnit {
     static bool isInNormalScene() { return getRoleCurSceneType() == 0; }
     static bool isInCommonCopyScene() { return getRoleCurSceneType() == 2; }
     static std::string getMapName();
+    // Stores the role node's position, in the map layer's map space and cut to
+    // whole pixels, as the unit's pixel position. Nothing without a layer.
+    void saveCurPosition(qorAppSceneLayer* mapLayer);
 
     // ---- fields ----
     int32_t m_nDailyTaskCount = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Array.h"
+#include "gameunit/Role.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/TileFixture.h"
 #include "qor/sptMap/qorSptMap.h"
@@ -37,6 +38,22 @@ class qorAppSceneLayerTest : public TileFixture {
 
     qorAppSceneLayer* m_pLayer = nullptr;
 };
+
+TEST_F(qorAppSceneLayerTest, TheRoleStoresItsNodePositionInMapSpace) {
+    attach(10, 6);
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    const engine::Point saved = role->getPosition();
+    role->setPixelPosition(7, 7);
+    role->saveCurPosition(nullptr);
+    EXPECT_EQ(role->getPixelX(), 7);
+    role->setPosition(engine::Point(100.7f, 50.2f));
+    role->saveCurPosition(m_pLayer);
+    const engine::Point expected = m_pLayer->ccsConvertToMS(100.7f, 50.2f);
+    EXPECT_NE(expected.y, 50.2f);  // the map's y runs the other way
+    EXPECT_EQ(role->getPixelX(), static_cast<short>(expected.x));
+    EXPECT_EQ(role->getPixelY(), static_cast<short>(expected.y));
+    role->setPosition(saved);
+}
 
 TEST_F(qorAppSceneLayerTest, RegisteredNodesDrawByMapYThenRegistrationOrderFrameAfterFrame) {
     attach(10, 6);
