@@ -259,6 +259,15 @@ class Role : public BaseUnit {
     // whole pixels, as the unit's pixel position. Nothing without a layer.
     void saveCurPosition(qorAppSceneLayer* mapLayer);
 
+    // ---- report to the channel SDK ----
+    // The role and its server as one JSON object of string members: "roleId",
+    // "roleName", "roleLevel", "zoneId", "zoneName", "dataType" ("0") and
+    // "ext". Without a current server entry the zone is "2" with the default
+    // zone label.
+    std::string buildChannelReport(const char* ext) const;
+    // Hands buildChannelReport(ext) to the channel SDK wrapper.
+    void submitInfoToChannel(const char* ext) const;
+
     // ---- fields ----
     int32_t m_nDailyTaskCount = 0;
     bool IsPressAutoSearch = false;
