@@ -12,6 +12,7 @@
 #include "lib/brewlib/DynArray.h"
 #include "lib/brewlib/SmartPointer.h"
 
+class AbstractData;
 class qorAppSceneLayer;
 class xpEquipmentTipsNode;
 class xpYongBingDes;
@@ -258,6 +259,18 @@ class Role : public BaseUnit {
     // Stores the role node's position, in the map layer's map space and cut to
     // whole pixels, as the unit's pixel position. Nothing without a layer.
     void saveCurPosition(qorAppSceneLayer* mapLayer);
+
+    // ---- the role's own messages ----
+    // 75/7 stores the main star level and its lit-star count (consumed); 19/17,
+    // while the role's task list was requested and its block is not empty,
+    // makes the list's first main task current and the previous one the last
+    // (never consumed, so the screens still see it). Anything else: false.
+    bool handleSegment(AbstractData* msg);
+    // Asks the server for the main star level (75/6); the answer reaches handleSegment.
+    void rSTAR_GetMainStarLevel();
+    // Forgets both main tasks and the body player, and clears the shared
+    // task-list-requested flag.
+    void freeResource();
 
     // ---- report to the channel SDK ----
     // The role and its server as one JSON object of string members: "roleId",
