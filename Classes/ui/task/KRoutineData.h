@@ -9,6 +9,8 @@
 
 #include "engine/base/Object.h"
 
+class DataInputStream;
+
 class KRoutineData : public engine::Object {
   public:
     // One routine entry; the list holds copies.
@@ -35,6 +37,11 @@ class KRoutineData : public engine::Object {
         virtual std::string getAwardDes() const { return m_strAwardDes; }
         virtual void setAwardDes(const std::string& text) { m_strAwardDes = text; }
 
+        // Reads one record of the routine block: an unused int32, name, icon
+        // id, active level, the three texts and the int8 id. False when it ran
+        // past the end of the stream (or the stream is null).
+        bool initWithData(DataInputStream* in);
+
       private:
         int m_nId = -1;
         std::string m_strName;
@@ -54,6 +61,21 @@ class KRoutineData : public engine::Object {
     virtual int getSelectedItemId() const { return m_nSelectedItemId; }
     // Selects the entry of the id; an id no entry has changes nothing.
     virtual void setSelectedItemId(int id);
+    // Reads the routine block: an int16 count and that many records. The list
+    // is emptied first; a negative count reads nothing and the list stops at
+    // the first record that ran past the end. In review mode the entry of id 0
+    // is not kept. The selection is kept when the new list holds it, else it
+    // becomes the first entry's id. A null stream reads nothing.
+    void loadItemWithData(DataInputStream* in);
+    // The entry of that id, or null.
+    ItemData* getItemData(int id);
+    // The ids in list order.
+    std::vector<int> getItemIds() const;
+    // The selected entry, or null.
+    ItemData* getSelectedItemData();
+    // True when some entry opens exactly at the role's level.
+    bool hasItemActiveLevelMatchRoleLevel() const;
+
     virtual bool getNotifyFlag() const { return m_bNotifyFlag; }
     virtual void setNotifyFlag(bool flag) { m_bNotifyFlag = flag; }
 
