@@ -3,6 +3,8 @@
 #include "DataInputStream.h"
 #include "engine/base/Log.h"
 #include "gameunit/Role.h"
+#include "qor/base/qorGameMgr.h"
+#include "scene/CQMainSceneLayer.h"
 #include "ui/loagin/CQDataGlobal.h"
 
 KRoutineData* KRoutineData::shareData() {
@@ -67,6 +69,13 @@ bool KRoutineData::hasItemActiveLevelMatchRoleLevel() const {
         if (item.getActiveLevel() == level) return true;
     }
     return false;
+}
+
+void KRoutineData::NotifyRoleLevelChanged() {
+    if (!hasItemActiveLevelMatchRoleLevel()) return;
+    m_bNotifyFlag = true;
+    auto* pMain = dynamic_cast<CQMainSceneLayer*>(qorGameMgr::sharedGameMgr()->getLayer("CQMainSceneLayer"));
+    if (pMain != nullptr) pMain->setFuncNotifyFlag(kRoutineFuncId, true);
 }
 
 void KRoutineData::setSelectedItemId(int id) {

@@ -52,6 +52,9 @@ class KRoutineData : public engine::Object {
         std::string m_strAwardDes;
     };
 
+    // The heads-up layer's function icon that opens the routine screen.
+    static constexpr int kRoutineFuncId = 302;
+
     static KRoutineData* shareData();
 
     ~KRoutineData() override = default;
@@ -75,6 +78,10 @@ class KRoutineData : public engine::Object {
     ItemData* getSelectedItemData();
     // True when some entry opens exactly at the role's level.
     bool hasItemActiveLevelMatchRoleLevel() const;
+    // After the role's level changed: when an entry opens at the new level,
+    // sets the notify flag and lights the routine icon's badge on the open
+    // heads-up layer.
+    void NotifyRoleLevelChanged();
 
     virtual bool getNotifyFlag() const { return m_bNotifyFlag; }
     virtual void setNotifyFlag(bool flag) { m_bNotifyFlag = flag; }

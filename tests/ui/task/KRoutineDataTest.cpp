@@ -138,3 +138,20 @@ TEST_F(KRoutineBlockTest, ReviewModeDropsEntryZeroAndLevelMatchIsExact) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KRoutineBlockTest, ALevelThatOpensAnEntrySetsTheNotifyFlag) {
+    load(Rows{i16(2)} + routineEntry(1, "a", 20) + routineEntry(2, "b", 30));
+    KRoutineData* data = KRoutineData::shareData();
+    data->setNotifyFlag(false);
+    TOVRA::Role::shareRole()->m_nLevel = 25;
+    data->NotifyRoleLevelChanged();
+    EXPECT_FALSE(data->getNotifyFlag());
+    TOVRA::Role::shareRole()->m_nLevel = 30;
+    data->NotifyRoleLevelChanged();  // no heads-up layer open: only the flag
+    EXPECT_TRUE(data->getNotifyFlag());
+    data->setNotifyFlag(false);
+}
+
+}  // namespace
