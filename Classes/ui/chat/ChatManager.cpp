@@ -20,3 +20,10 @@ CQChatLayer* ChatManager::getChat() {
     }
     return m_pChatLayer;
 }
+
+void ChatManager::releaseChat() {
+    if (m_pChatLayer == nullptr) return;
+    m_pChatLayer->removeFromParent();
+    m_pChatLayer->release();
+    m_pChatLayer = nullptr;
+}

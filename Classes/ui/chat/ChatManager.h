@@ -11,6 +11,9 @@ class ChatManager {
     CQChatLayer* getChat();
     // The chat layer when it has been made, else null; never makes it.
     CQChatLayer* getChatNotCreate() const { return m_pChatLayer; }
+    // Drops the chat layer (taking it off the screen when it is shown), so
+    // the next getChat makes a new one.
+    void releaseChat();
 
     // While set, world messages wait in their queue and no chat pops on screen.
     static void setDisablePopMessage(bool disable) { s_bDisablePopMessage = disable; }
