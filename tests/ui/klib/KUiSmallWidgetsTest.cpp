@@ -1,11 +1,15 @@
-// The check box, clip node, loading bar and container menu, drawn by the
+// The check box, clip node, loading bar, container menu and overlay sprite, drawn by the
 // software renderer (one point is one pixel) and tapped through the surface.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 #include "engine/menu/Menu.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "ui/klib/KScrollFixture.h"
+#include "ui/klib/KShaderSprite.h"
 #include "ui/klib/KUiSmallWidgets.h"
 
 namespace {
@@ -194,4 +198,33 @@ TEST_F(KUiSmallWidgetsTest, ContainerMenuIgnoresItemsOutsideItsContainer) {
     tap(400, 150);
     EXPECT_EQ(m_pTaps->taps, 2);
     EXPECT_EQ(m_pTaps->last, outside);
+}
+
+TEST_F(KUiSmallWidgetsTest, ShaderSpriteOverlaysItsColourAndIgnoresVertexColour) {
+    EXPECT_EQ(KShaderSprite::create("ui/none.png", nullptr), nullptr);
+    const engine::Rect part(0, 0, 50, 40);
+    KShaderSprite* half = KShaderSprite::create("ui/klib/list_item_100x40.png", &part);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->getContentSize(), engine::Size(50, 40));
+
+    KShaderSprite* sprite = KShaderSprite::create("ui/klib/list_item_100x40.png", nullptr);
+    ASSERT_NE(sprite, nullptr);
+    sprite->overlayColor(engine::Color4F{1.0f, 0.5f, 0.0f, 1.0f});
+    sprite->setColor(engine::Color3(0, 0, 255));
+    sprite->setOpacity(128);
+    sprite->setPosition(300, 300);
+    scene()->addChild(sprite);
+    engine::Renderer::instance().clearDrawLog();
+    frames(1);
+    // The body (40, 90, 170): dark channels multiplied by the colour, light ones screened.
+    EXPECT_EQ(engine::Renderer::instance().readPixel(300, 300), engine::Color4(80, 90, 85, 255));
+    const engine::DrawRecord* record = nullptr;
+    for (const engine::DrawRecord& r : engine::Renderer::instance().drawLog())
+        if (r.program == "KShader_ColorOverlayProgram") record = &r;
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->vertexCount, 4);
+    bool colourSet = false;
+    for (const auto& [name, value] : record->uniforms)
+        if (name == "u_inColor") colourSet = value == std::array<float, 4>{1.0f, 0.5f, 0.0f, 1.0f};
+    EXPECT_TRUE(colourSet);
 }
