@@ -118,6 +118,7 @@ const PictureRow kTestPictures[] = {
     {"ui/klib/list_item_100x40.png", 100, 40, Look::Panel, {40, 90, 170, 255}, {200, 210, 230, 255}},
     {"ui/klib/list_item_pressed_100x40.png", 100, 40, Look::Panel, {220, 170, 40, 255}, {250, 240, 200, 255}},
     {"ui/klib/list_item_60x60.png", 60, 60, Look::Panel, {60, 150, 80, 255}, {210, 235, 210, 255}},
+    {"ccb/klib_dot_20x20.png", 20, 20, Look::Solid, {0, 255, 0, 255}, {0, 0, 0, 0}},
 };
 
 class Canvas {
