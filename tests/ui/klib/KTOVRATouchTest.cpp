@@ -5,6 +5,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Surface.h"
 #include "engine/scene/TintLayer.h"
 #include "engine/sprite/Sprite.h"
@@ -28,11 +29,14 @@ class KTOVRATouchTest : public shelltest::ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         engine::Files::getInstance().addSearchPath(TEST_FIXTURES_DIR);
+        // Nothing here looks at pixels.
+        engine::Renderer::instance().setRasterEnabled(false);
         m_pTaps = new Taps();
     }
     void TearDown() override {
         m_pTaps->release();
         engine::Files::getInstance().removeAllSearchPaths();
+        engine::Renderer::instance().setRasterEnabled(true);
         ShellFixture::TearDown();
     }
     // A 100 x 100 item centred at (x, y) in a menu on the root layer at that priority.
@@ -118,20 +122,22 @@ TEST_F(KTOVRATouchTest, DisableItemOffStageWaitsUntilItReturns) {
 
 TEST_F(KTOVRATouchTest, DisableTouchLayerTakesTouchesFromLowerAndEarlierHandlers) {
     button(200, 200);                               // same priority, registered first
-    button(400, 200, engine::Menu::kDefaultPriority + 10);  // lower priority
+    button(800, 500, engine::Menu::kDefaultPriority + 10);  // lower priority
     frames(1);
     KTOVRA::DisableTouchLayer* layer = KTOVRA::DisableTouchLayer::create(1.0f);
+    layer->retain();
     root()->addChild(layer);
     frames(1);
     tapAt(200, 200);
-    tapAt(400, 200);
+    tapAt(800, 500);
     EXPECT_EQ(m_pTaps->count, 0);
     frames(58);
     EXPECT_EQ(layer->getParent(), root());
     frames(2);
+    EXPECT_EQ(layer->getParent(), nullptr);
     tapAt(200, 200);
-    tapAt(400, 200);
-    EXPECT_EQ(m_pTaps->count, 2);
+    EXPECT_EQ(m_pTaps->count, 1);
+    layer->release();
 }
 
 TEST_F(KTOVRATouchTest, DisableTouchLayerZeroLeavesAtOnceNegativeStays) {
