@@ -38,6 +38,10 @@ bool AnimationManager::runById(int id) {
     return false;
 }
 
+bool AnimationManager::runByIndex(size_t index) {
+    return index < m_vTimelines.size() && run(m_vTimelines[index]);
+}
+
 bool AnimationManager::run(const Timeline& timeline) {
     if (!m_pRoot) return false;
     std::vector<Node*> nodes;

@@ -33,6 +33,8 @@ class AnimationManager : public Object {
     // False when there is no such timeline.
     bool runByName(const std::string& name);
     bool runById(int id);
+    // The timeline at that place in the file's order.
+    bool runByIndex(size_t index);
     const std::string& getRunningTimelineName() const { return m_strRunning; }
 
   private:

@@ -399,7 +399,7 @@ class NpcDownloadTest : public unittest::UnitDownloadFixture {
 };
 
 TEST_F(NpcDownloadTest, TheFigureArrivesAndTheDisplayMovesOverIt) {
-    m_tPackage.write("ccb/mofa_z.ccbi", "effect");
+    m_tPackage.write("ccb/mofa_z.ccbi", R"({"root": {"type": "node"}})");
     qorSharedData::sharedData()->setMapType(1);
     MapRecord tRecord;
     tRecord.name = "Smith&shop";

@@ -100,6 +100,22 @@ const PictureRow kPictures[] = {
     {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {58, 40, 52, 255}, {150, 100, 130, 255}},
     {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
+    // The touch tips bubble.
+    {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 230}, {200, 180, 120, 255}},
+    // The common background frames: tab page, titled page, framed box and note.
+    {"ui/renwushuxing/n_renwushuxing13.png", 916, 580, Look::Panel, {0, 0, 0, 0}, {170, 130, 70, 255}},
+    {"ui/n_gongyong/n_jiemian01.png", 916, 600, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
+    {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
+    {"ui/commoncopy/n_fuben04.png", 520, 420, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
+    {"ui/commoncopy/n_fuben05.png", 440, 300, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
+    {"ui/task/n_renwu1.png", 200, 120, Look::Panel, {150, 130, 100, 255}, {95, 75, 50, 255}},
+    {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::Panel, {120, 85, 45, 255}, {200, 160, 90, 255}},
+    {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Disc, {210, 170, 70, 255}, {0, 0, 0, 0}},
+    {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
+    {"ui/tishixinxi/n_tishixinxi1.png", 520, 360, Look::Panel, {50, 40, 30, 245}, {150, 115, 60, 255}},
+    {"ui/tishixinxi/n_tishixinxi6.png", 504, 40, Look::Solid, {110, 80, 45, 255}, {0, 0, 0, 0}},
+    {"ui/tishixinxi/n_tishixinxi2.png", 508, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
+    {"ui/tishixinxi/n_tishixinxi3.png", 520, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -109,6 +125,7 @@ const PictureRow kTestPictures[] = {
     {"ui/klib/list_item_100x40.png", 100, 40, Look::Panel, {40, 90, 170, 255}, {200, 210, 230, 255}},
     {"ui/klib/list_item_pressed_100x40.png", 100, 40, Look::Panel, {220, 170, 40, 255}, {250, 240, 200, 255}},
     {"ui/klib/list_item_60x60.png", 60, 60, Look::Panel, {60, 150, 80, 255}, {210, 235, 210, 255}},
+    {"ccb/klib_dot_20x20.png", 20, 20, Look::Solid, {0, 255, 0, 255}, {0, 0, 0, 0}},
 };
 
 class Canvas {
@@ -307,6 +324,7 @@ struct FontRow {
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城";
 const char* const kDigitCharacters = "0123456789";
+const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kCaptionCharacters},
@@ -315,6 +333,10 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
+    // Titles of the common background frames.
+    {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kTitleCharacters},
+    {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
+    {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
 };
 
 struct PlacedGlyph {
