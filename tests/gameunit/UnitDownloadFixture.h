@@ -33,17 +33,7 @@ class UnitDownloadFixture : public restest::ResFixture {
         qorSptAniPool::purgeSharedQorSptAniPool();
         m_pScene = engine::Scene::create();
         director()->runWithScene(m_pScene);
-        writeCache(restest::kDnsName, dnsDocument());
-        writeCache(restest::kListName, "");
-        serve(restest::kListName, "");
-        qorNetResMgr* pMgr = qorNetResMgr::sharedResMgr();
-        pMgr->setIsEffectDnsByNetwork(false);
-        pMgr->startConnectDns(server().dnsUrl().c_str());
-        for (int i = 0; i < 10 && !pMgr->getIsReady(); ++i) sharedFrame();
-        ASSERT_TRUE(pMgr->getIsReady());
-        settle();
-        sharedFrame();
-        settle();
+        startSharedReady();
     }
     void TearDown() override {
         engine::PoolManager::drainMainPool();
@@ -55,10 +45,6 @@ class UnitDownloadFixture : public restest::ResFixture {
         // Nothing of the test is drawn any more: no picture stays cached behind it.
         engine::Textures::getInstance().removeAllTextures();
         engine::Files::getInstance().setResourceRoot(m_strOldResources);
-    }
-    void sharedFrame() {
-        qorNetResMgr::sharedResMgr()->tick();
-        director()->stepFrame(1.0f / 60.0f);
     }
     // Frames, each waiting for the HTTP worker, until done() or n have passed.
     template <typename Done>

@@ -322,33 +322,11 @@ void qorSptAniPool::GetTileRegion2D(const qorSptAniIWCO_tile& tTile, float fW, f
     // Which corner each point carries: A, B, C, D as 0..3.
     qorPoint2D<float>* vPoints[4] = {&tRegion.topLeft, &tRegion.topRight, &tRegion.bottomLeft,
                                      &tRegion.bottomRight};
+    // Rows for 0 (and any other angle), 90, 180 and 270 degrees.
+    static const int kCornersByRotation[4][4] = {{1, 2, 0, 3}, {2, 3, 1, 0}, {3, 0, 2, 1}, {0, 1, 3, 2}};
+    const int nRow = tTile.m_sRotation == 90 ? 1 : tTile.m_sRotation == 180 ? 2 : tTile.m_sRotation == 270 ? 3 : 0;
     int vCorner[4];
-    switch (tTile.m_sRotation) {
-        case 90:
-            vCorner[0] = 2;
-            vCorner[1] = 3;
-            vCorner[2] = 1;
-            vCorner[3] = 0;
-            break;
-        case 180:
-            vCorner[0] = 3;
-            vCorner[1] = 0;
-            vCorner[2] = 2;
-            vCorner[3] = 1;
-            break;
-        case 270:
-            vCorner[0] = 0;
-            vCorner[1] = 1;
-            vCorner[2] = 3;
-            vCorner[3] = 2;
-            break;
-        default:
-            vCorner[0] = 1;
-            vCorner[1] = 2;
-            vCorner[2] = 0;
-            vCorner[3] = 3;
-            break;
-    }
+    for (int i = 0; i < 4; ++i) vCorner[i] = kCornersByRotation[nRow][i];
     const qorPoint2D<float> vCorners[4] = {tA, tB, tC, tD};
     // A flip exchanges the positions of the points carrying the named corners.
     auto exchange = [&](int nFirst, int nSecond) {

@@ -144,19 +144,13 @@ protected:
 
     // Local copies only (flag clear), ticks until ready, and lets the
     // background DNS and list refresh finish; returns with no exchange open.
-    void startReady(const std::string& list = "") {
-        writeCache(kDnsName, dnsDocument());
-        writeCache(kListName, list);
-        serve(kListName, list);
-        m_pMgr->setIsEffectDnsByNetwork(false);
-        m_pMgr->startConnectDns(m_tServer.dnsUrl().c_str());
-        for (int i = 0; i < 10 && !m_pMgr->getIsReady(); ++i) frame();
-        ASSERT_TRUE(m_pMgr->getIsReady());
-        settle();  // the DNS document
-        frame();   // sends the list request
-        settle();  // the list
-        ASSERT_EQ(m_pMgr->getResConfigState(), 3);
-        m_uPostsBefore = m_tServer.posts().size();
+    void startReady(const std::string& list = "") { startReadyOn(m_pMgr, list); }
+    // The same for the shared manager, which downloaders and records use.
+    void startSharedReady() { startReadyOn(qorNetResMgr::sharedResMgr(), ""); }
+    // One frame of the shared manager's tick and the director's frame.
+    void sharedFrame() {
+        qorNetResMgr::sharedResMgr()->tick();
+        director()->stepFrame(1.0f / 60.0f);
     }
     // The POSTs since startReady.
     std::vector<std::vector<std::string>> newPosts() const {
@@ -173,6 +167,25 @@ protected:
     enginetest::TempFolder m_tServed;
 
 private:
+    void startReadyOn(qorNetResMgr* manager, const std::string& list) {
+        writeCache(kDnsName, dnsDocument());
+        writeCache(kListName, list);
+        serve(kListName, list);
+        manager->setIsEffectDnsByNetwork(false);
+        manager->startConnectDns(m_tServer.dnsUrl().c_str());
+        for (int i = 0; i < 10 && !manager->getIsReady(); ++i) {
+            manager->tick();
+            director()->stepFrame(1.0f / 60.0f);
+        }
+        ASSERT_TRUE(manager->getIsReady());
+        settle();  // the DNS document
+        manager->tick();  // sends the list request
+        director()->stepFrame(1.0f / 60.0f);
+        settle();  // the list
+        ASSERT_EQ(manager->getResConfigState(), 3);
+        m_uPostsBefore = m_tServer.posts().size();
+    }
+
     peer::ResourceTestServer m_tServer{m_tServed.path()};
     qorNetResMgr* m_pMgr = nullptr;
     Recorder* m_pRecorder = nullptr;

@@ -56,24 +56,7 @@ class SptAniDownLoadTest : public restest::ResFixture {
         restest::ResFixture::TearDown();
     }
     // The shared manager, which the downloader uses, made ready on this test's server.
-    void startShared() {
-        writeCache(restest::kDnsName, dnsDocument());
-        writeCache(restest::kListName, "");
-        serve(restest::kListName, "");
-        qorNetResMgr* pMgr = qorNetResMgr::sharedResMgr();
-        pMgr->setIsEffectDnsByNetwork(false);
-        pMgr->startConnectDns(server().dnsUrl().c_str());
-        for (int i = 0; i < 10 && !pMgr->getIsReady(); ++i) sharedFrame();
-        ASSERT_TRUE(pMgr->getIsReady());
-        settle();
-        sharedFrame();
-        settle();
-        m_uPosts = server().posts().size();
-    }
-    void sharedFrame() {
-        qorNetResMgr::sharedResMgr()->tick();
-        director()->stepFrame(1.0f / 60.0f);
-    }
+    void startShared() { startSharedReady(); }
     // Frames, each waiting for the HTTP worker, until the requester is called or n have passed.
     void runUntilCalled(int n = 40) {
         for (int i = 0; i < n && m_pRequester->m_vCalls.empty(); ++i) {
@@ -81,10 +64,7 @@ class SptAniDownLoadTest : public restest::ResFixture {
             ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
         }
     }
-    std::vector<std::vector<std::string>> posts() const {
-        std::vector<std::vector<std::string>> vAll = const_cast<SptAniDownLoadTest*>(this)->server().posts();
-        return std::vector<std::vector<std::string>>(vAll.begin() + long(m_uPosts), vAll.end());
-    }
+    std::vector<std::vector<std::string>> posts() const { return newPosts(); }
     void download(const std::string& strFile, const std::string& strPath, int nUserData) {
         qorSptAniDownLoad* pDownLoad = qorSptAniDownLoad::create();
         pDownLoad->downLoadWcoRes(strFile.c_str(), strPath.c_str(), m_pRequester,
@@ -92,7 +72,6 @@ class SptAniDownLoadTest : public restest::ResFixture {
     }
 
     Requester* m_pRequester = nullptr;
-    size_t m_uPosts = 0;
 };
 
 TEST_F(SptAniDownLoadTest, PartFilesThenTheirImagesThenTheRequester) {
