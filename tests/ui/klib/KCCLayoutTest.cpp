@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -599,4 +600,72 @@ TEST_F(KCCLayoutTreeTest, FilesThatDoNotLoadGiveNothingAndKeepTheDelegate) {
     EXPECT_EQ(layout.createLayout(), nullptr);
     EXPECT_NE(layout.createLayoutWithFile("ui/klib/layout_tree.json", nullptr), nullptr);
     EXPECT_EQ(layout.getDelegate(), nullptr);
+}
+
+TEST_F(KCCLayoutTreeTest, CheckBoxBuilderSetsBoxesCrossesAndState) {
+    KSpineJson widget = parse(R"({"classname": "CheckBox", "options": {"x": 6, "ignoreSize": true, "name": "box",
+        "backGroundBoxData": {"path": "ui/klib/list_item_60x60.png"},
+        "backGroundBoxDisabledData": {"path": "ui/klib/list_item_100x40.png"},
+        "frontCrossData": {"path": "ui/solid_green_40x40.png"},
+        "frontCrossDisabledData": {"path": "ui/solid_green_40x40.png"}, "selectedState": true}})");
+    auto* box = dynamic_cast<KUiCheckBox*>(KCCLayout::createCheckBoxWithJson(widget));
+    ASSERT_NE(box, nullptr);
+    auto* normal = dynamic_cast<engine::Sprite*>(box->getNormalImage());
+    auto* selected = dynamic_cast<engine::Sprite*>(box->getSelectedImage());
+    engine::Node* disabled = box->getDisabledImage();
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_NE(selected, normal);
+    EXPECT_EQ(selected->getTexture(), normal->getTexture());  // no selected box: the background's picture
+    EXPECT_EQ(normal->getChildrenCount(), 0u);
+    ASSERT_EQ(selected->getChildrenCount(), 1u);
+    EXPECT_EQ(selected->getChildren()[0]->getPosition(), engine::Point(30, 30));
+    ASSERT_EQ(disabled->getChildrenCount(), 1u);
+    EXPECT_EQ(disabled->getChildren()[0]->getPosition(), engine::Point(50, 20));
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_TRUE(selected->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    EXPECT_EQ(box->getPosition(), engine::Point(6, 0));
+    EXPECT_EQ(nameOf(box), "box");
+
+    KSpineJson plain = parse(R"({"options": {"backGroundBoxData": {"path": "ui/klib/list_item_60x60.png"},
+        "backGroundBoxSelectedData": {"path": "ui/klib/list_item_100x40.png"}}})");
+    auto* unticked = static_cast<KUiCheckBox*>(KCCLayout::createCheckBoxWithJson(plain));
+    EXPECT_FALSE(unticked->isSelected());
+    EXPECT_TRUE(unticked->getNormalImage()->isVisible());
+    EXPECT_EQ(unticked->getSelectedImage()->getContentSize(), engine::Size(100, 40));
+    EXPECT_EQ(unticked->getDisabledImage(), nullptr);
+}
+
+TEST_F(KCCLayoutTreeTest, LoadedLayoutDrawsItsWidgets) {
+    engine::Node* root = m_tLayout.createLayoutWithFile("ui/klib/layout_tree.json", nullptr);
+    ASSERT_NE(root, nullptr);
+    for (const char* name : {"bar_halves", "bar_slice", "bar_plain"}) {
+        static_cast<KUiLoadingBar*>(KCCLayout::findNodeByName(root, name))->setPercentage(0.75f);
+    }
+    scene()->addChild(root);
+    frames(1);
+    if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
+        engine::Renderer::instance().frame().savePng(std::string(dir) + "/klib_layout_tree.png");
+    }
+    // The frame's border at its lower-left corner (160, 100), its dark inside,
+    // the quadrant icon centred at (280, 330), the title around (480, 500).
+    EXPECT_EQ(pixel(162, 102), engine::Color4(200, 170, 110, 255));
+    EXPECT_EQ(pixel(300, 150), engine::Color4(50, 40, 30, 255));
+    EXPECT_EQ(pixel(260, 350), kRed);
+    EXPECT_EQ(pixel(300, 310), engine::Color4(255, 220, 0, 255));
+    EXPECT_GT(litIn(400, 485, 160, 30) - countColourIn(engine::Color4(50, 40, 30, 255), 400, 485, 160, 30), 200);
+    // The mirrored bar fills its left three quarters (x 360..540 of 360..600),
+    // the right-to-left one its right three quarters (x 420..600).
+    EXPECT_EQ(pixel(365, 260), pixel(535, 260));
+    EXPECT_EQ(pixel(545, 260), engine::Color4(50, 40, 30, 255));
+    EXPECT_EQ(pixel(415, 220), engine::Color4(50, 40, 30, 255));
+    EXPECT_NE(pixel(425, 220), engine::Color4(50, 40, 30, 255));
+    // The button centred in its menu at (480, 170).
+    EXPECT_EQ(pixel(480, 170), engine::Color4(40, 90, 170, 255));
+    // The unsized atlas label draws nothing; the sized one its digits.
+    EXPECT_EQ(countColourIn(engine::Color4(50, 40, 30, 255), 600, 390, 48, 28), 48 * 28);
+    EXPECT_GT(countColourIn(engine::Color4(255, 220, 40, 255), 600, 426, 120, 28), 50);
+    root->removeFromParent();
 }
