@@ -190,6 +190,12 @@ TEST_F(RolePlayerDataTest, FullBlockFillsTheIdentityAttributesAndEveryList) {
     xpCopyEntranceShareData::sharedxpCopyEntranceShareData()->setGoInCopy(true);
     PlayerDataBlock block = PlayerDataBlock::full();
     block.notes.insert(block.notes.begin(), records::noteRecord(8, "nobody"));
+    // Selections the block does not hold.
+    records::RecordStream goals(Rows{i16(1)} + records::goalRecord(99, 1, 1, 0));
+    KTaskGoalData::shareData()->loadGoalWithData(goals.get());
+    records::RecordStream routines(Rows{i16(1)} + records::routineRecord(9, "old", 1));
+    KRoutineData::shareData()->loadItemWithData(routines.get());
+    ASSERT_EQ(KRoutineData::shareData()->getSelectedItemId(), 9);
     Role* role = freshRole();
     role->m_pBuffs->addObject(TOVRA::Buff::create());  // an earlier login's buff
     login(role, block);
@@ -269,11 +275,11 @@ TEST_F(RolePlayerDataTest, FullBlockFillsTheIdentityAttributesAndEveryList) {
     EXPECT_EQ(second->id, 78);
     EXPECT_EQ(second->getBattle(), 0);
 
-    KTaskGoalData* goals = KTaskGoalData::shareData();
-    EXPECT_EQ(goals->getMainTypes(), (std::vector<int>{5, 3}));
-    EXPECT_EQ(goals->getSelectedMainType(), 5);
-    EXPECT_EQ(goals->getMainTypeData(3)->note, "three");
-    EXPECT_EQ(goals->getMainTypeData(5)->note, "five");
+    KTaskGoalData* goalData = KTaskGoalData::shareData();
+    EXPECT_EQ(goalData->getMainTypes(), (std::vector<int>{5, 3}));
+    EXPECT_EQ(goalData->getSelectedMainType(), 5);
+    EXPECT_EQ(goalData->getMainTypeData(3)->note, "three");
+    EXPECT_EQ(goalData->getMainTypeData(5)->note, "five");
     EXPECT_EQ(KRoutineData::shareData()->getItemIds(), (std::vector<int>{4, 2}));
     EXPECT_EQ(KRoutineData::shareData()->getSelectedItemId(), 4);
     EXPECT_EQ(role->m_bFirstGuideDone, 1);
