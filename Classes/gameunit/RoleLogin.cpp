@@ -40,7 +40,7 @@ const int kTagShadow = 1003;
 const int kFlagBlockBytes = 32;
 
 // The attribute block of the player data, in its order.
-int32_t Role::* const kAttributeBlock[] = {
+int32_t Role::*const kAttributeBlock[] = {
     &Role::m_nAttr81,       &Role::m_nHp,           &Role::m_nMaxHp,        &Role::m_nMp,
     &Role::m_nMaxMp,        &Role::m_nAttr51,       &Role::m_nUnusedAttr,   &Role::m_nExp,
     &Role::m_nMaxExp,       &Role::m_nAttr36,       &Role::m_nFatigue,      &Role::m_nMaxFatigue,
@@ -51,7 +51,8 @@ int32_t Role::* const kAttributeBlock[] = {
     &Role::m_nCrit,         &Role::m_nToughness,    &Role::m_nResist,       &Role::m_nCritDamage,
     &Role::m_nAttr34,       &Role::m_nAttr35,       &Role::m_nSpeed,        &Role::m_nAttr41,
 };
-static_assert(sizeof(kAttributeBlock) / sizeof(kAttributeBlock[0]) == 36, "the attribute block holds 36 values");
+static_assert(sizeof(kAttributeBlock) / sizeof(kAttributeBlock[0]) == 36,
+              "the attribute block holds 36 values");
 
 // The block's stream with its rule: a record that fails is dropped and ends
 // the block, and everything after it reads as past the end.
@@ -75,8 +76,9 @@ class PlayerDataStream {
 
   private:
     void end(const char* what, int index, int count) {
-        engine::log("Role: %s %d of %d of the player data failed; the rest of the block reads as past its end",
-                    what, index, count);
+        engine::log(
+            "Role: %s %d of %d of the player data failed; the rest of the block reads as past its end", what,
+            index, count);
         const int left = m_tIn.available();
         if (left > 0) m_tIn.skip(left);
     }

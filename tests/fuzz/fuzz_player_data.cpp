@@ -55,9 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const engine::Dictionary::Element& element : *role->m_pEquipments) {
         check(static_cast<TOVRA::Equipment*>(element.object)->m_cSlot == element.intKey);
     }
-    for (engine::Object* object : *role->m_pFriends) check(static_cast<TOVRA::Friend*>(object)->m_nRelation == 2);
+    for (engine::Object* object : *role->m_pFriends)
+        check(static_cast<TOVRA::Friend*>(object)->m_nRelation == 2);
     std::set<int> kinds;
-    for (engine::Object* object : *role->m_pBuffs) check(kinds.insert(static_cast<TOVRA::Buff*>(object)->m_cKind).second);
+    for (engine::Object* object : *role->m_pBuffs)
+        check(kinds.insert(static_cast<TOVRA::Buff*>(object)->m_cKind).second);
     TOVRA::Equipment* mount = role->fineEquip(10);
     check(role->getRideType() == (mount != nullptr && mount->m_cValueA >= 1 ? mount->m_nLookType : -1));
 
@@ -65,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (engine::Array* list : {role->m_pBagItems, role->m_pBankItems, role->m_pSkills}) {
         for (engine::Object* entry : *list) mgr->cancleCallBack(entry);
     }
-    for (const engine::Dictionary::Element& element : *role->m_pEquipments) mgr->cancleCallBack(element.object);
+    for (const engine::Dictionary::Element& element : *role->m_pEquipments)
+        mgr->cancleCallBack(element.object);
     role->release();
     engine::PoolManager::drainMainPool();
     return 0;

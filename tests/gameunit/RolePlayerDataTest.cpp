@@ -144,7 +144,8 @@ class RolePlayerDataTest : public recordtest::RecordFixture {
         for (engine::Array* list : {role->m_pBagItems, role->m_pBankItems, role->m_pSkills}) {
             for (engine::Object* entry : *list) mgr()->cancleCallBack(entry);
         }
-        for (const engine::Dictionary::Element& element : *role->m_pEquipments) mgr()->cancleCallBack(element.object);
+        for (const engine::Dictionary::Element& element : *role->m_pEquipments)
+            mgr()->cancleCallBack(element.object);
     }
 
     static ACCOUNT_RoleActorLoginOk* message(const DynArray<signed char>& block) {
@@ -265,8 +266,9 @@ TEST_F(RolePlayerDataTest, FullBlockFillsTheIdentityAttributesAndEveryList) {
     EXPECT_EQ(title->m_strName.getStlString(), "Brave");
     EXPECT_TRUE(title->m_bFlag);
     EXPECT_EQ(static_cast<TOVRA::Reputation*>(role->m_pTitles->objectAtIndex(1))->m_nId, 62);
-    EXPECT_EQ(ids(role->m_pBuffs, [](engine::Object* o) { return int(static_cast<TOVRA::Buff*>(o)->m_cKind); }),
-              (std::vector<int>{1, 2}));
+    EXPECT_EQ(
+        ids(role->m_pBuffs, [](engine::Object* o) { return int(static_cast<TOVRA::Buff*>(o)->m_cKind); }),
+        (std::vector<int>{1, 2}));
     ASSERT_EQ(role->m_pMercenaries->count(), 2u);
     auto* first = static_cast<xpYongBingDes*>(role->m_pMercenaries->objectAtIndex(0));
     auto* second = static_cast<xpYongBingDes*>(role->m_pMercenaries->objectAtIndex(1));
@@ -353,7 +355,8 @@ TEST_F(RolePlayerDataTest, WornLookGoesThroughTheSettersBySexAndJob) {
             bool worn = false;
             for (int slot : c.slots) worn = worn || slot == slotOf[p];
             const int type = worn ? 2 + p : -1;
-            EXPECT_EQ(looks[p], role->resIdTrans(static_cast<short>(type), static_cast<signed char>(parts[p])))
+            EXPECT_EQ(looks[p],
+                      role->resIdTrans(static_cast<short>(type), static_cast<signed char>(parts[p])))
                 << p;
         }
         EXPECT_EQ(role->getRideType(), c.ride);
@@ -417,8 +420,7 @@ TEST_F(RolePlayerDataTest, AFailingRecordEndsTheBlockAndLaterListsEndEmpty) {
     const Case cases[] = {
         {"an unknown plot condition",
          [&](PlayerDataBlock& b) { b.tasks.insert(b.tasks.begin() + 1, bad.rows()); }, 1, false},
-        {"a negative bag count reads no bag items",
-         [](PlayerDataBlock& b) { b.bagItems.clear(); }, 2, true},
+        {"a negative bag count reads no bag items", [](PlayerDataBlock& b) { b.bagItems.clear(); }, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

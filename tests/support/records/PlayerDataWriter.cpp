@@ -3,8 +3,11 @@
 namespace records {
 
 Rows goalRecord(int mainType, int subType, int id, int status, const Rows& awards) {
-    return Rows{i32(mainType), text("tab" + std::to_string(mainType)), i8(status), i32(id), text("cond"),
-                i32(77),       i32(subType), text("title"), text("des")} +
+    return Rows{i32(mainType), text("tab" + std::to_string(mainType)),
+                i8(status),    i32(id),
+                text("cond"),  i32(77),
+                i32(subType),  text("title"),
+                text("des")} +
            awards;
 }
 
@@ -95,9 +98,17 @@ void list(Rows& all, int& size, std::vector<PlayerDataBlock::RecordEnd>& ends, c
 }
 
 Rows build(const PlayerDataBlock& b, std::vector<PlayerDataBlock::RecordEnd>& ends) {
-    Rows all = {i32(b.mainTaskProgress), i8(b.sex),          i8(b.camp),          i8(b.job),
-                i32(b.power),            i16(b.level),       i16(b.unusedShort), i32(b.gold),
-                i16(b.bagCells),         i16(b.bankCells),   text(b.unusedText)};
+    Rows all = {i32(b.mainTaskProgress),
+                i8(b.sex),
+                i8(b.camp),
+                i8(b.job),
+                i32(b.power),
+                i16(b.level),
+                i16(b.unusedShort),
+                i32(b.gold),
+                i16(b.bagCells),
+                i16(b.bankCells),
+                text(b.unusedText)};
     for (int value : b.attributes) all.push_back(i32(value));
     int size = write(all).length();
     auto n8 = [](const auto& v) { return i8(static_cast<int>(v.size())); };
@@ -116,7 +127,8 @@ Rows build(const PlayerDataBlock& b, std::vector<PlayerDataBlock::RecordEnd>& en
     for (int flag : b.flags) all.push_back(i8(flag));
     size += static_cast<int>(b.flags.size());
     std::vector<Rows> mercenaries;
-    for (const auto& entry : b.mercenaries) mercenaries.push_back(Rows{i8(entry.first ? 1 : 0)} + entry.second);
+    for (const auto& entry : b.mercenaries)
+        mercenaries.push_back(Rows{i8(entry.first ? 1 : 0)} + entry.second);
     list(all, size, ends, "mercenaries", n8(mercenaries), mercenaries);
     list(all, size, ends, "goals", n16(b.goals), b.goals);
     list(all, size, ends, "notes", n16(b.notes), b.notes);
