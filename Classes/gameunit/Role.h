@@ -12,6 +12,7 @@
 #include "lib/brewlib/DynArray.h"
 #include "lib/brewlib/SmartPointer.h"
 
+class ACCOUNT_RoleActorLoginOk;
 class AbstractData;
 class qorAppSceneLayer;
 class xpEquipmentTipsNode;
@@ -259,6 +260,19 @@ class Role : public BaseUnit {
     // Stores the role node's position, in the map layer's map space and cut to
     // whole pixels, as the unit's pixel position. Nothing without a layer.
     void saveCurPosition(qorAppSceneLayer* mapLayer);
+
+    // ---- login ----
+    // Fills the role from the role-login message on every role login: the
+    // identity and position, the player-data block (loadPlayerData), the
+    // figure with one shadow, the role's handler for main types 19 and 75,
+    // the main star level request, the mercenary buff panel and a new
+    // better-equipment popup (the previous one released).
+    void initPlayerData(ACCOUNT_RoleActorLoginOk* msg);
+    // Reads the player-data block into the role, replacing every list (buffs
+    // through addBuff, the random task included) and the goal, note and
+    // routine data, then the worn look. A record that fails ends the block:
+    // the rest reads as past its end, so later lists end empty.
+    void loadPlayerData(const DynArray<signed char>& block);
 
     // ---- the role's own messages ----
     // 75/7 stores the main star level and its lit-star count (consumed); 19/17,
