@@ -349,7 +349,6 @@ TEST_F(KChatJsonNodeTest, AnItemShowButtonBecomesTheItemLink) {
 }
 
 TEST_F(KChatJsonNodeTest, SenderOfAChatMessage) {
-    const engine::Color3 own(255, 153, 0), other(2, 242, 2);
     KSpineJson sender = KChatJsonNode::createSenderJson(chat(77, "Me", -1, "hi"));
     EXPECT_EQ(json(sender), label("Me" + std::string(u8"："), "[255,153,0]"));
     EXPECT_EQ(json(KChatJsonNode::createSenderJson(chat(78, "You", -1, "hi"))),
@@ -357,8 +356,6 @@ TEST_F(KChatJsonNodeTest, SenderOfAChatMessage) {
     EXPECT_TRUE(KChatJsonNode::createSenderJson(chat(0, "sys", -1, "hi")).empty());
     EXPECT_TRUE(KChatJsonNode::createSenderJson(chat(-3, "sys", -1, "hi")).empty());
     EXPECT_TRUE(KChatJsonNode::createSenderJson(nullptr).empty());
-    (void)own;
-    (void)other;
 }
 
 TEST_F(KChatJsonNodeTest, ChannelBadges) {
@@ -412,7 +409,6 @@ TEST_F(KChatJsonNodeTest, ASystemJsonTextOpensImagesInsideTheResourcesOnly) {
     for (const char* path : paths) {
         const std::string text = std::string(R"(["json",{"type":"sprite","string":")") + path +
                                  R"("},{"type":"label","string":"t"}])";
-        KSpineJson escaped;
         std::string quoted = text;
         // Backslashes must be escaped in the JSON text.
         for (size_t at = quoted.find('\\'); at != std::string::npos; at = quoted.find('\\', at + 2))
