@@ -98,8 +98,9 @@ void KChatExpression::stepFrame() {
     setTexture(m_pMapTexture);
     setTextureRect(engine::Rect(float(m_nCurFrame) * w, 0, w, size.height));
     setAnchorPoint(engine::Point(0, 0));
-    engine::Action* next = engine::Sequence::create(engine::Delay::create(m_vFrameIntervals[size_t(m_nCurFrame)]),
-                                                    engine::Call::create(this, &KChatExpression::stepFrame));
+    engine::Action* next =
+        engine::Sequence::create(engine::Delay::create(m_vFrameIntervals[size_t(m_nCurFrame)]),
+                                 engine::Call::create(this, &KChatExpression::stepFrame));
     next->setTag(kFrameActionTag);
     runAction(next);
 }

@@ -30,11 +30,8 @@ struct ChannelBadge {
     const char* image;
 };
 const ChannelBadge kChannelBadges[] = {
-    {-1, "ui/chat/n_duihua11.png"},
-    {-2, "ui/chat/n_duihua12.png"},
-    {-3, "ui/chat/n_duihua18.png"},
-    {-7, "ui/chat/n_duihua14.png"},
-    {-12, "ui/chat/n_duihua14.png"},
+    {-1, "ui/chat/n_duihua11.png"}, {-2, "ui/chat/n_duihua12.png"},  {-3, "ui/chat/n_duihua18.png"},
+    {-7, "ui/chat/n_duihua14.png"}, {-12, "ui/chat/n_duihua14.png"},
 };
 const char* const kPrivateBadge = "ui/chat/n_duihua13.png";
 
@@ -100,7 +97,8 @@ void appendRun(KSpineJson& result, const std::string& run, const engine::Color3*
 
 }  // namespace
 
-KChatJsonNode* KChatJsonNode::create(int lineWidth, int lineSpacing, int fontSize, const engine::Color3& colour) {
+KChatJsonNode* KChatJsonNode::create(int lineWidth, int lineSpacing, int fontSize,
+                                     const engine::Color3& colour) {
     KChatJsonNode* node = new KChatJsonNode(lineWidth, lineSpacing, fontSize, colour);
     if (!node->init()) {
         delete node;
@@ -175,14 +173,16 @@ void KChatJsonNode::addChildWithLabelJson(KSpineJson element) {
     std::string rest = element.getItemString("string", "");
     while (!rest.empty()) {
         const int room = int(float(m_nLineWidth) - m_tCursor.x);
-        std::string piece = KTOVRA::getSubStrForUTF8WithWidthSlow(rest.c_str(), setting.getFontType(), size, room);
+        std::string piece =
+            KTOVRA::getSubStrForUTF8WithWidthSlow(rest.c_str(), setting.getFontType(), size, room);
         const bool lineEmpty = m_pCurLine == nullptr || m_pCurLine->getChildren().empty();
         if (piece.empty() && lineEmpty) piece = KTOVRA::getSubStrForUTF8(rest.c_str(), 0, 1);
         const size_t newline = piece.find('\n');
         const bool atNewline = newline != std::string::npos;
         if (atNewline) piece.resize(newline);
         if (!piece.empty()) {
-            engine::TtfLabel* label = engine::TtfLabel::create(piece.c_str(), setting.getFontType(), float(size));
+            engine::TtfLabel* label =
+                engine::TtfLabel::create(piece.c_str(), setting.getFontType(), float(size));
             if (label != nullptr) {
                 label->setColor(setting.getFontColor());
                 label->setAnchorPoint(engine::Point(0, 0.5f));
@@ -297,7 +297,8 @@ void KChatJsonNode::closeLine() {
 
 void KChatJsonNode::fitContentSize() {
     const engine::Size size = getContentSize();
-    if (float(m_nRealContentWidth) < size.width) setContentSize(engine::Size(float(m_nRealContentWidth), size.height));
+    if (float(m_nRealContentWidth) < size.width)
+        setContentSize(engine::Size(float(m_nRealContentWidth), size.height));
 }
 
 KSpineJson KChatJsonNode::createJsonWithHypeText(const char* text) {
@@ -313,7 +314,8 @@ KSpineJson KChatJsonNode::createJsonWithHypeText(const char* text) {
         const size_t at = size_t(tag - text);
         const size_t after = size - at - 1;
         if (!colours.empty() && after >= 3 && std::strncmp(tag + 1, "/c>", 3) == 0) {
-            if (runStart < at) appendRun(result, std::string(text + runStart, at - runStart), &colours.back());
+            if (runStart < at)
+                appendRun(result, std::string(text + runStart, at - runStart), &colours.back());
             colours.pop_back();
             scan = runStart = at + 4;
         } else if (after >= 8 && tag[1] == 'c' && tag[8] == '>') {

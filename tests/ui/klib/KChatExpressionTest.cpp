@@ -125,8 +125,9 @@ TEST_F(KChatExpressionTest, TheStripIsHeldUntilTheExpressionGoes) {
 }
 
 TEST_F(KChatExpressionTest, CodesWithoutUsableFilesGiveNothing) {
-    const char* refused[] = {"nocount", "nostrip", "missing", "", "../x", "a/b", "a\\b", "..",
-                             "../chat/expression/1", "expression/../1"};
+    const char* refused[] = {
+        "nocount",        "nostrip", "missing", "", "../x", "a/b", "a\\b", "..", "../chat/expression/1",
+        "expression/../1"};
     for (const char* code : refused) EXPECT_EQ(KChatExpression::create(code), nullptr) << code;
     EXPECT_EQ(KChatExpression::create(nullptr), nullptr);
 }

@@ -133,9 +133,9 @@ TEST_F(KChatJsonNodeTest, HypertextBecomesLabelAndExpressionRuns) {
         const char* text;
         std::string expected;
     } cases[] = {
-        {"a<cFF0000>b<c00FF00>c</c>d</c>e",
-         "[[" + label("a") + "],[" + label("b", "[255,0,0]") + "],[" + label("c", "[0,255,0]") + "],[" +
-             label("d", "[255,0,0]") + "],[" + label("e") + "]]"},
+        {"a<cFF0000>b<c00FF00>c</c>d</c>e", "[[" + label("a") + "],[" + label("b", "[255,0,0]") + "],[" +
+                                                label("c", "[0,255,0]") + "],[" + label("d", "[255,0,0]") +
+                                                "],[" + label("e") + "]]"},
         // A close with nothing open, a four-digit tag and any other tag stay as typed.
         {"x</c>y", "[[" + label("x</c>y") + "]]"},
         {"<cFF00>abcd", "[[" + label("<cFF00>abcd") + "]]"},
@@ -146,7 +146,8 @@ TEST_F(KChatJsonNodeTest, HypertextBecomesLabelAndExpressionRuns) {
         {"<c12zz99>q</c>", "[[" + label("q", "[0,0,18]") + "]]"},
         {"#123", "[[{\"type\":\"expression\",\"string\":\"12\"}," + label("3") + "]]"},
         {"#2 and #", "[[" + label("#2 and #") + "]]"},
-        {"<c0000FF>hi#1</c>", "[[" + label("hi", "[0,0,255]") + ",{\"type\":\"expression\",\"string\":\"1\"}]]"},
+        {"<c0000FF>hi#1</c>",
+         "[[" + label("hi", "[0,0,255]") + ",{\"type\":\"expression\",\"string\":\"1\"}]]"},
         {"", "[]"},
     };
     for (const Case& c : cases) {
@@ -238,19 +239,22 @@ TEST_F(KChatJsonNodeTest, ALineNarrowerThanOneCharacterTakesOneCharacterEach) {
 }
 
 TEST_F(KChatJsonNodeTest, LineHeightImagesAndTheLayoutFlags) {
-    const std::string list = R"([{"type":"label","string":"hi"},{"type":"sprite","string":"ui/solid_green_40x40.png"}])";
+    const std::string list =
+        R"([{"type":"label","string":"hi"},{"type":"sprite","string":"ui/solid_green_40x40.png"}])";
     EXPECT_EQ(layoutJson(list)->getContentSize().height, 40);
     KChatJsonNode* fixed = layoutJson(list, 400, KChatJsonNode::kFixLineHeight);
     EXPECT_EQ(fixed->getContentSize().height, 18);
     // Centred on the 18-point text line: 9 - 20 lower.
-    KChatJsonNode* centred = layoutJson(list, 400, KChatJsonNode::kFixLineHeight | KChatJsonNode::kCenterImages);
+    KChatJsonNode* centred =
+        layoutJson(list, 400, KChatJsonNode::kFixLineHeight | KChatJsonNode::kCenterImages);
     std::vector<Piece> laid = pieces(centred);
     ASSERT_EQ(laid.size(), 2u);
     EXPECT_EQ(laid[1].text, "<sprite>");
     EXPECT_EQ(laid[1].box.origin.y, -11);
     EXPECT_EQ(laid[1].box.origin.x, textWidth("hi"));
     // Offsets move an image.
-    laid = pieces(layoutJson(R"([{"type":"sprite","string":"ui/solid_green_40x40.png","offsetX":5,"offsetY":3}])"));
+    laid = pieces(
+        layoutJson(R"([{"type":"sprite","string":"ui/solid_green_40x40.png","offsetX":5,"offsetY":3}])"));
     ASSERT_EQ(laid.size(), 1u);
     EXPECT_EQ(laid[0].box.origin, engine::Point(5, 3));
 }
@@ -297,12 +301,14 @@ TEST_F(KChatJsonNodeTest, ElementTypesAndWhatAddsNothing) {
         {R"([{"type":"sprite","string":"ui/missing.png"},{"type":"sprite"}])", ""},
         {R"([{"type":"vip","value":3},{"type":"vip","value":0},{"type":"vip","value":4}])", "<vip>"},
         {R"([{"type":"button","string":"caption"},{"type":"button","buttonType":"text"}])", ""},
-        {R"([{"type":"Label","string":"a"},{"string":"b"},"json",7,[[{"type":"label","string":"deep"}]]])", "deep"},
+        {R"([{"type":"Label","string":"a"},{"string":"b"},"json",7,[[{"type":"label","string":"deep"}]]])",
+         "deep"},
         {R"([{"type":"label","string":"a"},{"type":"lineBreak"},{"type":"label","string":"b"}])", "a|b"},
     };
     for (const Case& c : cases) EXPECT_EQ(texts(layoutJson(c.list)), c.shown) << c.list;
 
-    std::vector<Piece> laid = pieces(layoutJson(R"([{"type":"label","string":"a","fontSize":30,"fontColor":[1,2,3]}])"));
+    std::vector<Piece> laid =
+        pieces(layoutJson(R"([{"type":"label","string":"a","fontSize":30,"fontColor":[1,2,3]}])"));
     ASSERT_EQ(laid.size(), 1u);
     EXPECT_EQ(laid[0].colour, engine::Color3(1, 2, 3));
     EXPECT_EQ(laid[0].box.size.height, 30);
@@ -313,9 +319,8 @@ TEST_F(KChatJsonNodeTest, ElementTypesAndWhatAddsNothing) {
 }
 
 TEST_F(KChatJsonNodeTest, AnItemShowButtonBecomesTheItemLink) {
-    const char* good =
-        R"([{"type":"button","buttonType":"itemShow","itemId":5,"itemType":0,"ownerId":9,)"
-        R"("string":"{\"itemName\":\"Sword\",\"color3BStr\":\"{255, 0, 0}\"}"}])";
+    const char* good = R"([{"type":"button","buttonType":"itemShow","itemId":5,"itemType":0,"ownerId":9,)"
+                       R"("string":"{\"itemName\":\"Sword\",\"color3BStr\":\"{255, 0, 0}\"}"}])";
     KChatJsonNode* node = layoutJson(good);
     ASSERT_EQ(node->getChildren().size(), 1u);
     auto* link = dynamic_cast<KChatItemShowMenu*>(node->getChildren()[0]->getChildren()[0]);
@@ -330,7 +335,8 @@ TEST_F(KChatJsonNodeTest, AnItemShowButtonBecomesTheItemLink) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getString(), std::string(u8"【") + "Sword" + std::string(u8"】"));
     EXPECT_EQ(shown->getColor(), engine::Color3(255, 0, 0));
-    EXPECT_EQ(dynamic_cast<engine::TtfLabel*>(item->getSelectedImage())->getColor(), engine::Color3(166, 166, 166));
+    EXPECT_EQ(dynamic_cast<engine::TtfLabel*>(item->getSelectedImage())->getColor(),
+              engine::Color3(166, 166, 166));
     EXPECT_EQ(link->boundingBox().size.width, shown->getContentSize().width);
 
     const char* refused[] = {
@@ -366,11 +372,11 @@ TEST_F(KChatJsonNodeTest, ChannelBadges) {
         int dest;
         const char* badge;
     } cases[] = {
-        {5, "p", 6, "ui/chat/n_duihua13.png"},   {5, "p", -1, "ui/chat/n_duihua11.png"},
-        {5, "p", -2, "ui/chat/n_duihua12.png"},  {5, "p", -3, "ui/chat/n_duihua18.png"},
-        {5, "p", -12, "ui/chat/n_duihua14.png"}, {5, "p", -9, "ui/chat/n_duihua11.png"},
-        {-7, "c", 5, "ui/chat/n_duihua14.png"},  {-2, "c", 5, "ui/chat/n_duihua12.png"},
-        {0, "c", -3, "ui/chat/n_duihua11.png"},  {-1, system, -2, "ui/chat/n_duihua14.png"},
+        {5, "p", 6, "ui/chat/n_duihua13.png"},     {5, "p", -1, "ui/chat/n_duihua11.png"},
+        {5, "p", -2, "ui/chat/n_duihua12.png"},    {5, "p", -3, "ui/chat/n_duihua18.png"},
+        {5, "p", -12, "ui/chat/n_duihua14.png"},   {5, "p", -9, "ui/chat/n_duihua11.png"},
+        {-7, "c", 5, "ui/chat/n_duihua14.png"},    {-2, "c", 5, "ui/chat/n_duihua12.png"},
+        {0, "c", -3, "ui/chat/n_duihua11.png"},    {-1, system, -2, "ui/chat/n_duihua14.png"},
         {5, system, -2, "ui/chat/n_duihua14.png"},
     };
     for (const Case& c : cases) {
@@ -415,8 +421,8 @@ TEST_F(KChatJsonNodeTest, ASystemJsonTextOpensImagesInsideTheResourcesOnly) {
             quoted.insert(at, "\\");
         EXPECT_EQ(texts(layoutMessage(chat(-1, "s", -1, quoted))), "t") << path;
     }
-    EXPECT_EQ(texts(layoutMessage(chat(-1, "s", -1,
-                                       R"(["json",{"type":"sprite","string":"ui/solid_green_40x40.png"}])"))),
+    EXPECT_EQ(texts(layoutMessage(
+                  chat(-1, "s", -1, R"(["json",{"type":"sprite","string":"ui/solid_green_40x40.png"}])"))),
               "<sprite>");
 }
 
@@ -439,13 +445,15 @@ TEST_F(KChatJsonNodeTest, PictureOfAChatLine) {
     KChatJsonNode* node = KChatJsonNode::create(360, 6, 18, kDefault);
     node->setLayoutFlags(KChatJsonNode::kCenterImages);
     KSpineJson line = KSpineJson::createArray();
-    CQChatMsg* msg = chat(78, u8"剑客", -1, u8"今天<cFF4040>组队</c>打副本#12，来的<c40FF40>报名</c>！\n第二行#1结束");
+    CQChatMsg* msg =
+        chat(78, u8"剑客", -1, u8"今天<cFF4040>组队</c>打副本#12，来的<c40FF40>报名</c>！\n第二行#1结束");
     msg->setTaskId(3);
     line.addItem(KChatJsonNode::createChannelJson(msg));
     line.addItem(KChatJsonNode::createVipJson(msg->getTaskId()));
     line.addItem(KChatJsonNode::createSenderJson(msg));
     line.addItem(KChatJsonNode::createDetailJson(msg));
-    line.addItem(KChatJsonNode::createDetailJson(chat(78, u8"剑客", -1, R"({"itemName":"Blade","color3BStr":"{80, 160, 255}"})", 7)));
+    line.addItem(KChatJsonNode::createDetailJson(
+        chat(78, u8"剑客", -1, R"({"itemName":"Blade","color3BStr":"{80, 160, 255}"})", 7)));
     ASSERT_TRUE(node->initWithJson(line));
     line.dispose();
     node->setPosition(20, 600 - node->getContentSize().height);

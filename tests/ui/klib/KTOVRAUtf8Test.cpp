@@ -90,7 +90,8 @@ TEST_F(KTOVRAMeasureTest, SlowCutKeepsTheLongestPrefixThatFits) {
         const std::string longer = KTOVRA::getSubStrForUTF8(text.c_str(), 0, int(cut) + 1);
         ASSERT_LT(width(prefix, 18), width(longer, 18));
         // Exactly the prefix's width, and one point less than the next one's.
-        EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow(text.c_str(), font, 18, int(width(prefix, 18))), prefix);
+        EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow(text.c_str(), font, 18, int(width(prefix, 18))),
+                  prefix);
         EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow(text.c_str(), font, 18, int(width(longer, 18)) - 1),
                   prefix);
     }
@@ -102,7 +103,8 @@ TEST_F(KTOVRAMeasureTest, PerCharacterCutAndCharacterSizes) {
     const float zhong = width(kZhong, 20);
     ASSERT_GT(zhong, 0);
     EXPECT_EQ(KTOVRA::getCharSize(font, 20), zhong);
-    EXPECT_EQ(KTOVRA::getCharSize(font, 20), engine::TtfLabel::create(kZhong, font, 20)->getContentSize().width);
+    EXPECT_EQ(KTOVRA::getCharSize(font, 20),
+              engine::TtfLabel::create(kZhong, font, 20)->getContentSize().width);
 
     engine::Size size;
     EXPECT_EQ(KTOVRA::getCharSizeEx(font, 20, u8"中a", size), 3);
