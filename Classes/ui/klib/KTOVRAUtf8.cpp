@@ -1,0 +1,154 @@
+#include "ui/klib/KTOVRAUtf8.h"
+
+#include <cstring>
+
+#include "engine/label/TextLayout.h"
+
+namespace KTOVRA {
+
+namespace {
+
+// Bytes of the character whose first byte is b: its leading 1 bits, at least one.
+int charBytes(unsigned char b) {
+    if (b < 0x80) return 1;
+    int n = 0;
+    for (unsigned mask = 0x80; mask != 0 && (b & mask) != 0; mask >>= 1) ++n;
+    return n;
+}
+
+// Walks whole characters of a text of known length, never reading past it.
+class Utf8Walk {
+  public:
+    explicit Utf8Walk(const char* text) : m_pText(text), m_nSize(text != nullptr ? std::strlen(text) : 0) {}
+    bool atEnd() const { return m_nPos >= m_nSize; }
+    size_t pos() const { return m_nPos; }
+    // Bytes of the next character as written, possibly past the end.
+    size_t nextBytes() const { return size_t(charBytes(static_cast<unsigned char>(m_pText[m_nPos]))); }
+    bool nextIsCut() const { return m_nPos + nextBytes() > m_nSize; }
+    // Steps over the next character, stopping at the end.
+    void step() {
+        size_t n = nextBytes();
+        m_nPos = m_nPos + n > m_nSize ? m_nSize : m_nPos + n;
+    }
+    // Steps over count characters; false when the text ended before or with them.
+    bool skip(int count) {
+        for (int i = 0; i < count && !atEnd(); ++i) step();
+        return !atEnd();
+    }
+    std::string from(size_t start) const { return std::string(m_pText + start, m_nPos - start); }
+    const char* text() const { return m_pText; }
+
+  private:
+    const char* m_pText;
+    size_t m_nSize;
+    size_t m_nPos = 0;
+};
+
+float measuredWidth(const std::string& text, const char* font, int size) {
+    return engine::measureText(text.c_str(), font != nullptr ? font : "", float(size),
+                               engine::TextAlignment::Center)
+        .width;
+}
+
+}  // namespace
+
+int getLengthForUTF8(const char* text) {
+    Utf8Walk walk(text);
+    int count = 0;
+    while (!walk.atEnd()) {
+        if (walk.nextIsCut()) break;
+        walk.step();
+        ++count;
+    }
+    return count;
+}
+
+std::string getSubStrForUTF8(const char* text, int start, int count) {
+    Utf8Walk walk(text);
+    if (!walk.skip(start)) return std::string();
+    size_t from = walk.pos();
+    for (int taken = 0; !walk.atEnd() && (count < 0 || taken < count); ++taken) walk.step();
+    return walk.from(from);
+}
+
+std::string getSubStrForUTF8_twoAscll_oneChinese(const char* text, int start, int budget) {
+    Utf8Walk walk(text);
+    if (!walk.skip(start)) return std::string();
+    size_t from = walk.pos();
+    while (!walk.atEnd()) {
+        if (budget >= 0) {
+            budget -= walk.nextBytes() == 1 ? 1 : 2;
+            if (budget < 0) break;
+        }
+        walk.step();
+        if (budget == 0) break;
+    }
+    return walk.from(from);
+}
+
+std::string getSubStrForUTF8WithWidth(const char* text, int fontSize, int maxWidth) {
+    Utf8Walk walk(text);
+    int sum = 0;
+    while (!walk.atEnd()) {
+        sum += walk.nextBytes() == 1 ? fontSize / 2 : fontSize;
+        if (sum > maxWidth) break;
+        walk.step();
+    }
+    return walk.from(0);
+}
+
+std::string getSubStrForUTF8WithWidthEx(const char* text, const char* font, int fontSize, int maxWidth) {
+    Utf8Walk walk(text);
+    float total = 0;
+    while (!walk.atEnd()) {
+        engine::Size size;
+        getCharSizeEx(font, fontSize, walk.text() + walk.pos(), size);
+        if (total + size.width > float(maxWidth)) break;
+        total += size.width;
+        walk.step();
+    }
+    return walk.from(0);
+}
+
+std::string getSubStrForUTF8WithWidthSlow(const char* text, const char* font, int fontSize, int maxWidth) {
+    Utf8Walk walk(text);
+    size_t cut = 0;
+    while (!walk.atEnd()) {
+        walk.step();
+        if (measuredWidth(walk.from(0), font, fontSize) > float(maxWidth)) break;
+        cut = walk.pos();
+    }
+    return std::string(text != nullptr ? text : "", cut);
+}
+
+float getCharSize(const char* font, int size) {
+    return measuredWidth(u8"中", font, size);
+}
+
+int getCharSizeEx(const char* font, int size, const char* text, engine::Size& out) {
+    out = engine::Size();
+    Utf8Walk walk(text);
+    if (walk.atEnd()) return 0;
+    walk.step();
+    out = engine::measureText(walk.from(0).c_str(), font != nullptr ? font : "", float(size),
+                              engine::TextAlignment::Center);
+    return int(walk.pos());
+}
+
+int getCharSizeQuick(const char* font, int size, const char* text, engine::Size& out) {
+    static int s_nCachedFontSize = -1;
+    static engine::Size s_tCachedSize;
+    Utf8Walk walk(text);
+    if (walk.atEnd() || walk.nextBytes() == 1) return getCharSizeEx(font, size, text, out);
+    if (s_nCachedFontSize == size) {
+        out = s_tCachedSize;
+        walk.step();
+        return int(walk.pos());
+    }
+    int bytes = getCharSizeEx(font, size, text, out);
+    s_nCachedFontSize = size;
+    s_tCachedSize = out;
+    return bytes;
+}
+
+}  // namespace KTOVRA

@@ -1,0 +1,46 @@
+// Counting, cutting and measuring UTF-8 display text: by characters, by a
+// budget in which a wide character weighs two narrow ones, and by width (an
+// estimate from the font size, a measurement per character, or the rendered
+// width of each whole prefix).
+//
+// Characters are walked by their first byte only: below 0x80 one byte, else
+// as many bytes as it has leading 1 bits (a stray continuation byte counts as
+// one); the bytes that follow are not checked, and a character running past
+// the end of the text ends there.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Geometry.h"
+
+namespace KTOVRA {
+
+// Characters in the text; a character cut short by the end is not counted.
+int getLengthForUTF8(const char* text);
+// From character start on, at most count characters (all when negative).
+std::string getSubStrForUTF8(const char* text, int start, int count);
+// From character start on, the characters that fit the budget: one byte costs
+// 1, a longer character 2; a negative budget takes everything.
+std::string getSubStrForUTF8_twoAscll_oneChinese(const char* text, int start, int budget);
+
+// The longest prefix whose estimate (half the size per one-byte character,
+// the size per other character) is at most maxWidth.
+std::string getSubStrForUTF8WithWidth(const char* text, int fontSize, int maxWidth);
+// The longest prefix whose widths, measured character by character and
+// summed, are at most maxWidth.
+std::string getSubStrForUTF8WithWidthEx(const char* text, const char* font, int fontSize, int maxWidth);
+// The longest prefix whose rendered width is at most maxWidth; one
+// measurement per character end, so the cost grows with the square of the
+// length.
+std::string getSubStrForUTF8WithWidthSlow(const char* text, const char* font, int fontSize, int maxWidth);
+
+// The width of a label of one wide character; 0 when none can be made.
+float getCharSize(const char* font, int size);
+// The bytes of the text's first character (0 for a null or empty text); out
+// is a label's size of that character.
+int getCharSizeEx(const char* font, int size, const char* text, engine::Size& out);
+// As getCharSizeEx, but a multi-byte character is measured only when the size
+// differs from the last measured one's; else that measurement is returned.
+int getCharSizeQuick(const char* font, int size, const char* text, engine::Size& out);
+
+}  // namespace KTOVRA
