@@ -60,6 +60,7 @@ bool AtlasLabel::initWithString(const char* text, const std::string& mapImage, i
     if (itemWidth <= 0 || itemHeight <= 0) return false;
     Texture* t = Textures::getInstance().addImage(mapImage);
     if (!t) return false;
+    if (m_pAtlas) m_pAtlas->release();
     m_pAtlas = new TextureAtlas();
     m_pAtlas->initWithTexture(t, 0);
     m_nItemWidth = itemWidth;
@@ -71,6 +72,7 @@ bool AtlasLabel::initWithString(const char* text, const std::string& mapImage, i
 
 void AtlasLabel::setString(const char* text) {
     m_strText = text ? text : "";
+    if (!m_pAtlas) return;  // no character map: nothing to show
     m_pAtlas->resizeCapacity(unsigned(m_strText.size()));
     m_pAtlas->removeAllQuads();
     updateAtlasValues();
@@ -79,6 +81,7 @@ void AtlasLabel::setString(const char* text) {
 }
 
 void AtlasLabel::updateAtlasValues() {
+    if (!m_pAtlas) return;
     Texture* t = m_pAtlas->getTexture();
     const float tw = float(t->getPixelsWide()), th = float(t->getPixelsHigh());
     const int perRow = int(tw) / m_nItemWidth;
@@ -102,6 +105,7 @@ void AtlasLabel::updateAtlasValues() {
 }
 
 void AtlasLabel::draw() {
+    if (!m_pAtlas) return;
     unsigned int n = m_pAtlas->getTotalQuads();
     if (n == 0) return;
     Color3 c = getDisplayedColor();

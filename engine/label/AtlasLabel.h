@@ -1,5 +1,7 @@
 // A label of fixed-size cells from a character map picture: byte b shows cell
 // b − start character, counted row by row (texture width / item width a row).
+// One made without a map (constructed, or its initialisation refused) keeps
+// its text and draws nothing.
 #pragma once
 
 #include <string>

@@ -44,6 +44,7 @@ bool BitmapFontLabel::initWithString(const char* text, const std::string& fntFil
     BitmapFont* font = BitmapFont::create(fntFile);
     if (!font) return false;
     font->retain();
+    if (m_pFont) m_pFont->release();
     m_pFont = font;
     m_fWidth = width;
     m_eAlignment = alignment;

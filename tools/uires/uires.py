@@ -200,6 +200,7 @@ TABLE = [
     ("fixture", "ui/klib/slot_100x120.png", 100, 120, slot),
     ("fixture", "ui/klib/slot_100x100.png", 100, 100, slot),
     ("fixture", "ui/klib/quadrants_100x100.png", 100, 100, quadrants),
+    ("fixture", "ui/klib/bar_half_60x20.png", 60, 20, bar_fill),
     ("res", "ui/loading/ui_loading03_282x27.png", 282, 27, bar_frame),
     ("res", "ui/loading/ui_loading01_280x25.png", 280, 25, bar_fill),
     # The effect nodes: the notice frame, the skill-name back, the gather bar

@@ -1,25 +1,86 @@
-// Helpers over the widget objects of widget-tree layout files: the options
-// every widget shares, file names and colours of the options, and finding a
-// built node by the name the file gave it.
+// The widget-tree layout loader: reads a layout file (a tree of widget
+// objects with a class name, options and children) and builds engine nodes
+// from it. The screen that loads the file is asked first for every widget and
+// may build it itself; what it leaves is built by class name. Screens then
+// reach the built nodes by the names the file gives them.
 #pragma once
 
 #include <string>
 
 #include "engine/scene/Geometry.h"
+#include "ui/klib/KSpineJson.h"
 
 namespace engine {
 class Node;
 }
-class KSpineJson;
+
+// What a screen built from a layout file answers for each widget before the
+// loader builds it.
+class KCCLayoutDelegate {
+  public:
+    // A node becomes the widget's node (the loader applies none of its options
+    // to it); null lets the loader build it. descend arrives true; clearing it
+    // keeps the loader from building the widget's children.
+    virtual engine::Node* createNodeWithJson(KSpineJson& widget, bool& descend) = 0;
+
+  protected:
+    ~KCCLayoutDelegate() = default;
+};
 
 class KCCLayout {
   public:
-    virtual ~KCCLayout() = default;
+    KCCLayout() = default;
+    KCCLayout(const KCCLayout&) = delete;
+    KCCLayout& operator=(const KCCLayout&) = delete;
+    // Frees the loaded tree.
+    virtual ~KCCLayout();
 
+    // Frees the current tree and parses the file; 0 on success, -1 on failure.
+    int loadFile(const char* path);
+    void setDelegate(KCCLayoutDelegate* delegate) { m_pDelegate = delegate; }
+    KCCLayoutDelegate* getDelegate() const { return m_pDelegate; }
+    // The root widget ("widgetTree") of the loaded file with its subtree; null
+    // without a tree or a root widget.
+    engine::Node* createLayout();
+    // loadFile, then the delegate and createLayout; null (the delegate left as
+    // it was) when the file does not load.
+    engine::Node* createLayoutWithFile(const char* path, KCCLayoutDelegate* delegate);
+    // One widget and, unless its delegate said otherwise, its children, each
+    // placed from this node's anchor point; null for an empty widget or one
+    // that neither the delegate nor its class name builds.
+    engine::Node* createNode(KSpineJson& widget);
+
+    // ---- Building one widget by class name, without its children ----
+    static engine::Node* createWithJson(KSpineJson& widget);
+    // The empty node of the class with the widget's options applied.
+    static engine::Node* createImageWithJson(KSpineJson& widget);
+    static engine::Node* createLabelWithJson(KSpineJson& widget);
+    static engine::Node* createLabelBMFontWithJson(KSpineJson& widget);
+    static engine::Node* createLabelAtlasWithJson(KSpineJson& widget);
+    static engine::Node* createButtonWithJson(KSpineJson& widget);
+    static engine::Node* createScrollViewWithJson(KSpineJson& widget);
+    static engine::Node* createListViewWithJson(KSpineJson& widget);
+    static engine::Node* createLoadingBarWithJson(KSpineJson& widget);
+    static engine::Node* createNodeWithJson(KSpineJson& widget);
+    static engine::Node* createCheckBoxWithJson(KSpineJson& widget);
+
+    // ---- Applying options: the class options, then the common ones; -1 and
+    // nothing applied for a node of another class or a missing required path ----
     // Position, anchor, size (unless "ignoreSize"), scale, rotation, tag, z
     // order, visibility and the name as a string user object (when the node
     // has none); -1 for a null node or empty options.
     static int initNodeWithJson(engine::Node* node, const KSpineJson& options);
+    static int initImageWithJson(engine::Node* node, const KSpineJson& options);
+    static int initScale9WithJson(engine::Node* node, const KSpineJson& options);
+    static int initLabelWithJson(engine::Node* node, const KSpineJson& options);
+    static int initLabelBMFontWithJson(engine::Node* node, const KSpineJson& options);
+    static int initLabelAtlasWithJson(engine::Node* node, const KSpineJson& options);
+    static int initButtonWithJson(engine::Node* node, const KSpineJson& options);
+    static int initScrollViewWithJson(engine::Node* node, const KSpineJson& options);
+    static int initListViewWithJson(engine::Node* node, const KSpineJson& options);
+    static int initLoadingBarWithJson(engine::Node* node, const KSpineJson& options);
+    static int initCheckBoxWithJson(engine::Node* node, const KSpineJson& options);
+
     // "fileNameData"."path", or null.
     static const char* getFileNameFromOption(const KSpineJson& options);
     // "colorR", "colorG", "colorB" / "textColorR", "textColorG", "textColorB" (0 each).
@@ -28,4 +89,8 @@ class KCCLayout {
     // Breadth first from root (included): the first node whose user object is
     // a string equal to name; null when none.
     static engine::Node* findNodeByName(engine::Node* root, const char* name);
+
+  private:
+    KSpineJson m_tTree;                       // owned
+    KCCLayoutDelegate* m_pDelegate = nullptr;  // not owned
 };
