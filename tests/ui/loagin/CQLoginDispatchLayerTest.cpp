@@ -96,14 +96,6 @@ class DispatchTest : public LoginFixture {
         }
         return done();
     }
-    // Floating notices with this text, still queued or on screen.
-    static bool floats(const std::string& text) {
-        NotifyManager* notices = NotifyManager::shareNotifyManager();
-        CQNotifyMsg* queued = notices->frontNotifyMsgStringOnly();
-        CQNotifyMsg* shown =
-            notices->getErrShowLayer() != nullptr ? notices->getErrShowLayer()->getNotifyMsgString() : nullptr;
-        return (queued != nullptr && queued->getMsg() == text) || (shown != nullptr && shown->getMsg() == text);
-    }
 
     peer::GameTestServer m_tGame;
     TestLoginLayer* m_pLogin = nullptr;

@@ -17,7 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/texture/Textures.h"
 #include "peer/http/HttpTestServer.h"
+#include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
+#include "qor/base/NotifyManager.h"
 #include "qor/shell/ShellFixture.h"
 #include "ui/base/uiCircleLoading.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -80,6 +82,14 @@ class LoginFixture : public shelltest::ShellFixture {
         return m_pErrLayer->getCircleLoading() != nullptr ? m_pErrLayer->getCircleLoading()->getRefTimes() : 0;
     }
 
+    // A floating notice with this text, still queued or on screen.
+    static bool floats(const std::string& text) {
+        NotifyManager* notices = NotifyManager::shareNotifyManager();
+        CQNotifyMsg* queued = notices->frontNotifyMsgStringOnly();
+        CQNotifyMsg* shown =
+            notices->getErrShowLayer() != nullptr ? notices->getErrShowLayer()->getNotifyMsgString() : nullptr;
+        return (queued != nullptr && queued->getMsg() == text) || (shown != nullptr && shown->getMsg() == text);
+    }
     // The store dropped from memory and disk, and every stored field read
     // back at its default.
     void forgetLogin() {
