@@ -101,7 +101,8 @@ void CQLoginDispatchLayer::queueUpdateBox() {
         std::snprintf(&text[0], text.size() + 1, format, client.c_str(), server.c_str());
     }
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
-        qorUtil::atu_rtBuf(text.c_str()), 2, this, notifymsg_selector(&CQLoginDispatchLayer::onConfirmUpdateClient));
+        qorUtil::atu_rtBuf(text.c_str()), 2, this,
+        notifymsg_selector(&CQLoginDispatchLayer::onConfirmUpdateClient));
 }
 
 bool CQLoginDispatchLayer::isOpenableUpdateUrl(const std::string& url) {
@@ -126,7 +127,8 @@ bool CQLoginDispatchLayer::isOpenableUpdateUrl(const std::string& url) {
 }
 
 void CQLoginDispatchLayer::onConfirmUpdateClient(int button) {
-    if (button == kConfirmButton && m_pServerList != nullptr && isOpenableUpdateUrl(m_pServerList->getUpdateUrl())) {
+    if (button == kConfirmButton && m_pServerList != nullptr &&
+        isOpenableUpdateUrl(m_pServerList->getUpdateUrl())) {
         WUtil::openURL(m_pServerList->getUpdateUrl().c_str());
     }
     queueUpdateBox();
@@ -152,7 +154,8 @@ void CQLoginDispatchLayer::realConnect() {
     connectGameServer(m_strIp, m_nPort, m_nCompanyCode, m_nMachineCode);
 }
 
-void CQLoginDispatchLayer::connectGameServer(const std::string& ip, int port, int companyCode, int machineCode) {
+void CQLoginDispatchLayer::connectGameServer(const std::string& ip, int port, int companyCode,
+                                             int machineCode) {
     NotifyManager::shareNotifyManager()->showCircleLoading();
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     net->closeConnection();
@@ -179,14 +182,16 @@ void CQLoginDispatchLayer::connectError() {
     stopAllActions();
     ++m_nTryCount;
     if (m_nTryCount < m_nTryMaxTimes) {
-        runAction(engine::Sequence::create(engine::Delay::create(kRetryDelay),
-                                           engine::Call::create(this, &CQLoginDispatchLayer::delayRetryConnect)));
+        runAction(
+            engine::Sequence::create(engine::Delay::create(kRetryDelay),
+                                     engine::Call::create(this, &CQLoginDispatchLayer::delayRetryConnect)));
         return;
     }
     m_nTryCount = 0;
     NotifyManager::shareNotifyManager()->closeAllCircleLoading();
-    runAction(engine::Sequence::create(engine::Delay::create(kRetryDelay),
-                                       engine::Call::create(this, &CQLoginDispatchLayer::delayErrorCallback)));
+    runAction(
+        engine::Sequence::create(engine::Delay::create(kRetryDelay),
+                                 engine::Call::create(this, &CQLoginDispatchLayer::delayErrorCallback)));
 }
 
 void CQLoginDispatchLayer::delayRetryConnect() {

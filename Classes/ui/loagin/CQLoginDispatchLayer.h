@@ -55,7 +55,8 @@ class CQLoginDispatchLayer : public engine::Node, public ISocketDelegate {
     static bool isOpenableUpdateUrl(const std::string& url);
 
   private:
-    CQLoginDispatchLayer(engine::Object* target, SEL_LoginCallFunc successCallback, SEL_LoginCallFunc failCallback);
+    CQLoginDispatchLayer(engine::Object* target, SEL_LoginCallFunc successCallback,
+                         SEL_LoginCallFunc failCallback);
 
     void call(SEL_LoginCallFunc callback);
     void queueUpdateBox();

@@ -25,7 +25,8 @@ ILoginSdkObj::~ILoginSdkObj() {
 
 void ILoginSdkObj::InitObj() {
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    net->registerHandleSegment(handlesegment_selector(&ILoginSdkObj::OnReceiveCallback), this, kAccountMainType, 0);
+    net->registerHandleSegment(handlesegment_selector(&ILoginSdkObj::OnReceiveCallback), this,
+                               kAccountMainType, 0);
     net->registerHandleSegment(handlesegment_selector(&ILoginSdkObj::OnReceiveCallback), this,
                                qorErrProtocol::kMainType, 0);
 }

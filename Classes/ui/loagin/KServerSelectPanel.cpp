@@ -112,12 +112,12 @@ void KServerSelectPanel::registerWithTouchDispatcher() {
 engine::Node* KServerSelectPanel::createNodeWithJson(KSpineJson& widget, bool& /*descend*/) {
     const std::string name = widget.getItem("options").getItemString("name", "");
     if (name == "enterBn") {
-        return KTOVRA::createButtonForKCCLayout(widget,
-                                                engine::ObjectCallback(this, &KServerSelectPanel::onClickEnterBn));
+        return KTOVRA::createButtonForKCCLayout(
+            widget, engine::ObjectCallback(this, &KServerSelectPanel::onClickEnterBn));
     }
     if (name == "retryBn") {
-        return KTOVRA::createButtonForKCCLayout(widget,
-                                                engine::ObjectCallback(this, &KServerSelectPanel::onClickRetryBn));
+        return KTOVRA::createButtonForKCCLayout(
+            widget, engine::ObjectCallback(this, &KServerSelectPanel::onClickRetryBn));
     }
     return nullptr;
 }
@@ -236,8 +236,9 @@ KUiCheckBox* KServerSelectPanel::createServerItem(CQDataServerList* record) {
         return nullptr;
     }
     const bool maintain = record->getMaintain();
-    engine::Sprite* normal = namedImage(maintain ? "ui/server/nui_fuwuqi04.png" : "ui/server/nui_fuwuqi03.png",
-                                        record->getName(), maintain ? kMaintainColour : kOpenColour);
+    engine::Sprite* normal =
+        namedImage(maintain ? "ui/server/nui_fuwuqi04.png" : "ui/server/nui_fuwuqi03.png", record->getName(),
+                   maintain ? kMaintainColour : kOpenColour);
     engine::Sprite* selected = namedImage("ui/server/nui_fuwuqi05.png", record->getName(), kSelectedColour);
     engine::Sprite* disabled = engine::Sprite::create("ui/server/nui_fuwuqi04.png");
     if (normal == nullptr || selected == nullptr || disabled == nullptr) {
@@ -249,7 +250,8 @@ KUiCheckBox* KServerSelectPanel::createServerItem(CQDataServerList* record) {
         return nullptr;
     }
     waiting->setColor(kMaintainColour);
-    waiting->setPosition(engine::Point(disabled->getContentSize().width / 2, disabled->getContentSize().height / 2));
+    waiting->setPosition(
+        engine::Point(disabled->getContentSize().width / 2, disabled->getContentSize().height / 2));
     disabled->addChild(waiting);
 
     KUiCheckBox* item = KUiCheckBox::create();
@@ -265,7 +267,7 @@ KUiCheckBox* KServerSelectPanel::createServerItem(CQDataServerList* record) {
         const char* text;
         engine::Color3 colour;
     };
-    const State state = maintain                        ? State{"维护", kMaintainColour}
+    const State state = maintain                      ? State{"维护", kMaintainColour}
                         : record->getRecommend() != 0 ? State{"推荐", engine::Color3(180, 255, 0)}
                         : record->getIsnew() != 0     ? State{"新服", engine::Color3(2, 242, 2)}
                                                       : State{"火爆", engine::Color3(255, 42, 42)};
@@ -361,7 +363,8 @@ void KServerSelectPanel::initUiList() {
         m_arrServerItems.addObject(lastItem);
         if (haveSelection && lastServer->getServiceId() == m_strSelServiceId) previous = lastItem;
 
-        KUiListBox* list = dynamic_cast<KUiListBox*>(KCCLayout::findNodeByName(hasLastArea, "otherServerList"));
+        KUiListBox* list =
+            dynamic_cast<KUiListBox*>(KCCLayout::findNodeByName(hasLastArea, "otherServerList"));
         const bool built = fillList(list, [&](CQDataServerList* record, KUiCheckBox* item) {
             if (previous == nullptr && haveSelection && record->getServiceId() == m_strSelServiceId) {
                 previous = item;
@@ -375,8 +378,8 @@ void KServerSelectPanel::initUiList() {
         }
     }
 
-    KUiCheckBox* chosen = previous != nullptr   ? previous
-                          : lastItem != nullptr ? lastItem
+    KUiCheckBox* chosen = previous != nullptr    ? previous
+                          : lastItem != nullptr  ? lastItem
                           : firstOpen != nullptr ? firstOpen
                                                  : first;
     if (chosen != nullptr) {

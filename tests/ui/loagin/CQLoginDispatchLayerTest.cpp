@@ -57,8 +57,9 @@ class DispatchTest : public LoginFixture {
         m_pLogin = kept(TestLoginLayer::create());
         root()->addChild(m_pLogin);
         root()->pushProtectChild(m_pLogin);  // a return to the login screen leaves it in place
-        m_pDispatch = CQLoginDispatchLayer::create(m_pLogin, logincallfunc_selector(&TestLoginLayer::onDispatchSuccess),
-                                                   logincallfunc_selector(&TestLoginLayer::onDispatchFail));
+        m_pDispatch =
+            CQLoginDispatchLayer::create(m_pLogin, logincallfunc_selector(&TestLoginLayer::onDispatchSuccess),
+                                         logincallfunc_selector(&TestLoginLayer::onDispatchFail));
         m_pLogin->addChild(m_pDispatch, 12, 4);
         m_pServer = record();
         engine::PoolManager::drainMainPool();  // the layers live by their parents alone
@@ -78,7 +79,8 @@ class DispatchTest : public LoginFixture {
         return server;
     }
     // A detail reply for a server at this port of the loopback host.
-    static std::string detail(int port, const std::string& version = "2.1.0", const std::string& update = "") {
+    static std::string detail(int port, const std::string& version = "2.1.0",
+                              const std::string& update = "") {
         return "1,127.0.0.1," + std::to_string(port) + ",3,4," + version + "," + update + ",,f,udid,Alpha";
     }
     void replyDetail(const std::string& body, int delayMs = 0) {
@@ -197,9 +199,12 @@ TEST_F(DispatchTest, TheUpdateBoxOpensOnlyWebAddressesAndAlwaysComesBack) {
         bool opened;
     };
     const Case cases[] = {
-        {"https://update.test/app", true}, {"http://update.test/app", true},
-        {"javascript:alert(1)", false},    {"file:///sdcard/app.apk", false},
-        {"//host/x", false},               {"", false},
+        {"https://update.test/app", true},
+        {"http://update.test/app", true},
+        {"javascript:alert(1)", false},
+        {"file:///sdcard/app.apk", false},
+        {"//host/x", false},
+        {"", false},
         {"market://details?id=app", false},
     };
     NotifyManager* notices = NotifyManager::shareNotifyManager();
@@ -228,6 +233,23 @@ TEST_F(DispatchTest, TheUpdateBoxOpensOnlyWebAddressesAndAlwaysComesBack) {
     EXPECT_EQ(m_pLogin->successes + m_pLogin->failures, 0);
 }
 
+TEST_F(DispatchTest, AReplacedServersDetailReachesNobody) {
+    // Transfers run in sending order: the first server's answer comes first.
+    server().setHandler([this](const peer::HttpTestRequest& request) {
+        return request.query("serverid") == "first"
+                   ? peer::HttpTestReply::withBody(200, detail(m_tGame.port()))
+                   : peer::HttpTestReply::withBody(200, "0,down");
+    });
+    CQDataServerList* first = record();
+    first->setServiceId("first");
+    m_pDispatch->connect(first);
+    m_pDispatch->connect(record());
+    settle();
+    EXPECT_EQ(m_pLogin->failures, 1);  // the second server's maintenance alone
+    EXPECT_EQ(m_tGame.clientCount(), 0u);
+    EXPECT_EQ(first->getServerVersion(), "2.1.0");
+}
+
 TEST_F(DispatchTest, ALayerDestroyedWhileItsDetailRunsHearsNothing) {
     replyDetail(detail(m_tGame.port()), 150);
     m_pDispatch->connect(m_pServer);
@@ -246,7 +268,8 @@ TEST_F(DispatchTest, TheDnsFallbackMakesOneRecordFromTheLastServiceId) {
         SCOPED_TRACE(id);
         data()->setLastLoginServiceId(id);
         data()->setDnsState(2);
-        CQLoginDnsLayer* dns = CQLoginDnsLayer::create(m_pLogin, logincallfunc_selector(&TestLoginLayer::onDispatchSuccess));
+        CQLoginDnsLayer* dns =
+            CQLoginDnsLayer::create(m_pLogin, logincallfunc_selector(&TestLoginLayer::onDispatchSuccess));
         ASSERT_NE(dns, nullptr);
         ASSERT_EQ(dns->getDnsList()->count(), 1u);
         EXPECT_EQ(static_cast<engine::String*>(dns->getDnsList()->objectAtIndex(0))->getString(),
@@ -273,7 +296,8 @@ TEST_F(DispatchTest, TheDnsFallbackMakesOneRecordFromTheLastServiceId) {
     // Without any DNS address a failure reports DNS state 2 at once.
     data()->setGameAreaServer("");
     data()->setDnsState(1);
-    CQLoginDnsLayer* dns = CQLoginDnsLayer::create(m_pLogin, logincallfunc_selector(&TestLoginLayer::onDispatchFail));
+    CQLoginDnsLayer* dns =
+        CQLoginDnsLayer::create(m_pLogin, logincallfunc_selector(&TestLoginLayer::onDispatchFail));
     const int failures = m_pLogin->failures;
     dns->dnsConnectSuccess("");
     EXPECT_EQ(m_pLogin->failures, failures + 1);

@@ -13,8 +13,8 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Surface.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Surface.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
@@ -29,12 +29,11 @@ namespace logintest {
 namespace {
 
 // Five servers: two under maintenance, one recommended, two new.
-const char kFiveServers[] =
-    R"([{"name":"东方一区","serviceId":"11","maintain":1,"recommend":1},)"
-    R"({"name":"东方二区","serviceId":"12"},)"
-    R"({"name":"西方一区","serviceId":"21","isnew":1},)"
-    R"({"name":"西方二区","serviceId":"22","recommend":1},)"
-    R"({"name":"南方一区","serviceId":"31","maintain":1,"isnew":1}])";
+const char kFiveServers[] = R"([{"name":"东方一区","serviceId":"11","maintain":1,"recommend":1},)"
+                            R"({"name":"东方二区","serviceId":"12"},)"
+                            R"({"name":"西方一区","serviceId":"21","isnew":1},)"
+                            R"({"name":"西方二区","serviceId":"22","recommend":1},)"
+                            R"({"name":"南方一区","serviceId":"31","maintain":1,"isnew":1}])";
 
 std::string serverJson(const std::vector<std::string>& ids) {
     std::string body = "[";
@@ -49,13 +48,15 @@ std::string serverJson(const std::vector<std::string>& ids) {
 std::vector<std::string> labelsOn(engine::Node* node) {
     std::vector<std::string> texts;
     for (engine::Node* child : node->getChildren()) {
-        if (engine::TtfLabel* label = dynamic_cast<engine::TtfLabel*>(child)) texts.push_back(label->getString());
+        if (engine::TtfLabel* label = dynamic_cast<engine::TtfLabel*>(child))
+            texts.push_back(label->getString());
     }
     return texts;
 }
 
 std::string serviceIdOf(engine::Object* item) {
-    CQDataServerList* record = dynamic_cast<CQDataServerList*>(static_cast<engine::Node*>(item)->getUserObject());
+    CQDataServerList* record =
+        dynamic_cast<CQDataServerList*>(static_cast<engine::Node*>(item)->getUserObject());
     return record != nullptr ? record->getServiceId() : "?";
 }
 
@@ -97,8 +98,10 @@ class ServerPanelTest : public LoginFixture {
     // Draws one frame with the software renderer; saved for a person to look
     // at when WIDGET_PICTURE_DIR is set.
     void snapshot(const std::string& name) {
+        engine::Renderer::instance().setRasterEnabled(true);
         engine::Renderer::instance().installIntoDirector();
         frames(1);
+        engine::Renderer::instance().setRasterEnabled(false);
         if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
             director()->frame().savePng(std::string(dir) + "/" + name + ".png");
         }
@@ -143,9 +146,11 @@ TEST_F(ServerPanelTest, TheListRunsOpenRecommendedNewFirstAndShowsEachState) {
     EXPECT_EQ(listedIds("allServerList"), (std::vector<std::string>{"22", "21", "12", "11", "31"}));
     const std::vector<std::vector<std::string>> labels = {
         {u8"推荐"}, {u8"新服"}, {u8"火爆"}, {u8"维护"}, {u8"维护"}};
-    const std::vector<std::string> names = {u8"西方二区", u8"西方一区", u8"东方二区", u8"东方一区", u8"南方一区"};
+    const std::vector<std::string> names = {u8"西方二区", u8"西方一区", u8"东方二区", u8"东方一区",
+                                            u8"南方一区"};
     for (size_t i = 0; i < labels.size(); ++i) {
-        engine::MenuItemSprite* item = static_cast<engine::MenuItemSprite*>(list("allServerList")->getItems()->at(i));
+        engine::MenuItemSprite* item =
+            static_cast<engine::MenuItemSprite*>(list("allServerList")->getItems()->at(i));
         EXPECT_EQ(labelsOn(item), labels[i]) << i;
         EXPECT_EQ(labelsOn(item->getNormalImage()), std::vector<std::string>{names[i]}) << i;
         EXPECT_EQ(labelsOn(item->getSelectedImage()), std::vector<std::string>{names[i]}) << i;
@@ -300,7 +305,8 @@ TEST_F(ServerPanelTest, AFailedFetchBuildsWhatIsThereAndSaysSo) {
 TEST_F(ServerPanelTest, ATouchOnThePanelReachesNoMenuBeneathUntilItIsGone) {
     MenuWitness witness;
     engine::Layer* beneath = open("KGuildListLayer");
-    engine::MenuItem* button = engine::MenuItem::create(engine::ObjectCallback(&witness, &MenuWitness::onTap));
+    engine::MenuItem* button =
+        engine::MenuItem::create(engine::ObjectCallback(&witness, &MenuWitness::onTap));
     button->setContentSize(engine::Size(960, 640));
     button->setAnchorPoint(engine::Point(0, 0));
     engine::Menu* menu = engine::Menu::create(button, nullptr);
@@ -354,7 +360,7 @@ TEST_F(ServerPanelTest, OnlyTheNewestRequestRebuildsAndALateOneCallsNobody) {
     m_pPanel->onClickRetryBn(nullptr);
     EXPECT_NE(m_pPanel->getServerListRequest(), replaced);
     ASSERT_TRUE(server().waitForRequests(3, 5000));  // the replaced transfer is done
-    frames(1);                                      // and delivered
+    frames(1);                                       // and delivered
     EXPECT_EQ(listedIds("allServerList"), (std::vector<std::string>{"1", "2", "3"}));
     settle();
     EXPECT_EQ(listedIds("allServerList"), (std::vector<std::string>{"4", "5"}));

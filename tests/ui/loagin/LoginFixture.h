@@ -14,6 +14,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/network/HttpClient.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/texture/Textures.h"
 #include "peer/http/HttpTestServer.h"
@@ -39,6 +40,9 @@ class LoginFixture : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        // Frames nobody looks at draw no pixels (a picture test may have left
+        // the software renderer under the director).
+        engine::Renderer::instance().setRasterEnabled(false);
         setenv("no_proxy", "127.0.0.1,localhost", 1);
         setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         engine::HttpClient::getInstance()->setTransport(nullptr);
@@ -73,6 +77,7 @@ class LoginFixture : public shelltest::ShellFixture {
         m_pErrLayer->removeFromParent();
         ShellFixture::TearDown();
         engine::Textures::getInstance().removeAllTextures();  // the spinner's pictures
+        engine::Renderer::instance().setRasterEnabled(true);
     }
 
     static CQDataGlobal* data() { return CQDataGlobal::sharedData(); }
