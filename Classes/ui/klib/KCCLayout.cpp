@@ -31,7 +31,8 @@ const char* pathOf(const KSpineJson& options, const char* key) {
 
 engine::Rect capInsets(const KSpineJson& options) {
     return engine::Rect(options.getItemFloat("capInsetsX", 0), options.getItemFloat("capInsetsY", 0),
-                        options.getItemFloat("capInsetsWidth", 0), options.getItemFloat("capInsetsHeight", 0));
+                        options.getItemFloat("capInsetsWidth", 0),
+                        options.getItemFloat("capInsetsHeight", 0));
 }
 
 // 1 (vertical) for a "direction" of 1, else 2 (horizontal).
@@ -53,7 +54,8 @@ T* autoreleased(T* object) {
 }
 
 // A new node of the class with the widget's options applied by its initialiser.
-engine::Node* withOptions(engine::Node* node, int (*init)(engine::Node*, const KSpineJson&), KSpineJson& widget) {
+engine::Node* withOptions(engine::Node* node, int (*init)(engine::Node*, const KSpineJson&),
+                          KSpineJson& widget) {
     if (node == nullptr) return nullptr;
     init(node, widget.getItem("options"));
     return node;
@@ -144,7 +146,8 @@ engine::Node* KCCLayout::createImageWithJson(KSpineJson& widget) {
 }
 
 engine::Node* KCCLayout::createLabelWithJson(KSpineJson& widget) {
-    return withOptions(engine::TtfLabel::create("", qorUtil::getFontNameChinese(), 16), initLabelWithJson, widget);
+    return withOptions(engine::TtfLabel::create("", qorUtil::getFontNameChinese(), 16), initLabelWithJson,
+                       widget);
 }
 
 engine::Node* KCCLayout::createLabelBMFontWithJson(KSpineJson& widget) {
@@ -192,9 +195,11 @@ engine::Node* KCCLayout::createCheckBoxWithJson(KSpineJson& widget) {
 int KCCLayout::initNodeWithJson(engine::Node* node, const KSpineJson& options) {
     if (node == nullptr || options.empty()) return k_gt_InsertBreakpoint(-1);
     node->setPosition(options.getItemFloat("x", 0), options.getItemFloat("y", 0));
-    node->setAnchorPoint(engine::Point(options.getItemFloat("anchorPointX", 0), options.getItemFloat("anchorPointY", 0)));
+    node->setAnchorPoint(
+        engine::Point(options.getItemFloat("anchorPointX", 0), options.getItemFloat("anchorPointY", 0)));
     if (!options.getItemBoolean("ignoreSize", false)) {
-        node->setContentSize(engine::Size(options.getItemFloat("width", 0), options.getItemFloat("height", 0)));
+        node->setContentSize(
+            engine::Size(options.getItemFloat("width", 0), options.getItemFloat("height", 0)));
     }
     node->setScaleX(options.getItemFloat("scaleX", 1));
     node->setScaleY(options.getItemFloat("scaleY", 1));
@@ -250,9 +255,9 @@ int KCCLayout::initLabelAtlasWithJson(engine::Node* node, const KSpineJson& opti
     if (label == nullptr || path == nullptr) return k_gt_InsertBreakpoint(-1);
     const char* start = options.getItemString("startCharMap", " ");
     // An item size of 0 leaves the label without a map: it draws nothing.
-    const bool loaded =
-        label->initWithString(options.getItemString("stringValue", ""), path, options.getItemInt("itemWidth", 0),
-                              options.getItemInt("itemHeight", 0), static_cast<unsigned char>(start[0]));
+    const bool loaded = label->initWithString(
+        options.getItemString("stringValue", ""), path, options.getItemInt("itemWidth", 0),
+        options.getItemInt("itemHeight", 0), static_cast<unsigned char>(start[0]));
     return finish(node, options, loaded);
 }
 
@@ -260,8 +265,10 @@ int KCCLayout::initButtonWithJson(engine::Node* node, const KSpineJson& options)
     auto* item = dynamic_cast<engine::MenuItemSprite*>(node);
     if (item == nullptr) return k_gt_InsertBreakpoint(-1);
     if (const char* path = pathOf(options, "normalData")) item->setNormalImage(engine::Sprite::create(path));
-    if (const char* path = pathOf(options, "pressedData")) item->setSelectedImage(engine::Sprite::create(path));
-    if (const char* path = pathOf(options, "disabledData")) item->setDisabledImage(engine::Sprite::create(path));
+    if (const char* path = pathOf(options, "pressedData"))
+        item->setSelectedImage(engine::Sprite::create(path));
+    if (const char* path = pathOf(options, "disabledData"))
+        item->setDisabledImage(engine::Sprite::create(path));
     return initNodeWithJson(node, options);
 }
 
@@ -311,8 +318,9 @@ int KCCLayout::initCheckBoxWithJson(engine::Node* node, const KSpineJson& option
     engine::Sprite* normal = engine::Sprite::create(background);
     if (normal == nullptr) return finish(node, options, false);
     const char* selectedPath = pathOf(options, "backGroundBoxSelectedData");
-    engine::Sprite* selected = selectedPath != nullptr ? engine::Sprite::create(selectedPath)
-                                                       : engine::Sprite::createWithTexture(normal->getTexture());
+    engine::Sprite* selected = selectedPath != nullptr
+                                   ? engine::Sprite::create(selectedPath)
+                                   : engine::Sprite::createWithTexture(normal->getTexture());
     const char* disabledPath = pathOf(options, "backGroundBoxDisabledData");
     engine::Sprite* disabled = disabledPath != nullptr ? engine::Sprite::create(disabledPath) : nullptr;
     // The crosses sit centred on the selected and the disabled box.
@@ -341,7 +349,8 @@ const char* KCCLayout::getFileNameFromOption(const KSpineJson& options) {
 }
 
 void KCCLayout::getColorFromOption(const KSpineJson& options, engine::Color3& colour) {
-    colour = engine::Color3(channel(options, "colorR"), channel(options, "colorG"), channel(options, "colorB"));
+    colour =
+        engine::Color3(channel(options, "colorR"), channel(options, "colorG"), channel(options, "colorB"));
 }
 
 void KCCLayout::getTextColorFromOption(const KSpineJson& options, engine::Color3& colour) {

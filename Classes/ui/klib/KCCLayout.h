@@ -65,7 +65,10 @@ class KCCLayout {
     static engine::Node* createCheckBoxWithJson(KSpineJson& widget);
 
     // ---- Applying options: the class options, then the common ones; -1 and
-    // nothing applied for a node of another class or a missing required path ----
+    // nothing applied for a node of another class or a missing required path.
+    // A picture or font that does not load, or an atlas item size of 0, leaves
+    // the node empty but placed (-1); a loading bar whose picture does not load
+    // is left unplaced. ----
     // Position, anchor, size (unless "ignoreSize"), scale, rotation, tag, z
     // order, visibility and the name as a string user object (when the node
     // has none); -1 for a null node or empty options.
@@ -91,6 +94,6 @@ class KCCLayout {
     static engine::Node* findNodeByName(engine::Node* root, const char* name);
 
   private:
-    KSpineJson m_tTree;                       // owned
+    KSpineJson m_tTree;                        // owned
     KCCLayoutDelegate* m_pDelegate = nullptr;  // not owned
 };

@@ -102,3 +102,25 @@ TEST_F(LabelFilesTest, AtlasCellsFollowByteMinusStartAndItemsPerRow) {
     ASSERT_NE(fromPlist, nullptr);
     EXPECT_EQ(fromPlist->getContentSize(), Size(16, 16));
 }
+
+TEST_F(LabelFilesTest, LabelsWithoutTheirFilesDrawNothingAndInitialiseAgainCleanly) {
+    // An atlas label whose map was refused keeps its text and draws nothing.
+    AtlasLabel* atlas = new AtlasLabel();
+    EXPECT_FALSE(atlas->initWithString("12", "digits.png", 0, 8, '0'));
+    atlas->setString("34");
+    EXPECT_STREQ(atlas->getString(), "34");
+    EXPECT_EQ(atlas->getTextureAtlas(), nullptr);
+    EXPECT_EQ(atlas->getContentSize(), Size(0, 0));
+    atlas->draw();
+    // Initialised twice, it holds only the second map (no leak of the first).
+    ASSERT_TRUE(atlas->initWithString("1", "digits.png", 8, 8, '0'));
+    ASSERT_TRUE(atlas->initWithString("12", "digits.png", 8, 8, '0'));
+    EXPECT_EQ(atlas->getTextureAtlas()->getTotalQuads(), 2u);
+    atlas->release();
+
+    BitmapFontLabel* font = new BitmapFontLabel();
+    ASSERT_TRUE(font->initWithString("0", "digits.fnt", 0, TextAlignment::Left, Point(), 0));
+    ASSERT_TRUE(font->initWithString("01", "digits.fnt", 0, TextAlignment::Left, Point(), 0));
+    EXPECT_EQ(font->getGlyphQuads().size(), 2u);
+    font->release();
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -63,7 +64,8 @@ TEST_F(KCCLayoutTest, CommonOptionsInOrderWithDefaults) {
     EXPECT_EQ(KCCLayout::initNodeWithJson(nullptr, parse("{}")), -1);
     EXPECT_EQ(KCCLayout::initNodeWithJson(node, KSpineJson()), -1);
 
-    KCCLayout::initNodeWithJson(node, parse(R"({"X": 10, "y": 20, "anchorPointX": 0.5, "width": 30, "height": 40,
+    KCCLayout::initNodeWithJson(node,
+                                parse(R"({"X": 10, "y": 20, "anchorPointX": 0.5, "width": 30, "height": 40,
         "scaleY": 2, "rotation": 45, "tag": 7, "zorder": 3, "name": "panel"})"));
     EXPECT_EQ(node->getPosition(), engine::Point(10, 20));
     EXPECT_EQ(node->getAnchorPoint(), engine::Point(0.5f, 0));
@@ -79,7 +81,8 @@ TEST_F(KCCLayoutTest, CommonOptionsInOrderWithDefaults) {
     EXPECT_EQ(name->getString(), "panel");
 
     // A number 1 hides; ignoreSize keeps the size; a user object stays.
-    KCCLayout::initNodeWithJson(node, parse(R"({"visible": 1, "ignoreSize": true, "width": 5, "name": "other"})"));
+    KCCLayout::initNodeWithJson(node,
+                                parse(R"({"visible": 1, "ignoreSize": true, "width": 5, "name": "other"})"));
     EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(node->getContentSize(), engine::Size(30, 40));
     EXPECT_EQ(node->getPosition(), engine::Point(0, 0));
@@ -127,18 +130,21 @@ TEST_F(KCCLayoutTest, ButtonWidgetsBecomeMenuItems) {
     const Case cases[] = {
         {R"("normalData": {"path": "ui/gongyong/ui_g01.png"}, "text": "")", Plain, 0},
         {R"("normalData": {"path": "ui/gongyong/ui_g01.png"}, "text": "确定",
-            "disabledData": {"path": "ui/fnt_font/dan.png"})", Bitmap, 0},
+            "disabledData": {"path": "ui/fnt_font/dan.png"})",
+         Bitmap, 0},
         {R"("normalData": {"path": "ui/gongyong/ui_g01.png"}, "text": "确定",
-            "disabledData": {"path": "ui/gongyong/ui_g01.png"})", Ttf, 16},
+            "disabledData": {"path": "ui/gongyong/ui_g01.png"})",
+         Ttf, 16},
         {R"("normalData": {"path": "ui/gongyong/ui_g01.png"}, "text": "ok", "fontSize": 22)", Ttf, 22},
         {R"("text": "确定", "disabledData": {"path": "ui/fnt_font/dan.png"})", Label, 0},
         {R"("text": "ok")", Label, 0},
         {R"("text": "")", None, 0},
     };
     for (const Case& c : cases) {
-        const KSpineJson widget =
-            parse(std::string(R"({"classname": "Button", "options": {"x": 12, "y": 8, "width": 100, "height": 40, )") +
-                  c.options + "}}");
+        const KSpineJson widget = parse(
+            std::string(
+                R"({"classname": "Button", "options": {"x": 12, "y": 8, "width": 100, "height": 40, )") +
+            c.options + "}}");
         engine::MenuItem* item = KTOVRA::createButtonForKCCLayout(widget, engine::ObjectCallback());
         if (c.kind == None) {
             EXPECT_EQ(item, nullptr) << c.options;
@@ -249,7 +255,8 @@ TEST_F(KCCLayoutTreeTest, EachClassNameGivesItsNodeWithItsOptions) {
              EXPECT_NE(sprite->getTexture(), nullptr);
              EXPECT_EQ(n->getContentSize(), engine::Size(100, 100));  // the picture's size kept
          }},
-        {R"("ImageView")", R"("scale9Enable": true, "width": 300, "height": 50, "capInsetsX": 10, "capInsetsY": 11,
+        {R"("ImageView")",
+         R"("scale9Enable": true, "width": 300, "height": 50, "capInsetsX": 10, "capInsetsY": 11,
             "capInsetsWidth": 80, "capInsetsHeight": 70, "fileNameData": {"path": "ui/klib/slot_100x100.png"})",
          [](engine::Node* n) {
              auto* slice = dynamic_cast<engine::NineSliceSprite*>(n);
@@ -258,7 +265,8 @@ TEST_F(KCCLayoutTreeTest, EachClassNameGivesItsNodeWithItsOptions) {
              EXPECT_EQ(slice->getOriginalSize(), engine::Size(100, 100));
              EXPECT_EQ(n->getContentSize(), engine::Size(300, 50));
          }},
-        {R"("Label")", R"("ignoreSize": true, "text": "服务器", "fontSize": 22, "colorR": 10, "colorG": 20, "colorB": 30)",
+        {R"("Label")",
+         R"("ignoreSize": true, "text": "服务器", "fontSize": 22, "colorR": 10, "colorG": 20, "colorB": 30)",
          [](engine::Node* n) {
              auto* label = dynamic_cast<engine::TtfLabel*>(n);
              ASSERT_NE(label, nullptr);
@@ -276,14 +284,16 @@ TEST_F(KCCLayoutTreeTest, EachClassNameGivesItsNodeWithItsOptions) {
              EXPECT_FLOAT_EQ(label->getFontSize(), 16);
              EXPECT_EQ(label->getColor(), engine::Color3(0, 0, 0));
          }},
-        {R"("LabelBMFont")", R"("ignoreSize": true, "text": "205", "fileNameData": {"path": "ui/fnt_font/dan.fnt"})",
+        {R"("LabelBMFont")",
+         R"("ignoreSize": true, "text": "205", "fileNameData": {"path": "ui/fnt_font/dan.fnt"})",
          [](engine::Node* n) {
              auto* label = dynamic_cast<engine::BitmapFontLabel*>(n);
              ASSERT_NE(label, nullptr);
              EXPECT_STREQ(label->getString(), "205");
              EXPECT_EQ(label->getGlyphQuads().size(), 3u);
          }},
-        {R"("LabelAtlas")", R"("ignoreSize": true, "stringValue": "-01", "charMapFileData": {"path": "ui/digits_24x28.png"},
+        {R"("LabelAtlas")",
+         R"("ignoreSize": true, "stringValue": "-01", "charMapFileData": {"path": "ui/digits_24x28.png"},
             "itemWidth": 24, "itemHeight": 28, "startCharMap": "-")",
          [](engine::Node* n) {
              auto* label = dynamic_cast<engine::AtlasLabel*>(n);
@@ -325,7 +335,8 @@ TEST_F(KCCLayoutTreeTest, EachClassNameGivesItsNodeWithItsOptions) {
              ASSERT_NE(dynamic_cast<KUiListBox*>(n), nullptr);
              EXPECT_EQ(static_cast<KUiListBox*>(n)->getHandler().getOrientation(), 2);
          }},
-        {R"("LoadingBar")", R"("ignoreSize": true, "direction": 3, "textureData": {"path": "ui/klib/bar_half_60x20.png"})",
+        {R"("LoadingBar")",
+         R"("ignoreSize": true, "direction": 3, "textureData": {"path": "ui/klib/bar_half_60x20.png"})",
          [](engine::Node* n) {
              auto* bar = dynamic_cast<KUiLoadingBar*>(n);
              ASSERT_NE(bar, nullptr);
@@ -339,7 +350,8 @@ TEST_F(KCCLayoutTreeTest, EachClassNameGivesItsNodeWithItsOptions) {
              EXPECT_NE(dynamic_cast<engine::Menu*>(n), nullptr);
              EXPECT_EQ(n->getContentSize(), engine::Size(30, 0));
          }},
-        {R"("Panel")", R"("touchAble": 1)", [](engine::Node* n) { EXPECT_EQ(typeid(*n), typeid(engine::Node)); }},
+        {R"("Panel")", R"("touchAble": 1)",
+         [](engine::Node* n) { EXPECT_EQ(typeid(*n), typeid(engine::Node)); }},
         // No case for check boxes; class names are compared exactly.
         {R"("CheckBox")", R"("backGroundBoxData": {"path": "ui/klib/list_item_60x60.png"})",
          [](engine::Node* n) { EXPECT_EQ(typeid(*n), typeid(engine::Node)); }},
@@ -381,17 +393,22 @@ TEST_F(KCCLayoutTreeTest, InitialisersRefuseOtherClassesAndMissingPaths) {
         {KCCLayout::initScale9WithJson, engine::Sprite::create(), withImage.c_str(), -1, false},
         {KCCLayout::initLabelWithJson, engine::Sprite::create(), R"("x": 3, "name": "n")", -1, false},
         {KCCLayout::initLabelBMFontWithJson, engine::TtfLabel::create("", "", 12), R"("x": 3, "name": "n",
-            "fileNameData": {"path": "ui/fnt_font/dan.fnt"})", -1, false},
-        {KCCLayout::initLabelBMFontWithJson, fresh(new engine::BitmapFontLabel()), R"("x": 3, "name": "n")", -1, false},
-        {KCCLayout::initLabelAtlasWithJson, fresh(new engine::AtlasLabel()), R"("x": 3, "name": "n")", -1, false},
+            "fileNameData": {"path": "ui/fnt_font/dan.fnt"})",
+         -1, false},
+        {KCCLayout::initLabelBMFontWithJson, fresh(new engine::BitmapFontLabel()), R"("x": 3, "name": "n")",
+         -1, false},
+        {KCCLayout::initLabelAtlasWithJson, fresh(new engine::AtlasLabel()), R"("x": 3, "name": "n")", -1,
+         false},
         {KCCLayout::initButtonWithJson, engine::Node::create(), R"("x": 3, "name": "n")", -1, false},
-        {KCCLayout::initButtonWithJson, engine::MenuItemSprite::create(nullptr, nullptr), R"("x": 3, "name": "n")",
-         0, true},
+        {KCCLayout::initButtonWithJson, engine::MenuItemSprite::create(nullptr, nullptr),
+         R"("x": 3, "name": "n")", 0, true},
         {KCCLayout::initScrollViewWithJson, KUiListBox::create(), R"("x": 3, "name": "n")", -1, false},
         {KCCLayout::initListViewWithJson, KUiScrollLayer::create(), R"("x": 3, "name": "n")", -1, false},
         {KCCLayout::initLoadingBarWithJson, KUiClipNode::create(), R"("x": 3, "name": "n")", -1, false},
-        {KCCLayout::initCheckBoxWithJson, engine::MenuItemSprite::create(nullptr, nullptr), R"("x": 3, "name": "n",
-            "backGroundBoxData": {"path": "ui/klib/list_item_60x60.png"})", -1, false},
+        {KCCLayout::initCheckBoxWithJson, engine::MenuItemSprite::create(nullptr, nullptr),
+         R"("x": 3, "name": "n",
+            "backGroundBoxData": {"path": "ui/klib/list_item_60x60.png"})",
+         -1, false},
         {KCCLayout::initCheckBoxWithJson, KUiCheckBox::create(), R"("x": 3, "name": "n")", -1, false},
     };
     for (const Case& c : cases) {
@@ -402,7 +419,8 @@ TEST_F(KCCLayoutTreeTest, InitialisersRefuseOtherClassesAndMissingPaths) {
     }
 
     // In a tree: an image widget without its path is kept empty at the anchor offset.
-    KSpineJson widget = parse(R"({"classname": "Panel", "options": {"width": 50, "height": 40, "anchorPointX": 1},
+    KSpineJson widget =
+        parse(R"({"classname": "Panel", "options": {"width": 50, "height": 40, "anchorPointX": 1},
         "children": [{"classname": "ImageView", "options": {"x": 9, "name": "bare"}},
                      {"classname": "Panel", "options": {"name": "after"}}]})");
     engine::Node* panel = m_tLayout.createNode(widget);
@@ -410,7 +428,7 @@ TEST_F(KCCLayoutTreeTest, InitialisersRefuseOtherClassesAndMissingPaths) {
     engine::Node* bare = panel->getChildren()[0];
     EXPECT_EQ(dynamic_cast<engine::Sprite*>(bare)->getTexture(), nullptr);
     EXPECT_EQ(bare->getPosition(), engine::Point(50, 0));  // the file's x not applied
-    EXPECT_EQ(nameOf(bare), "bare");                        // the loader still names it
+    EXPECT_EQ(nameOf(bare), "bare");                       // the loader still names it
     EXPECT_EQ(nameOf(panel->getChildren()[1]), "after");
 }
 
@@ -441,7 +459,8 @@ TEST_F(KCCLayoutTreeTest, LoadingBarHalvesWhenThePictureIsTheLeftCapAndCentre) {
 
     // A picture that does not load leaves the bar empty and unplaced; no path
     // leaves it empty but placed.
-    engine::Node* absent = build(R"("LoadingBar")", R"("x": 8, "name": "bar", "textureData": {"path": "ui/none.png"})");
+    engine::Node* absent =
+        build(R"("LoadingBar")", R"("x": 8, "name": "bar", "textureData": {"path": "ui/none.png"})");
     EXPECT_EQ(absent->getChildrenCount(), 0u);
     EXPECT_EQ(absent->getPosition(), engine::Point(0, 0));
     engine::Node* pathless = build(R"("LoadingBar")", R"("x": 8, "name": "bar", "width": 30)");
@@ -495,7 +514,8 @@ TEST_F(KCCLayoutTreeTest, DelegateBuildsWhatItWantsAndStopsDescending) {
         return nullptr;
     };
     m_tLayout.setDelegate(&delegate);
-    KSpineJson widget = parse(R"({"classname": "Panel", "options": {"name": "root", "width": 100, "height": 100,
+    KSpineJson widget =
+        parse(R"({"classname": "Panel", "options": {"name": "root", "width": 100, "height": 100,
         "anchorPointX": 0.5, "anchorPointY": 0.5},
         "children": [
           {"classname": "Panel", "options": {"name": "own", "x": 30, "scaleX": 2}},
@@ -506,7 +526,8 @@ TEST_F(KCCLayoutTreeTest, DelegateBuildsWhatItWantsAndStopsDescending) {
           {"options": {"name": "unclassed"}}]})");
     engine::Node* root = m_tLayout.createNode(widget);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(delegate.asked, (std::vector<std::string>{"root", "own", "tagged", "closed", "placed", "unclassed"}));
+    EXPECT_EQ(delegate.asked,
+              (std::vector<std::string>{"root", "own", "tagged", "closed", "placed", "unclassed"}));
     EXPECT_EQ(delegate.flags, std::vector<bool>(6, true));
 
     engine::Node* own = KCCLayout::findNodeByName(root, "own");
@@ -555,7 +576,8 @@ TEST_F(KCCLayoutTreeTest, LayoutFileBuildsEveryClassAndLeavesOutUnclassedWidgets
         {"ok", [](engine::Node* n) { return dynamic_cast<engine::MenuItemSprite*>(n) != nullptr; }},
         {"remember", [](engine::Node* n) { return typeid(*n) == typeid(engine::Node); }},
         {"lower_case_class", [](engine::Node* n) { return typeid(*n) == typeid(engine::Node); }},
-        {"hidden", [](engine::Node* n) { return !n->isVisible() && n->getZOrder() == 4 && n->getTag() == 12; }},
+        {"hidden",
+         [](engine::Node* n) { return !n->isVisible() && n->getZOrder() == 4 && n->getTag() == 12; }},
     };
     for (const Expect& e : expects) {
         engine::Node* node = KCCLayout::findNodeByName(root, e.name);
@@ -574,7 +596,8 @@ TEST_F(KCCLayoutTreeTest, LayoutFileBuildsEveryClassAndLeavesOutUnclassedWidgets
 
     // The built nodes outlive the loader's tree.
     ASSERT_EQ(m_tLayout.loadFile("ui/klib/layout_tree.json"), 0);
-    EXPECT_STREQ(static_cast<engine::TtfLabel*>(KCCLayout::findNodeByName(root, "title"))->getString(), "选择服务器");
+    EXPECT_STREQ(static_cast<engine::TtfLabel*>(KCCLayout::findNodeByName(root, "title"))->getString(),
+                 "选择服务器");
 }
 
 TEST_F(KCCLayoutTreeTest, FilesThatDoNotLoadGiveNothingAndKeepTheDelegate) {
@@ -599,4 +622,74 @@ TEST_F(KCCLayoutTreeTest, FilesThatDoNotLoadGiveNothingAndKeepTheDelegate) {
     EXPECT_EQ(layout.createLayout(), nullptr);
     EXPECT_NE(layout.createLayoutWithFile("ui/klib/layout_tree.json", nullptr), nullptr);
     EXPECT_EQ(layout.getDelegate(), nullptr);
+}
+
+TEST_F(KCCLayoutTreeTest, CheckBoxBuilderSetsBoxesCrossesAndState) {
+    KSpineJson widget =
+        parse(R"({"classname": "CheckBox", "options": {"x": 6, "ignoreSize": true, "name": "box",
+        "backGroundBoxData": {"path": "ui/klib/list_item_60x60.png"},
+        "backGroundBoxDisabledData": {"path": "ui/klib/list_item_100x40.png"},
+        "frontCrossData": {"path": "ui/solid_green_40x40.png"},
+        "frontCrossDisabledData": {"path": "ui/solid_green_40x40.png"}, "selectedState": true}})");
+    auto* box = dynamic_cast<KUiCheckBox*>(KCCLayout::createCheckBoxWithJson(widget));
+    ASSERT_NE(box, nullptr);
+    auto* normal = dynamic_cast<engine::Sprite*>(box->getNormalImage());
+    auto* selected = dynamic_cast<engine::Sprite*>(box->getSelectedImage());
+    engine::Node* disabled = box->getDisabledImage();
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_NE(selected, normal);
+    EXPECT_EQ(selected->getTexture(), normal->getTexture());  // no selected box: the background's picture
+    EXPECT_EQ(normal->getChildrenCount(), 0u);
+    ASSERT_EQ(selected->getChildrenCount(), 1u);
+    EXPECT_EQ(selected->getChildren()[0]->getPosition(), engine::Point(30, 30));
+    ASSERT_EQ(disabled->getChildrenCount(), 1u);
+    EXPECT_EQ(disabled->getChildren()[0]->getPosition(), engine::Point(50, 20));
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_TRUE(selected->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    EXPECT_EQ(box->getPosition(), engine::Point(6, 0));
+    EXPECT_EQ(nameOf(box), "box");
+
+    KSpineJson plain = parse(R"({"options": {"backGroundBoxData": {"path": "ui/klib/list_item_60x60.png"},
+        "backGroundBoxSelectedData": {"path": "ui/klib/list_item_100x40.png"}}})");
+    auto* unticked = static_cast<KUiCheckBox*>(KCCLayout::createCheckBoxWithJson(plain));
+    EXPECT_FALSE(unticked->isSelected());
+    EXPECT_TRUE(unticked->getNormalImage()->isVisible());
+    EXPECT_EQ(unticked->getSelectedImage()->getContentSize(), engine::Size(100, 40));
+    EXPECT_EQ(unticked->getDisabledImage(), nullptr);
+}
+
+TEST_F(KCCLayoutTreeTest, LoadedLayoutDrawsItsWidgets) {
+    engine::Node* root = m_tLayout.createLayoutWithFile("ui/klib/layout_tree.json", nullptr);
+    ASSERT_NE(root, nullptr);
+    for (const char* name : {"bar_halves", "bar_slice", "bar_plain"}) {
+        static_cast<KUiLoadingBar*>(KCCLayout::findNodeByName(root, name))->setPercentage(0.75f);
+    }
+    scene()->addChild(root);
+    frames(1);
+    if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
+        engine::Renderer::instance().frame().savePng(std::string(dir) + "/klib_layout_tree.png");
+    }
+    // The frame's border at its lower-left corner (160, 100), its dark inside,
+    // the quadrant icon centred at (280, 330), the title around (480, 500).
+    EXPECT_EQ(pixel(162, 102), engine::Color4(200, 170, 110, 255));
+    EXPECT_EQ(pixel(300, 150), engine::Color4(50, 40, 30, 255));
+    EXPECT_EQ(pixel(260, 350), kRed);
+    EXPECT_EQ(pixel(300, 310), engine::Color4(255, 220, 0, 255));
+    EXPECT_GT(litIn(400, 485, 160, 30) - countColourIn(engine::Color4(50, 40, 30, 255), 400, 485, 160, 30),
+              200);
+    // The mirrored bar fills its left three quarters (x 360..540 of 360..600),
+    // the right-to-left one its right three quarters (x 420..600).
+    EXPECT_EQ(pixel(365, 260), pixel(535, 260));
+    EXPECT_EQ(pixel(545, 260), engine::Color4(50, 40, 30, 255));
+    EXPECT_EQ(pixel(415, 220), engine::Color4(50, 40, 30, 255));
+    EXPECT_NE(pixel(425, 220), engine::Color4(50, 40, 30, 255));
+    // The button centred in its menu at (480, 170).
+    EXPECT_EQ(pixel(480, 170), engine::Color4(40, 90, 170, 255));
+    // The unsized atlas label draws nothing; the sized one its digits.
+    EXPECT_EQ(countColourIn(engine::Color4(50, 40, 30, 255), 600, 390, 48, 28), 48 * 28);
+    EXPECT_GT(countColourIn(engine::Color4(255, 220, 40, 255), 600, 426, 120, 28), 50);
+    root->removeFromParent();
 }
