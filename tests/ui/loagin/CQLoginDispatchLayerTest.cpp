@@ -18,6 +18,7 @@
 #include "peer/game/GameTestServer.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
+#include "qor/base/qorSetting.h"
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/loagin/CQLoginBackgroundLayer.h"
 #include "ui/loagin/CQLoginDispatchLayer.h"
@@ -133,7 +134,11 @@ TEST_F(DispatchTest, ALinkDroppedDuringTheWaitCancelsThatSuccessAndDispatchesAga
     ASSERT_TRUE(m_tGame.waitForClients(1, 2000));
     frames(30);  // half a second into the wait
     m_tGame.closeClient(0);
-    ASSERT_TRUE(runUntil([&] { return m_tGame.clientCount() == 2; }, 1.0f / 600.0f));
+    ASSERT_TRUE(m_tGame.waitForClosed(0, 2000));
+    // Small steps: the break is seen long before the success was due.
+    ASSERT_TRUE(runUntil([&] { return m_pDispatch->getTryCount() == 1; }, 1.0f / 6000.0f));
+    EXPECT_EQ(m_pLogin->successes, 0);
+    ASSERT_TRUE(runUntil([&] { return m_tGame.clientCount() == 2; }));
     EXPECT_EQ(m_pLogin->successes, 0);
     EXPECT_EQ(server().requestCount(), 2u);  // the detail is fetched anew
     ASSERT_TRUE(runUntil([&] { return m_pLogin->successes > 0; }));
@@ -231,6 +236,19 @@ TEST_F(DispatchTest, TheUpdateBoxOpensOnlyWebAddressesAndAlwaysComesBack) {
     }
     EXPECT_EQ(m_tGame.clientCount(), 0u);
     EXPECT_EQ(m_pLogin->successes + m_pLogin->failures, 0);
+}
+
+TEST_F(DispatchTest, WithoutTheVersionMatchAnotherVersionIsConnectedToWithoutTheBox) {
+    qorSetting settings(TEST_FIXTURES_DIR "/ui/loagin/chooser.plist");  // "matchServerVersion" 0
+    data()->useSettings(&settings);
+    replyDetail(detail(m_tGame.port(), "3.0.0", "https://update.test/app"));
+    m_pDispatch->connect(m_pServer);
+    settle();
+    EXPECT_TRUE(m_tGame.waitForClients(1, 2000));
+    EXPECT_EQ(NotifyManager::shareNotifyManager()->frontNotifyMsg(), nullptr);
+    frames(121);
+    EXPECT_EQ(m_pLogin->successes, 1);
+    data()->useSettings(nullptr);
 }
 
 TEST_F(DispatchTest, AReplacedServersDetailReachesNobody) {
