@@ -14,10 +14,13 @@
 
 #include "engine/base/Array.h"
 #include "engine/network/HttpClient.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/texture/Textures.h"
 #include "peer/http/HttpTestServer.h"
+#include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
+#include "qor/base/NotifyManager.h"
 #include "qor/shell/ShellFixture.h"
 #include "ui/base/uiCircleLoading.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -37,6 +40,9 @@ class LoginFixture : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        // Frames nobody looks at draw no pixels (a picture test may have left
+        // the software renderer under the director).
+        engine::Renderer::instance().setRasterEnabled(false);
         setenv("no_proxy", "127.0.0.1,localhost", 1);
         setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         engine::HttpClient::getInstance()->setTransport(nullptr);
@@ -71,6 +77,7 @@ class LoginFixture : public shelltest::ShellFixture {
         m_pErrLayer->removeFromParent();
         ShellFixture::TearDown();
         engine::Textures::getInstance().removeAllTextures();  // the spinner's pictures
+        engine::Renderer::instance().setRasterEnabled(true);
     }
 
     static CQDataGlobal* data() { return CQDataGlobal::sharedData(); }
@@ -80,6 +87,14 @@ class LoginFixture : public shelltest::ShellFixture {
         return m_pErrLayer->getCircleLoading() != nullptr ? m_pErrLayer->getCircleLoading()->getRefTimes() : 0;
     }
 
+    // A floating notice with this text, still queued or on screen.
+    static bool floats(const std::string& text) {
+        NotifyManager* notices = NotifyManager::shareNotifyManager();
+        CQNotifyMsg* queued = notices->frontNotifyMsgStringOnly();
+        CQNotifyMsg* shown =
+            notices->getErrShowLayer() != nullptr ? notices->getErrShowLayer()->getNotifyMsgString() : nullptr;
+        return (queued != nullptr && queued->getMsg() == text) || (shown != nullptr && shown->getMsg() == text);
+    }
     // The store dropped from memory and disk, and every stored field read
     // back at its default.
     void forgetLogin() {

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes the login screens' pictures and the server list panel's layout file.
+
+Pictures come from the table below, drawn with the widget kit's PNG writer;
+the layout is built from Python data and written with sorted keys, so every
+run writes the same bytes. Run from anywhere:
+
+    python3 tools/uires/loginui.py
+
+The outputs are committed; run it again after changing a row.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from uires import PLACES, ROOT, png  # noqa: E402
+
+CLEAR = (0, 0, 0, 0)
+
+
+def framed(fill, edge, width=2):
+    """A filled rectangle with an edge of the given width; the corners cut by one pixel."""
+    def look(w, h):
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                corner = (x in (0, w - 1)) and (y in (0, h - 1))
+                if corner:
+                    row.append(CLEAR)
+                elif x < width or y < width or x >= w - width or y >= h - width:
+                    row.append(edge)
+                else:
+                    row.append(fill)
+            rows.append(row)
+        return rows
+    return look
+
+
+def backdrop(w, h):
+    """The start-page stand-in: a dark blue field darkening downwards, a lighter band in the middle."""
+    rows = []
+    for y in range(h):
+        shade = 90 - (60 * y) // max(1, h - 1)
+        band = 30 if h // 3 <= y < 2 * h // 3 else 0
+        rows.append([(20, 30 + band, shade + band, 255)] * w)
+    return rows
+
+
+TABLE = [
+    # place, path, width, height, look
+    ("fixture", "ui/loagin/bg/defaultBg.png", 64, 40, backdrop),
+    # The server list panel: its window, the frame of each list, the items
+    # (open, under maintenance, selected) and the two buttons.
+    ("res", "ui/login/nui_fuwuqi01.png", 640, 460, framed((24, 28, 44, 235), (196, 160, 80, 255), 4)),
+    ("res", "ui/login/nui_fuwuqi02.png", 280, 390, framed((12, 14, 24, 220), (110, 96, 60, 255))),
+    ("res", "ui/server/nui_fuwuqi03.png", 260, 44, framed((46, 60, 96, 255), (140, 150, 190, 255))),
+    ("res", "ui/server/nui_fuwuqi04.png", 260, 44, framed((60, 60, 60, 255), (110, 110, 110, 255))),
+    ("res", "ui/server/nui_fuwuqi05.png", 260, 44, framed((96, 70, 24, 255), (240, 210, 90, 255), 3)),
+    ("res", "ui/login/nui_anniu01.png", 150, 48, framed((150, 60, 20, 255), (250, 200, 90, 255), 3)),
+    ("res", "ui/login/nui_anniu02.png", 150, 48, framed((40, 90, 120, 255), (150, 210, 240, 255), 3)),
+]
+
+
+GOLD = (250, 214, 110)
+PALE = (232, 230, 211)
+
+
+def widget(classname, name=None, children=(), **options):
+    """One widget object; "name" goes into the options, the children keep their order."""
+    opts = dict(options)
+    if name is not None:
+        opts["name"] = name
+    return {"classname": classname, "options": opts, "children": list(children)}
+
+
+def label(text, x, y, size, colour, ax=0.0, ay=0.5):
+    r, g, b = colour
+    return widget("Label", text=text, x=x, y=y, fontSize=size, colorR=r, colorG=g, colorB=b,
+                  anchorPointX=ax, anchorPointY=ay, ignoreSize=True)
+
+
+def button(name, picture, text, x, y, visible):
+    return widget("Button", name, x=x, y=y, anchorPointX=0.5, anchorPointY=0.5, ignoreSize=True,
+                  visible=visible, text=text, fontSize=22, textColorR=255, textColorG=246, textColorB=220,
+                  normalData={"path": picture}, pressedData={"path": picture})
+
+
+def server_panel():
+    """The server list panel, measured from the centre of the screen: the window,
+    on its left the last server with all servers below it (or all servers alone),
+    on its right the hint and the two buttons (in a menu, so that they take taps)."""
+    left = -290
+    return {"widgetTree": widget("Panel", "KServerSelectPanel", children=[
+        widget("ImageView", "window", x=0, y=0, anchorPointX=0.5, anchorPointY=0.5, ignoreSize=True,
+               fileNameData={"path": "ui/login/nui_fuwuqi01.png"}),
+        label("选择服务器", 0, 200, 28, GOLD, ax=0.5),
+        widget("Panel", "hasLastArea", visible=False, children=[
+            label("上次登录", left, 170, 20, GOLD),
+            widget("Panel", "lastLoginMenu", x=left, y=104, width=270, height=48),
+            label("全部服务器", left, 80, 20, GOLD),
+            widget("ListView", "otherServerList", x=left, y=-215, width=270, height=280, direction=1),
+        ]),
+        widget("Panel", "noLastArea", visible=False, children=[
+            label("全部服务器", left, 170, 20, GOLD),
+            widget("ListView", "allServerList", x=left, y=-215, width=270, height=370, direction=1),
+        ]),
+        widget("ImageView", "sideFrame", x=160, y=-25, anchorPointX=0.5, anchorPointY=0.5, ignoreSize=True,
+               fileNameData={"path": "ui/login/nui_fuwuqi02.png"}),
+        label("点击服务器后进入游戏", 160, 130, 18, PALE, ax=0.5),
+        widget("Panel", "buttons", touchAble=True, children=[
+            button("enterBn", "ui/login/nui_anniu01.png", "进入游戏", 160, -110, False),
+            button("retryBn", "ui/login/nui_anniu02.png", "刷新列表", 160, -180, True),
+        ]),
+    ])}
+
+
+def write_layouts():
+    out = os.path.join(PLACES["res"], "ui/login/KServerSelectPanel.json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(server_panel(), f, ensure_ascii=False, indent=1, sort_keys=True)
+        f.write("\n")
+    print(os.path.relpath(out, ROOT))
+
+
+def write_pictures():
+    for place, path, w, h, look in TABLE:
+        rows = look(w, h)
+        assert len(rows) == h and all(len(r) == w for r in rows), path
+        out = os.path.join(PLACES[place], path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "wb") as f:
+            f.write(png(w, h, rows))
+        print(os.path.relpath(out, ROOT))
+
+
+def main():
+    write_pictures()
+    write_layouts()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
