@@ -1,6 +1,8 @@
-// Fixture for the tests of the role's tasks: the record fixture, and a role
-// and shared task state emptied before and after each test; small builders
-// of tasks and goals set field by field.
+// Fixture for the tests of the role's tasks: a role and shared task state
+// emptied before and after each test, and small builders of tasks and goals
+// set field by field; over the record fixture (clock, director, resources
+// and the shared resource manager) or, for tests that need none of those,
+// over a plain test.
 #pragma once
 
 #include "engine/base/Array.h"
@@ -16,15 +18,16 @@
 
 namespace recordtest {
 
-class RoleTaskFixture : public RecordFixture {
+template <typename Base>
+class RoleTaskFixtureOver : public Base {
   protected:
     void SetUp() override {
-        RecordFixture::SetUp();
+        Base::SetUp();
         resetTasks();
     }
     void TearDown() override {
         resetTasks();
-        RecordFixture::TearDown();
+        Base::TearDown();
     }
     static void resetTasks() {
         TOVRA::Role* r = TOVRA::Role::shareRole();
@@ -75,5 +78,7 @@ class RoleTaskFixture : public RecordFixture {
         return maps;
     }
 };
+
+using RoleTaskFixture = RoleTaskFixtureOver<RecordFixture>;
 
 }  // namespace recordtest

@@ -26,17 +26,18 @@ engine::Layer* createPlotScreen() {
     return engine::Layer::create();
 }
 
-class qorPlotManagerTest : public RoleTaskFixture {
+// No resource manager: the plot tests read no pictures.
+class qorPlotManagerTest : public RoleTaskFixtureOver<::testing::Test> {
   protected:
     void SetUp() override {
-        RoleTaskFixture::SetUp();
+        RoleTaskFixtureOver::SetUp();
         qorGameMgr::sharedGameMgr()->reset();
         qorPlotManager::setIsPlotShowing(false);
     }
     void TearDown() override {
         qorPlotManager::setIsPlotShowing(false);
         qorGameMgr::sharedGameMgr()->reset();
-        RoleTaskFixture::TearDown();
+        RoleTaskFixtureOver::TearDown();
     }
     // A task of the style with that plot block, held by the role.
     static Task* held(int style, const Rows& plot, int state = 1) {
