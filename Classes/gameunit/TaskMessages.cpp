@@ -26,7 +26,8 @@ void applyProgress(const TASK_TaskProgress& progress) {
         task->m_strFinishText = progress.getMsg();
         if (state == 3) {
             task->m_uCompleted = 1;
-            if (!task->finishNeedNpc() && task->m_nStyle != 5) qorSharedData::sharedData()->setFinishTask(task);
+            if (!task->finishNeedNpc() && task->m_nStyle != 5)
+                qorSharedData::sharedData()->setFinishTask(task);
             if (progress.getEndMapId() != -1) {
                 task->m_nCompleteMapId = progress.getEndMapId();
                 task->m_nCompleteX = progress.getEndMapX();

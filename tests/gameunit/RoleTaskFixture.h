@@ -5,6 +5,9 @@
 // over a plain test.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "gameunit/RecordFixture.h"
@@ -12,9 +15,6 @@
 #include "gameunit/Role.h"
 #include "gameunit/Task.h"
 #include "qor/base/qorSharedData.h"
-
-#include <string>
-#include <vector>
 
 namespace recordtest {
 
@@ -60,7 +60,8 @@ class RoleTaskFixtureOver : public Base {
         requirement->m_nValueM = valueM;
         return requirement;
     }
-    static TOVRA::Task* task(int id, int style, int state, const std::vector<TOVRA::Requirement*>& goals = {}) {
+    static TOVRA::Task* task(int id, int style, int state,
+                             const std::vector<TOVRA::Requirement*>& goals = {}) {
         TOVRA::Task* t = TOVRA::Task::create();
         t->m_nTaskId = id;
         t->m_nStyle = style;

@@ -123,8 +123,9 @@ class RoleTaskTrackingTest : public RoleTaskFixture {
     }
     static unsigned int packetsWatched() {
         NetSocketConnection* facade = net()->getNetSocketConnection();
-        return facade != nullptr && facade->getConnection() != nullptr ? facade->getConnection()->getWatchCount()
-                                                                       : 0u;
+        return facade != nullptr && facade->getConnection() != nullptr
+                   ? facade->getConnection()->getWatchCount()
+                   : 0u;
     }
     static TOVRA::SceneLoader* openMapScene() {
         manager()->registerLayerCreateFunc("SceneLoader", &createScene);
@@ -255,10 +256,10 @@ TEST_F(RoleTaskTrackingTest, PathfindingButton) {
         EXPECT_EQ(menu->getPathfindingImageID(), c.image);
         EXPECT_EQ(menu->getPathfindingState(), c.kind);
         EXPECT_EQ(menu->getPathfindingName(), c.text.empty() ? "before" : c.text);
-        EXPECT_EQ(role()->getAutoSearchDestination(), c.acceptedIsCurrent && c.state != 3 && !c.goals.empty() &&
-                                                              c.goals.back() == placed
-                                                          ? "Hills"
-                                                          : "");
+        EXPECT_EQ(role()->getAutoSearchDestination(),
+                  c.acceptedIsCurrent && c.state != 3 && !c.goals.empty() && c.goals.back() == placed
+                      ? "Hills"
+                      : "");
     }
     kept->release();
 }
@@ -296,10 +297,12 @@ TEST_F(RoleTaskTrackingTest, AutoSearchBranches) {
     const std::vector<Case> cases = {
         {"finished, handed in anywhere", 3, 0, 41, kNpcOnMap5, 0, true, kFinish, false, 0, 0, 0, 0, 0},
         {"finished, its taker has no map", 3, 1, 41, -1, 0, false, kFinish, false, 0, 0, 0, 0, 0},
-        {"finished, its taker on this map", 3, 1, 41, kNpcOnMap5, 0, true, kNone, true, 5, 100, 200, kNpcOnMap5,
+        {"finished, its taker on this map", 3, 1, 41, kNpcOnMap5, 0, true, kNone, true, 5, 100, 200,
+         kNpcOnMap5, 1},
+        {"a goal on another map", 1, 1, 41, 42, 6 * 65536 + 2, true, kGoto, true, 6, -1, -1, 6 * 65536 + 2,
+         30},
+        {"a goal at a door here", 1, 1, 41, 42, 5 * 65536 + 9, true, kGoto, true, 5, 300, 400, 5 * 65536 + 9,
          1},
-        {"a goal on another map", 1, 1, 41, 42, 6 * 65536 + 2, true, kGoto, true, 6, -1, -1, 6 * 65536 + 2, 30},
-        {"a goal at a door here", 1, 1, 41, 42, 5 * 65536 + 9, true, kGoto, true, 5, 300, 400, 5 * 65536 + 9, 1},
         {"a goal at a hidden door here", 1, 1, 41, 42, 5 * 65536 + 10, true, kGoto, true, 5, -1, -1,
          5 * 65536 + 10, 1},
         {"no goal and no giver", 1, 1, -1, 42, 0, true, kGoto, false, 0, 0, 0, 0, 0},

@@ -91,7 +91,11 @@ TEST_F(TaskMessagesTest, ProgressOfTasksAndGoals) {
              EXPECT_EQ(t.mainTask->m_strFinishText, "");
          },
          untouched},
-        {"a goal's count and state", (7 << 16) | 2, 3, 3, -1,
+        {"a goal's count and state",
+         (7 << 16) | 2,
+         3,
+         3,
+         -1,
          [](TaskMessagesTest& t) {
              EXPECT_EQ(goalOf(t.mainTask, 2)->m_nDoneCount, 3);
              EXPECT_EQ(goalOf(t.mainTask, 2)->m_cState, 3);
@@ -99,13 +103,22 @@ TEST_F(TaskMessagesTest, ProgressOfTasksAndGoals) {
              EXPECT_EQ(t.mainTask->getState(), 1);
          },
          {-1, 6, 11}},
-        {"a goal of the random task", (9 << 16) | 1, 2, 2, -1,
-         [](TaskMessagesTest& t) { EXPECT_EQ(goalOf(t.randomTask, 1)->m_nDoneCount, 2); }, {5, 6, 11}},
+        {"a goal of the random task",
+         (9 << 16) | 1,
+         2,
+         2,
+         -1,
+         [](TaskMessagesTest& t) { EXPECT_EQ(goalOf(t.randomTask, 1)->m_nDoneCount, 2); },
+         {5, 6, 11}},
         {"a goal the task does not have", (7 << 16) | 5, 3, 3, -1,
          [](TaskMessagesTest& t) { EXPECT_EQ(goalOf(t.mainTask, 2)->m_cState, 2); }, untouched},
         {"a goal of a task not held", (70 << 16) | 2, 3, 3, -1,
          [](TaskMessagesTest& t) { EXPECT_EQ(goalOf(t.mainTask, 2)->m_nDoneCount, 0); }, untouched},
-        {"the whole task to another state", 7, -1, 2, 12,
+        {"the whole task to another state",
+         7,
+         -1,
+         2,
+         12,
          [](TaskMessagesTest& t) {
              EXPECT_EQ(t.mainTask->getState(), 2);
              EXPECT_EQ(t.mainTask->m_strFinishText, "Words");
@@ -114,7 +127,11 @@ TEST_F(TaskMessagesTest, ProgressOfTasksAndGoals) {
              EXPECT_EQ(qorSharedData::sharedData()->getFinishTask(), nullptr);
          },
          {5, 6, 11}},
-        {"the main task finished with an end map", 7, -1, 3, 12,
+        {"the main task finished with an end map",
+         7,
+         -1,
+         3,
+         12,
          [](TaskMessagesTest& t) {
              EXPECT_EQ(t.mainTask->getState(), 3);
              EXPECT_EQ(t.mainTask->m_strFinishText, "Words");
@@ -126,21 +143,33 @@ TEST_F(TaskMessagesTest, ProgressOfTasksAndGoals) {
              EXPECT_EQ(t.mainTask->m_strCompleteName, "Task 7");
          },
          {-1, 6, 11}},
-        {"finished without an end map", 7, -1, 3, -1,
+        {"finished without an end map",
+         7,
+         -1,
+         3,
+         -1,
          [](TaskMessagesTest& t) {
              EXPECT_EQ(qorSharedData::sharedData()->getFinishTask(), t.mainTask);
              EXPECT_EQ(t.mainTask->m_nCompleteMapId, 0);
              EXPECT_EQ(t.mainTask->m_strCompleteName, "");
          },
          {-1, 6, 11}},
-        {"finished, to be handed in at an NPC", 8, -1, 3, 12,
+        {"finished, to be handed in at an NPC",
+         8,
+         -1,
+         3,
+         12,
          [](TaskMessagesTest& t) {
              EXPECT_EQ(t.sideTask->m_uCompleted, 1);
              EXPECT_EQ(qorSharedData::sharedData()->getFinishTask(), nullptr);
              EXPECT_EQ(t.sideTask->m_nCompleteMapId, 12);
          },
          {5, 11}},
-        {"the random task finished", 9, -1, 3, 12,
+        {"the random task finished",
+         9,
+         -1,
+         3,
+         12,
          [](TaskMessagesTest& t) {
              EXPECT_EQ(t.randomTask->m_uCompleted, 1);
              EXPECT_EQ(qorSharedData::sharedData()->getFinishTask(), nullptr);
@@ -167,9 +196,10 @@ TEST_F(TaskMessagesTest, TasksAddedReplacedAndRemoved) {
     TaskRecord added;
     added.id = 20;
     added.style = 2;
-    added.requirements = {records::requirementRecord(1, 1, 2,
-                                                     {records::text("Wolf"), i32(0), i32(5), records::text(""),
-                                                      records::i16(13), records::i16(1), records::i16(2), i32(4)})};
+    added.requirements = {
+        records::requirementRecord(1, 1, 2,
+                                   {records::text("Wolf"), i32(0), i32(5), records::text(""),
+                                    records::i16(13), records::i16(1), records::i16(2), i32(4)})};
     EXPECT_TRUE(sendTask(20, recordOf(added), 0));
     ASSERT_NE(role()->getTaskByID(20), nullptr);
     EXPECT_EQ(goalMaps(), (std::vector<int>{5, 6, 13, 11}));

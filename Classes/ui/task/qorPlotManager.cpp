@@ -61,7 +61,8 @@ bool qorPlotManager::plotCheckShowByFinshTask(TOVRA::Task* task) {
     return currentCondition<TaskPlotConditionByFinishTask>(0) != nullptr && task->getState() == 3;
 }
 
-bool qorPlotManager::plotCheckShowByArea(int mapId, const engine::Point& point, const engine::Size& tileSize) {
+bool qorPlotManager::plotCheckShowByArea(int mapId, const engine::Point& point,
+                                         const engine::Size& tileSize) {
     auto* condition = currentCondition<TaskPlotConditionByArea>(3);
     if (condition == nullptr || condition->getMapId() != mapId) return false;
     const engine::Rect area(condition->getTx() * tileSize.width, condition->getTy() * tileSize.height,

@@ -93,21 +93,26 @@ TEST_F(qorPlotManagerTest, TriggerTestsOnTheCurrentSection) {
     };
     const Rows areaBody = {i32(5), i32(2), i32(3), i32(4), i32(1)};
     const std::vector<Case> cases = {
-        {"touch, that NPC", plotBlock({plotSection(1, {}, 1, {i32(kMapNpc)})}), 3, 5, true, false, false, false},
-        {"touch, another NPC", plotBlock({plotSection(1, {}, 1, {i32(kMapNpc + 1)})}), 1, -1, false, false, false,
+        {"touch, that NPC", plotBlock({plotSection(1, {}, 1, {i32(kMapNpc)})}), 3, 5, true, false, false,
          false},
-        {"touch, its section played", plotBlock({records::playedSection(1), plotSection(2, {}, 0, {})}), 1, -1,
-         false, false, false, false},
+        {"touch, another NPC", plotBlock({plotSection(1, {}, 1, {i32(kMapNpc + 1)})}), 1, -1, false, false,
+         false, false},
+        {"touch, its section played", plotBlock({records::playedSection(1), plotSection(2, {}, 0, {})}), 1,
+         -1, false, false, false, false},
         {"progress 0 without goals", plotBlock({plotSection(1, {}, 2, {i32(0)})}), 1, -1, false, false, false,
          false},
-        {"progress 0 with a goal", plotBlock({plotSection(1, {}, 2, {i32(0)})}), 1, 0, false, true, false, false},
-        {"progress 2, one below", plotBlock({plotSection(1, {}, 2, {i32(2)})}), 1, 1, false, false, false, false},
-        {"progress 2, reached", plotBlock({plotSection(1, {}, 2, {i32(2)})}), 3, 2, false, true, false, false},
+        {"progress 0 with a goal", plotBlock({plotSection(1, {}, 2, {i32(0)})}), 1, 0, false, true, false,
+         false},
+        {"progress 2, one below", plotBlock({plotSection(1, {}, 2, {i32(2)})}), 1, 1, false, false, false,
+         false},
+        {"progress 2, reached", plotBlock({plotSection(1, {}, 2, {i32(2)})}), 3, 2, false, true, false,
+         false},
         {"finish, under way", plotBlock({plotSection(1, {}, 0, {})}), 2, 5, false, false, false, false},
         {"finish, finished", plotBlock({plotSection(1, {}, 0, {})}), 3, 5, false, false, true, false},
         {"area", plotBlock({plotSection(1, {}, 3, areaBody)}), 3, 5, false, false, false, true},
-        {"area, after a played section", plotBlock({records::playedSection(1), plotSection(2, {}, 3, areaBody)}),
-         1, -1, false, false, false, true},
+        {"area, after a played section",
+         plotBlock({records::playedSection(1), plotSection(2, {}, 3, areaBody)}), 1, -1, false, false, false,
+         true},
     };
     const engine::Size tile(32, 32);
     for (const Case& c : cases) {
@@ -127,7 +132,8 @@ TEST_F(qorPlotManagerTest, TriggerTestsOnTheCurrentSection) {
         // The same task as the role's side task, or another object of it, plays nothing.
         Task* copy = task(7, 0, c.state);
         copy->setTaskPlot(t->getTaskPlot());
-        for (engine::Object* requirement : *t->getRequirements()) copy->getRequirements()->addObject(requirement);
+        for (engine::Object* requirement : *t->getRequirements())
+            copy->getRequirements()->addObject(requirement);
         EXPECT_FALSE(qorPlotManager::plotCheckShowByTaskProgess(copy));
         EXPECT_FALSE(qorPlotManager::plotCheckShowByFinshTask(copy));
         t->m_nStyle = 2;
@@ -149,12 +155,13 @@ TEST_F(qorPlotManagerTest, AreaHoldsOnItsMapInsideItsTilesEdgesIncluded) {
         bool holds;
     };
     const std::vector<Case> cases = {
-        {5, 64, 96, true}, {5, 192, 128, true}, {5, 100, 110, true}, {5, 192, 129, false},
+        {5, 64, 96, true},  {5, 192, 128, true},  {5, 100, 110, true}, {5, 192, 129, false},
         {5, 63, 96, false}, {5, 193, 100, false}, {6, 64, 96, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.map) + " " + std::to_string(c.x) + " " + std::to_string(c.y));
-        EXPECT_EQ(qorPlotManager::plotCheckShowByArea(c.map, engine::Point(c.x, c.y), engine::Size(32, 32)), c.holds);
+        EXPECT_EQ(qorPlotManager::plotCheckShowByArea(c.map, engine::Point(c.x, c.y), engine::Size(32, 32)),
+                  c.holds);
     }
     // The rectangle scales with the map's tiles.
     EXPECT_TRUE(qorPlotManager::plotCheckShowByArea(5, engine::Point(384, 256), engine::Size(64, 64)));
