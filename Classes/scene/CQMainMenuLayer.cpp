@@ -1,11 +1,22 @@
 #include "scene/CQMainMenuLayer.h"
 
 CQMainMenuLayer* CQMainMenuLayer::create() {
-    CQMainMenuLayer* layer = new CQMainMenuLayer();
-    if (!layer->init()) {
-        delete layer;
+    CQMainMenuLayer* menu = new CQMainMenuLayer();
+    if (!menu->init()) {
+        delete menu;
         return nullptr;
     }
-    layer->autorelease();
-    return layer;
+    menu->autorelease();
+    return menu;
+}
+
+void CQMainMenuLayer::setPathfindingImageID(int pictureId, int state) {
+    m_nPathfindingImageId = pictureId;
+    m_nPathfindingState = state;
+    ++m_nPathfindingImageCalls;
+}
+
+void CQMainMenuLayer::setPathfindingName(const char* name) {
+    m_strPathfindingName = name != nullptr ? name : "";
+    ++m_nPathfindingNameCalls;
 }

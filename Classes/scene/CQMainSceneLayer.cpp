@@ -2,14 +2,24 @@
 
 #include "scene/CQMainMenuLayer.h"
 
-CQMainSceneLayer::~CQMainSceneLayer() {
-    if (m_pMainMenuLayer != nullptr) m_pMainMenuLayer->release();
+CQMainSceneLayer* CQMainSceneLayer::create() {
+    CQMainSceneLayer* layer = new CQMainSceneLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
 }
 
-void CQMainSceneLayer::setMainMenuLayer(CQMainMenuLayer* layer) {
-    if (layer != nullptr) layer->retain();
-    if (m_pMainMenuLayer != nullptr) m_pMainMenuLayer->release();
-    m_pMainMenuLayer = layer;
+bool CQMainSceneLayer::init() {
+    if (!engine::Layer::init()) return false;
+    m_pMainMenu = CQMainMenuLayer::create();
+    if (m_pMainMenu != nullptr) {
+        m_pMainMenu->setPosition(engine::Point(0, 0));
+        addChild(m_pMainMenu, 3);
+    }
+    return true;
 }
 
 void CQMainSceneLayer::setFuncNotifyFlag(int funcId, bool on) {

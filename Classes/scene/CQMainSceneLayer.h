@@ -1,5 +1,5 @@
-// The heads-up layer over the map scene; so far only the badges of its
-// function icons and its main menu layer.
+// The heads-up layer over the map scene; so far only its main menu and the
+// badges of its function icons.
 #pragma once
 
 #include <set>
@@ -10,11 +10,12 @@ class CQMainMenuLayer;
 
 class CQMainSceneLayer : public engine::Layer {
   public:
-    ~CQMainSceneLayer() override;
+    // A new layer holding its main menu, autoreleased.
+    static CQMainSceneLayer* create();
+    bool init() override;
 
-    // The main menu layer, or null (retained).
-    CQMainMenuLayer* getMainMenuLayer() const { return m_pMainMenuLayer; }
-    void setMainMenuLayer(CQMainMenuLayer* layer);
+    // The main menu, or null.
+    CQMainMenuLayer* getMainMenuLayer() const { return m_pMainMenu; }
 
     // Lights or clears the badge of the function icon.
     virtual void setFuncNotifyFlag(int funcId, bool on);
@@ -22,5 +23,5 @@ class CQMainSceneLayer : public engine::Layer {
 
   private:
     std::set<int> m_setNotifyFuncs;
-    CQMainMenuLayer* m_pMainMenuLayer = nullptr;
+    CQMainMenuLayer* m_pMainMenu = nullptr;  // a child
 };

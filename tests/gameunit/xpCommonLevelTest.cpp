@@ -22,16 +22,9 @@ namespace {
 using records::i32;
 using records::i8;
 
-class HudScreen : public CQMainSceneLayer {
-  public:
-    static engine::Layer* create() {
-        HudScreen* hud = new HudScreen();
-        hud->init();
-        hud->autorelease();
-        hud->setMainMenuLayer(CQMainMenuLayer::create());
-        return hud;
-    }
-};
+engine::Layer* createHud() {
+    return CQMainSceneLayer::create();
+}
 
 class xpCommonLevelTest : public shelltest::ShellFixture {
   protected:
@@ -39,7 +32,7 @@ class xpCommonLevelTest : public shelltest::ShellFixture {
         ShellFixture::SetUp();
         records::clearRoleModel();
         manager()->unRegisterLayerCeateFunc("CQMainSceneLayer");
-        manager()->registerLayerCreateFunc("CQMainSceneLayer", &HudScreen::create);
+        manager()->registerLayerCreateFunc("CQMainSceneLayer", &createHud);
         KRoutineData::ItemData entry;
         entry.setId(4);
         entry.setActiveLevel(11);
@@ -60,7 +53,7 @@ TEST_F(xpCommonLevelTest, LevelElevenShowsTheExclamationMarkOnlyOutsideACopy) {
         records::clearRoleModel();
         KRoutineData::shareData()->setNotifyFlag(false);
         qorSharedData::sharedData()->m_nCopyType = copyType;
-        HudScreen* hud = static_cast<HudScreen*>(open("CQMainSceneLayer"));
+        CQMainSceneLayer* hud = static_cast<CQMainSceneLayer*>(open("CQMainSceneLayer"));
         ASSERT_NE(hud, nullptr);
         DynArray<signed char> element = records::write({i8(1), i8(1), i8(48), i32(11)});
         xpCommon::getProperty(element);
@@ -80,7 +73,7 @@ TEST_F(xpCommonLevelTest, LevelElevenShowsTheExclamationMarkOnlyOutsideACopy) {
 }
 
 TEST_F(xpCommonLevelTest, OtherLevelsLeaveTheMarkAlone) {
-    HudScreen* hud = static_cast<HudScreen*>(open("CQMainSceneLayer"));
+    CQMainSceneLayer* hud = static_cast<CQMainSceneLayer*>(open("CQMainSceneLayer"));
     ASSERT_NE(hud, nullptr);
     DynArray<signed char> element = records::write({i8(1), i8(1), i8(48), i32(12)});
     xpCommon::getProperty(element);
