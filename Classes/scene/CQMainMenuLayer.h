@@ -1,5 +1,6 @@
 // The expandable main menu of the heads-up layer; so far only what its
-// path-finding button was last given (picture, task-state kind and name).
+// path-finding button was last given (picture, task-state kind and name) and
+// whether its function menu shows the exclamation mark.
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ class CQMainMenuLayer : public engine::Layer {
     int getPathfindingImageID() const { return m_nPathfindingImageId; }
     int getPathfindingState() const { return m_nPathfindingState; }
     const std::string& getPathfindingName() const { return m_strPathfindingName; }
+    // Shows or hides the exclamation mark item of the function menu.
+    virtual void setCurrExclamationState(bool show) { m_bExclamation = show; }
+    bool getCurrExclamationState() const { return m_bExclamation; }
+
     // How often each setter was called.
     int getPathfindingImageCalls() const { return m_nPathfindingImageCalls; }
     int getPathfindingNameCalls() const { return m_nPathfindingNameCalls; }
@@ -30,4 +35,5 @@ class CQMainMenuLayer : public engine::Layer {
     std::string m_strPathfindingName;
     int m_nPathfindingImageCalls = 0;
     int m_nPathfindingNameCalls = 0;
+    bool m_bExclamation = false;
 };
