@@ -32,9 +32,12 @@ void releaseRetained(T*& field) {
 
 }  // namespace
 
+// Lives as long as the process, like the engine's caches: what it holds at exit
+// (queued notices with their sprites and labels) is never let go after the
+// engine's own singletons are gone.
 qorSharedData* qorSharedData::sharedData() {
-    static qorSharedData s_sharedData;
-    return &s_sharedData;
+    static qorSharedData* s_pSharedData = new qorSharedData();
+    return s_pSharedData;
 }
 
 qorSharedData::qorSharedData() : m_pRolePos(new qorRolePos()) {
