@@ -1,5 +1,5 @@
-// The map scene; so far only its copy type, its map name and the open scene's
-// map-space conversion.
+// The map scene; so far only its copy type, its map name, its main menu type,
+// the automatic walk flag and the open scene's map-space conversion.
 #pragma once
 
 #include <string>
@@ -19,6 +19,12 @@ class SceneLoader : public engine::Layer {
     void setCopyType(int type) { m_nCopyType = type; }
     const std::string& getMapName() const { return m_strMapName; }
     void setMapName(const std::string& name) { m_strMapName = name; }
+    // Which main menu the heads-up layer shows (3: the level-up one).
+    int getMainMenuType() const { return m_nMainMenuType; }
+    void setMainMenuType(int type) { m_nMainMenuType = type; }
+    // The role walks an automatic search route.
+    bool roleIsSearchAutoMove() const { return m_bSearchAutoMove; }
+    void setRoleSearchAutoMove(bool moving) { m_bSearchAutoMove = moving; }
 
     // Converts a layer-space point of the open scene's map into map space and
     // answers true; false, leaving the point alone, while no scene is open.
@@ -29,6 +35,8 @@ class SceneLoader : public engine::Layer {
 
     int m_nCopyType = 0;
     std::string m_strMapName;
+    int m_nMainMenuType = 0;
+    bool m_bSearchAutoMove = false;
 };
 
 }  // namespace TOVRA
