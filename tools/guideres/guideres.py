@@ -63,7 +63,7 @@ RES_MENU = {
     ],
 }
 
-# The test tables: guides 1, 2 (unforced), 12 (drag), 16 (announced, flies to
+# The test tables: guides 1, 2 (unforced), 12 and 14 (drag), 16 (announced, flies to
 # item 205, highlight), 17 (announced without flight), 55, 200 and 201 (bag
 # cells), broken ones (300 without steps, 301 naming a missing item, 302
 # without a record) and a highlight with a second effect (310).
@@ -92,6 +92,7 @@ FIXTURE_GUIDE = {
                  move_tips_str="放到这里"),
             tap(0, 0, 40, 40, -1, ""),
         ]},
+        {"guideid": 14, "guidestep": [drag(-100, 0, 60, 60, 2, 100, 0, arrow=-1)]},
         {"guideid": 16, "guidestep": [tap(0, 0, 10, 10, 2, "锻造", menuitem=205, needplayer=1)]},
         {"guideid": 17, "guidestep": [tap(-50, 50, 100, 100, 4, "阵型")]},
         {"guideid": 55, "guidestep": [tap(10, 10, 30, 30, 2, "")]},

@@ -42,7 +42,7 @@ constexpr int kSecondItemTag = 106;
 constexpr float kFadeIn = 1.1f;
 
 engine::Node* sharedRoot() {
-    return reinterpret_cast<engine::Node*>(qorGameMgr::sharedGameMgr()->getSharedLayer());
+    return qorGameMgr::sharedGameMgr()->getSharedLayer();
 }
 
 CQMainSceneLayer* mainLayer() {

@@ -57,7 +57,7 @@ CQMainSceneLayer* mainLayer() {
 }
 
 engine::Node* sharedRoot() {
-    return reinterpret_cast<engine::Node*>(qorGameMgr::sharedGameMgr()->getSharedLayer());
+    return qorGameMgr::sharedGameMgr()->getSharedLayer();
 }
 
 // The member as an int when it is a number, else the default.
