@@ -606,7 +606,8 @@ engine::Node* xpGuideManagement::addPathGuideArrow() {
         }
     }
     m_pPathGuideArrow->addChild(content);
-    m_pPathGuideArrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    // The arrow bobs inside the node, so the heads-up layer may place the node afterwards.
+    content->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::MoveBy::create(0.3f, engine::Point(0, 10)), engine::MoveBy::create(0.3f, engine::Point(0, -10)),
         engine::Delay::create(0.2f))));
     TOVRA::Role* role = TOVRA::Role::shareRole();

@@ -375,8 +375,13 @@ TEST_F(GuideScreensPictureTest, DragHintNewFunctionPopupAndWelcomePicture) {
     guide()->checkGuideCondition(12, -1, 0);
     guide()->updateGuide();
     snapshot("guide_drag_step");
-    auto skin = [](const engine::Color4& c) { return c.r > 230 && c.g > 190 && c.g < 230 && c.b > 150 && c.b < 200; };
-    EXPECT_TRUE(anyIn(315, 345, 360, 400, skin)) << "the hand from the centre of 280..360 by 340..420";
+    // The hand hangs from the centre of 280..360 by 340..420 (its picture is
+    // made once per process, so other tests may have emptied the texture cache under it).
+    EXPECT_EQ(overlay()->getHandNode()->getPosition(), engine::Point(320, 380));
+    EXPECT_EQ(overlay()->getHandNode()->getChildrenCount(), 1u);
+    auto yellow = [](const engine::Color4& c) { return c.r > 200 && c.g > 160 && c.b < 100; };
+    EXPECT_TRUE(anyIn(362, 370, 398, 390, yellow)) << "the arrow right of the rectangle";
+    EXPECT_TRUE(anyIn(722, 210, 758, 230, yellow)) << "the arrow at the drop point";
     guidetest::idle();
 
     // The new-function popup over its dark mask, once it has grown.
@@ -397,6 +402,33 @@ TEST_F(GuideScreensPictureTest, DragHintNewFunctionPopupAndWelcomePicture) {
     snapshot("guide_welcome");
     auto panel = [](const engine::Color4& c) { return c.r > 15 && c.r < 40 && c.g > 12 && c.g < 35 && c.b < 30; };
     EXPECT_TRUE(anyIn(470, 310, 490, 330, panel));
+    for (engine::Node* child : std::vector<engine::Node*>(root()->getChildren())) {
+        if (child->getZOrder() == 127997) child->removeFromParent();
+    }
+
+    // Highlight mode 3 of guide 310 (the overlay hides while it plays): one
+    // effect half the rectangle below the arrow's point, at (480, 240), the
+    // second at (845, 250); the effect's frames stand on their position.
+    guide()->guideBegin(310);
+    frames(3);
+    snapshot("guide_highlight");
+    auto effect = [](const engine::Color4& c) { return c.b > 150 && c.r < 100; };
+    EXPECT_TRUE(anyIn(470, 250, 490, 270, effect));
+    EXPECT_TRUE(anyIn(835, 260, 855, 280, effect));
+    EXPECT_FALSE(anyIn(0, 0, 420, 640, effect));
+    seconds(2);
+    guidetest::idle();
+
+    // The path arrow over the auto-path button, with its caption.
+    role()->m_nMainTaskProgress = 1;
+    engine::Node* arrow = guide()->addPathGuideArrow();
+    arrow->setPosition(engine::Point(480, 400));
+    scene()->addChild(arrow);
+    guide()->updatePathGuideArrow();
+    seconds(1.1f);
+    snapshot("guide_path_arrow");
+    EXPECT_TRUE(anyIn(470, 370, 490, 400, yellow));
+    EXPECT_TRUE(anyIn(440, 330, 520, 370, white));
 }
 
 }  // namespace
