@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,58 @@ TEST_F(GuideManagementTest, MissingTablesReportAndLeaveNoGuideToStart) {
     EXPECT_EQ(guide()->getCurGuideListCount(), 0);
     guide()->guideBegin(1);
     EXPECT_FALSE(guide()->isGuideing());
+    guidetest::loadFixtureTables();
+}
+
+TEST_F(GuideManagementTest, MalformedTablesAreReadSafely) {
+    enginetest::TempFolder folder;
+    engine::Files& files = engine::Files::getInstance();
+    const std::string dir = folder.path() + "/ui/guide";
+    std::filesystem::create_directories(dir);
+    const std::vector<std::string> old = files.getSearchPaths();
+    files.addSearchPath(folder.path() + "/");
+    struct Case {
+        const char* what;
+        const char* text;
+        unsigned int conditions, records;
+        long reports;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"guidecondition\": [", 0, 0, 1},
+        {"arrays of the wrong kind", R"({"guidecondition": {}, "guidedesc": []})", 0, 0, 1},
+        {"odd elements and members",
+         R"({"guidecondition": [5, {"guideid": "x", "taskid": 7}, {"guideid": 40, "taskid": 7, "x": "far"}],
+             "guidedesc": [{"guideid": 40, "guidestep": {"x": 1}}, "s",
+                           {"guideid": 41, "guidestep": [1, {"x": "a", "w": 5}]}]})",
+         2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir + "/guide.json", std::ios::binary | std::ios::trunc) << c.text;
+        engine::AssertHandler previous = engine::setAssertHandler(&countAssert);
+        s_nAsserts = 0;
+        guide()->reset();
+        engine::setAssertHandler(previous);
+        EXPECT_EQ(s_nAsserts, c.reports);
+        EXPECT_EQ(guide()->getConditionList()->count(), c.conditions);
+        EXPECT_EQ(guide()->getRecordList()->count(), c.records);
+    }
+    EXPECT_EQ(condition(0)->getGuideId(), -1);
+    EXPECT_EQ(condition(1)->getTargetX(), -1);
+    xpGuideRecordDesc* record = guide()->findGuideRecordById(41);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->getStepArr()->count(), 1u);
+    const engine::Rect rect = static_cast<xpGuideStepDesc*>(record->getStepArr()->objectAtIndex(0))->getGuideRect();
+    EXPECT_EQ(rect.origin, engine::Point(-1, -1));
+    EXPECT_EQ(rect.size, engine::Size(5, -1));
+    // Nothing it starts can run: the guide ends, nothing breaks.
+    EXPECT_EQ(guide()->checkGuideCondition(7, -1, 0), -1);
+    guide()->updateGuide();
+    EXPECT_FALSE(guide()->isGuideing());
+    guide()->guideBegin(40);
+    EXPECT_FALSE(guide()->isGuideing());
+    files.removeAllSearchPaths();
+    for (const std::string& path : old) files.addSearchPath(path);
     guidetest::loadFixtureTables();
 }
 
