@@ -1,6 +1,20 @@
 #include "scene/CQMainSceneLayer.h"
 
 #include "scene/CQMainMenuLayer.h"
+#include "engine/menu/MenuItem.h"
+
+namespace {
+
+engine::MenuItem* findMenuItem(engine::Node* node, int tag) {
+    for (engine::Node* child : node->getChildren()) {
+        engine::MenuItem* item = dynamic_cast<engine::MenuItem*>(child);
+        if (item != nullptr && item->getTag() == tag) return item;
+        if (engine::MenuItem* found = findMenuItem(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 CQMainSceneLayer* CQMainSceneLayer::create() {
     CQMainSceneLayer* layer = new CQMainSceneLayer();
@@ -28,4 +42,15 @@ void CQMainSceneLayer::setFuncNotifyFlag(int funcId, bool on) {
     } else {
         m_setNotifyFuncs.erase(funcId);
     }
+}
+
+engine::MenuItem* CQMainSceneLayer::getMenuItemByTag(int tag) const {
+    return findMenuItem(const_cast<CQMainSceneLayer*>(this), tag);
+}
+
+engine::Point CQMainSceneLayer::getMenuItemPositionByTag(int tag) const {
+    engine::MenuItem* item = getMenuItemByTag(tag);
+    if (item == nullptr) return engine::Point(0, 0);
+    const engine::Size size = item->getContentSize();
+    return item->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }

@@ -1,6 +1,6 @@
-// The map scene; so far only its copy type, its map name, the NPCs and doors
-// it holds with their lookups by id, and the open scene's map-space
-// conversions.
+// The map scene; so far only its copy type, its map name, its main menu type,
+// the automatic walk flag, the NPCs and doors it holds with their lookups by
+// id, and the open scene's map-space conversions.
 #pragma once
 
 #include <string>
@@ -28,6 +28,12 @@ class SceneLoader : public engine::Layer {
     void setCopyType(int type) { m_nCopyType = type; }
     const std::string& getMapName() const { return m_strMapName; }
     void setMapName(const std::string& name) { m_strMapName = name; }
+    // Which main menu the heads-up layer shows (3: the level-up one).
+    int getMainMenuType() const { return m_nMainMenuType; }
+    void setMainMenuType(int type) { m_nMainMenuType = type; }
+    // The role walks an automatic search route.
+    bool roleIsSearchAutoMove() const { return m_bSearchAutoMove; }
+    void setRoleSearchAutoMove(bool moving) { m_bSearchAutoMove = moving; }
 
     // The map's NPCs and doors (engine arrays, never null).
     engine::Array* getNpcArr() const { return m_pNpcArr; }
@@ -51,6 +57,8 @@ class SceneLoader : public engine::Layer {
     std::string m_strMapName;
     engine::Array* m_pNpcArr;   // of Npc, retained
     engine::Array* m_pDoorArr;  // of StageDoor, retained
+    int m_nMainMenuType = 0;
+    bool m_bSearchAutoMove = false;
 };
 
 }  // namespace TOVRA

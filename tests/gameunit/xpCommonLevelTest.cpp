@@ -66,8 +66,7 @@ TEST_F(xpCommonLevelTest, LevelElevenShowsTheExclamationMarkOnlyOutsideACopy) {
         // The routine data saw the level already stored.
         EXPECT_TRUE(KRoutineData::shareData()->getNotifyFlag());
         EXPECT_TRUE(hud->getFuncNotifyFlag(KRoutineData::kRoutineFuncId));
-        const std::vector<std::string> calls = {"checkGuideCondition(-1,11,0)", "setLevelUp(1)"};
-        EXPECT_EQ(xpGuideManagement::sharedXpGuideManagement()->getNotedCalls(), calls);
+        EXPECT_TRUE(xpGuideManagement::sharedXpGuideManagement()->getLevelUp());
         manager()->popLayerAtOnce("CQMainSceneLayer", false);
     }
 }

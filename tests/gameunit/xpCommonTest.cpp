@@ -192,11 +192,19 @@ TEST_F(xpCommonTest, ShownChangesAreQueuedBeforeTheValueIsStored) {
 }
 
 TEST_F(xpCommonTest, MainTaskProgressTellsTheGuide) {
+    xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
+    guide->getPathGuideArrow()->stopAllActions();
+    guide->getPathGuideArrow()->setVisible(false);
+    role()->m_nMainTaskProgress = 0;
+    guide->updatePathGuideArrow();  // progress 0: the arrow stays hidden
+    ASSERT_FALSE(guide->isPathArrowShowPending());
     DynArray<signed char> bytes = element(1, entries({{i8(84), i32(7)}}));
     xpCommon::getProperty(bytes);
     EXPECT_EQ(role()->m_nMainTaskProgress, 7);
-    const std::vector<std::string> calls = {"setMenuItem(7)", "updatePathGuideArrow"};
-    EXPECT_EQ(xpGuideManagement::sharedXpGuideManagement()->getNotedCalls(), calls);
+    // The arrow over the path-finding button is due again.
+    EXPECT_TRUE(guide->isPathArrowShowPending());
+    guide->updatePathGuideArrow();
+    guide->getPathGuideArrow()->stopAllActions();
 }
 
 // ---- bag, bank and worn equipment ----

@@ -323,11 +323,13 @@ struct FontRow {
 };
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城";
+// The captions with the tutorial's new-function button.
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城我知道了";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 
 const FontRow kFonts[] = {
-    {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kCaptionCharacters},
+    {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
     {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kCaptionCharacters},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助"},

@@ -209,6 +209,68 @@ def badge(w, h):
     return rows
 
 
+def arrow_up(w, h):
+    """A yellow arrow pointing up: a head over the top half, a stem below, a dark rim."""
+    fill, rim = (255, 210, 40, 255), (120, 60, 0, 255)
+    cx = (w - 1) / 2
+
+    def inside(x, y, grow):
+        if y < h // 2:
+            return abs(x - cx) <= (y + 1) * (w / 2) / (h / 2) + grow
+        return abs(x - cx) <= w / 6 + grow
+
+    return [[fill if inside(x, y, -1.5) else rim if inside(x, y, 0) else CLEAR for x in range(w)]
+            for y in range(h)]
+
+
+def bubble(w, h):
+    """A dark rounded text bubble framed in light yellow two pixels wide."""
+    r = min(w, h) // 4
+    edge, inside = (255, 230, 150, 255), (30, 25, 20, 220)
+
+    def out(x, y):
+        dx = max(r - x, x - (w - 1 - r), 0)
+        dy = max(r - y, y - (h - 1 - r), 0)
+        return dx * dx + dy * dy
+
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = out(x, y)
+            row.append(CLEAR if d > r * r else edge if d > (r - 2) ** 2 or min(x, y, w - 1 - x, h - 1 - y) < 2
+                       else inside)
+        rows.append(row)
+    return rows
+
+
+def corner(w, h):
+    """The top-left corner of a frame: a bright green L four pixels thick."""
+    return [[(80, 255, 80, 255) if (x < 4 or y < 4) else CLEAR for x in range(w)] for y in range(h)]
+
+
+def hand(w, h):
+    """A pointing hand: a round palm at the bottom and a finger up the middle."""
+    skin, rim = (250, 215, 180, 255), (150, 90, 60, 255)
+    cx, cy, r = w / 2, h * 0.68, w * 0.38
+
+    def inside(x, y, grow):
+        palm = (x - cx) ** 2 + (y - cy) ** 2 <= (r + grow) ** 2
+        finger = abs(x - cx) <= w * 0.12 + grow and y >= 2 - grow and y <= cy
+        return palm or finger
+
+    return [[skin if inside(x, y, -1.5) else rim if inside(x, y, 0) else CLEAR for x in range(w)]
+            for y in range(h)]
+
+
+def button(colour):
+    """A button plate: the colour inside a darker border three pixels wide."""
+    def look(w, h):
+        dark = tuple(c // 2 for c in colour[:3]) + (255,)
+        return [[dark if min(x, y, w - 1 - x, h - 1 - y) < 3 else colour for x in range(w)] for y in range(h)]
+    return look
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
@@ -236,6 +298,20 @@ TABLE = [
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
     ("res", "ui/main/n_gongneng45.png", 26, 26, badge),
+    # The tutorial: step arrow and bubble, the corner of the step's frame, the
+    # drag hint's hand, the skip button, the welcome picture and its button,
+    # the new-function popup's ornaments, glow and banner.
+    ("res", "ui/guide/nui_tishi02.png", 30, 40, arrow_up),
+    ("res", "ui/guide/nui_tishi01.png", 150, 44, bubble),
+    ("res", "ui/guide/n_tishixinxi7.png", 20, 20, corner),
+    ("res", "ui/guide/ui_123.png", 40, 56, hand),
+    ("res", "ui/gongyong/skip.png", 90, 36, button((90, 140, 220, 255))),
+    ("res", "ui/guide/2.png", 640, 400, bubble),
+    ("res", "ui/guide/3.png", 100, 40, button((230, 170, 40, 255))),
+    ("res", "ui/guide/nui_gongnengtishi11.png", 30, 60, glow),
+    ("res", "ui/guide/nui_gongnengtishi12.png", 30, 60, glow),
+    ("res", "ui/yongbing/nui_yingbingtishi2.png", 240, 240, glow),
+    ("res", "ui/yongbing/nui_yingbingtishi3.png", 200, 30, bar_frame),
 ]
 
 

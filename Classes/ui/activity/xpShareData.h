@@ -19,6 +19,9 @@ class xpShareData {
     void gREWARD_CanDoTimesTarget(REWARD_CanDoTimesTarget* msg);
     int getCanDoTimes() const { return m_nCanDoTimes; }
     int getCanDoType() const { return m_nCanDoType; }
+    // The level-up display is showing.
+    bool getLevelShow() const { return m_bLevelShow; }
+    void setLevelShow(bool showing) { m_bLevelShow = showing; }
 
     xpShareData(const xpShareData&) = delete;
     xpShareData& operator=(const xpShareData&) = delete;
@@ -30,4 +33,6 @@ class xpShareData {
     std::string m_strLevelUpStrTips;
     int m_nCanDoTimes = 0;
     int m_nCanDoType = -1;
+
+    bool m_bLevelShow = false;
 };

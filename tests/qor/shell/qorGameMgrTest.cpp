@@ -17,6 +17,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/ErrShowLayer.h"
 #include "ui/base/uiMessageBox.h"
+#include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -227,8 +228,10 @@ TEST_F(ScreenManagerTest, RegistryChecks) {
 TEST_F(ScreenManagerTest, ReturnToTheLoginScreenTakesTwoTicks) {
     open("CQMainSceneLayer");
     open("xpBeiBao");
-    xpGuideManagement::sharedXpGuideManagement()->setGuideing(true);
-    xpGuideManagement::sharedXpGuideManagement()->queueGuide();
+    guidetest::loadFixtureTables();
+    xpGuideManagement::sharedXpGuideManagement()->guideBegin(1);
+    xpGuideManagement::sharedXpGuideManagement()->addGuideByGuideId(12);
+    ASSERT_TRUE(xpGuideManagement::sharedXpGuideManagement()->isGuideing());
     qorPlotManager::setIsPlotShowing(true);
     xpRolePropertyChangeEffectManagement* effects =
         xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement();
@@ -248,7 +251,7 @@ TEST_F(ScreenManagerTest, ReturnToTheLoginScreenTakesTwoTicks) {
     EXPECT_EQ(TestScreen::s_nAlive, 2);  // off the root layer, still known until the pops run
     EXPECT_FALSE(isOnRoot(manager()->getLayer("CQMainSceneLayer")));
     EXPECT_FALSE(xpGuideManagement::sharedXpGuideManagement()->isGuideing());
-    EXPECT_EQ(xpGuideManagement::sharedXpGuideManagement()->getQueuedGuideCount(), 0);  // dropped too
+    EXPECT_EQ(xpGuideManagement::sharedXpGuideManagement()->getCurGuideListCount(), 0);  // dropped too
     EXPECT_NE(effects->getEffectNode(), effectNode);  // the level-up effect starts afresh
     effectNode->release();
     EXPECT_FALSE(qorPlotManager::getIsPlotShowing());

@@ -71,7 +71,6 @@ void clearRoleModel() {
     xpShareData::shareXpShareData()->setLevelUpStrTips("");
     qorSharedData::sharedData()->m_nCopyType = 0;
     xpGuideManagement::sharedXpGuideManagement()->setLevelUp(false);
-    xpGuideManagement::sharedXpGuideManagement()->clearNotedCalls();
     xpRolePropertyChangeEffectManagement* effects =
         xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement();
     effects->clearChanges();

@@ -18,6 +18,7 @@
 #include "ui/base/IQorUiVirtualMenuDelegate.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpUiVirtualMenu.h"
+#include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
 
 namespace {
@@ -56,6 +57,7 @@ class qorUiVirtualMenuTest : public noticetest::NoticeFixture {
   protected:
     void SetUp() override {
         NoticeFixture::SetUp();
+        guidetest::loadFixtureTables();
         m_pRecorder = new Recorder();
         m_pHidden = engine::Node::create();
         m_pHidden->setVisible(false);
@@ -80,8 +82,7 @@ class qorUiVirtualMenuTest : public noticetest::NoticeFixture {
         m_vItems[4]->setEnabled(false);
     }
     void TearDown() override {
-        xpGuideManagement::sharedXpGuideManagement()->setGuideing(false);
-        xpGuideManagement::sharedXpGuideManagement()->setDragFlag(-1);
+        guidetest::idle();
         m_pOffScene->release();
         NoticeFixture::TearDown();
         m_pRecorder->release();
@@ -164,8 +165,10 @@ TEST_F(qorUiVirtualMenuTest, TouchScripts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        xpGuideManagement::sharedXpGuideManagement()->setGuideing(c.dragFlag != 99);
-        xpGuideManagement::sharedXpGuideManagement()->setDragFlag(c.dragFlag);
+        // Guide 1 starts with a tap step, guide 12 with a drag step (flag 0).
+        guidetest::idle();
+        if (c.dragFlag != 99) xpGuideManagement::sharedXpGuideManagement()->guideBegin(c.dragFlag == -1 ? 1 : 12);
+        ASSERT_EQ(xpGuideManagement::sharedXpGuideManagement()->getDragFlag(), c.dragFlag == 99 ? -1 : c.dragFlag);
         qorUiVirtualMenu* menu = nullptr;
         if (c.kind == Plain || c.kind == Radio) {
             menu = qorUiVirtualMenu::create();

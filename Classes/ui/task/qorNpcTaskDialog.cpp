@@ -1,0 +1,3 @@
+#include "ui/task/qorNpcTaskDialog.h"
+
+bool qorNpcTaskDialog::s_bIsShowing = false;
