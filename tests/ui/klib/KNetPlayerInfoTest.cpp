@@ -144,6 +144,7 @@ TEST_F(KNetPlayerInfoTest, AFailedViewRequestKeepsTheRequestPendingAndIsPassedOn
     PassedOn* below = PassedOn::attach(21);
     info->m_bRequesting = true;
     qorErrProtocol failure;
+    failure.setMainType(qorErrProtocol::kMainType);
     failure.setSubType(qorErrProtocol::kSubError);
     failure.setErrMainType(21);
     failure.setErrSubType(43);
