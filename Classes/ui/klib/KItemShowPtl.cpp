@@ -78,18 +78,23 @@ bool KItemShowPtl::gPLAYER_SendDescItem(AbstractData* message) {
         engine::log("KItemShowPtl: the item description ran past the end");
         return false;
     }
-    TOVRA::GameItem* shown = item;
-    if (item->getItemType() == 0) {
-        TOVRA::Equipment* equipment = TOVRA::Equipment::create();
-        *static_cast<TOVRA::GameItem*>(equipment) = *item;
-        shown = equipment;
-    }
-    const int id = item->getItemType() == 0 ? item->m_nMakeId : item->getItemId();
-    if (id != m_nItemId) return false;
+    // For equipment the make id is matched, for every other kind the item id.
+    const bool equipment = item->getItemType() == 0;
+    const int id = equipment ? item->m_nMakeId : item->getItemId();
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
+    if (id != m_nItemId || root == nullptr) {
+        qorNetResMgr::sharedResMgr()->cancleCallBack(item);
+        return false;
+    }
+    TOVRA::GameItem* shown = item;
+    if (equipment) {
+        TOVRA::Equipment* piece = TOVRA::Equipment::create();
+        *static_cast<TOVRA::GameItem*>(piece) = *item;
+        shown = piece;
+    }
     TOVRA::Role* role = TOVRA::Role::shareRole();
     xpItemChaKan* popup = xpItemChaKan::create(shown, role->m_nJob, role->getLevel(), -1, true);
-    if (popup == nullptr || root == nullptr) return false;
+    if (popup == nullptr) return false;
     const engine::Size& size = root->getContentSize();
     popup->setPosition(size.width / 2, size.height / 2);
     const std::vector<engine::Node*>& children = root->getChildren();
