@@ -17,7 +17,6 @@ const int kMainTrade = 28;
 const int kMainError = -127;
 const int kSubBuyFatigue = 105;
 const int kSubPriceResult = 103;
-const int kSubFailed = 2;
 const char* const kButtonImage = "ui/gongyong/ui_g01.png";
 const char* const kButtonFont = "ui/fnt_font/dan.fnt";
 const int kNoticeShowType = 1;

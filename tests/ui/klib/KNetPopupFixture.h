@@ -20,8 +20,10 @@
 #include "engine/scene/Surface.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
+#include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/shell/ShellFixture.h"
+#include "ui/base/uiMessageBox.h"
 
 namespace klibtest {
 
@@ -29,6 +31,7 @@ class KNetPopupFixture : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        closeShownBox();
         ASSERT_TRUE(m_tServer.start());
         net()->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
         ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
@@ -37,7 +40,19 @@ class KNetPopupFixture : public shelltest::ShellFixture {
         net()->closeConnection();
         m_tServer.stop();
         NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+        closeShownBox();
         ShellFixture::TearDown();
+    }
+    // A message box an earlier test left on screen would take the taps of this one.
+    static void closeShownBox() {
+        ErrShowLayer* boxes = NotifyManager::shareNotifyManager()->getErrShowLayer();
+        if (boxes == nullptr) return;
+        const std::vector<engine::Node*> children = boxes->getChildren();
+        for (engine::Node* child : children) {
+            if (dynamic_cast<uiMessageBox*>(child) != nullptr) child->removeFromParent();
+        }
+        boxes->setNotifyMsgBox(nullptr);
+        boxes->setMessageBoxDoneMsg(true);
     }
     static qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
 
