@@ -13,8 +13,6 @@ KTryEnterPtl* KTryEnterPtl::create(AbstractData* data, const engine::ObjectCallb
 
 KTryEnterPtl::KTryEnterPtl(AbstractData* data, const engine::ObjectCallback& callback)
     : m_pData(data), m_nMainType(data != nullptr ? data->getMainType() : 0), m_fnCallback(callback) {
-    // Held by itself until the answer: the one release that follows the callback.
-    retain();
     registerReceiveCallback(true);
 }
 

@@ -1,6 +1,7 @@
 // A one-shot request: sends the message the caller built and, on the first
 // message of its main type that comes back (the answer or the failure
-// message), calls back once with the result and lets itself go.
+// message), calls back once with the result and gives up one reference: the
+// one its caller retained and handed over.
 #pragma once
 
 #include "engine/base/Callback.h"
@@ -13,7 +14,7 @@ class KTryEnterPtl : public engine::Object {
     enum Result { kNotAnswered = -1, kAnswered = 0, kFailed = 1 };
 
     // New, constructed with the three values, listening, autoreleased. The
-    // object keeps itself alive until its answer; the caller need not hold it.
+    // caller retains it once; the answer releases that reference.
     static KTryEnterPtl* create(AbstractData* data, const engine::ObjectCallback& callback);
     template <typename T, typename C>
     static KTryEnterPtl* create(AbstractData* data, T* target, void (C::*fn)(engine::Object*)) {
@@ -22,7 +23,8 @@ class KTryEnterPtl : public engine::Object {
     ~KTryEnterPtl() override;
 
     virtual void registerReceiveCallback(bool on);
-    // Consumes the first message it is offered.
+    // Consumes the first message it is offered; the release it then makes
+    // waits for the end of the frame.
     virtual bool onReceiveData(AbstractData* message);
     virtual int getResult() const { return m_nResult; }
     virtual void setResult(int result) { m_nResult = result; }

@@ -196,8 +196,9 @@ TEST_F(KItemShowPtlTest, AOneShotRequestCallsBackOnceAndIsGoneAfterTheFrame) {
     buy->setType(0);
     CountedTryEnter* request = CountedTryEnter::create(
         buy, engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
+    request->retain();  // handed over to the request's answer
     EXPECT_EQ(-1, request->getResult());
-    frames(1);  // the creator's pool is drained: the request holds itself
+    frames(1);
     EXPECT_EQ(0, ended);
     EXPECT_EQ(0, request->tryEnter());
     EXPECT_EQ(nullptr, request->getData());
@@ -220,6 +221,7 @@ TEST_F(KItemShowPtlTest, AOneShotRequestThatCannotBeSentReportsFailure) {
     int ended = 0;
     CountedTryEnter* request = CountedTryEnter::create(
         new TRADE_BuyFatigue(), engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
+    request->retain();
     request->tryEnter();
     frames(1);
     EXPECT_EQ(std::vector<int>{1}, watcher.m_vResults);
