@@ -95,6 +95,10 @@ const PictureRow kPictures[] = {
     {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 245}, {125, 100, 60, 255}},
     {"ui/npcdialog/ui_duihua10_240x112.png", 240, 112, Look::Panel, {70, 50, 32, 230}, {200, 160, 90, 255}},
     {"ui/npcdialog/ui_duihua11.png", 24, 16, Look::CapBottom, {70, 50, 32, 230}, {200, 160, 90, 255}},
+    // The player menu's frame, the toast column's line and the input box.
+    {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 235}, {190, 150, 80, 255}},
+    {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::Panel, {25, 22, 20, 240}, {140, 120, 90, 255}},
     {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {60, 48, 36, 255}, {150, 115, 70, 255}},
     {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {36, 52, 60, 255}, {90, 130, 150, 255}},
     {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {58, 40, 52, 255}, {150, 100, 130, 255}},
@@ -322,9 +326,9 @@ struct FontRow {
     const char* characters;  // UTF-8
 };
 
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城";
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料";
 // The captions with the tutorial's new-function button.
-const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城我知道了";
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料我知道了";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 
