@@ -319,6 +319,7 @@ TABLE = [
     ("res", "ui/main/nui_touxiang5.png", 80, 90, tile((60, 100, 160, 255))),
     ("res", "ui/main/nui_touxiang6.png", 80, 90, tile((150, 60, 150, 255))),
     ("res", "ui/main/ui_zhujiemian22.png", 30, 30, disc((60, 170, 60, 255), "hv")),
+    ("res", "ui/main/n_gongneng45.png", 26, 26, disc((220, 30, 30, 255))),
 ]
 
 
