@@ -101,7 +101,7 @@ CQFuncMenuLayer* CQFuncMenuLayer::create() {
 
 CQFuncMenuLayer::~CQFuncMenuLayer() {
     // A picture that arrives after this layer is gone must not call it.
-    qorNetResMgr::sharedResMgr()->cancleCallBack(this);
+    if (m_bPictureRequested) qorNetResMgr::sharedResMgr()->cancleCallBack(this);
     if (m_pPathItem != nullptr) m_pPathItem->release();
     if (m_pTaskMark != nullptr) m_pTaskMark->release();
 }
@@ -399,6 +399,7 @@ void CQFuncMenuLayer::setPathfindingImageID(int pictureId, int state) {
     resources->cancleCallBack(this);
     m_nPathImageId = pictureId;
     if (pictureId > 0) {
+        m_bPictureRequested = true;
         resources->upDateRes_register(qorNetResMgr::getIconPathById(pictureId), this,
                                       rescallfunc_selector(&CQFuncMenuLayer::resDownloadFinish), 0, 0);
     } else if (pictureId == -2) {

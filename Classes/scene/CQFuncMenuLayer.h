@@ -148,6 +148,8 @@ class CQFuncMenuLayer : public qorUiTouchLayer {
     bool m_bSevenDayCleared = false;
     std::vector<int> m_vSavedVisible;
     int m_nMenuKind = -1;
+    // A picture was asked of the resource manager (its callbacks need cancelling).
+    bool m_bPictureRequested = false;
 
     static bool s_bResetMenuItem;
 };
