@@ -19,6 +19,7 @@
 #include "scene/CQFuncMenuLayer.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/guide/xpTipToTargetManagement.h"
 #include "ui/klib/KlibResFixture.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/loagin/CQDataServerList.h"
@@ -38,6 +39,7 @@ class CQFuncMenuLayerTest : public klibtest::KlibResFixture {
         for (int tag = 300; tag <= 320; ++tag) guide()->setMenuItemState(tag, false);
         for (int tag : {302, 306, 310}) xpShareData::shareXpShareData()->setTargetTimes(tag, 0);
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
+        xpTipToTargetManagement::sharexpTipToTargetManagement()->setTargetTipToNode(nullptr);
         records::clearRoleModel();
         scene()->removeAllChildren();
         KlibResFixture::TearDown();
@@ -162,6 +164,20 @@ TEST_F(CQFuncMenuLayerTest, IconLayout) {
     // The second row: shop, seven days, first charge, money tree.
     EXPECT_LT(layer->getFuncItemByTag(309)->getPositionX(), layer->getFuncItemByTag(310)->getPositionX());
     EXPECT_LT(layer->getFuncItemByTag(320)->getPositionX(), layer->getFuncItemByTag(309)->getPositionX());
+
+    // A prompt node is moved into a disabled item at (40, 120).
+    EXPECT_FALSE(has(layer, 315));
+    engine::Node* prompt = engine::Node::create();
+    prompt->setContentSize(engine::Size(50, 30));
+    scene()->addChild(prompt);
+    xpTipToTargetManagement::sharexpTipToTargetManagement()->setTargetTipToNode(prompt);
+    layer->initMenuItem(3);
+    engine::MenuItem* tip = layer->getFuncItemByTag(315);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(prompt->getParent(), tip);
+    EXPECT_FALSE(tip->isEnabled());
+    EXPECT_EQ(tip->getPosition(), engine::Point(40, 120));
+    EXPECT_EQ(tip->getContentSize(), engine::Size(50, 30));
 }
 
 TEST_F(CQFuncMenuLayerTest, NoticeMarksAndTheRebuildOnRequest) {
