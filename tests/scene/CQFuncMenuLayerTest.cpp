@@ -15,8 +15,8 @@
 #include "gameunit/Role.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/sptMap/AnimatePlayer.h"
-#include "support/records/RoleModel.h"
 #include "scene/CQFuncMenuLayer.h"
+#include "support/records/RoleModel.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/guide/xpTipToTargetManagement.h"
@@ -26,7 +26,9 @@
 
 namespace {
 
-xpGuideManagement* guide() { return xpGuideManagement::sharedXpGuideManagement(); }
+xpGuideManagement* guide() {
+    return xpGuideManagement::sharedXpGuideManagement();
+}
 
 class CQFuncMenuLayerTest : public klibtest::KlibResFixture {
   protected:
@@ -122,7 +124,8 @@ TEST_F(CQFuncMenuLayerTest, IconLayout) {
     engine::MenuItem* daily = layer->getFuncItemByTag(302);
     ASSERT_NE(daily, nullptr);
     EXPECT_FALSE(daily->isVisible());
-    EXPECT_FLOAT_EQ(layer->getFuncItemByTag(304)->boundingBox().getMaxX(), daily->boundingBox().getMinX() - 8);
+    EXPECT_FLOAT_EQ(layer->getFuncItemByTag(304)->boundingBox().getMaxX(),
+                    daily->boundingBox().getMinX() - 8);
     layer->addFuncMenuItem(302);
     EXPECT_TRUE(daily->isVisible());
 
@@ -240,7 +243,8 @@ TEST_F(CQFuncMenuLayerTest, MailAttentionAndCopyVisibility) {
     guide()->setMenuItemState(304, false);
     layer->initMenuItem(3);
     layer->setAllMenuItemVisible(false);
-    for (engine::Node* item : layer->getMenu()->getChildren()) EXPECT_FALSE(item->isVisible()) << item->getTag();
+    for (engine::Node* item : layer->getMenu()->getChildren())
+        EXPECT_FALSE(item->isVisible()) << item->getTag();
     layer->setAllMenuItemVisible(true);
     EXPECT_FALSE(layer->getFuncItemByTag(304)->isVisible());
     EXPECT_FALSE(layer->getFuncItemByTag(311)->isVisible());
@@ -272,7 +276,8 @@ TEST_F(CQFuncMenuLayerTest, PathfindingButtonFromTheServer) {
     EXPECT_EQ(mark->getAnimateIndex(), 2);
     // The name under the button.
     const engine::Rect box = button->boundingBox();
-    EXPECT_EQ(layer->getPathfindingNameLabel()->getPosition(), engine::Point(box.getMidX(), box.getMinY() + 15));
+    EXPECT_EQ(layer->getPathfindingNameLabel()->getPosition(),
+              engine::Point(box.getMidX(), box.getMinY() + 15));
 
     // A new state with the same picture still moves the mark.
     layer->setPathfindingImageID(21, 3);
