@@ -1,5 +1,6 @@
 #include "scene/CQMainSceneLayer.h"
 
+#include "scene/CQFuncMenuLayer.h"
 #include "scene/CQMainMenuLayer.h"
 #include "engine/menu/MenuItem.h"
 
@@ -15,6 +16,8 @@ engine::MenuItem* findMenuItem(engine::Node* node, int tag) {
 }
 
 }  // namespace
+
+int CQMainSceneLayer::mChatShowState = 0;
 
 CQMainSceneLayer* CQMainSceneLayer::create() {
     CQMainSceneLayer* layer = new CQMainSceneLayer();
@@ -41,6 +44,9 @@ void CQMainSceneLayer::setFuncNotifyFlag(int funcId, bool on) {
         m_setNotifyFuncs.insert(funcId);
     } else {
         m_setNotifyFuncs.erase(funcId);
+    }
+    if (m_pMainMenu != nullptr && m_pMainMenu->getFuncMenu() != nullptr) {
+        m_pMainMenu->getFuncMenu()->setFuncNotifyFlag(funcId, on);
     }
 }
 

@@ -1,5 +1,6 @@
 // The heads-up layer over the map scene; so far only its main menu, the
-// badges of its function icons and what the tutorial asks of its menus.
+// badges of its function icons, the chat button's request state and what
+// the tutorial asks of its menus.
 #pragma once
 
 #include <set>
@@ -37,6 +38,8 @@ class CQMainSceneLayer : public engine::Layer {
     // Unlocks the function menu item with the tag; the tags in call order.
     void addMainMenuItem(int tag) { m_vAddedMenuItems.push_back(tag); }
     const std::vector<int>& getAddedMenuItems() const { return m_vAddedMenuItems; }
+    // The chat button's request state: 0 idle, 1 show, 2 shown, 3 hide.
+    static int mChatShowState;
 
   private:
     std::set<int> m_setNotifyFuncs;

@@ -1,6 +1,7 @@
 // The shared object of reward and guide flags, created before the first screen.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,13 @@ class xpShareData {
     bool getLevelShow() const { return m_bLevelShow; }
     void setLevelShow(bool showing) { m_bLevelShow = showing; }
 
+    // The times left of a target, by its menu tag (0 when none was given).
+    int getTargetTimes(int tag) const {
+        auto it = m_mapTargetTimes.find(tag);
+        return it != m_mapTargetTimes.end() ? it->second : 0;
+    }
+    void setTargetTimes(int tag, int times) { m_mapTargetTimes[tag] = times; }
+
     xpShareData(const xpShareData&) = delete;
     xpShareData& operator=(const xpShareData&) = delete;
 
@@ -35,4 +43,5 @@ class xpShareData {
     int m_nCanDoType = -1;
 
     bool m_bLevelShow = false;
+    std::map<int, int> m_mapTargetTimes;
 };
