@@ -478,6 +478,52 @@ TEST_F(xpBuyItemBoxTest, BoughtItemsGoIntoTheBagWithOneCallbackEach) {
     EXPECT_EQ(takeFloating(), std::vector<std::string>{u8"购买成功"});
 }
 
+TEST_F(xpBuyItemBoxTest, ShortOrDamagedElementsApplyOnlyWholeEntries) {
+    GameItem* held = GameItem::create();
+    held->m_nItemId = 900;
+    held->m_nKind = 1;
+    held->m_nCount = 5;
+    role()->addItem(held, 0);
+    records::ItemRecord first;
+    first.itemId = 610;
+    records::ItemRecord second;
+    second.itemId = 611;
+    const Rows secondRows = second.rows();
+    struct Case {
+        const char* what;
+        DynArray<signed char> element;
+        std::vector<std::pair<int, int> > calls;
+        int bagCount;
+    };
+    const Case cases[] = {
+        {"a negative item count", element(2, Rows{i8(-1)} + first.rows() + Rows{i32(0)}), {}, 1},
+        {"the second item cut inside its record",
+         element(2, Rows{i8(2)} + first.rows() + Rows{i32(1)} + Rows(secondRows.begin(), secondRows.begin() + 3)),
+         {{610, first.count}},
+         2},
+        {"the second item without its index", element(2, Rows{i8(2)} + first.rows() + Rows{i32(1)} + secondRows),
+         {{610, first.count}},
+         2},
+        {"a negative update count", element(4, {i8(-3), i8(0), i32(900), i8(1), i16(0), i16(9)}), {}, 1},
+        {"an update cut inside its entry", element(4, {i8(1), i8(0), i32(900), i8(1), i16(0)}), {}, 1},
+        {"a kind byte alone", element(2, {}), {}, 1},
+    };
+    CountedBox* box = openWithDetails(25);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pCaller->items.clear();
+        OPERATION_GetItem items;
+        DynArray<DynArray<signed char> > list(1);
+        list[0] = c.element;
+        items.setItems(list);
+        box->getItemResult(&items);
+        EXPECT_EQ(m_pCaller->items, c.calls);
+        EXPECT_EQ(role()->m_pBagItems->count(), static_cast<unsigned int>(c.bagCount));
+        EXPECT_EQ(role()->findItemByIndex(0)->getCount(), 5);
+        while (role()->m_pBagItems->count() > 1) role()->removeItem(1);
+    }
+}
+
 TEST_F(xpBuyItemBoxTest, ItemsFromABattleAreLeftToTheProcessor) {
     openWithDetails(25);
     records::ItemRecord won;
