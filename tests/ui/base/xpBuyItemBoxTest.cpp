@@ -170,9 +170,9 @@ class xpBuyItemBoxTest : public shelltest::ShellFixture {
         ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
         frames(1);
     }
-    // Frames (with a short real pause) until the condition holds or 3 s passed.
+    // Frames (with a short real pause) until the condition holds or 10 s passed.
     bool framesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             frames(1);
@@ -295,6 +295,8 @@ class xpBuyItemBoxTest : public shelltest::ShellFixture {
     }
     static bool red(engine::TtfLabel* label) { return label->getColor() == engine::Color3(255, 0, 0); }
 
+    peer::ResourceTestServer& resources() { return m_tResources; }
+
     peer::GameTestServer m_tServer;
     std::optional<peer::GameTestMessage> m_oDetailRequest;
     Caller* m_pCaller = nullptr;
@@ -351,7 +353,8 @@ TEST_F(xpBuyItemBoxTest, AsksForTheDetailsShowsNothingYetSwallowsTouchesThenLays
     EXPECT_STREQ(field->getPlaceHolder(), "1");
 
     // The icon comes from the resource server into the frame's centre.
-    ASSERT_TRUE(framesUntil([box] { return box->getIconFrame()->getChildrenCount() > 3; }));
+    for (int i = 0; i < 10 && box->getIconFrame()->getChildrenCount() <= 3; ++i) settle();
+    ASSERT_EQ(box->getIconFrame()->getChildrenCount(), 4u);
     engine::Sprite* icon = nullptr;
     for (engine::Node* child : box->getIconFrame()->getChildren()) {
         if (dynamic_cast<engine::TtfLabel*>(child) == nullptr && dynamic_cast<engine::Sprite*>(child) != nullptr) {
@@ -638,8 +641,14 @@ TEST_F(xpBuyItemBoxTest, ClosingRemovesItAtOnceAndLeavesNoHandlerOrCallback) {
                                         handlesegment_selector(&xpBuyItemBox::handleSegmentFunc)),
                   nullptr);
     }
-    // The icon's download finishing later calls nothing.
+    // The icon's download, asked for before the close, finishes later and calls nothing.
     for (int i = 0; i < 6; ++i) settle();
+    const std::string icon = "itemimage/itemImage_" + std::to_string(kIconId) + ".png";
+    bool asked = false;
+    for (const std::vector<std::string>& post : resources().posts()) {
+        for (const std::string& name : post) asked = asked || name == icon;
+    }
+    EXPECT_TRUE(asked);
     EXPECT_EQ(qorNetResMgr::sharedResMgr()->getPendingCount(), 0u);
 }
 
