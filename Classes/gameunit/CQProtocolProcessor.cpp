@@ -19,6 +19,7 @@
 #include "TRADE.h"
 #include "engine/base/Log.h"
 #include "gameunit/Role.h"
+#include "gameunit/Task.h"
 #include "gameunit/xpCommon.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
@@ -124,6 +125,12 @@ const Route kRoutes[] = {
      [](CQProtocolProcessor*, AbstractData* m) {
          xpCommon::gDAILYTASK_GetDailyTaskStatusOk(static_cast<DAILYTASK_GetDailyTaskStatusOk*>(m));
          return true;
+     }},
+    {19, kAnySub,
+     [](CQProtocolProcessor*, AbstractData* m) {
+         // Applied to the role's tasks and left for the screens.
+         TOVRA::Task::handleCommonProtocol(m);
+         return false;
      }},
     {20, 50,
      [](CQProtocolProcessor*, AbstractData* m) {

@@ -22,6 +22,7 @@
 #include "REWARD.h"
 #include "SKILL.h"
 #include "STARCARD.h"
+#include "TASK.h"
 #include "TEMPLEPRAY.h"
 #include "TRADE.h"
 #include "engine/base/Array.h"
@@ -34,6 +35,7 @@
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
 #include "gameunit/Skill.h"
+#include "gameunit/Task.h"
 #include "net/socket/NetFixture.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/WNetSocketConnection.h"
@@ -46,6 +48,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "qor/shell/ShellFixture.h"
 #include "qor/speAction/qorSpeNotify.h"
+#include "ui/base/uiCircleLoading.h"
 #include "scene/CQFuncMenuLayer.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RoleModel.h"
@@ -118,17 +121,30 @@ class CQProtocolProcessorTest : public shelltest::ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         director()->setRenderingEnabled(false);
+        resetLink();
         records::clearRoleModel();
         ASSERT_TRUE(m_tServer.start());
         net()->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
         ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
+        takeNotices();  // a box an earlier test left on the error display
     }
     void TearDown() override {
         net()->closeConnection();
         m_tServer.stop();
+        resetLink();
         takeSpeNotices();
         records::clearRoleModel();
         ShellFixture::TearDown();
+    }
+
+    // No re-login, reconnect or lost-link state is left for the next test.
+    static void resetLink() {
+        qorReConnect* reConnect = qorSharedData::sharedData()->getReConnect();
+        reConnect->setIsConnectAreadySuccess(false);
+        reConnect->setIsRoleReLogin(false);
+        reConnect->setReconnectTimes(0);
+        qorSharedData::sharedData()->setIsServerOnGoing(false);
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
     }
 
     // Pushes the message and steps frames until it was dispatched (a handler
@@ -366,6 +382,9 @@ TEST_F(CQProtocolProcessorTest, StaminaOffers) {
     EXPECT_EQ(dialogs[0]->getPosition(), engine::Point(480, 320));
     dialogs[0]->getBuyButton()->activate();
     EXPECT_TRUE(onRoot<xpCopyEntranceEliteBuy>().empty());
+    // The reply wait shows the spinner.
+    ASSERT_NE(errShow()->getCircleLoading(), nullptr);
+    EXPECT_GT(errShow()->getCircleLoading()->getRefTimes(), 0);
     std::optional<peer::GameTestMessage> sent;
     for (int i = 0; i < 200 && !sent; ++i) {
         net()->sendNetData();
@@ -374,7 +393,6 @@ TEST_F(CQProtocolProcessorTest, StaminaOffers) {
     ASSERT_TRUE(sent.has_value());
     ASSERT_NE(sent->as<TRADE_BuyFatigue>(), nullptr);
     EXPECT_EQ(sent->as<TRADE_BuyFatigue>()->getType(), 2);
-    ASSERT_NE(errShow()->getCircleLoading(), nullptr);  // the reply wait shows the spinner
 }
 
 TEST_F(CQProtocolProcessorTest, ErrorNoticesAreConsumedAndShowTheirCause) {
@@ -430,6 +448,13 @@ TEST_F(CQProtocolProcessorTest, AccountMessages) {
 
     ACCOUNT_RoleActorLoginOk login;
     EXPECT_FALSE(deliver(login));
+    EXPECT_TRUE(takeNotices().empty());
+
+    // Without a connection the refused re-login shows nothing.
+    net()->closeConnection();
+    refused.setMainType(10);
+    refused.setSubType(26);
+    EXPECT_FALSE(dispatch(refused));
     EXPECT_TRUE(takeNotices().empty());
 }
 
@@ -513,6 +538,12 @@ TEST_F(CQProtocolProcessorTest, PushedMessages) {
                          m.setTaskNum(4);
                      }),
                      [] { EXPECT_EQ(role()->m_nDailyTaskCount, 0); }, false});
+    cases.push_back({"19/2 a task", nullptr,
+                     message<TASK_SendTask>([](TASK_SendTask& m) {
+                         m.setTaskId(1001);
+                         m.setData(records::write(records::TaskRecord().rows()));
+                     }),
+                     [] { EXPECT_NE(role()->findTask(1001), nullptr); }, true});
     cases.push_back({"20/50 the recruit screen", nullptr,
                      message<OPERATION_OpenUI>([](OPERATION_OpenUI& m) { m.setUiID("mercenary"); }),
                      [this] {
@@ -730,6 +761,7 @@ TEST_F(CQProtocolProcessorTest, VipDetailAsksForTheVipContent) {
     EXPECT_EQ(role()->m_nMaxFatigue, 150);
     EXPECT_EQ(role()->m_strNextVipDesc, "more");
     ASSERT_NE(errShow()->getCircleLoading(), nullptr);
+    EXPECT_GT(errShow()->getCircleLoading()->getRefTimes(), 0);
     std::optional<peer::GameTestMessage> sent;
     for (int i = 0; i < 200 && !sent; ++i) {
         net()->sendNetData();

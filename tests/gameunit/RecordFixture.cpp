@@ -16,8 +16,15 @@ std::string RecordFixture::resourceBytes(const std::string& name) {
 
 void RecordFixture::startSharedManager() {
     SharedResources& all = shared();
-    if (all.ready) return;
-    ASSERT_TRUE(all.server.start());
+    // Other fixtures point the shared manager at servers of their own: start
+    // it again when it no longer asks this one.
+    const bool ours = mgr()->getDnsAddr().compare(0, all.server.dnsUrl().size(), all.server.dnsUrl()) == 0;
+    if (all.ready && ours && mgr()->getIsReady()) return;
+    all.ready = false;
+    if (!all.started) {
+        ASSERT_TRUE(all.server.start());
+        all.started = true;
+    }
     const char* list = "resconfig/resconfig_iphone";
     writeCache("dnsjson/default.json", all.server.dnsDocument("http://game.test/"));
     writeCache(list, "");

@@ -33,6 +33,7 @@ struct SharedResources {
     enginetest::TempFolder root;
     enginetest::TempFolder served;
     peer::ResourceTestServer server{served.path()};
+    bool started = false;
     bool ready = false;
 };
 

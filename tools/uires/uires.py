@@ -190,6 +190,25 @@ def shadow(w, h):
     return rows
 
 
+def badge(w, h):
+    """A red disc with a light rim: the count badge of menu icons."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    r = min(w, h) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if d > r:
+                row.append(CLEAR)
+            elif d > r - 2:
+                row.append((255, 230, 200, 255))
+            else:
+                row.append((220, 30, 30, 255))
+        rows.append(row)
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
@@ -216,6 +235,7 @@ TABLE = [
     ("res", "ui/n_gongyong/n_gongneng29.png", 24, 26, plate((200, 200, 200, 255))),
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
+    ("res", "ui/main/n_gongneng45.png", 26, 26, badge),
 ]
 
 

@@ -39,6 +39,10 @@ void clearRoleModel() {
     for (engine::Array* list : {role->m_pFriends, role->m_pMercenaries, role->m_pBuffs, role->m_pSkills}) {
         list->removeAllObjects();
     }
+    role->TaskArr->removeAllObjects();
+    role->setRandomTask(nullptr);
+    role->setCurMainTask(nullptr);
+    role->setLastMainTask(nullptr);
     role->setAllShineMakeIdToNull();
     int32_t* const values[] = {
         &role->m_nDailyTaskCount, &role->m_nNewMailCount, &role->m_nMainTaskProgress, &role->m_nPower,
