@@ -381,25 +381,40 @@ void xpCommon::removeItem(DynArray<signed char>& element) {
 }
 
 void xpCommon::getItemUpdate(DynArray<signed char>& element) {
-    if (!usable(element)) return;
     Role* role = Role::shareRole();
+    readItemUpdates(element, [role](const ItemCountChange& change) {
+        GameItem* item = change.store != 0 ? role->findItemInBankByIndex(change.index)
+                                           : role->findItemByIndex(change.index);
+        if (item != nullptr && item->getItemType() == change.kind && item->getItemId() == change.itemId) {
+            item->setCount(change.count);
+        }
+    });
+}
+
+void xpCommon::readIndexedItems(DynArray<signed char>& element,
+                                const std::function<void(GameItem*, int)>& use) {
+    if (!usable(element)) return;
+    ::readIndexedItems(element, use);
+}
+
+void xpCommon::readItemUpdates(DynArray<signed char>& element,
+                               const std::function<void(const ItemCountChange&)>& use) {
+    if (!usable(element)) return;
     ElementReader reader(element);
     const int count = reader.count();
     for (int i = 0; i < count; ++i) {
         DataInputStream* in = reader.in();
-        const signed char bank = in->readByte();
-        const int32_t itemId = in->readInt();
-        const signed char kind = in->readByte();
-        const int16_t index = in->readShort();
-        const int16_t newCount = in->readShort();
+        ItemCountChange change;
+        change.store = in->readByte();
+        change.itemId = in->readInt();
+        change.kind = in->readByte();
+        change.index = in->readShort();
+        change.count = in->readShort();
         if (reader.cut()) {
             reader.dropFrom(i, count);
             return;
         }
-        GameItem* item = bank != 0 ? role->findItemInBankByIndex(index) : role->findItemByIndex(index);
-        if (item != nullptr && item->getItemType() == kind && item->getItemId() == itemId) {
-            item->setCount(newCount);
-        }
+        use(change);
     }
 }
 

@@ -4,6 +4,8 @@
 // shown; and four small builders the screens share.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "lib/brewlib/DynArray.h"
@@ -26,7 +28,8 @@ class Object;
 }  // namespace engine
 namespace TOVRA {
 class AnimatePlayer;
-}
+class GameItem;
+}  // namespace TOVRA
 
 class xpCommon {
   public:
@@ -56,6 +59,23 @@ class xpCommon {
     static void getMerenaryEquipmentChg(DynArray<signed char>& element);
     // The element's texts joined by "\n"; empty without any.
     static std::string getItemString(DynArray<signed char>& element);
+
+    // ---- element readers for screens that apply some kinds themselves ----
+    // One entry of a count-change element.
+    struct ItemCountChange {
+        signed char store;  // 0 the bag, else the bank
+        int32_t itemId;
+        signed char kind;
+        int16_t index;
+        int16_t count;
+    };
+    // The (item record, int32 index) entries of a new-item element, each
+    // whole one handed to use; the same bounds as the appliers above.
+    static void readIndexedItems(DynArray<signed char>& element,
+                                 const std::function<void(TOVRA::GameItem*, int)>& use);
+    // The entries of a count-change element, each whole one handed to use.
+    static void readItemUpdates(DynArray<signed char>& element,
+                                const std::function<void(const ItemCountChange&)>& use);
 
     // ---- other pushed messages ----
     static void gREWARD_RewardResult(REWARD_RewardResult* msg);

@@ -1,10 +1,11 @@
 // Feeds arbitrary elements of the item message to each element operation of
-// xpCommon (and to the processor's kind table) on a fresh role that holds a
-// little of everything. The first byte picks the operation, the rest is the
+// xpCommon (and to the processor's kind table, and to the buy-item dialog's
+// own item and count readers) on a fresh role that holds a little of
+// everything. The first byte picks the operation, the rest is the
 // element, kind byte included. Nothing may crash, and what the rules keep
 // must hold: currencies added to never go negative, the lists hold only
 // whole records of their kind, and no more entries arrive than the element
-// could carry.
+// could carry, nor more dialog callbacks.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +18,10 @@
 #include "gameunit/Equipment.h"
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
+#include "OPERATION.h"
 #include "gameunit/xpCommon.h"
 #include "support/records/RoleModel.h"
+#include "ui/base/xpBuyItemBox.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
 namespace {
@@ -29,6 +32,36 @@ using TOVRA::Role;
 
 void check(bool condition) {
     if (!condition) std::abort();
+}
+
+// The buy-item dialog's caller: counts the items handed to it.
+class Caller : public engine::Object {
+  public:
+    void onItem(GameItem* entry) {
+        check(entry != nullptr);
+        ++calls;
+    }
+    unsigned int calls = 0;
+};
+
+// The dialog's readers (12 and 13) and its handling of a one-element message (14).
+void feedBuyItemBox(int operation, DynArray<signed char>& element) {
+    Caller* caller = new Caller();
+    xpBuyItemBox* box = xpBuyItemBox::createBuyItemBox(1, caller, buyitem_selector(&Caller::onItem));
+    check(box != nullptr);
+    if (operation == 12) {
+        box->getItem(element);
+    } else if (operation == 13) {
+        box->getItemUpdate(element);
+    } else {
+        OPERATION_GetItem message;
+        DynArray<DynArray<signed char> > elements(1);
+        elements[0] = element;
+        message.setItems(elements);
+        box->getItemResult(&message);
+    }
+    check(caller->calls <= static_cast<unsigned int>(element.length()));
+    caller->release();
 }
 
 GameItem* item(int makeId, int itemId) {
@@ -77,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stock(role, element);
     // An entry takes at least one byte after the kind and count bytes.
     const unsigned int most = static_cast<unsigned int>(size);
-    switch (data[0] % 12) {
+    switch (data[0] % 15) {
         case 0: xpCommon::getProperty(element); break;
         case 1: xpCommon::getItem(element); break;
         case 2: xpCommon::removeItem(element); break;
@@ -89,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 8: xpCommon::getMercenaryproperty(element); break;
         case 9: xpCommon::getMerenaryEquipmentChg(element); break;
         case 10: (void)xpCommon::getItemString(element); break;
-        default: (void)CQProtocolProcessor::applyItemElement(element); break;
+        case 11: (void)CQProtocolProcessor::applyItemElement(element); break;
+        default: feedBuyItemBox(data[0] % 15, element); break;
     }
     check(role->m_nGold >= 0 && role->m_nDiamond >= 0 && role->m_nFatigue >= 0);
     check(role->m_pBagItems->count() <= 2 + most && role->m_pBankItems->count() <= 1 + most);

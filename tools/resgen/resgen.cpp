@@ -120,6 +120,11 @@ const PictureRow kPictures[] = {
     {"ui/tishixinxi/n_tishixinxi6.png", 504, 40, Look::Solid, {110, 80, 45, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi2.png", 508, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi3.png", 520, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
+    // The buy-item dialog: separator, quantity frame, icon frame and recharge button.
+    {"ui/tishixinxi/n_tishixinxi4.png", 440, 4, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
+    {"ui/tishixinxi/n_tishixinxi5.png", 110, 34, Look::Panel, {25, 20, 15, 255}, {170, 140, 90, 255}},
+    {"ui/beibao/n_beibao02_01.png", 84, 84, Look::Panel, {45, 35, 28, 255}, {200, 165, 100, 255}},
+    {"ui/n_gongyong/n_jiemian03.png", 120, 50, Look::Button, {60, 130, 170, 255}, {35, 85, 115, 255}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -130,6 +135,8 @@ const PictureRow kTestPictures[] = {
     {"ui/klib/list_item_pressed_100x40.png", 100, 40, Look::Panel, {220, 170, 40, 255}, {250, 240, 200, 255}},
     {"ui/klib/list_item_60x60.png", 60, 60, Look::Panel, {60, 150, 80, 255}, {210, 235, 210, 255}},
     {"ccb/klib_dot_20x20.png", 20, 20, Look::Solid, {0, 255, 0, 255}, {0, 0, 0, 0}},
+    // The buy-item dialog's background at the size its layout assumes.
+    {"ui/tishixinxi/n_tishixinxi1.png", 514, 404, Look::Panel, {50, 40, 30, 245}, {150, 115, 60, 255}},
 };
 
 class Canvas {
@@ -326,9 +333,9 @@ struct FontRow {
     const char* characters;  // UTF-8
 };
 
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料";
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
 // The captions with the tutorial's new-function button.
-const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料我知道了";
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 
