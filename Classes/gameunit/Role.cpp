@@ -1,5 +1,6 @@
 #include "gameunit/Role.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "ByteArrayInputStream.h"
@@ -856,8 +857,12 @@ void Role::updateDisplayProperty(int attributeId, int newValue) {
         default:
             return;
     }
+    // The difference is taken in 64 bits and kept within int32.
+    int64_t change = static_cast<int64_t>(newValue) - *field;
+    if (change > INT32_MAX) change = INT32_MAX;
+    if (change < INT32_MIN) change = INT32_MIN;
     xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement()->addPropertyChangeData(
-        attributeId, newValue - *field);
+        attributeId, static_cast<int>(change));
 }
 
 void Role::showNameChange() {

@@ -274,6 +274,33 @@ class Role : public BaseUnit {
     // the rest reads as past its end, so later lists end empty.
     void loadPlayerData(const DynArray<signed char>& block);
 
+    // ---- main task tracking and automatic travel ----
+    // Entering the running scene schedules the per-frame update; leaving it
+    // unschedules it.
+    void onEnter() override;
+    void onExit() override;
+    // Keeps a main task current (asking the server once for the tasks that
+    // may be accepted when none is held), starts a requested search and keeps
+    // the heads-up path-finding button up to date; nothing during a battle.
+    void update(float dt) override;
+    // Works out where the task leads and hands the world scene a travel order
+    // (asking the server to move the role first when the target lies on
+    // another map), or the task to finish or accept through the shared state.
+    static void autoSearch(Task* task, bool byCondition);
+    // (map id, x, y, the id) of an NPC or door id; x and y are -1 unless the
+    // role stands on that map and the open map scene holds the unit.
+    static DynArray<int> getTransPos(int mapNpcId);
+    // The next per-frame update searches for the main task.
+    static void autoSearchByMainTask();
+    // The place text of the held main task's first unmet goal, or "".
+    std::string getAutoSearchDestination();
+    int getAutoSearchDrawID() const { return 0; }
+    void CommandCloseAutoRoute() { m_bCommandCloseAutoRoute = true; }
+    bool isCommandCloseAutoRoute() const { return m_bCommandCloseAutoRoute; }
+    bool isAutoRoute() const { return m_bAutoRoute; }
+    // Stores nothing.
+    bool setAutoRoute(bool, int, int, int) { return true; }
+
     // ---- the role's own messages ----
     // 75/7 stores the main star level and its lit-star count (consumed); 19/17,
     // while the role's task list was requested and its block is not empty,

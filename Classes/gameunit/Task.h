@@ -13,6 +13,7 @@
 #include "lib/brewlib/Vector.h"
 #include "ui/klib/KSpineJson.h"
 
+class AbstractData;
 class DataInputStream;
 class TaskPlot;
 
@@ -90,6 +91,10 @@ class Task : public engine::Object {
     // and the goal map list becomes the accepted main task's map (-1 without
     // one), then the maps (0 or more) of the other tasks and the random task.
     static void updateGlobalData();
+    // Applies a task message that no screen took to the role's tasks: 19/12
+    // (progress of a task or of one of its goals) and 19/2 (a task added,
+    // replaced or removed). True for those two, false for anything else.
+    static bool handleCommonProtocol(AbstractData* msg);
 
     // Task tips: nothing adds any.
     void addTaskTip(int id, const std::string& text) { (void)id, (void)text; }

@@ -5,3 +5,9 @@ qorAutoTransData* qorAutoTransData::create() {
     data->autorelease();
     return data;
 }
+
+bool qorAutoTransData::isTimeOut() {
+    // The count stops at the limit, so a scene that keeps asking never wraps it.
+    if (m_sCheckCount < m_sTimeMax) ++m_sCheckCount;
+    return m_sCheckCount >= m_sTimeMax;
+}

@@ -1,5 +1,9 @@
 #include "scene/SceneLoader.h"
 
+#include "engine/base/Array.h"
+#include "gameunit/Npc.h"
+#include "gameunit/StageDoor.h"
+
 namespace TOVRA {
 
 SceneLoader* SceneLoader::create() {
@@ -12,10 +16,38 @@ SceneLoader* SceneLoader::create() {
     return scene;
 }
 
+SceneLoader::SceneLoader() : m_pNpcArr(new engine::Array()), m_pDoorArr(new engine::Array()) {}
+
+SceneLoader::~SceneLoader() {
+    m_pNpcArr->release();
+    m_pDoorArr->release();
+}
+
+Npc* SceneLoader::getNpc(int id) const {
+    for (engine::Object* entry : *m_pNpcArr) {
+        Npc* npc = static_cast<Npc*>(entry);
+        if (npc->getID() == id) return npc;
+    }
+    return nullptr;
+}
+
+StageDoor* SceneLoader::getDoor(int id) const {
+    for (engine::Object* entry : *m_pDoorArr) {
+        StageDoor* door = static_cast<StageDoor*>(entry);
+        if (door->m_nId == id && door->isVisible()) return door;
+    }
+    return nullptr;
+}
+
 bool SceneLoader::getMapPosition(const engine::Point& layerPoint, engine::Point& mapPoint) {
     (void)layerPoint;
     (void)mapPoint;
     return false;
+}
+
+engine::Point SceneLoader::getMapPositionByTile(const engine::Point& layerPoint) {
+    // No scene counts as open before it has its map layer: the point stays.
+    return layerPoint;
 }
 
 }  // namespace TOVRA

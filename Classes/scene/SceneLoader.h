@@ -1,5 +1,6 @@
-// The map scene; so far only its copy type, its map name and the open scene's
-// map-space conversion.
+// The map scene; so far only its copy type, its map name, the NPCs and doors
+// it holds with their lookups by id, and the open scene's map-space
+// conversions.
 #pragma once
 
 #include <string>
@@ -7,12 +8,20 @@
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Array;
+}
+
 namespace TOVRA {
+
+class Npc;
+class StageDoor;
 
 class SceneLoader : public engine::Layer {
   public:
     // A new scene, autoreleased.
     static SceneLoader* create();
+    ~SceneLoader() override;
 
     // 0 an ordinary map, 2 a common copy.
     int getCopyType() const { return m_nCopyType; }
@@ -20,15 +29,28 @@ class SceneLoader : public engine::Layer {
     const std::string& getMapName() const { return m_strMapName; }
     void setMapName(const std::string& name) { m_strMapName = name; }
 
+    // The map's NPCs and doors (engine arrays, never null).
+    engine::Array* getNpcArr() const { return m_pNpcArr; }
+    engine::Array* getDoorArr() const { return m_pDoorArr; }
+    // The first NPC with that id, or null.
+    virtual Npc* getNpc(int id) const;
+    // The first visible door with that id, or null.
+    StageDoor* getDoor(int id) const;
+
     // Converts a layer-space point of the open scene's map into map space and
     // answers true; false, leaving the point alone, while no scene is open.
     static bool getMapPosition(const engine::Point& layerPoint, engine::Point& mapPoint);
+    // The map tile of a layer-space point of the open scene's map; the point
+    // unchanged while no scene is open.
+    static engine::Point getMapPositionByTile(const engine::Point& layerPoint);
 
   private:
-    SceneLoader() = default;
+    SceneLoader();
 
     int m_nCopyType = 0;
     std::string m_strMapName;
+    engine::Array* m_pNpcArr;   // of Npc, retained
+    engine::Array* m_pDoorArr;  // of StageDoor, retained
 };
 
 }  // namespace TOVRA

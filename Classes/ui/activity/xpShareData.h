@@ -1,13 +1,33 @@
 // The shared object of reward and guide flags, created before the first screen.
 #pragma once
 
+#include <string>
+#include <utility>
+
+class REWARD_CanDoTimesTarget;
+
 class xpShareData {
   public:
     static xpShareData* shareXpShareData();
+
+    // The text of the last level-up tip (role attribute 69).
+    virtual std::string getLevelUpStrTips() const { return m_strLevelUpStrTips; }
+    virtual void setLevelUpStrTips(std::string text) { m_strLevelUpStrTips = std::move(text); }
+
+    // Takes the times a target may still be done; only the last pair is kept
+    // so far (the activity data that uses it is not built yet).
+    void gREWARD_CanDoTimesTarget(REWARD_CanDoTimesTarget* msg);
+    int getCanDoTimes() const { return m_nCanDoTimes; }
+    int getCanDoType() const { return m_nCanDoType; }
 
     xpShareData(const xpShareData&) = delete;
     xpShareData& operator=(const xpShareData&) = delete;
 
   private:
     xpShareData() = default;
+    virtual ~xpShareData() = default;
+
+    std::string m_strLevelUpStrTips;
+    int m_nCanDoTimes = 0;
+    int m_nCanDoType = -1;
 };

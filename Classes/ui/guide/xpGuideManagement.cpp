@@ -24,3 +24,22 @@ xpGuideLayer* xpGuideManagement::getGuideLayer() {
     }
     return m_pGuideLayer;
 }
+
+void xpGuideManagement::checkGuideCondition(int taskId, int level, int taskState) {
+    m_vNotedCalls.push_back("checkGuideCondition(" + std::to_string(taskId) + "," + std::to_string(level) + "," +
+                            std::to_string(taskState) + ")");
+}
+
+void xpGuideManagement::setLevelUp(bool levelUp) {
+    m_bLevelUp = levelUp;
+    m_vNotedCalls.push_back(std::string("setLevelUp(") + (levelUp ? "1" : "0") + ")");
+}
+
+void xpGuideManagement::setMenuItem(int progress) {
+    m_nMenuItemProgress = progress;
+    m_vNotedCalls.push_back("setMenuItem(" + std::to_string(progress) + ")");
+}
+
+void xpGuideManagement::updatePathGuideArrow() {
+    m_vNotedCalls.push_back("updatePathGuideArrow");
+}

@@ -3,6 +3,9 @@
 // the notices and the skill icons use is here so far.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class xpGuideLayer;
 
 class xpGuideManagement {
@@ -32,6 +35,21 @@ class xpGuideManagement {
     // A gather at the NPC has ended; no tutorial reacts to it yet.
     void checkNpcGuide(int npcId) { (void)npcId; }
 
+    // The role's appliers report a new level (-1, level, 0); no guide steps
+    // are read yet, so the call is only noted.
+    void checkGuideCondition(int taskId, int level, int taskState);
+    // The guide's level-up flag.
+    void setLevelUp(bool levelUp);
+    bool getLevelUp() const { return m_bLevelUp; }
+    // The main-task progress the menu unlocks follow.
+    void setMenuItem(int progress);
+    int getMenuItemProgress() const { return m_nMenuItemProgress; }
+    // Redraws the path arrow; there is no arrow yet, so the call is only noted.
+    void updatePathGuideArrow();
+    // The calls above in the order they came, e.g. "checkGuideCondition(-1,11,0)".
+    const std::vector<std::string>& getNotedCalls() const { return m_vNotedCalls; }
+    void clearNotedCalls() { m_vNotedCalls.clear(); }
+
     // Hides or shows the tutorial overlay.
     void setGuideLayerEnable(bool enable) { m_bGuideLayerEnable = enable; }
     bool isGuideLayerEnable() const { return m_bGuideLayerEnable; }
@@ -49,5 +67,8 @@ class xpGuideManagement {
     bool m_bGuideLayerEnable = true;
     int m_nQueuedGuides = 0;
     int m_nDragFlag = -1;
+    bool m_bLevelUp = false;
+    int m_nMenuItemProgress = 0;
+    std::vector<std::string> m_vNotedCalls;
     xpGuideLayer* m_pGuideLayer = nullptr;  // retained
 };

@@ -26,3 +26,16 @@ void xpRolePropertyChangeEffectManagement::clearChanges() {
     m_vQueued.clear();
     m_nShowCount = 0;
 }
+
+void xpRolePropertyChangeEffectManagement::sortLevelPropertyChange(bool levelUp) {
+    m_bIsLevelUp = levelUp;
+    std::vector<std::pair<int, int> >& target = levelUp ? m_vLevelList : m_vShowList;
+    target.insert(target.end(), m_vQueued.begin(), m_vQueued.end());
+}
+
+void xpRolePropertyChangeEffectManagement::clearSortedChanges() {
+    m_vLevelList.clear();
+    m_vShowList.clear();
+    m_bIsLevelUp = false;
+    m_bNeedShowLevelUp = false;
+}

@@ -25,6 +25,20 @@ class xpRolePropertyChangeEffectManagement {
     int getShowCount() const { return m_nShowCount; }
     // Forgets the queue and the count of shows.
     void clearChanges();
+    // Empties the queue of changes not shown yet (before an attribute element).
+    void clearChangeList() { m_vQueued.clear(); }
+    // The level-up display is due.
+    void showRoleLevelUpBegin() { m_bNeedShowLevelUp = true; }
+    bool getNeedShowLevelUp() const { return m_bNeedShowLevelUp; }
+    void setNeedShowLevelUp(bool need) { m_bNeedShowLevelUp = need; }
+    // Hands the queued changes, in order, to the level-up list (levelUp) or to
+    // the list of plain changes; the queue itself stays.
+    void sortLevelPropertyChange(bool levelUp);
+    bool getIsLevelUp() const { return m_bIsLevelUp; }
+    const std::vector<std::pair<int, int> >& getLevelList() const { return m_vLevelList; }
+    const std::vector<std::pair<int, int> >& getShowList() const { return m_vShowList; }
+    // Forgets both lists and the level-up state.
+    void clearSortedChanges();
 
     xpRolePropertyChangeEffectManagement(const xpRolePropertyChangeEffectManagement&) = delete;
     xpRolePropertyChangeEffectManagement& operator=(const xpRolePropertyChangeEffectManagement&) = delete;
@@ -35,4 +49,8 @@ class xpRolePropertyChangeEffectManagement {
     engine::Node* m_pEffectNode = nullptr;  // retained
     std::vector<std::pair<int, int> > m_vQueued;
     int m_nShowCount = 0;
+    bool m_bNeedShowLevelUp = false;
+    bool m_bIsLevelUp = false;
+    std::vector<std::pair<int, int> > m_vLevelList;
+    std::vector<std::pair<int, int> > m_vShowList;
 };

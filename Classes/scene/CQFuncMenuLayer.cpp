@@ -1,0 +1,3 @@
+#include "scene/CQFuncMenuLayer.h"
+
+bool CQFuncMenuLayer::s_bResetMenuItem = false;
