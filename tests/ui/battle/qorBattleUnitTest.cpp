@@ -12,6 +12,8 @@
 #include "engine/platform/TempFolder.h"
 #include "ui/battle/BattleBuffer.h"
 #include "ui/battle/BattleFixture.h"
+#include "qor/speAction/qorSortNode.h"
+#include "qor/speAction/qorSortNodeMgr.h"
 #include "ui/base/qorUiProgessBar.h"
 #include "ui/battle/qorBattleUnit.h"
 
@@ -35,11 +37,20 @@ class qorBattleUnitTest : public battletest::BattleFixture {
             unit->release();
         }
         m_vKept.clear();
+        qorSortNodeMgr::sharedSortNodeMgr()->destroy();
         BattleFixture::TearDown();
     }
     // An icon of the unit whose picture has arrived (a fixture picture).
     static void arrive(BattleBuffer* icon, const std::string& picture) {
         icon->downloadFinish((std::string(TEST_FIXTURES_DIR) + "/" + picture).c_str(), "", 0);
+    }
+    // Where the depth sorting will put the icon next.
+    static engine::Point sortedAt(engine::Node* icon) {
+        for (engine::Object* object : *qorSortNodeMgr::sharedSortNodeMgr()->getSortNodeArr()) {
+            auto* record = static_cast<qorSortNode*>(object);
+            if (record->getMyselfNode() == icon && !record->getIsUnuse()) return record->getMySelPt();
+        }
+        return engine::Point(-999, -999);
     }
     std::vector<qorMonster*> m_vKept;
 };
@@ -95,6 +106,9 @@ TEST_F(qorBattleUnitTest, ReorderSkipsHiddenIconsAndClampsX) {
     arrive(icon(bare, 0), "ui/bar_end_12x30.png");
     // Without a figure the stack starts at x 0; the icon without a picture
     // is visible but has no size.
+    EXPECT_EQ(sortedAt(icon(bare, 0)), engine::Point(0, 0));
+    EXPECT_EQ(sortedAt(icon(bare, 1)), engine::Point(0, 30));
+    EXPECT_EQ(sortedAt(icon(bare, 2)), engine::Point(0, 30));
     EXPECT_EQ(bare->findBuffer(3), icon(bare, 2));
     EXPECT_EQ(bare->findBuffer(9), nullptr);
 
@@ -118,6 +132,8 @@ TEST_F(qorBattleUnitTest, ReorderSkipsHiddenIconsAndClampsX) {
         EXPECT_FLOAT_EQ(std::fabs(expectedX), 64) << "the figure's edge " << outline.getMinX() << " "
                                                   << outline.getMaxX();
         EXPECT_EQ(icon(unit, 0)->getAnchorPoint(), dir == 0 ? engine::Point(1, 0) : engine::Point(0, 0));
+        EXPECT_EQ(sortedAt(icon(unit, 0)), engine::Point(expectedX, 0));
+        EXPECT_EQ(sortedAt(icon(unit, 2)), engine::Point(expectedX, 40));  // the hidden one takes no room
         unit->removeBuffer(2);  // the hidden one goes; the others restack
         EXPECT_EQ(unit->getBufferArr()->count(), 2u);
         unit->removeBuffer(99);  // nothing to remove: only restacks
