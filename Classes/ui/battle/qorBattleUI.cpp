@@ -153,37 +153,16 @@ engine::Array* qorBattleUI::newList(engine::Array*& list, int count) {
 }
 
 void qorBattleUI::initBattleEnemy(int count, qorBATTLE_InitData* r) {
+    const PlayerLists lists{r->getEnemyId(),          r->getEnemyName(),          r->getEnemyHp(),
+                            r->getEnemyHpMax(),       r->getEnemyMp(),            r->getEnemyMpMax(),
+                            r->getEnemyLevel(),       r->getEnemyIcon(),          r->getEnemySex(),
+                            r->getEnemyAlignment(),   r->getEnemyJob(),           r->getEnemyHelmet(),
+                            r->getEnemyClothes(),     r->getEnemyWeapon(),        r->getEnemyShield(),
+                            r->getEnemyHorses(),      r->getEnemyHelmetPalette(), r->getEnemyClothPalette(),
+                            r->getEnemyWeaponPalette(), r->getEnemyShieldPalette(), r->getEnemyHorsesPalette(),
+                            r->getEnemyGrades(),      r->getEnemyBattlePos()};
     engine::Array* list = newList(m_pEnemyArr, count);
-    for (int i = 0; i < count; ++i) {
-        qorNetPlayer* unit = qorNetPlayer::create();
-        fillCommon(unit, r->getEnemyId()[i], r->getEnemyName()[i], r->getEnemyHp()[i], r->getEnemyHpMax()[i],
-                   r->getEnemyMp()[i], r->getEnemyMpMax()[i], r->getEnemyLevel()[i], r->getEnemyIcon()[i],
-                   r->getEnemyGrades()[i], r->getEnemyBattlePos()[i]);
-        unit->setAttribute(qorBattleUnit::kAttrAlignment, r->getEnemyAlignment()[i]);
-        unit->setAttribute(qorBattleUnit::kAttrJob, r->getEnemyJob()[i]);
-        unit->setAttribute(qorBattleUnit::kAttrSex, r->getEnemySex()[i]);
-        unit->setIsRole(true);
-        unit->setHelmetType(r->getEnemyHelmet()[i]);
-        unit->setClothesType(r->getEnemyClothes()[i]);
-        unit->setWeaponType(r->getEnemyWeapon()[i]);
-        unit->setShieldType(r->getEnemyShield()[i]);
-        unit->setRideType(r->getEnemyHorses()[i]);
-        unit->setHelmetPalette(r->getEnemyHelmetPalette()[i]);
-        unit->setClothesPalette(r->getEnemyClothPalette()[i]);
-        unit->setWeaponPalette(r->getEnemyWeaponPalette()[i]);
-        unit->setShieldPalette(r->getEnemyShieldPalette()[i]);
-        unit->setRidePalette(r->getEnemyHorsesPalette()[i]);
-        unit->setAniScaleClass(getNpcScaleClassByGrade(r->getEnemyGrades()[i]));
-        showLevelPlate(unit, r->getEnemyLevel()[i]);
-        unit->setEffectType();
-        unit->setNetPlayerJob(r->getEnemyJob()[i]);
-        if (Role::isRoleJob(r->getEnemyJob()[i])) {
-            unit->createAnimatePlayerByRole();
-        } else {
-            unit->createAnimatePlayerByDownLoad();
-        }
-        list->addObject(unit);
-    }
+    for (int i = 0; i < count; ++i) list->addObject(buildPlayer(lists, i, true));
 }
 
 void qorBattleUI::initBattleEnemyMonster(int count, qorBATTLE_InitData* r) {
@@ -212,38 +191,48 @@ void qorBattleUI::initBattleEnemyMonster(int count, qorBATTLE_InitData* r) {
 }
 
 void qorBattleUI::initBattleFriend(int count, qorBATTLE_InitData* r) {
+    const PlayerLists lists{r->getPlayerId(),          r->getPlayerName(),          r->getPlayerHp(),
+                            r->getPlayerHpMax(),       r->getPlayerMp(),            r->getPlayerMpMax(),
+                            r->getPlayerLevel(),       r->getPlayerIcon(),          r->getPlayerSex(),
+                            r->getPlayerAlignment(),   r->getPlayerJob(),           r->getPlayerHelmet(),
+                            r->getPlayerClothes(),     r->getPlayerWeapon(),        r->getPlayerShield(),
+                            r->getPlayerHorses(),      r->getPlayerHelmetPalette(), r->getPlayerClothPalette(),
+                            r->getPlayerWeaponPalette(), r->getPlayerShieldPalette(), r->getPlayerHorsesPalette(),
+                            r->getPlayerGrades(),      r->getPlayerBattlePos()};
     engine::Array* list = newList(m_pFriendArr, count);
-    for (int i = 0; i < count; ++i) {
-        qorNetPlayer* unit = qorNetPlayer::create();
-        fillCommon(unit, r->getPlayerId()[i], r->getPlayerName()[i], r->getPlayerHp()[i], r->getPlayerHpMax()[i],
-                   r->getPlayerMp()[i], r->getPlayerMpMax()[i], r->getPlayerLevel()[i], r->getPlayerIcon()[i],
-                   r->getPlayerGrades()[i], r->getPlayerBattlePos()[i]);
-        const int job = r->getPlayerJob()[i];
-        unit->setAttribute(qorBattleUnit::kAttrAlignment, r->getPlayerAlignment()[i]);
-        unit->setAttribute(qorBattleUnit::kAttrJob, job);
-        unit->setAttribute(qorBattleUnit::kAttrSex, r->getPlayerSex()[i]);
-        unit->setIsRole(true);
-        unit->setHelmetType(r->getPlayerHelmet()[i]);
-        unit->setClothesType(r->getPlayerClothes()[i]);
-        unit->setWeaponType(r->getPlayerWeapon()[i]);
-        unit->setShieldType(r->getPlayerShield()[i]);
-        unit->setRideType(r->getPlayerHorses()[i]);
-        unit->setHelmetPalette(r->getPlayerHelmetPalette()[i]);
-        unit->setClothesPalette(r->getPlayerClothPalette()[i]);
-        unit->setWeaponPalette(r->getPlayerWeaponPalette()[i]);
-        unit->setShieldPalette(r->getPlayerShieldPalette()[i]);
-        unit->setRidePalette(r->getPlayerHorsesPalette()[i]);
-        if (!Role::isRoleJob(job)) unit->setAniScaleClass(getNpcScaleClassByGrade(r->getPlayerGrades()[i]));
-        showLevelPlate(unit, r->getPlayerLevel()[i]);
-        unit->setEffectType();
-        unit->setNetPlayerJob(static_cast<signed char>(job));
-        if (Role::isRoleJob(job)) {
-            unit->createAnimatePlayerByRole();
-        } else {
-            unit->createAnimatePlayerByDownLoad();
-        }
-        list->addObject(unit);
+    for (int i = 0; i < count; ++i) list->addObject(buildPlayer(lists, i, false));
+}
+
+qorNetPlayer* qorBattleUI::buildPlayer(const PlayerLists& l, int i, bool enemy) {
+    qorNetPlayer* unit = qorNetPlayer::create();
+    fillCommon(unit, l.id[i], l.name[i], l.hp[i], l.hpMax[i], l.mp[i], l.mpMax[i], l.level[i], l.icon[i],
+               l.grade[i], l.pos[i]);
+    const int job = l.job[i];
+    unit->setAttribute(qorBattleUnit::kAttrAlignment, l.alignment[i]);
+    unit->setAttribute(qorBattleUnit::kAttrJob, job);
+    unit->setAttribute(qorBattleUnit::kAttrSex, l.sex[i]);
+    unit->setIsRole(true);
+    unit->setHelmetType(l.helmet[i]);
+    unit->setClothesType(l.clothes[i]);
+    unit->setWeaponType(l.weapon[i]);
+    unit->setShieldType(l.shield[i]);
+    unit->setRideType(l.horses[i]);
+    unit->setHelmetPalette(l.helmetPalette[i]);
+    unit->setClothesPalette(l.clothPalette[i]);
+    unit->setWeaponPalette(l.weaponPalette[i]);
+    unit->setShieldPalette(l.shieldPalette[i]);
+    unit->setRidePalette(l.horsesPalette[i]);
+    // Own player characters of a role job keep the role's own scale.
+    if (enemy || !Role::isRoleJob(job)) unit->setAniScaleClass(getNpcScaleClassByGrade(l.grade[i]));
+    showLevelPlate(unit, l.level[i]);
+    unit->setEffectType();
+    unit->setNetPlayerJob(static_cast<signed char>(job));
+    if (Role::isRoleJob(job)) {
+        unit->createAnimatePlayerByRole();
+    } else {
+        unit->createAnimatePlayerByDownLoad();
     }
+    return unit;
 }
 
 void qorBattleUI::initBattleFriendMonster(int count, qorBATTLE_InitData* r) {

@@ -4,6 +4,7 @@
 // through these readers.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "lib/brewlib/DynArray.h"
@@ -21,6 +22,7 @@ namespace TOVRA {
 class Npc;
 class qorBattleCartoon;
 class qorBattleUnit;
+class qorNetPlayer;
 
 class qorBattleUI : public qorUiTouchLayer {
   public:
@@ -92,6 +94,19 @@ class qorBattleUI : public qorUiTouchLayer {
     qorBattleUI& operator=(const qorBattleUI&) = delete;
 
   private:
+    // The lists of one side's players in the start record.
+    struct PlayerLists {
+        const DynArray<int>& id;
+        const DynArray<std::string>& name;
+        const DynArray<int>&hp, &hpMax, &mp, &mpMax;
+        const DynArray<signed char>& level;
+        const DynArray<int>& icon;
+        const DynArray<signed char>&sex, &alignment, &job;
+        const DynArray<short>&helmet, &clothes, &weapon, &shield, &horses;
+        const DynArray<signed char>&helmetPalette, &clothPalette, &weaponPalette, &shieldPalette, &horsesPalette;
+        const DynArray<signed char>&grade, &pos;
+    };
+    qorNetPlayer* buildPlayer(const PlayerLists& lists, int i, bool enemy);
     void buildFromRecord(qorBATTLE_InitData* record);
     static void orderSide(engine::Array* players, engine::Array* pets, std::vector<int>& out);
     static engine::Array* newList(engine::Array*& list, int count);

@@ -228,7 +228,9 @@ TEST_F(qorBattleUITest, SideOrdersAndLookups) {
                               : c.side == 2 ? screen->findBattleEnemy(c.id)
                                             : screen->getUnit(c.id, c.side);
         EXPECT_EQ(unit != nullptr, c.found);
-        if (unit != nullptr) EXPECT_EQ(unit->getID(), c.id);
+        if (unit != nullptr) {
+            EXPECT_EQ(unit->getID(), c.id);
+        }
     }
     screen->SetPetStatus(21, 0x801);
     screen->SetPetStatus(777, 1);  // no such unit: nothing
