@@ -112,7 +112,6 @@ class qorBattleUI : public qorUiTouchLayer {
     static engine::Array* newList(engine::Array*& list, int count);
 
     Npc* m_pBattleMaster = nullptr;  // retained
-    int m_nBattleId = 0;
     short m_nRound = 0;
     int m_nMapId = -1;
     int m_nState = 0;

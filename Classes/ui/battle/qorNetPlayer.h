@@ -21,8 +21,10 @@ class qorNetPlayer : public qorBattleUnit {
     // A full other-player record (after the player id). Applied only when it
     // was read whole; otherwise nothing changes and the answer is false.
     bool load(DataInputStream* stream);
+    using qorBattleUnit::load;
     // A position update record, under the same rule.
     bool update(DataInputStream* stream);
+    using qorBattleUnit::update;
     // The figure is the role animation of the record's job.
     void sceneNetPlayerShow();
 

@@ -19,6 +19,10 @@
 #include "ui/battle/qorBattleNum.h"
 #include "ui/battle/qorBattlePositionDes.h"
 #include "ui/battle/qorBattleUnit.h"
+#include "ui/battle/qorNetPlayer.h"
+#include "qor/sptMap/qorCryptFileData.h"
+#include "engine/texture/Textures.h"
+#include "qor/sptMap/AnimatePlayer.h"
 #include "ui/battle/xpBattleSkillBar.h"
 
 namespace {
@@ -185,6 +189,46 @@ TEST_F(qorBattlePanelsTest, PictureOfPanelAndPortraitBar) {
     const engine::Color4 right = pixel(static_cast<int>(mp.x - 50 + 0.7f * 100), static_cast<int>(mp.y));
     EXPECT_GT(left.b, 150);
     EXPECT_LT(right.b, 100);
+}
+
+TEST_F(qorBattlePanelsTest, PictureOfNumbersAndFigures) {
+    qorCryptFileData::installTextureLoader();
+    engine::Layer* back = engine::Layer::create();
+    stage()->addChild(back);
+    const int kinds[][2] = {{-120, 0}, {35, 1}, {-64, 2}, {9, 3}};
+    for (int i = 0; i < 4; ++i) {
+        qorBattleNum* number = qorBattleNum::create(kinds[i][0], kinds[i][1]);
+        number->setPosition(140 + 100 * i, 560);
+        back->addChild(number);
+    }
+    // A player character in battle (role figure, shadow, HP bar, level
+    // plate) and the same job walking on the map.
+    for (int i = 0; i < 2; ++i) {
+        TOVRA::qorNetPlayer* player = TOVRA::qorNetPlayer::create();
+        player->m_strName = i == 0 ? "Aria" : "Bren";
+        player->m_cKindFlags = 16;
+        player->m_nLevel = 12 + i;
+        player->setIsInBattle(i == 0);
+        player->setJob(i == 0 ? 0 : 8);
+        player->sceneNetPlayerShow();
+        player->setPosition(300 + 300 * i, 200);
+        back->addChild(player);
+        if (i == 0) {
+            ASSERT_NE(player->getHpBar(), nullptr);
+            player->getHpBar()->setPercent(40);
+        }
+        ASSERT_NE(player->getBodyPlayer(), nullptr);
+    }
+    frames(2);
+    snapshot("battle_numbers_and_figures");
+    // The damage number's yellow glyphs are drawn where it rises (pixels
+    // are read in scene points, y up).
+    bool lit = false;
+    for (int y = 540; y < 620 && !lit; ++y) {
+        for (int x = 90; x < 190 && !lit; ++x) lit = pixel(x, y).r > 200 && pixel(x, y).g > 180 && pixel(x, y).b < 100;
+    }
+    EXPECT_TRUE(lit);
+    engine::Textures::getInstance().setImageLoader(nullptr);
 }
 
 }  // namespace
