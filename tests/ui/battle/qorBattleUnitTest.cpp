@@ -23,6 +23,11 @@ using TOVRA::BattleBuffer;
 using TOVRA::qorBattleUnit;
 using TOVRA::qorMonster;
 
+// Icons that are asked for and never arrive here (the shared download
+// manager keeps the requests: ids no other test serves).
+const int kIconA = 90701;
+const int kIconB = 90702;
+
 class qorBattleUnitTest : public battletest::BattleFixture {
   protected:
     qorMonster* monster() {
@@ -95,9 +100,9 @@ TEST_F(qorBattleUnitTest, StatusBits) {
 
 TEST_F(qorBattleUnitTest, ReorderSkipsHiddenIconsAndClampsX) {
     qorMonster* bare = monster();
-    bare->addBuffer(true, false, 1, "a", 7);   // waits for its picture: hidden
+    bare->addBuffer(true, false, 1, "a", kIconA);   // waits for its picture: hidden
     bare->addBuffer(true, false, 2, "b", -1);  // no picture at all
-    bare->addBuffer(true, false, 3, "c", 8);
+    bare->addBuffer(true, false, 3, "c", kIconB);
     auto icon = [](qorBattleUnit* unit, int i) {
         return static_cast<BattleBuffer*>(unit->getBufferArr()->objectAtIndex(static_cast<unsigned int>(i)));
     };
@@ -122,9 +127,9 @@ TEST_F(qorBattleUnitTest, ReorderSkipsHiddenIconsAndClampsX) {
         unit->getBodyPlayer()->setScale(5);
         unit->setDir(static_cast<signed char>(dir));
         const engine::Rect outline = unit->getOutRect();
-        unit->addBuffer(true, false, 1, "", 7);
-        unit->addBuffer(true, false, 2, "", 7);
-        unit->addBuffer(true, false, 3, "", 7);
+        unit->addBuffer(true, false, 1, "", kIconA);
+        unit->addBuffer(true, false, 2, "", kIconA);
+        unit->addBuffer(true, false, 3, "", kIconA);
         arrive(icon(unit, 0), "ui/stretch_down_20x40.png");  // 40 high
         arrive(icon(unit, 2), "ui/solid_green_40x40.png");   // 40 high; icon 1 stays hidden
         const float expectedX = dir == 0 ? std::max(-64.0f, std::min(64.0f, outline.getMinX()))
