@@ -378,7 +378,7 @@ bool BaseUnit::moveTo(short tx, short ty) {
         cDir = isRiding() ? 8 : 0;
     }
     go(static_cast<short>(sx), static_cast<short>(sy));
-    if (cDir != m_cDir) setDir(cDir);
+    if (cDir != m_cDir && !m_bFixedFacing) setDir(cDir);
     return sx == 0 && sy == 0;
 }
 

@@ -129,6 +129,11 @@ class BaseUnit : public engine::TintNode, public ::Object {
     short getRideType() const { return m_sValues[kRideSlot]; }
     void setRideType(short sType) { m_sValues[kRideSlot] = sType; }
     bool isRiding() const { return getRideType() != -1; }
+    // While set, movement does not turn the unit (battles fix every facing).
+    bool getFixedFacing() const { return m_bFixedFacing; }
+    void setFixedFacing(bool bFixed) { m_bFixedFacing = bFixed; }
+    int getGrade() const { return m_nGrade; }
+    void setGrade(int nGrade) { m_nGrade = nGrade; }
 
     // ---- sizes and boxes ----
     static int getRideHeight(int nType);
@@ -316,6 +321,8 @@ class BaseUnit : public engine::TintNode, public ::Object {
     engine::Layer* m_pNamePlate;  // retained
     short m_sMapId;
     int m_nMirrorId;
+    bool m_bFixedFacing = false;
+    int m_nGrade = 0;
 
   private:
     engine::Object* m_pDownloadRelay;  // retained while the body's file is fetched

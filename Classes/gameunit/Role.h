@@ -62,6 +62,11 @@ class Role : public BaseUnit {
     engine::Array* getMercenaryList() const { return m_pMercenaries; }
     void setMercenaryList(engine::Array* mercenaries);
     short getMapId() const { return m_sMapId; }
+    // A value a new role starts with; the map scene lowers it when it loads
+    // a map and the end of a battle sets it back.
+    static const int kStartSceneValue = 4000;
+    int getSceneValue() const { return m_nSceneValue; }
+    void setSceneValue(int value) { m_nSceneValue = value; }
     void setMapId(short mapId) { m_sMapId = mapId; }
     // Sets the unit's pixel position (whole pixels).
     void setPixelPosition(float x, float y) {
@@ -335,6 +340,7 @@ class Role : public BaseUnit {
     int32_t m_nMainStarLightCount = 0;
     int32_t m_nNewMailCount = 0;
     int32_t m_nMainTaskProgress = 0;
+    int32_t m_nSceneValue = kStartSceneValue;
     signed char m_nSex = 0;
     signed char m_nCamp = 0;
     signed char m_nJob = 0;

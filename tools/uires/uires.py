@@ -93,6 +93,40 @@ def digit_strip(chars):
     return draw
 
 
+def coloured_digits(chars, colour):
+    """One row of seven-segment tiles, one per character, in that colour."""
+    def draw(w, h):
+        tile = w // len(chars)
+        rows = [[] for _ in range(h)]
+        for ch in chars:
+            t = digit_tile(ch, tile, h, colour)
+            for y in range(h):
+                rows[y].extend(t[y])
+        return rows
+    return draw
+
+
+def solid(colour):
+    """A flat filling with a lighter top row."""
+    def draw(w, h):
+        light = tuple(min(255, c + 60) for c in colour[:3]) + (255,)
+        return [[light if y == 0 else colour for x in range(w)] for y in range(h)]
+    return draw
+
+
+def portrait(w, h):
+    """A round face on a dark square."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) / (w / 2.5)) ** 2 + ((y - cy) / (h / 2.5)) ** 2
+            row.append((240, 200, 150, 255) if d < 1 else (60, 70, 90, 255))
+        rows.append(row)
+    return rows
+
+
 def bar_frame(w, h):
     """A dark trough: light border on the top, the bottom and the left end."""
     edge, inside = (170, 150, 110, 255), (30, 24, 20, 255)
@@ -396,6 +430,22 @@ TABLE = [
     ("res", "ui/guide/nui_gongnengtishi12.png", 30, 60, glow),
     ("res", "ui/yongbing/nui_yingbingtishi2.png", 240, 240, glow),
     ("res", "ui/yongbing/nui_yingbingtishi3.png", 200, 30, bar_frame),
+    # The battle: flying numbers, the touched-unit panel's bars, the units'
+    # HP bars and the portrait bar.
+    ("res", "battle/num/ui_zdsz05.png", 264, 28, coloured_digits("-0123456789", (255, 220, 40, 255))),
+    ("res", "battle/num/ui_zdsz06.png", 198, 20, coloured_digits("+0123456789", (60, 230, 60, 255))),
+    ("res", "battle/num/ui_zdsz07.png", 209, 20, coloured_digits("-0123456789", (255, 90, 60, 255))),
+    ("res", "battle/num/ui_zdsz12.png", 209, 20, coloured_digits("-0123456789", (120, 200, 255, 255))),
+    ("res", "battle/ui/ui_zdsz09_03.png", 100, 14, bar_frame),
+    ("res", "battle/ui/ui_zdsz09_02.png", 92, 10, solid((210, 40, 40, 255))),
+    ("res", "battle/ui/ui_zdsz09_04.png", 92, 10, solid((40, 110, 230, 255))),
+    ("res", "battle/ui/ui_zdsz10_02.png", 88, 8, bar_frame),
+    ("res", "battle/ui/ui_zdsz10_01.png", 86, 6, solid((210, 40, 40, 255))),
+    ("res", "ui/battle/nui_zhandou06.png", 84, 30, bar_frame),
+    ("res", "ui/battle/nui_zhandou05.png", 16, 8, solid((210, 40, 40, 255))),
+    ("res", "ui/battle/nui_zhandou04.png", 16, 8, solid((40, 110, 230, 255))),
+    ("res", "ui/beibao/n_beibao10.png", 84, 84, glow),
+    ("res", "ui/gongyong/roleIcon1.png", 64, 64, portrait),
 ]
 
 
