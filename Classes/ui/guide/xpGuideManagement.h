@@ -28,6 +28,13 @@ class xpGuideManagement {
     // overlay is hidden, none runs; dropQueued also drops every queued one.
     void guideEndByUnForcibly(bool dropQueued);
     void guideEnd() { guideEndByUnForcibly(false); }
+    // Forgets the running state before a role logs in: none runs or waits, no
+    // drag flag; the switch-off and the overlay stay as they are.
+    void reset() {
+        m_bGuideing = false;
+        m_nQueuedGuides = 0;
+        m_nDragFlag = -1;
+    }
 
     // A gather at the NPC has ended; no tutorial reacts to it yet.
     void checkNpcGuide(int npcId) { (void)npcId; }
