@@ -134,11 +134,12 @@ TEST_F(LoginLayerTest, FailuresEndWhereTheyShouldWithTheirTexts) {
     m_tGame.script(10, 20, loginOk());
     screen->requestLogin("a", "b", "u");
     ASSERT_TRUE(awaitSent(10, 12));
-    runUntil([] { return false; }, 1.0f, 14);
-    EXPECT_FALSE(floats(u8"网络连接超时"));
-    const int spinners = spinnerCount();
-    EXPECT_GE(spinners, 1);
-    ASSERT_TRUE(runUntil([&] { return spinnerCount() < spinners; }, 0.5f, 10));
+    const char kTimedOut[] = u8"网络繁忙，协议超时！";
+    runUntil([] { return false; }, 1.0f, 13);  // whole seconds: the watch may round the send time down
+    EXPECT_FALSE(floats(kTimedOut));
+    EXPECT_GE(spinnerCount(), 1);
+    ASSERT_TRUE(runUntil([&] { return floats(kTimedOut); }, 0.5f, 8));
+    EXPECT_EQ(screen->getCreatePlayerLayer()->getParent(), screen);
     EXPECT_EQ(manager()->getLayer("SceneLoader"), nullptr);
 }
 
