@@ -18,12 +18,7 @@ bool CQFPLayer::init() {
         return false;
     }
     const engine::Size window = qorUtil::getWinSize();
-    engine::Sprite* picture = engine::Sprite::create(qorUtil::getFpPngFullPath());
-    if (picture != nullptr) {
-        picture->setRotation(-90);
-        picture->setPosition(engine::Point(window.width / 2, window.height / 2));
-        addChild(picture);
-    }
+    CQStartPage::addStartImage(this);
     m_pProgressBar = CQStartPage::createBar(640, 638);
     if (m_pProgressBar == nullptr) {
         return false;

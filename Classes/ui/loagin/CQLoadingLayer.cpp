@@ -33,28 +33,11 @@ bool CQLoadingLayer::init() {
         background->setPosition(engine::Point(window.width / 2, window.height / 2));
         addChild(background);
     }
-    qorScale2Sprite* frame = qorScale2Sprite::create("ui/loading/ui_loading04_564x72.png", qorScale2Sprite::kHorizontal);
-    if (frame != nullptr) {
-        frame->setLength(564);
-        frame->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        frame->setPosition(engine::Point(window.width / 2, window.height / 4));
-        addChild(frame);
-    }
-    m_pProgressBar = CQStartPage::createBar(282, 280);
+    const CQStartPage::FramedBar pieces =
+        CQStartPage::addFramedBar(this, engine::Point(window.width / 2, window.height / 4));
+    qorScale2Sprite* frame = pieces.frame;
+    m_pProgressBar = pieces.bar;
     if (m_pProgressBar != nullptr) m_pProgressBar->retain();
-    const engine::Rect box =
-        frame != nullptr ? frame->boundingBox() : engine::Rect(window.width / 2, window.height / 4, 0, 0);
-    const engine::Point barAt(box.getMidX(), box.getMaxY() - 8);
-    if (m_pProgressBar != nullptr) {
-        m_pProgressBar->setPosition(barAt);
-        addChild(m_pProgressBar);
-    }
-    qorScale2Sprite* shine = qorScale2Sprite::create("ui/loading/ui_loading02_277x12.png", qorScale2Sprite::kHorizontal);
-    if (shine != nullptr) {
-        shine->setLength(277);
-        shine->setPosition(engine::Point(barAt.x, barAt.y + 7));
-        addChild(shine);
-    }
     if (frame != nullptr) {
         const engine::Size frameSize = frame->getContentSize();
         m_pTipLabel = engine::TtfLabel::create("", qorUtil::getFontNameChinese(), 16,

@@ -36,6 +36,7 @@
 #include "ui/loagin/CQLoginBackgroundLayer.h"
 #include "ui/loagin/CQLoginDispatchLayer.h"
 #include "ui/loagin/CQLoginDnsLayer.h"
+#include "ui/loagin/CQStartPageUtil.h"
 #include "ui/loagin/KAccountLoginDlg.h"
 #include "ui/loagin/KServerSelectPanel.h"
 #include "ui/loagin/qorUiPassport.h"
@@ -114,13 +115,7 @@ bool CQLoginLayer::init() {
     if (!qorUiTouchLayer::init()) {
         return false;
     }
-    const engine::Size window = qorUtil::getWinSize();
-    engine::Sprite* picture = engine::Sprite::create(qorUtil::getFpPngFullPath());
-    if (picture != nullptr) {
-        picture->setRotation(-90);
-        picture->setPosition(engine::Point(window.width / 2, window.height / 2));
-        addChild(picture);
-    }
+    CQStartPage::addStartImage(this);
     hold(m_pTipLayer, CQLoginBackgroundLayer::create());
     if (m_pTipLayer != nullptr) {
         const engine::Size size = getContentSize();

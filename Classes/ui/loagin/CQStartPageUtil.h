@@ -3,7 +3,11 @@
 
 #include "engine/scene/Geometry.h"
 
+class qorScale2Sprite;
 class qorUiProgessBar;
+namespace engine {
+class Node;
+}
 
 namespace CQStartPage {
 
@@ -13,5 +17,16 @@ qorUiProgessBar* createBar(float backgroundLength, float barLength);
 // In a release build, or while the login data has no area server, the DNS
 // document's area server becomes the login data's.
 void takeAreaServerFromDns();
+// The first-page image, turned by -90 degrees, at the centre of the window.
+void addStartImage(engine::Node* parent);
+
+struct FramedBar {
+    qorScale2Sprite* frame = nullptr;
+    qorUiProgessBar* bar = nullptr;
+};
+// The loading frame (564 long) centred at the point, the short bar on its top
+// edge and the shine above the bar, all added to the parent; a piece whose
+// picture is missing is left out.
+FramedBar addFramedBar(engine::Node* parent, const engine::Point& at);
 
 }  // namespace CQStartPage
