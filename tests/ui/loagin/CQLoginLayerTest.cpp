@@ -9,6 +9,7 @@
 
 #include "LoginRoadFixture.h"
 #include "OPERATION.h"
+#include "SERVER.h"
 #include "engine/base/AutoreleasePool.h"
 #include "gameunit/Role.h"
 #include "qor/base/qorErrProtocol.h"
@@ -336,20 +337,24 @@ TEST_F(LoginLayerTest, LowerHandlersGetWhatTheScreenPassesOnAndTheErrorsOnlyOnce
     OPERATION_Update update;     // 20/99, handled
     update.setUrl("");
     update.setMessage("m");
-    ASSERT_TRUE(m_tGame.push(0, peer::GameTestReply::of(repeat)));
-    ASSERT_TRUE(m_tGame.push(0, peer::GameTestReply::of(update)));
-    ASSERT_TRUE(runUntil([&] { return witness.seen.size() >= 1 && NotifyManager::shareNotifyManager()->getNotifyMsgCount() > 0; }));
+    SERVER_ServerLoginOk server;  // main 1
+    OPERATION_Unstuck unstuck;    // 20/100, not handled
+    for (AbstractData* message : std::vector<AbstractData*>{&repeat, &update, &server, &unstuck}) {
+        ASSERT_TRUE(m_tGame.push(0, peer::GameTestReply::of(*message)));
+    }
+    ASSERT_TRUE(runUntil([&] { return witness.seen.size() >= 3; }));
     qorErrProtocol error;
     error.setMainType(qorErrProtocol::kMainType);
     error.setSubType(qorErrProtocol::kSubOverTime);
     error.setErrMainType(10);
     error.setCause("cause");
     net->processProtocol(&error);
-    EXPECT_EQ(witness.seen, (std::vector<std::string>{"10/29"}));
+    EXPECT_EQ(witness.seen, (std::vector<std::string>{"10/29", "1/2", "20/100"}));
+    EXPECT_EQ(loginLayer()->getUpdateAppUrl(), "");
 
     manager()->popLayerAtOnce("CQLoginLayer", false);
     net->processProtocol(&error);
-    EXPECT_EQ(witness.seen, (std::vector<std::string>{"10/29", "-127/1"}));
+    EXPECT_EQ(witness.seen, (std::vector<std::string>{"10/29", "1/2", "20/100", "-127/1"}));
     net->unRegisterHandleSegment(&witness);
 }
 
