@@ -16,7 +16,9 @@
 #include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
 #include "ui/loagin/CQActor.h"
+#include "ui/loagin/CQCreatePlayerInfo.h"
 #include "ui/loagin/CQCreatePlayerLayer.h"
+#include "ui/loagin/KAccountLoginDlg.h"
 
 namespace logintest {
 namespace {
@@ -320,6 +322,71 @@ TEST_F(LoginLayerTest, AnSdkEventAfterTheScreenIsGoneReachesOnlyTheNewScreen) {
     frames(62);
     ASSERT_NE(shownBox(), nullptr);
     EXPECT_EQ(shownBox()->getListener(), second);
+}
+
+TEST_F(LoginLayerTest, TheAccountDialogThePendingRoleAndTheSuppressedAutomaticLogin) {
+    manager()->pushLayerAtOnce("CQLoginLayer", 0, false);
+    CQLoginLayer* screen = loginLayer();
+    ASSERT_NE(screen, nullptr);
+    qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tGame.port(), 3, 4);
+    ASSERT_TRUE(m_tGame.waitForClients(1, 2000));
+    CQDataServerList* server = kept(CQDataServerList::create());
+    server->setServerState(4);
+    data()->setCurrentServerList(server);
+    data()->setPassword("pw");
+
+    // A quick-registered account is not written into the dialog.
+    struct Case {
+        const char* account;
+        const char* shown;
+    };
+    const Case cases[] = {{"JX1234", ""}, {"000255_1", "000255_1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        data()->setAccountName(c.account);
+        screen->enterAccounLoginLayer();
+        KAccountLoginDlg* dialog = screen->getAccountLoginLayer();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getParent(), screen);
+        EXPECT_EQ(dialog->getUserName(), c.shown);
+        EXPECT_EQ(dialog->hasPassword(), *c.shown != '\0');
+        screen->onLoginClose();
+        EXPECT_EQ(screen->getAccountLoginLayer(), nullptr);
+    }
+    screen->enterAccounLoginLayer();
+    screen->getAccountLoginLayer()->onOk();  // the dialog's OK logs the preset account in
+    ASSERT_TRUE(awaitSent(10, 20));
+    ACCOUNT_Login* login = m_tGame.waitForMessage(10, 20, 0)->as<ACCOUNT_Login>();
+    EXPECT_EQ(login->getAccountName(), "000255_1");
+    EXPECT_EQ(login->getPassword(), "pw");
+    EXPECT_NE(screen->getAccountLoginLayer(), nullptr);  // the dialog stays open
+
+    // A role wanted before the login is created once the account is in.
+    screen->enterCreatePlayerLayer();
+    EXPECT_EQ(screen->getAccountLoginLayer(), nullptr);
+    CQCreatePlayerLayer* page = screen->getCreatePlayerLayer();
+    ASSERT_NE(page, nullptr);
+    page->setCreatePlayerInfo(CQCreatePlayerInfo::create("Neo", 12));
+    ASSERT_TRUE(m_tGame.push(0, loginOk()));
+    ASSERT_TRUE(awaitSent(10, 10));
+    ACCOUNT_CreateRoleActor* create = m_tGame.waitForMessage(10, 10, 0)->as<ACCOUNT_CreateRoleActor>();
+    EXPECT_EQ(create->getName(), "Neo");
+    EXPECT_EQ(create->getJob(), 12);
+    EXPECT_EQ(create->getSex(), 0);
+    EXPECT_EQ(create->getAlignment(), 0);
+    EXPECT_EQ(page->getCreatePlayerInfo(), nullptr);
+    EXPECT_EQ(sentCount(10, 12), 0u);
+
+    // After a logout from the account panel the SDK's success logs nobody in.
+    data()->setCurrLoginPath(2);
+    screen->OnSDKLogonSuccess(nullptr);
+    frames(5);
+    EXPECT_EQ(sentCount(10, 20), 1u);
+    data()->setCurrLoginPath(0);
+    data()->setPassword("");
+    screen->OnSDKLogonSuccess(nullptr);
+    frames(5);
+    EXPECT_EQ(sentCount(10, 20), 1u);
 }
 
 TEST_F(LoginLayerTest, LowerHandlersGetWhatTheScreenPassesOnAndTheErrorsOnlyOnceItIsGone) {
