@@ -18,6 +18,7 @@
 #include "engine/jni/FakeJniEnv.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
+#include "gameunit/Role.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
 #include "platform/AnyChannelSdk.h"
@@ -66,6 +67,8 @@ class LoginRoadFixture : public LoginFixture {
         qorNetConnect* net = qorNetConnect::sharedNetConnect();
         net->closeConnection();
         net->setSocketDelegate(nullptr);
+        // A role login leaves the shared role's handlers registered.
+        net->unRegisterHandleSegment(TOVRA::Role::shareRole());
         LoginObjAny::getInstance()->SetDelegate(static_cast<ILoginObjDelegate*>(nullptr));
         m_tGame.stop();
         data()->setSdkUserId("");
