@@ -35,35 +35,7 @@ class Witness : public engine::Object {
     std::vector<std::string> seen;
 };
 
-class LoginLayerTest : public LoginRoadFixture {
-  protected:
-    static peer::GameTestReply loginOk() {
-        ACCOUNT_LoginOk ok;
-        ok.setEmail("mira@example.test");
-        return peer::GameTestReply::of(ok);
-    }
-    static peer::GameTestReply roleLoginOk(const std::string& name) {
-        ACCOUNT_RoleActorLoginOk ok;
-        ok.setPlayerId(9001);
-        ok.setPlayerName(name);
-        ok.setMapId(17);
-        ok.setPlayerData(records::write(records::PlayerDataBlock().rows()));
-        ok.setGuildId(77);
-        return peer::GameTestReply::of(ok);
-    }
-    // The peer answers the whole account road.
-    void scriptRoad() {
-        m_tGame.script(10, 20, loginOk());
-        m_tGame.script(10, 12, actorList({"Mira", "Oren"}, {8, 12}, {30, 12}));
-        m_tGame.script(10, 22, roleLoginOk("Oren"));
-    }
-    bool worldOpened() const { return manager()->getLayer("SceneLoader") != nullptr; }
-    // Walks from the login screen's opening to the world scene.
-    void walkRoad(const std::string& serviceId) {
-        ASSERT_TRUE(choose(serviceId));
-        ASSERT_TRUE(runUntil([&] { return worldOpened(); }));
-    }
-};
+using LoginLayerTest = LoginRoadFixture;
 
 TEST_F(LoginLayerTest, TheRoadRunsFromTheSdkLoginToTheWorldSceneWithEveryRequestAsSent) {
     data()->setLastPlayerName("Oren");

@@ -91,7 +91,7 @@ TEST_F(StartPagesTest, TheLaunchOpensTheLoginScreenOnlyAfterTheDocumentsAndTheVi
     };
     const Case cases[] = {
         {"development", false, "http://127.0.0.1:18081/"},  // the chooser's second entry
-        {"release", true, "http://area.from.dns/"},
+        {"release", true, nullptr},  // the DNS document's: the area test server
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +102,8 @@ TEST_F(StartPagesTest, TheLaunchOpensTheLoginScreenOnlyAfterTheDocumentsAndTheVi
             manager()->registerLayerCreateFunc(screen.name, screen.create);
         }
         data()->setGameAreaServer("");
+        data()->setLoginState(0);
+        m_tRes.setDnsBody(m_tRes.dnsDocument(server().url("/area/")));
         qorSetting settings(settingsFile(c.release).c_str());
         data()->useSettings(&settings);
         qorNetResMgr::sharedResMgr()->setIsEffectDnsByNetwork(true);
@@ -136,7 +138,16 @@ TEST_F(StartPagesTest, TheLaunchOpensTheLoginScreenOnlyAfterTheDocumentsAndTheVi
         frames(1);
         EXPECT_NE(manager()->getLayer("CQLoginLayer"), nullptr);
         EXPECT_EQ(manager()->getLayer("CQFPLayer"), nullptr);
-        EXPECT_EQ(data()->getGameAreaServer(), c.area);
+        EXPECT_EQ(data()->getGameAreaServer(), c.area != nullptr ? c.area : server().url("/area/"));
+        if (c.release) {
+            // On to the world scene: the SDK login, the panel, the dispatch and the account road.
+            scriptRoad();
+            javaInitialisesTheSdk();
+            ASSERT_TRUE(runUntil([&] { return panel() != nullptr; }));
+            walkRoad("11");
+            EXPECT_EQ(sentCount(10, 20), 1u);
+            EXPECT_EQ(sentCount(10, 22), 1u);
+        }
         data()->useSettings(nullptr);
     }
 }

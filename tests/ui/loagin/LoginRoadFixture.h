@@ -21,6 +21,8 @@
 #include "gameunit/Role.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
+#include "support/records/PlayerDataWriter.h"
+#include "support/records/RecordWriter.h"
 #include "platform/AnyChannelSdk.h"
 #include "platform/PluginChannel.h"
 #include "qor/base/ErrShowLayer.h"
@@ -175,6 +177,33 @@ class LoginRoadFixture : public LoginFixture {
     // Answers the box on screen with the button.
     static void answerBox(int button) {
         if (notices() != nullptr) notices()->onMsgBoxDoneCallback(button);
+    }
+
+    static peer::GameTestReply loginOk() {
+        ACCOUNT_LoginOk ok;
+        ok.setEmail("mira@example.test");
+        return peer::GameTestReply::of(ok);
+    }
+    static peer::GameTestReply roleLoginOk(const std::string& name) {
+        ACCOUNT_RoleActorLoginOk ok;
+        ok.setPlayerId(9001);
+        ok.setPlayerName(name);
+        ok.setMapId(17);
+        ok.setPlayerData(records::write(records::PlayerDataBlock().rows()));
+        ok.setGuildId(77);
+        return peer::GameTestReply::of(ok);
+    }
+    // The peer answers the whole account road.
+    void scriptRoad() {
+        m_tGame.script(10, 20, loginOk());
+        m_tGame.script(10, 12, actorList({"Mira", "Oren"}, {8, 12}, {30, 12}));
+        m_tGame.script(10, 22, roleLoginOk("Oren"));
+    }
+    bool worldOpened() const { return manager()->getLayer("SceneLoader") != nullptr; }
+    // Walks from the login screen's opening to the world scene.
+    void walkRoad(const std::string& serviceId) {
+        ASSERT_TRUE(choose(serviceId));
+        ASSERT_TRUE(runUntil([&] { return worldOpened(); }));
     }
 
     peer::GameTestServer m_tGame;
