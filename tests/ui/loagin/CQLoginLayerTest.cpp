@@ -42,6 +42,7 @@ TEST_F(LoginLayerTest, TheRoadRunsFromTheSdkLoginToTheWorldSceneWithEveryRequest
     scriptRoad();
     // What the store holds when the world scene opens.
     std::string storedService, storedGroup, storedPlayer;
+    std::vector<std::string> storedRecent;
     ASSERT_TRUE(openToPanel());
     EXPECT_EQ(data()->getLoginState(), 4);
     ASSERT_TRUE(choose("12"));
@@ -51,6 +52,7 @@ TEST_F(LoginLayerTest, TheRoadRunsFromTheSdkLoginToTheWorldSceneWithEveryRequest
             storedService = data()->getLastLoginServiceId();
             storedGroup = data()->getLastGroupName();
             storedPlayer = data()->getLastPlayerName();
+            storedRecent = data()->getLastLoginServiceIds();
         }
         return worldOpened();
     }));
@@ -79,7 +81,7 @@ TEST_F(LoginLayerTest, TheRoadRunsFromTheSdkLoginToTheWorldSceneWithEveryRequest
     EXPECT_EQ(storedService, current->getServiceId());
     EXPECT_EQ(storedGroup, "Alpha");
     EXPECT_EQ(storedPlayer, "Oren");
-    EXPECT_EQ(data()->getLastLoginServiceIds(), (std::vector<std::string>{storedService}));
+    EXPECT_EQ(storedRecent, (std::vector<std::string>{storedService}));
     EXPECT_EQ(data()->getMail(), "mira@example.test");
     EXPECT_EQ(data()->getCurrentServerList()->getServerState(), 5);
     EXPECT_EQ(TOVRA::Role::shareRole()->m_nGuildId, 77);
