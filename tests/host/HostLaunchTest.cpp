@@ -3,6 +3,8 @@
 // instead of launching again. The tests run in order on one launched core.
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -134,6 +136,8 @@ TEST_F(HostLaunch, LaunchRunsItsStepsInOrder) {
     EXPECT_EQ(tip->getZOrder(), 127997);
     EXPECT_TRUE(root->isProtectChild(tip));
     EXPECT_GT(root->getTickTimes(), 0);
+    // The shipped development settings open the environment chooser first.
+    EXPECT_EQ(manager->getLayerOrder(), std::list<std::string>{"CQSelectServerLayer"});
 }
 
 TEST_F(HostLaunch, BackgroundStopsTheLoopAndPausesTheMusicForegroundStopsTheVideoFirst) {

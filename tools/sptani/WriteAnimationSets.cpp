@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     }
     // Map effects: the level-up burst, the NPC task markers (task ready,
     // under way, done), the stage door, the boss and small-monster markers,
-    // the glint that slides along the loading bar and the tutorial's highlight.
+    // the glint that slides along the loading bar, the tutorial's highlight and
+    // the loading page's logo.
     const struct {
         const char* folder;
         const char* name;
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
         {"animate/npcEffect/xiaoguaibiaoji", "xiaoguaibiaoji", {"biaoji"}, 4, 20, 2},
         {"animate/dutiao", "dutiao", {"dutiao"}, 6, 24, 0},
         {"animate/gnts", "gnts", {"gnts"}, 8, 96, 0},
+        {"animate/logo", "logo", {"logo"}, 8, 96, 4},
     };
     for (const auto& tEffect : kEffects) {
         bOk = bOk &&

@@ -1,6 +1,10 @@
 #include "qor/base/qorScreenRegistry.h"
 
 #include "qor/base/qorGameMgr.h"
+#include "ui/loagin/CQFPLayer.h"
+#include "ui/loagin/CQFPLoadResource.h"
+#include "ui/loagin/CQLoginLayer.h"
+#include "ui/loagin/CQSelectServerLayer.h"
 
 namespace qorScreenRegistry {
 
@@ -11,7 +15,12 @@ constexpr const char* kMainScreen = "CQMainSceneLayer";
 }  // namespace
 
 const std::vector<Screen>& screens() {
-    static const std::vector<Screen> s_screens = {};
+    static const std::vector<Screen> s_screens = {
+        {"CQLoginLayer", &qorCreateLayer<CQLoginLayer>},
+        {"CQFPLayer", &qorCreateLayer<CQFPLayer>},
+        {"CQSelectServerLayer", &qorCreateLayer<CQSelectServerLayer>},
+        {"CQFPLoadResource", &qorCreateLayer<CQFPLoadResource>},
+    };
     return s_screens;
 }
 
@@ -50,13 +59,9 @@ const std::vector<const char*>& pendingScreens() {
         "TestNewScrollLayer",
         "TestLoadingLayer",
         "TestOtherLayer",
-        "CQLoginLayer",
         "CQMainSceneLayer",
-        "CQFPLayer",
-        "CQSelectServerLayer",
         "EditBoxTest",
         "CQAccountManage",
-        "CQFPLoadResource",
         "qorPlotLayer",
         "xpVipLayer",
         "xpVipChongZhi",

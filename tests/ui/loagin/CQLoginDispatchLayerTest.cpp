@@ -323,11 +323,14 @@ TEST_F(DispatchTest, TheDnsFallbackMakesOneRecordFromTheLastServiceId) {
 }
 
 TEST_F(DispatchTest, TheBackgroundLayerHoldsTheDefaultPictureAtItsCentre) {
-    // The shipped resources have no start-page picture.
-    EXPECT_EQ(CQLoginBackgroundLayer::create(), nullptr);
-
     engine::Files& files = engine::Files::getInstance();
     const std::string resources = files.getResourceRoot();
+    // Without the start-page picture there is no background.
+    files.setResourceRoot(std::string(TEST_FIXTURES_DIR) + "/ui/loagin");
+    EXPECT_EQ(CQLoginBackgroundLayer::create(), nullptr);
+    files.setResourceRoot(resources);
+    EXPECT_NE(CQLoginBackgroundLayer::create(), nullptr);  // the shipped one
+
     files.setResourceRoot(std::string(TEST_FIXTURES_DIR) + "/ui/loagin/bg");
     CQLoginBackgroundLayer* background = CQLoginBackgroundLayer::create();
     files.setResourceRoot(resources);
