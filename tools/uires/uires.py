@@ -209,6 +209,12 @@ def badge(w, h):
     return rows
 
 
+def plot_bar(w, h):
+    """A near-black band with a thin gold line along its top and bottom edges."""
+    gold, dark = (200, 160, 60, 255), (15, 12, 10, 255)
+    return [[gold if y < 2 or y >= h - 2 else dark for x in range(w)] for y in range(h)]
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
@@ -236,6 +242,9 @@ TABLE = [
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
     ("res", "ui/main/n_gongneng45.png", 26, 26, badge),
+    # The story plot's bars and the touch note on the top one.
+    ("res", "ui/task/plotBg.png", 64, 16, plot_bar),
+    ("res", "ui/task/nui_zhujiemian01.png", 60, 24, glow),
 ]
 
 

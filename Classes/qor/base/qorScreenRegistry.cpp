@@ -1,6 +1,7 @@
 #include "qor/base/qorScreenRegistry.h"
 
 #include "qor/base/qorGameMgr.h"
+#include "ui/task/qorPlotLayer.h"
 
 namespace qorScreenRegistry {
 
@@ -11,7 +12,9 @@ constexpr const char* kMainScreen = "CQMainSceneLayer";
 }  // namespace
 
 const std::vector<Screen>& screens() {
-    static const std::vector<Screen> s_screens = {};
+    static const std::vector<Screen> s_screens = {
+        {"qorPlotLayer", &qorPlotLayer::create},
+    };
     return s_screens;
 }
 
@@ -57,7 +60,6 @@ const std::vector<const char*>& pendingScreens() {
         "EditBoxTest",
         "CQAccountManage",
         "CQFPLoadResource",
-        "qorPlotLayer",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpWorldMap",
