@@ -7,7 +7,11 @@
 #include "engine/label/TtfLabel.h"
 #include "gameunit/RoleTaskFixture.h"
 #include "gameunit/TaskPlot.h"
+#include "engine/base/Clock.h"
 #include "net/socket/qorNetConnect.h"
+#include "peer/game/GameTestServer.h"
+#include "qor/base/NotifyManager.h"
+#include "qor/base/qorSharedData.h"
 #include "qor/base/qorGameMgr.h"
 #include "support/records/GameRecords.h"
 #include "ui/base/WidgetPictureFixture.h"
@@ -93,6 +97,13 @@ TEST_F(qorPlotLayerTest, LinesTypeOutSpeakersAndBlackPageThenTheFailedReportClos
     EXPECT_EQ(layer->getFullScreen(), nullptr);
     EXPECT_EQ(shown(layer->getNameLabel()), "老村长");
     EXPECT_EQ(layer->getNameLabel()->getColor(), engine::Color3(0, 138, 255));
+    EXPECT_EQ(layer->getNameLabel()->getAnchorPoint(), engine::Point(1, 1));  // right side
+    EXPECT_TRUE(layer->getAniSprite()->isFlipX());
+    // The speaker is not on the map: its figure is fetched; another figure's
+    // callback changes nothing.
+    EXPECT_EQ(layer->getAwaitedFigureId(), 5);
+    layer->npcResDownload(99);
+    EXPECT_FALSE(layer->getAniSprite()->isVisible());
     EXPECT_FALSE(layer->getIsSent());
 
     // No connection: the report fails at once, the screen slides out and the
@@ -124,6 +135,45 @@ TEST_F(qorPlotLayerTest, TheServersAnswerMarksThePlayedSectionOnlyWhenTrue) {
         EXPECT_FALSE(qorPlotManager::getIsPlotShowing());
         scene()->removeAllChildren();
     }
+}
+
+// With the game server: the section goes out once with its task and plot
+// ids; an answer never given closes the screen like a refusal.
+TEST_F(qorPlotLayerTest, TheSectionIsReportedOnceAndALostAnswerClosesUnplayed) {
+    peer::GameTestServer server;
+    ASSERT_TRUE(server.start());
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    qorSharedData::sharedData()->getReConnect()->setIsConnectAreadySuccess(false);
+    net->startConnection(peer::GameTestServer::host(), server.port(), 3, 4);
+    ASSERT_TRUE(server.waitForClients(1, 2000));
+
+    Task* t = holdMainTask({plotLine(1, "走吧", 3, "甲")});
+    qorPlotLayer* layer = open();
+    seconds(0.55f);
+    tap(480, 320);
+    tap(480, 320);
+    tap(480, 320);
+    net->sendNetData();
+    std::optional<peer::GameTestMessage> sent = server.waitForMessage(19, 20, 2000);
+    ASSERT_TRUE(sent.has_value());
+    auto* report = sent->as<TASK_SendTaskPlotState>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->getTaskId(), 7);
+    EXPECT_EQ(report->getPlotId(), 601);
+    net->sendNetData();
+    EXPECT_FALSE(server.waitForMessage(19, 20, 200).has_value());
+
+    engine::Clock::getInstance().advance(15 * 1000000LL);
+    net->handleSegment();
+    EXPECT_FALSE(layer->getDlgBox()->isVisible());
+    seconds(0.55f);
+    EXPECT_FALSE(qorPlotManager::getIsPlotShowing());
+    EXPECT_FALSE(section(t)->getPlayed());
+
+    net->closeConnection();
+    server.stop();
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
 }
 
 TEST_F(qorPlotLayerTest, PictureOfTheRoleSpeaking) {
