@@ -39,6 +39,11 @@ StageDoor* SceneLoader::getDoor(int id) const {
     return nullptr;
 }
 
+qorSptAnimation* SceneLoader::getNpcPlotAni(int figureId) {
+    (void)figureId;
+    return nullptr;
+}
+
 bool SceneLoader::getMapPosition(const engine::Point& layerPoint, engine::Point& mapPoint) {
     (void)layerPoint;
     (void)mapPoint;

@@ -11,6 +11,7 @@
 namespace engine {
 class Array;
 }
+class qorSptAnimation;
 
 namespace TOVRA {
 
@@ -42,6 +43,10 @@ class SceneLoader : public engine::Layer {
     virtual Npc* getNpc(int id) const;
     // The first visible door with that id, or null.
     StageDoor* getDoor(int id) const;
+
+    // The first animation of the first NPC of the open scene's map with that
+    // figure id; null while no scene is open.
+    static qorSptAnimation* getNpcPlotAni(int figureId);
 
     // Converts a layer-space point of the open scene's map into map space and
     // answers true; false, leaving the point alone, while no scene is open.

@@ -14,7 +14,8 @@
 #include "qor/base/qorSharedData.h"
 #include "qor/speAction/qorSpeNotify.h"
 #include "support/records/GameRecords.h"
-#include "ui/task/KRandomTask.h"
+#include "qor/base/qorGameMgr.h"
+#include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace recordtest {
 namespace {
@@ -62,13 +63,13 @@ class TaskTest : public RecordFixture {
   protected:
     void SetUp() override {
         RecordFixture::SetUp();
-        KRandomTask::resetEnterance();
+        qorGameMgr::sharedGameMgr()->reset();
         while (qorSharedData::sharedData()->popNotifyMsg() != nullptr) {
         }
         TOVRA::Role::shareRole()->m_nLevel = 20;
     }
     void TearDown() override {
-        KRandomTask::resetEnterance();
+        qorGameMgr::sharedGameMgr()->reset();
         while (qorSharedData::sharedData()->popNotifyMsg() != nullptr) {
         }
         TOVRA::Role::shareRole()->m_nLevel = 0;
@@ -322,7 +323,11 @@ TEST_F(TaskTest, WhereAutomaticTravelGoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        KRandomTask::resetEnterance();
+        // The goal's place opens: a screen queued, or the forging screen at once.
+        qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+        manager->reset();
+        ASSERT_TRUE(manager->registerLayerCreateFunc(
+            "xpZhuangBei", []() -> engine::Layer* { return xpZhuangBei::create(); }));
         TaskRecord record;
         record.requirements = c.requirements;
         record.startNpcMapId = c.startNpc;
@@ -331,10 +336,8 @@ TEST_F(TaskTest, WhereAutomaticTravelGoes) {
         int target = 0;
         task->findConditionTran(target);
         EXPECT_EQ(target, c.target);
-        EXPECT_EQ(KRandomTask::getEnteranceCount(), c.enterance ? 1 : 0);
-        if (c.enterance) {
-            EXPECT_EQ(KRandomTask::getLastEnteranceTask(), task);
-        }
+        EXPECT_EQ(manager->getQueuedOperatorCount() > 0 || manager->getLayer("xpZhuangBei") != nullptr,
+                  c.enterance);
         EXPECT_EQ(qorSharedData::sharedData()->getNotifyMsgCount(), 0u);
     }
 }

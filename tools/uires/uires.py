@@ -347,6 +347,12 @@ def button(colour):
     return look
 
 
+def plot_bar(w, h):
+    """A near-black band with a thin gold line along its top and bottom edges."""
+    gold, dark = (200, 160, 60, 255), (15, 12, 10, 255)
+    return [[gold if y < 2 or y >= h - 2 else dark for x in range(w)] for y in range(h)]
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
@@ -446,6 +452,9 @@ TABLE = [
     ("res", "ui/battle/nui_zhandou04.png", 16, 8, solid((40, 110, 230, 255))),
     ("res", "ui/beibao/n_beibao10.png", 84, 84, glow),
     ("res", "ui/gongyong/roleIcon1.png", 64, 64, portrait),
+    # The story plot's bars and the touch note on the top one.
+    ("res", "ui/task/plotBg.png", 64, 16, plot_bar),
+    ("res", "ui/task/nui_zhujiemian01.png", 60, 24, glow),
 ]
 
 

@@ -5,6 +5,7 @@
 #include "ui/loagin/CQFPLoadResource.h"
 #include "ui/loagin/CQLoginLayer.h"
 #include "ui/loagin/CQSelectServerLayer.h"
+#include "ui/task/qorPlotLayer.h"
 
 namespace qorScreenRegistry {
 
@@ -20,6 +21,7 @@ const std::vector<Screen>& screens() {
         {"CQFPLayer", &qorCreateLayer<CQFPLayer>},
         {"CQSelectServerLayer", &qorCreateLayer<CQSelectServerLayer>},
         {"CQFPLoadResource", &qorCreateLayer<CQFPLoadResource>},
+        {"qorPlotLayer", &qorPlotLayer::create},
     };
     return s_screens;
 }
@@ -62,7 +64,6 @@ const std::vector<const char*>& pendingScreens() {
         "CQMainSceneLayer",
         "EditBoxTest",
         "CQAccountManage",
-        "qorPlotLayer",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpWorldMap",

@@ -1,5 +1,5 @@
-// The daily random task panel; so far only the entry that opens the place of
-// a task's first unmet goal, which records the task it is given.
+// The daily random task panel; so far only its two statics that the task
+// list and the task model use.
 #pragma once
 
 namespace TOVRA {
@@ -8,14 +8,11 @@ class Task;
 
 class KRandomTask {
   public:
-    // Opens the place where the task's first unmet goal is done.
+    // The role holds a random task and it is finished (state 3).
+    static bool isRandomTaskFinish();
+    // Opens the place where the task's first unmet goal is done: the arena,
+    // automatic travel, the forging screen on its refine or strengthen tab,
+    // the bag or the skill window, by the goal's kind. Nothing for a null
+    // task, a task without an unmet goal or another kind.
     static void gotoTaskEnterance(TOVRA::Task* task);
-    // The task of the last call (retained) and the number of calls.
-    static TOVRA::Task* getLastEnteranceTask() { return s_pLastTask; }
-    static int getEnteranceCount() { return s_nCount; }
-    static void resetEnterance();
-
-  private:
-    static TOVRA::Task* s_pLastTask;
-    static int s_nCount;
 };
