@@ -1,6 +1,7 @@
 #include "qor/base/qorScreenRegistry.h"
 
 #include "qor/base/qorGameMgr.h"
+#include "ui/worldmap/xpWorldMap.h"
 
 namespace qorScreenRegistry {
 
@@ -11,7 +12,9 @@ constexpr const char* kMainScreen = "CQMainSceneLayer";
 }  // namespace
 
 const std::vector<Screen>& screens() {
-    static const std::vector<Screen> s_screens = {};
+    static const std::vector<Screen> s_screens = {
+        {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+    };
     return s_screens;
 }
 
@@ -60,7 +63,6 @@ const std::vector<const char*>& pendingScreens() {
         "qorPlotLayer",
         "xpVipLayer",
         "xpVipChongZhi",
-        "xpWorldMap",
         "xpOtherRenWu",
         "xpMail",
         "xpBeiBaoSellAll",
