@@ -1,6 +1,9 @@
 #include "scene/CQMainSceneLayer.h"
 
+#include "scene/CQFuncMenuLayer.h"
 #include "scene/CQMainMenuLayer.h"
+
+int CQMainSceneLayer::mChatShowState = 0;
 
 CQMainSceneLayer* CQMainSceneLayer::create() {
     CQMainSceneLayer* layer = new CQMainSceneLayer();
@@ -27,5 +30,8 @@ void CQMainSceneLayer::setFuncNotifyFlag(int funcId, bool on) {
         m_setNotifyFuncs.insert(funcId);
     } else {
         m_setNotifyFuncs.erase(funcId);
+    }
+    if (m_pMainMenu != nullptr && m_pMainMenu->getFuncMenu() != nullptr) {
+        m_pMainMenu->getFuncMenu()->setFuncNotifyFlag(funcId, on);
     }
 }

@@ -1,5 +1,5 @@
-// The heads-up layer over the map scene; so far only its main menu and the
-// badges of its function icons.
+// The heads-up layer over the map scene; so far only its main menu, the
+// badges of its function icons and the chat button's request state.
 #pragma once
 
 #include <set>
@@ -20,6 +20,9 @@ class CQMainSceneLayer : public engine::Layer {
     // Lights or clears the badge of the function icon.
     virtual void setFuncNotifyFlag(int funcId, bool on);
     bool getFuncNotifyFlag(int funcId) const { return m_setNotifyFuncs.count(funcId) > 0; }
+
+    // The chat button's request state: 0 idle, 1 show, 2 shown, 3 hide.
+    static int mChatShowState;
 
   private:
     std::set<int> m_setNotifyFuncs;

@@ -190,6 +190,67 @@ def shadow(w, h):
     return rows
 
 
+def disc(colour, mark=None):
+    """A disc in the colour with a light rim; mark draws a pale bar across (h) or down (v) its middle."""
+    def look(w, h):
+        cx, cy = (w - 1) / 2, (h - 1) / 2
+        r = min(w, h) / 2
+        rim = tuple(min(255, c + 90) for c in colour[:3]) + (255,)
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                if d > r:
+                    row.append(CLEAR)
+                elif d > r - 3:
+                    row.append(rim)
+                elif mark and ((("h" in mark) and abs(y - cy) < h / 12 and abs(x - cx) < w / 3) or
+                               (("v" in mark) and abs(x - cx) < w / 12 and abs(y - cy) < h / 3)):
+                    row.append((255, 255, 230, 255))
+                else:
+                    row.append(colour)
+            rows.append(row)
+        return rows
+    return look
+
+
+def tile(colour):
+    """A square icon in the colour: a dark frame four pixels wide around a lighter centre square."""
+    def look(w, h):
+        light = tuple(min(255, c + 70) for c in colour[:3]) + (255,)
+        frame = tuple(c // 3 for c in colour[:3]) + (255,)
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                m = min(x, y, w - 1 - x, h - 1 - y)
+                row.append(frame if m < 4 else light if w // 4 <= x < w - w // 4 and h // 4 <= y < h - h // 4
+                           else colour)
+            rows.append(row)
+        return rows
+    return look
+
+
+def ring(w, h):
+    """A yellow ring with one bright spoke, so that its turning shows."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    r = min(w, h) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if r - 6 <= d <= r:
+                row.append((255, 220, 60, 220))
+            elif abs(y - cy) < 2 and x > cx and d < r:
+                row.append((255, 255, 200, 230))
+            else:
+                row.append(CLEAR)
+        rows.append(row)
+    return rows
+
+
 def badge(w, h):
     """A red disc with a light rim: the count badge of menu icons."""
     cx, cy = (w - 1) / 2, (h - 1) / 2
@@ -236,6 +297,48 @@ TABLE = [
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
     ("res", "ui/main/n_gongneng45.png", 26, 26, badge),
+    # The heads-up layer: the function icons and the main menu's entries
+    # (72 x 72, one colour each), the main button, the menu's bar, the fixed
+    # buttons, the notice mark and the head panel.
+    ("res", "ui/icon/goal.png", 72, 72, tile((200, 60, 60, 255))),
+    ("res", "ui/icon/activity.png", 72, 72, tile((220, 130, 30, 255))),
+    ("res", "ui/icon/daily.png", 72, 72, tile((200, 190, 30, 255))),
+    ("res", "ui/icon/arena.png", 72, 72, tile((120, 190, 40, 255))),
+    ("res", "ui/icon/elitecopy.png", 72, 72, tile((40, 160, 90, 255))),
+    ("res", "ui/icon/mall.png", 72, 72, tile((30, 160, 170, 255))),
+    ("res", "ui/icon/sevenday.png", 72, 72, tile((40, 110, 200, 255))),
+    ("res", "ui/icon/firstCharge.png", 72, 72, tile((90, 60, 210, 255))),
+    ("res", "ui/icon/boss.png", 72, 72, tile((150, 50, 190, 255))),
+    ("res", "ui/icon/moneyTree.png", 72, 72, tile((200, 60, 160, 255))),
+    ("res", "ui/icon/reward.png", 72, 72, tile((150, 110, 70, 255))),
+    ("res", "ui/icon/recharge.png", 72, 72, tile((110, 110, 130, 255))),
+    ("res", "ui/icon/signin.png", 72, 72, tile((80, 140, 110, 255))),
+    ("res", "ui/icon/muse.png", 72, 72, tile((170, 150, 120, 255))),
+    ("res", "ui/icon/attribute.png", 72, 72, disc((180, 70, 50, 255))),
+    ("res", "ui/icon/mercenary.png", 72, 72, disc((190, 140, 40, 255))),
+    ("res", "ui/icon/skill.png", 72, 72, disc((60, 150, 60, 255))),
+    ("res", "ui/icon/forge.png", 72, 72, disc((60, 130, 170, 255))),
+    ("res", "ui/icon/guild.png", 72, 72, disc((80, 80, 180, 255))),
+    ("res", "ui/icon/embattle.png", 72, 72, disc((140, 70, 170, 255))),
+    ("res", "ui/icon/worldmap.png", 72, 72, disc((40, 150, 150, 255))),
+    ("res", "ui/icon/rank.png", 72, 72, disc((170, 60, 110, 255))),
+    ("res", "ui/icon/task.png", 72, 72, disc((150, 120, 60, 255))),
+    ("res", "ui/icon/system.png", 72, 72, disc((100, 100, 110, 255))),
+    ("res", "ui/icon/randomTask.png", 72, 72, disc((60, 170, 110, 255))),
+    ("res", "ui/icon/assistant.png", 72, 72, disc((170, 110, 160, 255))),
+    ("res", "ui/main/n_gongneng24.png", 96, 96, disc((200, 150, 40, 255), "hv")),
+    ("res", "ui/main/ui_zhujiemian17.png", 64, 100, bar_frame),
+    ("res", "ui/main/ui_zhujiemian06.png", 100, 100, disc((60, 120, 200, 255), "h")),
+    ("res", "ui/main/ui_zhujiemian26.png", 60, 60, tile((230, 200, 120, 255))),
+    ("res", "ui/main/ui_zhujiemian27.png", 60, 60, disc((230, 60, 40, 255), "v")),
+    ("res", "ui/main/ui_zhujiemian31.png", 90, 90, ring),
+    ("res", "ui/main/nui_touxiang1.png", 340, 120, slot),
+    ("res", "ui/main/nui_touxiang2.png", 38, 11, bar_fill),
+    ("res", "ui/main/nui_touxiang3.png", 80, 90, figure),
+    ("res", "ui/main/nui_touxiang4.png", 80, 90, tile((160, 90, 60, 255))),
+    ("res", "ui/main/nui_touxiang5.png", 80, 90, tile((60, 100, 160, 255))),
+    ("res", "ui/main/nui_touxiang6.png", 80, 90, tile((150, 60, 150, 255))),
+    ("res", "ui/main/ui_zhujiemian22.png", 30, 30, disc((60, 170, 60, 255), "hv")),
 ]
 
 

@@ -1,6 +1,7 @@
 // The shared object of reward and guide flags, created before the first screen.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,13 @@ class xpShareData {
     int getCanDoTimes() const { return m_nCanDoTimes; }
     int getCanDoType() const { return m_nCanDoType; }
 
+    // The times left of a target, by its menu tag (0 when none was given).
+    int getTargetTimes(int tag) const {
+        auto it = m_mapTargetTimes.find(tag);
+        return it != m_mapTargetTimes.end() ? it->second : 0;
+    }
+    void setTargetTimes(int tag, int times) { m_mapTargetTimes[tag] = times; }
+
     xpShareData(const xpShareData&) = delete;
     xpShareData& operator=(const xpShareData&) = delete;
 
@@ -30,4 +38,5 @@ class xpShareData {
     std::string m_strLevelUpStrTips;
     int m_nCanDoTimes = 0;
     int m_nCanDoType = -1;
+    std::map<int, int> m_mapTargetTimes;
 };

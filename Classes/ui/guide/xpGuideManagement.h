@@ -3,10 +3,14 @@
 // the notices and the skill icons use is here so far.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 class xpGuideLayer;
+namespace engine {
+class Node;
+}
 
 class xpGuideManagement {
   public:
@@ -50,6 +54,19 @@ class xpGuideManagement {
     const std::vector<std::string>& getNotedCalls() const { return m_vNotedCalls; }
     void clearNotedCalls() { m_vNotedCalls.clear(); }
 
+    // Whether the menu entry of the tag is unlocked; the unlock table is not
+    // read yet, so only what setMenuItemState stored answers true.
+    bool getMenuItemState(int tag) const { return m_setUnlockedItems.count(tag) > 0; }
+    void setMenuItemState(int tag, bool unlocked) {
+        if (unlocked) {
+            m_setUnlockedItems.insert(tag);
+        } else {
+            m_setUnlockedItems.erase(tag);
+        }
+    }
+    // The arrow that points at the path-finding button; none yet (null).
+    engine::Node* addPathGuideArrow() { return nullptr; }
+
     // Hides or shows the tutorial overlay.
     void setGuideLayerEnable(bool enable) { m_bGuideLayerEnable = enable; }
     bool isGuideLayerEnable() const { return m_bGuideLayerEnable; }
@@ -70,5 +87,6 @@ class xpGuideManagement {
     bool m_bLevelUp = false;
     int m_nMenuItemProgress = 0;
     std::vector<std::string> m_vNotedCalls;
+    std::set<int> m_setUnlockedItems;
     xpGuideLayer* m_pGuideLayer = nullptr;  // retained
 };

@@ -115,6 +115,9 @@ class KlibResFixture : public widgettest::WidgetPictureFixture {
     }
     std::string cachePath(const std::string& name) const { return m_tRoot.path() + "cache/" + name; }
 
+    // The loopback resource server (its posts list the files asked for).
+    const peer::ResourceTestServer& server() const { return m_tServer; }
+
     enginetest::TempFolder m_tRoot;
     enginetest::TempFolder m_tServed;
 
