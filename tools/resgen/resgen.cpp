@@ -80,6 +80,14 @@ const PictureRow kPictures[] = {
     // The bad-network notice and its OK button.
     {"ui/login/login_error_bg.png", 420, 160, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
     {"ui/login/login_error_ok.png", 120, 44, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
+    // The heads-up layer: the experience bar's frame, left cap, divider and
+    // filling, the chat button and its badge.
+    {"ui/main/n_gongneng49_01.png", 64, 14, Look::Panel, {25, 25, 30, 230}, {110, 95, 60, 255}},
+    {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {150, 120, 60, 255}, {90, 70, 35, 255}},
+    {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
+    {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
+    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
     // The world map: the world picture, the name plate and the city icons.
     {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
     {"ui/worldmap/ui_sjdt17.png", 40, 30, Look::Panel, {30, 24, 20, 220}, {200, 160, 80, 255}},

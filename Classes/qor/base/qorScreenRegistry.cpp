@@ -1,6 +1,7 @@
 #include "qor/base/qorScreenRegistry.h"
 
 #include "qor/base/qorGameMgr.h"
+#include "scene/CQMainSceneLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
 
 namespace qorScreenRegistry {
@@ -13,6 +14,7 @@ constexpr const char* kMainScreen = "CQMainSceneLayer";
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> s_screens = {
+        {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
     };
     return s_screens;
@@ -54,7 +56,6 @@ const std::vector<const char*>& pendingScreens() {
         "TestLoadingLayer",
         "TestOtherLayer",
         "CQLoginLayer",
-        "CQMainSceneLayer",
         "CQFPLayer",
         "CQSelectServerLayer",
         "EditBoxTest",

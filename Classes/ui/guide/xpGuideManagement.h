@@ -50,6 +50,10 @@ class xpGuideManagement {
     int getMenuItemProgress() const { return m_nMenuItemProgress; }
     // Redraws the path arrow; there is no arrow yet, so the call is only noted.
     void updatePathGuideArrow();
+    // The first-login tutorial layer and the per-frame step; there are no
+    // tutorial steps yet, so both calls are only noted.
+    void addFirstGuideLayer();
+    void updateGuide();
     // The calls above in the order they came, e.g. "checkGuideCondition(-1,11,0)".
     const std::vector<std::string>& getNotedCalls() const { return m_vNotedCalls; }
     void clearNotedCalls() { m_vNotedCalls.clear(); }

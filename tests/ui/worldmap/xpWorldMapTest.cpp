@@ -84,7 +84,8 @@ class WorldMapTest : public shelltest::ShellFixture {
         surface->handleTouchesBegin(1, x, 640 - y);
         surface->handleTouchesEnd(1, x, 640 - y);
     }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    // Steps of 0.05 s: the walks last seconds.
+    void seconds(float s) { frames(static_cast<int>(s * 20 + 0.5f), 0.05f); }
     static bool shown(engine::Node* item) { return item != nullptr && qorUiVirtualMenu::isVisible(item); }
     void snapshot(const std::string& name) {
         engine::Renderer::instance().installIntoDirector();
