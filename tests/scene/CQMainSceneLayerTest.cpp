@@ -3,14 +3,20 @@
 // and its picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "INSTANCE.h"
 #include "REWARD.h"
 #include "engine/base/Array.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/render/Renderer.h"
 #include "gameunit/Role.h"
+#include "net/socket/qorNetConnect.h"
+#include "peer/game/GameTestServer.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/qorLayerInfoNode.h"
 #include "qor/base/qorLayerOperatorRecord.h"
@@ -275,4 +281,92 @@ TEST_F(MainSceneLayerTest, PictureWithNameBarAndChat) {
     EXPECT_EQ(m_pHud->getChatMenuItem()->getPosition(), engine::Point(0, 8));
     // The 24-wide cap, then the bar's middle: it ends at the window's right edge, 9 above the bottom.
     EXPECT_EQ(m_pHud->getExperienceBar()->getPosition(), engine::Point(24 + 936 / 2, 9));
+}
+
+namespace {
+
+qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
+
+class MainSceneLayerServerTest : public MainSceneLayerTest {
+  protected:
+    void SetUp() override {
+        MainSceneLayerTest::SetUp();
+        director()->setRenderingEnabled(false);
+        ASSERT_TRUE(m_tServer.start());
+        net()->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
+        ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
+    }
+    void TearDown() override {
+        if (m_pWatcher != nullptr) {
+            net()->unRegisterHandleSegment(m_pWatcher);
+            m_pWatcher->release();
+        }
+        net()->closeConnection();
+        m_tServer.stop();
+        MainSceneLayerTest::TearDown();
+    }
+    // Frames (with a little wall time for the socket) until done, at most 2 s.
+    bool framesUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Counts the reward messages that reach a handler after the heads-up layer's.
+    class Watcher : public engine::Object {
+      public:
+        bool onMessage(AbstractData* message) {
+            seen.push_back(message->getSubType());
+            return true;
+        }
+        std::vector<int> seen;
+    };
+
+    peer::GameTestServer m_tServer;
+    Watcher* m_pWatcher = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainSceneLayerServerTest, PushedIconStatesAreConsumedAndOtherRewardMessagesPassOn) {
+    m_pWatcher = new Watcher();
+    Watcher& watcher = *m_pWatcher;
+    net()->registerHandleSegment(handlesegment_selector(&Watcher::onMessage), m_pWatcher, 12, -1);
+    for (int length : {10, 2, 0}) {
+        REWARD_IconShow message;
+        DynArray<signed char> show(length);
+        for (int i = 0; i < length; ++i) show[i] = 1;
+        message.setShow(show);
+        TOVRA::Role::shareRole()->m_arrRewardIconShow = DynArray<signed char>(5);
+        CQFuncMenuLayer::setResetMenuItem(false);
+        ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(message)));
+        ASSERT_TRUE(framesUntil([&] { return TOVRA::Role::shareRole()->m_arrRewardIconShow.length() == length; }))
+            << length;
+        frames(1);  // the layer's frame took the change and asked the icons to rebuild
+        EXPECT_FALSE(TOVRA::Role::shareRole()->m_bRewardIconChanged);
+    }
+    EXPECT_TRUE(watcher.seen.empty());
+
+    REWARD_SevenDayTitle other;
+    ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(other)));
+    ASSERT_TRUE(framesUntil([&] { return !watcher.seen.empty(); }));
+    EXPECT_EQ(watcher.seen, std::vector<int>{8});
+}
+
+TEST_F(MainSceneLayerServerTest, TheEliteCopyEntryAsksForChapter200OfType1) {
+    EXPECT_EQ(touch(318), nullptr);
+    std::optional<peer::GameTestMessage> sent;
+    for (int i = 0; i < 100 && !sent; ++i) {
+        net()->sendNetData();
+        sent = m_tServer.waitForMessage(108, 13, 10);
+    }
+    ASSERT_TRUE(sent.has_value());
+    auto request = sent->as<INSTANCE_GetChapterCopies>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->getChapterId(), 200);
+    EXPECT_EQ(request->getChapterType(), 1);
 }
