@@ -27,6 +27,8 @@
 #include "scene/CQMainSceneLayer.h"
 #include "support/records/RoleModel.h"
 #include "ui/base/qorUiProgessBar.h"
+#include "ui/guide/xpGuideManagement.h"
+#include "ui/role/xpRolePropertyChangeEffectManagement.h"
 #include "ui/worldmap/xpWorldMapManagement.h"
 
 namespace {
@@ -51,11 +53,13 @@ class MainSceneLayerTest : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        director()->setRenderingEnabled(false);  // drawn only for the picture
         records::clearRoleModel();
         manager()->getLayerInfo("CQMainSceneLayer")->setCreateLayerFunc(&qorCreateLayer<CQMainSceneLayer>);
         qorSharedData::sharedData()->m_nCopyType = 0;
         qorSharedData::sharedData()->setBattleMaster(nullptr);
         CQMainSceneLayer::mChatShowState = 0;
+        xpGuideManagement::sharedXpGuideManagement()->setFirstGuideLayer(false);
         m_pHud = dynamic_cast<CQMainSceneLayer*>(open("CQMainSceneLayer"));
         ASSERT_NE(m_pHud, nullptr);
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
@@ -174,6 +178,29 @@ TEST_F(MainSceneLayerTest, NothingOpensWhileABattleIsAskedButTheMainButtonToggle
     EXPECT_EQ(menu->getMainMenuState(), 1);
 }
 
+TEST_F(MainSceneLayerTest, TheTutorialAndTheLevelUpPanelWaitWhileTheLayerIsHidden) {
+    xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
+    EXPECT_TRUE(guide->hasFirstGuideLayer());  // the role has not done the first tutorial
+    xpRolePropertyChangeEffectManagement* effects =
+        xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement();
+    effects->showRoleLevelUpBegin();
+    m_pHud->setVisible(false);
+    int steps = guide->getGuideSteps();
+    frames(3);
+    EXPECT_EQ(guide->getGuideSteps(), steps);
+    EXPECT_TRUE(effects->getNeedShowLevelUp());
+    m_pHud->setVisible(true);
+    frames(3);
+    EXPECT_EQ(guide->getGuideSteps(), steps + 3);
+    EXPECT_FALSE(effects->getNeedShowLevelUp());
+
+    guide->setFirstGuideLayer(false);
+    manager()->popLayerAtOnce("CQMainSceneLayer", false);
+    TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
+    open("CQMainSceneLayer");
+    EXPECT_FALSE(guide->hasFirstGuideLayer());
+}
+
 TEST_F(MainSceneLayerTest, TheExperienceBarFollowsChangedPairsWithANeed) {
     qorUiProgessBar* bar = m_pHud->getExperienceBar();
     ASSERT_NE(bar, nullptr);
@@ -272,6 +299,7 @@ TEST_F(MainSceneLayerTest, PictureWithNameBarAndChat) {
     role->m_nExp = 60;
     role->m_nMaxExp = 100;
     frames(1);
+    director()->setRenderingEnabled(true);
     engine::Renderer::instance().installIntoDirector();
     frames(1);
     if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
@@ -291,7 +319,6 @@ class MainSceneLayerServerTest : public MainSceneLayerTest {
   protected:
     void SetUp() override {
         MainSceneLayerTest::SetUp();
-        director()->setRenderingEnabled(false);
         ASSERT_TRUE(m_tServer.start());
         net()->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
         ASSERT_TRUE(m_tServer.waitForClients(1, 2000));

@@ -43,11 +43,3 @@ void xpGuideManagement::setMenuItem(int progress) {
 void xpGuideManagement::updatePathGuideArrow() {
     m_vNotedCalls.push_back("updatePathGuideArrow");
 }
-
-void xpGuideManagement::addFirstGuideLayer() {
-    m_vNotedCalls.push_back("addFirstGuideLayer()");
-}
-
-void xpGuideManagement::updateGuide() {
-    m_vNotedCalls.push_back("updateGuide()");
-}

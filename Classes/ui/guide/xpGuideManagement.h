@@ -50,10 +50,14 @@ class xpGuideManagement {
     int getMenuItemProgress() const { return m_nMenuItemProgress; }
     // Redraws the path arrow; there is no arrow yet, so the call is only noted.
     void updatePathGuideArrow();
-    // The first-login tutorial layer and the per-frame step; there are no
-    // tutorial steps yet, so both calls are only noted.
-    void addFirstGuideLayer();
-    void updateGuide();
+    // The first-login tutorial layer: there is none yet, so only that it was
+    // asked for is remembered.
+    void addFirstGuideLayer() { m_bFirstGuideLayer = true; }
+    bool hasFirstGuideLayer() const { return m_bFirstGuideLayer; }
+    void setFirstGuideLayer(bool present) { m_bFirstGuideLayer = present; }
+    // The per-frame step: there are no tutorial steps yet, so the steps are only counted.
+    void updateGuide() { ++m_nGuideSteps; }
+    int getGuideSteps() const { return m_nGuideSteps; }
     // The calls above in the order they came, e.g. "checkGuideCondition(-1,11,0)".
     const std::vector<std::string>& getNotedCalls() const { return m_vNotedCalls; }
     void clearNotedCalls() { m_vNotedCalls.clear(); }
@@ -89,6 +93,8 @@ class xpGuideManagement {
     int m_nQueuedGuides = 0;
     int m_nDragFlag = -1;
     bool m_bLevelUp = false;
+    bool m_bFirstGuideLayer = false;
+    int m_nGuideSteps = 0;
     int m_nMenuItemProgress = 0;
     std::vector<std::string> m_vNotedCalls;
     std::set<int> m_setUnlockedItems;

@@ -41,6 +41,7 @@ class WorldMapTest : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        director()->setRenderingEnabled(false);  // drawn only for the picture
         useTable(kTable);
         manager()->getLayerInfo("xpWorldMap")->setCreateLayerFunc(&qorCreateLayer<xpWorldMap>);
         TOVRA::Role* role = TOVRA::Role::shareRole();
@@ -88,6 +89,7 @@ class WorldMapTest : public shelltest::ShellFixture {
     void seconds(float s) { frames(static_cast<int>(s * 20 + 0.5f), 0.05f); }
     static bool shown(engine::Node* item) { return item != nullptr && qorUiVirtualMenu::isVisible(item); }
     void snapshot(const std::string& name) {
+        director()->setRenderingEnabled(true);
         engine::Renderer::instance().installIntoDirector();
         frames(1);
         if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
