@@ -95,6 +95,7 @@ class WorldMapTest : public shelltest::ShellFixture {
         if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
             director()->frame().savePng(std::string(dir) + "/" + name + ".png");
         }
+        director()->setRenderingEnabled(false);
     }
 
   private:
