@@ -37,7 +37,8 @@ const char* const kNotifyMarkImage = "ui/main/ui_zhujiemian31.png";
 const char* const kTaskMarkFile = "animate/renwu/renwu.ani";
 
 // Every icon a rebuild removes; the fixed buttons 311 to 314 stay.
-const int kRemovedTags[] = {304, 305, 302, 306, 300, 301, 307, 309, 310, 303, 308, 315, 316, 317, 318, 319, 320};
+const int kRemovedTags[] = {304, 305, 302, 306, 300, 301, 307, 309, 310,
+                            303, 308, 315, 316, 317, 318, 319, 320};
 // The icons of an ordinary map, in placing order; the list ends with 0.
 const int kNormalMapTags[] = {306, 301, 302, 304, 318, 307, 310, 309, 319, 320, 316, 317, 315, 0};
 // Hidden in review mode.
@@ -52,13 +53,13 @@ struct IconRow {
 };
 
 const IconRow kIcons[] = {
-    {306, "ui/icon/goal.png", kFirstRow},        {301, "ui/icon/activity.png", kFirstRow},
-    {302, "ui/icon/daily.png", kFirstRow},       {304, "ui/icon/arena.png", kFirstRow},
-    {318, "ui/icon/elitecopy.png", kFirstRow},   {307, "ui/icon/mall.png", kSecondRow},
-    {310, "ui/icon/sevenday.png", kSecondRow},   {309, "ui/icon/firstCharge.png", kSecondRow},
-    {319, "ui/icon/boss.png", kSecondRow},       {320, "ui/icon/moneyTree.png", kSecondRow},
-    {316, "ui/icon/reward.png", kLeftColumn},    {317, "ui/icon/recharge.png", kLeftColumn},
-    {300, "ui/icon/signin.png", kSecondRow},     {308, "ui/icon/muse.png", kFirstRow},
+    {306, "ui/icon/goal.png", kFirstRow},      {301, "ui/icon/activity.png", kFirstRow},
+    {302, "ui/icon/daily.png", kFirstRow},     {304, "ui/icon/arena.png", kFirstRow},
+    {318, "ui/icon/elitecopy.png", kFirstRow}, {307, "ui/icon/mall.png", kSecondRow},
+    {310, "ui/icon/sevenday.png", kSecondRow}, {309, "ui/icon/firstCharge.png", kSecondRow},
+    {319, "ui/icon/boss.png", kSecondRow},     {320, "ui/icon/moneyTree.png", kSecondRow},
+    {316, "ui/icon/reward.png", kLeftColumn},  {317, "ui/icon/recharge.png", kLeftColumn},
+    {300, "ui/icon/signin.png", kSecondRow},   {308, "ui/icon/muse.png", kFirstRow},
 };
 
 const IconRow* findIcon(int tag) {
@@ -75,11 +76,17 @@ bool iconStateShows(int element) {
     return element < states.length() && states[element] == 0;
 }
 
-bool isExamine() { return CQDataGlobal::sharedData()->isExamine(); }
+bool isExamine() {
+    return CQDataGlobal::sharedData()->isExamine();
+}
 
-bool isLocked(int tag) { return !xpGuideManagement::sharedXpGuideManagement()->getMenuItemState(tag); }
+bool isLocked(int tag) {
+    return !xpGuideManagement::sharedXpGuideManagement()->getMenuItemState(tag);
+}
 
-bool hiddenWhileLocked(int tag) { return tag == 302 || tag == 304 || tag == 308 || tag == 318; }
+bool hiddenWhileLocked(int tag) {
+    return tag == 302 || tag == 304 || tag == 308 || tag == 318;
+}
 
 engine::Sprite* flipped(engine::Node* node) {
     engine::Sprite* sprite = dynamic_cast<engine::Sprite*>(node);
@@ -108,9 +115,9 @@ CQFuncMenuLayer::~CQFuncMenuLayer() {
 
 engine::MenuItemSprite* CQFuncMenuLayer::makeButton(const char* normal, const char* selected,
                                                     const char* disabled) {
-    return CQCommonClass::createMenuItemForButton(normal, selected, disabled, static_cast<const char*>(nullptr),
-                                                  engine::ObjectCallback(this, &CQFuncMenuLayer::onMenuHandle),
-                                                  false, 0);
+    return CQCommonClass::createMenuItemForButton(
+        normal, selected, disabled, static_cast<const char*>(nullptr),
+        engine::ObjectCallback(this, &CQFuncMenuLayer::onMenuHandle), false, 0);
 }
 
 bool CQFuncMenuLayer::init() {
@@ -292,7 +299,8 @@ void CQFuncMenuLayer::initMenuItemByTags(const int* tags) {
                 break;
         }
         if (tag == kTagDaily && KRoutineData::shareData()->getNotifyFlag()) setFuncNotifyFlag(tag, true);
-        if ((tag == kTagFirstCharge && !m_bFirstChargeCleared) || (tag == kTagSevenDay && !m_bSevenDayCleared)) {
+        if ((tag == kTagFirstCharge && !m_bFirstChargeCleared) ||
+            (tag == kTagSevenDay && !m_bSevenDayCleared)) {
             setFuncNotifyFlag(tag, true);
         }
         if (hiddenWhileLocked(tag) && isLocked(tag)) icon->setVisible(false);
@@ -371,7 +379,8 @@ void CQFuncMenuLayer::showExclamationItem() {
 }
 
 void CQFuncMenuLayer::hideExclamationItem() {
-    if (m_pExclamationItem != nullptr && m_pExclamationItem->isVisible()) m_pExclamationItem->setVisible(false);
+    if (m_pExclamationItem != nullptr && m_pExclamationItem->isVisible())
+        m_pExclamationItem->setVisible(false);
 }
 
 void CQFuncMenuLayer::resetMailExclamationPosition() {

@@ -135,13 +135,13 @@ class CQFuncMenuLayer : public qorUiTouchLayer {
     void addBadge(engine::MenuItem* icon, int count);
 
     engine::ObjectCallback m_tHandler;
-    engine::TtfLabel* m_pPathName = nullptr;          // a child
-    engine::MenuItemSprite* m_pPathItem = nullptr;    // retained
+    engine::TtfLabel* m_pPathName = nullptr;        // a child
+    engine::MenuItemSprite* m_pPathItem = nullptr;  // retained
     int m_nPathImageId = -1;
     int m_nPathState = -1;
-    TOVRA::AnimatePlayer* m_pTaskMark = nullptr;      // retained
-    engine::Menu* m_pMenu = nullptr;                  // a child
-    engine::MenuItemSprite* m_pMailItem = nullptr;    // in the menu
+    TOVRA::AnimatePlayer* m_pTaskMark = nullptr;           // retained
+    engine::Menu* m_pMenu = nullptr;                       // a child
+    engine::MenuItemSprite* m_pMailItem = nullptr;         // in the menu
     engine::MenuItemSprite* m_pExclamationItem = nullptr;  // in the menu
     engine::Point m_tMailSpot;
     bool m_bFirstChargeCleared = false;

@@ -113,8 +113,8 @@ bool CQMainAttribute::init() {
     m_pStaminaBar = KUiLoadingBar::create();
     if (m_pStaminaBar != nullptr) {
         m_pHeadFrame->addChild(m_pStaminaBar);
-        m_pStaminaBar->initWithBariFile(kStaminaBarImage, 2, engine::Size(167, 11), engine::Rect(10, 0, 18, 11),
-                                        false);
+        m_pStaminaBar->initWithBariFile(kStaminaBarImage, 2, engine::Size(167, 11),
+                                        engine::Rect(10, 0, 18, 11), false);
         m_pStaminaBar->setAnchorPoint(engine::Point(0, 0.5f));
         m_pStaminaBar->setPosition(132, 21);
     }
@@ -128,8 +128,9 @@ bool CQMainAttribute::init() {
         m_pHeadFrame->addChild(m_pStaminaLabel);
     }
 
-    m_pStaminaButton = CQCommonClass::createMenuItem(kStaminaButtonImage, kStaminaButtonImage, nullptr,
-                                                     engine::ObjectCallback(this, &CQMainAttribute::onMenuHandle), 1);
+    m_pStaminaButton =
+        CQCommonClass::createMenuItem(kStaminaButtonImage, kStaminaButtonImage, nullptr,
+                                      engine::ObjectCallback(this, &CQMainAttribute::onMenuHandle), 1);
     if (m_pStaminaButton != nullptr) {
         menu->addChild(m_pStaminaButton);
         m_pStaminaButton->setTag(kTagStaminaButton);

@@ -36,10 +36,13 @@ const Entry kBottomEntries[] = {
     {"ui/icon/forge.png", 102},     {"ui/icon/guild.png", 105},     {"ui/icon/embattle.png", 106},
     {"ui/icon/worldmap.png", 108},
 };
-const Entry kRightEntries[] = {{"ui/icon/rank.png", 112}, {"ui/icon/task.png", 107}, {"ui/icon/system.png", 110}};
+const Entry kRightEntries[] = {
+    {"ui/icon/rank.png", 112}, {"ui/icon/task.png", 107}, {"ui/icon/system.png", 110}};
 const Entry kFloatEntries[] = {{"ui/icon/randomTask.png", 109}, {"ui/icon/assistant.png", 113}};
 
-xpGuideManagement* guide() { return xpGuideManagement::sharedXpGuideManagement(); }
+xpGuideManagement* guide() {
+    return xpGuideManagement::sharedXpGuideManagement();
+}
 
 engine::Action* slide(float seconds, const engine::Point& to) {
     engine::Action* action = engine::EaseExponentialOut::create(engine::MoveTo::create(seconds, to));
@@ -87,10 +90,9 @@ CQMainMenuLayer::~CQMainMenuLayer() {
 }
 
 engine::MenuItemSprite* CQMainMenuLayer::makeButton(const char* file, bool disabledToo) {
-    return CQCommonClass::createMenuItemForButton(file, file, disabledToo ? file : nullptr,
-                                                  static_cast<const char*>(nullptr),
-                                                  engine::ObjectCallback(this, &CQMainMenuLayer::onMenuHandle),
-                                                  false, 0);
+    return CQCommonClass::createMenuItemForButton(
+        file, file, disabledToo ? file : nullptr, static_cast<const char*>(nullptr),
+        engine::ObjectCallback(this, &CQMainMenuLayer::onMenuHandle), false, 0);
 }
 
 bool CQMainMenuLayer::init() {
@@ -107,8 +109,8 @@ bool CQMainMenuLayer::init() {
     }
 
     m_pMainButtonPicture = engine::Sprite::create(kMainButtonImage);
-    m_pMainButton = engine::MenuItemSprite::create(m_pMainButtonPicture, nullptr, nullptr,
-                                                   engine::ObjectCallback(this, &CQMainMenuLayer::onMenuHandle));
+    m_pMainButton = engine::MenuItemSprite::create(
+        m_pMainButtonPicture, nullptr, nullptr, engine::ObjectCallback(this, &CQMainMenuLayer::onMenuHandle));
     const engine::Size button = m_pMainButton->getContentSize();
     m_pMainButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pMainButton->setPosition(getContentSize().width - button.width / 2, button.height / 2 + 16);
@@ -130,8 +132,8 @@ bool CQMainMenuLayer::init() {
 
     m_pBottomLayer = createBottomMenuLayer();
     m_pBottomLayer->setPosition(screen.width, (box.size.height - 82) / 2);
-    m_tBottomOpen = engine::Point(box.getMinX() - kEntryWidth * m_pBottomItems->count(),
-                                  m_pBottomLayer->getPositionY());
+    m_tBottomOpen =
+        engine::Point(box.getMinX() - kEntryWidth * m_pBottomItems->count(), m_pBottomLayer->getPositionY());
     m_pBottomClip = CQClipLayer::create();
     m_pBottomClip->setPosition(0, box.getMinY());
     m_pBottomClip->setClipPosition(engine::Point(0, 0));
@@ -287,7 +289,8 @@ engine::Point CQMainMenuLayer::getMenuItemWorldPoint(int tag) {
     const engine::Point p = item->getPosition();
     const engine::Size s = item->getContentSize();
     if (tag <= 299) {
-        return engine::Point(p.x + m_tBottomOpen.x + (s.width - 8) / 2, p.y + m_tBottomOpen.y + s.height / 2 + 16);
+        return engine::Point(p.x + m_tBottomOpen.x + (s.width - 8) / 2,
+                             p.y + m_tBottomOpen.y + s.height / 2 + 16);
     }
     return engine::Point(p.x - s.width / 2, p.y + s.height / 2);
 }
@@ -321,7 +324,9 @@ void CQMainMenuLayer::showRightFloatMenu(bool show) {
         engine::MoveTo::create(kSlideSeconds, engine::Point(show ? 0 : 120, 0))));
 }
 
-bool CQMainMenuLayer::isSliding() const { return slides(m_pBottomLayer) || slides(m_pRightLayer); }
+bool CQMainMenuLayer::isSliding() const {
+    return slides(m_pBottomLayer) || slides(m_pRightLayer);
+}
 
 void CQMainMenuLayer::onMenuHandle(engine::Object* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
@@ -339,8 +344,9 @@ void CQMainMenuLayer::setMainMenuState(int state) {
     if (state == 1) {
         handleOpenMainMenu();
         rotateMainButton(0.25f, 90);
-        moveMainMenuBg(kSlideSeconds,
-                       engine::Point(0, m_pBackground != nullptr ? m_pBackground->getContentSize().height : 0));
+        moveMainMenuBg(
+            kSlideSeconds,
+            engine::Point(0, m_pBackground != nullptr ? m_pBackground->getContentSize().height : 0));
         CQMainSceneLayer::mChatShowState = 3;
         showRightFloatMenu(false);
     } else if (state == 0) {
@@ -353,7 +359,9 @@ void CQMainMenuLayer::setMainMenuState(int state) {
     m_nMenuState = state;
 }
 
-void CQMainMenuLayer::handleOpenMainMenu() { moveMainMenu(kSlideSeconds, m_tBottomOpen, kSlideSeconds, m_tRightOpen); }
+void CQMainMenuLayer::handleOpenMainMenu() {
+    moveMainMenu(kSlideSeconds, m_tBottomOpen, kSlideSeconds, m_tRightOpen);
+}
 
 void CQMainMenuLayer::handleCloseMainMenu() {
     moveMainMenu(kSlideSeconds, engine::Point(qorUtil::getWinSize().width, m_tBottomOpen.y), kSlideSeconds,

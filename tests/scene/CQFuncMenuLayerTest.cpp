@@ -15,17 +15,20 @@
 #include "gameunit/Role.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/sptMap/AnimatePlayer.h"
-#include "support/records/RoleModel.h"
 #include "scene/CQFuncMenuLayer.h"
+#include "support/records/RoleModel.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/guide/xpTipToTargetManagement.h"
 #include "ui/klib/KlibResFixture.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/loagin/CQDataServerList.h"
 
 namespace {
 
-xpGuideManagement* guide() { return xpGuideManagement::sharedXpGuideManagement(); }
+xpGuideManagement* guide() {
+    return xpGuideManagement::sharedXpGuideManagement();
+}
 
 class CQFuncMenuLayerTest : public klibtest::KlibResFixture {
   protected:
@@ -38,6 +41,7 @@ class CQFuncMenuLayerTest : public klibtest::KlibResFixture {
         for (int tag = 300; tag <= 320; ++tag) guide()->setMenuItemState(tag, false);
         for (int tag : {302, 306, 310}) xpShareData::shareXpShareData()->setTargetTimes(tag, 0);
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
+        xpTipToTargetManagement::sharexpTipToTargetManagement()->setTargetTipToNode(nullptr);
         records::clearRoleModel();
         scene()->removeAllChildren();
         KlibResFixture::TearDown();
@@ -120,7 +124,8 @@ TEST_F(CQFuncMenuLayerTest, IconLayout) {
     engine::MenuItem* daily = layer->getFuncItemByTag(302);
     ASSERT_NE(daily, nullptr);
     EXPECT_FALSE(daily->isVisible());
-    EXPECT_FLOAT_EQ(layer->getFuncItemByTag(304)->boundingBox().getMaxX(), daily->boundingBox().getMinX() - 8);
+    EXPECT_FLOAT_EQ(layer->getFuncItemByTag(304)->boundingBox().getMaxX(),
+                    daily->boundingBox().getMinX() - 8);
     layer->addFuncMenuItem(302);
     EXPECT_TRUE(daily->isVisible());
 
@@ -162,6 +167,20 @@ TEST_F(CQFuncMenuLayerTest, IconLayout) {
     // The second row: shop, seven days, first charge, money tree.
     EXPECT_LT(layer->getFuncItemByTag(309)->getPositionX(), layer->getFuncItemByTag(310)->getPositionX());
     EXPECT_LT(layer->getFuncItemByTag(320)->getPositionX(), layer->getFuncItemByTag(309)->getPositionX());
+
+    // A prompt node is moved into a disabled item at (40, 120).
+    EXPECT_FALSE(has(layer, 315));
+    engine::Node* prompt = engine::Node::create();
+    prompt->setContentSize(engine::Size(50, 30));
+    scene()->addChild(prompt);
+    xpTipToTargetManagement::sharexpTipToTargetManagement()->setTargetTipToNode(prompt);
+    layer->initMenuItem(3);
+    engine::MenuItem* tip = layer->getFuncItemByTag(315);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(prompt->getParent(), tip);
+    EXPECT_FALSE(tip->isEnabled());
+    EXPECT_EQ(tip->getPosition(), engine::Point(40, 120));
+    EXPECT_EQ(tip->getContentSize(), engine::Size(50, 30));
 }
 
 TEST_F(CQFuncMenuLayerTest, NoticeMarksAndTheRebuildOnRequest) {
@@ -224,7 +243,8 @@ TEST_F(CQFuncMenuLayerTest, MailAttentionAndCopyVisibility) {
     guide()->setMenuItemState(304, false);
     layer->initMenuItem(3);
     layer->setAllMenuItemVisible(false);
-    for (engine::Node* item : layer->getMenu()->getChildren()) EXPECT_FALSE(item->isVisible()) << item->getTag();
+    for (engine::Node* item : layer->getMenu()->getChildren())
+        EXPECT_FALSE(item->isVisible()) << item->getTag();
     layer->setAllMenuItemVisible(true);
     EXPECT_FALSE(layer->getFuncItemByTag(304)->isVisible());
     EXPECT_FALSE(layer->getFuncItemByTag(311)->isVisible());
@@ -256,7 +276,8 @@ TEST_F(CQFuncMenuLayerTest, PathfindingButtonFromTheServer) {
     EXPECT_EQ(mark->getAnimateIndex(), 2);
     // The name under the button.
     const engine::Rect box = button->boundingBox();
-    EXPECT_EQ(layer->getPathfindingNameLabel()->getPosition(), engine::Point(box.getMidX(), box.getMinY() + 15));
+    EXPECT_EQ(layer->getPathfindingNameLabel()->getPosition(),
+              engine::Point(box.getMidX(), box.getMinY() + 15));
 
     // A new state with the same picture still moves the mark.
     layer->setPathfindingImageID(21, 3);

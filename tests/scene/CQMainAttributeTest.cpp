@@ -30,7 +30,9 @@
 
 namespace {
 
-qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
+qorNetConnect* net() {
+    return qorNetConnect::sharedNetConnect();
+}
 
 class CQMainAttributeTest : public shelltest::ShellFixture {
   protected:
@@ -171,7 +173,7 @@ TEST_F(CQMainAttributeTest, StaminaButtonBuysAndPortraitOpensTheBag) {
     ASSERT_TRUE(sent.has_value());
     ASSERT_NE(sent->as<TRADE_BuyFatigue>(), nullptr);
     EXPECT_EQ(sent->as<TRADE_BuyFatigue>()->getType(), 0);
-    EXPECT_NE(errShow(), nullptr);  // waiting for the reply
+    EXPECT_NE(errShow(), nullptr);               // waiting for the reply
     EXPECT_FALSE(sentPurchase(20).has_value());  // one touch, one message
 }
 

@@ -22,7 +22,9 @@
 
 namespace {
 
-xpGuideManagement* guide() { return xpGuideManagement::sharedXpGuideManagement(); }
+xpGuideManagement* guide() {
+    return xpGuideManagement::sharedXpGuideManagement();
+}
 
 // Records the tags handed to the handler.
 class Handler : public engine::Object {
@@ -166,7 +168,8 @@ TEST_F(CQMainMenuLayerTest, OpeningClosingAndTouches) {
     EXPECT_EQ(menu->getBottomLayer()->getPosition(), menu->getBottomOpenPosition());
     EXPECT_EQ(menu->getRightLayer()->getPosition(), menu->getRightOpenPosition());
     EXPECT_FLOAT_EQ(main->getRotation(), 90);
-    EXPECT_FLOAT_EQ(menu->getMenuBackground()->getPositionY(), menu->getMenuBackground()->getContentSize().height);
+    EXPECT_FLOAT_EQ(menu->getMenuBackground()->getPositionY(),
+                    menu->getMenuBackground()->getContentSize().height);
     EXPECT_FALSE(menu->getMenuMoving());
     EXPECT_TRUE(guide()->isGuideLayerEnable());
     EXPECT_FLOAT_EQ(menu->getRightFloatMenu()->getPositionX(), 120);
