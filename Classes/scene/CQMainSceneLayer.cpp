@@ -88,8 +88,9 @@ bool CQMainSceneLayer::init() {
         role->m_pEquipTipsNode->removeFromParentAndCleanup(false);
         addChild(role->m_pEquipTipsNode, kTipsZ);
     }
-    if (engine::Node* effects = xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement()
-                                    ->getEffectNode()) {
+    if (engine::Node* effects =
+            xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement()
+                ->getEffectNode()) {
         if (qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer()) {
             if (effects->getParent() != root) {
                 effects->removeFromParentAndCleanup(false);
@@ -106,13 +107,14 @@ bool CQMainSceneLayer::init() {
         const int length = static_cast<int>(width - cap->getContentSize().width);
         cap->setPosition(engine::Point(static_cast<float>(-length / 2), 0));
         qorUiProgessBar* bar = qorUiProgessBar::create();
-        if (bar != nullptr && bar->initWith("ui/main/n_gongneng49_01.png", static_cast<float>(length),
-                                            "ui/main/n_gongneng49_04.png", static_cast<float>(length),
-                                            engine::Point(0, 0))) {
+        if (bar != nullptr &&
+            bar->initWith("ui/main/n_gongneng49_01.png", static_cast<float>(length),
+                          "ui/main/n_gongneng49_04.png", static_cast<float>(length), engine::Point(0, 0))) {
             bar->setPosition(engine::Point(static_cast<float>(capWidth + length / 2), kBarY));
             for (int i = 1; i <= kDividers; ++i) {
                 if (engine::Sprite* divider = engine::Sprite::create("ui/main/n_gongneng49_03.png")) {
-                    divider->setPosition(engine::Point(static_cast<float>(-length / 2 + (length / 8) * i), 0));
+                    divider->setPosition(
+                        engine::Point(static_cast<float>(-length / 2 + (length / 8) * i), 0));
                     bar->addChild(divider);
                 }
             }
@@ -122,8 +124,8 @@ bool CQMainSceneLayer::init() {
         }
     }
 
-    m_pChatItem = CQCommonClass::createMenuItemForButton("ui/main/chat.png", "ui/main/chat.png", nullptr, nullptr,
-                                                         handler, false, 0);
+    m_pChatItem = CQCommonClass::createMenuItemForButton("ui/main/chat.png", "ui/main/chat.png", nullptr,
+                                                         nullptr, handler, false, 0);
     if (m_pChatItem != nullptr) {
         chatMenu->addChild(m_pChatItem);
         m_pChatItem->setAnchorPoint(engine::Point(0, 0));
@@ -191,10 +193,18 @@ void CQMainSceneLayer::onMenuHandle(engine::Object* item) {
     if (node == nullptr) return;
     TOVRA::Role* role = TOVRA::Role::shareRole();
     switch (node->getTag()) {
-        case 100: openScreen("xpBeiBao", true, false); break;
-        case 101: openScreen("xpSkillLayer", true, false); break;
-        case 102: openScreen("xpZhuangBei", true, false); break;
-        case 103: openScreen("xpBeiBao", true, false); break;
+        case 100:
+            openScreen("xpBeiBao", true, false);
+            break;
+        case 101:
+            openScreen("xpSkillLayer", true, false);
+            break;
+        case 102:
+            openScreen("xpZhuangBei", true, false);
+            break;
+        case 103:
+            openScreen("xpBeiBao", true, false);
+            break;
         case 104:
             if (role->getMercenaryList() == nullptr || role->getMercenaryList()->count() == 0) {
                 NotifyManager::shareNotifyManager()->SendNotifyMsg("你暂时没有佣兵!", kFloatingText);
@@ -202,25 +212,55 @@ void CQMainSceneLayer::onMenuHandle(engine::Object* item) {
                 openScreen("xpYongBing", true, false);
             }
             break;
-        case 105: openScreen(role->m_nGuildId > 0 ? "KGuildMainLayer" : "KGuildListLayer", true, true); break;
-        case 106: openScreen("KStanceLayer", false, false); break;
-        case 107: openScreen("qorAppTaskLayer", true, false); break;
+        case 105:
+            openScreen(role->m_nGuildId > 0 ? "KGuildMainLayer" : "KGuildListLayer", true, true);
+            break;
+        case 106:
+            openScreen("KStanceLayer", false, false);
+            break;
+        case 107:
+            openScreen("qorAppTaskLayer", true, false);
+            break;
         case 108:
             xpWorldMapManagement::sharedXpWorldMapManagement()->setBautoLoad(false);
             openScreen("xpWorldMap", true, false);
             break;
-        case 109: openScreen("KRandomTask", true, false); break;
-        case 110: openScreen("xpSystem", true, false); break;
-        case 112: openScreen("KRankLayer", true, false); break;
-        case 113: openScreen("KAssistantLayer", true, false); break;
-        case 300: openScreen("xpCheckIn", true, true); break;
-        case 301: openScreen("xpActivity", true, true); break;
-        case 302: openScreen("KRoutineLayer", true, true); break;
-        case 304: openScreen("KPvpArenaChallengeLayer", false, false); break;
-        case 305: requestGoHome(); break;
-        case 306: openScreen("KTaskGoalLayer", true, true); break;
-        case 307: openScreen("KMysteryShop", true, true); break;
-        case 308: NotifyManager::shareNotifyManager()->SendNotifyMsg("此功能暂未开放!", kFloatingText); break;
+        case 109:
+            openScreen("KRandomTask", true, false);
+            break;
+        case 110:
+            openScreen("xpSystem", true, false);
+            break;
+        case 112:
+            openScreen("KRankLayer", true, false);
+            break;
+        case 113:
+            openScreen("KAssistantLayer", true, false);
+            break;
+        case 300:
+            openScreen("xpCheckIn", true, true);
+            break;
+        case 301:
+            openScreen("xpActivity", true, true);
+            break;
+        case 302:
+            openScreen("KRoutineLayer", true, true);
+            break;
+        case 304:
+            openScreen("KPvpArenaChallengeLayer", false, false);
+            break;
+        case 305:
+            requestGoHome();
+            break;
+        case 306:
+            openScreen("KTaskGoalLayer", true, true);
+            break;
+        case 307:
+            openScreen("KMysteryShop", true, true);
+            break;
+        case 308:
+            NotifyManager::shareNotifyManager()->SendNotifyMsg("此功能暂未开放!", kFloatingText);
+            break;
         case 309:
             openScreen("xpFirstChargeLayer", true, true);
             setFuncNotifyFlag(309, false);
@@ -229,8 +269,12 @@ void CQMainSceneLayer::onMenuHandle(engine::Object* item) {
             openScreen("xpSevenDays", true, true);
             setFuncNotifyFlag(310, false);
             break;
-        case 311: TOVRA::Role::autoSearchByMainTask(); break;
-        case 312: openScreen("xpMail", true, true); break;
+        case 311:
+            TOVRA::Role::autoSearchByMainTask();
+            break;
+        case 312:
+            openScreen("xpMail", true, true);
+            break;
         case 313:
             setVisible(false);
             openChatLayer();
@@ -239,12 +283,23 @@ void CQMainSceneLayer::onMenuHandle(engine::Object* item) {
             if (m_pMainMenu != nullptr) m_pMainMenu->setCurrExclamationState(false);
             openScreen("xpVipLayer", true, true);
             break;
-        case 316: openScreen("JAwardPanel", true, false); break;
-        case 317: openScreen("xpVipChongZhi", true, false); break;
-        case 318: xpCopyEntrance::rINSTANCE_GetChapterCopies(200, 1); break;
-        case 319: openScreen("KWorldBossCheckLayer", true, false); break;
-        case 320: openScreen("KMoneyTreeLayer", true, false); break;
-        default: break;  // 111, 303, 315, the main button 114, the stamina button 201 and the rest
+        case 316:
+            openScreen("JAwardPanel", true, false);
+            break;
+        case 317:
+            openScreen("xpVipChongZhi", true, false);
+            break;
+        case 318:
+            xpCopyEntrance::rINSTANCE_GetChapterCopies(200, 1);
+            break;
+        case 319:
+            openScreen("KWorldBossCheckLayer", true, false);
+            break;
+        case 320:
+            openScreen("KMoneyTreeLayer", true, false);
+            break;
+        default:
+            break;  // 111, 303, 315, the main button 114, the stamina button 201 and the rest
     }
 }
 
@@ -297,7 +352,8 @@ void CQMainSceneLayer::refreshAttribute() {
 void CQMainSceneLayer::setExperience(int exp, int expNeeded) {
     if (exp == m_nLastExp && expNeeded == m_nLastExpNeeded) return;
     if (m_pExpBar != nullptr && expNeeded > 0) {
-        m_pExpBar->setPercent(static_cast<float>(static_cast<long long>(exp) * 100) / static_cast<float>(expNeeded));
+        m_pExpBar->setPercent(static_cast<float>(static_cast<long long>(exp) * 100) /
+                              static_cast<float>(expNeeded));
     }
     m_nLastExp = exp;
     m_nLastExpNeeded = expNeeded;
@@ -318,7 +374,8 @@ void CQMainSceneLayer::closeMeinMenu() {
 }
 
 void CQMainSceneLayer::addMainMenuItem(int tag) {
-    if (qorSharedData::sharedData()->m_nCopyType == 0 && m_pMainMenu != nullptr) m_pMainMenu->addMainMenuItem(tag);
+    if (qorSharedData::sharedData()->m_nCopyType == 0 && m_pMainMenu != nullptr)
+        m_pMainMenu->addMainMenuItem(tag);
 }
 
 engine::Point CQMainSceneLayer::getMenuItemPositionByTag(int tag) {
@@ -362,7 +419,8 @@ void CQMainSceneLayer::hideChatMenuItem() {
     if (m_pChatItem == nullptr) return;
     m_pChatItem->stopAllActions();
     m_pChatItem->runAction(engine::MoveTo::create(
-        kChatSlideSeconds, engine::Point(m_pChatItem->getPosition().x, -2 * m_pChatItem->getContentSize().height)));
+        kChatSlideSeconds,
+        engine::Point(m_pChatItem->getPosition().x, -2 * m_pChatItem->getContentSize().height)));
 }
 
 void CQMainSceneLayer::showChatMenuItem() {

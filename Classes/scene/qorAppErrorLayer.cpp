@@ -28,7 +28,7 @@ bool qorAppErrorLayer::initLayer() {
         addChild(background);
     }
     if (engine::TtfLabel* text = engine::TtfLabel::create(qorUtil::atu_rtBuf("你的网络实在太差了"),
-                                                         qorUtil::getFontNameChinese(), 30)) {
+                                                          qorUtil::getFontNameChinese(), 30)) {
         text->setPosition(engine::Point(0, 0));
         addChild(text);
     }

@@ -103,18 +103,30 @@ TEST_F(MainSceneLayerTest, EachEntryOpensItsScreen) {
         bool fade;
         bool hides;
     } rows[] = {
-        {100, "xpBeiBao", true, false},           {101, "xpSkillLayer", true, false},
-        {102, "xpZhuangBei", true, false},        {103, "xpBeiBao", true, false},
-        {106, "KStanceLayer", false, false},      {107, "qorAppTaskLayer", true, false},
-        {108, "xpWorldMap", true, false},         {109, "KRandomTask", true, false},
-        {110, "xpSystem", true, false},           {112, "KRankLayer", true, false},
-        {113, "KAssistantLayer", true, false},    {300, "xpCheckIn", true, true},
-        {301, "xpActivity", true, true},          {302, "KRoutineLayer", true, true},
-        {304, "KPvpArenaChallengeLayer", false, false}, {306, "KTaskGoalLayer", true, true},
-        {307, "KMysteryShop", true, true},        {309, "xpFirstChargeLayer", true, true},
-        {310, "xpSevenDays", true, true},         {312, "xpMail", true, true},
-        {314, "xpVipLayer", true, true},          {316, "JAwardPanel", true, false},
-        {317, "xpVipChongZhi", true, false},      {319, "KWorldBossCheckLayer", true, false},
+        {100, "xpBeiBao", true, false},
+        {101, "xpSkillLayer", true, false},
+        {102, "xpZhuangBei", true, false},
+        {103, "xpBeiBao", true, false},
+        {106, "KStanceLayer", false, false},
+        {107, "qorAppTaskLayer", true, false},
+        {108, "xpWorldMap", true, false},
+        {109, "KRandomTask", true, false},
+        {110, "xpSystem", true, false},
+        {112, "KRankLayer", true, false},
+        {113, "KAssistantLayer", true, false},
+        {300, "xpCheckIn", true, true},
+        {301, "xpActivity", true, true},
+        {302, "KRoutineLayer", true, true},
+        {304, "KPvpArenaChallengeLayer", false, false},
+        {306, "KTaskGoalLayer", true, true},
+        {307, "KMysteryShop", true, true},
+        {309, "xpFirstChargeLayer", true, true},
+        {310, "xpSevenDays", true, true},
+        {312, "xpMail", true, true},
+        {314, "xpVipLayer", true, true},
+        {316, "JAwardPanel", true, false},
+        {317, "xpVipChongZhi", true, false},
+        {319, "KWorldBossCheckLayer", true, false},
         {320, "KMoneyTreeLayer", true, false},
     };
     for (const auto& row : rows) {
@@ -313,7 +325,9 @@ TEST_F(MainSceneLayerTest, PictureWithNameBarAndChat) {
 
 namespace {
 
-qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
+qorNetConnect* net() {
+    return qorNetConnect::sharedNetConnect();
+}
 
 class MainSceneLayerServerTest : public MainSceneLayerTest {
   protected:
@@ -371,8 +385,9 @@ TEST_F(MainSceneLayerServerTest, PushedIconStatesAreConsumedAndOtherRewardMessag
         TOVRA::Role::shareRole()->m_arrRewardIconShow = DynArray<signed char>(5);
         CQFuncMenuLayer::setResetMenuItem(false);
         ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(message)));
-        ASSERT_TRUE(framesUntil([&] { return TOVRA::Role::shareRole()->m_arrRewardIconShow.length() == length; }))
-            << length;
+        ASSERT_TRUE(framesUntil([&] {
+            return TOVRA::Role::shareRole()->m_arrRewardIconShow.length() == length;
+        })) << length;
         frames(1);  // the layer's frame took the change and asked the icons to rebuild
         EXPECT_FALSE(TOVRA::Role::shareRole()->m_bRewardIconChanged);
     }

@@ -186,9 +186,9 @@ void xpWorldMap::roleActionMoveToCity() {
         m_pRole->setScaleX(-m_pRole->getScaleX());
     }
     const float distance = std::hypot(to.x - from.x, to.y - from.y);
-    m_pRole->runAction(engine::Sequence::create(engine::MoveTo::create(distance / kWalkPointsPerSecond, to),
-                                                engine::Delay::create(kArrivalPause),
-                                                engine::Call::create(this, &xpWorldMap::roleActionLoadCityMap)));
+    m_pRole->runAction(engine::Sequence::create(
+        engine::MoveTo::create(distance / kWalkPointsPerSecond, to), engine::Delay::create(kArrivalPause),
+        engine::Call::create(this, &xpWorldMap::roleActionLoadCityMap)));
 }
 
 void xpWorldMap::roleActionLoadCityMap() {

@@ -52,14 +52,15 @@ void xpWorldMapItemDesc::setInfo(xpWorldMapSetting* city) {
     if (progress == -1 || TOVRA::Role::shareRole()->m_nMainTaskProgress < progress) return;
     const std::string icon = city->getCityIconId();
     if (!isPlainFileName(icon)) {
-        engine::log("world map: city %d not shown, its icon \"%s\" is not a plain file name", city->getCityId(),
-                    icon.c_str());
+        engine::log("world map: city %d not shown, its icon \"%s\" is not a plain file name",
+                    city->getCityId(), icon.c_str());
         return;
     }
     const std::string iconPath = "ui/worldmap/" + icon;
     engine::Sprite* normal = engine::Sprite::create(iconPath);
     if (normal == nullptr) {
-        engine::log("world map: city %d not shown, its icon %s does not load", city->getCityId(), iconPath.c_str());
+        engine::log("world map: city %d not shown, its icon %s does not load", city->getCityId(),
+                    iconPath.c_str());
         return;
     }
     m_bOpened = true;
@@ -76,11 +77,13 @@ void xpWorldMapItemDesc::setInfo(xpWorldMapSetting* city) {
     if (m_pButton->getParent() == nullptr) addChild(m_pButton);
 
     const engine::Size button = m_pButton->getContentSize();
-    qorScale2Sprite* plate = qorScale2Sprite::create("ui/worldmap/ui_sjdt17.png", qorScale2Sprite::kHorizontal);
+    qorScale2Sprite* plate =
+        qorScale2Sprite::create("ui/worldmap/ui_sjdt17.png", qorScale2Sprite::kHorizontal);
     if (plate == nullptr) return;
     plate->setLength(kPlateLength);
     plate->setAnchorPoint(engine::Point(0.5f, 0));
-    plate->setPosition(engine::Point(getPosition().x + button.width / 2, getPosition().y + button.height + kPlateGap));
+    plate->setPosition(
+        engine::Point(getPosition().x + button.width / 2, getPosition().y + button.height + kPlateGap));
     if (m_pNameNode != nullptr) m_pNameNode->addChild(plate);
 
     const engine::Size plateSize = plate->getContentSize();
@@ -88,11 +91,13 @@ void xpWorldMapItemDesc::setInfo(xpWorldMapSetting* city) {
         engine::Size(std::max(button.width, plateSize.width), button.height + plateSize.height + kPlateGap));
 
     const std::string name = city->getCityName();
-    if (engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(name.c_str(), "ui/n_fnt_font/xinxi16.fnt")) {
+    if (engine::BitmapFontLabel* label =
+            engine::BitmapFontLabel::create(name.c_str(), "ui/n_fnt_font/xinxi16.fnt")) {
         label->setAnchorPoint(engine::Point(0.5f, 0.5f));
         label->setPosition(engine::Point(plateSize.width / 2, plateSize.height / 2));
         plate->addChild(label);
     }
 }
 
-void xpWorldMapItemDesc::downloadRes_itemIcon_CB(const char* /*fullPath*/, const char* /*path*/, int /*userData*/) {}
+void xpWorldMapItemDesc::downloadRes_itemIcon_CB(const char* /*fullPath*/, const char* /*path*/,
+                                                 int /*userData*/) {}

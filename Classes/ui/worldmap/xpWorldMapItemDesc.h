@@ -38,6 +38,6 @@ class xpWorldMapItemDesc : public engine::Node {
     xpWorldMapItemDesc() = default;
 
     bool m_bOpened = false;
-    engine::Node* m_pNameNode = nullptr;         // the screen's name-plate layer
+    engine::Node* m_pNameNode = nullptr;          // the screen's name-plate layer
     engine::MenuItemSprite* m_pButton = nullptr;  // retained
 };

@@ -78,9 +78,11 @@ xpWorldMapSetting* xpWorldMapJsonPool::getWorldSetting(const engine::json::Node*
     city->m_nCityId = intOf(element, "cityId");
     city->m_strCityIconId = stringOf(element, "cityIconId");
     city->m_strCityName = stringOf(element, "cityName");
-    city->m_tCityPosition = engine::Point(float(intOf(element, "cityIconPosX") + 88), float(intOf(element, "cityIconPosY")));
+    city->m_tCityPosition =
+        engine::Point(float(intOf(element, "cityIconPosX") + 88), float(intOf(element, "cityIconPosY")));
     city->m_arrMapIdArr = intsOf(element, "mapIdArr");
-    city->m_tRolePosition = engine::Point(float(intOf(element, "rolePosX")), float(intOf(element, "rolePosY")));
+    city->m_tRolePosition =
+        engine::Point(float(intOf(element, "rolePosX")), float(intOf(element, "rolePosY")));
     city->m_nProgress = intOf(element, "progress");
     city->m_arrRelationMapIdArr = intsOf(element, "relationMapIdArr");
     return city;

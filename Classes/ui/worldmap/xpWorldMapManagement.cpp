@@ -51,7 +51,8 @@ void xpWorldMapManagement::loadMapThroughWorldMap(int mapId, int x, int y) {
 void xpWorldMapManagement::loadMapThroughBackMainCity() {
     TOVRA::Role* role = TOVRA::Role::shareRole();
     const int current = role->getMapId();
-    xpWorldMapSetting* city = firstCity([current](xpWorldMapSetting* c) { return c->bMapIdRelationCity(current); });
+    xpWorldMapSetting* city =
+        firstCity([current](xpWorldMapSetting* c) { return c->bMapIdRelationCity(current); });
     if (city == nullptr) return;
     role->setMapId(static_cast<short>(city->getCityMainMapId()));
     const engine::Point at = city->getRolePosition();

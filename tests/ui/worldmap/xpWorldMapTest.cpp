@@ -9,12 +9,12 @@
 #include "engine/base/Array.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/render/Renderer.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/render/Renderer.h"
 #include "gameunit/Role.h"
 #include "qor/base/qorLayerInfoNode.h"
-#include "qor/sptMap/AnimatePlayer.h"
 #include "qor/shell/ShellFixture.h"
+#include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/worldmap/xpWorldMapItemDesc.h"
@@ -72,9 +72,7 @@ class WorldMapTest : public shelltest::ShellFixture {
     static xpWorldMapSetting* city(unsigned int index) {
         return dynamic_cast<xpWorldMapSetting*>(pool()->getWorldMapArr()->objectAtIndex(index));
     }
-    xpWorldMap* openMap() {
-        return dynamic_cast<xpWorldMap*>(open("xpWorldMap"));
-    }
+    xpWorldMap* openMap() { return dynamic_cast<xpWorldMap*>(open("xpWorldMap")); }
     // The button of the city in the open screen, or null.
     static engine::MenuItemSprite* button(xpWorldMap* map, int cityId) {
         return dynamic_cast<engine::MenuItemSprite*>(map->getVirtualMenu()->getMenuItemByTag(cityId));
@@ -138,8 +136,8 @@ TEST_F(WorldMapTest, OnlyPlainIconFileNamesAreUsed) {
     const struct {
         const char* name;
         bool plain;
-    } cases[] = {{"city_01.png", true}, {"", false}, {"a/b.png", false}, {"a\\b.png", false}, {"..png", false},
-                 {"../x.png", false}};
+    } cases[] = {{"city_01.png", true}, {"", false},      {"a/b.png", false},
+                 {"a\\b.png", false},   {"..png", false}, {"../x.png", false}};
     for (const auto& c : cases) EXPECT_EQ(xpWorldMapItemDesc::isPlainFileName(c.name), c.plain) << c.name;
 }
 
@@ -181,7 +179,7 @@ TEST_F(WorldMapTest, ShowsOpenCitiesAndIgnoresTheCurrentOne) {
     xpWorldMap* map = openMap();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(shown(button(map, 1)));
-    EXPECT_TRUE(shown(button(map, 2)));  // progress 5 equals the role's
+    EXPECT_TRUE(shown(button(map, 2)));   // progress 5 equals the role's
     EXPECT_FALSE(shown(button(map, 3)));  // no progress
     EXPECT_FALSE(shown(button(map, 4)));  // icon outside its folder
     EXPECT_EQ(map->getNameLayer()->getChildrenCount(), 2u);
