@@ -298,3 +298,17 @@ TEST_F(WorldMapTest, CloseShowsTheHeadsUpLayerAgain) {
     EXPECT_TRUE(hud->isVisible());
     EXPECT_EQ(manager()->getLayer("xpWorldMap"), nullptr);
 }
+
+TEST_F(WorldMapTest, TheShippedTableHasOpenableCitiesWithTheirPictures) {
+    pool()->loadFile(xpWorldMapJsonPool::kFile);
+    ASSERT_NE(pool()->getWorldMapArr(), nullptr);
+    ASSERT_GE(pool()->getWorldMapArr()->count(), 2u);
+    for (unsigned int i = 0; i < pool()->getWorldMapArr()->count(); ++i) {
+        xpWorldMapSetting* c = city(i);
+        EXPECT_TRUE(xpWorldMapItemDesc::isPlainFileName(c->getCityIconId())) << i;
+        EXPECT_TRUE(engine::Files::getInstance().isFileExist("ui/worldmap/" + c->getCityIconId())) << i;
+        EXPECT_NE(c->getCityMainMapId(), -1) << i;
+        EXPECT_NE(c->getProgress(), -1) << i;
+    }
+    EXPECT_NE(travel()->findCityByMapId(xpWorldMap::kFallbackMapId), nullptr);
+}
