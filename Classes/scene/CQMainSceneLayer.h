@@ -1,49 +1,100 @@
-// The heads-up layer over the map scene; so far only its main menu, the
-// badges of its function icons, the chat button's request state and what
-// the tutorial asks of its menus.
+// The heads-up layer over the map scene: the head panel, the expandable main
+// menu with the function icons, the experience bar along the bottom edge and
+// the chat button in the bottom left corner. Every touched entry ends in
+// onMenuHandle, which opens a screen by name or runs an action. Each frame
+// the role's figures are copied in, the tutorial is driven while the layer
+// is visible, and the chat button slides in or out on request.
 #pragma once
 
 #include <set>
-#include <vector>
 
-#include "engine/scene/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "lib/brewlib/DynArray.h"
+#include "ui/base/qorUiTouchLayer.h"
 
-class CQMainMenuLayer;
 namespace engine {
-class MenuItem;
-}
+class Layer;
+class Menu;
+class MenuItemSprite;
+class Object;
+class Sprite;
+}  // namespace engine
 
-class CQMainSceneLayer : public engine::Layer {
+class AbstractData;
+class CQMainAttribute;
+class CQMainMenuLayer;
+class qorUiProgessBar;
+class REWARD_IconShow;
+
+class CQMainSceneLayer : public qorUiTouchLayer {
   public:
-    // A new layer holding its main menu, autoreleased.
+    static constexpr int kChatTag = 313;
+    static constexpr float kChatY = 8;
+    static constexpr float kChatSlideSeconds = 0.5f;
+
     static CQMainSceneLayer* create();
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void setVisible(bool visible) override;
 
-    // The main menu, or null.
+    // Opens the screen of the touched item's tag or runs its action; nothing
+    // while a battle master is set.
+    void onMenuHandle(engine::Object* item);
+    // Takes 12/9 (the reward icon states); any other message passes on.
+    bool handleSegmentFunc(AbstractData* message);
+    void gREWARD_IconShow(REWARD_IconShow* message);
+    void updateIconState(const DynArray<signed char>& states);
+    // The role's figures into the head panel, the mail button and the bar.
+    void updateDisplay();
+    // updateDisplay of the open heads-up layer, if any.
+    static void refreshAttribute();
+    // The bar follows exp / expNeeded when the pair changed and expNeeded > 0.
+    void setExperience(int exp, int expNeeded);
+
     CQMainMenuLayer* getMainMenuLayer() const { return m_pMainMenu; }
+    CQMainAttribute* getHeadPanel() const { return m_pHeadPanel; }
+    qorUiProgessBar* getExperienceBar() const { return m_pExpBar; }
+    engine::MenuItemSprite* getChatMenuItem() const { return m_pChatItem; }
+    void initMenuItem(int kind);
+    // What the tutorial asks of the menus (virtual, so that its tests can
+    // stand a layer of their own in).
+    virtual void openMainMenu();
+    virtual void closeMeinMenu();
+    virtual void addMainMenuItem(int tag);
+    virtual engine::Point getMenuItemPositionByTag(int tag);
+    virtual engine::Object* getMenuItemByTag(int tag);
+    bool getMenuBgMoving() const;
 
     // Lights or clears the badge of the function icon.
     virtual void setFuncNotifyFlag(int funcId, bool on);
     bool getFuncNotifyFlag(int funcId) const { return m_setNotifyFuncs.count(funcId) > 0; }
 
-    // The first menu item with the tag anywhere in the layer's tree, or null.
-    engine::MenuItem* getMenuItemByTag(int tag) const;
-    // The world position of that item's centre; (0, 0) when there is none.
-    engine::Point getMenuItemPositionByTag(int tag) const;
-    // Slides the main menu open or shut.
-    void openMainMenu() { m_bMainMenuOpen = true; }
-    void closeMeinMenu() { m_bMainMenuOpen = false; }
-    bool isMainMenuOpen() const { return m_bMainMenuOpen; }
-    // Unlocks the function menu item with the tag; the tags in call order.
-    void addMainMenuItem(int tag) { m_vAddedMenuItems.push_back(tag); }
-    const std::vector<int>& getAddedMenuItems() const { return m_vAddedMenuItems; }
+    void setMenuItemVisibleForCopy(bool inCopy);
+    void hideChatMenuItem();
+    void showChatMenuItem();
+    void openBeibaoLayer();
+    void openChatLayer();
+    static void requestGoHome();
+    void setChargeIconClose() {}
+
     // The chat button's request state: 0 idle, 1 show, 2 shown, 3 hide.
     static int mChatShowState;
 
+  protected:
+    CQMainSceneLayer() = default;
+
   private:
+    // Opens the screen (z-order 0), first hiding this layer when asked.
+    void openScreen(const char* name, bool fade, bool hideFirst);
+
+    qorUiProgessBar* m_pExpBar = nullptr;  // a child
+    int m_nLastExp = 0;
+    int m_nLastExpNeeded = 1;
+    engine::MenuItemSprite* m_pChatItem = nullptr;
+    engine::Sprite* m_pChatBadge = nullptr;
+    CQMainAttribute* m_pHeadPanel = nullptr;  // a child
+    CQMainMenuLayer* m_pMainMenu = nullptr;   // a child
+    engine::Layer* m_pChatLayer = nullptr;    // not retained
     std::set<int> m_setNotifyFuncs;
-    CQMainMenuLayer* m_pMainMenu = nullptr;  // a child
-    std::vector<int> m_vAddedMenuItems;
-    bool m_bMainMenuOpen = false;
 };

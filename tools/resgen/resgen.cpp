@@ -77,6 +77,23 @@ const PictureRow kPictures[] = {
     {"ui/n_gongyong/lilian_icon.png", 28, 28, Look::Disc, {220, 120, 60, 255}, {0, 0, 0, 0}},
     {"ui/gongyong/ui_g28_01.png", 36, 36, Look::RadioOff, {235, 225, 205, 255}, {120, 90, 50, 255}},
     {"ui/gongyong/ui_g28_02.png", 36, 36, Look::RadioOn, {235, 225, 205, 255}, {200, 80, 30, 255}},
+    // The bad-network notice and its OK button.
+    {"ui/login/login_error_bg.png", 420, 160, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
+    {"ui/login/login_error_ok.png", 120, 44, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
+    // The heads-up layer: the experience bar's frame, left cap, divider and
+    // filling, the chat button and its badge.
+    {"ui/main/n_gongneng49_01.png", 64, 14, Look::Panel, {25, 25, 30, 230}, {110, 95, 60, 255}},
+    {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {150, 120, 60, 255}, {90, 70, 35, 255}},
+    {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
+    {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
+    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
+    // The world map: the world picture, the name plate and the city icons.
+    {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
+    {"ui/worldmap/ui_sjdt17.png", 40, 30, Look::Panel, {30, 24, 20, 220}, {200, 160, 80, 255}},
+    {"ui/worldmap/city_01.png", 72, 64, Look::Disc, {200, 170, 90, 255}, {0, 0, 0, 0}},
+    {"ui/worldmap/city_02.png", 72, 64, Look::Disc, {120, 170, 220, 255}, {0, 0, 0, 0}},
+    {"ui/worldmap/city_03.png", 72, 64, Look::Disc, {210, 110, 90, 255}, {0, 0, 0, 0}},
     // The popups: the message-box background's frame, inner panel, border and
     // title bar, the help box's frame and text panel, the shared dialog's and
     // the placeholder panel's frames, their buttons and the help mark.
@@ -352,6 +369,9 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kTitleCharacters},
     {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
+    // City names on the world map.
+    {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
+     u8"0123456789新手村晨风镇落日城白石港王都"},
 };
 
 struct PlacedGlyph {

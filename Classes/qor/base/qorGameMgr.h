@@ -73,6 +73,8 @@ class qorGameMgr : public engine::Object {
     // Open instances under the name.
     unsigned int getLayerInstanceCount(const std::string& name) const;
     unsigned int getQueuedOperatorCount() const;
+    // The queued openings and closings (qorLayerOperatorRecord), oldest first.
+    engine::Array* getOperatorArr() const { return m_pOperatorArr; }
     void setLayerVisable(const std::string& name, bool visible);
     int getTickTimes() const;
 

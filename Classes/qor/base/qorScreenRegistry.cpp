@@ -6,6 +6,8 @@
 #include "ui/loagin/CQLoginLayer.h"
 #include "ui/loagin/CQSelectServerLayer.h"
 #include "ui/task/qorPlotLayer.h"
+#include "scene/CQMainSceneLayer.h"
+#include "ui/worldmap/xpWorldMap.h"
 
 namespace qorScreenRegistry {
 
@@ -22,6 +24,8 @@ const std::vector<Screen>& screens() {
         {"CQSelectServerLayer", &qorCreateLayer<CQSelectServerLayer>},
         {"CQFPLoadResource", &qorCreateLayer<CQFPLoadResource>},
         {"qorPlotLayer", &qorPlotLayer::create},
+        {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
+        {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
     };
     return s_screens;
 }
@@ -61,12 +65,10 @@ const std::vector<const char*>& pendingScreens() {
         "TestNewScrollLayer",
         "TestLoadingLayer",
         "TestOtherLayer",
-        "CQMainSceneLayer",
         "EditBoxTest",
         "CQAccountManage",
         "xpVipLayer",
         "xpVipChongZhi",
-        "xpWorldMap",
         "xpOtherRenWu",
         "xpMail",
         "xpBeiBaoSellAll",

@@ -29,6 +29,14 @@ class xpRolePropertyChangeEffectManagement {
     void clearChangeList() { m_vQueued.clear(); }
     // The level-up display is due.
     void showRoleLevelUpBegin() { m_bNeedShowLevelUp = true; }
+    // The pending level-up panel: there is no panel yet, so a pending level-up
+    // is only taken (the flag cleared) and counted.
+    void showLevelInfo() {
+        if (!m_bNeedShowLevelUp) return;
+        m_bNeedShowLevelUp = false;
+        ++m_nLevelInfoShown;
+    }
+    int getLevelInfoShown() const { return m_nLevelInfoShown; }
     bool getNeedShowLevelUp() const { return m_bNeedShowLevelUp; }
     void setNeedShowLevelUp(bool need) { m_bNeedShowLevelUp = need; }
     // Hands the queued changes, in order, to the level-up list (levelUp) or to
@@ -49,6 +57,7 @@ class xpRolePropertyChangeEffectManagement {
     engine::Node* m_pEffectNode = nullptr;  // retained
     std::vector<std::pair<int, int> > m_vQueued;
     int m_nShowCount = 0;
+    int m_nLevelInfoShown = 0;
     bool m_bNeedShowLevelUp = false;
     bool m_bIsLevelUp = false;
     std::vector<std::pair<int, int> > m_vLevelList;

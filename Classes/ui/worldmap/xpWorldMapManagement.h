@@ -27,6 +27,19 @@ class xpWorldMapManagement : public engine::Object {
     virtual int getRoleY() const { return m_nRoleY; }
     virtual void setRoleY(int y) { m_nRoleY = y; }
 
+    // The first city of the table holding the map; null when none does.
+    xpWorldMapSetting* findCityByMapId(int mapId) const;
+    // True when both maps belong to cities and the cities differ.
+    bool bLoadMapByWorldMap(int fromMapId, int toMapId) const;
+    // Travel mode on, the destination (position in map cells) stored, and
+    // the world map opened to walk there.
+    void loadMapThroughWorldMap(int mapId, int x, int y);
+    // From a map related to a city: the role goes to that city's main map at
+    // its arrival place and the map scene opens. Nothing otherwise.
+    void loadMapThroughBackMainCity();
+    // True when the role's current map belongs to a city.
+    bool bInMainCity() const;
+
   private:
     xpWorldMapManagement() = default;
 

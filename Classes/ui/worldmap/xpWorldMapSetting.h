@@ -38,6 +38,11 @@ class xpWorldMapSetting : public engine::Object {
     DynArray<int> getMapIdArr() const;
     DynArray<int> getRelationMapIdArr() const;
 
+    // The first map id; -1 when the city has none.
+    int getCityMainMapId() const;
+    bool bMapIdInCity(int mapId) const;
+    bool bMapIdRelationCity(int mapId) const;
+
   private:
     friend class xpWorldMapJsonPool;  // fills the city from the world-map file
 

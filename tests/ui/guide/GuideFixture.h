@@ -21,6 +21,7 @@
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/shell/ShellFixture.h"
+#include "scene/CQMainMenuLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
 #include "ui/activity/xpShareData.h"
@@ -33,8 +34,55 @@
 
 namespace guidetest {
 
+// The heads-up layer as the tutorial's tests need it: its per-frame step is
+// off (the tests drive the tutorial themselves), and the menu items a test adds
+// anywhere in its tree are found before the main menu's own; the entries the
+// tutorial unlocks and the main menu's state are kept.
+class GuideHud : public CQMainSceneLayer {
+  public:
+    static GuideHud* create() {
+        GuideHud* layer = new GuideHud();
+        if (!layer->init()) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        return layer;
+    }
+    void update(float) override {}
+    engine::Object* getMenuItemByTag(int tag) override {
+        if (engine::MenuItem* item = findItem(this, tag)) return item;
+        return CQMainSceneLayer::getMenuItemByTag(tag);
+    }
+    engine::Point getMenuItemPositionByTag(int tag) override {
+        engine::MenuItem* item = findItem(this, tag);
+        if (item == nullptr) return CQMainSceneLayer::getMenuItemPositionByTag(tag);
+        const engine::Size size = item->getContentSize();
+        return item->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    }
+    void openMainMenu() override { m_bMainMenuOpen = true; }
+    void closeMeinMenu() override { m_bMainMenuOpen = false; }
+    bool isMainMenuOpen() const { return m_bMainMenuOpen; }
+    void addMainMenuItem(int tag) override { m_vAddedMenuItems.push_back(tag); }
+    const std::vector<int>& getAddedMenuItems() const { return m_vAddedMenuItems; }
+
+  private:
+    // Items the test placed (the main menu's own items are left to it).
+    static engine::MenuItem* findItem(engine::Node* node, int tag) {
+        for (engine::Node* child : node->getChildren()) {
+            if (dynamic_cast<CQMainMenuLayer*>(child) != nullptr) continue;
+            engine::MenuItem* item = dynamic_cast<engine::MenuItem*>(child);
+            if (item != nullptr && item->getTag() == tag) return item;
+            if (engine::MenuItem* found = findItem(child, tag)) return found;
+        }
+        return nullptr;
+    }
+    std::vector<int> m_vAddedMenuItems;
+    bool m_bMainMenuOpen = false;
+};
+
 inline engine::Layer* createMainLayer() {
-    return CQMainSceneLayer::create();
+    return GuideHud::create();
 }
 inline engine::Layer* createSceneLoader() {
     return TOVRA::SceneLoader::create();
@@ -106,9 +154,9 @@ class GuideFixture : public shelltest::ShellFixture {
     engine::Node* scene() const { return m_pScreen; }
     engine::Node* root() const { return manager()->getSharedLayer(); }
 
-    CQMainSceneLayer* openMain() {
+    GuideHud* openMain() {
         manager()->pushLayerAtOnce("CQMainSceneLayer", 0, false);
-        return dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
+        return dynamic_cast<GuideHud*>(manager()->getLayer("CQMainSceneLayer"));
     }
     // A 58 x 58 item with the tag, centred at the scene point, in a menu of the layer.
     engine::MenuItem* addItem(engine::Node* parent, int tag, float x, float y, float w = 58, float h = 58) {

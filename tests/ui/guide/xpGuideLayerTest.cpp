@@ -215,7 +215,7 @@ TEST_F(GuideLayerTest, MenusInATapStepActivateThePressedItemAfterASlide) {
 }
 
 TEST_F(GuideLayerTest, NewFunctionAnnouncesFliesTheIconAndBeginsTheGuide) {
-    CQMainSceneLayer* main = openMain();
+    guidetest::GuideHud* main = openMain();
     ASSERT_NE(main, nullptr);
     engine::MenuItem* item = addItem(main, 205, 800, 100);
     main->openMainMenu();
@@ -278,7 +278,7 @@ TEST_F(GuideLayerTest, HighlightWithoutTheHeadsUpLayerLeavesTheOverlayEnabled) {
     EXPECT_EQ(guide()->getCurMenuTag(), -1);
     guidetest::idle();
     // Mode 3: the second effect fades in item 106 on its own.
-    CQMainSceneLayer* main = openMain();
+    guidetest::GuideHud* main = openMain();
     engine::MenuItem* item = addItem(main, 106, 300, 300);
     item->setVisible(false);
     guide()->guideBegin(310);

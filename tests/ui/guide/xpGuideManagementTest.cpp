@@ -192,7 +192,7 @@ TEST_F(GuideManagementTest, TriggersMatchTasksAndLevels) {
 }
 
 TEST_F(GuideManagementTest, NothingAskedLeavesTheUnlocksAlone) {
-    CQMainSceneLayer* main = openMain();
+    guidetest::GuideHud* main = openMain();
     ASSERT_NE(main, nullptr);
     guide()->closeGuide(true);
     guide()->checkGuideCondition(-1, -1, 0);
@@ -365,7 +365,7 @@ TEST_F(GuideManagementTest, UnlocksFollowTheRoleAndTheTable) {
         {"progress 5 adds by progress only", 5, 1, 0, false, false, {101, 102, 4000}, {101, 102}},
         {"tutorials off", 0, 1, 0, false, true, {101, 102, 103, 104, 105, 4000}, {101, 101, 102, 103, 104, 105}},
     };
-    CQMainSceneLayer* main = openMain();
+    guidetest::GuideHud* main = openMain();
     ASSERT_NE(main, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
