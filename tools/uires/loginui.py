@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import PLACES, ROOT, png  # noqa: E402
+from uires import PLACES, ROOT, disc, png, ring  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -67,6 +67,28 @@ def shine(w, h):
     return [[(255, 255, 255, max(0, int(150 * (1 - abs(y - mid) / (mid + 1)))))] * w for y in range(h)]
 
 
+def hero(colour):
+    """A standing figure in the colour: a round head over a widening robe, on a clear field."""
+    def look(w, h):
+        skin = (236, 200, 160, 255)
+        cx = (w - 1) / 2
+        head_r, head_y = w / 7, h * 0.8
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                dy = h - 1 - y  # up from the bottom edge
+                if ((x - cx) ** 2 + (dy - head_y) ** 2) ** 0.5 < head_r:
+                    row.append(skin)
+                elif dy < head_y - head_r and abs(x - cx) < w * (0.12 + 0.3 * (1 - dy / head_y)):
+                    row.append(colour)
+                else:
+                    row.append(CLEAR)
+            rows.append(row)
+        return rows
+    return look
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/loagin/bg/defaultBg.png", 64, 40, backdrop),
@@ -85,6 +107,30 @@ TABLE = [
     ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 230), (196, 160, 80, 255), 3)),
     ("res", "ui/loading/ui_loading02_277x12.png", 277, 12, shine),
     ("res", "ui/login/FP_loadresource.png", 320, 120, framed((245, 240, 225, 255), (180, 140, 60, 255), 4)),
+    # The role creation page: backdrop, logo, name frame, dice button, the
+    # buttons, the wheel and its job items (normal and selected), the badge of
+    # a job not open yet, the portraits by job id, and a clear box background.
+    ("res", "ui/createplayer/n_jsxzbg.png", 960, 640, backdrop),
+    ("res", "ui/createplayer/n_logo.png", 320, 90, framed((120, 40, 20, 255), (250, 210, 110, 255), 4)),
+    ("res", "ui/createplayer/n_jsxzxmk.png", 330, 56, framed((20, 20, 30, 220), (196, 160, 80, 255), 2)),
+    ("res", "ui/createplayer/createplayer_sa.png", 48, 48, disc((170, 110, 30, 255), "hv")),
+    ("res", "ui/createplayer/n_jsxzksk.png", 220, 70, framed((150, 60, 20, 255), (250, 200, 90, 255), 4)),
+    ("res", "ui/createplayer/n_jsxzfwqxz.png", 200, 56, framed((40, 90, 120, 255), (150, 210, 240, 255), 3)),
+    ("res", "ui/createplayer/n_jsxzgh.png", 520, 520, ring),
+    ("res", "ui/createplayer/n_jsxzxz01_02.png", 150, 56, framed((120, 30, 30, 255), (200, 120, 100, 255), 3)),
+    ("res", "ui/createplayer/n_jsxzxz01_01.png", 150, 56, framed((200, 50, 40, 255), (255, 230, 140, 255), 4)),
+    ("res", "ui/createplayer/n_jsxzxz04_02.png", 150, 56, framed((40, 40, 130, 255), (120, 120, 210, 255), 3)),
+    ("res", "ui/createplayer/n_jsxzxz04_01.png", 150, 56, framed((70, 70, 220, 255), (255, 230, 140, 255), 4)),
+    ("res", "ui/createplayer/n_jsxzxz02_02.png", 150, 56, framed((30, 100, 40, 255), (120, 200, 120, 255), 3)),
+    ("res", "ui/createplayer/n_jsxzxz02_01.png", 150, 56, framed((50, 170, 60, 255), (255, 230, 140, 255), 4)),
+    ("res", "ui/createplayer/n_jsxzxz03_02.png", 150, 56, framed((150, 130, 40, 255), (230, 220, 150, 255), 3)),
+    ("res", "ui/createplayer/n_jsxzxz03_01.png", 150, 56, framed((220, 200, 60, 255), (255, 230, 140, 255), 4)),
+    ("res", "ui/createplayer/n_wjs.png", 36, 36, disc((200, 30, 30, 255), "h")),
+    ("res", "ui/createplayer/actor0.png", 260, 420, hero((190, 40, 30, 255))),
+    ("res", "ui/createplayer/actor8.png", 260, 420, hero((60, 60, 200, 255))),
+    ("res", "ui/createplayer/actor12.png", 260, 420, hero((40, 150, 60, 255))),
+    ("res", "ui/createplayer/actor4.png", 260, 420, hero((210, 190, 60, 255))),
+    ("res", "ui/common/Transparent.png", 8, 8, lambda w, h: [[CLEAR] * w for _ in range(h)]),
 ]
 
 
