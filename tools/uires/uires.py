@@ -455,6 +455,14 @@ TABLE = [
     # The story plot's bars and the touch note on the top one.
     ("res", "ui/task/plotBg.png", 64, 16, plot_bar),
     ("res", "ui/task/nui_zhujiemian01.png", 60, 24, glow),
+    # The NPC dialog: the talk box, the name plate, the task entry and the
+    # function entry (each normal and pressed).
+    ("res", "ui/npcdialog/n_duihua03.png", 760, 270, bubble),
+    ("res", "ui/npcdialog/n_duihua04.png", 190, 40, plate((120, 80, 40, 255))),
+    ("res", "ui/npcdialog/n_duihua05.png", 300, 50, button((70, 120, 60, 255))),
+    ("res", "ui/npcdialog/n_duihua06.png", 300, 50, button((110, 170, 90, 255))),
+    ("res", "ui/npcdialog/n_duihua07.png", 220, 44, button((160, 140, 170, 255))),
+    ("res", "ui/npcdialog/n_duihua08.png", 220, 44, button((100, 80, 120, 255))),
 ]
 
 
