@@ -61,6 +61,13 @@ const PictureRow kPictures[] = {
     {"ui/zhuangbei/n_zhuangbei1.png", 30, 30, Look::CheckBox, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/zhuangbei/n_zhuangbei2.png", 30, 30, Look::CheckBoxTicked, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
+    // The account dialogs: the window, the list frame and its mark, the field
+    // row, the field background.
+    {"ui/login/n_denglu01.png", 426, 620, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
+    {"ui/login/n_denglu08.png", 48, 48, Look::Panel, {25, 20, 16, 235}, {120, 95, 60, 255}},
+    {"ui/login/n_denglu07.png", 240, 14, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
+    {"ui/login/n_denglu03.png", 364, 84, Look::Panel, {55, 44, 34, 255}, {105, 85, 55, 255}},
+    {"ui/mail/n_youxiang4.png", 220, 50, Look::Panel, {22, 18, 15, 255}, {140, 115, 75, 255}},
     {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
@@ -355,6 +362,10 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
+// The titles with those of the account dialogs.
+const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心";
+// The field captions of the account dialogs.
+const char* const kFieldCharacters = u8"用户名密码";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
@@ -367,7 +378,8 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿"},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
     // Titles of the common background frames.
-    {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kTitleCharacters},
+    {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
+    {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kWindowTitleCharacters},
     {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
     // City names on the world map.

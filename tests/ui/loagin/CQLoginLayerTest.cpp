@@ -307,7 +307,7 @@ TEST_F(LoginLayerTest, TheAccountDialogThePendingRoleAndTheSuppressedAutomaticLo
     CQDataServerList* server = kept(CQDataServerList::create());
     server->setServerState(4);
     data()->setCurrentServerList(server);
-    data()->setPassword("pw");
+    data()->setPassword("pw1234");
 
     // A quick-registered account is not written into the dialog.
     struct Case {
@@ -328,11 +328,11 @@ TEST_F(LoginLayerTest, TheAccountDialogThePendingRoleAndTheSuppressedAutomaticLo
         EXPECT_EQ(screen->getAccountLoginLayer(), nullptr);
     }
     screen->enterAccounLoginLayer();
-    screen->getAccountLoginLayer()->onOk();  // the dialog's OK logs the preset account in
+    screen->getAccountLoginLayer()->onClickOkButton(nullptr);  // logs the preset account in
     ASSERT_TRUE(awaitSent(10, 20));
     ACCOUNT_Login* login = m_tGame.waitForMessage(10, 20, 0)->as<ACCOUNT_Login>();
     EXPECT_EQ(login->getAccountName(), "000255_1");
-    EXPECT_EQ(login->getPassword(), "pw");
+    EXPECT_EQ(login->getPassword(), "pw1234");
     EXPECT_NE(screen->getAccountLoginLayer(), nullptr);  // the dialog stays open
 
     // A role wanted before the login is created once the account is in.

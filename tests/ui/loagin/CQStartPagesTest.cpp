@@ -66,16 +66,6 @@ class StartPagesTest : public LoginRoadFixture {
         }
         return items;
     }
-    // One rasterised frame, saved when WIDGET_PICTURE_DIR is set.
-    void snapshot(const std::string& name) {
-        engine::Renderer::instance().setRasterEnabled(true);
-        engine::Renderer::instance().installIntoDirector();
-        frames(1);
-        engine::Renderer::instance().setRasterEnabled(false);
-        if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
-            director()->frame().savePng(std::string(dir) + "/" + name + ".png");
-        }
-    }
 
     enginetest::TempFolder m_tCache;
     enginetest::TempFolder m_tServed;

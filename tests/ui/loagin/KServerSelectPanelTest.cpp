@@ -61,12 +61,6 @@ std::string serviceIdOf(engine::Object* item) {
 }
 
 // A screen beneath the panel with a menu at the usual priority.
-class MenuWitness : public engine::Object {
-  public:
-    void onTap(engine::Object*) { ++taps; }
-    int taps = 0;
-};
-
 class ServerPanelTest : public LoginFixture {
   protected:
     void SetUp() override {
@@ -94,17 +88,6 @@ class ServerPanelTest : public LoginFixture {
         EXPECT_FALSE(panel->isVisible());  // until the first answer
         settle();
         return panel;
-    }
-    // Draws one frame with the software renderer; saved for a person to look
-    // at when WIDGET_PICTURE_DIR is set.
-    void snapshot(const std::string& name) {
-        engine::Renderer::instance().setRasterEnabled(true);
-        engine::Renderer::instance().installIntoDirector();
-        frames(1);
-        engine::Renderer::instance().setRasterEnabled(false);
-        if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
-            director()->frame().savePng(std::string(dir) + "/" + name + ".png");
-        }
     }
     engine::Node* named(const char* name) const { return KCCLayout::findNodeByName(m_pPanel, name); }
     KUiListBox* list(const char* name) const { return dynamic_cast<KUiListBox*>(named(name)); }

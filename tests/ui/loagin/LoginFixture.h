@@ -27,6 +27,13 @@
 
 namespace logintest {
 
+// Counts the taps on a menu item.
+class MenuWitness : public engine::Object {
+  public:
+    void onTap(engine::Object*) { ++taps; }
+    int taps = 0;
+};
+
 // Counts the callbacks it gets.
 class Owner : public engine::Object {
   public:
@@ -117,6 +124,17 @@ class LoginFixture : public shelltest::ShellFixture {
         return object;
     }
     // Waits for the HTTP worker, then runs the frame that delivers its results.
+    // One frame drawn by the software renderer; saved as <name>.png for a
+    // person to look at when WIDGET_PICTURE_DIR is set.
+    void snapshot(const std::string& name) {
+        engine::Renderer::instance().setRasterEnabled(true);
+        engine::Renderer::instance().installIntoDirector();
+        frames(1);
+        engine::Renderer::instance().setRasterEnabled(false);
+        if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
+            director()->frame().savePng(std::string(dir) + "/" + name + ".png");
+        }
+    }
     void settle() {
         ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
         frames(1);
