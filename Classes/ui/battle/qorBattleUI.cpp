@@ -14,6 +14,9 @@
 #include "qor/sptMap/qorAppAni.h"
 #include "ui/battle/qorBATTLE_InitData.h"
 #include "ui/battle/qorBattleCartoon.h"
+#include "ui/battle/qorBattleSkill.h"
+#include "ui/battle/qorBattleSkillPool.h"
+#include "ui/battle/qorBattleUnit.h"
 #include "ui/battle/qorNetPlayer.h"
 
 namespace TOVRA {
@@ -67,7 +70,7 @@ qorBattleUI* qorBattleUI::create() {
     return ui;
 }
 
-qorBattleUI::qorBattleUI() {
+qorBattleUI::qorBattleUI() : m_pSkillPool(qorBattleSkillPool::sharedSkillPool()) {
     setBattleMaster(dynamic_cast<Npc*>(qorSharedData::sharedData()->getBattleMaster()));
 }
 
@@ -371,6 +374,27 @@ void qorBattleUI::readMovieList(const DynArray<signed char>& movies) {
     std::vector<DynArray<signed char> > records = qorBattleCartoon::splitMovieList(movies);
     if (m_pCartoonQueue != nullptr) m_pCartoonQueue->removeAllObjects();
     for (const DynArray<signed char>& record : records) parseBattleInfo(record);
+}
+
+qorBattleSkill* qorBattleUI::getBattleSkill(qorBattleCartoon* cartoon) const {
+    if (cartoon == nullptr || m_pSkillPool == nullptr) return nullptr;
+    const std::string& name = cartoon->getSkillName();
+    if (name.empty()) return nullptr;
+    qorBattleSkill* skill = nullptr;
+    qorBattleUnit* attacker = cartoon->m_pActor;
+    if (attacker != nullptr) {
+        const std::string entry = attacker->getIsRole() ? Role::getJobName(cartoon->getSkillJob())
+                                                        : attacker->m_strName.getStlString();
+        skill = m_pSkillPool->getImageSet(entry, name);
+    }
+    for (int job : {0, 4, 8, 12}) {
+        if (skill != nullptr) break;
+        skill = m_pSkillPool->getImageSet(Role::getJobName(job), name);
+    }
+    if (skill == nullptr) skill = m_pSkillPool->getImageSetByPool_skillName(name);
+    if (skill != nullptr)
+        skill->setIsAngrySkill(m_pSkillPool->getImageSet(qorUtil::atu_rtStr("普通技能"), name) == nullptr);
+    return skill;
 }
 
 }  // namespace TOVRA

@@ -12,6 +12,8 @@
 
 class BATTLE_Init;
 class qorBATTLE_InitData;
+class qorBattleSkill;
+class qorBattleSkillPool;
 
 namespace engine {
 class Array;
@@ -69,6 +71,17 @@ class qorBattleUI : public qorUiTouchLayer {
     void readMovieList(const DynArray<signed char>& movies);
     engine::Array* getCartoonQueue() const { return m_pCartoonQueue; }
 
+    // ---- skills ----
+    // The skill an ATTACK cartoon plays, new and autoreleased, or null for a
+    // plain attack: looked up under the job of the cartoon's skill (a player
+    // attacker) or the attacker's own name (a monster), then under jobs 0, 4,
+    // 8 and 12, then by skill name alone. A skill that the ordinary entry
+    // does not hold is a rage skill.
+    qorBattleSkill* getBattleSkill(qorBattleCartoon* cartoon) const;
+    // The pool skills come from (the shared one unless set).
+    qorBattleSkillPool* getSkillPool() const { return m_pSkillPool; }
+    void setSkillPool(qorBattleSkillPool* pool) { m_pSkillPool = pool; }
+
     // ---- values ----
     engine::Array* getFriendArr() const { return m_pFriendArr; }
     engine::Array* getEnemyArr() const { return m_pEnemyArr; }
@@ -112,6 +125,7 @@ class qorBattleUI : public qorUiTouchLayer {
     static engine::Array* newList(engine::Array*& list, int count);
 
     Npc* m_pBattleMaster = nullptr;  // retained
+    qorBattleSkillPool* m_pSkillPool = nullptr;
     short m_nRound = 0;
     int m_nMapId = -1;
     int m_nState = 0;
