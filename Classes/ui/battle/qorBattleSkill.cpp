@@ -2,18 +2,9 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "gameunit/assignRetained.h"
 
-namespace {
-
-template <typename T>
-void replaceRetained(T*& slot, T* value) {
-    if (slot == value) return;
-    if (value != nullptr) value->retain();
-    if (slot != nullptr) slot->release();
-    slot = value;
-}
-
-}  // namespace
+using TOVRA::assignRetained;
 
 qorBattleEffect* qorBattleEffect::create() {
     qorBattleEffect* effect = new qorBattleEffect();
@@ -27,11 +18,11 @@ qorBattleEffect::~qorBattleEffect() {
 }
 
 void qorBattleEffect::setAniPath(engine::String* value) {
-    replaceRetained(m_pAniPath, value);
+    assignRetained(m_pAniPath, value);
 }
 
 void qorBattleEffect::setAniName(engine::String* value) {
-    replaceRetained(m_pAniName, value);
+    assignRetained(m_pAniName, value);
 }
 
 qorBattleSkill* qorBattleSkill::create() {
@@ -45,5 +36,5 @@ qorBattleSkill::~qorBattleSkill() {
 }
 
 void qorBattleSkill::setEffArr(engine::Array* value) {
-    replaceRetained(m_pEffArr, value);
+    assignRetained(m_pEffArr, value);
 }
