@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "BATTLE.h"
+#include "COMMONCOPY.h"
+#include "MAGICCOPY.h"
 #include "DataInputStream.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "gameunit/Npc.h"
 #include "gameunit/Role.h"
 #include "gameunit/assignRetained.h"
+#include "net/protocol/AbstractData.h"
+#include "net/socket/qorNetConnect.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/qorAppAni.h"
@@ -395,6 +399,28 @@ qorBattleSkill* qorBattleUI::getBattleSkill(qorBattleCartoon* cartoon) const {
     if (skill != nullptr)
         skill->setIsAngrySkill(m_pSkillPool->getImageSet(qorUtil::atu_rtStr("普通技能"), name) == nullptr);
     return skill;
+}
+
+bool qorBattleUI::requestBattleBase(Npc* npc, int type) {
+    if (npc == nullptr) return false;
+    AbstractData* request = nullptr;
+    if (type == 1) {
+        auto* copy = new MAGICCOPY_RequestCopyBattle();
+        copy->setMonsterId(npc->m_nId);
+        request = copy;
+    } else if (type == 2) {
+        auto* copy = new COMMONCOPY_RequestCommonCopyBattle();
+        copy->setMonsterId(npc->m_nId);
+        request = copy;
+    } else {
+        auto* battle = new BATTLE_Request();
+        battle->setMonsterId(npc->m_nId);
+        request = battle;
+    }
+    qorSharedData::sharedData()->setBattleMaster(npc);
+    request->setIsCheckReturnOverTime(true);
+    // sendRequest answers true when there was no connection to queue it on.
+    return !qorNetConnect::sharedNetConnect()->sendRequest(request);
 }
 
 }  // namespace TOVRA

@@ -71,6 +71,17 @@ class qorBattleUI : public qorUiTouchLayer {
     void readMovieList(const DynArray<signed char>& movies);
     engine::Array* getCartoonQueue() const { return m_pCartoonQueue; }
 
+    // ---- requests (the map scene's, on touching a monster) ----
+    // Sends the battle request of the kind (1: illusion copy 105/35, 2: common
+    // copy 107/19, any other: 24/1) with the NPC's unit id, watched for its
+    // answer, and makes the NPC the battle master. True only when the request
+    // was queued: a null NPC sends nothing, and with no connection the
+    // request's handlers get the failure instead.
+    static bool requestBattleBase(Npc* npc, int type);
+    static bool requestBattle(Npc* npc) { return requestBattleBase(npc, 0); }
+    static bool requestBattleByHuanxiangCopy(Npc* npc) { return requestBattleBase(npc, 1); }
+    static bool requestBattleByCommonCopy(Npc* npc) { return requestBattleBase(npc, 2); }
+
     // ---- skills ----
     // The skill an ATTACK cartoon plays, new and autoreleased, or null for a
     // plain attack: looked up under the job of the cartoon's skill (a player
