@@ -18,6 +18,7 @@
 #include "qor/sptMap/qorAppAni.h"
 #include "ui/battle/qorBATTLE_InitData.h"
 #include "ui/battle/qorBattleCartoon.h"
+#include "ui/battle/qorBattleMp3Pool.h"
 #include "ui/battle/qorBattleSkill.h"
 #include "ui/battle/qorBattleSkillPool.h"
 #include "ui/battle/qorBattleUnit.h"
@@ -75,6 +76,8 @@ qorBattleUI* qorBattleUI::create() {
 }
 
 qorBattleUI::qorBattleUI() : m_pSkillPool(qorBattleSkillPool::sharedSkillPool()) {
+    // Loaded before the first battle plays a sound.
+    qorBattleMp3Pool::sharedBattleMp3Pool();
     setBattleMaster(dynamic_cast<Npc*>(qorSharedData::sharedData()->getBattleMaster()));
 }
 
