@@ -3,17 +3,25 @@
 #include <algorithm>
 
 #include "BATTLE.h"
+#include "COMMONCOPY.h"
+#include "MAGICCOPY.h"
 #include "DataInputStream.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "gameunit/Npc.h"
 #include "gameunit/Role.h"
 #include "gameunit/assignRetained.h"
+#include "net/protocol/AbstractData.h"
+#include "net/socket/qorNetConnect.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/qorAppAni.h"
 #include "ui/battle/qorBATTLE_InitData.h"
 #include "ui/battle/qorBattleCartoon.h"
+#include "ui/battle/qorBattleMp3Pool.h"
+#include "ui/battle/qorBattleSkill.h"
+#include "ui/battle/qorBattleSkillPool.h"
+#include "ui/battle/qorBattleUnit.h"
 #include "ui/battle/qorNetPlayer.h"
 
 namespace TOVRA {
@@ -67,7 +75,9 @@ qorBattleUI* qorBattleUI::create() {
     return ui;
 }
 
-qorBattleUI::qorBattleUI() {
+qorBattleUI::qorBattleUI() : m_pSkillPool(qorBattleSkillPool::sharedSkillPool()) {
+    // Loaded before the first battle plays a sound.
+    qorBattleMp3Pool::sharedBattleMp3Pool();
     setBattleMaster(dynamic_cast<Npc*>(qorSharedData::sharedData()->getBattleMaster()));
 }
 
@@ -371,6 +381,49 @@ void qorBattleUI::readMovieList(const DynArray<signed char>& movies) {
     std::vector<DynArray<signed char> > records = qorBattleCartoon::splitMovieList(movies);
     if (m_pCartoonQueue != nullptr) m_pCartoonQueue->removeAllObjects();
     for (const DynArray<signed char>& record : records) parseBattleInfo(record);
+}
+
+qorBattleSkill* qorBattleUI::getBattleSkill(qorBattleCartoon* cartoon) const {
+    if (cartoon == nullptr || m_pSkillPool == nullptr) return nullptr;
+    const std::string& name = cartoon->getSkillName();
+    if (name.empty()) return nullptr;
+    qorBattleSkill* skill = nullptr;
+    qorBattleUnit* attacker = cartoon->m_pActor;
+    if (attacker != nullptr) {
+        const std::string entry = attacker->getIsRole() ? Role::getJobName(cartoon->getSkillJob())
+                                                        : attacker->m_strName.getStlString();
+        skill = m_pSkillPool->getImageSet(entry, name);
+    }
+    for (int job : {0, 4, 8, 12}) {
+        if (skill != nullptr) break;
+        skill = m_pSkillPool->getImageSet(Role::getJobName(job), name);
+    }
+    if (skill == nullptr) skill = m_pSkillPool->getImageSetByPool_skillName(name);
+    if (skill != nullptr)
+        skill->setIsAngrySkill(m_pSkillPool->getImageSet(qorUtil::atu_rtStr("普通技能"), name) == nullptr);
+    return skill;
+}
+
+bool qorBattleUI::requestBattleBase(Npc* npc, int type) {
+    if (npc == nullptr) return false;
+    AbstractData* request = nullptr;
+    if (type == 1) {
+        auto* copy = new MAGICCOPY_RequestCopyBattle();
+        copy->setMonsterId(npc->m_nId);
+        request = copy;
+    } else if (type == 2) {
+        auto* copy = new COMMONCOPY_RequestCommonCopyBattle();
+        copy->setMonsterId(npc->m_nId);
+        request = copy;
+    } else {
+        auto* battle = new BATTLE_Request();
+        battle->setMonsterId(npc->m_nId);
+        request = battle;
+    }
+    qorSharedData::sharedData()->setBattleMaster(npc);
+    request->setIsCheckReturnOverTime(true);
+    // sendRequest answers true when there was no connection to queue it on.
+    return !qorNetConnect::sharedNetConnect()->sendRequest(request);
 }
 
 }  // namespace TOVRA

@@ -12,6 +12,8 @@
 
 class BATTLE_Init;
 class qorBATTLE_InitData;
+class qorBattleSkill;
+class qorBattleSkillPool;
 
 namespace engine {
 class Array;
@@ -69,6 +71,28 @@ class qorBattleUI : public qorUiTouchLayer {
     void readMovieList(const DynArray<signed char>& movies);
     engine::Array* getCartoonQueue() const { return m_pCartoonQueue; }
 
+    // ---- requests (the map scene's, on touching a monster) ----
+    // Sends the battle request of the kind (1: illusion copy 105/35, 2: common
+    // copy 107/19, any other: 24/1) with the NPC's unit id, watched for its
+    // answer, and makes the NPC the battle master. True only when the request
+    // was queued: a null NPC sends nothing, and with no connection the
+    // request's handlers get the failure instead.
+    static bool requestBattleBase(Npc* npc, int type);
+    static bool requestBattle(Npc* npc) { return requestBattleBase(npc, 0); }
+    static bool requestBattleByHuanxiangCopy(Npc* npc) { return requestBattleBase(npc, 1); }
+    static bool requestBattleByCommonCopy(Npc* npc) { return requestBattleBase(npc, 2); }
+
+    // ---- skills ----
+    // The skill an ATTACK cartoon plays, new and autoreleased, or null for a
+    // plain attack: looked up under the job of the cartoon's skill (a player
+    // attacker) or the attacker's own name (a monster), then under jobs 0, 4,
+    // 8 and 12, then by skill name alone. A skill that the ordinary entry
+    // does not hold is a rage skill.
+    qorBattleSkill* getBattleSkill(qorBattleCartoon* cartoon) const;
+    // The pool skills come from (the shared one unless set).
+    qorBattleSkillPool* getSkillPool() const { return m_pSkillPool; }
+    void setSkillPool(qorBattleSkillPool* pool) { m_pSkillPool = pool; }
+
     // ---- values ----
     engine::Array* getFriendArr() const { return m_pFriendArr; }
     engine::Array* getEnemyArr() const { return m_pEnemyArr; }
@@ -112,6 +136,7 @@ class qorBattleUI : public qorUiTouchLayer {
     static engine::Array* newList(engine::Array*& list, int count);
 
     Npc* m_pBattleMaster = nullptr;  // retained
+    qorBattleSkillPool* m_pSkillPool = nullptr;
     short m_nRound = 0;
     int m_nMapId = -1;
     int m_nState = 0;
