@@ -382,7 +382,7 @@ engine::Point CQMainSceneLayer::getMenuItemPositionByTag(int tag) {
     return m_pMainMenu != nullptr ? m_pMainMenu->getMenuItemWorldPoint(tag) : engine::Point(0, 0);
 }
 
-engine::Object* CQMainSceneLayer::getMenuItemByTag(int tag) {
+engine::MenuItem* CQMainSceneLayer::getMenuItemByTag(int tag) {
     return m_pMainMenu != nullptr ? m_pMainMenu->getMenuItemByTag(tag) : nullptr;
 }
 

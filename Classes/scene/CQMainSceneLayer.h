@@ -14,6 +14,7 @@
 namespace engine {
 class Layer;
 class Menu;
+class MenuItem;
 class MenuItemSprite;
 class Object;
 class Sprite;
@@ -63,7 +64,7 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     virtual void closeMeinMenu();
     virtual void addMainMenuItem(int tag);
     virtual engine::Point getMenuItemPositionByTag(int tag);
-    virtual engine::Object* getMenuItemByTag(int tag);
+    virtual engine::MenuItem* getMenuItemByTag(int tag);
     bool getMenuBgMoving() const;
 
     // Lights or clears the badge of the function icon.

@@ -351,7 +351,7 @@ void xpGuideLayer::finishPlayer() {
     xpGuideManagement* guide = manager();
     const int tag = guide->getCurMenuTag();
     CQMainSceneLayer* layer = tag != -1 ? mainLayer() : nullptr;
-    engine::MenuItem* item = layer != nullptr ? dynamic_cast<engine::MenuItem*>(layer->getMenuItemByTag(tag)) : nullptr;
+    engine::MenuItem* item = layer != nullptr ? layer->getMenuItemByTag(tag) : nullptr;
     guide->setCurMenuTag(-1);
     if (item != nullptr) {
         item->setVisible(true);
@@ -368,7 +368,7 @@ void xpGuideLayer::finishPlayer2() {
     if (m_pPlayer2 != nullptr) m_pPlayer2->setVisible(false);
     dropPlayer(m_pPlayer2);
     CQMainSceneLayer* layer = mainLayer();
-    engine::MenuItem* item = layer != nullptr ? dynamic_cast<engine::MenuItem*>(layer->getMenuItemByTag(kSecondItemTag)) : nullptr;
+    engine::MenuItem* item = layer != nullptr ? layer->getMenuItemByTag(kSecondItemTag) : nullptr;
     if (item == nullptr) return;
     item->setVisible(true);
     item->runAction(engine::FadeIn::create(kFadeIn));

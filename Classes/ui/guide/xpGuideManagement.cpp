@@ -369,7 +369,7 @@ bool xpGuideManagement::setMenuItemAction(xpGuideRecordDesc* record) {
     }
     CQMainSceneLayer* layer = mainLayer();
     if (layer == nullptr) return true;
-    engine::MenuItem* item = dynamic_cast<engine::MenuItem*>(layer->getMenuItemByTag(m_nCurMenuTag));
+    engine::MenuItem* item = layer->getMenuItemByTag(m_nCurMenuTag);
     if (item == nullptr) return false;
     item->setVisible(false);
     return true;
@@ -467,7 +467,7 @@ void xpGuideManagement::createNewFunctionNode(xpGuideConditionDesc* condition) {
     const int tag = condition->getMenuItemTag();
     if (tag < 0 || (condition->getTargetX() == -1 && condition->getTargetY() == -1)) return;
     CQMainSceneLayer* layer = mainLayer();
-    engine::MenuItem* item = layer != nullptr ? dynamic_cast<engine::MenuItem*>(layer->getMenuItemByTag(tag)) : nullptr;
+    engine::MenuItem* item = layer != nullptr ? layer->getMenuItemByTag(tag) : nullptr;
     if (item == nullptr) return;
     item->setVisible(false);
     m_nCurMenuTag = tag;

@@ -50,7 +50,7 @@ class GuideHud : public CQMainSceneLayer {
         return layer;
     }
     void update(float) override {}
-    engine::Object* getMenuItemByTag(int tag) override {
+    engine::MenuItem* getMenuItemByTag(int tag) override {
         if (engine::MenuItem* item = findItem(this, tag)) return item;
         return CQMainSceneLayer::getMenuItemByTag(tag);
     }
