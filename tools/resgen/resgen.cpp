@@ -134,9 +134,14 @@ const PictureRow kPictures[] = {
     {"ui/renwushuxing/n_renwushuxing13.png", 916, 580, Look::Panel, {0, 0, 0, 0}, {170, 130, 70, 255}},
     {"ui/n_gongyong/n_jiemian01.png", 916, 600, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
     {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
-    {"ui/commoncopy/n_fuben04.png", 520, 420, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
-    {"ui/commoncopy/n_fuben05.png", 440, 300, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
-    {"ui/task/n_renwu1.png", 200, 120, Look::Panel, {150, 130, 100, 255}, {95, 75, 50, 255}},
+    {"ui/commoncopy/n_fuben04.png", 920, 560, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
+    {"ui/commoncopy/n_fuben05.png", 884, 505, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
+    {"ui/task/n_renwu1.png", 872, 490, Look::Panel, {150, 130, 100, 255}, {95, 75, 50, 255}},
+    // The task list: the title plate and the background of an entry, its two tabs.
+    {"ui/task/n_renwu2.png", 330, 34, Look::Panel, {110, 70, 35, 255}, {200, 150, 80, 255}},
+    {"ui/activity/n_huodong06.png", 48, 48, Look::Panel, {225, 205, 165, 255}, {150, 110, 60, 255}},
+    {"ui/renwushuxing/n_renwushuxing06.png", 150, 48, Look::Button, {120, 90, 60, 255}, {80, 60, 40, 255}},
+    {"ui/renwushuxing/n_renwushuxing07.png", 150, 48, Look::Button, {200, 140, 60, 255}, {140, 95, 35, 255}},
     {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::Panel, {120, 85, 45, 255}, {200, 160, 90, 255}},
     {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Disc, {210, 170, 70, 255}, {0, 0, 0, 0}},
     {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
@@ -359,7 +364,7 @@ struct FontRow {
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
 // The captions with the tutorial's new-function button.
-const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了";
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了自动寻路放弃任务";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs.
@@ -382,6 +387,8 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kWindowTitleCharacters},
     {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
+    // The tabs of the task list.
+    {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0, u8"已接任务可接任务"},
     // City names on the world map.
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},

@@ -5,6 +5,7 @@
 #include "ui/loagin/CQFPLoadResource.h"
 #include "ui/loagin/CQLoginLayer.h"
 #include "ui/loagin/CQSelectServerLayer.h"
+#include "ui/task/qorAppTaskLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
@@ -24,6 +25,7 @@ const std::vector<Screen>& screens() {
         {"CQSelectServerLayer", &qorCreateLayer<CQSelectServerLayer>},
         {"CQFPLoadResource", &qorCreateLayer<CQFPLoadResource>},
         {"qorPlotLayer", &qorPlotLayer::create},
+        {"qorAppTaskLayer", &qorCreateLayer<qorAppTaskLayer>},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
     };
@@ -35,7 +37,6 @@ const std::vector<const char*>& pendingScreens() {
         "huanxiangLayer",
         "qorBattleUI",
         "qorBattlePrewarLayer",
-        "qorAppTaskLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpGuildMaoXian",

@@ -53,7 +53,7 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
     ASSERT_TRUE(tab && title && box && note);
     EXPECT_EQ(tab->getContentSize(), engine::Size(916, 580));
     EXPECT_EQ(title->getContentSize(), engine::Size(916, 600));
-    EXPECT_EQ(box->getContentSize(), engine::Size(520, 420));
+    EXPECT_EQ(box->getContentSize(), engine::Size(920, 560));
     EXPECT_EQ(note->getContentSize(), engine::Size(520, 360));
     engine::Node* plate = partOf(box, "ui/commoncopy/n_fuben05.png");
     ASSERT_NE(plate, nullptr);
@@ -61,13 +61,13 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
         {"tab", "ui/renwushuxing/n_renwushuxing13.png", 0, 0, 0, 0, 0, 0},
         {"title", "ui/n_gongyong/n_jiemian01.png", 0, 0, 0, 0, 0, 0},
         {"box", "ui/commoncopy/n_fuben04.png", 0, 0, 0, 0, 0, 0},
-        {"box", "ui/commoncopy/n_fuben05.png", 0, 260, 20, 0.5f, 0, 0},
-        {"plate", "ui/task/n_renwu1.png", 0, 220, 150, 0.5f, 0.5f, 0},
-        {"plate", "ui/n_gongyong/n_jiemian04.png", 0, 90, 296, 0.5f, 0, -1},
-        {"plate", "ui/n_gongyong/n_jiemian04.png", 1, 350, 296, 0.5f, 0, -1},
-        {"plate", "ui/n_gongyong/n_jiemian13.png", 0, 90, 332, 0.5f, 0.5f, -1},
-        {"plate", "ui/n_gongyong/n_jiemian13.png", 1, 350, 332, 0.5f, 0.5f, -1},
-        {"box", "ui/activity/n_huodong01.png", 0, 260, 388, 0.5f, 0.5f, 0},
+        {"box", "ui/commoncopy/n_fuben05.png", 0, 460, 20, 0.5f, 0, 0},
+        {"plate", "ui/task/n_renwu1.png", 0, 442, 252.5f, 0.5f, 0.5f, 0},
+        {"plate", "ui/n_gongyong/n_jiemian04.png", 0, 90, 501, 0.5f, 0, -1},
+        {"plate", "ui/n_gongyong/n_jiemian04.png", 1, 794, 501, 0.5f, 0, -1},
+        {"plate", "ui/n_gongyong/n_jiemian13.png", 0, 90, 537, 0.5f, 0.5f, -1},
+        {"plate", "ui/n_gongyong/n_jiemian13.png", 1, 794, 537, 0.5f, 0.5f, -1},
+        {"box", "ui/activity/n_huodong01.png", 0, 460, 528, 0.5f, 0.5f, 0},
         {"note", "ui/tishixinxi/n_tishixinxi1.png", 0, 0, 0, 0, 0, 0},
         {"note", "ui/tishixinxi/n_tishixinxi6.png", 0, 8, 330, 0, 1, -1},
         {"note", "ui/tishixinxi/n_tishixinxi2.png", 0, 6, 352, 0, 1, -1},
