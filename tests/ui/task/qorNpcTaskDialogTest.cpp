@@ -11,6 +11,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/Clock.h"
 #include "engine/base/String.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/TempFolder.h"
 #include "gameunit/RoleTaskFixture.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
@@ -24,7 +27,6 @@
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
-#include "engine/menu/MenuItem.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/KChatJsonNode.h"
@@ -34,6 +36,7 @@ namespace recordtest {
 namespace {
 
 using records::i32;
+using records::text;
 using TOVRA::Task;
 
 // Counts the error pseudo-messages that reach it after the dialog.
@@ -47,8 +50,9 @@ class ErrorWitness : public engine::Object {
 };
 
 std::unique_ptr<OPERATION_TouchNpcResult> touchResult(int npc, const std::vector<std::string>& texts,
-                                     const std::vector<std::string>& cmd, const std::vector<int>& params,
-                                     const std::string& title = "老村长&1") {
+                                                      const std::vector<std::string>& cmd,
+                                                      const std::vector<int>& params,
+                                                      const std::string& title = "老村长&1") {
     auto result = std::make_unique<OPERATION_TouchNpcResult>();
     result->setMapNpcId(npc);
     DynArray<std::string> t(static_cast<int>(texts.size()));
@@ -89,7 +93,8 @@ class qorNpcTaskDialogTest : public RoleTaskFixtureOver<widgettest::WidgetPictur
     void connect() {
         ASSERT_TRUE(m_tServer.start());
         qorSharedData::sharedData()->getReConnect()->setIsConnectAreadySuccess(false);
-        qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3, 4);
+        qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tServer.port(), 3,
+                                                           4);
         ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
         m_bConnected = true;
     }
@@ -104,7 +109,9 @@ class qorNpcTaskDialogTest : public RoleTaskFixtureOver<widgettest::WidgetPictur
         return dialog;
     }
     static bool inScene(qorNpcTaskDialog* dialog) { return dialog->getParent() != nullptr; }
-    static void deliver(AbstractData* message) { qorNetConnect::sharedNetConnect()->processProtocol(message); }
+    static void deliver(AbstractData* message) {
+        qorNetConnect::sharedNetConnect()->processProtocol(message);
+    }
     Task* hold(int id, int state, const std::string& finishText) {
         records::TaskRecord record;
         record.id = id;
@@ -151,9 +158,8 @@ TEST_F(qorNpcTaskDialogTest, CreatePageSplitsTalkIntoPagesAndMendsMissingButtons
 // first sends that entry's parameter; a mark in mid-text only colours.
 TEST_F(qorNpcTaskDialogTest, MainEntriesFirstAndTheirClickTouchesTheNpcWithTheirParameter) {
     connect();
-    auto result =
-        touchResult(77, {"闲聊", "送信【主】任务", "【主】寻找铁匠", "铁匠铺"},
-                    {"NPC_TALK", "NPC_TASK", "NPC_TASK", "NPC_FUNC"}, {10, 11, 12, 13});
+    auto result = touchResult(77, {"闲聊", "送信【主】任务", "【主】寻找铁匠", "铁匠铺"},
+                              {"NPC_TALK", "NPC_TASK", "NPC_TASK", "NPC_FUNC"}, {10, 11, 12, 13});
     qorNpcTaskDialog* dialog = openWith(result);
     EXPECT_TRUE(qorNpcTaskDialog::getIsShowing());
     EXPECT_EQ(dialog->getTitle(), "老村长");
@@ -202,8 +208,7 @@ TEST_F(qorNpcTaskDialogTest, MainEntriesFirstAndTheirClickTouchesTheNpcWithTheir
 // three hold are built, and a tag beyond them sends nothing.
 TEST_F(qorNpcTaskDialogTest, ListsOfDifferentLengthsUseOnlyTheCommonEntries) {
     connect();
-    auto result =
-        touchResult(77, {"甲", "乙", "丙"}, {"NPC_TASK", "NPC_TASK"}, {1, 2, 3, 4});
+    auto result = touchResult(77, {"甲", "乙", "丙"}, {"NPC_TASK", "NPC_TASK"}, {1, 2, 3, 4});
     qorNpcTaskDialog* dialog = openWith(result);
     EXPECT_NE(dialog->getTaskItem(1), nullptr);
     EXPECT_EQ(dialog->getTaskItem(2), nullptr);
@@ -352,7 +357,8 @@ TEST_F(qorNpcTaskDialogTest, LostAnswersReturnTouchesAndALostAcceptCloses) {
     auto result = touchResult(77, {"新任务"}, {"NPC_TASK"}, {32});
     qorNpcTaskDialog* dialog = openWith(result);
     ErrorWitness witness;
-    net->registerHandleSegment(handlesegment_selector(&ErrorWitness::handle), &witness, qorErrProtocol::kMainType, 0);
+    net->registerHandleSegment(handlesegment_selector(&ErrorWitness::handle), &witness,
+                               qorErrProtocol::kMainType, 0);
     frames(1);
 
     dialog->onClickItem(dialog->getTaskItem(0));
@@ -406,11 +412,113 @@ TEST_F(qorNpcTaskDialogTest, LostAnswersReturnTouchesAndALostAcceptCloses) {
     net->unRegisterHandleSegment(&witness);
 }
 
+// The first NPC of a new role ends the running guide and starts guide 104,
+// once: not at another NPC, after main-task progress, or with the flag set.
+TEST_F(qorNpcTaskDialogTest, TheFirstTutorialNpcStartsGuide104ForANewRoleOnly) {
+    struct Case {
+        const char* name;
+        int npc, progress, flag;
+        bool starts;
+    } cases[] = {
+        {"new role at the first NPC", 0xD2000C, 0, 0, true},
+        {"another NPC", 0xD2000D, 0, 0, false},
+        {"main-task progress made", 0xD2000C, 1, 0, false},
+        {"flag already set", 0xD2000C, 0, 1, false},
+    };
+    // Tables of two one-step guides: 55, which runs before, and 104.
+    enginetest::TempFolder tables;
+    tables.write(
+        "ui/guide/guide.json",
+        R"({"guidecondition": [], "guidedesc": [)"
+        R"({"guideid": 55, "guidestep": [{"x": 0, "y": 0, "w": 40, "h": 40, "arrow": 2, "tips_str": ""}]},)"
+        R"({"guideid": 104, "guidestep": [{"x": 0, "y": 0, "w": 40, "h": 40, "arrow": 2, "tips_str": ""}]}]})");
+    engine::Files& files = engine::Files::getInstance();
+    const std::vector<std::string> searchPaths = files.getSearchPaths();
+    files.removeAllSearchPaths();
+    files.addSearchPath(tables.path() + "/");
+    for (const std::string& path : searchPaths) files.addSearchPath(path);
+    xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
+    guide->reset();
+    files.removeAllSearchPaths();
+    for (const std::string& path : searchPaths) files.addSearchPath(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guidetest::idle();
+        guide->guideBegin(55);
+        ASSERT_EQ(guide->getCurGuideId(), 55);
+        role()->m_nMainTaskProgress = c.progress;
+        role()->m_bFirstGuideDone = static_cast<signed char>(c.flag);
+        auto result = touchResult(c.npc, {"任务"}, {"NPC_TASK"}, {1});
+        qorNpcTaskDialog* dialog = qorNpcTaskDialog::create();
+        dialog->initWithTouchNpcResult(0, result.get());
+        EXPECT_EQ(role()->m_bFirstGuideDone, c.starts ? 1 : c.flag);
+        EXPECT_EQ(guide->getCurGuideId(), c.starts ? 104 : 55);
+        qorNpcTaskDialog::setIsShowing(false);
+    }
+    guidetest::idle();
+    guidetest::loadFixtureTables();
+}
+
+// Accepting the task of guide 55 touches the NPC of its first unmet goal at
+// once, watched for its answer; the same task with its goal met, or another
+// task, sends nothing.
+TEST_F(qorNpcTaskDialogTest, AcceptingGuide55sTaskTouchesTheNpcOfItsUnmetGoal) {
+    connect();
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    ErrorWitness witness;
+    net->registerHandleSegment(handlesegment_selector(&ErrorWitness::handle), &witness,
+                               qorErrProtocol::kMainType, 0);
+    struct Case {
+        const char* name;
+        int id, goalState;
+        bool touches;
+    } cases[] = {
+        {"guide 55's task, goal unmet", 55, 0, true},
+        {"guide 55's task, goal met", 55, 3, false},
+        {"another task, goal unmet", 56, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guidetest::idle();
+        role()->TaskArr->removeAllObjects();
+        records::TaskRecord record;
+        record.id = c.id;
+        record.style = 1;
+        record.acceptText = "来吧%接受";
+        record.requirements = {records::requirementRecord(
+            1, 4, c.goalState, {text("拜访"), text("铁匠"), i32(9001), text("村东"), i32(-1)})};
+        records::RecordStream in(record.rows());
+        Task* offered = Task::create();
+        ASSERT_TRUE(offered->load(in.get()));
+        qorNpcTaskDialog* dialog = qorNpcTaskDialog::create();
+        dialog->initWithTaskAccept(offered);
+        scene()->addChild(dialog);
+        dialog->retain();
+        TASK_SendTask added;
+        added.setTaskId(c.id);
+        added.setData(records::write(record.rows()));
+        deliver(&added);
+        EXPECT_FALSE(inScene(dialog));
+        dialog->release();
+        std::optional<peer::GameTestMessage> touch = sent(20, 65, c.touches ? 2000 : 200);
+        ASSERT_EQ(touch.has_value(), c.touches);
+        if (!c.touches) continue;
+        EXPECT_EQ(touch->as<OPERATION_TouchNpc>()->getNpcId(), 9001);
+        EXPECT_EQ(touch->as<OPERATION_TouchNpc>()->getType(), 0);
+        EXPECT_EQ(touch->as<OPERATION_TouchNpc>()->getTypeParam(), 0);
+        const int seen = witness.seen;
+        engine::Clock::getInstance().advance(15 * 1000000LL);
+        net->handleSegment();
+        EXPECT_EQ(witness.seen, seen + 1);
+    }
+    net->unRegisterHandleSegment(&witness);
+    guidetest::idle();
+}
+
 // The entries page, then the hand-in page of the main entry with its reward line.
 TEST_F(qorNpcTaskDialogTest, PictureOfTwoEntriesAndTheRewardLine) {
     hold(12, 3, "铁匠就在村东头，你做得很好。%交付任务");
-    auto result = touchResult(77, {"送信", "【主】寻找铁匠"}, {"NPC_TASK", "NPC_TASK"},
-                                                  {11, 12}, "老村长");
+    auto result = touchResult(77, {"送信", "【主】寻找铁匠"}, {"NPC_TASK", "NPC_TASK"}, {11, 12}, "老村长");
     qorNpcTaskDialog* dialog = openWith(result);
     ASSERT_NE(dialog->getTaskItem(1), nullptr);
     snapshot("npc_task_dialog_entries");
