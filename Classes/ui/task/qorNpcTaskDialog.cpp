@@ -739,7 +739,9 @@ void qorNpcTaskDialog::handleSendTask(AbstractData* message) {
     onClose(nullptr);
     xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
     if (guide->checkGuideCondition(task->getTaskId(), -1, 0) == 55) {
-        if (TOVRA::Requirement* unmet = task->findConditionTranRtReq()) {
+        // A target below 0 names no NPC.
+        TOVRA::Requirement* unmet = task->findConditionTranRtReq();
+        if (unmet != nullptr && unmet->m_nTargetId >= 0) {
             qorNetConnect::sharedNetConnect()->sendRequest(touchNpc(unmet->m_nTargetId, 0, 0));
         }
     }

@@ -460,8 +460,8 @@ TEST_F(qorNpcTaskDialogTest, TheFirstTutorialNpcStartsGuide104ForANewRoleOnly) {
 }
 
 // Accepting the task of guide 55 touches the NPC of its first unmet goal at
-// once, watched for its answer; the same task with its goal met, or another
-// task, sends nothing.
+// once, watched for its answer; the same task with its goal met or naming no
+// NPC, or another task, sends nothing.
 TEST_F(qorNpcTaskDialogTest, AcceptingGuide55sTaskTouchesTheNpcOfItsUnmetGoal) {
     connect();
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
@@ -470,12 +470,13 @@ TEST_F(qorNpcTaskDialogTest, AcceptingGuide55sTaskTouchesTheNpcOfItsUnmetGoal) {
                                qorErrProtocol::kMainType, 0);
     struct Case {
         const char* name;
-        int id, goalState;
+        int id, goalState, npc;
         bool touches;
     } cases[] = {
-        {"guide 55's task, goal unmet", 55, 0, true},
-        {"guide 55's task, goal met", 55, 3, false},
-        {"another task, goal unmet", 56, 0, false},
+        {"guide 55's task, goal unmet", 55, 0, 9001, true},
+        {"guide 55's task, goal met", 55, 3, 9001, false},
+        {"guide 55's task, its goal naming no NPC", 55, 0, -1, false},
+        {"another task, goal unmet", 56, 0, 9001, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,7 +487,7 @@ TEST_F(qorNpcTaskDialogTest, AcceptingGuide55sTaskTouchesTheNpcOfItsUnmetGoal) {
         record.style = 1;
         record.acceptText = "来吧%接受";
         record.requirements = {records::requirementRecord(
-            1, 4, c.goalState, {text("拜访"), text("铁匠"), i32(9001), text("村东"), i32(-1)})};
+            1, 4, c.goalState, {text("拜访"), text("铁匠"), i32(c.npc), text("村东"), i32(-1)})};
         records::RecordStream in(record.rows());
         Task* offered = Task::create();
         ASSERT_TRUE(offered->load(in.get()));
