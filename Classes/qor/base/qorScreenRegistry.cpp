@@ -5,6 +5,7 @@
 #include "ui/loagin/CQFPLoadResource.h"
 #include "ui/loagin/CQLoginLayer.h"
 #include "ui/loagin/CQSelectServerLayer.h"
+#include "ui/loagin/KServerSelectLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
@@ -26,6 +27,7 @@ const std::vector<Screen>& screens() {
         {"qorPlotLayer", &qorPlotLayer::create},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+        {"KServerSelectLayer", &qorCreateLayer<KServerSelectLayer>},
     };
     return s_screens;
 }
@@ -93,7 +95,6 @@ const std::vector<const char*>& pendingScreens() {
         "KAssistantLayer",
         "KSkillLearnLayer",
         "KWorldBossCheckLayer",
-        "KServerSelectLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",
     };
