@@ -64,7 +64,7 @@ const PictureRow kPictures[] = {
     {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
     // The account dialogs: the window, the list frame and its mark, the field
     // row, the field background.
-    {"ui/login/n_denglu01.png", 426, 620, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
+    {"ui/login/n_denglu01.png", 426, 636, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
     {"ui/login/n_denglu08.png", 48, 48, Look::Panel, {25, 20, 16, 235}, {120, 95, 60, 255}},
     {"ui/login/n_denglu07.png", 240, 14, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
     {"ui/login/n_denglu03.png", 364, 84, Look::Panel, {55, 44, 34, 255}, {105, 85, 55, 255}},

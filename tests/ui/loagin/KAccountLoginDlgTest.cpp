@@ -134,12 +134,12 @@ TEST_F(AccountLoginDlgTest, ThePasswordIsMaskedAndTheDialogTakesEveryTouch) {
     tap(480, 320);  // on the window
     EXPECT_EQ(witness.taps, 0);
     EXPECT_EQ(m_tOwner.closes, 0);
-    // The window (426 x 620) is centred on the 960 x 640 screen: the close
-    // button at (370, 570) of it, OK at (213, 42).
-    tap(267 + 213, 10 + 42);
+    // The window (426 x 636) is centred on the 960 x 640 screen: the close
+    // button at (370, 586) of it, OK at (213, 42).
+    tap(267 + 213, 2 + 42);
     EXPECT_EQ(m_tOwner.oks, 1);
     EXPECT_EQ(m_tOwner.lastPassword, "secret7");
-    tap(267 + 370, 10 + 570);
+    tap(267 + 370, 2 + 586);
     EXPECT_EQ(m_tOwner.closes, 1);
     m_pDialog->removeFromParent();
     m_pDialog = nullptr;
