@@ -277,6 +277,7 @@ TEST_F(AccountFormTest, ARegistrationAnswerAppliesTheAnswersAccountAndKeepsThePa
     EXPECT_EQ(data()->getPassword(), "answerpw9");
     EXPECT_EQ(data()->getMail(), "neo@mail.cn");
     EXPECT_TRUE(m_tWitness.seen.empty());  // the answer was the form's
+    EXPECT_EQ(spinnerCount(), 0);          // and ended the wait for it
 
     CQNotifyMsg* box = shownBox();
     ASSERT_NE(box, nullptr);
