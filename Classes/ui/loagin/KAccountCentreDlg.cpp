@@ -57,6 +57,10 @@ void KAccountCentreDlg::popupDlg() {
 
 KAccountCentreDlg::~KAccountCentreDlg() {
     NotifyManager::shareNotifyManager()->cancleCurrentMessageBoxListener(this);
+    // A switch dialog still open must not report to a centre that is gone.
+    if (KServerSelectLayer* layer = dynamic_cast<KServerSelectLayer*>(m_pSelectServerLayer)) {
+        layer->setSelectedCallback(nullptr, nullptr);
+    }
     setSelectServerLayer(nullptr);
     // The list outlives this body: it must let go of the group held here.
     if (m_pScrollLayer != nullptr) m_pScrollLayer->removeMenuItems(&m_menuItems);

@@ -302,6 +302,20 @@ TEST_F(AccountCentreTest, TheServerSwitchLogsOutOnlyForAnotherServer) {
     EXPECT_EQ(order(), std::vector<std::string>{"CQLoginLayer"});
 }
 
+TEST_F(AccountCentreTest, ASwitchDialogLeftOpenReportsToNobodyOnceTheCentreIsGone) {
+    data()->setAccountName("hero01");
+    KAccountCentreDlg* centre = openCentre();
+    ASSERT_NE(centre, nullptr);
+    centre->onClickSwitchServerButton(nullptr);
+    KServerSelectLayer* dialog = onRoot<KServerSelectLayer>();
+    ASSERT_NE(dialog, nullptr);
+    centre->removeFromParent();  // its last reference
+    frames(1);
+    dialog->onClickExitButton(nullptr);
+    EXPECT_EQ(data()->getAccountName(), "hero01");
+    dialog->removeFromParent();
+}
+
 using AccountCentreRoadTest = LoginRoadFixture;
 
 TEST_F(AccountCentreRoadTest, AConfirmedLogoutClosesEveryScreenAndTheNewLoginScreenAsksTheSdkAtOnce) {
