@@ -39,6 +39,7 @@ enum class Look {
     Backdrop,       // a vertical blend from body to detail inside a frame of detail
     RadioOff,       // a radio mark: a ring of detail round a disc of body
     RadioOn,        // the same with a dot of detail in the middle
+    BackButton,     // disc with an arrow pointing left
 };
 
 struct PictureRow {
@@ -63,11 +64,29 @@ const PictureRow kPictures[] = {
     {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
     // The account dialogs: the window, the list frame and its mark, the field
     // row, the field background.
-    {"ui/login/n_denglu01.png", 426, 620, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
+    {"ui/login/n_denglu01.png", 426, 636, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
     {"ui/login/n_denglu08.png", 48, 48, Look::Panel, {25, 20, 16, 235}, {120, 95, 60, 255}},
     {"ui/login/n_denglu07.png", 240, 14, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
     {"ui/login/n_denglu03.png", 364, 84, Look::Panel, {55, 44, 34, 255}, {105, 85, 55, 255}},
     {"ui/mail/n_youxiang4.png", 220, 50, Look::Panel, {22, 18, 15, 255}, {140, 115, 75, 255}},
+    // The account centre's header and its emblem, its information row, and
+    // the forms' back button.
+    {"ui/login/n_denglu05.png", 370, 96, Look::Backdrop, {70, 52, 34, 255}, {170, 130, 70, 255}},
+    {"ui/login/n_denglu09.png", 72, 72, Look::RadioOn, {210, 175, 90, 255}, {120, 60, 30, 255}},
+    {"ui/login/n_denglu04.png", 370, 44, Look::Panel, {30, 25, 20, 255}, {110, 90, 60, 255}},
+    {"ui/n_gongyong/n_jiemian08.png", 48, 48, Look::BackButton, {60, 110, 170, 255}, {235, 235, 235, 255}},
+    // The server switch dialog: the server buttons (open, under maintenance,
+    // pressed), their marks (recommended, plain, new, under maintenance), the
+    // section title's ornament and the box's bottom ornament.
+    {"ui/server/n_fuwuqi3.png", 190, 64, Look::Button, {60, 90, 140, 255}, {35, 55, 95, 255}},
+    {"ui/server/n_fuwuqi7.png", 190, 64, Look::Button, {90, 90, 90, 255}, {60, 60, 60, 255}},
+    {"ui/server/n_fuwuqi2.png", 190, 64, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
+    {"ui/server/n_fuwuqi4.png", 30, 30, Look::Disc, {230, 60, 40, 255}, {0, 0, 0, 0}},
+    {"ui/server/n_fuwuqi5.png", 30, 30, Look::Disc, {140, 140, 150, 255}, {0, 0, 0, 0}},
+    {"ui/server/n_fuwuqi6.png", 30, 30, Look::Disc, {70, 200, 80, 255}, {0, 0, 0, 0}},
+    {"ui/server/n_fuwuqi8.png", 30, 30, Look::Disc, {60, 60, 60, 255}, {0, 0, 0, 0}},
+    {"ui/server/n_fuwuqi1.png", 270, 6, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
+    {"ui/yongbing/n_yongbing13.png", 600, 12, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
     {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
@@ -274,6 +293,18 @@ void drawClose(Canvas& c, const PictureRow& row) {
     }
 }
 
+void drawBack(Canvas& c, const PictureRow& row) {
+    drawDisc(c, row.body, c.width() / 2.0f - 1, 0, false);
+    const int n = c.width();
+    // Two strokes from the middle of the left third to the upper and lower right.
+    for (int i = 0; i <= n / 4; ++i) {
+        for (int t = -2; t <= 2; ++t) {
+            c.set(n / 3 + i, n / 2 - i + t, row.detail);
+            c.set(n / 3 + i, n / 2 + i + t, row.detail);
+        }
+    }
+}
+
 void drawPanel(Canvas& c, const PictureRow& row) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
@@ -322,6 +353,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CheckBox: drawCheckBox(c, row, false); break;
         case Look::CheckBoxTicked: drawCheckBox(c, row, true); break;
         case Look::CloseButton: drawClose(c, row); break;
+        case Look::BackButton: drawBack(c, row); break;
         case Look::Panel: drawPanel(c, row); break;
         case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
         case Look::Disc: drawDisc(c, row.body, row.width / 2.0f - 1, 0, false); break;
@@ -364,13 +396,17 @@ struct FontRow {
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
 // The captions with the tutorial's new-function button.
-const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了自动寻路放弃任务";
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
+                                      u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs.
-const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心";
+const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
+                                           u8"服器选择最近的所有注册修改密码";
 // The field captions of the account dialogs.
-const char* const kFieldCharacters = u8"用户名密码";
+const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
+// The titles with those of the small account forms.
+const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
@@ -386,7 +422,8 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
     {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kWindowTitleCharacters},
     {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
-    {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
+    {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
+     kSubtitleCharacters},
     // The tabs of the task list.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0, u8"已接任务可接任务"},
     // City names on the world map.

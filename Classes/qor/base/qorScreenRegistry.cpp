@@ -5,6 +5,7 @@
 #include "ui/loagin/CQFPLoadResource.h"
 #include "ui/loagin/CQLoginLayer.h"
 #include "ui/loagin/CQSelectServerLayer.h"
+#include "ui/loagin/KServerSelectLayer.h"
 #include "ui/task/qorAppTaskLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
@@ -28,6 +29,7 @@ const std::vector<Screen>& screens() {
         {"qorAppTaskLayer", &qorCreateLayer<qorAppTaskLayer>},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+        {"KServerSelectLayer", &qorCreateLayer<KServerSelectLayer>},
     };
     return s_screens;
 }
@@ -94,7 +96,6 @@ const std::vector<const char*>& pendingScreens() {
         "KAssistantLayer",
         "KSkillLearnLayer",
         "KWorldBossCheckLayer",
-        "KServerSelectLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",
     };

@@ -52,7 +52,6 @@ class KAccountLoginDlg : public qorUiTouchLayer {
 
   private:
     explicit KAccountLoginDlg(CLoginListener* listener) : m_pListener(listener) {}
-    engine::EditBox* createRow(engine::Node* row, const char* caption, bool password);
 
     engine::EditBox* m_pUserNameBox = nullptr;  // retained
     engine::EditBox* m_pPasswordBox = nullptr;  // retained

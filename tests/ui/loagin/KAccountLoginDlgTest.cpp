@@ -1,16 +1,18 @@
 // The account login dialog: its input check and what reaches the owner, the
-// logout of an account still logged in, the masked password, its modal touch
-// and a picture of it.
+// logout of an account still logged in, the masked password, its modal touch,
+// and a picture of it, and the dialog over the login screen's role page.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "LoginFixture.h"
+#include "LoginRoadFixture.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Surface.h"
 #include "engine/ui/EditBox.h"
+#include "ui/loagin/CQCreatePlayerLayer.h"
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/loagin/CQLoginListener.h"
 #include "ui/loagin/KAccountLoginDlg.h"
@@ -113,7 +115,8 @@ TEST_F(AccountLoginDlgTest, AnAccountStillLoggedInOnTheServerIsLoggedOutFirst) {
 TEST_F(AccountLoginDlgTest, ThePasswordIsMaskedAndTheDialogTakesEveryTouch) {
     MenuWitness witness;
     engine::Layer* beneath = open("KGuildListLayer");
-    engine::MenuItem* button = engine::MenuItem::create(engine::ObjectCallback(&witness, &MenuWitness::onTap));
+    engine::MenuItem* button =
+        engine::MenuItem::create(engine::ObjectCallback(&witness, &MenuWitness::onTap));
     button->setContentSize(engine::Size(960, 640));
     button->setAnchorPoint(engine::Point(0, 0));
     button->setPosition(engine::Point(0, 0));
@@ -126,7 +129,8 @@ TEST_F(AccountLoginDlgTest, ThePasswordIsMaskedAndTheDialogTakesEveryTouch) {
     m_pDialog->setPassword("secret7");
     EXPECT_TRUE(m_pDialog->hasPassword());
     EXPECT_EQ(m_pDialog->getPasswordBox()->getMaxLength(), 16);
-    EXPECT_EQ(std::string(m_pDialog->getPasswordBox()->getDisplayedText()).find("secret7"), std::string::npos);
+    EXPECT_EQ(std::string(m_pDialog->getPasswordBox()->getDisplayedText()).find("secret7"),
+              std::string::npos);
     EXPECT_STREQ(m_pDialog->getUserNameBox()->getDisplayedText(), "player1");
     snapshot("KAccountLoginDlg");
 
@@ -134,17 +138,58 @@ TEST_F(AccountLoginDlgTest, ThePasswordIsMaskedAndTheDialogTakesEveryTouch) {
     tap(480, 320);  // on the window
     EXPECT_EQ(witness.taps, 0);
     EXPECT_EQ(m_tOwner.closes, 0);
-    // The window (426 x 620) is centred on the 960 x 640 screen: the close
-    // button at (370, 570) of it, OK at (213, 42).
-    tap(267 + 213, 10 + 42);
+    // The window (426 x 636) is centred on the 960 x 640 screen: the close
+    // button at (370, 586) of it, OK at (213, 42).
+    tap(267 + 213, 2 + 42);
     EXPECT_EQ(m_tOwner.oks, 1);
     EXPECT_EQ(m_tOwner.lastPassword, "secret7");
-    tap(267 + 370, 10 + 570);
+    tap(267 + 370, 2 + 586);
     EXPECT_EQ(m_tOwner.closes, 1);
     m_pDialog->removeFromParent();
     m_pDialog = nullptr;
     tap(40, 40);
     EXPECT_EQ(witness.taps, 1);
+}
+
+using AccountLoginOverRolePageTest = LoginRoadFixture;
+
+TEST_F(AccountLoginOverRolePageTest, OpenedByTheLoginScreenOverTheRolePageItTakesThePagesTouches) {
+    manager()->pushLayerAtOnce("CQLoginLayer", 0, false);
+    CQLoginLayer* screen = loginLayer();
+    ASSERT_NE(screen, nullptr);
+    screen->enterCreatePlayerLayer();
+    CQCreatePlayerLayer* page = screen->getCreatePlayerLayer();
+    ASSERT_NE(page, nullptr);
+    // A menu over the whole page at the page's priority.
+    MenuWitness witness;
+    engine::MenuItem* button =
+        engine::MenuItem::create(engine::ObjectCallback(&witness, &MenuWitness::onTap));
+    button->setContentSize(engine::Size(960, 640));
+    button->setAnchorPoint(engine::Point(0, 0));
+    engine::Menu* menu = engine::Menu::create(button, nullptr);
+    menu->setPosition(page->convertToNodeSpace(engine::Point(0, 0)));
+    page->addChild(menu, 1000);
+    const auto tap = [](float x, float y) {
+        engine::Surface::getInstance()->handleTouchesBegin(1, x, 640 - y);
+        engine::Surface::getInstance()->handleTouchesEnd(1, x, 640 - y);
+    };
+    tap(40, 40);
+    EXPECT_EQ(witness.taps, 1);
+
+    screen->enterAccounLoginLayer();
+    KAccountLoginDlg* dialog = screen->getAccountLoginLayer();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getParent(), screen);
+    frames(10);
+    for (const engine::Point& p : {engine::Point(40, 40), engine::Point(480, 320), engine::Point(900, 600)}) {
+        tap(p.x, p.y);
+    }
+    EXPECT_EQ(witness.taps, 1);
+    screen->onLoginClose();
+    frames(30);
+    EXPECT_EQ(screen->getAccountLoginLayer(), nullptr);
+    tap(40, 40);
+    EXPECT_EQ(witness.taps, 2);
 }
 
 }  // namespace
