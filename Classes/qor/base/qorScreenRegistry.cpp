@@ -1,6 +1,7 @@
 #include "qor/base/qorScreenRegistry.h"
 
 #include "qor/base/qorGameMgr.h"
+#include "ui/loagin/CQAccountManage.h"
 #include "ui/loagin/CQFPLayer.h"
 #include "ui/loagin/CQFPLoadResource.h"
 #include "ui/loagin/CQLoginLayer.h"
@@ -26,6 +27,7 @@ const std::vector<Screen>& screens() {
         {"qorPlotLayer", &qorPlotLayer::create},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+        {"CQAccountManage", &qorCreateLayer<CQAccountManage>},
     };
     return s_screens;
 }
@@ -66,7 +68,6 @@ const std::vector<const char*>& pendingScreens() {
         "TestLoadingLayer",
         "TestOtherLayer",
         "EditBoxTest",
-        "CQAccountManage",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
