@@ -49,8 +49,9 @@ bool CQAccountConnected::init() {
         menu, "修改密码", engine::Point(parts::kWidth / 2.0f, parts::kHeight / 2.0f), parts::kTagOk, click);
     if (change == nullptr) return false;
     change->setAnchorPoint(engine::Point(0.5f, 0));
-    if (parts::addTextButton(menu, "注销账号", engine::Point(parts::kWidth / 2.0f, parts::kHeight / 2.0f - 80),
-                             parts::kTagBack, click) == nullptr) {
+    if (parts::addTextButton(menu, "注销账号",
+                             engine::Point(parts::kWidth / 2.0f, parts::kHeight / 2.0f - 80), parts::kTagBack,
+                             click) == nullptr) {
         return false;
     }
     if (parts::addCloseButton(menu, click) == nullptr) return false;
@@ -72,8 +73,11 @@ void CQAccountConnected::onMenuItemClick(engine::Object* item) {
             callBack(node);
             break;
         case parts::kTagOk:
-        case parts::kTagBack: callBack(node); break;
-        default: break;
+        case parts::kTagBack:
+            callBack(node);
+            break;
+        default:
+            break;
     }
 }
 

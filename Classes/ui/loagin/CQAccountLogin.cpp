@@ -1,20 +1,16 @@
 #include "ui/loagin/CQAccountLogin.h"
 
-#include "engine/actions/EaseExponentialIn.h"
-#include "engine/actions/EaseExponentialOut.h"
-#include "engine/actions/MoveTo.h"
+#include "engine/actions/Action.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/EditBox.h"
-#include "qor/base/qorUtil.h"
 #include "ui/loagin/CQAccountPanelParts.h"
 #include "ui/loagin/CQLoginListener.h"
 
 namespace parts = CQAccountPanelParts;
 
 namespace {
-const float kSlideSeconds = 0.2f;
 const size_t kMinLength = 6;
 }  // namespace
 
@@ -66,9 +62,7 @@ void CQAccountLogin::onExit() {
 }
 
 void CQAccountLogin::update(float /*dt*/) {
-    if (m_pMoveAction == nullptr || !m_pMoveAction->isDone()) return;
-    m_pMoveAction->release();
-    m_pMoveAction = nullptr;
+    if (!parts::slideEnded(m_pMoveAction)) return;
     if (m_pListener != nullptr) m_pListener->onRegister();
 }
 
@@ -91,11 +85,14 @@ void CQAccountLogin::onMenuItemClick(engine::Object* item) {
         case parts::kTagClose:
             if (m_pListener != nullptr) m_pListener->onLoginClose();
             break;
-        case parts::kTagOk: handleLoginOk(); break;
+        case parts::kTagOk:
+            handleLoginOk();
+            break;
         case parts::kTagBack:
             if (m_pListener != nullptr) m_pListener->onRegister();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -114,20 +111,11 @@ void CQAccountLogin::handleLoginOk() {
 }
 
 void CQAccountLogin::moveOpen() {
-    const engine::Point home = getPosition();
-    setPosition(engine::Point(qorUtil::getWinSize().width, home.y));
-    runAction(engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, home)));
+    parts::slideIn(this);
 }
 
 void CQAccountLogin::moveClose() {
-    if (m_pMoveAction != nullptr) {
-        stopAction(m_pMoveAction);
-        m_pMoveAction->release();
-    }
-    m_pMoveAction = engine::EaseExponentialIn::create(
-        engine::MoveTo::create(kSlideSeconds, engine::Point(-getContentSize().width, getPositionY())));
-    m_pMoveAction->retain();
-    runAction(m_pMoveAction);
+    parts::slideOut(this, m_pMoveAction);
 }
 
 void CQAccountLogin::editingDidBegin(engine::EditBox* box) {

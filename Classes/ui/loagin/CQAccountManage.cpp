@@ -91,8 +91,8 @@ CQAccountConnected* CQAccountManage::enterConnectedLayer() {
 void CQAccountManage::enterModifyPasswordLayer() {
     CQAccountModifyPassword* panel = CQAccountModifyPassword::create();
     if (panel == nullptr) return;
-    panel->registerCallback(this,
-                            static_cast<SEL_AccountPanelDataFunc>(&CQAccountManage::onModifyPasswordCallback));
+    panel->registerCallback(
+        this, static_cast<SEL_AccountPanelDataFunc>(&CQAccountManage::onModifyPasswordCallback));
     addPanel(panel, kModifyPasswordTag);
 }
 
@@ -139,7 +139,8 @@ void CQAccountManage::onConnectedCallback(engine::Node* item) {
             close();
             xpOperLog::sharedXpOperLog()->clientOperLog(1, 3, 9, 0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -157,8 +158,11 @@ void CQAccountManage::onModifyPasswordCallback(engine::Node* item, void* data) {
                 releaseLayerByTag(kModifyPasswordTag);
                 enterConnectedLayer();
                 break;
-            case CQAccountPanelParts::kTagClose: close(); break;
-            default: break;
+            case CQAccountPanelParts::kTagClose:
+                close();
+                break;
+            default:
+                break;
         }
     }
     delete prepared;
@@ -205,9 +209,14 @@ bool CQAccountManage::handleNetProtocol(AbstractData* message) {
     }
     if (message->getMainType() != kAccountMain) return false;
     switch (message->getSubType()) {
-        case kModifyPasswordOkSub: handleModifyPasswordOk(message); return true;
-        case kBindAccountOkSub: handleBindAccountOk(message); return true;
-        default: return false;
+        case kModifyPasswordOkSub:
+            handleModifyPasswordOk(message);
+            return true;
+        case kBindAccountOkSub:
+            handleBindAccountOk(message);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -228,7 +237,7 @@ void CQAccountManage::handleModifyPasswordOk(AbstractData* /*answer*/) {
     CQDataGlobal* login = CQDataGlobal::sharedData();
     login->setPassword(login->getNewPassword());
     login->save();
-    NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("密码修改成功，请妥善保管您的新密码！"),
-                                                       kBox);
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(
+        qorUtil::atu_rtStr("密码修改成功，请妥善保管您的新密码！"), kBox);
     close();
 }

@@ -35,12 +35,14 @@ bool CQAccountModifyPassword::init() {
     m_pOldPasswordBox = parts::addFieldRow(background, "原密码", parts::kRowY[0], true, this);
     m_pNewPasswordBox = parts::addFieldRow(background, "新密码", parts::kRowY[1], true, this);
     m_pConfirmBox = parts::addFieldRow(background, "重复密码", parts::kRowY[2], true, this);
-    if (m_pOldPasswordBox == nullptr || m_pNewPasswordBox == nullptr || m_pConfirmBox == nullptr) return false;
+    if (m_pOldPasswordBox == nullptr || m_pNewPasswordBox == nullptr || m_pConfirmBox == nullptr)
+        return false;
     if (!parts::addTitle(background, "修改密码")) return false;
     engine::Menu* menu = parts::addMenu(background);
     if (menu == nullptr) return false;
     const engine::ObjectCallback click(this, &CQAccountModifyPassword::onMenuItemClick);
-    if (parts::addBackButton(menu, click) == nullptr || parts::addCloseButton(menu, click) == nullptr) return false;
+    if (parts::addBackButton(menu, click) == nullptr || parts::addCloseButton(menu, click) == nullptr)
+        return false;
     if (parts::addTextButton(menu, "确定", engine::Point(parts::kWidth / 2.0f, parts::kHeight / 2.0f - 96),
                              parts::kTagOk, click) == nullptr) {
         return false;
@@ -62,9 +64,14 @@ void CQAccountModifyPassword::onMenuItemClick(engine::Object* item) {
             qorGameMgr::sharedGameMgr()->fadeOut(this);
             callBack(node, nullptr);
             break;
-        case parts::kTagOk: callBack(node, handleOkEvent()); break;
-        case parts::kTagBack: callBack(node, nullptr); break;
-        default: break;
+        case parts::kTagOk:
+            callBack(node, handleOkEvent());
+            break;
+        case parts::kTagBack:
+            callBack(node, nullptr);
+            break;
+        default:
+            break;
     }
 }
 

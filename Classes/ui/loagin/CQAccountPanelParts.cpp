@@ -1,5 +1,8 @@
 #include "ui/loagin/CQAccountPanelParts.h"
 
+#include "engine/actions/EaseExponentialIn.h"
+#include "engine/actions/EaseExponentialOut.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
@@ -30,6 +33,7 @@ const int kFieldFontSize = 24;
 const int kFieldMaxLength = 16;
 const int kTipFontSize = 14;
 const int kLight = 2;
+const float kSlideSeconds = 0.2f;
 }  // namespace
 
 engine::Node* createBackground(engine::Node* panel) {
@@ -43,7 +47,8 @@ engine::Node* createBackground(engine::Node* panel) {
 
 engine::EditBox* addFieldRow(engine::Node* background, const char* caption, float y, bool masked,
                              engine::EditBoxDelegate* delegate) {
-    engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf(caption), kCaptionFont);
+    engine::BitmapFontLabel* label =
+        engine::BitmapFontLabel::create(qorUtil::atu_rtBuf(caption), kCaptionFont);
     if (label == nullptr) return nullptr;
     label->setAnchorPoint(engine::Point(1, 0.5f));
     label->setPosition(engine::Point(200, y + kFieldHeight / 2));
@@ -88,8 +93,8 @@ namespace {
 engine::MenuItemSprite* addImageButton(engine::Menu* menu, const char* image, const engine::Point& anchor,
                                        const engine::Point& position, int tag,
                                        const engine::ObjectCallback& callback) {
-    engine::MenuItemSprite* item =
-        CQCommonClass::createMenuItemForButton(image, image, nullptr, nullptr, nullptr, callback, false, 0, kLight);
+    engine::MenuItemSprite* item = CQCommonClass::createMenuItemForButton(
+        image, image, nullptr, nullptr, nullptr, callback, false, 0, kLight);
     if (item == nullptr) return nullptr;
     item->setAnchorPoint(anchor);
     item->setPosition(position);
@@ -100,18 +105,20 @@ engine::MenuItemSprite* addImageButton(engine::Menu* menu, const char* image, co
 }  // namespace
 
 engine::MenuItemSprite* addCloseButton(engine::Menu* menu, const engine::ObjectCallback& callback) {
-    return addImageButton(menu, kCloseImage, engine::Point(1, 1), engine::Point(kWidth - 8, kHeight - 8), kTagClose,
-                          callback);
+    return addImageButton(menu, kCloseImage, engine::Point(1, 1), engine::Point(kWidth - 8, kHeight - 8),
+                          kTagClose, callback);
 }
 
 engine::MenuItemSprite* addBackButton(engine::Menu* menu, const engine::ObjectCallback& callback) {
-    return addImageButton(menu, kBackImage, engine::Point(0, 1), engine::Point(8, kHeight - 8), kTagBack, callback);
+    return addImageButton(menu, kBackImage, engine::Point(0, 1), engine::Point(8, kHeight - 8), kTagBack,
+                          callback);
 }
 
 engine::MenuItemSprite* addTextButton(engine::Menu* menu, const char* caption, const engine::Point& position,
                                       int tag, const engine::ObjectCallback& callback) {
     engine::MenuItemSprite* item = CQCommonClass::createMenuItemForButton(
-        kButtonImage, kButtonImage, nullptr, qorUtil::atu_rtBuf(caption), kButtonFont, callback, false, 0, kLight);
+        kButtonImage, kButtonImage, nullptr, qorUtil::atu_rtBuf(caption), kButtonFont, callback, false, 0,
+        kLight);
     if (item == nullptr) return nullptr;
     item->setPosition(position);
     item->setTag(tag);
@@ -135,6 +142,30 @@ bool addTip(engine::Node* background) {
     tip->setPosition(engine::Point(35 + markSize.width + 16, 16));
     tip->setColor(engine::Color3(90, 85, 82));
     background->addChild(tip);
+    return true;
+}
+
+void slideIn(engine::Node* panel) {
+    const engine::Point home = panel->getPosition();
+    panel->setPosition(engine::Point(qorUtil::getWinSize().width, home.y));
+    panel->runAction(engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, home)));
+}
+
+void slideOut(engine::Node* panel, engine::Action*& running) {
+    if (running != nullptr) {
+        panel->stopAction(running);
+        running->release();
+    }
+    running = engine::EaseExponentialIn::create(engine::MoveTo::create(
+        kSlideSeconds, engine::Point(-panel->getContentSize().width, panel->getPositionY())));
+    running->retain();
+    panel->runAction(running);
+}
+
+bool slideEnded(engine::Action*& running) {
+    if (running == nullptr || !running->isDone()) return false;
+    running->release();
+    running = nullptr;
     return true;
 }
 

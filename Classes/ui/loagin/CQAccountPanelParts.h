@@ -9,6 +9,7 @@
 #include "engine/scene/Geometry.h"
 
 namespace engine {
+class Action;
 class EditBox;
 class EditBoxDelegate;
 class Menu;
@@ -45,6 +46,14 @@ engine::MenuItemSprite* addTextButton(engine::Menu* menu, const char* caption, c
                                       int tag, const engine::ObjectCallback& callback);
 // The tip picture and the advice not to give the account away.
 bool addTip(engine::Node* background);
+
+// From the right edge of the window back to where the panel stands, in 0.2 s.
+void slideIn(engine::Node* panel);
+// Stops and releases the running slide-out, then slides the panel out to the
+// left in 0.2 s; the new action is kept retained in `running`.
+void slideOut(engine::Node* panel, engine::Action*& running);
+// True once the slide-out in `running` has ended; it is then released and cleared.
+bool slideEnded(engine::Action*& running);
 
 // The field's text lower-cased; empty without a field.
 std::string readLower(const engine::EditBox* box);

@@ -1,13 +1,10 @@
 #include "ui/loagin/CQAccountRegister.h"
 
-#include "engine/actions/EaseExponentialIn.h"
-#include "engine/actions/EaseExponentialOut.h"
-#include "engine/actions/MoveTo.h"
+#include "engine/actions/Action.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/EditBox.h"
-#include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/loagin/CQAccountPanelParts.h"
 #include "ui/loagin/CQLoginListener.h"
@@ -15,7 +12,6 @@
 namespace parts = CQAccountPanelParts;
 
 namespace {
-const float kSlideSeconds = 0.2f;
 const size_t kMinLength = 6;
 }  // namespace
 
@@ -69,9 +65,7 @@ void CQAccountRegister::onExit() {
 }
 
 void CQAccountRegister::update(float /*dt*/) {
-    if (m_pMoveAction == nullptr || !m_pMoveAction->isDone()) return;
-    m_pMoveAction->release();
-    m_pMoveAction = nullptr;
+    if (!parts::slideEnded(m_pMoveAction)) return;
     if (m_pListener != nullptr) m_pListener->onReturnLogin();
 }
 
@@ -86,11 +80,14 @@ void CQAccountRegister::onMenuItemClick(engine::Object* item) {
         case parts::kTagClose:
             if (m_pListener != nullptr) m_pListener->onRegisterClose();
             break;
-        case parts::kTagOk: handleRegister(); break;
+        case parts::kTagOk:
+            handleRegister();
+            break;
         case parts::kTagBack:
             if (m_pListener != nullptr) m_pListener->onReturnLogin();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -126,20 +123,11 @@ void CQAccountRegister::handleReturnLogin() {
 }
 
 void CQAccountRegister::moveOpen() {
-    const engine::Point home = getPosition();
-    setPosition(engine::Point(qorUtil::getWinSize().width, home.y));
-    runAction(engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, home)));
+    parts::slideIn(this);
 }
 
 void CQAccountRegister::moveClose() {
-    if (m_pMoveAction != nullptr) {
-        stopAction(m_pMoveAction);
-        m_pMoveAction->release();
-    }
-    m_pMoveAction = engine::EaseExponentialIn::create(
-        engine::MoveTo::create(kSlideSeconds, engine::Point(-getContentSize().width, getPositionY())));
-    m_pMoveAction->retain();
-    runAction(m_pMoveAction);
+    parts::slideOut(this, m_pMoveAction);
 }
 
 void CQAccountRegister::editingDidBegin(engine::EditBox* box) {

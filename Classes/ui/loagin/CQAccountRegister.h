@@ -53,7 +53,8 @@ class CQAccountRegister : public qorUiTouchLayer, public engine::EditBoxDelegate
     void returned(engine::EditBox* box) override;
 
   private:
-    CQAccountRegister(CRegisterListener* listener, int hideBack) : m_bHideBack(hideBack), m_pListener(listener) {}
+    CQAccountRegister(CRegisterListener* listener, int hideBack)
+        : m_bHideBack(hideBack), m_pListener(listener) {}
 
     int m_bHideBack;
     engine::EditBox* m_pUserNameBox = nullptr;  // a child of the background

@@ -42,7 +42,8 @@ void hold(T*& field, T* value) {
 }
 }  // namespace
 
-engine::TintLayer* CQServerListLayer::createServerListOnLogin(engine::Object* target, SEL_LoginObjectFunc callback,
+engine::TintLayer* CQServerListLayer::createServerListOnLogin(engine::Object* target,
+                                                              SEL_LoginObjectFunc callback,
                                                               CQLoginLayer* loginLayer) {
     engine::TintLayer* layer = engine::TintLayer::create();
     if (layer == nullptr) return nullptr;
@@ -54,7 +55,8 @@ engine::TintLayer* CQServerListLayer::createServerListOnLogin(engine::Object* ta
     layer->addChild(box);
     const engine::Size boxSize = box->getContentSize();
 
-    engine::BitmapFontLabel* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("服务器选择"), kTitleFont);
+    engine::BitmapFontLabel* title =
+        engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("服务器选择"), kTitleFont);
     if (title != nullptr) {
         title->setPosition(engine::Point(boxSize.width / 2, boxSize.height - title->getContentSize().height));
         box->addChild(title);
@@ -126,7 +128,8 @@ bool CQServerListLayer::initServerList(const engine::Size& size) {
         right->setPosition(engine::Point(w - 20, h - 64));
         addChild(right);
     }
-    engine::BitmapFontLabel* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("所有服务器"), kSubTitleFont);
+    engine::BitmapFontLabel* title =
+        engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("所有服务器"), kSubTitleFont);
     const float titleHeight = title != nullptr ? title->getContentSize().height : 0;
     if (title != nullptr) {
         title->setPosition(engine::Point(w / 2, h - 64));
@@ -181,10 +184,9 @@ qorUiScrollLayer* CQServerListLayer::createListLayer(qorUiVirtualMenu*& menu) {
 
 engine::MenuItemSprite* CQServerListLayer::createMenuItemSprite(CQDataServerList* server) {
     if (server == nullptr) return nullptr;
-    engine::MenuItemSprite* item =
-        createMenuItemForButton(kCellImage, kCellImage, nullptr, server->getGroupName(),
-                                qorUtil::getFontNameChinese(), kNameFontSize, engine::Color3(0, 0, 0), this,
-                                &CQServerListLayer::onClick_ServerList);
+    engine::MenuItemSprite* item = createMenuItemForButton(
+        kCellImage, kCellImage, nullptr, server->getGroupName(), qorUtil::getFontNameChinese(), kNameFontSize,
+        engine::Color3(0, 0, 0), this, &CQServerListLayer::onClick_ServerList);
     if (item == nullptr) return nullptr;
     const engine::Size size = item->getContentSize();
     if (server->getActorList()->count() > 0) {
@@ -225,11 +227,11 @@ void CQServerListLayer::initServerListActors() {
     m_pActorMenu->removeAllChildrenWithCleanup(true);
     hold(m_arrActorItems, engine::Array::create());
     const engine::ObjectCallback click(this, &CQServerListLayer::onClick_SelectPlayer);
-    engine::Array* actors = m_pSelectedServerList != nullptr ? m_pSelectedServerList->getActorList() : nullptr;
+    engine::Array* actors =
+        m_pSelectedServerList != nullptr ? m_pSelectedServerList->getActorList() : nullptr;
     if (actors == nullptr || actors->count() == 0) {
-        engine::MenuItemSprite* add =
-            CQCommonClass::createMenuItemForButton(kAddRoleImage, kAddRoleImage, nullptr, nullptr, nullptr, click,
-                                                   false, 0, 2);
+        engine::MenuItemSprite* add = CQCommonClass::createMenuItemForButton(
+            kAddRoleImage, kAddRoleImage, nullptr, nullptr, nullptr, click, false, 0, 2);
         if (add != nullptr) {
             add->setTag(kAddRoleTag);
             m_arrActorItems->addObject(add);
@@ -239,13 +241,14 @@ void CQServerListLayer::initServerListActors() {
             CQActor* actor = static_cast<CQActor*>(actors->objectAtIndex(i));
             char job[64];
             std::snprintf(job, sizeof job, "ui/server/ui_fuwuqi12-%d.png", actor->getJobIdx());
-            engine::MenuItemSprite* button =
-                CQCommonClass::createMenuItemForButton(kAddRoleImage, kAddRoleImage, nullptr, job, click, false, 0);
+            engine::MenuItemSprite* button = CQCommonClass::createMenuItemForButton(
+                kAddRoleImage, kAddRoleImage, nullptr, job, click, false, 0);
             if (button == nullptr) continue;
             button->setTag(kFirstRoleTag + static_cast<int>(i));
             char level[32];
             std::snprintf(level, sizeof level, "%d级", actor->getLevel());
-            engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf(level), kLevelFont);
+            engine::BitmapFontLabel* label =
+                engine::BitmapFontLabel::create(qorUtil::atu_rtBuf(level), kLevelFont);
             if (label != nullptr) {
                 label->setAnchorPoint(engine::Point(1, 0));
                 label->setPosition(engine::Point(button->getContentSize().width, 0));

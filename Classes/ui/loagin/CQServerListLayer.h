@@ -47,8 +47,9 @@ class CQServerListLayer : public qorUiTouchLayer {
     // The virtual menu (given back through the argument) and the grid.
     qorUiScrollLayer* createListLayer(qorUiVirtualMenu*& menu);
     engine::MenuItemSprite* createMenuItemSprite(CQDataServerList* server);
-    engine::MenuItemSprite* createMenuItemForButton(const char* normal, const char* selected, const char* disabled,
-                                                    const std::string& text, const char* font, float size,
+    engine::MenuItemSprite* createMenuItemForButton(const char* normal, const char* selected,
+                                                    const char* disabled, const std::string& text,
+                                                    const char* font, float size,
                                                     const engine::Color3& colour, engine::Object* target,
                                                     void (CQServerListLayer::*callback)(engine::Object*));
     static engine::Sprite* createSpriteOfServerStatus(int a, int b);
@@ -82,13 +83,13 @@ class CQServerListLayer : public qorUiTouchLayer {
         : m_pSelectedTarget(target), m_pfnSelectedCallback(callback), m_pLoginLayer(loginLayer) {}
     void report(CQDataServerList* server);
 
-    qorUiScrollLayer* m_pListLayer = nullptr;     // retained
-    qorUiVirtualMenu* m_pVirtualMenu = nullptr;   // retained
-    engine::TtfLabel* m_pTitleLabel = nullptr;    // never set
-    engine::Array* m_arrActorItems = nullptr;     // retained
-    engine::Menu* m_pActorMenu = nullptr;         // a child
-    engine::Object* m_pSelectedTarget;            // not retained
+    qorUiScrollLayer* m_pListLayer = nullptr;    // retained
+    qorUiVirtualMenu* m_pVirtualMenu = nullptr;  // retained
+    engine::TtfLabel* m_pTitleLabel = nullptr;   // never set
+    engine::Array* m_arrActorItems = nullptr;    // retained
+    engine::Menu* m_pActorMenu = nullptr;        // a child
+    engine::Object* m_pSelectedTarget;           // not retained
     SEL_LoginObjectFunc m_pfnSelectedCallback;
-    CQLoginLayer* m_pLoginLayer;                  // not retained
+    CQLoginLayer* m_pLoginLayer;                        // not retained
     CQDataServerList* m_pSelectedServerList = nullptr;  // retained
 };

@@ -43,7 +43,8 @@ class AccountManageTest : public LoginRoadFixture {
     }
     // Connected to the peer, the account named, the screen opened by name.
     CQAccountManage* open(const std::string& account) {
-        qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tGame.port(), 3, 4);
+        qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tGame.port(), 3,
+                                                           4);
         if (!m_tGame.waitForClients(1, 2000)) return nullptr;
         data()->setAccountName(account);
         manager()->pushLayerAtOnce("CQAccountManage", 0, false);
@@ -73,12 +74,13 @@ TEST_F(AccountManageTest, AQuickAccountBindsANameAndTheStoreKeepsThePasswordSeal
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getZOrder(), 3);
     EXPECT_EQ(findItem(panel, 17), nullptr);  // no back button
-    EXPECT_EQ(panel->getPosition(),
-              engine::Point((manage->getContentSize().width - 640) / 2, (manage->getContentSize().height - 480) / 2));
+    EXPECT_EQ(panel->getPosition(), engine::Point((manage->getContentSize().width - 640) / 2,
+                                                  (manage->getContentSize().height - 480) / 2));
     snapshot("AccountManage");
     // The register panel's amber OK button at the centre of the window, 96 points down.
-    const engine::Color4 face = director()->frame().readPixel(
-        static_cast<int>(manage->getContentSize().width / 2 - 65), static_cast<int>(manage->getContentSize().height / 2 - 96));
+    const engine::Color4 face =
+        director()->frame().readPixel(static_cast<int>(manage->getContentSize().width / 2 - 65),
+                                      static_cast<int>(manage->getContentSize().height / 2 - 96));
     EXPECT_GT(face.r, face.b + 60);
 
     ACCOUNT_BindAccountOk ok;
@@ -137,7 +139,8 @@ TEST_F(AccountManageTest, ThePasswordChangeSendsItsRequestsAndKeepsTheNewPasswor
     ASSERT_NE(account, nullptr);
     press(account, 16);
     frames(1);
-    change = dynamic_cast<CQAccountModifyPassword*>(manage->getChildByTag(CQAccountManage::kModifyPasswordTag));
+    change =
+        dynamic_cast<CQAccountModifyPassword*>(manage->getChildByTag(CQAccountManage::kModifyPasswordTag));
     ASSERT_NE(change, nullptr);
 
     // A failed check sends nothing and keeps the panel.
@@ -200,7 +203,8 @@ TEST_F(AccountManageTest, WhileOpenItTakesEveryNetworkErrorAndAfterwardsLowerHan
     ASSERT_NE(manage, nullptr);
     Witness witness;
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    net->registerHandleSegment(handlesegment_selector(&Witness::onMessage), &witness, qorErrProtocol::kMainType, 0);
+    net->registerHandleSegment(handlesegment_selector(&Witness::onMessage), &witness,
+                               qorErrProtocol::kMainType, 0);
     net->registerHandleSegment(handlesegment_selector(&Witness::onMessage), &witness, 10, 0);
     qorErrProtocol error;
     error.setMainType(qorErrProtocol::kMainType);

@@ -32,7 +32,8 @@ class PanelOwner : public engine::Object {
   public:
     void onPanel(engine::Node* item) {
         tags.push_back(item->getTag());
-        fadingWhenTold = item->getParent() != nullptr && panel != nullptr && panel->numberOfRunningActions() > 0;
+        fadingWhenTold =
+            item->getParent() != nullptr && panel != nullptr && panel->numberOfRunningActions() > 0;
     }
     void onPasswordPanel(engine::Node* item, void* data) {
         onPanel(item);
@@ -83,12 +84,12 @@ TEST_F(AccountPanelsTest, RegisterChecksTheLowerCasedTextsInOrder) {
         const char* refused;  // "" passes
     };
     const Case cases[] = {
-        {"Player1", "Secret1", "sEcReT1", ""},           // the repetition differs only in case
+        {"Player1", "Secret1", "sEcReT1", ""},            // the repetition differs only in case
         {"player1", "secret1", "secret2", kNotRepeated},  // checked before the account
         {"", "x", "y", kNotRepeated},
         {"abcde", "secret1", "secret1", kShortAccount},
         {u8"中abc", "secret1", "secret1", kAccountLetters},  // six bytes, not letters
-        {"player1", "", "", kShortPassword},                  // equal and empty
+        {"player1", "", "", kShortPassword},                 // equal and empty
         {"player1", "abc!ef", "abc!ef", kPasswordLetters},
         {"pla yer", "secret1", "secret1", kAccountLetters},
     };
@@ -105,7 +106,8 @@ TEST_F(AccountPanelsTest, RegisterChecksTheLowerCasedTextsInOrder) {
             EXPECT_EQ(listener.calls, (std::vector<std::string>{"registerOk player1 secret1"}));
         } else {
             EXPECT_TRUE(listener.calls.empty());
-            EXPECT_EQ(std::string(panel->getUserNameBox()->getText()), c.account);  // the fields keep the text
+            EXPECT_EQ(std::string(panel->getUserNameBox()->getText()),
+                      c.account);  // the fields keep the text
         }
     }
     EXPECT_EQ(panel->getPasswordBox()->getInputFlag(), engine::EditBox::kInputFlagPassword);
@@ -138,8 +140,8 @@ TEST_F(AccountPanelsTest, LoginChecksOnlyTheLengthsAndButtonsReportToTheOwner) {
         login->setPassword(c.password);
         press(login, 16);
         EXPECT_EQ(refusal(), c.refused);
-        EXPECT_EQ(listener.calls, c.reported != nullptr ? std::vector<std::string>{c.reported}
-                                                        : std::vector<std::string>{});
+        EXPECT_EQ(listener.calls,
+                  c.reported != nullptr ? std::vector<std::string>{c.reported} : std::vector<std::string>{});
     }
     listener.calls.clear();
     press(login, 15);
@@ -252,9 +254,9 @@ TEST_F(AccountPanelsTest, TypedPasswordsReachNoLogNoticeOrBoxText) {
     ASSERT_NE(login, nullptr);
     ASSERT_NE(reg, nullptr);
     ASSERT_NE(change, nullptr);
-    std::vector<engine::EditBox*> boxes = {login->getPasswordBox(), reg->getPasswordBox(), reg->getConfirmBox(),
-                                           change->getOldPasswordBox(), change->getNewPasswordBox(),
-                                           change->getConfirmBox()};
+    std::vector<engine::EditBox*> boxes = {login->getPasswordBox(),     reg->getPasswordBox(),
+                                           reg->getConfirmBox(),        change->getOldPasswordBox(),
+                                           change->getNewPasswordBox(), change->getConfirmBox()};
     for (engine::EditBox* box : boxes) box->typeText(kSecret);
     reg->getUserNameBox()->typeText("x");  // refused: the account is short
     login->getUserNameBox()->typeText("abc");
@@ -292,7 +294,8 @@ TEST_F(AccountPanelsTest, ThePanelsAsDrawn) {
         root()->addChild(shot.panel);
         snapshot(shot.name);
         // The button's amber face beside its caption, where the layout puts it.
-        const engine::Color4 face = director()->frame().readPixel(160 + 320 - 65, static_cast<int>(80 + shot.buttonY));
+        const engine::Color4 face =
+            director()->frame().readPixel(160 + 320 - 65, static_cast<int>(80 + shot.buttonY));
         EXPECT_GT(face.r, 150);
         EXPECT_GT(face.r, face.b + 60);
         shot.panel->removeFromParent();

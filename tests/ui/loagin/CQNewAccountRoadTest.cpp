@@ -22,8 +22,8 @@ namespace {
 class NewAccountRoadTest : public LoginRoadFixture {
   protected:
     static void pressEnter(CQCreatePlayerLayer* page) {
-        engine::MenuItem* enter =
-            dynamic_cast<engine::MenuItem*>(page->getButtonMenu()->getChildByTag(CQCreatePlayerLayer::kTagEnterGame));
+        engine::MenuItem* enter = dynamic_cast<engine::MenuItem*>(
+            page->getButtonMenu()->getChildByTag(CQCreatePlayerLayer::kTagEnterGame));
         ASSERT_NE(enter, nullptr);
         enter->activate();
     }
@@ -33,7 +33,8 @@ class NewAccountRoadTest : public LoginRoadFixture {
         manager()->pushLayerAtOnce("CQLoginLayer", 0, false);
         CQLoginLayer* screen = loginLayer();
         if (screen == nullptr) return nullptr;
-        qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tGame.port(), 3, 4);
+        qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_tGame.port(), 3,
+                                                           4);
         if (!m_tGame.waitForClients(1, 2000)) return nullptr;
         CQDataServerList* server = kept(CQDataServerList::create());
         server->setServerState(3);

@@ -55,7 +55,8 @@ class ServerListLayerTest : public LoginRoadFixture {
     // A tap at the centre of the node, through the touch dispatcher.
     void tapOn(engine::Node* node) {
         const engine::Size size = node->getContentSize();
-        const engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        const engine::Point centre =
+            node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
         engine::Surface* surface = engine::Surface::getInstance();
         surface->handleTouchesBegin(1, centre.x, 640 - centre.y);
         surface->handleTouchesEnd(1, centre.x, 640 - centre.y);
@@ -126,8 +127,8 @@ TEST_F(ServerListLayerTest, TheRoleRowTheLoadColoursAndTheCloseButton) {
     ServerOwner owner;
     manager()->pushLayerAtOnce("CQLoginLayer", 0, false);
     ASSERT_NE(loginLayer(), nullptr);
-    CQServerListLayer* list =
-        CQServerListLayer::create(&owner, static_cast<SEL_LoginObjectFunc>(&ServerOwner::onServer), loginLayer());
+    CQServerListLayer* list = CQServerListLayer::create(
+        &owner, static_cast<SEL_LoginObjectFunc>(&ServerOwner::onServer), loginLayer());
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->initServerList(engine::Size(900, 550)));
     root()->addChild(list);
@@ -150,8 +151,10 @@ TEST_F(ServerListLayerTest, TheRoleRowTheLoadColoursAndTheCloseButton) {
         const char* text;
         engine::Color3 colour;
     };
-    const Load loads[] = {{0, u8"空闲", {0, 160, 10}},   {60, u8"空闲", {0, 160, 10}},
-                          {61, u8"繁忙", {255, 100, 0}}, {80, u8"繁忙", {255, 100, 0}},
+    const Load loads[] = {{0, u8"空闲", {0, 160, 10}},
+                          {60, u8"空闲", {0, 160, 10}},
+                          {61, u8"繁忙", {255, 100, 0}},
+                          {80, u8"繁忙", {255, 100, 0}},
                           {81, u8"爆满", {255, 0, 0}}};
     for (const Load& l : loads) {
         SCOPED_TRACE(l.load);
