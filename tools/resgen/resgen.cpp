@@ -173,6 +173,25 @@ const PictureRow kPictures[] = {
     {"ui/tishixinxi/n_tishixinxi5.png", 110, 34, Look::Panel, {25, 20, 15, 255}, {170, 140, 90, 255}},
     {"ui/beibao/n_beibao02_01.png", 84, 84, Look::Panel, {45, 35, 28, 255}, {200, 165, 100, 255}},
     {"ui/n_gongyong/n_jiemian03.png", 120, 50, Look::Button, {60, 130, 170, 255}, {35, 85, 115, 255}},
+    // The older account panels: the field background, the text button, the
+    // back button and the tip mark; the older server grid: its line, the
+    // server cell, the role mark, the status dots, the add-role button and
+    // the job names of the role row.
+    {"ui/common/ui_input_background.png", 48, 48, Look::Panel, {250, 246, 236, 255}, {150, 125, 90, 255}},
+    {"ui/common/ui_g01.png", 150, 52, Look::Button, {190, 130, 60, 255}, {140, 90, 35, 255}},
+    {"ui/common/ui_g05.png", 40, 40, Look::Disc, {70, 120, 180, 255}, {0, 0, 0, 0}},
+    {"ui/login/ui_zhzx09.png", 48, 48, Look::Disc, {220, 170, 60, 255}, {0, 0, 0, 0}},
+    {"ui/server/server_line.png", 320, 4, Look::Solid, {170, 130, 70, 255}, {0, 0, 0, 0}},
+    {"ui/server/server_bt.png", 160, 56, Look::Button, {225, 205, 160, 255}, {150, 115, 60, 255}},
+    {"ui/server/server_list_char.png", 24, 24, Look::Disc, {200, 60, 40, 255}, {0, 0, 0, 0}},
+    {"ui/server/ui_fuwuqi14_1.png", 20, 20, Look::Disc, {60, 190, 70, 255}, {0, 0, 0, 0}},
+    {"ui/server/ui_fuwuqi14_2.png", 20, 20, Look::Disc, {230, 190, 50, 255}, {0, 0, 0, 0}},
+    {"ui/server/ui_fuwuqi14_3.png", 20, 20, Look::Disc, {210, 50, 40, 255}, {0, 0, 0, 0}},
+    {"ui/server/server_add.png", 96, 96, Look::Panel, {60, 50, 40, 240}, {200, 165, 100, 255}},
+    {"ui/server/ui_fuwuqi12-0.png", 64, 24, Look::Panel, {200, 50, 40, 255}, {250, 220, 150, 255}},
+    {"ui/server/ui_fuwuqi12-4.png", 64, 24, Look::Panel, {60, 140, 60, 255}, {250, 220, 150, 255}},
+    {"ui/server/ui_fuwuqi12-8.png", 64, 24, Look::Panel, {50, 70, 170, 255}, {250, 220, 150, 255}},
+    {"ui/server/ui_fuwuqi12-12.png", 64, 24, Look::Panel, {200, 200, 210, 255}, {250, 220, 150, 255}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -407,13 +426,19 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
 // The titles with those of the small account forms.
 const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱";
+const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
+const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择";
+const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
     {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
-    {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kCaptionCharacters},
+    {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kOlderButtonCharacters},
     {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0, u8"已有账号"},
-    {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助"},
+    {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
+    {"ui/fnt_font/dlwz.fnt", "dlwz", 24, {250, 240, 215, 255}, {70, 45, 20, 255}, 0, kOlderFieldCharacters},
+    {"ui/fnt_font/dbt.fnt", "dbt", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kOlderTitleCharacters},
+    {"ui/fnt_font/bmwz.fnt", "bmwz", 22, {255, 230, 170, 255}, {80, 50, 20, 255}, 0, u8"所有服务器"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
     {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿"},

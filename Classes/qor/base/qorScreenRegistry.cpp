@@ -1,6 +1,7 @@
 #include "qor/base/qorScreenRegistry.h"
 
 #include "qor/base/qorGameMgr.h"
+#include "ui/loagin/CQAccountManage.h"
 #include "ui/loagin/CQFPLayer.h"
 #include "ui/loagin/CQFPLoadResource.h"
 #include "ui/loagin/CQLoginLayer.h"
@@ -29,6 +30,7 @@ const std::vector<Screen>& screens() {
         {"qorAppTaskLayer", &qorCreateLayer<qorAppTaskLayer>},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+        {"CQAccountManage", &qorCreateLayer<CQAccountManage>},
         {"KServerSelectLayer", &qorCreateLayer<KServerSelectLayer>},
     };
     return s_screens;
@@ -69,7 +71,6 @@ const std::vector<const char*>& pendingScreens() {
         "TestLoadingLayer",
         "TestOtherLayer",
         "EditBoxTest",
-        "CQAccountManage",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
