@@ -362,8 +362,8 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
-// The titles with those of the account dialogs.
-const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心";
+// The titles with those of the account dialogs, the system menu and its dialogs.
+const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心系统游戏bug提交";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码";
 
@@ -382,6 +382,9 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kWindowTitleCharacters},
     {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
+    // The system menu's button captions.
+    {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
+     u8"充值系统设置邮箱账号管理bug提交切换服务器"},
     // City names on the world map.
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
