@@ -109,6 +109,11 @@ TEST_F(SystemMenuTest, EachButtonDoesItsPart) {
     frames(2);
     EXPECT_EQ(countOnRoot<qorSettingDlg>(), 1);
     EXPECT_EQ(manager()->getLayer("xpSystem"), menu);
+    // While it is open the dialog takes the taps meant for the menu beneath.
+    tapButton(menu, xpSystem::kMail);
+    frames(2);
+    EXPECT_EQ(manager()->getLayer("xpMail"), nullptr);
+    EXPECT_EQ(manager()->getLayer("xpSystem"), menu);
     for (engine::Node* child : std::vector<engine::Node*>(root()->getChildren())) {
         if (dynamic_cast<qorSettingDlg*>(child) != nullptr) child->removeFromParent();
     }
