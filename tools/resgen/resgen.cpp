@@ -69,11 +69,8 @@ const PictureRow kPictures[] = {
     {"ui/login/n_denglu07.png", 240, 14, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
     {"ui/login/n_denglu03.png", 364, 84, Look::Panel, {55, 44, 34, 255}, {105, 85, 55, 255}},
     {"ui/mail/n_youxiang4.png", 220, 50, Look::Panel, {22, 18, 15, 255}, {140, 115, 75, 255}},
-    // The account centre's header and its emblem, its information row, and
-    // the forms' back button.
-    {"ui/login/n_denglu05.png", 370, 96, Look::Backdrop, {70, 52, 34, 255}, {170, 130, 70, 255}},
-    {"ui/login/n_denglu09.png", 72, 72, Look::RadioOn, {210, 175, 90, 255}, {120, 60, 30, 255}},
-    {"ui/login/n_denglu04.png", 370, 44, Look::Panel, {30, 25, 20, 255}, {110, 90, 60, 255}},
+    // The forms' back button (the account centre's header, emblem and
+    // information row come from tools/uires/systemui.py).
     {"ui/n_gongyong/n_jiemian08.png", 48, 48, Look::BackButton, {60, 110, 170, 255}, {235, 235, 235, 255}},
     // The server switch dialog: the server buttons (open, under maintenance,
     // pressed), their marks (recommended, plain, new, under maintenance), the
@@ -419,9 +416,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
-// The titles with those of the account dialogs.
+// The titles with those of the account dialogs, the system menu and its dialogs.
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
-                                           u8"服器选择最近的所有注册修改密码";
+                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
 // The titles with those of the small account forms.
@@ -451,6 +448,9 @@ const FontRow kFonts[] = {
      kSubtitleCharacters},
     // The tabs of the task list.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0, u8"已接任务可接任务"},
+    // The system menu's button captions.
+    {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
+     u8"充值系统设置邮箱账号管理bug提交切换服务器"},
     // City names on the world map.
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},

@@ -28,7 +28,7 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSetDefaultTexturesFile.h"
 #include "qor/sptMap/qorSptMapPool.h"
-#include "scene/qorSettingDlg.h"
+#include "ui/system/qorSettingDlg.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/qorComMenuItemDelegate.h"
 #include "ui/guide/xpGuideManagement.h"

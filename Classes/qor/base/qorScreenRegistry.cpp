@@ -11,6 +11,18 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
+#include "ui/legacy/ChatUI.h"
+#include "ui/legacy/EditBoxTest.h"
+#include "ui/legacy/EventMenu.h"
+#include "ui/legacy/MainMenu.h"
+#include "ui/legacy/SearchTaskBtn.h"
+#include "ui/legacy/SystemMenuUI.h"
+#include "ui/legacy/TestHyperTextLayer.h"
+#include "ui/legacy/TestLoadingLayer.h"
+#include "ui/legacy/TestNewScrollLayer.h"
+#include "ui/legacy/TestOtherLayer.h"
+#include "ui/system/xpBugSubmit.h"
+#include "ui/system/xpSystem.h"
 
 namespace qorScreenRegistry {
 
@@ -32,6 +44,18 @@ const std::vector<Screen>& screens() {
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
         {"CQAccountManage", &qorCreateLayer<CQAccountManage>},
         {"KServerSelectLayer", &qorCreateLayer<KServerSelectLayer>},
+        {"xpSystem", &qorCreateLayer<xpSystem>},
+        {"xpBugSubmit", &qorCreateLayer<xpBugSubmit>},
+        {"MainMenu", &qorCreateLayer<MainMenu>},
+        {"ChatUI", &qorCreateLayer<ChatUI>},
+        {"EventMenu", &qorCreateLayer<EventMenu>},
+        {"SearchTaskBtn", &qorCreateLayer<SearchTaskBtn>},
+        {"SystemMenuUI", &qorCreateLayer<SystemMenuUI>},
+        {"TestHyperTextLayer", &qorCreateLayer<TestHyperTextLayer>},
+        {"TestNewScrollLayer", &qorCreateLayer<TestNewScrollLayer>},
+        {"TestLoadingLayer", &qorCreateLayer<TestLoadingLayer>},
+        {"TestOtherLayer", &qorCreateLayer<TestOtherLayer>},
+        {"EditBoxTest", &qorCreateLayer<EditBoxTest>},
     };
     return s_screens;
 }
@@ -53,24 +77,12 @@ const std::vector<const char*>& pendingScreens() {
         "xpBossInspire",
         "xpZhuangBei",
         "xpRenWu",
-        "xpSystem",
         "xpActivity",
-        "xpBugSubmit",
         "xpCheckIn",
         "xpMall",
         "xpFirstChargeLayer",
         "xpSevenDays",
         "SceneLoader",
-        "SearchTaskBtn",
-        "EventMenu",
-        "ChatUI",
-        "MainMenu",
-        "SystemMenuUI",
-        "TestHyperTextLayer",
-        "TestNewScrollLayer",
-        "TestLoadingLayer",
-        "TestOtherLayer",
-        "EditBoxTest",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",

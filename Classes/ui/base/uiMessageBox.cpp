@@ -11,7 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "qor/base/qorUtil.h"
-#include "scene/qorSettingDlg.h"
+#include "ui/system/qorSettingDlg.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiRadioButton.h"
 #include "ui/klib/KTOVRA.h"

@@ -7,7 +7,7 @@
 #include "qor/base/MessageNotify.h"
 #include "qor/base/NoticeFixture.h"
 #include "qor/base/NotifyManager.h"
-#include "scene/qorSettingDlg.h"
+#include "ui/system/qorSettingDlg.h"
 #include "ui/base/qorUiTouchLayer.h"
 #include "ui/base/uiCircleLoading.h"
 #include "ui/base/uiMessageBox.h"

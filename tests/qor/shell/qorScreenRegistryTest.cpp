@@ -15,7 +15,7 @@
 #include "qor/sptMap/qorAsyncDecodePng.h"
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMapPool.h"
-#include "scene/qorSettingDlg.h"
+#include "ui/system/qorSettingDlg.h"
 #include "ui/base/qorComMenuItemDelegate.h"
 
 using shelltest::ShellFixture;

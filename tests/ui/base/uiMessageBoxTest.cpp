@@ -7,7 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "qor/base/NoticeFixture.h"
-#include "scene/qorSettingDlg.h"
+#include "ui/system/qorSettingDlg.h"
 #include "ui/base/qorUiRadioButton.h"
 #include "ui/base/qorUiTouchLayer.h"
 #include "ui/base/uiMessageBox.h"

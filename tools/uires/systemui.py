@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the system menu, its dialogs and the older screens.
+
+One row of the table per picture, drawn with the widget kit's PNG writer.
+Run from anywhere:
+
+    python3 tools/uires/systemui.py
+
+The pictures are committed; run it again after changing a row.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from uires import PLACES, button, disc, png, plate, slot, tile  # noqa: E402
+from loginui import framed  # noqa: E402
+
+CLEAR = (0, 0, 0, 0)
+
+
+def note(colour):
+    """A music note in the colour on a clear field: a round head low left and a stem up its right side."""
+    def look(w, h):
+        r = min(w, h) / 4
+        cx, cy = w * 0.38, h * 0.7
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                head = (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+                stem = cx + r - 3 <= x <= cx + r and h * 0.12 <= y <= cy
+                flag = h * 0.12 <= y <= h * 0.22 and cx + r <= x <= cx + r * 2.2
+                row.append(colour if head or stem or flag else CLEAR)
+            rows.append(row)
+        return rows
+    return look
+
+
+def titled(colour, icon):
+    """A setting row's title: a plate framed in the colour with the icon look at its left end."""
+    def look(w, h):
+        rows = plate(colour)(w, h)
+        mark = icon(h, h)
+        for y in range(h):
+            for x in range(h):
+                if mark[y][x][3] > 0:
+                    rows[y][x + 4 if x + 4 < w else x] = mark[y][x]
+        return rows
+    return look
+
+
+def speaker(colour):
+    """A loudspeaker in the colour: a box and a cone opening to the right."""
+    def look(w, h):
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                box = w * 0.15 <= x < w * 0.4 and h * 0.35 <= y < h * 0.65
+                spread = (x - w * 0.4) * 0.8
+                cone = w * 0.4 <= x < w * 0.8 and abs(y - h / 2) <= h * 0.15 + spread
+                row.append(colour if box or cone else CLEAR)
+            rows.append(row)
+        return rows
+    return look
+
+
+def bubble_mark(colour):
+    """A speech mark in the colour: a rounded box with a tail at its lower left."""
+    def look(w, h):
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                box = w * 0.12 <= x < w * 0.88 and h * 0.15 <= y < h * 0.65
+                tail = h * 0.65 <= y < h * 0.85 and w * 0.2 <= x < w * 0.2 + (h * 0.85 - y)
+                row.append(colour if box or tail else CLEAR)
+            rows.append(row)
+        return rows
+    return look
+
+
+def lowered(top, look):
+    """The look drawn below a clear band of the given height, so a title above it stays free."""
+    def draw(w, h):
+        return [[CLEAR] * w for _ in range(top)] + look(w, h - top)
+    return draw
+
+
+TABLE = [
+    # place, path, width, height, look
+    # The system menu: the outer frame over the inner panel, the button
+    # plate with one icon per button, and the customer-service pictures.
+    ("res", "ui/chongzhi/n_chongzhi3.png", 620, 520, framed(CLEAR, (196, 160, 80, 255), 6)),
+    ("res", "ui/chongzhi/n_chongzhi4.png", 580, 430, framed((36, 30, 26, 245), (110, 90, 60, 255), 2)),
+    ("res", "ui/system/n_xitong1.png", 120, 90, button((90, 70, 50, 255))),
+    ("res", "ui/system/ui_xt08.png", 56, 56, disc((240, 190, 40, 255), "hv")),
+    ("res", "ui/system/ui_xt09.png", 56, 56, disc((120, 140, 160, 255), "h")),
+    ("res", "ui/system/ui_xt12.png", 56, 56, tile((70, 140, 210, 255))),
+    ("res", "ui/system/ui_xt07.png", 56, 56, disc((80, 180, 90, 255), "v")),
+    ("res", "ui/system/ui_xt10.png", 56, 56, tile((200, 70, 60, 255))),
+    ("res", "ui/system/ui_xt100.png", 56, 56, disc((160, 90, 200, 255), "hv")),
+    ("res", "ui/login/n_denglu04.png", 390, 56, framed((28, 24, 20, 235), (120, 95, 60, 255), 2)),
+    ("res", "ui/login/n_denglu05.png", 388, 76, lowered(12, framed((50, 40, 30, 245), (150, 115, 65, 255), 3))),
+    ("res", "ui/login/n_denglu09.png", 64, 56, speaker((240, 210, 120, 255))),
+    ("res", "ui/n_gongyong/n_bug1.png", 64, 56, bubble_mark((240, 210, 120, 255))),
+    # The settings rows' titles: music, effects and prompt boxes.
+    ("res", "ui/setting/n_shezhi1.png", 200, 36, titled((220, 180, 90, 255), note((250, 230, 160, 255)))),
+    ("res", "ui/setting/n_shezhi2.png", 200, 36, titled((120, 190, 220, 255), speaker((200, 235, 250, 255)))),
+    ("res", "ui/setting/n_shezhi3.png", 200, 36, titled((150, 210, 120, 255), bubble_mark((220, 245, 200, 255)))),
+    # The older heads-up design: the main menu's buttons (normal and pressed),
+    # the chat, event and task-path buttons, the daily-task pictures.
+    ("res", "mainscene/ui/menu_main.png", 80, 80, disc((200, 150, 40, 255), "hv")),
+    ("res", "mainscene/ui/sel_menu_main.png", 80, 80, disc((250, 200, 80, 255), "hv")),
+    ("res", "mainscene/ui/menu_battle.png", 80, 80, disc((200, 60, 50, 255), "h")),
+    ("res", "mainscene/ui/sel_menu_battle.png", 80, 80, disc((250, 110, 90, 255), "h")),
+    ("res", "mainscene/ui/menu_skill.png", 80, 80, disc((60, 110, 200, 255), "v")),
+    ("res", "mainscene/ui/sel_menu_skill.png", 80, 80, disc((110, 160, 250, 255), "v")),
+    ("res", "mainscene/ui/menu_equip.png", 80, 80, tile((150, 120, 80, 255))),
+    ("res", "mainscene/ui/sel_menu_equip.png", 80, 80, tile((200, 170, 120, 255))),
+    ("res", "mainscene/ui/menu_sys.png", 80, 80, disc((120, 120, 130, 255), "hv")),
+    ("res", "mainscene/ui/sel_menu_sys.png", 80, 80, disc((170, 170, 180, 255), "hv")),
+    ("res", "mainscene/ui/menu_task.png", 80, 80, tile((80, 160, 90, 255))),
+    ("res", "mainscene/ui/sel_menu_task.png", 80, 80, tile((130, 210, 140, 255))),
+    ("res", "mainscene/ui/menu_chat.png", 80, 80, disc((60, 160, 170, 255), "h")),
+    ("res", "mainscene/ui/sel_menu_chat.png", 80, 80, disc((110, 210, 220, 255), "h")),
+    ("res", "mainscene/ui/menu_event.png", 80, 80, disc((210, 120, 40, 255), "v")),
+    ("res", "mainscene/ui/sel_menu_event.png", 80, 80, disc((250, 170, 90, 255), "v")),
+    ("res", "mainscene/ui/taskPath.png", 60, 60, tile((200, 180, 60, 255))),
+    ("res", "ui/main/ui_zhujiemian07-1.png", 90, 90, disc((90, 70, 40, 255))),
+    ("res", "ui/main/ui_zhujiemian07-2.png", 60, 60, tile((220, 190, 90, 255))),
+    ("res", "ui/main/ui_zhujiemian07-3.png", 36, 24, plate((230, 60, 40, 255))),
+    # The older system menu: its frame, title, close button and entries.
+    ("res", "frame_menu.png", 560, 360, framed((30, 36, 50, 235), (150, 170, 210, 255), 4)),
+    ("res", "text_sys.png", 120, 40, plate((180, 200, 240, 255))),
+    ("res", "menu_close.png", 40, 40, disc((190, 60, 50, 255), "hv")),
+    ("res", "menu_account.png", 130, 60, button((60, 120, 90, 255))),
+    ("res", "sel_menu_account.png", 130, 60, button((100, 170, 130, 255))),
+    ("res", "menu_bug.png", 130, 60, button((130, 110, 50, 255))),
+    ("res", "sel_menu_bug.png", 130, 60, button((180, 160, 90, 255))),
+    ("res", "menu_exit.png", 130, 60, button((140, 50, 50, 255))),
+    ("res", "sel_menu_exit.png", 130, 60, button((190, 90, 90, 255))),
+    # The developer screens: a bag cell, the scroll test's backdrop, the edit boxes.
+    ("res", "ui/test/beibao_bg05.png", 60, 60, slot),
+    ("res", "ui/server/server_bg.png", 960, 640, framed((24, 28, 40, 255), (90, 100, 130, 255), 4)),
+    ("res", "extensions/green_edit.png", 48, 48, framed((40, 120, 60, 255), (120, 210, 140, 255), 3)),
+    ("res", "extensions/orange_edit.png", 48, 48, framed((170, 100, 30, 255), (240, 180, 100, 255), 3)),
+    ("res", "extensions/yellow_edit.png", 48, 48, framed((170, 160, 40, 255), (240, 230, 120, 255), 3)),
+]
+
+
+def main():
+    for place, path, w, h, look in TABLE:
+        rows = look(w, h)
+        assert len(rows) == h and all(len(r) == w for r in rows), path
+        out = os.path.join(PLACES[place], path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "wb") as f:
+            f.write(png(w, h, rows))
+        print(os.path.relpath(out, PLACES["res"]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
