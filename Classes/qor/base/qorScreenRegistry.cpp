@@ -7,6 +7,7 @@
 #include "ui/loagin/CQSelectServerLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
+#include "scene/SceneLoader.h"
 #include "ui/worldmap/xpWorldMap.h"
 
 namespace qorScreenRegistry {
@@ -26,6 +27,7 @@ const std::vector<Screen>& screens() {
         {"qorPlotLayer", &qorPlotLayer::create},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+        {"SceneLoader", &qorCreateLayer<TOVRA::SceneLoader>},
     };
     return s_screens;
 }
@@ -55,7 +57,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpMall",
         "xpFirstChargeLayer",
         "xpSevenDays",
-        "SceneLoader",
         "SearchTaskBtn",
         "EventMenu",
         "ChatUI",
