@@ -100,6 +100,11 @@ TEST_F(SceneLoaderTest, EnteringAMapWaitsForTheMapAndItsTilesThenPlaysWithTheHud
 
     std::optional<peer::GameTestMessage> position = sent(20, 102);
     ASSERT_TRUE(position.has_value());
+    // The one position report of the creation; the cycle's first comes on its third run in play.
+    ASSERT_TRUE(sent(21, 92).has_value());
+    EXPECT_TRUE(nothingSent(21, 92));
+    frames(3);
+    EXPECT_TRUE(sent(21, 92).has_value());
     std::optional<peer::GameTestMessage> sound = sent(20, 104);
     ASSERT_TRUE(sound.has_value());
     ASSERT_NE(sound->as<OPERATION_GetMapSoundDetail>(), nullptr);
