@@ -354,6 +354,33 @@ TEST_F(SceneLoaderHitTest, TouchesPickTheEarlierNpcAndSkipTheUnpickable) {
     EXPECT_EQ(m_pScene->findTouchNpc(engine::Point(703, 50)), nullptr);
 }
 
+TEST_F(SceneLoaderHitTest, EnemiesAndTheNearestOneThatAttacksByItself) {
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    role->setPosition(0, 0);
+    Npc* friendly = npcAt(1, 10, 0);
+    Npc* far = npcAt(2, 300, 0);
+    Npc* near = npcAt(3, 100, 0);
+    Npc* passive = npcAt(4, 50, 0);
+    for (Npc* enemy : {far, near, passive}) {
+        enemy->m_nFlags |= 1;
+        enemy->m_cCamp = 1;
+    }
+    far->setIsCanAutoAttack(true);
+    near->setIsCanAutoAttack(true);
+    passive->setIsCanAutoAttack(false);
+    far->m_strName = "Wolf";
+    near->m_strName = "Bear";
+    engine::Array* enemies = m_pScene->getEnemyArr();
+    ASSERT_EQ(enemies->count(), 3u);
+    EXPECT_FALSE(enemies->containsObject(friendly));
+    EXPECT_EQ(SceneLoader::findNearestNpc(enemies, ""), near);
+    EXPECT_EQ(SceneLoader::findNearestNpc(enemies, "Wolf"), far);
+    near->setVisible(false);
+    EXPECT_EQ(SceneLoader::findNearestNpc(enemies, ""), far);
+    EXPECT_EQ(SceneLoader::findNearestNpc(nullptr, ""), nullptr);
+    EXPECT_EQ(m_pScene->getNpcRect(99).size.width, 0);
+}
+
 TEST_F(SceneLoaderHitTest, DoorsByIdAreOnlyTheVisibleOnes) {
     StageDoor* hidden = StageDoor::create();
     hidden->m_nId = 41;
