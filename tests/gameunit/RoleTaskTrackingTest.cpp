@@ -69,6 +69,8 @@ class RoleTaskTrackingTest : public RoleTaskFixture {
         net()->unRegisterHandleSegment(role());
         net()->closeConnection();
         m_tServer.stop();
+        // A map scene that never entered the stage cancels its map download itself.
+        if (s_pScene != nullptr && manager()->getLayer("SceneLoader") == s_pScene) s_pScene->destroy();
         manager()->reset();
         s_pScene = nullptr;
         RoleTaskFixture::TearDown();

@@ -641,6 +641,8 @@ TEST_F(RoleTest, SceneQueriesFollowTheOpenMapScene) {
     EXPECT_TRUE(Role::isInCommonCopyScene());
     EXPECT_FALSE(Role::isInNormalScene());
     EXPECT_EQ(Role::getMapName(), "Hills");
+    // Off the stage, the scene cancels its map download itself.
+    static_cast<TOVRA::SceneLoader*>(manager->getLayer("SceneLoader"))->destroy();
     manager->reset();
 }
 

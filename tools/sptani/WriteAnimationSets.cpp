@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
     }
     // Map effects: the level-up burst, the NPC task markers (task ready,
     // under way, done), the stage door, the boss and small-monster markers,
-    // the glint that slides along the loading bar, the tutorial's highlight and
-    // the loading page's logo.
+    // the glint that slides along the loading bar, the tutorial's highlight,
+    // the loading page's logo and the mark where the player touched the map.
     const struct {
         const char* folder;
         const char* name;
@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         {"animate/dutiao", "dutiao", {"dutiao"}, 6, 24, 0},
         {"animate/gnts", "gnts", {"gnts"}, 8, 96, 0},
         {"animate/logo", "logo", {"logo"}, 8, 96, 4},
+        {"animate/sbdj", "sbdj", {"sbdj"}, 6, 40, 0},
     };
     for (const auto& tEffect : kEffects) {
         bOk = bOk &&

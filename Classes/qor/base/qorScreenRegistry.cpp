@@ -10,6 +10,7 @@
 #include "ui/task/qorAppTaskLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
+#include "scene/SceneLoader.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -56,6 +57,7 @@ const std::vector<Screen>& screens() {
         {"TestLoadingLayer", &qorCreateLayer<TestLoadingLayer>},
         {"TestOtherLayer", &qorCreateLayer<TestOtherLayer>},
         {"EditBoxTest", &qorCreateLayer<EditBoxTest>},
+        {"SceneLoader", &qorCreateLayer<TOVRA::SceneLoader>},
     };
     return s_screens;
 }
@@ -82,7 +84,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpMall",
         "xpFirstChargeLayer",
         "xpSevenDays",
-        "SceneLoader",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",

@@ -13,6 +13,7 @@
 #include "gameunit/GameItem.h"
 #include "gameunit/Task.h"
 #include "qor/base/qorUtil.h"
+#include "qor/sptMap/qorLineMove.h"
 #include "ui/guide/GuideFixture.h"
 #include "ui/guide/xpGuideDesc.h"
 #include "ui/guide/xpGuideLayer.h"
@@ -434,7 +435,16 @@ TEST_F(GuideManagementTest, PathArrowShowsOnceASecondAfterItsConditionsClear) {
     const Hide hides[] = {
         {"progress 0", [](bool on) { role()->m_nMainTaskProgress = on ? 0 : 1; }},
         {"guide runs", [](bool on) { on ? guide()->guideBegin(1) : guide()->guideEnd(); }},
-        {"auto walk", [](bool on) { s_world->setRoleSearchAutoMove(on); }},
+        {"auto walk", [](bool on) {
+             // The role walks an automatic route on the shown map scene.
+             s_world->setVisible(on);
+             if (on) {
+                 s_world->getRoleWalker()->setPath({qorPoint2D<short>(0, 0), qorPoint2D<short>(640, 0)});
+             } else {
+                 s_world->getRoleWalker()->setIsFinish();
+             }
+             s_world->setRoleSearchAutoMove(on);
+         }},
         {"battle screen", [](bool on) {
              if (on) {
                  qorGameMgr::sharedGameMgr()->pushLayerAtOnce("qorBattleUI", 0, false);
