@@ -134,7 +134,7 @@ const PictureRow kPictures[] = {
     {"ui/renwushuxing/n_renwushuxing13.png", 916, 580, Look::Panel, {0, 0, 0, 0}, {170, 130, 70, 255}},
     {"ui/n_gongyong/n_jiemian01.png", 916, 600, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
     {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
-    {"ui/commoncopy/n_fuben04.png", 520, 420, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
+    {"ui/commoncopy/n_fuben04.png", 880, 540, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
     {"ui/commoncopy/n_fuben05.png", 440, 300, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
     {"ui/task/n_renwu1.png", 200, 120, Look::Panel, {150, 130, 100, 255}, {95, 75, 50, 255}},
     {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::Panel, {120, 85, 45, 255}, {200, 160, 90, 255}},
@@ -359,11 +359,12 @@ struct FontRow {
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
 // The captions with the tutorial's new-function button.
-const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了";
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
+                                      u8"进入领取奖励";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs.
-const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心";
+const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心日常";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码";
 
@@ -380,11 +381,20 @@ const FontRow kFonts[] = {
     // Titles of the common background frames.
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
     {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kWindowTitleCharacters},
-    {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
+    {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0,
+     u8"0123456789提示信息副本任务活动背包属性设置竞技场公会冒险每日随机世界首领占卜祈祷精英"},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
     // City names on the world map.
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
+    // The daily screens: the goal panel's title, the goal tabs, the routine
+    // cards' opening level and the icon numbers.
+    {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, u8"奖励"},
+    {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 245, 220, 255}, {70, 40, 20, 255}, 0,
+     u8"0123456789成长战斗收集社交财富冒险"},
+    {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
+     u8"0123456789级"},
+    {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
 };
 
 struct PlacedGlyph {

@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
         {"animate/dutiao", "dutiao", {"dutiao"}, 6, 24, 0},
         {"animate/gnts", "gnts", {"gnts"}, 8, 96, 0},
         {"animate/logo", "logo", {"logo"}, 8, 96, 4},
+        // The dice task screen's rolling die.
+        {"animate/shaizi", "shaizi", {"shaizi"}, 6, 64, 6},
     };
     for (const auto& tEffect : kEffects) {
         bOk = bOk &&

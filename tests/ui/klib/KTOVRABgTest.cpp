@@ -53,7 +53,7 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
     ASSERT_TRUE(tab && title && box && note);
     EXPECT_EQ(tab->getContentSize(), engine::Size(916, 580));
     EXPECT_EQ(title->getContentSize(), engine::Size(916, 600));
-    EXPECT_EQ(box->getContentSize(), engine::Size(520, 420));
+    EXPECT_EQ(box->getContentSize(), engine::Size(880, 540));
     EXPECT_EQ(note->getContentSize(), engine::Size(520, 360));
     engine::Node* plate = partOf(box, "ui/commoncopy/n_fuben05.png");
     ASSERT_NE(plate, nullptr);
@@ -61,13 +61,13 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
         {"tab", "ui/renwushuxing/n_renwushuxing13.png", 0, 0, 0, 0, 0, 0},
         {"title", "ui/n_gongyong/n_jiemian01.png", 0, 0, 0, 0, 0, 0},
         {"box", "ui/commoncopy/n_fuben04.png", 0, 0, 0, 0, 0, 0},
-        {"box", "ui/commoncopy/n_fuben05.png", 0, 260, 20, 0.5f, 0, 0},
+        {"box", "ui/commoncopy/n_fuben05.png", 0, 440, 20, 0.5f, 0, 0},
         {"plate", "ui/task/n_renwu1.png", 0, 220, 150, 0.5f, 0.5f, 0},
         {"plate", "ui/n_gongyong/n_jiemian04.png", 0, 90, 296, 0.5f, 0, -1},
         {"plate", "ui/n_gongyong/n_jiemian04.png", 1, 350, 296, 0.5f, 0, -1},
         {"plate", "ui/n_gongyong/n_jiemian13.png", 0, 90, 332, 0.5f, 0.5f, -1},
         {"plate", "ui/n_gongyong/n_jiemian13.png", 1, 350, 332, 0.5f, 0.5f, -1},
-        {"box", "ui/activity/n_huodong01.png", 0, 260, 388, 0.5f, 0.5f, 0},
+        {"box", "ui/activity/n_huodong01.png", 0, 440, 508, 0.5f, 0.5f, 0},
         {"note", "ui/tishixinxi/n_tishixinxi1.png", 0, 0, 0, 0, 0, 0},
         {"note", "ui/tishixinxi/n_tishixinxi6.png", 0, 8, 330, 0, 1, -1},
         {"note", "ui/tishixinxi/n_tishixinxi2.png", 0, 6, 352, 0, 1, -1},
@@ -140,7 +140,7 @@ TEST_F(KTOVRABgTest, PanelDrawsBehindTitledPage) {
     EXPECT_EQ(middle, engine::Color4(205, 190, 160, 255));
     engine::Node* box = KTOVRA::createCommonBgForBox(u8"副本任务");
     page->removeFromParent();
-    box->setPosition(220, 110);
+    box->setPosition(40, 50);
     scene()->addChild(box);
     snapshot("common_bg_box");
     // The box's inner plate shows at its middle.
