@@ -5,6 +5,9 @@
 #include "ui/loagin/CQFPLoadResource.h"
 #include "ui/loagin/CQLoginLayer.h"
 #include "ui/loagin/CQSelectServerLayer.h"
+#include "ui/task/KRandomTask.h"
+#include "ui/task/KRoutineLayer.h"
+#include "ui/task/KTaskGoalLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
@@ -26,6 +29,9 @@ const std::vector<Screen>& screens() {
         {"qorPlotLayer", &qorPlotLayer::create},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+        {"KTaskGoalLayer", &qorCreateLayer<KTaskGoalLayer>},
+        {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
+        {"KRandomTask", &qorCreateLayer<KRandomTask>},
     };
     return s_screens;
 }
@@ -82,14 +88,11 @@ const std::vector<const char*>& pendingScreens() {
         "KPrayPlayLayer",
         "KPrayContributeRankLayer",
         "KPrayKnightRankLayer",
-        "KTaskGoalLayer",
-        "KRoutineLayer",
         "KStanceLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KGuildListLayer",
         "KGuildMainLayer",
-        "KRandomTask",
         "KAssistantLayer",
         "KSkillLearnLayer",
         "KWorldBossCheckLayer",
