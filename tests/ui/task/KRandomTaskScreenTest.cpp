@@ -241,6 +241,23 @@ TEST_F(KRandomTaskScreenTest, ThrowLocksTapsUntilAnErrorOrFiveSeconds) {
     EXPECT_FALSE(m_pScreen->isTouchLocked());
 }
 
+// The layout's buttons take real taps (once the busy spinner of the request
+// before is gone): the die throws, the close button closes.
+TEST_F(KRandomTaskScreenTest, TheLayoutButtonsTakeTaps) {
+    open();
+    describe(2, {}, {}, {}, 0);
+    for (const char* name : {"diceBn", "exitBn"}) {
+        NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+        frames(1);
+        engine::Node* button = m_pScreen->findNode(name);
+        const engine::Size size = button->getContentSize();
+        const engine::Point at = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        tap(at.x, at.y);
+    }
+    EXPECT_TRUE(sent(19, 26).has_value());
+    EXPECT_EQ(m_pScreen->getParent(), nullptr);
+}
+
 TEST_F(KRandomTaskScreenTest, NoDiceLeftSaysSoAndSendsNothing) {
     open();
     describe(0, {}, {}, {}, 0);

@@ -11,6 +11,7 @@
 #include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Surface.h"
 #include "gameunit/Role.h"
 #include "qor/base/qorLayerOperatorRecord.h"
 #include "qor/shell/ShellFixture.h"
@@ -187,6 +188,28 @@ TEST_F(KRoutineLayerTest, ASecondTapOnTheChosenCardEnters) {
     EXPECT_EQ(queued(), (std::vector<std::string>{"pop KRoutineLayer", "push KRandomTask 0 fade"}));
 }
 
+// Real taps: a card is chosen through the page layer's touch list, and the
+// enter button takes it.
+TEST_F(KRoutineLayerTest, ATapOnACardChoosesIt) {
+    loadEntries(4);
+    KRoutineData::shareData()->setSelectedItemId(0);
+    open();
+    frames(1);
+    engine::Node* target = card(2);
+    ASSERT_NE(target, nullptr);
+    const engine::Size size = target->getContentSize();
+    const engine::Point at = target->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    engine::Surface* surface = engine::Surface::getInstance();
+    surface->handleTouchesBegin(1, at.x, 640 - at.y);
+    surface->handleTouchesEnd(1, at.x, 640 - at.y);
+    EXPECT_EQ(KRoutineData::shareData()->getSelectedItemId(), 2);
+    engine::Node* enter = KCocoUi::findNodeByTag(m_pScreen->getMenu(), KRoutineLayer::kTagEnter, false);
+    const engine::Point e = enter->convertToWorldSpace(engine::Point(20, 20));
+    surface->handleTouchesBegin(1, e.x, 640 - e.y);
+    surface->handleTouchesEnd(1, e.x, 640 - e.y);
+    EXPECT_EQ(queued().size(), 2u);  // the enter button, a menu of the screen, entered
+}
+
 TEST_F(KRoutineLayerTest, EnteringThroughTheEntryFileLocksForFiveSeconds) {
     loadEntries(5);
     open();
@@ -281,3 +304,4 @@ TEST_F(KRoutineLayerTest, PictureOfTheCardsWithAGreyOne) {
 }
 
 }  // namespace
+

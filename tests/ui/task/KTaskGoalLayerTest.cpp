@@ -236,6 +236,18 @@ TEST_F(KTaskGoalLayerTest, TabsRowsAndDetail) {
     EXPECT_EQ(KTaskGoalData::shareData()->getSelectedMainType(), 3);
 }
 
+// A real tap on a row selects it through the list.
+TEST_F(KTaskGoalLayerTest, ATapOnARowSelectsIt) {
+    loadFour();
+    open();
+    frames(1);
+    engine::Node* row = m_pScreen->getGoalItemBySubType(4);
+    ASSERT_NE(row, nullptr);
+    const engine::Point at = row->convertToWorldSpace(engine::Point(200, KTaskGoalLayer::kRowHeight / 2));
+    tap(at.x, at.y);
+    EXPECT_EQ(selectedSubType(), 4);
+}
+
 TEST_F(KTaskGoalLayerTest, ClosingKeepsTheBadgeWhileAnAwardIsReady) {
     dailytest::BadgeHud* hud = dailytest::openHud();
     ASSERT_NE(hud, nullptr);
