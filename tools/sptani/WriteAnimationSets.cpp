@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
         {"animate/gnts", "gnts", {"gnts"}, 8, 96, 0},
         {"animate/logo", "logo", {"logo"}, 8, 96, 4},
         {"animate/sbdj", "sbdj", {"sbdj"}, 6, 40, 0},
+        // The dice task screen's rolling die.
+        {"animate/shaizi", "shaizi", {"shaizi"}, 6, 64, 6},
     };
     for (const auto& tEffect : kEffects) {
         bOk = bOk &&

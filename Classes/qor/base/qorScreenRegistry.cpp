@@ -8,6 +8,9 @@
 #include "ui/loagin/CQSelectServerLayer.h"
 #include "ui/loagin/KServerSelectLayer.h"
 #include "ui/task/qorAppTaskLayer.h"
+#include "ui/task/KRandomTask.h"
+#include "ui/task/KRoutineLayer.h"
+#include "ui/task/KTaskGoalLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
@@ -58,6 +61,9 @@ const std::vector<Screen>& screens() {
         {"TestOtherLayer", &qorCreateLayer<TestOtherLayer>},
         {"EditBoxTest", &qorCreateLayer<EditBoxTest>},
         {"SceneLoader", &qorCreateLayer<TOVRA::SceneLoader>},
+        {"KTaskGoalLayer", &qorCreateLayer<KTaskGoalLayer>},
+        {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
+        {"KRandomTask", &qorCreateLayer<KRandomTask>},
     };
     return s_screens;
 }
@@ -99,14 +105,11 @@ const std::vector<const char*>& pendingScreens() {
         "KPrayPlayLayer",
         "KPrayContributeRankLayer",
         "KPrayKnightRankLayer",
-        "KTaskGoalLayer",
-        "KRoutineLayer",
         "KStanceLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KGuildListLayer",
         "KGuildMainLayer",
-        "KRandomTask",
         "KAssistantLayer",
         "KSkillLearnLayer",
         "KWorldBossCheckLayer",

@@ -30,11 +30,16 @@ void xpCopyEntranceEliteBuy::initCommon(const engine::ObjectCallback& callback, 
     m_nCount = count;
 }
 
+int xpCopyEntranceEliteBuy::getChosenCount() const {
+    if (m_nChosenCount > 0) return m_nChosenCount;
+    return m_nCount > 0 ? m_nCount : 1;
+}
+
 void xpCopyEntranceEliteBuy::onBuy(engine::Object* sender) {
     // The callback may drop the last reference held elsewhere; the dialog
     // stays alive until it has closed itself.
     retain();
-    m_pBuyButton->setTag(m_nCount);
+    m_pBuyButton->setTag(getChosenCount());
     m_fnCallback(sender);
     removeFromParentAndCleanup(true);
     release();

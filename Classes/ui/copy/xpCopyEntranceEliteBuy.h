@@ -25,6 +25,10 @@ class xpCopyEntranceEliteBuy : public engine::Layer {
     int getPrice() const { return m_nPrice; }
     int getCount() const { return m_nCount; }
     engine::MenuItem* getBuyButton() const { return m_pBuyButton; }
+    // The number of units the player chose; until one is chosen the buy
+    // button offers the count given to initCommon, and never less than 1.
+    int getChosenCount() const;
+    void setChosenCount(int count) { m_nChosenCount = count; }
 
   private:
     void onBuy(engine::Object* sender);
@@ -33,5 +37,6 @@ class xpCopyEntranceEliteBuy : public engine::Layer {
     std::string m_strText;
     int m_nPrice = 0;
     int m_nCount = 0;
+    int m_nChosenCount = 0;  // 0: none chosen
     engine::MenuItem* m_pBuyButton = nullptr;  // a child of the dialog's menu
 };

@@ -1,11 +1,95 @@
 #include "ui/task/KTaskGoalData.h"
 
+#include <utility>
+
 #include "DataInputStream.h"
+#include "PLAYER.h"
 #include "engine/base/Log.h"
+#include "net/protocol/ProtocolCreator.h"
+#include "net/socket/qorNetConnect.h"
+#include "qor/base/NotifyManager.h"
+#include "qor/base/qorGameMgr.h"
+#include "scene/CQMainSceneLayer.h"
+
+namespace {
+
+constexpr int kStatusChangeSubType = 121;
+constexpr int kPrizeSubType = 122;
+
+}  // namespace
 
 KTaskGoalData* KTaskGoalData::shareData() {
     static KTaskGoalData s_data;
     return &s_data;
+}
+
+KTaskGoalData::KTaskGoalData() {
+    registerReceiveCallback(true);
+}
+
+void KTaskGoalData::registerReceiveCallback(bool on) {
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    const SEL_HandleSegment handler = handlesegment_selector(&KTaskGoalData::onReceiveData);
+    // Never twice: a second registration would apply each change twice.
+    net->unRegisterHandleSegment(handler, this, kPlayerMainType);
+    if (on) net->registerHandleSegment(handler, this, kPlayerMainType, 0);
+}
+
+bool KTaskGoalData::onReceiveData(AbstractData* message) {
+    if (message == nullptr || message->getMainType() != kPlayerMainType ||
+        message->getSubType() != kStatusChangeSubType) {
+        return false;
+    }
+    gPLAYER_ChangeGameTargetStatus(message);
+    return true;
+}
+
+void KTaskGoalData::gPLAYER_ChangeGameTargetStatus(void* message) {
+    auto* change = dynamic_cast<PLAYER_ChangeGameTargetStatus*>(static_cast<AbstractData*>(message));
+    if (change == nullptr) return;
+    MainTypeData* main = getMainTypeData(change->getGameTargetType());
+    SubTypeData* sub = main != nullptr ? main->getSubTypeData(change->getGameSubType()) : nullptr;
+    Goal* goal = sub != nullptr ? sub->getGoal(change->getGameTargetId()) : nullptr;
+    if (goal == nullptr) return;
+    goal->status = change->getStatus();
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(change->getDesc(), 1);
+    if (goal->status != 1) return;
+    auto* hud = dynamic_cast<CQMainSceneLayer*>(qorGameMgr::sharedGameMgr()->getLayer("CQMainSceneLayer"));
+    if (hud != nullptr) hud->setFuncNotifyFlag(kGoalFuncId, true);
+}
+
+void KTaskGoalData::sPLAYER_GetGameTargetPrize(int mainType, int /*subType*/, int goalId) {
+    auto* request =
+        dynamic_cast<PLAYER_GetGameTargetPrize*>(ProtocolCreator::New(kPlayerMainType, kPrizeSubType));
+    if (request == nullptr) return;
+    request->setTargetType(mainType);
+    request->setTargetId(goalId);
+    request->setIsCheckReturnOverTime(true);
+    qorNetConnect::sharedNetConnect()->sendRequest(request);
+}
+
+void KTaskGoalData::sortSubTypeForTakeAward() {
+    for (MainTypeData& main : m_vMainTypes) main.sortSubTypeForTakeAward();
+}
+
+void KTaskGoalData::MainTypeData::sortSubTypeForTakeAward() {
+    auto ready = [](SubTypeData& sub) {
+        const Goal* goal = sub.getCurGoal();
+        return goal != nullptr && goal->status == 1;
+    };
+    for (size_t i = 0; i < subTypes.size(); ++i) {
+        for (size_t j = i; j < subTypes.size(); ++j) {
+            if (!ready(subTypes[j])) continue;
+            if (j > i) std::swap(subTypes[i], subTypes[j]);
+            break;
+        }
+    }
+    for (SubTypeData& sub : subTypes) {
+        if (sub.getCurGoal() != nullptr) {
+            selectedSubType = sub.type;
+            return;
+        }
+    }
 }
 
 bool KTaskGoalData::Award::load(DataInputStream* in) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/Object.h"
 
+class AbstractData;
 class DataInputStream;
 
 class KTaskGoalData : public engine::Object {
@@ -76,9 +77,34 @@ class KTaskGoalData : public engine::Object {
         // Selects the sub type only when it is listed.
         void setSelectedSubType(int subType);
         int getSelectedSubTypeIndex() const;
+        // Rows whose current goal has its award ready move to the front in
+        // the order found (the rows they pass may change places); then the
+        // first row with a current goal is selected (none: kept).
+        void sortSubTypeForTakeAward();
     };
 
+    // The heads-up layer's function icon that opens the goal screen.
+    static constexpr int kGoalFuncId = 306;
+    static constexpr int kPlayerMainType = 21;
+
+    // The one data object; made at first use, when it starts listening for
+    // status changes.
     static KTaskGoalData* shareData();
+
+    // On: the status handler for the player messages at priority 0; off:
+    // exactly that handler is removed.
+    void registerReceiveCallback(bool on);
+    // Takes 21/121 (a goal's status changed); anything else is passed on.
+    bool onReceiveData(AbstractData* message);
+    // Sets the status of the goal the change names and shows its text as a
+    // floating notice; a goal that became ready lights badge 306 on the open
+    // heads-up layer. An unknown main type, sub type or goal changes nothing.
+    void gPLAYER_ChangeGameTargetStatus(void* message);
+    // Asks for the award of the goal (21/122, main type and goal id; the sub
+    // type is not sent), waiting for a reply.
+    void sPLAYER_GetGameTargetPrize(int mainType, int subType, int goalId);
+    // sortSubTypeForTakeAward of every main type.
+    void sortSubTypeForTakeAward();
 
     // Reads the goal block: an int16 count and that many goal records, grouped
     // by main type and sub type in the order they first appear; a new main
@@ -105,7 +131,7 @@ class KTaskGoalData : public engine::Object {
     bool hasAward() const;
 
   private:
-    KTaskGoalData() = default;
+    KTaskGoalData();
 
     std::vector<MainTypeData> m_vMainTypes;
     int m_nSelectedMainType = -1;

@@ -140,7 +140,7 @@ TEST_F(KTOVRABgTest, PanelDrawsBehindTitledPage) {
     EXPECT_EQ(middle, engine::Color4(205, 190, 160, 255));
     engine::Node* box = KTOVRA::createCommonBgForBox(u8"副本任务");
     page->removeFromParent();
-    box->setPosition(220, 110);
+    box->setPosition(40, 50);
     scene()->addChild(box);
     snapshot("common_bg_box");
     // The box's inner plate shows at its middle.
