@@ -55,4 +55,15 @@ engine::Point SceneLoader::getMapPositionByTile(const engine::Point& layerPoint)
     return layerPoint;
 }
 
+int SceneLoader::s_nBacktoSceneCount = 0;
+
+engine::Point SceneLoader::getMapOrgPt() {
+    // No scene has a map attached yet.
+    return engine::Point(0, 0);
+}
+
+void SceneLoader::backtoScene(bool) {
+    ++s_nBacktoSceneCount;
+}
+
 }  // namespace TOVRA

@@ -54,9 +54,17 @@ class SceneLoader : public engine::Layer {
     // The map tile of a layer-space point of the open scene's map; the point
     // unchanged while no scene is open.
     static engine::Point getMapPositionByTile(const engine::Point& layerPoint);
+    // The map origin of the open scene; the zero point while no map is attached.
+    static engine::Point getMapOrgPt();
+    // Tells the open scene to run again (the argument is not used); counted
+    // while no scene is open.
+    static void backtoScene(bool unused);
+    static int getBacktoSceneCount() { return s_nBacktoSceneCount; }
 
   private:
     SceneLoader();
+
+    static int s_nBacktoSceneCount;
 
     int m_nCopyType = 0;
     std::string m_strMapName;

@@ -7,6 +7,7 @@
 #include "ui/loagin/CQSelectServerLayer.h"
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
+#include "ui/battle/qorBattleUI.h"
 #include "ui/worldmap/xpWorldMap.h"
 
 namespace qorScreenRegistry {
@@ -26,6 +27,7 @@ const std::vector<Screen>& screens() {
         {"qorPlotLayer", &qorPlotLayer::create},
         {"CQMainSceneLayer", &qorCreateLayer<CQMainSceneLayer>},
         {"xpWorldMap", &qorCreateLayer<xpWorldMap>},
+        {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
     };
     return s_screens;
 }
@@ -33,7 +35,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "qorBattleUI",
         "qorBattlePrewarLayer",
         "qorAppTaskLayer",
         "xpCopyEntrance",
