@@ -359,7 +359,7 @@ struct FontRow {
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
 // The captions with the tutorial's new-function button.
-const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了";
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了立即结束战斗速";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs.
@@ -374,6 +374,8 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0, u8"已有账号"},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
+    // The battle's round counter.
+    {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
     {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿"},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},

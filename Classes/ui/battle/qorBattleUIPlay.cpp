@@ -71,6 +71,12 @@ const int kResultLayerZ = 10000;
 // Wait before the first cartoon of a stored round.
 const float kRoundStartDelay = 0.1f;
 
+std::vector<int> toVector(const DynArray<int>& values) {
+    std::vector<int> out;
+    for (int i = 0; i < values.length(); ++i) out.push_back(values[i]);
+    return out;
+}
+
 }  // namespace
 
 qorBattleUI* qorBattleUI::create() {
@@ -196,6 +202,9 @@ void qorBattleUI::onEnter() {
 
 void qorBattleUI::onExit() {
     mIsRunning = false;
+    // A screen that has left takes no more messages, even while a pending
+    // download still holds it: the next battle's rounds are not its own.
+    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     qorAudio::sharedEngine()->stopBackgroundMusic(true);
     qorUiTouchLayer::onExit();
     unschedule(engine::FloatCallback(this, &qorBattleUI::cycle));
@@ -285,10 +294,7 @@ bool qorBattleUI::handleBattleProtocol(AbstractData* message) {
             if (round == nullptr) return false;
             m_nBattleId = round->getBattleId();
             m_nRound = round->getRound();
-            const DynArray<int>& ids = round->getIds();
-            const DynArray<int>& statuses = round->getBattleStatus();
-            applyStatuses(std::vector<int>(ids.getPtr(), ids.getPtr() + ids.length()),
-                          std::vector<int>(statuses.getPtr(), statuses.getPtr() + statuses.length()));
+            applyStatuses(toVector(round->getIds()), toVector(round->getBattleStatus()));
             readRoundEnd(m_nBattleId, m_nRound);
             readMovieList(round->getMovies());
             m_nSkillDoneCount = 0;

@@ -88,6 +88,8 @@ engine::Node* stretched(const char* image, float length, float x) {
 // ---- the backdrop ----
 
 void qorBattleUI::downloadRes_mapFile_CB(const char* fullPath, const char*, int) {
+    // A screen that has already left the scene builds nothing.
+    if (m_pActionList == nullptr) return;
     if (fullPath == nullptr) {
         engine::log("qorBattleUI: no map file for map %d", m_nMapId);
         return;
@@ -100,7 +102,7 @@ void qorBattleUI::downloadRes_mapFile_CB(const char* fullPath, const char*, int)
 }
 
 void qorBattleUI::downloadRes_mapPngFile_CB(int) {
-    if (m_pSceneLayer != nullptr) return;
+    if (m_pSceneLayer != nullptr || m_pActionList == nullptr) return;
     setMapState(1);
     buildBackdrop();
     buildBottomPanel();

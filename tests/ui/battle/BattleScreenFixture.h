@@ -36,12 +36,15 @@
 #include "qor/base/qorUtil.h"
 #include "qor/res/ResFixture.h"
 #include "qor/shell/ShellFixture.h"
+#include "qor/sptMap/qorAsyncDecodePng.h"
 #include "qor/sptMap/qorCryptFileData.h"
+#include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptAniPool.h"
 #include "qor/sptMap/qorSptAniTexturePool.h"
 #include "support/battle/BattleRecordWriter.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
+#include "support/sptMap/PngPackWriter.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
@@ -51,7 +54,13 @@ namespace battletest {
 
 class BattleScreenFixture : public restest::ResFixture {
   protected:
-    static constexpr int kMapId = 7;
+    // The shared resource manager remembers the files of earlier tests: each
+    // test's backdrop is a map of its own.
+    int kMapId = nextMapId();
+    static int nextMapId() {
+        static int s_nNext = 700;
+        return ++s_nNext;
+    }
 
     void SetUp() override {
         restest::ResFixture::SetUp();
@@ -63,6 +72,7 @@ class BattleScreenFixture : public restest::ResFixture {
         engine::KeyValueStore::destroyInstance();
         qorCryptFileData::installTextureLoader();
         qorSptAniPool::purgeSharedQorSptAniPool();
+        qorAsyncDecodePng::purgeSharedAsyncDecodePng();
         engine::Surface::getInstance()->setFrameSize(960, 640);
         engine::Surface::getInstance()->setDesignResolutionSize(960, 640);
         director()->setOpenSurface(engine::Surface::getInstance());
@@ -111,6 +121,8 @@ class BattleScreenFixture : public restest::ResFixture {
         director()->getScheduler()->setTimeScale(1.0f);
         engine::AudioEngine::getInstance()->end();
         engine::PoolManager::drainMainPool();
+        qorAsyncDecodePng::purgeSharedAsyncDecodePng();
+        qorPngResPool::sharedPngResPool()->initWithFile(m_tWritable.path() + "no-pack");
         qorSptAniPool::purgeSharedQorSptAniPool();
         qorSptAniTexturePool::sharedTexturePool()->removeAllTextures();
         engine::Textures::getInstance().setImageLoader(nullptr);
@@ -200,6 +212,14 @@ class BattleScreenFixture : public restest::ResFixture {
             serve(folder + desc.images[i], std::string(png.begin(), png.end()));
         }
         serve("export/map" + std::to_string(kMapId) + ".m", sptmaptest::writeMapFile(desc, true));
+        // The tiles are drawn from the image pack, by the number in their names.
+        std::vector<sptmaptest::PackImage> images;
+        for (int i = 0; i < 3; ++i) {
+            images.push_back(
+                {1000 + i, sptmaptest::solidPng(64, 64, static_cast<uint8_t>(70 + 30 * i), 110, 70)});
+        }
+        const std::string pack = m_tWritable.write("tiles.bin", sptmaptest::writePack(images));
+        qorPngResPool::sharedPngResPool()->initWithFile(pack);
     }
     // Serves a monster figure under the icon id.
     void serveFigure(int icon) {
@@ -235,7 +255,19 @@ class BattleScreenFixture : public restest::ResFixture {
         TOVRA::qorBattleUI* ui = openWith(initMessage(r));
         if (ui == nullptr) return nullptr;
         deliver(endMessage(rounds));
-        if (!framesUntil([&] { return ui->getIsEnterBattle(); })) return nullptr;
+        // The screen goes when the load timer fires first.
+        int load = -1, map = -1;
+        if (!framesUntil([&] {
+                if (screen() != ui) return true;
+                load = ui->getLoadState();
+                map = ui->getMapState();
+                return ui->getIsEnterBattle();
+            }) ||
+            screen() != ui) {
+            ADD_FAILURE() << "the battle was not entered: " << (screen() == ui ? "still open" : "closed")
+                          << ", load state " << load << ", map state " << map;
+            return nullptr;
+        }
         return ui;
     }
 
