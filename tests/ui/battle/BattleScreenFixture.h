@@ -104,6 +104,9 @@ class BattleScreenFixture : public restest::ResFixture {
         ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
     }
     void TearDown() override {
+        // The downloads still under way hold their screens: let them finish.
+        m_pManager->popAllLayer();
+        for (int i = 0; i < 20; ++i) frame();
         net()->closeConnection();
         m_tServer.stop();
         m_pManager->reset();

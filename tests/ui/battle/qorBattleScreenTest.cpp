@@ -13,6 +13,7 @@
 #include "engine/base/Array.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/platform/TempFolder.h"
 #include "qor/base/qorBattleReport.h"
 #include "qor/speAction/qorActionList.h"
 #include "qor/speAction/qorSpeNotify.h"
@@ -22,6 +23,7 @@
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/qorBattleCartoon.h"
 #include "ui/battle/qorBattleGuaiLayer.h"
+#include "ui/battle/qorBattleSkillPool.h"
 #include "ui/battle/qorBattleUnit.h"
 #include "ui/klib/KNetPopupFixture.h"
 
@@ -152,6 +154,126 @@ TEST_F(BattleScreenTest, ARefusedOrMissingStartSendsNoReadyAndTimesOutAfterEight
     EXPECT_TRUE(nothingSent(24, 10));
     EXPECT_EQ(TOVRA::SceneLoader::getBacktoSceneCount(), before + 2);
     EXPECT_FALSE(TOVRA::qorBattleLoading::getIsShowing());
+}
+
+namespace {
+
+std::string be32(size_t n) {
+    const uint32_t v = static_cast<uint32_t>(n);
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+}
+
+// A stored report of the start record and the rounds.
+qorBattleReport* report(const battlerec::StartRecord& r, const std::vector<battlerec::StoredRound>& rounds) {
+    const std::string init = battlerec::gzip(battlerec::startBytes(r));
+    std::string battle;
+    for (const battlerec::StoredRound& round : rounds) battle += battlerec::storedRound(round);
+    battle = battlerec::gzip(battle);
+    const std::string count{0, static_cast<char>(rounds.size())};
+    const std::string end = count + be32(battle.size()) + battle;
+    qorBattleReport* stored = qorBattleReport::create();
+    EXPECT_TRUE(stored->initWithData(battlerec::toArray(be32(init.size()) + init + be32(end.size()) + end)));
+    return stored;
+}
+
+}  // namespace
+
+TEST_F(BattleScreenTest, AStoredReportReplaysAndReportsReadyLikeALiveBattle) {
+    // An ordinary battle runs its bar to 100 when it comes up; a battle
+    // against a player shows the versus animation and needs no bar.
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        serveMap();
+        battlerec::StartRecord r = record();
+        r.battleType = type;
+        qorSharedData::sharedData()->setBattleReport(report(r, {round(1, {battlerec::battleResult(true)})}));
+        manager()->pushLayerAtOnce("qorBattleUI", 0, false);
+        qorBattleUI* ui = screen();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(qorSharedData::sharedData()->getBattleReport(), nullptr);
+        EXPECT_TRUE(sent(24, 10).has_value());
+        EXPECT_EQ(ui->getRoundCount(), 1);
+        EXPECT_EQ(ui->getLoadingLayer() != nullptr, type == 0);
+        EXPECT_EQ(ui->getVsAni() != nullptr, type == 1);
+        ASSERT_TRUE(framesUntil([&] { return ui->getIsEnterBattle(); }));
+        EXPECT_EQ(ui->getVsAni(), nullptr);
+        EXPECT_EQ(engine::AudioEngine::getInstance()->currentMusic(),
+                  type == 1 ? "sound/music5.mp3" : "sound/music6.mp3");
+        manager()->popLayerAtOnce("qorBattleUI", false);
+        frames(2);
+    }
+}
+
+TEST_F(BattleScreenTest, AVersusBattleWithoutItsRoundsShowsTheLoadingBarAfterTheAnimation) {
+    serveMap();
+    battlerec::StartRecord r = record();
+    r.battleType = 1;
+    qorBattleUI* ui = openWith(initMessage(r));
+    ASSERT_NE(ui, nullptr);
+    // The animation has ended at once and the rounds are not here: the bar.
+    ASSERT_NE(ui->getLoadingLayer(), nullptr);
+    deliver(endMessage({round(1, {battlerec::battleResult(false)})}));
+    ASSERT_TRUE(framesUntil([&] { return ui->getIsEnterBattle(); }));
+    EXPECT_FALSE(ui->getBattleWin());
+}
+
+TEST_F(BattleScreenTest, ALostWorldBossBattleRaisesTheDefeatFlagAndEndsWithTheBossResult) {
+    qorSharedData* shared = qorSharedData::sharedData();
+    const struct {
+        int copyType;
+        bool win;
+        bool defeated;
+    } cases[] = {{2, false, true}, {2, true, false}, {0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copyType * 10 + c.win);
+        shared->m_nCopyType = c.copyType;
+        shared->setWorldBossDefeated(false);
+        qorBattleSucLayer::s_nCreated = qorBattleSucLayer::s_nBossCopyCreated = 0;
+        serveMap();
+        qorBattleUI* ui = openWith(initMessage(record()));
+        ASSERT_NE(ui, nullptr);
+        deliver(endMessage({round(1, {battlerec::battleResult(c.win)})}));
+        EXPECT_EQ(shared->getWorldBossDefeated(), c.defeated);
+        ASSERT_TRUE(framesUntil([&] { return ui->getIsBattleOver(); }));
+        seconds(1);
+        EXPECT_EQ(qorBattleSucLayer::s_nBossCopyCreated, c.copyType == 2 ? 1 : 0);
+        EXPECT_EQ(qorBattleSucLayer::s_nCreated, c.copyType == 2 ? 0 : 1);
+        manager()->popLayerAtOnce("qorBattleUI", false);
+        frames(2);
+    }
+}
+
+TEST_F(BattleScreenTest, TheRoundsArrivingPreloadTheSkillEffectsAndApplyTheStatusReports) {
+    enginetest::TempFolder tables;
+    tables.write("battle/aniEffect.json",
+                 u8R"({
+        "设置": {"职业名称": ["战士"], "动画类型": [], "攻击方式": []},
+        "角色列表": {"战士": {"旋风": "w.json"}, "普通技能": {"旋风": "w.json"}}})");
+    tables.write("battle/skilljson/w.json",
+                 u8R"({"光效": [
+        {"aniPath": "animate/ztdh/ztdh.ani", "aniName": "a", "srcOffset": "{0,0}"},
+        {"aniPath": "animate/ztdh/ztdh.ani", "aniName": "b", "desOffset": "{1,2}"},
+        {"aniPath": "animate/none/none.ani", "aniName": "c"}]})");
+    const std::string oldRoot = engine::Files::getInstance().getResourceRoot();
+    engine::Files::getInstance().setResourceRoot(tables.path());
+    qorBattleSkillPool pool;
+    engine::Files::getInstance().setResourceRoot(oldRoot);
+
+    serveMap();
+    qorBattleUI* ui = openWith(initMessage(record()));
+    ASSERT_NE(ui, nullptr);
+    ui->setSkillPool(&pool);
+    deliver(endMessage(
+        {round(1, {battlerec::attack(1001, {501}, 7, 0, "旋风"), battlerec::attack(1001, {501}, 0, 0, "")}),
+         round(2, {battlerec::statusReport({501}, {4}), battlerec::attack(1001, {501}, 7, 0, "无名"),
+                   battlerec::battleResult(true)})}));
+    // Every effect of the one known skill; the unknown skill and the plain
+    // attack load nothing.
+    EXPECT_EQ(ui->getPreloadedEffects()->count(), 3u);
+    EXPECT_EQ(ui->findBattleEnemy(501)->getStatus(), 4);
+    EXPECT_EQ(ui->getCartoonQueue()->count(), 1u);  // the win check's last record
+    ui->setSkillPool(qorBattleSkillPool::sharedSkillPool());
 }
 
 }  // namespace
