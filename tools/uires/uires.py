@@ -381,6 +381,20 @@ def round_badge(w, h):
     return rows
 
 
+def buff_sheet(w, h):
+    """Four round icons side by side: red, green, blue and gold."""
+    colours = [(210, 50, 40, 255), (60, 180, 70, 255), (60, 90, 220, 255), (230, 190, 60, 255)]
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            i, cx = x // h, x % h
+            d = ((cx - (h - 1) / 2) ** 2 + (y - (h - 1) / 2) ** 2) ** 0.5
+            row.append(colours[i % 4] if d <= h / 2 - 1 else CLEAR)
+        rows.append(row)
+    return rows
+
+
 def round_frame(w, h):
     """Two gold wings on either side of the counter, clear in the middle."""
     rows = []
@@ -421,6 +435,13 @@ TABLE = [
     ("res", "ui/battle/n_zhandou8.png", 64, 150, ground),
     ("res", "ui/battle/ui_zjjs05.png", 72, 60, round_badge),
     ("res", "ui/battle/ui_zdjs001.png", 180, 40, round_frame),
+    # The skill banners' name pictures, one colour a skill.
+    ("res", "ui/skillname/01.png", 160, 40, plate((220, 120, 40, 255))),
+    ("res", "ui/skillname/02.png", 160, 40, plate((240, 230, 140, 255))),
+    ("res", "ui/skillname/03.png", 160, 40, plate((230, 60, 30, 255))),
+    ("res", "ui/skillname/04.png", 160, 40, plate((80, 200, 120, 255))),
+    # The buff icon sheet of "battle/buff.plist": four 32-pixel icons side by side.
+    ("res", "battle/buff.png", 128, 32, buff_sheet),
     ("res", "battle/battleEnterEff.png", 32, 32, glow),
     ("res", "ui/common/tmpman.png", 60, 150, figure),
     ("res", "ui/n_gongyong/n_gongneng27.png", 24, 26, plate((255, 217, 64, 255))),

@@ -44,6 +44,7 @@ class GameItem;
 class Npc;
 class qorBattleCartoon;
 class qorBattleLoading;
+class qorBattleMapRequest;
 class qorBattleUnit;
 class qorNetPlayer;
 class Role;
@@ -125,6 +126,9 @@ class qorBattleUI : public qorUiTouchLayer {
     void setBattleUnitIsFullAni(qorBattleUnit* unit);
     void qorAddObjToBattleUI();
     static int getActID_normal(qorBattleUnit* unit);
+    // Asks the resource manager for the map file of the backdrop.
+    void requestMapFile();
+    void releaseMapRequest();
     void downloadRes_mapFile_CB(const char* fullPath, const char* path, int userData);
     void downloadRes_mapPngFile_CB(int group);
     void downloadRun();
@@ -275,6 +279,9 @@ class qorBattleUI : public qorUiTouchLayer {
     void sendRevive();
     void clearNodes();
 
+    // Takes the backdrop's download callbacks, so that a download under way
+    // does not hold the screen; the screen lets go of it when it goes.
+    qorBattleMapRequest* m_pMapRequest = nullptr;  // retained
     qorBattleUnit* m_pRecentAttackUnit = nullptr;  // retained
     bool m_bBattleWin = false;
     engine::Array* m_pDropItems = nullptr;  // of GameItem, retained

@@ -100,9 +100,7 @@ qorBattleUI* qorBattleUI::create() {
         shared->setBattleReport(nullptr);
     }
     if (ui->m_nMapId < 0) ui->m_nMapId = Role::shareRole()->getMapId();
-    qorNetResMgr::sharedResMgr()->upDateRes_register(
-        qorNetResMgr::getMapPathById(ui->m_nMapId), ui,
-        rescallfunc_selector(&qorBattleUI::downloadRes_mapFile_CB), 0, 0);
+    ui->requestMapFile();
     engine::Action* timer = ui->runAction(engine::Sequence::create(
         engine::Delay::create(kOvertimeSeconds), engine::Call::create(ui, &qorBattleUI::overtimeCallBack)));
     timer->setTag(kOvertimeTag);
@@ -124,6 +122,7 @@ qorBattleUI::qorBattleUI() : m_pSkillPool(qorBattleSkillPool::sharedSkillPool())
 }
 
 qorBattleUI::~qorBattleUI() {
+    releaseMapRequest();
     KPvpVsAni::setStop();
     if (m_pSkillNameJson != nullptr) engine::json::free(m_pSkillNameJson);
     engine::SpriteFrames::getInstance().removeSpriteFramesFromFile(kBuffFrames);

@@ -85,7 +85,39 @@ engine::Node* stretched(const char* image, float length, float x) {
 
 }  // namespace
 
+// Forwards the backdrop's download callbacks to its screen while the screen
+// is there.
+class qorBattleMapRequest : public engine::Object {
+  public:
+    explicit qorBattleMapRequest(qorBattleUI* screen) : m_pScreen(screen) {}
+    void detach() { m_pScreen = nullptr; }
+    void onMapFile(const char* fullPath, const char* path, int userData) {
+        if (m_pScreen != nullptr) m_pScreen->downloadRes_mapFile_CB(fullPath, path, userData);
+    }
+    void onTiles(int group) {
+        if (m_pScreen != nullptr) m_pScreen->downloadRes_mapPngFile_CB(group);
+    }
+
+  private:
+    qorBattleUI* m_pScreen;
+};
+
 // ---- the backdrop ----
+
+void qorBattleUI::requestMapFile() {
+    releaseMapRequest();
+    m_pMapRequest = new qorBattleMapRequest(this);
+    qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getMapPathById(m_nMapId), m_pMapRequest,
+                                                     rescallfunc_selector(&qorBattleMapRequest::onMapFile), 0,
+                                                     0);
+}
+
+void qorBattleUI::releaseMapRequest() {
+    if (m_pMapRequest == nullptr) return;
+    m_pMapRequest->detach();
+    m_pMapRequest->release();
+    m_pMapRequest = nullptr;
+}
 
 void qorBattleUI::downloadRes_mapFile_CB(const char* fullPath, const char*, int) {
     // A screen that has already left the scene builds nothing.
@@ -95,8 +127,10 @@ void qorBattleUI::downloadRes_mapFile_CB(const char* fullPath, const char*, int)
         return;
     }
     qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
+    // Called through the request only: it takes the tiles' callback too.
+    if (m_pMapRequest == nullptr) return;
     const int group =
-        resources->groupPushBegin(this, resgroupfunc_selector(&qorBattleUI::downloadRes_mapPngFile_CB));
+        resources->groupPushBegin(m_pMapRequest, resgroupfunc_selector(&qorBattleMapRequest::onTiles));
     qorSptMap::downloadpngFile(fullPath, group);
     resources->groupPushEnd(group);
 }

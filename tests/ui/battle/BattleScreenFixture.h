@@ -251,6 +251,11 @@ class BattleScreenFixture : public restest::ResFixture {
         }
         return true;
     }
+    // Frames until the screen has entered its battle; false when it closed
+    // (the load timer) or the time ran out first.
+    bool untilEntered(TOVRA::qorBattleUI* ui) {
+        return framesUntil([&] { return screen() != ui || ui->getIsEnterBattle(); }) && screen() == ui;
+    }
     // The screen opened and entered with the rounds given.
     TOVRA::qorBattleUI* enterWith(const battlerec::StartRecord& r,
                                   const std::vector<battlerec::StoredRound>& rounds) {

@@ -133,7 +133,7 @@ TEST_F(BattlePlaybackTest, EndNowWorksOnlyOnceTheBattleIsEnteredAndOnlyOnce) {
     EXPECT_FALSE(ui->getIsBattleOver());
     deliver(endMessage({round(1, {battlerec::useSkill(1001, "x"), battlerec::useSkill(1001, "y")}),
                         round(2, {battlerec::showInfo("b")})}));
-    ASSERT_TRUE(framesUntil([&] { return ui->getIsEnterBattle(); }));
+    ASSERT_TRUE(untilEntered(ui));
     ASSERT_TRUE(untilFirstRound(ui));
     // Mid-round, by the button itself: the result layer comes without the wait.
     const engine::Point button = onScreen(ui->getEndNowBn());

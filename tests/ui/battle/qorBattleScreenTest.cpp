@@ -14,6 +14,7 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/sprite/SpriteFrames.h"
 #include "qor/base/qorBattleReport.h"
 #include "qor/speAction/qorActionList.h"
 #include "qor/speAction/qorSpeNotify.h"
@@ -23,6 +24,8 @@
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/qorBattleCartoon.h"
 #include "ui/battle/qorBattleGuaiLayer.h"
+#include "ui/battle/qorBattleMp3Pool.h"
+#include "ui/battle/qorBattleSkill.h"
 #include "ui/battle/qorBattleSkillPool.h"
 #include "ui/battle/qorBattleUnit.h"
 #include "ui/klib/KNetPopupFixture.h"
@@ -79,7 +82,7 @@ TEST_F(BattleScreenTest, APushedStartOpensTheScreenReportsReadyAndEntersOnceAllI
     deliver(endMessage({round(1, {battlerec::battleResult(true)})}));
     EXPECT_EQ(ui->getLoadState(), 1);
     EXPECT_TRUE(ui->getBattleWin());
-    ASSERT_TRUE(framesUntil([&] { return ui->getIsEnterBattle(); }));
+    ASSERT_TRUE(untilEntered(ui));
     EXPECT_EQ(ui->getLoadState(), 3);
     EXPECT_TRUE(ui->isVisible());
     EXPECT_FALSE(TOVRA::qorBattleLoading::getIsShowing());
@@ -118,7 +121,7 @@ TEST_F(BattleScreenTest, EnteringWaitsForEveryPartThatIsNotReady) {
         if (missing == kBarNotAtHundred) {
             // 8 a frame from 0: not yet 100 after three frames.
             EXPECT_FALSE(ui->getIsEnterBattle());
-            EXPECT_TRUE(framesUntil([&] { return ui->getIsEnterBattle(); }));
+            EXPECT_TRUE(untilEntered(ui));
             continue;
         }
         seconds(2);
@@ -196,7 +199,7 @@ TEST_F(BattleScreenTest, AStoredReportReplaysAndReportsReadyLikeALiveBattle) {
         EXPECT_EQ(ui->getRoundCount(), 1);
         EXPECT_EQ(ui->getLoadingLayer() != nullptr, type == 0);
         EXPECT_EQ(ui->getVsAni() != nullptr, type == 1);
-        ASSERT_TRUE(framesUntil([&] { return ui->getIsEnterBattle(); }));
+        ASSERT_TRUE(untilEntered(ui));
         EXPECT_EQ(ui->getVsAni(), nullptr);
         EXPECT_EQ(engine::AudioEngine::getInstance()->currentMusic(),
                   type == 1 ? "sound/music5.mp3" : "sound/music6.mp3");
@@ -214,7 +217,7 @@ TEST_F(BattleScreenTest, AVersusBattleWithoutItsRoundsShowsTheLoadingBarAfterThe
     // The animation has ended at once and the rounds are not here: the bar.
     ASSERT_NE(ui->getLoadingLayer(), nullptr);
     deliver(endMessage({round(1, {battlerec::battleResult(false)})}));
-    ASSERT_TRUE(framesUntil([&] { return ui->getIsEnterBattle(); }));
+    ASSERT_TRUE(untilEntered(ui));
     EXPECT_FALSE(ui->getBattleWin());
 }
 
@@ -274,6 +277,38 @@ TEST_F(BattleScreenTest, TheRoundsArrivingPreloadTheSkillEffectsAndApplyTheStatu
     EXPECT_EQ(ui->findBattleEnemy(501)->getStatus(), 4);
     EXPECT_EQ(ui->getCartoonQueue()->count(), 1u);  // the win check's last record
     ui->setSkillPool(qorBattleSkillPool::sharedSkillPool());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleScreenTest, TheShippedTablesAndTheBuffFramesLoad) {
+    // The buff frames live as long as a battle screen does.
+    serveMap();
+    qorBattleUI* ui = openWith(initMessage(record()));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(engine::SpriteFrames::getInstance().spriteFrameByName("buff_1.png"), nullptr);
+    manager()->popLayerAtOnce("qorBattleUI", false);
+    for (int i = 0; i < 20; ++i) frame();
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(screen(), nullptr);
+
+    // The skill and sound tables of the package.
+    qorBattleSkillPool pool;
+    for (const char* job : {"战士", "牧师", "法师", "游侠"}) {
+        SCOPED_TRACE(job);
+        EXPECT_EQ(pool.getImageSet(job, "旋风斩") != nullptr, std::string(job) == "战士");
+    }
+    qorBattleSkill* fire = pool.getImageSetByPool_skillName("火球术");
+    ASSERT_NE(fire, nullptr);
+    ASSERT_NE(fire->getEffArr(), nullptr);
+    EXPECT_EQ(fire->getEffArr()->count(), 2u);
+    EXPECT_TRUE(fire->getIsFarAttack());
+    auto* sounds = new qorBattleMp3Pool();
+    ASSERT_NE(sounds->getMp3BySkill("旋风斩"), nullptr);
+    EXPECT_FLOAT_EQ(sounds->getMp3BySkill("旋风斩")->getDelayTime(), 0.5f);
+    sounds->release();
 }
 
 }  // namespace
