@@ -78,6 +78,7 @@ TEST_F(BattleScreenTest, APushedStartOpensTheScreenReportsReadyAndEntersOnceAllI
     ASSERT_TRUE(framesUntil([&] { return ui->getMapState() == 2; }));
     frames(30);
     EXPECT_FALSE(ui->getIsEnterBattle());  // no rounds yet: load state 0
+    snapshot("battle_loading");
 
     deliver(endMessage({round(1, {battlerec::battleResult(true)})}));
     EXPECT_EQ(ui->getLoadState(), 1);
