@@ -45,6 +45,8 @@
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
 #include "support/sptMap/PngPackWriter.h"
+#include "engine/base/Array.h"
+#include "ui/battle/qorBattleCartoon.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
@@ -199,6 +201,13 @@ class BattleScreenFixture : public restest::ResFixture {
         qorSharedData::sharedData()->setBattleInitProtocol(nullptr);
         delete init;
         return screen();
+    }
+
+    // The kinds of the queued cartoons, in order.
+    static std::vector<int> kinds(engine::Array* queue) {
+        std::vector<int> out;
+        for (engine::Object* object : *queue) out.push_back(static_cast<TOVRA::qorBattleCartoon*>(object)->m_nKind);
+        return out;
     }
 
     // ---- the backdrop ----

@@ -33,11 +33,6 @@ using TOVRA::qorBattleUnit;
 
 class BattlePlaybackTest : public BattleScreenFixture {
   protected:
-    static std::vector<int> kinds(engine::Array* queue) {
-        std::vector<int> out;
-        for (engine::Object* object : *queue) out.push_back(static_cast<qorBattleCartoon*>(object)->m_nKind);
-        return out;
-    }
     static qorBattleSucLayer* resultLayer(qorBattleUI* ui) {
         qorBattleSucLayer* found = nullptr;
         for (engine::Node* child : ui->getChildren())

@@ -38,20 +38,11 @@ using TOVRA::qorBattleUI;
 
 class BattleScreenTest : public BattleScreenFixture {
   protected:
-    static std::vector<int> kinds(engine::Array* queue) {
-        std::vector<int> out;
-        for (engine::Object* object : *queue) out.push_back(static_cast<qorBattleCartoon*>(object)->m_nKind);
-        return out;
-    }
     std::vector<std::string> shownNotices() {
         std::vector<std::string> out;
         for (engine::Node* child : manager()->getSharedLayer()->getChildren())
             if (auto* notice = dynamic_cast<qorSpeNotify*>(child)) out.push_back(notice->getText());
         return out;
-    }
-    static bool finished(qorBattleUI* ui) {
-        return qorBattleSucLayer::s_nCreated + qorBattleSucLayer::s_nBossCopyCreated > 0 &&
-               ui->getIsBattleOver();
     }
 };
 
