@@ -859,8 +859,11 @@ qorSptAnimation* SceneLoader::getNpcPlotAni(int figureId) {
     return nullptr;
 }
 
+int SceneLoader::s_nBacktoSceneCount = 0;
+
 void SceneLoader::backtoScene(bool unused) {
     (void)unused;
+    ++s_nBacktoSceneCount;
     if (auto* scene = dynamic_cast<SceneLoader*>(qorGameMgr::sharedGameMgr()->getLayer("SceneLoader"))) {
         scene->setGameState(3);
     }

@@ -188,8 +188,10 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     // The first animation of the first NPC of that figure on the open
     // scene's map; null while none is open or no NPC has it.
     static qorSptAnimation* getNpcPlotAni(int figureId);
-    // The open scene plays again (the flag is not used).
+    // The open scene plays again (the flag is not used); every call is
+    // counted, whether a scene is open or not.
     static void backtoScene(bool unused);
+    static int getBacktoSceneCount() { return s_nBacktoSceneCount; }
 
     static constexpr int kMapLayerTag = 100;
     static constexpr int kLoadingZOrder = 128000;
@@ -206,6 +208,8 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     bool checkPlot();
     bool openTaskDialog();
     void stopMusicOnHide();
+
+    static int s_nBacktoSceneCount;
 
     int m_nGameState = 0;
     bool m_bSearchAutoMove = false;

@@ -413,7 +413,7 @@ struct FontRow {
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
 // The captions with the tutorial's new-function button.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
-                                      u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励";
+                                      u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
@@ -437,6 +437,8 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/dbt.fnt", "dbt", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kOlderTitleCharacters},
     {"ui/fnt_font/bmwz.fnt", "bmwz", 22, {255, 230, 170, 255}, {80, 50, 20, 255}, 0, u8"所有服务器"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
+    // The battle's round counter.
+    {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
     {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿"},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},

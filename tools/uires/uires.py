@@ -353,6 +353,61 @@ def plot_bar(w, h):
     return [[gold if y < 2 or y >= h - 2 else dark for x in range(w)] for y in range(h)]
 
 
+def ground(w, h):
+    """A battlefield floor: earth darkening downwards, a lighter rim at its top edge."""
+    rows = []
+    for y in range(h):
+        t = y / max(1, h - 1)
+        if y < 3:
+            colour = (170, 140, 90, 230)
+        else:
+            colour = (int(120 - 60 * t), int(95 - 45 * t), int(60 - 30 * t), int(150 + 80 * t))
+        rows.append([colour] * w)
+    return rows
+
+
+def round_badge(w, h):
+    """The round counter's back: a dark shield with a gold rim, round at the bottom."""
+    cx = (w - 1) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            dx = abs(x - cx) / (w / 2)
+            inside = dx <= 1 and (y < h / 2 or dx ** 2 + ((y - h / 2) / (h / 2)) ** 2 <= 1)
+            rim = inside and (y < 3 or dx > 0.9 or dx ** 2 + ((y - h / 2) / (h / 2)) ** 2 > 0.8 and y >= h / 2)
+            row.append((230, 190, 90, 255) if rim else ((50, 30, 30, 220) if inside else CLEAR))
+        rows.append(row)
+    return rows
+
+
+def buff_sheet(w, h):
+    """Four round icons side by side: red, green, blue and gold."""
+    colours = [(210, 50, 40, 255), (60, 180, 70, 255), (60, 90, 220, 255), (230, 190, 60, 255)]
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            i, cx = x // h, x % h
+            d = ((cx - (h - 1) / 2) ** 2 + (y - (h - 1) / 2) ** 2) ** 0.5
+            row.append(colours[i % 4] if d <= h / 2 - 1 else CLEAR)
+        rows.append(row)
+    return rows
+
+
+def round_frame(w, h):
+    """Two gold wings on either side of the counter, clear in the middle."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            edge = min(x, w - 1 - x)
+            wing = edge < w // 4 and abs(y - h / 2) < (h / 2) * (1 - edge / (w / 4)) + 2
+            row.append((240, 200, 100, 255) if wing else CLEAR)
+        rows.append(row)
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
@@ -372,6 +427,21 @@ TABLE = [
     ("res", "ui/skillname/00.png", 256, 64, glow),
     ("res", "ui/battle/ui_zhujiemian29_04.png", 40, 26, bar_frame),
     ("res", "ui/battle/ui_zhujiemian29_02.png", 30, 18, bar_fill),
+    # The battle loading layer's frame and the bar's end effect.
+    ("res", "ui/battle/ui_zhujiemian29_05.png", 60, 56, plate((170, 140, 90, 255))),
+    ("res", "ui/battle/ui_zhujiemian29_03.png", 16, 26, glow),
+    # The battlefield's ground strip (middle and ends) and the round counter.
+    ("res", "ui/battle/n_zhandou7.png", 64, 150, ground),
+    ("res", "ui/battle/n_zhandou8.png", 64, 150, ground),
+    ("res", "ui/battle/ui_zjjs05.png", 72, 60, round_badge),
+    ("res", "ui/battle/ui_zdjs001.png", 180, 40, round_frame),
+    # The skill banners' name pictures, one colour a skill.
+    ("res", "ui/skillname/01.png", 160, 40, plate((220, 120, 40, 255))),
+    ("res", "ui/skillname/02.png", 160, 40, plate((240, 230, 140, 255))),
+    ("res", "ui/skillname/03.png", 160, 40, plate((230, 60, 30, 255))),
+    ("res", "ui/skillname/04.png", 160, 40, plate((80, 200, 120, 255))),
+    # The buff icon sheet of "battle/buff.plist": four 32-pixel icons side by side.
+    ("res", "battle/buff.png", 128, 32, buff_sheet),
     ("res", "battle/battleEnterEff.png", 32, 32, glow),
     ("res", "ui/common/tmpman.png", 60, 150, figure),
     ("res", "ui/n_gongyong/n_gongneng27.png", 24, 26, plate((255, 217, 64, 255))),

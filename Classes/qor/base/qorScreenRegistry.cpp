@@ -14,6 +14,7 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/battle/qorBattleUI.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -64,6 +65,7 @@ const std::vector<Screen>& screens() {
         {"KTaskGoalLayer", &qorCreateLayer<KTaskGoalLayer>},
         {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
         {"KRandomTask", &qorCreateLayer<KRandomTask>},
+        {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
     };
     return s_screens;
 }
@@ -71,7 +73,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "qorBattleUI",
         "qorBattlePrewarLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",

@@ -115,8 +115,11 @@ class qorSharedData {
     // 0 ordinary map, 1 a copy, 2 the world-boss copy.
     int m_nCopyType = 0;
     int m_nMapType = 0;
-    // A world-boss battle ended without a win.
+    // A world-boss battle ended without a win: raised by the battle screen,
+    // read and cleared by the map scene.
     bool m_bWorldBossRevive = false;
+    bool getWorldBossDefeated() const { return m_bWorldBossRevive; }
+    void setWorldBossDefeated(bool defeated) { m_bWorldBossRevive = defeated; }
 
     qorSharedData();
     virtual ~qorSharedData();

@@ -65,40 +65,6 @@ void showLevelPlate(qorBattleUnit* unit, int level) {
 
 }  // namespace
 
-qorBattleUI* qorBattleUI::create() {
-    qorBattleUI* ui = new qorBattleUI();
-    if (!ui->init()) {
-        delete ui;
-        return nullptr;
-    }
-    ui->autorelease();
-    return ui;
-}
-
-qorBattleUI::qorBattleUI() : m_pSkillPool(qorBattleSkillPool::sharedSkillPool()) {
-    // Loaded before the first battle plays a sound.
-    qorBattleMp3Pool::sharedBattleMp3Pool();
-    setBattleMaster(dynamic_cast<Npc*>(qorSharedData::sharedData()->getBattleMaster()));
-}
-
-qorBattleUI::~qorBattleUI() {
-    destroyUnitArr(m_pFriendArr);
-    destroyUnitArr(m_pEnemyArr);
-    destroyUnitArr(m_pFriendMonsterArr);
-    destroyUnitArr(m_pEnemyMonsterArr);
-    clearBattle();
-    if (m_pCartoonQueue != nullptr) m_pCartoonQueue->release();
-    setBattleMaster(nullptr);
-}
-
-bool qorBattleUI::init() {
-    if (!qorUiTouchLayer::init()) return false;
-    m_nState = 0;
-    assignRetained(m_pCartoonQueue, engine::Array::create());
-    battleID = -1;
-    return true;
-}
-
 void qorBattleUI::setBattleMaster(Npc* npc) {
     assignRetained(m_pBattleMaster, npc);
 }

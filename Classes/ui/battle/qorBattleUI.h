@@ -1,40 +1,143 @@
-// The battle screen's model: the four unit lists built from the start
-// record, the side orders, unit lookups, unit statuses and the queue of
-// cartoons parsed from the movie records. Server bytes reach the battle only
-// through these readers.
+// The battle screen: the four unit lists built from the start record, the
+// side orders, unit lookups, unit statuses and the queue of cartoons parsed
+// from the movie records; the ready report, the stored rounds and their
+// playback with pauses, the backdrop map with the round counter and the
+// bottom panel, the loading layer or versus animation, entering, the end,
+// the replay, the load time-out and the revive. Server bytes reach the
+// battle only through these readers.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/Geometry.h"
 #include "lib/brewlib/DynArray.h"
 #include "ui/base/qorUiTouchLayer.h"
+#include "ui/battle/qorBattleSucLayer.h"
 
+class AbstractData;
 class BATTLE_Init;
+class KPvpVsAni;
+class qorActionList;
+class qorAppSceneLayer;
 class qorBATTLE_InitData;
+class qorBattleGuaiLayer;
+class qorBattlePositionDes;
 class qorBattleSkill;
 class qorBattleSkillPool;
+class xpBattleSkillBar;
 
 namespace engine {
 class Array;
+class BitmapFontLabel;
+class MenuItemSprite;
+class Node;
+class Touch;
+namespace json {
+struct Node;
 }
+}  // namespace engine
 
 namespace TOVRA {
 
+class GameItem;
 class Npc;
 class qorBattleCartoon;
+class qorBattleLoading;
+class qorBattleMapRequest;
 class qorBattleUnit;
 class qorNetPlayer;
+class Role;
 
 class qorBattleUI : public qorUiTouchLayer {
   public:
     // Sides of getUnit.
     enum { kSideFriend = 10, kSideEnemy = 11 };
 
+    // The screen: built from the stored start message (or the stored battle
+    // report), its handlers registered, the ready report sent, the map file
+    // asked for and the 8 s load timer running.
     static qorBattleUI* create();
     qorBattleUI();
     ~qorBattleUI() override;
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    // Never claims a touch: a touch on a unit only shows its panel.
+    bool touchBegan(engine::Touch* touch) override;
+
+    virtual qorBattleUnit* getRecentAttackUnit() const { return m_pRecentAttackUnit; }
+    virtual void setRecentAttackUnit(qorBattleUnit* unit);
+    virtual bool getBattleWin() const { return m_bBattleWin; }
+    virtual void setBattleWin(bool win) { m_bBattleWin = win; }
+    virtual int getMapState() const { return m_nMapState; }
+    virtual void setMapState(int state) { m_nMapState = state; }
+    virtual bool getIsEnterBattle() const { return m_bIsEnterBattle; }
+    virtual void setIsEnterBattle(bool entered) { m_bIsEnterBattle = entered; }
+    // Lets go of the loading layer, the versus animation, the action list,
+    // the touch panel and the units (when the screen leaves the scene).
+    virtual void destroy();
+    virtual engine::MenuItemSprite* getAccelerateBn() const { return m_pAccelerateBn; }
+    virtual void setAccelerateBn(engine::MenuItemSprite* item);
+    virtual engine::MenuItemSprite* getUnaccelerateBn() const { return m_pUnaccelerateBn; }
+    virtual void setUnaccelerateBn(engine::MenuItemSprite* item);
+
+    // ---- messages ----
+    // Main types 24, 20 and 19 at priority 0; true when consumed.
+    bool handleAbstractDataFunc(AbstractData* message);
+    void handleBattleInitProtocol(AbstractData* init);
+    bool handleBattleProtocol(AbstractData* message);
+    bool handleOperationProtocol(AbstractData* message);
+    bool handleTaskProtocol(AbstractData* message);
+    void sendBattleReady();
+
+    // ---- the cycle and playback ----
+    void cycle(float dt);
+    void pushLoadingBar();
+    // Plays queued cartoons until one schedules a step; an empty queue moves
+    // on to the next stored round.
+    void qorNextCartoon();
+    void qorSequenceEnd(engine::Object* sender);
+    void qorNextRoundByStream();
+    // Puts the pauses into the queue (kinds met are carried over rounds).
+    void insertPauses();
+    void qorSetRoundCur(int n);
+    void qorSetBattleOver(bool delayed);
+    void qorCBackBattleOver();
+    void setRepeatPlayer();
+    void checkWin();
+    void skillEffForeload();
+    bool isRoundOver() const;
+    // Plays one cartoon by its kind; true when it put steps on the list.
+    bool playCartoon(qorBattleCartoon* cartoon);
+    void onClickDown_MenuItem(engine::Object* sender);
+    // Each unit's HP bar follows its hit points.
+    void qorAdjustAttribute(engine::Array* units);
+    // Units back to full hit points, their initial magic, visible, at their depth.
+    void qorRetSetAttribute(engine::Array* units);
+    void RemoveMaskShadow();
+    static Role* getBattleRole();
+    void qorUpDateSkillBar();
+    void upDataFlyStr();
+    std::vector<int> qorGetFriendUnitID() const;
+
+    // ---- the scene ----
+    void initUnitPosition();
+    void setBattleUnitIsFullAni(qorBattleUnit* unit);
+    void qorAddObjToBattleUI();
+    static int getActID_normal(qorBattleUnit* unit);
+    // Asks the resource manager for the map file of the backdrop.
+    void requestMapFile();
+    void releaseMapRequest();
+    void downloadRes_mapFile_CB(const char* fullPath, const char* path, int userData);
+    void downloadRes_mapPngFile_CB(int group);
+    void downloadRun();
+    void pvpCallBack();
+    void loadingbarCallBack();
+    void shineCallBack();
+    void overtimeCallBack();
+    void onClickAccelerateBn(engine::Object* sender);
+    void closeTouchUnitInfo();
 
     // ---- building the battle ----
     // Inflates and reads the start record and builds both sides. False, with
@@ -103,6 +206,36 @@ class qorBattleUI : public qorUiTouchLayer {
     const std::vector<int>& GetBattleFriendMonsterIds() const { return m_friendMonsterIds; }
     const std::vector<int>& GetBattleEnemyMonsterIds() const { return m_enemyMonsterIds; }
     short getRound() const { return m_nRound; }
+    int getState() const { return m_nState; }
+    int getLoadState() const { return m_nLoadState; }
+    int getRoundIndex() const { return m_nRoundIndex; }
+    int getRoundCount() const { return m_nRoundCount; }
+    int getLastCartoonKind() const { return m_nLastCartoonKind; }
+    bool getIsBattleOver() const { return m_bBattleOver; }
+    bool getIsBattleFinished() const { return m_bBattleFinished; }
+    bool getIsRevivePending() const { return m_bRevivePending; }
+    engine::Array* getRounds() const { return m_pRounds; }
+    engine::Array* getDropItems() const { return m_pDropItems; }
+    engine::Array* getPreloadedEffects() const { return m_pPreloadedEffects; }
+    const qorBattlePrise& getPrise() const { return m_prise; }
+    qorActionList* getActionList() const { return m_pActionList; }
+    qorAppSceneLayer* getSceneLayer() const { return m_pSceneLayer; }
+    const engine::Point& getMapOffset() const { return m_mapOffset; }
+    engine::BitmapFontLabel* getRoundLabel() const { return m_pRoundLabel; }
+    engine::MenuItemSprite* getEndNowBn() const { return m_pEndNowBn; }
+    engine::Node* getBottomPanel() const { return m_pBottomPanel; }
+    xpBattleSkillBar* getSkillBar() const { return m_pSkillBar; }
+    qorBattleGuaiLayer* getTouchInfo() const { return m_pTouchInfo; }
+    qorBattleLoading* getLoadingLayer() const { return m_pLoadingLayer; }
+    KPvpVsAni* getVsAni() const { return m_pVsAni; }
+    qorBattlePositionDes* getPositionDes() const { return m_pPositionDes; }
+
+    // The action of the load timer.
+    static constexpr int kOvertimeTag = 1911;
+    static constexpr float kOvertimeSeconds = 8.0f;
+    // Depth offset of units on the scene layer; tag of the dark skill mask.
+    static constexpr float kUnitSortAdd = 4000;
+    static constexpr int kMaskTag = 65519;
     int getMapId() const { return m_nMapId; }
     Npc* getBattleMaster() const { return m_pBattleMaster; }
     void setBattleMaster(Npc* npc);
@@ -127,13 +260,66 @@ class qorBattleUI : public qorUiTouchLayer {
         const DynArray<int>& icon;
         const DynArray<signed char>&sex, &alignment, &job;
         const DynArray<short>&helmet, &clothes, &weapon, &shield, &horses;
-        const DynArray<signed char>&helmetPalette, &clothPalette, &weaponPalette, &shieldPalette, &horsesPalette;
+        const DynArray<signed char>&helmetPalette, &clothPalette, &weaponPalette, &shieldPalette,
+            &horsesPalette;
         const DynArray<signed char>&grade, &pos;
     };
     qorNetPlayer* buildPlayer(const PlayerLists& lists, int i, bool enemy);
     void buildFromRecord(qorBATTLE_InitData* record);
     static void orderSide(engine::Array* players, engine::Array* pets, std::vector<int>& out);
     static engine::Array* newList(engine::Array*& list, int count);
+
+    void buildBackdrop();
+    void buildBottomPanel();
+    void enterBattle();
+    bool unitsReady(engine::Array* units) const;
+    void placeSide(const std::vector<int>& ids, int side);
+    bool touchUnit(const engine::Point& point, const std::vector<int>& ids, int side);
+    void readBonusDrops(const DynArray<signed char>& bytes);
+    void sendRevive();
+    void clearNodes();
+
+    // Takes the backdrop's download callbacks, so that a download under way
+    // does not hold the screen; the screen lets go of it when it goes.
+    qorBattleMapRequest* m_pMapRequest = nullptr;  // retained
+    qorBattleUnit* m_pRecentAttackUnit = nullptr;  // retained
+    bool m_bBattleWin = false;
+    engine::Array* m_pDropItems = nullptr;  // of GameItem, retained
+    int m_nMapState = 0;
+    int m_nLoadState = 0;
+    bool m_bIsEnterBattle = false;
+    qorBattleGuaiLayer* m_pTouchInfo = nullptr;  // retained
+    qorAppSceneLayer* m_pSceneLayer = nullptr;   // retained
+    engine::Point m_mapOffset{-64, 0};
+    qorActionList* m_pActionList = nullptr;  // retained
+    bool m_bBattleOver = false;
+    int m_nBattleId = 0;
+    bool m_bBattleFinished = false;
+    bool m_bRoundOver = false;
+    bool m_bRevivePending = false;
+    bool m_bReviveSent = false;
+    short m_nReviveMapId = -1;
+    int m_nReviveSendResult = 0;
+    int m_nRoundCount = 0;
+    int m_nRoundIndex = 0;
+    engine::Array* m_pRounds = nullptr;  // of qorBattleRound, retained
+    engine::BitmapFontLabel* m_pRoundLabel = nullptr;
+    qorBattlePrise m_prise;
+    qorBattleLoading* m_pLoadingLayer = nullptr;     // retained
+    KPvpVsAni* m_pVsAni = nullptr;                   // retained
+    engine::Array* m_pFlyStrArr = nullptr;           // retained
+    engine::json::Node* m_pSkillNameJson = nullptr;  // owned
+    qorBattlePositionDes* m_pPositionDes = nullptr;  // retained
+    xpBattleSkillBar* m_pSkillBar = nullptr;
+    int m_nSkillDoneCount = 0;
+    int m_nLastCartoonKind = -1;
+    engine::Array* m_pPreloadedEffects = nullptr;  // retained
+    bool m_bMaskPending = false;
+    engine::MenuItemSprite* m_pAccelerateBn = nullptr;    // retained
+    engine::MenuItemSprite* m_pUnaccelerateBn = nullptr;  // retained
+    engine::MenuItemSprite* m_pEndNowBn = nullptr;
+    engine::Node* m_pBottomPanel = nullptr;
+    unsigned int m_uFrameCount = 0;
 
     Npc* m_pBattleMaster = nullptr;  // retained
     qorBattleSkillPool* m_pSkillPool = nullptr;
