@@ -149,6 +149,11 @@ const PictureRow kPictures[] = {
     {"ui/tishixinxi/n_tishixinxi5.png", 110, 34, Look::Panel, {25, 20, 15, 255}, {170, 140, 90, 255}},
     {"ui/beibao/n_beibao02_01.png", 84, 84, Look::Panel, {45, 35, 28, 255}, {200, 165, 100, 255}},
     {"ui/n_gongyong/n_jiemian03.png", 120, 50, Look::Button, {60, 130, 170, 255}, {35, 85, 115, 255}},
+    // The better-equipment and feature prompts: the corner mark, the bag
+    // cell, and the marker's plate among the function icons.
+    {"ui/n_gongyong/n_zhuangbeitishi02.png", 26, 26, Look::Disc, {230, 170, 50, 255}, {0, 0, 0, 0}},
+    {"ui/beibao/n_beibao09.png", 64, 64, Look::Panel, {50, 40, 30, 255}, {160, 130, 80, 255}},
+    {"ui/main/n_gongneng32.png", 240, 56, Look::Panel, {30, 26, 36, 220}, {170, 140, 80, 255}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -383,6 +388,9 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0, kTitleCharacters},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, kTitleCharacters},
     // City names on the world map.
+    // The captions of the prompts' buttons.
+    {"ui/n_fnt_font/anniu6.fnt", "anniu6", 20, {255, 245, 215, 255}, {40, 80, 30, 255}, 0,
+     u8"0123456789立即装备马上进入"},
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
 };
