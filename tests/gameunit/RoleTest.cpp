@@ -294,7 +294,7 @@ TEST_F(RoleTest, ReRangeKeepsOnlyRecordsReadWhole) {
 TEST_F(RoleTest, BetterEquipmentMarks) {
     role()->m_pEquipTipsNode = xpEquipmentTipsNode::create();
     role()->m_pEquipTipsNode->retain();
-    engine::Array* popup = role()->m_pEquipTipsNode->getQueue();
+    xpEquipmentTipsNode* popup = role()->m_pEquipTipsNode;
     role()->m_nJob = 4;
     role()->m_pEquipments->setObject(equipment(90, 6, 100), 6);
 
@@ -321,10 +321,12 @@ TEST_F(RoleTest, BetterEquipmentMarks) {
     Equipment* mount = equipment(4, 10, 50);
     role()->addItem(mount, -1);
     role()->updateBagShine(mount);
-    ASSERT_EQ(popup->count(), 3u);
-    EXPECT_EQ(popup->objectAtIndex(0), weak);
-    EXPECT_EQ(popup->objectAtIndex(1), strong);
-    EXPECT_EQ(popup->objectAtIndex(2), mount);
+    // The prompt waits with one item per slot, the later one of a slot in
+    // place of the earlier, and counts every item handed to it.
+    EXPECT_EQ(popup->getWaitCount(), 3);
+    ASSERT_EQ(popup->getWaitDict()->count(), 2u);
+    EXPECT_EQ(popup->getWaitDict()->objectForKey(6), strong);
+    EXPECT_EQ(popup->getWaitDict()->objectForKey(10), mount);
     for (int mark : role()->m_arrShineMakeId) EXPECT_NE(mark, 4);
 
     role()->changeToUnShineState(3);

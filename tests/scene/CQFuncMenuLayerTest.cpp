@@ -20,6 +20,7 @@
 #include "support/records/RoleModel.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/guide/xpTipTo.h"
 #include "ui/guide/xpTipToTargetManagement.h"
 #include "ui/klib/KlibResFixture.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -33,12 +34,15 @@ class CQFuncMenuLayerTest : public klibtest::KlibResFixture {
         KlibResFixture::SetUp();
         records::clearRoleModel();
         for (int tag = 300; tag <= 320; ++tag) guidetest::setMenuItemState(tag, true);
+        xpTipToTargetManagement::sharexpTipToTargetManagement()->setShow(0);
     }
     void TearDown() override {
         for (int tag = 300; tag <= 320; ++tag) guidetest::setMenuItemState(tag, false);
         for (int tag : {302, 306, 310}) xpShareData::shareXpShareData()->setTargetTimes(tag, 0);
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
-        xpTipToTargetManagement::sharexpTipToTargetManagement()->setTargetTipToNode(nullptr);
+        xpTipToTargetManagement* marker = xpTipToTargetManagement::sharexpTipToTargetManagement();
+        marker->setShow(0);
+        marker->getTargetTipTo()->removeFromParentAndCleanup(false);
         records::clearRoleModel();
         scene()->removeAllChildren();
         KlibResFixture::TearDown();
@@ -165,12 +169,12 @@ TEST_F(CQFuncMenuLayerTest, IconLayout) {
     EXPECT_LT(layer->getFuncItemByTag(309)->getPositionX(), layer->getFuncItemByTag(310)->getPositionX());
     EXPECT_LT(layer->getFuncItemByTag(320)->getPositionX(), layer->getFuncItemByTag(309)->getPositionX());
 
-    // A prompt node is moved into a disabled item at (40, 120).
+    // The feature prompt's marker, while shown, is moved into a disabled item at (40, 120).
     EXPECT_FALSE(has(layer, 315));
-    engine::Node* prompt = engine::Node::create();
+    engine::Node* prompt = xpTipToTargetManagement::sharexpTipToTargetManagement()->getTargetTipTo();
     prompt->setContentSize(engine::Size(50, 30));
     scene()->addChild(prompt);
-    xpTipToTargetManagement::sharexpTipToTargetManagement()->setTargetTipToNode(prompt);
+    xpTipToTargetManagement::sharexpTipToTargetManagement()->setShow(1);
     layer->initMenuItem(3);
     engine::MenuItem* tip = layer->getFuncItemByTag(315);
     ASSERT_NE(tip, nullptr);

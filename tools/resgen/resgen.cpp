@@ -189,6 +189,11 @@ const PictureRow kPictures[] = {
     {"ui/server/ui_fuwuqi12-4.png", 64, 24, Look::Panel, {60, 140, 60, 255}, {250, 220, 150, 255}},
     {"ui/server/ui_fuwuqi12-8.png", 64, 24, Look::Panel, {50, 70, 170, 255}, {250, 220, 150, 255}},
     {"ui/server/ui_fuwuqi12-12.png", 64, 24, Look::Panel, {200, 200, 210, 255}, {250, 220, 150, 255}},
+    // The better-equipment and feature prompts: the corner mark and the
+    // marker's plate among the function icons (the bag cell comes from
+    // tools/uires/routineui.py).
+    {"ui/n_gongyong/n_zhuangbeitishi02.png", 26, 26, Look::Disc, {230, 170, 50, 255}, {0, 0, 0, 0}},
+    {"ui/main/n_gongneng32.png", 240, 56, Look::Panel, {30, 26, 36, 220}, {170, 140, 80, 255}},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -456,6 +461,9 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
     // City names on the world map.
+    // The captions of the prompts' buttons.
+    {"ui/n_fnt_font/anniu6.fnt", "anniu6", 20, {255, 245, 215, 255}, {40, 80, 30, 255}, 0,
+     u8"0123456789立即装备马上进入"},
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
     // The daily screens: the goal panel's title, the goal tabs, the routine

@@ -126,11 +126,17 @@ bool fileExists(const std::string& strPath) {
     return !strPath.empty() && WUtil::IsFileExist(strPath.c_str());
 }
 
+// Set while the shared manager is taken down: the targets its requests
+// release then may cancel their callbacks, which must not reach the lists
+// and tables being destroyed.
+bool s_bTearingDown = false;
+
 // Holds the shared manager and takes it down at process exit.
 struct SharedResMgrHolder {
     qorNetResMgr* pMgr = nullptr;
     ~SharedResMgrHolder() {
         if (pMgr != nullptr) {
+            s_bTearingDown = true;
             engine::HttpClient::destroyInstance();
             pMgr->release();
             pMgr->release();
@@ -915,7 +921,7 @@ void qorNetResMgr::groupPushEnd(int nGroupId) {
 }
 
 void qorNetResMgr::cancleCallBack(engine::Object* pTarget) {
-    if (pTarget == nullptr) {
+    if (pTarget == nullptr || s_bTearingDown) {
         return;
     }
     cancleCallBackPlus(m_pPendingArr, pTarget);

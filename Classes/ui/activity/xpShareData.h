@@ -23,6 +23,12 @@ class xpShareData {
     // The level-up display is showing.
     bool getLevelShow() const { return m_bLevelShow; }
     void setLevelShow(bool showing) { m_bLevelShow = showing; }
+    // The new-mercenary popup is up.
+    bool getGetNewMerShow() const { return m_bGetNewMerShow; }
+    void setGetNewMerShow(bool showing) { m_bGetNewMerShow = showing; }
+    // The role-equipment guide is pending: the next better-equipment prompt starts it.
+    bool getRoleEquipGuide() const { return m_bRoleEquipGuide; }
+    void setRoleEquipGuide(bool pending) { m_bRoleEquipGuide = pending; }
 
     // The times left of a target, by its menu tag (0 when none was given).
     int getTargetTimes(int tag) const {
@@ -43,5 +49,7 @@ class xpShareData {
     int m_nCanDoType = -1;
 
     bool m_bLevelShow = false;
+    bool m_bGetNewMerShow = false;
+    bool m_bRoleEquipGuide = false;
     std::map<int, int> m_mapTargetTimes;
 };

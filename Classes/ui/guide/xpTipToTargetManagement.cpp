@@ -1,15 +1,20 @@
 #include "ui/guide/xpTipToTargetManagement.h"
 
-#include "engine/scene/Node.h"
+#include "ui/guide/xpTipTo.h"
+#include "ui/klib/KTOVRA.h"
 
 xpTipToTargetManagement* xpTipToTargetManagement::sharexpTipToTargetManagement() {
     static xpTipToTargetManagement s_manager;
     return &s_manager;
 }
 
-void xpTipToTargetManagement::setTargetTipToNode(engine::Node* node) {
-    if (node == m_pTipToNode) return;
-    if (node != nullptr) node->retain();
-    if (m_pTipToNode != nullptr) m_pTipToNode->release();
-    m_pTipToNode = node;
+xpTipToTargetManagement::xpTipToTargetManagement() : m_pTargetTipTo(xpTipTo::create()) {
+    if (m_pTargetTipTo == nullptr) return;
+    m_pTargetTipTo->setType(xpTipTo::kMarkerType);
+    m_pTargetTipTo->retain();
+    m_pTargetTipTo->setContentSize(KTOVRA::getImageSize("ui/main/n_gongneng32.png"));
+}
+
+engine::Node* xpTipToTargetManagement::getTargetTipToNode() const {
+    return m_cShow != 0 ? m_pTargetTipTo : nullptr;
 }

@@ -1,23 +1,33 @@
-// The tip-prompt manager: the one object behind the tip-prompt layer.
+// The holder of the feature prompt's menu marker: the one xpTipTo of type 2,
+// which the function icon menu shows among its icons while show is on.
 #pragma once
 
 namespace engine {
 class Node;
 }
+class xpTipTo;
 
 class xpTipToTargetManagement {
   public:
+    // The one instance, made on first use; making it creates the marker,
+    // whose message handler then comes before the queue prompt's.
     static xpTipToTargetManagement* sharexpTipToTargetManagement();
 
-    // The prompt node shown beside the function icons, or null; retained.
-    engine::Node* getTargetTipToNode() const { return m_pTipToNode; }
-    void setTargetTipToNode(engine::Node* node);
+    virtual signed char getShow() const { return m_cShow; }
+    virtual void setShow(signed char show) { m_cShow = show; }
+
+    // The marker while show is on, else null.
+    engine::Node* getTargetTipToNode() const;
+    // The marker whatever the show flag.
+    xpTipTo* getTargetTipTo() const { return m_pTargetTipTo; }
 
     xpTipToTargetManagement(const xpTipToTargetManagement&) = delete;
     xpTipToTargetManagement& operator=(const xpTipToTargetManagement&) = delete;
 
   private:
-    xpTipToTargetManagement() = default;
+    xpTipToTargetManagement();
+    virtual ~xpTipToTargetManagement() = default;
 
-    engine::Node* m_pTipToNode = nullptr;  // retained
+    xpTipTo* m_pTargetTipTo = nullptr;  // retained for the life of the process
+    signed char m_cShow = 1;
 };
