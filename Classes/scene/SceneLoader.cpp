@@ -66,4 +66,15 @@ void SceneLoader::backtoScene(bool) {
     ++s_nBacktoSceneCount;
 }
 
+int SceneLoader::s_nCommonCopyGoHomeCount = 0;
+int SceneLoader::s_nHuanxiangGoHomeCount = 0;
+
+void SceneLoader::commoncopy_huichengzenbei() {
+    ++s_nCommonCopyGoHomeCount;
+}
+
+void SceneLoader::huanxiang_huichengzenbei() {
+    ++s_nHuanxiangGoHomeCount;
+}
+
 }  // namespace TOVRA

@@ -60,11 +60,18 @@ class SceneLoader : public engine::Layer {
     // while no scene is open.
     static void backtoScene(bool unused);
     static int getBacktoSceneCount() { return s_nBacktoSceneCount; }
+    // Leave the common copy or the illusion copy for the city; counted so far.
+    static void commoncopy_huichengzenbei();
+    static void huanxiang_huichengzenbei();
+    static int getCommonCopyGoHomeCount() { return s_nCommonCopyGoHomeCount; }
+    static int getHuanxiangGoHomeCount() { return s_nHuanxiangGoHomeCount; }
 
   private:
     SceneLoader();
 
     static int s_nBacktoSceneCount;
+    static int s_nCommonCopyGoHomeCount;
+    static int s_nHuanxiangGoHomeCount;
 
     int m_nCopyType = 0;
     std::string m_strMapName;
