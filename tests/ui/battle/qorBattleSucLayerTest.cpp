@@ -15,9 +15,11 @@
 #include "engine/shader/Shaders.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/GameItem.h"
+#include "qor/base/ErrShowLayer.h"
 #include "qor/speAction/qorSpeShader.h"
 #include "scene/SceneLoader.h"
 #include "ui/base/qorUiScrollLayer.h"
+#include "ui/base/uiMessageBox.h"
 #include "ui/copy/huanxiangLayer.h"
 #include "ui/guide/GuideTables.h"
 
@@ -40,6 +42,25 @@ engine::Layer* createSceneLoader() {
 
 class qorBattleSucLayerTest : public BattleScreenFixture {
   protected:
+    // Nothing of an earlier test in this process may stand over the layer: no
+    // queued notice box, no guide (the shipped tables, every menu entry open).
+    void SetUp() override {
+        BattleScreenFixture::SetUp();
+        NotifyManager* notices = NotifyManager::shareNotifyManager();
+        notices->clearAllNotifyMsg();
+        if (ErrShowLayer* errors = notices->getErrShowLayer()) {
+            std::vector<engine::Node*> boxes;
+            for (engine::Node* child : errors->getChildren())
+                if (dynamic_cast<uiMessageBox*>(child) != nullptr) boxes.push_back(child);
+            for (engine::Node* box : boxes) box->removeFromParent();
+            errors->setNotifyMsgBox(nullptr);
+            errors->setMessageBoxDoneMsg(true);
+        }
+        xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
+        guide->reset();
+        guidetest::idle();
+        guide->closeGuide(true);
+    }
     void TearDown() override {
         for (int tag : {101, 106, 102}) guidetest::setMenuItemState(tag, false);
         xpGuideManagement::sharedXpGuideManagement()->initMenuItemProgress();
@@ -284,6 +305,7 @@ TEST_F(qorBattleSucLayerTest, ConfirmReturnsToTheMapAndClosesTheBattleButNotFrom
         const int back = TOVRA::SceneLoader::getBacktoSceneCount();
         const int ends = huanxiangLayer::getBackToEndCount();
         tapOn(button(resultLayer(ui), qorBattleSucLayer::kConfirmTag));
+        EXPECT_EQ(screen(), ui);  // the closing is queued for the next tick
         frames(2);
         EXPECT_EQ(TOVRA::SceneLoader::getBacktoSceneCount(), back + (illusion ? 0 : 1));
         EXPECT_EQ(huanxiangLayer::getBackToEndCount(), ends + (illusion ? 1 : 0));
