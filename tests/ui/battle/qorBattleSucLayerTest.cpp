@@ -43,7 +43,7 @@ engine::Layer* createSceneLoader() {
 class qorBattleSucLayerTest : public BattleScreenFixture {
   protected:
     // Nothing of an earlier test in this process may stand over the layer: no
-    // queued notice box, no guide (the shipped tables, every menu entry open).
+    // queued notice box, no running guide (every menu entry open).
     void SetUp() override {
         BattleScreenFixture::SetUp();
         NotifyManager* notices = NotifyManager::shareNotifyManager();
@@ -56,10 +56,8 @@ class qorBattleSucLayerTest : public BattleScreenFixture {
             errors->setNotifyMsgBox(nullptr);
             errors->setMessageBoxDoneMsg(true);
         }
-        xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
-        guide->reset();
         guidetest::idle();
-        guide->closeGuide(true);
+        xpGuideManagement::sharedXpGuideManagement()->closeGuide(true);
     }
     void TearDown() override {
         for (int tag : {101, 106, 102}) guidetest::setMenuItemState(tag, false);
