@@ -869,4 +869,15 @@ void SceneLoader::backtoScene(bool unused) {
     }
 }
 
+int SceneLoader::s_nCommonCopyGoHomeCount = 0;
+int SceneLoader::s_nHuanxiangGoHomeCount = 0;
+
+void SceneLoader::commoncopy_huichengzenbei() {
+    ++s_nCommonCopyGoHomeCount;
+}
+
+void SceneLoader::huanxiang_huichengzenbei() {
+    ++s_nHuanxiangGoHomeCount;
+}
+
 }  // namespace TOVRA

@@ -192,6 +192,11 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     // counted, whether a scene is open or not.
     static void backtoScene(bool unused);
     static int getBacktoSceneCount() { return s_nBacktoSceneCount; }
+    // Leave the common copy or the illusion copy for the city; counted so far.
+    static void commoncopy_huichengzenbei();
+    static void huanxiang_huichengzenbei();
+    static int getCommonCopyGoHomeCount() { return s_nCommonCopyGoHomeCount; }
+    static int getHuanxiangGoHomeCount() { return s_nHuanxiangGoHomeCount; }
 
     static constexpr int kMapLayerTag = 100;
     static constexpr int kLoadingZOrder = 128000;
@@ -210,6 +215,8 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     void stopMusicOnHide();
 
     static int s_nBacktoSceneCount;
+    static int s_nCommonCopyGoHomeCount;
+    static int s_nHuanxiangGoHomeCount;
 
     int m_nGameState = 0;
     bool m_bSearchAutoMove = false;

@@ -1,54 +1,126 @@
-// The result layer of a battle; so far it keeps what it was made with and
-// counts how often each kind was made. The replay hands the screen back its
-// callback.
+// The layer that closes a battle: whether it was won, the experience, gold
+// and items it brought, and the ways out (watch the replay, confirm and go
+// back to the map, or after a defeat go to a screen that helps). It covers
+// the screen, swallows every touch and keeps the heads-up layer hidden while
+// it is in the scene; getIsShowing tells the battle that a result is up.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "ui/base/qorUiTouchLayer.h"
+#include "ui/klib/KItemShowPtl.h"
 
 namespace engine {
 class Array;
-}
+class Menu;
+class Node;
+}  // namespace engine
 class qorSendCommonCopyReward;
+class qorUiScrollLayer;
 
 // The reward of one battle, handed to the result layer.
 struct qorBattlePrise {
     int money = 0;
     int exp = 0;
-    int experience = 0;
+    int experience = 0;  // training points; the result layer does not show them
 };
 
 // A member function of the replay target.
 typedef void (engine::Object::*SEL_BattleReplayFunc)();
 
-class qorBattleSucLayer : public engine::Layer {
+// One won item and the node that shows it, for the item tip on a tap.
+class qorBattlePriseObj : public engine::Object {
   public:
-    // The result layer of an ordinary battle or copy; the drop items are retained.
+    static qorBattlePriseObj* create();
+
+    virtual int getItemId() const { return m_nItemId; }
+    virtual void setItemId(int id) { m_nItemId = id; }
+    virtual engine::Node* getPriseNode() const { return m_pPriseNode; }
+    // Not owned.
+    virtual void setPriseNode(engine::Node* node) { m_pPriseNode = node; }
+
+  private:
+    int m_nItemId = -1;
+    engine::Node* m_pPriseNode = nullptr;
+};
+
+class qorBattleSucLayer : public qorUiTouchLayer {
+  public:
+    // The result layer of an ordinary battle: prise is read during the call;
+    // target and replay (both may be null) are the replay callback, the
+    // target retained; items the won TOVRA::GameItem records, or null.
     static qorBattleSucLayer* create(const qorBattlePrise& prise, engine::Object* target,
-                                     SEL_BattleReplayFunc replay, bool win, engine::Array* drops);
-    // The result layer of a world-boss battle.
+                                     SEL_BattleReplayFunc replay, bool win, engine::Array* items);
+    // The result layer of a world-boss battle; so far it keeps the reward.
     static qorBattleSucLayer* createBossCopy(qorSendCommonCopyReward* reward);
     ~qorBattleSucLayer() override;
 
-    // The replay button: the owner's replay callback.
-    void replay();
+    // True from the moment a result layer enters the scene until it leaves.
+    static bool getIsShowing() { return s_bIsShowing; }
 
-    const qorBattlePrise& getPrise() const { return m_prise; }
+    // 0 ordinary battle or instance copy, 1 illusion copy, 2 common copy, 3 world boss.
+    virtual int getCopyType() const { return m_nCopyType; }
+    virtual void setCopyType(int type) { m_nCopyType = type; }
+
+    // Every button of the layer, by the sender's tag.
+    void onClickDown(engine::Object* sender);
+    // The replay button: the replay callback, then the layer removes itself.
+    void replay();
+    // Back to the map: the end of the illusion copy, or the map scene again.
+    void backToSceneOpr();
+    // Leaves the battle for a help screen the map scene opens once it is back.
+    void onDestroyForHelp();
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    // Claims every touch; a touch ending on a won item asks for its tip.
+    bool touchBegan(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    // Targeted, priority -128, swallowing.
+    void registerWithTouchDispatcher() override;
+
     bool getWin() const { return m_bWin; }
+    engine::Array* getPriseList() const { return m_pPriseList; }
+    qorUiScrollLayer* getRewardScroll() const { return m_pRewardScroll; }
+    engine::Menu* getMenu() const { return m_pMenu; }
+    engine::Node* getBackground() const { return m_pBackground; }
     bool isBossCopy() const { return m_bBossCopy; }
-    engine::Array* getDrops() const { return m_pDrops; }
     qorSendCommonCopyReward* getReward() const { return m_pReward; }
 
+    enum {
+        kReplayTag = 0,
+        kConfirmTag = 2,
+        kBackTag = 3,
+        kRoleTag = 100,
+        kSkillTag = 101,
+        kForgeTag = 102,
+        kStanceTag = 106,
+    };
+
+    // The layers made so far, of each kind.
     static int s_nCreated;
     static int s_nBossCopyCreated;
 
   private:
     qorBattleSucLayer() = default;
 
-    qorBattlePrise m_prise;
-    engine::Object* m_pTarget = nullptr;  // borrowed: the screen holds this layer
-    SEL_BattleReplayFunc m_pReplay = nullptr;
-    bool m_bWin = false;
+    void initCompoent(const qorBattlePrise& prise, bool win, engine::Array* items);
+    void initComponentSucess(const qorBattlePrise& prise, engine::Array* items);
+    void initComponentFail();
+    void addObjArea(engine::Array* items);
+    void setTarget(engine::Object* target);
+
+    static bool s_bIsShowing;
+
+    int m_nCopyType = 0;
+    engine::Object* m_pTarget = nullptr;  // retained until the layer leaves the scene
+    SEL_BattleReplayFunc m_pCallback = nullptr;
+    bool m_bWin = true;
+    engine::Array* m_pPriseList = nullptr;  // of qorBattlePriseObj, retained
+    qorUiScrollLayer* m_pRewardScroll = nullptr;  // a child
+    KItemShowPtl m_tItemShow;
+
+    engine::Node* m_pBackground = nullptr;  // a child
+    engine::Menu* m_pMenu = nullptr;        // a child
     bool m_bBossCopy = false;
-    engine::Array* m_pDrops = nullptr;             // retained
     qorSendCommonCopyReward* m_pReward = nullptr;  // borrowed from the shared data
 };
