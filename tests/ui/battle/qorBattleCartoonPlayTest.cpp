@@ -22,11 +22,13 @@
 #include "qor/speAction/qorSpeSkill.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "scene/qorAppSceneLayer.h"
+#include "gameunit/Role.h"
 #include "ui/base/qorUiProgessBar.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/BattleBuffer.h"
 #include "ui/battle/qorBattleCartoon.h"
 #include "ui/battle/qorBattleNum.h"
+#include "ui/battle/qorBattlePositionDes.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUnit.h"
 
@@ -370,6 +372,67 @@ TEST_F(BattleCartoonPlayTest, SkillEffectInstancesFollowPlacementAndModeAndRageS
         EXPECT_LT(attacker->getZOrder(), qorBattleUI::kMaskZ);
         ui->RemoveMaskShadow();
     }
+}
+
+TEST_F(BattleCartoonPlayTest, SkillPointsFollowTheModeAndASlotOffTheGridCountsAsTheMiddle) {
+    qorBattleUI* ui = stage();
+    ASSERT_NE(ui, nullptr);
+    qorBattleUnit* foe = unit(ui, kFoe);
+    foe->setPosition(engine::Point(640, 230));
+    const engine::Point offset = ui->getMapOffset();
+    const qorBattlePositionDes* grid = ui->getPositionDes();
+    auto gridAt = [&](int slot) { return grid->getPos(slot, 1); };
+    const struct {
+        int mode, slot;
+        std::vector<int> targets;
+        std::vector<engine::Point> points;
+    } cases[] = {
+        {0, 5, {kNobody, kFoe}, {engine::Point(0, 0), engine::Point(640, 230)}},
+        {1, 5, {kNobody, kFoe}, {gridAt(4) - offset}},
+        {2, 1, {kFoe}, {engine::Point(640, gridAt(2).y - offset.y)}},
+        {2, 7, {kFoe}, {engine::Point(640, gridAt(8).y - offset.y)}},
+        {3, 7, {kFoe}, {engine::Point(gridAt(1).x - offset.x, 230)}},
+        // Off the grid: slot 4, the middle row and column.
+        {2, 12, {kFoe}, {engine::Point(640, gridAt(5).y - offset.y)}},
+        {3, -3, {kFoe}, {engine::Point(gridAt(1).x - offset.x, 230)}},
+        {1, 5, {kNobody}, {}},
+        {4, 5, {kFoe}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode * 100 + c.slot);
+        foe->setBattlePos(static_cast<signed char>(c.slot));
+        ui->readMovieList(battlerec::toArray(battlerec::movieList({battlerec::attack(kOwn, c.targets, 1, 0, "x")})));
+        auto* cartoon = static_cast<qorBattleCartoon*>(ui->getCartoonQueue()->objectAtIndex(0));
+        const std::vector<engine::Point> points = ui->skillTargetPoints(cartoon, c.mode);
+        ASSERT_EQ(points.size(), c.points.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_FLOAT_EQ(points[i].x, c.points[i].x);
+            EXPECT_FLOAT_EQ(points[i].y, c.points[i].y);
+        }
+    }
+    ui->getCartoonQueue()->removeAllObjects();
+}
+
+TEST_F(BattleCartoonPlayTest, TheOwnRolesAttackCountsAsADoneSkillASecondLater) {
+    qorBattleUI* ui = stage();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->getSkillBar(), nullptr);
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    const int oldId = role->getRoleId();
+    role->setRoleId(kOwn);
+    const int before = ui->getSkillDoneCount();
+    play(ui, {battlerec::attack(kFoe, {kOwn}, 0, 0, ""), battlerec::attack(kOwn, {kFoe}, 0, 0, "")});
+    seconds(0.9f);
+    EXPECT_EQ(ui->getSkillDoneCount(), before);
+    seconds(2);
+    EXPECT_EQ(ui->getSkillDoneCount(), before + 1);
+    role->setRoleId(oldId);
+    // A hurt with its flag set shows nothing.
+    seconds(2);
+    const int flashes = hurtFlashes(unit(ui, kFoe2));
+    play(ui, {battlerec::hurt(kFoe2, 1)});
+    EXPECT_EQ(hurtFlashes(unit(ui, kFoe2)), flashes);
+    EXPECT_EQ(unit(ui, kFoe2)->numberOfRunningActions(), 0u);
 }
 
 TEST_F(BattleCartoonPlayTest, NoAttackSoundPlaysWhileAResultLayerShows) {
