@@ -395,6 +395,24 @@ def buff_sheet(w, h):
     return rows
 
 
+def spark_sheet(w, h):
+    """Six frames side by side of a pale spark that grows and fades."""
+    frames = 6
+    fw = w // frames
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            i = min(x // fw, frames - 1)
+            cx, cy = (fw - 1) / 2, (h - 1) / 2
+            r = (0.35 + 0.1 * i) * min(fw, h) / 2 * 2
+            d = ((x - i * fw - cx) ** 2 + (y - cy) ** 2) ** 0.5 / r
+            a = max(0, int((255 - 35 * i) * (1 - d))) if d < 1 else 0
+            row.append((255, 240, 160, a))
+        rows.append(row)
+    return rows
+
+
 def round_frame(w, h):
     """Two gold wings on either side of the counter, clear in the middle."""
     rows = []
@@ -520,6 +538,12 @@ TABLE = [
     ("res", "ui/battle/nui_zhandou06.png", 84, 30, bar_frame),
     ("res", "ui/battle/nui_zhandou05.png", 16, 8, solid((210, 40, 40, 255))),
     ("res", "ui/battle/nui_zhandou04.png", 16, 8, solid((40, 110, 230, 255))),
+    # The spark before a skill's approach and the marks of a critical hit, a
+    # dodge and a block.
+    ("res", "battle/ui/321.png", 1164, 206, spark_sheet),
+    ("res", "ui/battle/ui_zdsz03.png", 96, 48, plate((230, 60, 40, 255))),
+    ("res", "ui/battle/ui_zdsz04.png", 96, 48, plate((230, 230, 230, 255))),
+    ("res", "ui/battle/ui_zdsz005.png", 96, 48, plate((80, 160, 255, 255))),
     ("res", "ui/beibao/n_beibao10.png", 84, 84, glow),
     ("res", "ui/gongyong/roleIcon1.png", 64, 64, portrait),
     # The story plot's bars and the touch note on the top one.

@@ -121,6 +121,47 @@ class qorBattleUI : public qorUiTouchLayer {
     void upDataFlyStr();
     std::vector<int> qorGetFriendUnitID() const;
 
+    // ---- the cartoon actions ----
+    // Each appends its timed steps to the action list, or runs its effects
+    // directly on the nodes, and returns.
+    void cartoonAction_MOVETO(qorBattleCartoon* cartoon);
+    void cartoonAction_ATTACK(qorBattleCartoon* cartoon);
+    void cartoonAction_MOVEBACK(qorBattleCartoon* cartoon);
+    void cartoonAction_USESKILL(qorBattleCartoon* cartoon);
+    void cartoonAction_CHANGEPROPERTY(qorBattleCartoon* cartoon);
+    void cartoonAction_FLYSTRING(qorBattleCartoon* cartoon);
+    void cartoonAction_HURT(qorBattleCartoon* cartoon);
+    void cartoonAction_DIE(qorBattleCartoon* cartoon);
+    void cartoonAction_BATTLERESULT(qorBattleCartoon* cartoon);
+    void cartoonAction_BUFFCHG(qorBattleCartoon* cartoon);
+    // True when the subject was found in the list and took the change.
+    bool cartoonAction_BUFFCHGArr(qorBattleCartoon* cartoon, engine::Array* units);
+    // Seconds of a move at 2100 pixels a second.
+    static float getMoveTime(const engine::Point& from, const engine::Point& to);
+    static int getActID_move(qorBattleUnit* unit) { return getActID_normal(unit); }
+    static int getActID_norAttack(qorBattleUnit*) { return 4; }
+    static int getActID_skill(qorBattleUnit* unit, int aniType);
+    // The hit flash on the unit after the delay.
+    void playHurtEffect(qorBattleUnit* unit, float delay, bool unused = false);
+    // Places a flying text or number, below an overlapping one, on the screen.
+    void pushFlyStr(engine::Node* node, engine::Point point);
+    engine::Array* getFlyStrArr() const { return m_pFlyStrArr; }
+    bool getIsMaskPending() const { return m_bMaskPending; }
+    // Callbacks of the scheduled steps.
+    void qorSetSpriteStand(engine::Object* unit);
+    void qorSetEffUnVisiable(engine::Object* effect);
+    void AddSpark(engine::Object* unit);
+    void resetUnitSortAdd(engine::Object* unit);
+    void effect_shakeWindow();
+    void dieEffectCallFuncO(engine::Object* unit);
+    void dieCallFuncO(engine::Object* unit);
+    void nextSkillCBack();
+    int getSkillDoneCount() const { return m_nSkillDoneCount; }
+    void playNorAttackMp3(qorBattleCartoon* cartoon);
+    void playSkillAttackMp3(qorBattleCartoon* cartoon);
+    // The skill's effect points over the targets by its single-effect mode.
+    std::vector<engine::Point> skillTargetPoints(qorBattleCartoon* cartoon, int mode) const;
+
     // ---- the scene ----
     void initUnitPosition();
     void setBattleUnitIsFullAni(qorBattleUnit* unit);
@@ -236,6 +277,9 @@ class qorBattleUI : public qorUiTouchLayer {
     // Depth offset of units on the scene layer; tag of the dark skill mask.
     static constexpr float kUnitSortAdd = 4000;
     static constexpr int kMaskTag = 65519;
+    static constexpr int kMaskZ = 20000;
+    static constexpr float kRaisedSortAdd = 20001;
+    static constexpr int kRageEffectSortAdd = 20002;
     int getMapId() const { return m_nMapId; }
     Npc* getBattleMaster() const { return m_pBattleMaster; }
     void setBattleMaster(Npc* npc);
@@ -278,6 +322,10 @@ class qorBattleUI : public qorUiTouchLayer {
     void readBonusDrops(const DynArray<signed char>& bytes);
     void sendRevive();
     void clearNodes();
+    void addMaskShadow();
+    void attackPlain(qorBattleCartoon* cartoon);
+    void stopUnitPlay(engine::Object* unit);
+    void attackSkill(qorBattleCartoon* cartoon, qorBattleSkill* skill);
 
     // Takes the backdrop's download callbacks, so that a download under way
     // does not hold the screen; the screen lets go of it when it goes.

@@ -456,10 +456,13 @@ void qorBattleUI::qorAdjustAttribute(engine::Array* units) {
     for (engine::Object* object : *units) {
         auto* unit = static_cast<qorBattleUnit*>(object);
         qorUiProgessBar* bar = unit->getHpBar();
+        if (bar == nullptr) continue;
         const int maximum = unit->getAttribute(qorBattleUnit::kAttrMaxHp);
-        if (bar == nullptr || maximum == 0) continue;
-        const float percent = std::min(
-            100.0f, static_cast<float>(unit->getAttribute(qorBattleUnit::kAttrHp)) * 100.0f / maximum);
+        // No maximum to measure against: an empty bar.
+        const float percent =
+            maximum <= 0 ? 0.0f
+                         : std::min(100.0f, static_cast<float>(unit->getAttribute(qorBattleUnit::kAttrHp)) *
+                                                100.0f / static_cast<float>(maximum));
         if (bar->getPercent() != percent) bar->setPercent(percent);
     }
 }
@@ -568,11 +571,40 @@ bool qorBattleUI::playCartoon(qorBattleCartoon* cartoon) {
         case qorBattleCartoon::kStatusReport:
             // Nothing is shown; the next cartoon starts at once.
             return false;
+        case qorBattleCartoon::kMoveTo:
+            cartoonAction_MOVETO(cartoon);
+            break;
+        case qorBattleCartoon::kAttack:
+            cartoonAction_ATTACK(cartoon);
+            break;
+        case qorBattleCartoon::kMoveBack:
+            cartoonAction_MOVEBACK(cartoon);
+            break;
+        case qorBattleCartoon::kUseSkill:
+            cartoonAction_USESKILL(cartoon);
+            break;
+        case qorBattleCartoon::kChangeProperty:
+            cartoonAction_CHANGEPROPERTY(cartoon);
+            break;
+        case qorBattleCartoon::kFlyString:
+            cartoonAction_FLYSTRING(cartoon);
+            break;
+        case qorBattleCartoon::kHurt:
+            cartoonAction_HURT(cartoon);
+            break;
+        case qorBattleCartoon::kDie:
+            cartoonAction_DIE(cartoon);
+            break;
+        case qorBattleCartoon::kBattleResult:
+            cartoonAction_BATTLERESULT(cartoon);
+            break;
+        case qorBattleCartoon::kBuffChg:
+            cartoonAction_BUFFCHG(cartoon);
+            break;
         default:
-            // The moves, attacks, skills, numbers, deaths and buffs are drawn
-            // by their own actions.
             return false;
     }
+    return m_pActionList != nullptr && m_pActionList->getWaitingStepCount() > 0;
 }
 
 void qorBattleUI::qorNextRoundByStream() {

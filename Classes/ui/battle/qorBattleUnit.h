@@ -76,6 +76,13 @@ class qorBattleUnit : public BaseUnit {
     bool isDie() const { return (m_nStatus & kStatusDead) != 0; }
     bool canAction() const { return !isDie() && (m_nStatus & kStatusNoAction) == 0; }
 
+    // The point a move to a target leaves and the return comes back to.
+    void setMoveSavedPoint(short x, short y) {
+        m_sMoveSavedX = x;
+        m_sMoveSavedY = y;
+    }
+    engine::Point getMoveSavedPoint() const { return engine::Point(m_sMoveSavedX, m_sMoveSavedY); }
+
     // ---- slot ----
     void setBattlePos(signed char slot);
     signed char getBattlePos() const { return m_cBattlePos; }
@@ -113,6 +120,8 @@ class qorBattleUnit : public BaseUnit {
     int m_nStatus = 0;
     qorUiProgessBar* m_pHpBar = nullptr;  // retained
     signed char m_cNetPlayerJob = 0;
+    short m_sMoveSavedX = 0;
+    short m_sMoveSavedY = 0;
 };
 
 class qorMonster : public qorBattleUnit {
