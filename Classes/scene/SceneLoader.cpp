@@ -1735,7 +1735,11 @@ Npc* SceneLoader::findNearestNpc(engine::Array* npcs, const std::string& name) {
 void SceneLoader::destroy() {
     if (m_pRoleActionList != nullptr) m_pRoleActionList->stopRun();
     drop(m_pRoleActionList);
-    if (m_pTouchEffect != nullptr) m_pTouchEffect->stopAllActions();
+    // The touch mark's play holds the scene through its end callback.
+    if (m_pTouchEffect != nullptr) {
+        m_pTouchEffect->stopPlay();
+        m_pTouchEffect->stopAllActions();
+    }
     if (m_pRolePosOpr != nullptr || m_pNpcArr != nullptr) qorAudio::sharedEngine()->stopBackgroundMusic(true);
     drop(m_pRolePosOpr);
     qorSharedData* shared = qorSharedData::sharedData();
