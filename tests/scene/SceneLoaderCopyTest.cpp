@@ -11,6 +11,7 @@
 #include "engine/base/Array.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Surface.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
@@ -19,6 +20,7 @@
 #include "scene/SceneLoaderFixture.h"
 #include "scene/qorAppSceneLayer.h"
 #include "ui/copy/KWorldBossData.h"
+#include "ui/guide/xpGuideFirstLayer.h"
 #include "ui/copy/qorSendGoInCommonCopy.h"
 #include "ui/copy/xpCopyEntranceShareData.h"
 #include "ui/klib/KTOVRA.h"
@@ -75,7 +77,18 @@ TEST_F(SceneLoaderCopyTest, ACommonCopyHasTheExitAndTheEndButtonsInTheCorner) {
     EXPECT_EQ(over->getPosition(),
               engine::Point(win.width - 16, win.height - 16 - (exit->getContentSize().height + 8)));
     EXPECT_EQ(button(copy, 101), nullptr) << "no row of buttons inside a copy";
+    frames(150);  // the name banner slides away
+    director()->setRenderingEnabled(true);
+    engine::Renderer::instance().installIntoDirector();
+    for (engine::Node* child : root()->getChildren()) {
+        if (dynamic_cast<xpGuideFirstLayer*>(child) != nullptr) child->setVisible(false);
+    }
+    frames(6);
     snapshot("scene_common_copy_menu");
+    // The exit button's red disc in the top right corner (beside its pale bar).
+    const engine::Color4 corner = director()->frame().readPixel(static_cast<int>(win.width - 16 - 32),
+                                                                static_cast<int>(win.height - 16 - 32 + 14));
+    EXPECT_GT(corner.r, corner.g);
 
     // While a battle is being asked for the buttons do nothing.
     qorSharedData::sharedData()->setBattleMaster(engine::Array::create());

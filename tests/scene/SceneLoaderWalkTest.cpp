@@ -46,13 +46,6 @@ class SceneLoaderWalkTest : public SceneLoaderFixture {
         }
         xpGuideManagement::sharedXpGuideManagement()->setFirstLayerExist(false);
     }
-    void TearDown() override {
-        // A dialog's pictures still on their way must not reach it after the test.
-        if (SceneLoader* open = scene()) {
-            for (engine::Node* child : open->getChildren()) qorNetResMgr::sharedResMgr()->cancleCallBack(child);
-        }
-        SceneLoaderFixture::TearDown();
-    }
     // Puts a friend (id 77, tile 13, 6), an enemy (id 78, tile 11, 4) and a
     // door (id 41, tile 12, 7) on the map through the server's refresh, right
     // of the role where no other screen lies over the map.
