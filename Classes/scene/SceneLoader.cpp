@@ -869,7 +869,7 @@ void SceneLoader::addCopyMenuOfNormal() {
     }
     if (m_nCopyType == 2) {
         engine::MenuItemSprite* over = CQCommonClass::createMenuItemForButton(
-            kOverPicture, kOverPicture, nullptr, kOverText, kOverFont,
+            kOverPicture, kOverPicture, nullptr, qorUtil::atu_rtBuf(kOverText), kOverFont,
             engine::ObjectCallback(this, &SceneLoader::onClickDownCopyMenu), false, 0, 0);
         if (over != nullptr) {
             over->setTag(kCopyOverTag);
