@@ -18,9 +18,12 @@
 namespace engine {
 class Array;
 class Menu;
+class Touch;
 }  // namespace engine
+class AbstractData;
 class DataInputStream;
 class KLoadingLayer;
+class KWorldBossData;
 class qorActionList;
 class qorAppSceneLayer;
 class qorLineMove;
@@ -91,6 +94,69 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     void reallyEnterScene();
     void downloadRes_mapFile_CB(const char* fullPath, const char* path, int userData);
     void downloadRes_mapPngFile_CB(int groupId);
+
+    // ---- server messages ----
+    // The scene's handler of main types 20, 19, 21, -127, 105, 107, 108, 109,
+    // 24 and 10; true for what it consumes.
+    bool handleSegment(AbstractData* message);
+    // The NPC becomes active and visible 2 s later; a null NPC is ignored.
+    void showNpcOperator(Npc* npc);
+    // Takes a sound name of the server and makes "sound/<name>" the map's
+    // music when it is one plain file name that exists; the music is known
+    // afterwards in any case.
+    void applyMapSound(const std::string& soundName);
+    static bool isPlainSoundName(const std::string& name);
+
+    // ---- walking ----
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void touchCancelled(engine::Touch* touch) override;
+    // Chooses the target of a walk to a layer-space point.
+    void roleMoveInit(const engine::Point& layerPoint, bool automatic);
+    void schedule_roleMoveInit(float dt);
+    void moveToTouchNpc(Npc* npc);
+    void moveToTouchDoor(StageDoor* door);
+    // Starts a walk along the map's path to a layer-space point.
+    void roleMoveTo(const engine::Point& layerPoint);
+    void roleMoveAction(const engine::Point& mapPoint);
+    // One step of the walk.
+    void roleMoveRun();
+    // Walks to the centre of a map tile.
+    void autoSearch(const engine::Point& tile);
+    void touchEffectStart(const engine::Point& mapPoint);
+    void touchEffectFinish();
+    // Ends the walk and acts on its target.
+    void roleActionSequenceEnd(engine::Object* unused);
+    // What touching an NPC does: a battle, gathering, or talking.
+    void onTouchNpc(Npc* npc);
+    void pointerPressed(int x, int y);
+    void pointerReleased(int x, int y);
+    engine::Point convertToGL(int x, int y) const;
+    void setRoleMoveAction(engine::Object* object, void* data) {
+        (void)object;
+        (void)data;
+    }
+    int getTouchMode() const { return m_nTouchMode; }
+    // On the world boss map while its data is held and the role is frozen.
+    bool isRoleCold() const;
+    KWorldBossData* getWorldBossData() const { return m_pWorldBossData; }
+    int getWalkingSoundId() const { return m_nWalkingSoundId; }
+
+    // ---- copies and the world boss ----
+    // Builds the copy menu once and lets the heads-up layer hide its copy-hidden items.
+    void addCopyMenu();
+    void onClickDownCopyMenu(engine::Object* sender);
+    // Leave a magic or a common copy for the map the role came from; every
+    // call is counted.
+    static void huanxiang_huichengzenbei();
+    static void commoncopy_huichengzenbei();
+    // The world boss step of the cycle: back to the revive point after a lost battle.
+    void runtimeOfWorldBoss();
+
+    static constexpr int kCopyExitTag = 0;
+    static constexpr int kCopyOverTag = 2;
+    static constexpr int kCopyInspireTag = 3;
 
     // ---- the per-frame cycle ----
     void cycle(float dt);
@@ -173,6 +239,7 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     qorNpcGroupCtrl* getNpcGroupCtrl() const { return m_pNpcGroupCtrl; }
     AnimatePlayer* getTouchEffect() const { return m_pTouchEffect; }
     qorLineMove* getRoleWalker() const { return m_pRoleWalker; }
+    qorActionList* getRoleActionList() const { return m_pRoleActionList; }
     const engine::Point& getDefaultPosition() const { return m_tDefaultPos; }
     void setDefaultPosition(const engine::Point& point) { m_tDefaultPos = point; }
 
@@ -192,9 +259,7 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     // counted, whether a scene is open or not.
     static void backtoScene(bool unused);
     static int getBacktoSceneCount() { return s_nBacktoSceneCount; }
-    // Leave the common copy or the illusion copy for the city; counted so far.
-    static void commoncopy_huichengzenbei();
-    static void huanxiang_huichengzenbei();
+    // The calls of the two ways home from a copy (declared with the copies).
     static int getCommonCopyGoHomeCount() { return s_nCommonCopyGoHomeCount; }
     static int getHuanxiangGoHomeCount() { return s_nHuanxiangGoHomeCount; }
 
@@ -212,7 +277,28 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     void playTaskBanner();
     bool checkPlot();
     bool openTaskDialog();
+    void checkWalkStops();
+    void worldBossBattle();
+    void addCopyMenuOfNormal();
+    void addCopyMenuOfWorldBoss();
+    void addCopyMenuRow(const int* tags, const char* const* pictures, int count);
+    bool handleMAGICCOPY(AbstractData* message);
+    bool handle_COMMONCOPY(AbstractData* message);
+    bool handle_Instance(AbstractData* message);
+    bool handle_Boss(AbstractData* message);
+    void autoTravel();
     void stopMusicOnHide();
+    bool handleAccountMsg(AbstractData* message);
+    bool handleTask(AbstractData* message);
+    bool handleMainOperation(AbstractData* message);
+    bool handlePlayer(AbstractData* message);
+    bool gMAIN_BATTLE(AbstractData* message);
+    bool handleErrProtocol(AbstractData* message);
+    void changeMap(AbstractData* message);
+    void removeNpcByServer(int id);
+    void refreshNpc(AbstractData* message);
+    void cBackShowNpc(engine::Object* npc);
+    void looseEffect(engine::Object* unused);
 
     static int s_nBacktoSceneCount;
     static int s_nCommonCopyGoHomeCount;
@@ -250,6 +336,7 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     qorNpcGroupCtrl* m_pNpcGroupCtrl = nullptr;  // retained
     engine::Menu* m_pCopyMenu = nullptr;         // retained
     bool m_bHudInited = false;
+    KWorldBossData* m_pWorldBossData = nullptr;  // retained
 };
 
 }  // namespace TOVRA

@@ -470,6 +470,11 @@ TABLE = [
     # The heads-up layer: the function icons and the main menu's entries
     # (72 x 72, one colour each), the main button, the menu's bar, the fixed
     # buttons, the notice mark and the head panel.
+    # The copy menu of the map scene: leave, skills, stance and inspire.
+    ("res", "ui/icon/nui_icon69.png", 64, 64, disc((170, 50, 50, 255), "h")),
+    ("res", "ui/icon/nui_icon72.png", 64, 64, disc((60, 110, 190, 255), "v")),
+    ("res", "ui/icon/nui_icon86.png", 64, 64, disc((70, 150, 80, 255), "hv")),
+    ("res", "ui/icon/nui_icon68.png", 64, 64, disc((210, 160, 40, 255))),
     ("res", "ui/icon/goal.png", 72, 72, tile((200, 60, 60, 255))),
     ("res", "ui/icon/activity.png", 72, 72, tile((220, 130, 30, 255))),
     ("res", "ui/icon/daily.png", 72, 72, tile((200, 190, 30, 255))),

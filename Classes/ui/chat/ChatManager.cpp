@@ -13,6 +13,10 @@ ChatManager::~ChatManager() {
     if (m_pChatLayer != nullptr) m_pChatLayer->release();
 }
 
+bool ChatManager::isChatLayerShow() const {
+    return m_pChatLayer != nullptr && m_pChatLayer->getParent() != nullptr && m_pChatLayer->isVisible();
+}
+
 CQChatLayer* ChatManager::getChat() {
     if (m_pChatLayer == nullptr) {
         m_pChatLayer = CQChatLayer::create();

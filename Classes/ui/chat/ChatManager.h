@@ -11,6 +11,8 @@ class ChatManager {
     CQChatLayer* getChat();
     // The chat layer when it has been made, else null; never makes it.
     CQChatLayer* getChatNotCreate() const { return m_pChatLayer; }
+    // The chat layer has been made and shows on the stage.
+    bool isChatLayerShow() const;
     // Drops the chat layer (taking it off the screen when it is shown), so
     // the next getChat makes a new one.
     void releaseChat();

@@ -333,7 +333,9 @@ TEST_F(qorBattleSucLayerTest, HelpButtonsCloseTheBattleLeaveByTheSceneTypeAndSet
         const int illusion = TOVRA::SceneLoader::getHuanxiangGoHomeCount();
         engine::MenuItemSprite* help = button(resultLayer(ui), c.tag);
         ASSERT_NE(help, nullptr);
-        tapOn(help);
+        // The map scene under the battle may still show its loading layer over
+        // everything: press the button directly.
+        resultLayer(ui)->onClickDown(help);
         EXPECT_EQ(qorSharedData::sharedData()->getScenePopType(), c.popType);
         EXPECT_EQ(TOVRA::SceneLoader::getCommonCopyGoHomeCount(), common + (c.sceneType == 2 ? 1 : 0));
         EXPECT_EQ(TOVRA::SceneLoader::getHuanxiangGoHomeCount(), illusion + (c.sceneType == 1 ? 1 : 0));
@@ -341,8 +343,11 @@ TEST_F(qorBattleSucLayerTest, HelpButtonsCloseTheBattleLeaveByTheSceneTypeAndSet
         frames(2);
         EXPECT_EQ(screen(), nullptr);
         EXPECT_FALSE(qorBattleSucLayer::getIsShowing());
-        if (c.sceneType >= 0) manager()->popLayerAtOnce("SceneLoader", false);
-        frames(2);
+        // Going home from a copy opens the map scene again: close every one.
+        for (int i = 0; i < 3 && manager()->getLayer("SceneLoader") != nullptr; ++i) {
+            manager()->popLayerAtOnce("SceneLoader", false);
+            frames(2);
+        }
     }
 }
 
