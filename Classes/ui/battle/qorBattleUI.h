@@ -148,8 +148,11 @@ class qorBattleUI : public qorUiTouchLayer {
     engine::Array* getFlyStrArr() const { return m_pFlyStrArr; }
     bool getIsMaskPending() const { return m_bMaskPending; }
     // Callbacks of the scheduled steps.
-    void qorSetSpriteStand(engine::Object* unit);
-    void qorSetEffUnVisiable(engine::Object* effect);
+    void qorSetSpriteStand(engine::Object* unit) { setSpriteStand(unit); }
+    void qorSetEffUnVisiable(engine::Object* effect) { setEffUnVisiable(effect); }
+    // The same for screens that play battle figures without a battle.
+    static void setSpriteStand(engine::Object* unit);
+    static void setEffUnVisiable(engine::Object* effect);
     void AddSpark(engine::Object* unit);
     void resetUnitSortAdd(engine::Object* unit);
     void effect_shakeWindow();
@@ -164,7 +167,7 @@ class qorBattleUI : public qorUiTouchLayer {
 
     // ---- the scene ----
     void initUnitPosition();
-    void setBattleUnitIsFullAni(qorBattleUnit* unit);
+    static void setBattleUnitIsFullAni(qorBattleUnit* unit);
     void qorAddObjToBattleUI();
     static int getActID_normal(qorBattleUnit* unit);
     // Asks the resource manager for the map file of the backdrop.

@@ -133,7 +133,7 @@ void qorBattleUI::addMaskShadow() {
     m_pSceneLayer->addChild(mask, kMaskZ, kMaskTag);
 }
 
-void qorBattleUI::qorSetSpriteStand(engine::Object* object) {
+void qorBattleUI::setSpriteStand(engine::Object* object) {
     auto* unit = dynamic_cast<qorBattleUnit*>(object);
     if (unit == nullptr) return;
     AnimatePlayer* player = unit->getBodyPlayer();
@@ -145,7 +145,7 @@ void qorBattleUI::qorSetSpriteStand(engine::Object* object) {
     faceBySign(player, unit->getDir() == 0 ? 1 : 0);
 }
 
-void qorBattleUI::qorSetEffUnVisiable(engine::Object* object) {
+void qorBattleUI::setEffUnVisiable(engine::Object* object) {
     auto* effect = dynamic_cast<engine::Node*>(object);
     if (effect == nullptr) return;
     effect->setVisible(false);
