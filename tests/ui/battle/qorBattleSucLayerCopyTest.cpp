@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/AnimatePlayer.h"
+#include "ui/base/qorUiScrollLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/huanxiangLayer.h"
 #include "ui/copy/qorSendCommonCopyReward.h"
@@ -397,5 +399,83 @@ TEST_F(qorBattleSucLayerCopyTest, BackConfirmAndClaimButtons) {
         }
         EXPECT_NE(layer->getParent(), nullptr);
         layer->removeFromParent();
+    }
+}
+
+namespace {
+
+engine::Rect worldBox(engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    engine::Node* parent = node->getParent();
+    const engine::Point low = parent->convertToWorldSpace(box.origin);
+    const engine::Point high =
+        parent->convertToWorldSpace(engine::Point(box.origin.x + box.size.width, box.origin.y + box.size.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+}  // namespace
+
+// Pictures of every kind (in WIDGET_PICTURE_DIR when set); the cell rows of
+// the common and illusion copies cover neither the end text, the labels nor
+// the claim button.
+TEST_F(qorBattleSucLayerCopyTest, PicturesAndACellRowClearOfTheTexts) {
+    cacheIcons({1000, 1001});
+    qorSendGoInCopyDetail* entry = qorSendGoInCopyDetail::create();
+    qorSharedData::sharedData()->setCopyDetail(entry);
+    qorSendCopyRewardDetail* detail = qorSendCopyRewardDetail::create();
+    detail->setGrade(3);
+    detail->setEndDesc("end of the copy");
+    detail->setRewardItemIconIds(ints({1000, 1001}));
+    detail->setRewardItemCounts(ints({2, 4}));
+    qorSendCommonCopyReward* bossEnd = reward(0, {}, {});
+    bossEnd->setInjure(1234);
+    BOSS_NotifyPassReward pass;
+    pass.setAttack(1234);
+    pass.setRanking(2);
+    pass.setItemIconIds(ints({1000}));
+    pass.setItemCounts(ints({3}));
+    const struct {
+        const char* name;
+        qorBattleSucLayer* layer;
+    } shots[] = {
+        {"copy_instance_three_stars", qorBattleSucLayer::createNewXpCopy(reward(3, {1000, 1001}, {2, 4}))},
+        {"copy_common", qorBattleSucLayer::createCommonCopy(reward(0, {1000, 1001}, {2, 4}))},
+        {"copy_illusion_grade_3", qorBattleSucLayer::createHuanxiangCopy(detail)},
+        {"copy_world_boss_end", qorBattleSucLayer::createBossCopy(bossEnd)},
+        {"copy_world_boss_pass_reward", qorBattleSucLayer::createBossPassReward(&pass)},
+    };
+    std::vector<std::unique_ptr<Held>> held;
+    for (const auto& shot : shots) held.push_back(std::make_unique<Held>(shot.layer));
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        ASSERT_NE(shot.layer, nullptr);
+        show(shot.layer);
+        shot.layer->createPingFenXing();
+        seconds(3.5f);
+        if (KUiClipNode* row = shot.layer->getCellRow()) {
+            const engine::Rect cells = worldBox(row);
+            EXPECT_GT(cells.size.width, 0);
+            if (shot.layer->getCopyType() != 0) {
+                std::vector<engine::Node*> others;
+                std::vector<engine::TtfLabel*> labels;
+                collect(shot.layer, labels);
+                for (engine::TtfLabel* label : labels) others.push_back(label);
+                std::vector<engine::MenuItemSprite*> buttons;
+                collect(shot.layer, buttons);
+                for (engine::MenuItemSprite* button : buttons) others.push_back(button);
+                std::vector<qorUiScrollLayer*> texts;
+                collect(shot.layer, texts);
+                ASSERT_EQ(texts.size(), 1u);
+                const engine::Point at = texts[0]->getParent()->convertToWorldSpace(texts[0]->getPosition());
+                // The end text's clip area, 283 x 60 under its top.
+                EXPECT_FALSE(cells.intersectsRect(engine::Rect(at.x, at.y - 60, 283, 60)));
+                for (engine::Node* other : others) {
+                    if (other->getParent() == texts[0]) continue;
+                    EXPECT_FALSE(cells.intersectsRect(worldBox(other))) << "covers a label or the button";
+                }
+            }
+        }
+        snapshot(shot.name);
+        shot.layer->removeFromParent();
     }
 }
