@@ -428,6 +428,20 @@ def round_frame(w, h):
 
 TABLE = [
     # place, path, width, height, look
+    # The copy and world-boss result layers: star slots, header, result box,
+    # the claim button, the star index, the boss panels and the bag cell.
+    ("res", "ui/copyentrance/ui_fubenjiesuan02.png", 48, 46, slot),
+    ("res", "ui/copyentrance/ui_fubenjiesuan03.png", 220, 44, plate((150, 90, 40, 255))),
+    ("res", "ui/copyentrance/ui_fubenjiesuan04.png", 300, 90, bar_frame),
+    ("res", "ui/fubeng/ui_hxzs0048.png", 96, 44, plate((60, 130, 70, 255))),
+    ("res", "ui/gongyong/ui_g15.png", 22, 22, glow),
+    ("res", "ui/gongyong/ui_g16.png", 22, 22, slot),
+    ("res", "ui/worldboss/nui_sjboss800.png", 48, 48, slot),
+    ("res", "ui/worldboss/nui_sjboss11.png", 180, 36, plate((120, 60, 40, 255))),
+    ("res", "ui/worldboss/nui_sjboss9.png", 300, 30, plate((90, 70, 40, 255))),
+    ("res", "ui/worldboss/nui_sjboss7.png", 300, 64, bar_frame),
+    ("res", "ui/worldboss/nui_sjboss8.png", 300, 150, bar_frame),
+    ("res", "ui/beibao/n_beibao02.png", 70, 70, slot),
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
     ("fixture", "ui/stretch_down_20x40.png", 20, 40, halves_down),
     ("fixture", "ui/digits_24x28.png", 264, 28, digit_strip("-0123456789")),

@@ -5,6 +5,10 @@
 // it is in the scene; getIsShowing tells the battle that a result is up.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "DynArray.h"
 #include "ui/base/qorUiTouchLayer.h"
 #include "ui/klib/KItemShowPtl.h"
 
@@ -12,8 +16,12 @@ namespace engine {
 class Array;
 class Menu;
 class Node;
+class Sprite;
 }  // namespace engine
+class BOSS_NotifyPassReward;
+class KUiClipNode;
 class qorSendCommonCopyReward;
+class qorSendCopyRewardDetail;
 class qorUiScrollLayer;
 
 // The reward of one battle, handed to the result layer.
@@ -49,8 +57,13 @@ class qorBattleSucLayer : public qorUiTouchLayer {
     // target retained; items the won TOVRA::GameItem records, or null.
     static qorBattleSucLayer* create(const qorBattlePrise& prise, engine::Object* target,
                                      SEL_BattleReplayFunc replay, bool win, engine::Array* items);
-    // The result layer of a world-boss battle; so far it keeps the reward.
+    // The ends of a copy and of the world boss; the record is read during the
+    // call only (null: an empty reward). Null when the layer cannot be made.
+    static qorBattleSucLayer* createNewXpCopy(qorSendCommonCopyReward* reward);
+    static qorBattleSucLayer* createCommonCopy(qorSendCommonCopyReward* reward);
+    static qorBattleSucLayer* createHuanxiangCopy(qorSendCopyRewardDetail* reward);
     static qorBattleSucLayer* createBossCopy(qorSendCommonCopyReward* reward);
+    static qorBattleSucLayer* createBossPassReward(BOSS_NotifyPassReward* reward);
     ~qorBattleSucLayer() override;
 
     // True from the moment a result layer enters the scene until it leaves.
@@ -62,6 +75,18 @@ class qorBattleSucLayer : public qorUiTouchLayer {
 
     // Every button of the layer, by the sender's tag.
     void onClickDown(engine::Object* sender);
+    // The pass reward's claim: asks for the ranking reward, then leaves the boss.
+    void onClickDownBossPassReward(engine::Object* sender);
+
+    // One step of the rating stars: the first after 0.5 s, each next 0.4 s
+    // later, one per star; nothing without a star node.
+    void createPingFenXing();
+    // A row of reward cells over the icon list, placed above its clipped area
+    // until each cell's icon is there and it drops in; the caller places it.
+    KUiClipNode* copyAddObjArea(const DynArray<int>& itemIds, const DynArray<int>& iconIds,
+                                const DynArray<int>& counts);
+    // A reward cell's icon file (fullPath null when it could not be had).
+    void onFileDownLoad(const char* fullPath, const char* path, int cellIndex);
     // The replay button: the replay callback, then the layer removes itself.
     void replay();
     // Back to the map: the end of the illusion copy, or the map scene again.
@@ -85,6 +110,15 @@ class qorBattleSucLayer : public qorUiTouchLayer {
     engine::Node* getBackground() const { return m_pBackground; }
     bool isBossCopy() const { return m_bBossCopy; }
     qorSendCommonCopyReward* getReward() const { return m_pReward; }
+    // The star count shown (0 to 3), the star steps taken and the node of the
+    // three star slots (the instance copy's only).
+    int getStarNum() const { return m_nStarNum; }
+    int getStarCounter() const { return m_nStarCounter; }
+    engine::Node* getStarNode() const { return m_pStarNode; }
+    // Seconds before the next reward cell may drop.
+    float getDropDelay() const { return m_fDropDelay; }
+    // The reward cell row, or null.
+    KUiClipNode* getCellRow() const { return m_pCellRow; }
 
     enum {
         kReplayTag = 0,
@@ -94,6 +128,7 @@ class qorBattleSucLayer : public qorUiTouchLayer {
         kSkillTag = 101,
         kForgeTag = 102,
         kStanceTag = 106,
+        kCellCountTag = 7,
     };
 
     // The layers made so far, of each kind.
@@ -108,6 +143,14 @@ class qorBattleSucLayer : public qorUiTouchLayer {
     void initComponentFail();
     void addObjArea(engine::Array* items);
     void setTarget(engine::Object* target);
+    void initComponentNewXpCopy(qorSendCommonCopyReward* reward);
+    void initCopyHead(const std::string& endDesc);
+    void initComponentCommonCopy(qorSendCommonCopyReward* reward);
+    void initComponentHuanxiangCopy(qorSendCopyRewardDetail* reward);
+    void initBossCopy(qorSendCommonCopyReward* reward);
+    void initBossPassReward(BOSS_NotifyPassReward* reward);
+    void addCopyBackButton(const char* image, const engine::Point& at);
+    void releasePendingCells();
 
     static bool s_bIsShowing;
 
@@ -123,4 +166,12 @@ class qorBattleSucLayer : public qorUiTouchLayer {
     engine::Menu* m_pMenu = nullptr;        // a child
     bool m_bBossCopy = false;
     qorSendCommonCopyReward* m_pReward = nullptr;  // borrowed from the shared data
+
+    int m_nStarNum = 0;
+    int m_nStarCounter = 0;
+    engine::Node* m_pStarNode = nullptr;  // a child's child
+    float m_fDropDelay = 0;
+    KUiClipNode* m_pCellRow = nullptr;  // a child
+    // Cells waiting for their icon, retained; the callback's user data is the index.
+    std::vector<engine::Sprite*> m_vPendingCells;
 };
