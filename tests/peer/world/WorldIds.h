@@ -1,0 +1,44 @@
+// The facts of the small local world that its files and its game server must agree on:
+// the server, the account and its role, the two maps with their NPCs and the door between
+// them, and the battle the hostile NPC starts. Add here what both sides need.
+#pragma once
+
+#include <cstdint>
+
+namespace peer::world {
+
+// The one area in the server list.
+inline constexpr int32_t kAreaId = 1;
+inline constexpr const char* kServerName = u8"\u6668\u66e6\u4e00\u533a";  // the area's name
+inline constexpr const char* kAccount = "player01";
+inline constexpr const char* kPassword = "secret01";
+
+// The role.
+inline constexpr int32_t kRoleId = 10001;
+inline constexpr const char* kRoleName = u8"\u6d41\u4e91";  // the role's name
+inline constexpr int32_t kRoleLevel = 12;
+inline constexpr int32_t kRoleJob = 1;        // the job whose animation set the world serves
+inline constexpr int32_t kRoleFigure = 40;    // "imageresource/<figure>" animation set
+
+// Map one (the town) and map two (the field), "export/map<id>.m" on the HTTP side.
+inline constexpr int32_t kTownMap = 5;
+inline constexpr int32_t kFieldMap = 6;
+inline constexpr int32_t kTownStartX = 640;  // the role's pixel position on entering the town
+inline constexpr int32_t kTownStartY = 400;
+
+// The friendly NPC in the town, with its dialog, and its figure.
+inline constexpr int32_t kFriendNpcId = 2001;
+inline constexpr int32_t kFriendNpcFigure = 41;
+inline constexpr const char* kFriendNpcName = u8"\u8001\u6751\u957f";
+inline constexpr const char* kFriendNpcDialog = u8"\u5e74\u8f7b\u4eba\uff0c\u5c71\u8c37\u91cc\u7684\u5996\u517d\u8d8a\u6765\u8d8a\u591a\u4e86\u3002";
+
+// The door from the town to the field.
+inline constexpr int32_t kDoorId = 3001;
+
+// The hostile NPC in the field: touching it starts the battle, which the role wins.
+inline constexpr int32_t kEnemyNpcId = 2002;
+inline constexpr int32_t kEnemyNpcFigure = 42;
+inline constexpr const char* kEnemyNpcName = u8"\u5c71\u8c37\u72fc\u738b";
+inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set in the battle
+
+}  // namespace peer::world
