@@ -5,11 +5,11 @@
 
 #include "BATTLE.h"
 #include "BOSS.h"
+#include "ByteArrayInputStream.h"
 #include "COMMONCOPY.h"
+#include "DataInputStream.h"
 #include "INSTANCE.h"
 #include "MAGICCOPY.h"
-#include "ByteArrayInputStream.h"
-#include "DataInputStream.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "TASK.h"
@@ -18,12 +18,14 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/scene/Director.h"
+#include "engine/texture/Textures.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
-#include "engine/texture/Textures.h"
 #include "gameunit/Npc.h"
 #include "gameunit/Role.h"
 #include "gameunit/StageDoor.h"
@@ -34,6 +36,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "platform/ChannelSdk.h"
 #include "platform/WUtil.h"
+#include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
@@ -42,8 +45,9 @@
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "qor/speAction/qorActionList.h"
-#include "qor/speAction/qorSpeCollectLayer.h"
 #include "qor/speAction/qorSpeActionAniPlay.h"
+#include "qor/speAction/qorSpeCollectLayer.h"
+#include "qor/speAction/qorSpeNotify.h"
 #include "qor/speAction/qorSpriteSplitRows.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "qor/sptMap/qorAppAni.h"
@@ -56,19 +60,19 @@
 #include "scene/qorBriefDes.h"
 #include "scene/qorNpcGroupCtrl.h"
 #include "scene/qorRolePosOpr.h"
-#include "engine/menu/MenuItemSprite.h"
-#include "qor/base/NotifyManager.h"
-#include "qor/speAction/qorSpeNotify.h"
+#include "ui/activity/xpShareData.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/CQTabControl.h"
-#include "ui/activity/xpShareData.h"
 #include "ui/battle/qorBattleLoading.h"
+#include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
+#include "ui/battle/qorNetPlayer.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/copy/KWorldBossData.h"
+#include "ui/copy/KWorldBossPanel.h"
 #include "ui/copy/huanxiangLayer.h"
-#include "ui/battle/qorNetPlayer.h"
 #include "ui/copy/qorSendCommonCopyReward.h"
+#include "ui/copy/qorSendCopyRewardDetail.h"
 #include "ui/copy/qorSendGoInCommonCopy.h"
 #include "ui/copy/qorSendGoInCopyDetail.h"
 #include "ui/copy/xpCopyEntrance.h"
@@ -425,6 +429,7 @@ void SceneLoader::cycle(float dt) {
         m_pNpcGroupCtrl->currentGroupDisAppear();
         m_pNpcGroupCtrl->nextGroupAppear();
     }
+    showCopySucLayer();
 }
 
 void SceneLoader::playTaskBanner() {
@@ -1008,8 +1013,55 @@ void SceneLoader::runtimeOfWorldBoss() {
     qorAsyncDecodePng::sharedAsyncDecodePng()->setProcessCapacity(-1);
 }
 
+namespace {
+
+// The item lists and the copy id and end text every copy reward carries.
+template <typename Carrier, typename Reward>
+Carrier* copyRewardOf(const Reward* reward) {
+    Carrier* carrier = Carrier::create();
+    carrier->setCopyId(reward->getCopyId());
+    carrier->setEndDesc(reward->getEndDesc());
+    carrier->setRewardItemIds(reward->getRewardItemIds());
+    carrier->setRewardItemIconIds(reward->getRewardItemIconIds());
+    carrier->setRewardItemCounts(reward->getRewardItemCounts());
+    return carrier;
+}
+
+}  // namespace
+
+void SceneLoader::holdCopySucLayer(qorBattleSucLayer* layer, bool mayShowAtOnce) {
+    if (layer == nullptr) return;
+    if (mayShowAtOnce && m_nGameState == 3 &&
+        qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI") == nullptr) {
+        addChild(layer, kSucLayerZOrder);
+        return;
+    }
+    assignRetained(m_pPendingSucLayer, layer);
+}
+
+void SceneLoader::showCopySucLayer() {
+    if (m_pPendingSucLayer == nullptr || m_pNpcGroupCtrl == nullptr || !m_pNpcGroupCtrl->checkIsOver())
+        return;
+    // A battle still open keeps the result for after it.
+    if (qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI") != nullptr) return;
+    qorBattleSucLayer* layer = m_pPendingSucLayer;
+    m_pPendingSucLayer = nullptr;
+    addChild(layer, kSucLayerZOrder);
+    if (!qorSharedData::sharedData()->isCopyTypeWorldBoss()) layer->createPingFenXing();
+    layer->release();
+}
+
 bool SceneLoader::handleMAGICCOPY(AbstractData* message) {
     switch (message->getSubType()) {
+        case 19:
+            if (auto* reward = dynamic_cast<MAGICCOPY_SendCopyRewardDetail*>(message)) {
+                auto* detail = copyRewardOf<qorSendCopyRewardDetail>(reward);
+                detail->setGrade(reward->getGrade());
+                detail->setHaveDouble(reward->getHaveDouble());
+                holdCopySucLayer(qorBattleSucLayer::createHuanxiangCopy(detail), true);
+            }
+            // The illusion copy screen reads it as well.
+            return false;
         case 36:
             return true;
         case 37:
@@ -1052,6 +1104,14 @@ bool SceneLoader::handle_COMMONCOPY(AbstractData* message) {
             }
             return false;
         }
+        case 12:
+            if (auto* reward = dynamic_cast<COMMONCOPY_SendCommonCopyReward*>(message)) {
+                auto* carrier = copyRewardOf<qorSendCommonCopyReward>(reward);
+                carrier->setRewardExp(reward->getRewardExp());
+                carrier->setRewardExperience(reward->getRewardExperience());
+                holdCopySucLayer(qorBattleSucLayer::createCommonCopy(carrier), true);
+            }
+            return true;
         case 20:
             if (auto* hide = dynamic_cast<COMMONCOPY_HideCommonCopyNpc*>(message)) {
                 if (Npc* npc = getNpc(hide->getNpcId())) npc->m_bActive = false;
@@ -1071,11 +1131,35 @@ bool SceneLoader::handle_COMMONCOPY(AbstractData* message) {
 }
 
 bool SceneLoader::handle_Instance(AbstractData* message) {
-    if (message->getSubType() != 2) return false;
-    if (auto* state = dynamic_cast<INSTANCE_UpdateGoInInstanceState*>(message)) {
-        xpCopyEntranceShareData::sharedxpCopyEntranceShareData()->setGoInCopy(state->getGoInCopy() != 0);
+    switch (message->getSubType()) {
+        case 2:
+            if (auto* state = dynamic_cast<INSTANCE_UpdateGoInInstanceState*>(message)) {
+                xpCopyEntranceShareData::sharedxpCopyEntranceShareData()->setGoInCopy(state->getGoInCopy() !=
+                                                                                      0);
+            }
+            return true;
+        case 8:
+            if (auto* reward = dynamic_cast<INSTANCE_SendInstanceReward*>(message)) {
+                auto* carrier = copyRewardOf<qorSendCommonCopyReward>(reward);
+                carrier->setRewardExp(reward->getRewardExp());
+                carrier->setRewardMoney(reward->getRewardMoney());
+                carrier->setRewardFaithPoint(reward->getRewardFaithPoint());
+                carrier->setRewardExperience(reward->getRewardExperience());
+                carrier->setStar(reward->getStar());
+                holdCopySucLayer(qorBattleSucLayer::createNewXpCopy(carrier), false);
+            }
+            return true;
+        case 14: {
+            qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+            manager->pushLayerAtOnce("xpCopyEntrance", 0, true);
+            if (auto* entrance = dynamic_cast<xpCopyEntrance*>(manager->getLayer("xpCopyEntrance"))) {
+                entrance->gINSTANCE_SendChapterCopies(message);
+            }
+            return true;
+        }
+        default:
+            return false;
     }
-    return true;
 }
 
 bool SceneLoader::handle_Boss(AbstractData* message) {
@@ -1089,6 +1173,11 @@ bool SceneLoader::handle_Boss(AbstractData* message) {
         case 11:
             if (auto* inspired = dynamic_cast<BOSS_ResponseInspire*>(message)) {
                 if (inspired->getFlag() == 1) NotifyManager::shareNotifyManager()->SendNotifyMsg(kInspired, 1);
+            }
+            return true;
+        case 12:
+            if (auto* reward = dynamic_cast<BOSS_NotifyPassReward*>(message)) {
+                holdCopySucLayer(qorBattleSucLayer::createBossPassReward(reward), false);
             }
             return true;
         case 13:
@@ -1738,6 +1827,7 @@ Npc* SceneLoader::findNearestNpc(engine::Array* npcs, const std::string& name) {
 // ---- lifetime -------------------------------------------------------------------------
 
 void SceneLoader::destroy() {
+    drop(m_pPendingSucLayer);
     if (m_pRoleActionList != nullptr) m_pRoleActionList->stopRun();
     drop(m_pRoleActionList);
     // The touch mark's play holds the scene through its end callback.
@@ -1784,7 +1874,13 @@ void SceneLoader::onEnter() {
     qorSharedData* shared = qorSharedData::sharedData();
     if (shared->isCopyTypeWorldBoss()) {
         addCopyMenu();
-        if (m_pWorldBossData == nullptr) m_pWorldBossData = KWorldBossData::retainData();
+        if (m_pWorldBossData == nullptr) {
+            m_pWorldBossData = KWorldBossData::retainData();
+            if (KWorldBossPanel* panel = KWorldBossPanel::create()) {
+                addChild(panel);
+                panel->setUserObject(engine::String::create("KWorldBossPanel"));
+            }
+        }
     }
     if (m_nCopyType == 1) {
         shared->m_nCopyType = 1;

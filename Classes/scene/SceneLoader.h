@@ -27,6 +27,7 @@ class KWorldBossData;
 class qorActionList;
 class qorAppSceneLayer;
 class qorLineMove;
+class qorBattleSucLayer;
 class qorNpcGroupCtrl;
 class qorSptAnimation;
 
@@ -153,10 +154,20 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     static void commoncopy_huichengzenbei();
     // The world boss step of the cycle: back to the revive point after a lost battle.
     void runtimeOfWorldBoss();
+    // A copy or boss result: shown at once in state 3 while no battle is
+    // open when the message allows it, else held until the fight is over
+    // (a newer result replaces the one held).
+    void holdCopySucLayer(qorBattleSucLayer* layer, bool mayShowAtOnce);
+    // The end of every playing cycle: the held result goes on the scene once
+    // the battle has closed and the NPC groups report the fight over; it
+    // starts its rating stars but on the world boss map.
+    void showCopySucLayer();
+    qorBattleSucLayer* getPendingSucLayer() const { return m_pPendingSucLayer; }
 
     static constexpr int kCopyExitTag = 0;
     static constexpr int kCopyOverTag = 2;
     static constexpr int kCopyInspireTag = 3;
+    static constexpr int kSucLayerZOrder = 1000;
 
     // ---- the per-frame cycle ----
     void cycle(float dt);
@@ -337,6 +348,7 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     engine::Menu* m_pCopyMenu = nullptr;         // retained
     bool m_bHudInited = false;
     KWorldBossData* m_pWorldBossData = nullptr;  // retained
+    qorBattleSucLayer* m_pPendingSucLayer = nullptr;  // retained
 };
 
 }  // namespace TOVRA

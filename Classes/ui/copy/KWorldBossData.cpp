@@ -23,6 +23,7 @@ KWorldBossData::KWorldBossData() {
 
 KWorldBossData::~KWorldBossData() {
     if (s_pShared == this) s_pShared = nullptr;
+    if (m_bRegistered) qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
 }
 
 KWorldBossData* KWorldBossData::retainData() {
@@ -60,6 +61,16 @@ bool KWorldBossData::netProtocolCallback(AbstractData* message) {
             break;
     }
     return false;
+}
+
+void KWorldBossData::setNetProtocolCallback(bool on) {
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    if (on) {
+        net->registerHandleSegment(handlesegment_selector(&KWorldBossData::netProtocolCallback), this, 109, 0);
+    } else {
+        net->unRegisterHandleSegment(this);
+    }
+    m_bRegistered = on;
 }
 
 void KWorldBossData::sBOSS_Request() { qorNetConnect::sharedNetConnect()->sendRequest(new BOSS_Request()); }

@@ -18,9 +18,16 @@ class KWorldBossData : public engine::Object {
 
     // Keeps a copy of the world boss messages 2, 3, 7, 8 and 12; never consumes.
     bool netProtocolCallback(AbstractData* message);
+    // Registers netProtocolCallback for main type 109 (priority 0), or drops it.
+    void setNetProtocolCallback(bool on);
     // The freeze countdown of the last player status, in seconds, and when it arrived (ms).
     float getFreezeCountdown() const { return m_fFreezeCountdown; }
     long long getFreezeArrival() const { return m_nFreezeArrival; }
+    // The panel counts the freeze down and lets the role act again.
+    void setFreezeCountdown(float seconds) { m_fFreezeCountdown = seconds; }
+    void setPlayerState(signed char state) { m_tPlayerStatus.setState(state); }
+    // The boss's hit points of the last update go into the kept boss status.
+    void setBossHp(int hp) { m_tBossStatus.setBossHP(hp); }
 
     const BOSS_NotifyStatus& getBossStatus() const { return m_tBossStatus; }
     const BOSS_NotifyPlayerStatus& getPlayerStatus() const { return m_tPlayerStatus; }
@@ -44,4 +51,5 @@ class KWorldBossData : public engine::Object {
     BOSS_NotifyPassReward m_tPassReward;
     float m_fFreezeCountdown = 0;
     long long m_nFreezeArrival = 0;
+    bool m_bRegistered = false;
 };
