@@ -387,7 +387,7 @@ TEST_F(SceneLoaderCopyTest, CopyResultsShownOrHeldConsumedOrPassedOn) {
         AbstractData* message;
         klibtest::PassedOn* witness;
         bool passedOn;
-        bool atOnce;  // on the scene before the next frame
+        bool atOnce;          // on the scene before the next frame
         const char* endText;  // the end text the layer shows, when it has one
     };
     const Case cases[] = {
