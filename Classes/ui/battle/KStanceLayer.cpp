@@ -849,6 +849,19 @@ void KStanceLayer::touchEnded(engine::Touch* touch) {
     release();
 }
 
+void KStanceLayer::touchCancelled(engine::Touch* /*touch*/) {
+    if (m_pCurDragNode == nullptr) return;
+    // A cancelled drag changes nothing: what it took from a slot goes back.
+    const int kind = tagType(m_pCurDragNode->getTag());
+    if (kind == kTypeDragFromSlot || kind == kTypeDragRole) {
+        KStanceInfo& from = m_arrStanceInfo[m_pCurDragNode->getTag() & kLowBits];
+        from.load(m_pickedStance.m_bIsRole, m_pickedStance.m_nUnitId, m_pickedStance.m_nRuneId, 0);
+        initUiStancePanel();
+    }
+    m_pCurDragNode->removeFromParentAndCleanup(true);
+    setCurDragNode(nullptr);
+}
+
 void KStanceLayer::startDrag(engine::Node* node) {
     if (node == nullptr) return;
     node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 2.0f), engine::ScaleTo::create(0.2f, 1.0f)));

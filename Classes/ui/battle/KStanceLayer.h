@@ -94,6 +94,9 @@ class KStanceLayer : public qorUiTouchLayer, public KCCLayoutDelegate {
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
+    // Puts back what the drag took from a slot and sends nothing; without it
+    // a cancelled touch would leave the drag under way for good.
+    void touchCancelled(engine::Touch* touch) override;
     // The exit and upgrade buttons; null for every other widget.
     engine::Node* createNodeWithJson(KSpineJson& widget, bool& descend) override;
 

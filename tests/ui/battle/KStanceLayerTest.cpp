@@ -329,6 +329,9 @@ TEST_F(KStanceLayerTest, FormationReplyFillsTheSlotsItNamesAndKeepsTheRest) {
     EXPECT_EQ(screen->getStanceInfo(1).m_nUnitId, 3);
     EXPECT_EQ(screen->getMaxFighters(), 4);
     EXPECT_EQ(countText(screen), std::string(u8"出战人数: 5/4"));
+    // Id 6 (value 13) is none of the role's mercenaries: its slot stays marked for the next redraw.
+    EXPECT_NE(screen->getStanceInfo(8).m_nDirty, 0);
+    EXPECT_EQ(screen->getStanceInfo(3).m_nDirty, 0);
     // Mercenary 3 stands (slot 1); 5 (id 11 / 2) and 7 (id 13 / 2 = 6) do not.
     EXPECT_EQ(KStanceLayer::getMercenaryByIndex(0)->getBattle(), 1);
     EXPECT_EQ(KStanceLayer::getMercenaryByIndex(1)->getBattle(), 1);
@@ -390,6 +393,30 @@ TEST_F(KStanceLayerTest, DropsOfTheFormationTabAndWhatTheServerGets) {
         EXPECT_EQ(screen->getCurDragNode(), nullptr) << c.what;
         EXPECT_EQ(notice(), std::string(c.to == 0 && c.fromList ? u8"不允许替换主角!" : "")) << c.what;
     }
+}
+
+TEST_F(KStanceLayerTest, ACancelledDragPutsBackWhatItTookAndSendsNothing) {
+    KStanceLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    standardFormation();
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+    frame();
+    engine::Surface* surface = engine::Surface::getInstance();
+    for (int slot : {4, 0}) {  // a mercenary, the role
+        newMessages(0, 0);
+        const engine::Point from = slotPoint(screen, slot);
+        surface->handleTouchesBegin(1, from.x, 640 - from.y);
+        surface->handleTouchesMove(1, from.x + 100, 640 - from.y);
+        ASSERT_NE(screen->getCurDragNode(), nullptr) << slot;
+        EXPECT_EQ(screen->getStanceInfo(slot).m_nUnitId, -1) << slot;
+        surface->handleTouchesCancel(1, from.x + 100, 640 - from.y);
+        EXPECT_EQ(screen->getCurDragNode(), nullptr) << slot;
+        EXPECT_EQ(describe(units(screen)), "4,-1,-1,-1,7,-1,-1,-1,-1") << slot;
+        EXPECT_EQ(kinds(newMessages(1, 150)), "") << slot;
+    }
+    // The next drag starts as usual.
+    drag(slotPoint(screen, 4), slotPoint(screen, 5));
+    EXPECT_EQ(describe(units(screen)), "4,-1,-1,-1,-1,7,-1,-1,-1");
 }
 
 TEST_F(KStanceLayerTest, RuneListGivesEachSlotItsFirstRune) {
@@ -476,10 +503,8 @@ TEST_F(KStanceLayerTest, DropsOfTheRuneTabSendTheRunePositions) {
             ASSERT_NE(change, nullptr);
             std::vector<int> ids, positions;
             for (int i = 0; i < change->getRuneId().length(); ++i) ids.push_back(change->getRuneId()[i]);
-            for (int i = 0; i < change->getRunePos().length(); ++i) {
-                positions.push_back(change->getRunePos()[i]);
-                EXPECT_TRUE(change->getRunePos()[i] != -1 || static_cast<unsigned char>(change->getRunePos()[i]) == 255);
-            }
+            // A rune on no slot travels as the byte 255 (-1 as a signed byte).
+            for (int i = 0; i < change->getRunePos().length(); ++i) positions.push_back(change->getRunePos()[i]);
             EXPECT_EQ(describe(ids), "41,42,43") << c.what;
             EXPECT_EQ(describe(positions), expected) << c.what;
         }
