@@ -540,7 +540,11 @@ void KStanceLayer::addEntryLabel(engine::Node* entry, engine::Node* icon, const 
 void KStanceLayer::alignList(KUiListBox* list, int fitting, float entryHeight, int selected) {
     const int padding = static_cast<int>((list->getContentSize().height - fitting * entryHeight) / (fitting + 1));
     list->alignItemWithPadding(padding, padding);
-    if (selected == -1 && list->getItemCount() > 0) onClickLeftListItem((*list->getItems())[0]);
+    // Only the shown list: a rune list arriving on the formation tab must not
+    // move the mercenary selection (the tap handler works on the shown tab).
+    if (selected == -1 && list->getItemCount() > 0 && list == currentList()) {
+        onClickLeftListItem((*list->getItems())[0]);
+    }
 }
 
 void KStanceLayer::initUiMercenaryList() {
@@ -1024,9 +1028,8 @@ void KStanceLayer::onClickExitButton(engine::Object* /*sender*/) {
 }
 
 void KStanceLayer::guideIconHook(int iconId) {
-    const char* path = KTOVRA::loadIconById(iconId, 0, this, rescallfunc_selector(&KStanceLayer::onIconDownloaded),
-                                            nullptr);
-    (void)path;
+    // The file comes through the callback, cached or downloaded.
+    KTOVRA::loadIconById(iconId, 0, this, rescallfunc_selector(&KStanceLayer::onIconDownloaded), nullptr);
 }
 
 void KStanceLayer::onIconDownloaded(const char* fullPath, const char* /*path*/, int /*userData*/) {

@@ -516,7 +516,11 @@ TEST_F(KStanceLayerTest, DropsOfTheRuneTabSendTheRunePositions) {
 TEST_F(KStanceLayerTest, UpgradeLockedFiveSecondsUntilTheDetailOrAFailure) {
     KStanceLayer* screen = open();
     ASSERT_NE(screen, nullptr);
+    // On the formation tab the rune list selects nothing and keeps the mercenary selection.
+    screen->onClickLeftListItem((*dynamic_cast<KUiListBox*>(screen->findNode("mercenaryList"))->getItems())[2]);
     runes(runeBytes(2, {kRed, kBlue}));
+    EXPECT_EQ(screen->getSelectedMercenary(), 2);
+    EXPECT_EQ(screen->getSelectedRune(), -1);
     screen->selectTab(1);
     auto asked = newMessages(1);
     ASSERT_EQ(kinds(asked), "24/62");  // the first rune is selected as by a tap
