@@ -607,6 +607,21 @@ TEST_F(KStanceLayerTest, GuideSeventeenGetsTheFirstIconAndStepsOnAListDrop) {
     EXPECT_TRUE(guide->isGuideing());
     drag(iconPoint(screen, 1), slotPoint(screen, 2));
     EXPECT_FALSE(guide->isGuideing());  // its only step was shown: the guide ended
+
+    // Choosing the rune tab while guide 17 runs hands over the first rune's icon.
+    const std::vector<unsigned char> runePng =
+        sptAni::encodePng(24, 20, {{sptAni::Chunk{0, 0, 24, 20, 0}, sptAni::Colour{40, 40, 200, 255}}});
+    serve("itemimage/itemImage_901.png", std::string(runePng.begin(), runePng.end()));
+    runes(runeBytes(1, {kRed}));
+    guide->guideBegin(17);
+    ASSERT_TRUE(guide->isGuideing());
+    guide->getGuideLayer()->removeFromParent();
+    screen->selectTab(1);
+    ASSERT_TRUE(framesUntil([&] {
+        engine::Sprite* s = guide->getGuideLayer()->getCurDragSprite();
+        return s != nullptr && s->getContentSize().width == 24;
+    }));
+    EXPECT_EQ(guide->getGuideLayer()->getCurDragSprite()->getContentSize().height, 20);
     guide->closeGuide(true);
 }
 
