@@ -15,6 +15,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "support/records/RecordWriter.h"
 #include "ui/battle/BattleScreenFixture.h"
+#include "scene/SceneLoader.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideLayer.h"
@@ -33,7 +34,9 @@ using records::i8;
 using records::Rows;
 using records::text;
 
-constexpr int kRoleId = 2;
+engine::Layer* createSceneLoader() {
+    return TOVRA::SceneLoader::create();
+}
 
 struct Rune {
     int id, icon;
@@ -296,13 +299,20 @@ TEST(KRuneInfo, ReadsItsRecordWithTheColourBytesReversed) {
     EXPECT_FALSE(partial.load(*shortIn.Ptr()));
 }
 
-TEST_F(KStanceLayerTest, RegisteredAndOpenedByTheMapScenesCall) {
+TEST_F(KStanceLayerTest, RegisteredAndOpenedByTheMapScenesDefeatHelp) {
     const auto& pending = qorScreenRegistry::pendingScreens();
     EXPECT_EQ(std::count_if(pending.begin(), pending.end(),
                             [](const char* n) { return std::string(n) == KStanceLayer::kName; }),
               0);
-    // The call of the map scene's defeat help and of the menus (tag 106).
-    manager()->pushLayer(KStanceLayer::kName, 0, true);
+    // The map scene's help after a lost battle (pop type 5, set by the result
+    // layer's formation help) opens the registered screen.
+    manager()->getLayerInfo("SceneLoader")->setCreateLayerFunc(&createSceneLoader);
+    manager()->pushLayerAtOnce("SceneLoader", 0, false);
+    auto* loader = dynamic_cast<TOVRA::SceneLoader*>(manager()->getLayer("SceneLoader"));
+    ASSERT_NE(loader, nullptr);
+    qorSharedData::sharedData()->setScenePopType(5);
+    loader->popFailHelp();
+    EXPECT_EQ(qorSharedData::sharedData()->getScenePopType(), 0);
     frames(30);
     auto* screen = dynamic_cast<KStanceLayer*>(manager()->getLayer(KStanceLayer::kName));
     ASSERT_NE(screen, nullptr);
