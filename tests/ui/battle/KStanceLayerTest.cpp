@@ -649,7 +649,12 @@ TEST_F(KStanceLayerTest, PicturesOfBothTabs) {
     }
     KStanceLayer* screen = open();
     ASSERT_NE(screen, nullptr);
-    standardFormation();
+    // The role alone first, then two mercenaries beside it.
+    formation({4, -1, -1, -1, -1, -1, -1, -1, -1}, 3);
+    frames(5);
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+    EXPECT_EQ(countText(screen), std::string(u8"出战人数: 1/3"));
+    snapshot("KStanceLayer_formation_role");
     formation({4, -1, -1, -1, 7, -1, -1, 11, -1}, 3);
     runes(runeBytes(3, {kRed, kBlue, kGreen}));
     // The figures of the mercenaries come from the resource server.
