@@ -456,7 +456,7 @@ const FontRow kFonts[] = {
      kSubtitleCharacters},
     // The tabs of the task list and of the goal screen.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
-     u8"0123456789已接任务可接成长战斗收集社交财富冒险"},
+     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -468,7 +468,9 @@ const FontRow kFonts[] = {
      u8"0123456789新手村晨风镇落日城白石港王都"},
     // The daily screens: the goal panel's title, the goal tabs, the routine
     // cards' opening level and the icon numbers.
-    {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, u8"奖励"},
+    // The formation screen's list title and the rune texts on its slots.
+    {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0,
+     u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},

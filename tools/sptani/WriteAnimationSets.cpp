@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
         {"animate/sbdj", "sbdj", {"sbdj"}, 6, 40, 0},
         // The dice task screen's rolling die.
         {"animate/shaizi", "shaizi", {"shaizi"}, 6, 64, 6},
+        // The light column over a slot of the formation grid that holds a rune.
+        {"animate/guangzhu", "guangzhu", {"guangzhu"}, 6, 36, 2},
     };
     for (const auto& tEffect : kEffects) {
         bOk = bOk &&

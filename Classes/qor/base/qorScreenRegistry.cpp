@@ -14,6 +14,7 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/battle/KStanceLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
@@ -66,6 +67,7 @@ const std::vector<Screen>& screens() {
         {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
         {"KRandomTask", &qorCreateLayer<KRandomTask>},
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
+        {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
     };
     return s_screens;
 }
@@ -106,7 +108,6 @@ const std::vector<const char*>& pendingScreens() {
         "KPrayPlayLayer",
         "KPrayContributeRankLayer",
         "KPrayKnightRankLayer",
-        "KStanceLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KGuildListLayer",

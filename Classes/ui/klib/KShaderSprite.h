@@ -13,6 +13,8 @@ class KShaderSprite : public engine::Sprite {
     static KShaderSprite* create(const std::string& file, const engine::Rect* rect);
     // Switches to the overlay program with the colour (red, green, blue, alpha in 0..1).
     void overlayColor(const engine::Color4F& colour);
+    // The colour last set with overlayColor (transparent black before).
+    const engine::Color4F& getOverlayColour() const { return m_tColor; }
     // Gives the program the stored colour.
     void updateOverLayColor();
     void draw() override;
