@@ -1,5 +1,7 @@
 #include "Host.h"
 
+#include "HostScriptRunner.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -136,7 +138,17 @@ bool Host::setUp() {
     return appIsLaunched();
 }
 
+Host::~Host() = default;
+
 int Host::run() {
+    // A script is checked whole before anything runs.
+    if (!m_options.scriptPath.empty()) {
+        std::string error;
+        if (!m_tScript.load(m_options.scriptPath, m_options.width, m_options.height, error)) {
+            std::fprintf(stderr, "tovra_host: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The pipe a signal writes to, made before the first wait.
     if (s_aWakePipe[0] < 0 && ::pipe2(s_aWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         s_aWakePipe[0] = s_aWakePipe[1] = -1;
@@ -144,13 +156,34 @@ int Host::run() {
     if (!setUp()) {
         return 1;
     }
+    if (!m_options.scriptPath.empty()) {
+        if (m_tScript.savesPictures() && !makeFolders(m_options.shotsPath)) {
+            std::fprintf(stderr, "tovra_host: cannot create the pictures folder %s\n", m_options.shotsPath.c_str());
+            return 1;
+        }
+        m_pRunner.reset(new HostScriptRunner(m_tScript, m_options.shotsPath,
+                                             [this](const std::string& path) { return saveCurrentFrame(path); }));
+    }
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / m_options.fps));
     auto next = std::chrono::steady_clock::now();
     engine::Director* director = engine::Director::getInstance();
-    while (!s_bStop && !director->isEnded() && !engine::JavaShell::getInstance().exitRequested() &&
-           (m_options.frames <= 0 || m_nFrames < m_options.frames)) {
+    while (!m_pRunner || m_pRunner->beforeFrame() == HostScriptRunner::Outcome::RunFrame) {
+        std::string endedWhy;
+        if (s_bStop) {
+            endedWhy = "the run was stopped";
+        } else if (director->isEnded() || engine::JavaShell::getInstance().exitRequested()) {
+            endedWhy = "the game ended";
+        } else if (m_options.frames > 0 && m_nFrames >= m_options.frames) {
+            endedWhy = "the run's limit of " + std::to_string(m_options.frames) + " frames was reached";
+        }
+        if (!endedWhy.empty()) {
+            // A script that had more to do fails at its step under way.
+            if (m_pRunner) m_pRunner->endedEarly(endedWhy);
+            break;
+        }
         if (m_options.fast) {
+            // After a script step's touches: what they sent goes out before time moves on.
             settleOutstandingWork();
             step();
             continue;
@@ -164,16 +197,33 @@ int Host::run() {
             next = now;
         }
     }
+    int status = 0;
+    if (m_pRunner) {
+        if (m_pRunner->picturesSaved() > 0) {
+            std::printf("pictures: %s\n", m_pRunner->shotsFolder().c_str());
+            std::fflush(stdout);
+        }
+        if (!m_pRunner->failure().empty()) {
+            m_strScriptFailure = m_pRunner->failure();
+            std::fprintf(stderr, "tovra_host: %s\n", m_strScriptFailure.c_str());
+            status = 1;
+        }
+    }
     if (!m_options.pngPath.empty()) {
         // A run that ended early (a signal, the game's exit) did not know its last frame: it is drawn now.
-        if (!m_bLastFrameRasterised) {
-            engine::Renderer::instance().setRasterEnabled(true);
-            director->drawFrame();
-        }
-        if (!savePng(m_options.pngPath)) return 1;
+        if (!saveCurrentFrame(m_options.pngPath)) return 1;
     }
     engine::log("tovra_host: stopped after %d frames", m_nFrames);
-    return 0;
+    return status;
+}
+
+bool Host::saveCurrentFrame(const std::string& path) {
+    if (!m_bLastFrameRasterised) {
+        engine::Renderer::instance().setRasterEnabled(true);
+        engine::Director::getInstance()->drawFrame();
+        m_bLastFrameRasterised = true;
+    }
+    return savePng(path);
 }
 
 bool Host::savesNextFrame() const {
