@@ -30,6 +30,8 @@
 #include "net/socket/qorNetConnect.h"
 #include "platform/NativeEntry.h"
 
+extern "C" void Java_com_tovra_wrapper_nativeInitChannelSdk(JNIEnv*, jobject);
+
 std::atomic<bool> Host::s_bStop(false);
 int Host::s_aWakePipe[2] = {-1, -1};
 
@@ -59,10 +61,11 @@ void Host::waitUntil(std::chrono::steady_clock::time_point deadline) {
 
 namespace {
 
-// Fast runs: how long time waits, in real time, for HTTP transfers to finish and for the game
-// server to answer a message that went out.
+// Fast runs: how long time waits, in real time, for HTTP transfers to finish, for the channel SDK's
+// reports and for the game server to answer a message that went out.
 constexpr int kHttpWaitMillis = 10000;
 constexpr int kReplyWaitMillis = 50;
+constexpr int kChannelWaitMillis = 10000;
 
 // Creates every missing folder of the path (0700).
 bool makeFolders(const std::string& path) {
@@ -91,6 +94,9 @@ engine::channel::Config pluginConfig(const HostOptions& options) {
         config.paymentKeys = {"payment"};
     }
     config.loadAnswer = engine::channel::Answer::with(0, "init success");
+    // The player logs in to the channel as its one fixed, obviously fake user.
+    config.userId = "100001";
+    config.loginAnswer = engine::channel::Answer::with(2, "login success");
     return config;
 }
 
@@ -234,6 +240,8 @@ bool Host::savesNextFrame() const {
 
 void Host::settleOutstandingWork() {
     engine::HttpClient::getInstance()->waitIdle(kHttpWaitMillis);
+    // What the channel SDK reports from its thread is there for the next frame.
+    engine::channel::Framework::getInstance().waitIdle(kChannelWaitMillis);
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     NetSocketConnection* connection = net->getNetSocketConnection();
     if (connection == nullptr || connection->getConnection() == nullptr) return;
@@ -282,6 +290,13 @@ void Host::shellEvents() {
         engine::gl::loseContext();
         Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
                                                      m_options.width, m_options.height);
+    }
+    // Asked to start the channel SDK, the shell starts it and says so through the wrapper's native.
+    const int sdkStarts = shell.channelSdkStarts();
+    if (sdkStarts > m_nChannelSdkStarts) {
+        m_nChannelSdkStarts = sdkStarts;
+        engine::log("tovra_host: the channel SDK starts");
+        Java_com_tovra_wrapper_nativeInitChannelSdk(engine::FakeJniEnv::getInstance().env(), nullptr);
     }
     // The intro video ends by itself.
     if (shell.isVideoPlaying() && ++m_nVideoFrames >= m_options.videoFrames) {

@@ -29,7 +29,7 @@ class Host {
     // What the script's failing step printed ("FILE:LINE: <the step> failed: <why>"), or empty.
     const std::string& scriptFailure() const { return m_strScriptFailure; }
     // Fast runs, before time moves on: the game connection's waiting message is written and
-    // a reply to what went out has time to arrive; HTTP transfers finish.
+    // a reply to what went out has time to arrive; HTTP transfers finish and the channel SDK has reported.
     void settleOutstandingWork();
 
   private:
@@ -49,6 +49,7 @@ class Host {
     std::string m_strScriptFailure;
     int m_nFrames = 0;
     int m_nVideoFrames = 0;
+    int m_nChannelSdkStarts = 0;  // the shell's starts of the channel SDK answered
     bool m_bKeyboardWasOpen = false;
     bool m_bInBackground = false;
     bool m_bLastFrameRasterised = false;

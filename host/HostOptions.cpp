@@ -170,7 +170,8 @@ void HostOptions::applyDefaults() {
 std::string HostOptions::usage() {
     return "usage: tovra_host [options]\n"
            "Runs the game core headless at a fixed frame rate until a signal (Ctrl-C), the game's\n"
-           "exit, the frame count or the end of its script. scripts/run.sh without arguments runs 300 frames (5 s).\n"
+           "exit, the frame count or the end of its script. scripts/run.sh without arguments plays\n"
+           "scripts/demo.script against the local world (tovra_world) in a fast run.\n"
            "Every option applies to a real run; a value out of its range is refused (exit status 2).\n"
            "  --width W --height H     surface size in pixels, 1 to 8192 (960 x 640)\n"
            "  --frames N               stop after N frames (0: run until stopped)\n"
@@ -185,6 +186,7 @@ std::string HostOptions::usage() {
            "                           keyboard opens\n"
            "  --plugins SET            the channel plug-ins the local channel framework loads:\n"
            "                           none, one-payment (default), two-payment, no-user\n"
+           "                           (the user plug-in logs the player in as channel user 100001)\n"
            "  --channel-id ID          the channel id the framework reports (000000)\n"
            "  --png PATH               save the last frame as a PNG\n"
            "  --png-every N            also save every N-th frame as PATH-<frame>.png\n"

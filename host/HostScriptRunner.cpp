@@ -73,6 +73,15 @@ bool onSurface(const engine::Rect& box) {
            box.origin.y < frame.height && box.origin.x + box.size.width > 0 && box.origin.y + box.size.height > 0;
 }
 
+// The registry screens open now, oldest first, for a failure's message.
+std::string openScreens() {
+    std::string names;
+    for (const std::string& name : qorGameMgr::sharedGameMgr()->getLayerOrder()) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names.empty() ? "no screen is open" : "open: " + names;
+}
+
 }  // namespace
 
 HostScriptRunner::HostScriptRunner(const HostScript& script, const std::string& shotsFolder,
@@ -144,7 +153,7 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
     switch (step.kind) {
         case Kind::Screen:
             if (isScreenOpen(step.text)) return true;
-            if (m_nWaited >= step.count) fail(step, step.text + " is not open after " + frames);
+            if (m_nWaited >= step.count) fail(step, step.text + " is not open after " + frames + " (" + openScreens() + ")");
             return false;
         case Kind::Frames:
             return m_nWaited >= step.count;
@@ -203,7 +212,7 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
             return true;
         }
         case Kind::Open:
-            if (!isScreenOpen(step.text)) fail(step, step.text + " is not open");
+            if (!isScreenOpen(step.text)) fail(step, step.text + " is not open (" + openScreens() + ")");
             return !m_bFailed;
         case Kind::Closed:
             if (isScreenOpen(step.text)) fail(step, step.text + " is open");

@@ -14,6 +14,7 @@
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/ui/ImeDelegate.h"
+#include "qor/base/qorGameMgr.h"
 #include "ui/loagin/CQDataGlobal.h"
 
 namespace {
@@ -95,7 +96,9 @@ TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {
     EXPECT_EQ(host.run(), 1);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(host.scriptFailure(),
-              run.scriptPath + ":4: screen NoSuchScreen 5 failed: NoSuchScreen is not open after 5 frames");
+              run.scriptPath + ":4: screen NoSuchScreen 5 failed: NoSuchScreen is not open after 5 frames (open: " +
+                  qorGameMgr::sharedGameMgr()->getLayerOrder().front() + ")");
+    EXPECT_EQ(qorGameMgr::sharedGameMgr()->getLayerOrder().size(), 1u);
     EXPECT_EQ(host.framesRun(), 7);
     EXPECT_EQ(field.m_strText, "mira 7\n");
     EXPECT_FALSE(engine::JavaShell::getInstance().isKeyboardOpen());
