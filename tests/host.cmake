@@ -74,3 +74,17 @@ set(host_realtime_dir ${CMAKE_CURRENT_BINARY_DIR}/host_script_realtime)
 add_test(NAME host_script_real_time_run
   COMMAND sh -c "rm -rf '${host_realtime_dir}' && mkdir -p '${host_realtime_dir}' && printf 'screen CQSelectServerLayer 60\\nframes 3\\npng chooser\\n' > '${host_realtime_dir}/run.script' && '$<TARGET_FILE:tovra_host>' --fps 240 --writable '${host_realtime_dir}/data' --script '${host_realtime_dir}/run.script' > '${host_realtime_dir}/out.txt' && grep -qx 'pictures: ${host_realtime_dir}/data/shots' '${host_realtime_dir}/out.txt' && test -s '${host_realtime_dir}/data/shots/chooser.png'")
 set_tests_properties(host_script_malformed_exits_2 host_script_real_time_run PROPERTIES TIMEOUT 60)
+
+# The shipped script walks the road through the local world in a fast run (its steps check the
+# screens and the texts on the way); the pictures stay in the build tree. The same run with the
+# world misbehaving at three points ends in the screens the player then sees.
+if(TARGET tovra_world)
+  set(demo_dir ${CMAKE_CURRENT_BINARY_DIR}/demo)
+  add_test(NAME host_demo_road
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/road' && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley; do test -s '${demo_dir}/road/'$shot.png || exit 1; done")
+  foreach(fault server-list link-drop)
+    add_test(NAME host_demo_fault_${fault}
+      COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-${fault}.script' '${demo_dir}/${fault}' ${fault} && test -s '${demo_dir}/${fault}/fault-${fault}.png'")
+  endforeach()
+  set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop PROPERTIES TIMEOUT 300)
+endif()
