@@ -87,7 +87,7 @@ std::string openScreens() {
 HostScriptRunner::HostScriptRunner(const HostScript& script, const std::string& shotsFolder,
                                    SavePicture savePicture)
     : m_tScript(script), m_strShots(shotsFolder), m_fnSavePicture(std::move(savePicture)) {
-    while (!m_strShots.empty() && m_strShots.size() > 1 && m_strShots.back() == '/') m_strShots.pop_back();
+    while (m_strShots.size() > 1 && m_strShots.back() == '/') m_strShots.pop_back();
 }
 
 bool HostScriptRunner::isScreenOpen(const std::string& name) {
