@@ -112,21 +112,7 @@ class SceneLoaderFixture : public klibtest::KNetPopupFixture {
         engine::HttpClient::destroyInstance();
         qorNetResMgr::sharedResMgr()->setIsEffectDnsByNetwork(true);
         m_tResServer.stop();
-        TOVRA::Role* role = TOVRA::Role::shareRole();
-        role->removeFromParent();
-        // The figure goes before the pools and textures it was built from.
-        role->safeDeleteAnimatePlayer(role->m_pCartoonPlayer);
-        records::clearRoleModel();
-        resetShared();
-        qorAsyncDecodePng::purgeSharedAsyncDecodePng();
-        engine::PoolManager::drainMainPool();
-        qorSptMapPool::sharedQorSptMapPool()->createMapPngPool(0);
-        qorPngResPool::sharedPngResPool()->initWithFile("");
-        qorSptAniPool::purgeSharedQorSptAniPool();
-        qorSptAniTexturePool::sharedTexturePool()->removeAllTextures();
-        engine::Textures::getInstance().setImageLoader(nullptr);
-        qorAudio::sharedEngine()->end();
-        engine::AudioEngine::getInstance()->reset();
+        scenesupport::releaseSceneModel();
         IFileManager::m_strWriteablePath = m_strOldWritable;
         engine::Files::getInstance().removeAllSearchPaths();
         KNetPopupFixture::TearDown();

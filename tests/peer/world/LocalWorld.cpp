@@ -50,6 +50,14 @@ DynArray<T> arrayOf(const std::vector<T>& values) {
     return out;
 }
 
+// The one account: by its name and password, or through the channel, which has vouched for
+// the user when the account is "<channel>_<user>" with the user as its password.
+bool isTheAccount(const std::string& account, const std::string& password, bool byChannel) {
+    if (account == kAccount && password == kPassword) return true;
+    return byChannel && !password.empty() && account.size() > password.size() + 1 &&
+           account.compare(account.size() - password.size() - 1, std::string::npos, "_" + password) == 0;
+}
+
 // The role's player data: level and job of the world, a bag of three items, five worn
 // pieces, two skills and the accepted main task into the field.
 DynArray<signed char> playerData() {
@@ -100,6 +108,15 @@ DynArray<DynArray<signed char>> doorsOf(int mapId) {
         doors.push_back(records::doorBytes(kFieldDoorId, kFieldDoorTileX, kFieldDoorTileY, kTownMapName));
     }
     return arrayOf(doors);
+}
+
+// The map's objects: its NPCs and doors, as the refresh message carries them.
+Bytes refreshOf(int mapId) {
+    OPERATION_RefreshNpc refresh;
+    refresh.setNpcBytes(npcsOf(mapId));
+    refresh.setDoorBytes(doorsOf(mapId));
+    refresh.setMapType(0);
+    return GamePacketWriter::messageBytes(refresh);
 }
 
 }  // namespace
@@ -226,12 +243,13 @@ bool LocalWorld::writeHostResources(const std::string& projectResources, const s
         std::fprintf(stderr, "world: no resources folder %s\n", projectResources.c_str());
         return false;
     }
-    // The settings, and the packaged copies of the DNS document and the resource list a
-    // release build reads before asking the network.
+    // The settings, the packaged copies of the DNS document and the resource list a release
+    // build reads before asking the network, and the image pack of the tiles.
     const std::map<std::string, std::string> files = {
         {"setting.plist", WorldFiles::settingsDocument(m_tAddresses)},
         {"cache/dnsjson/default.json", WorldFiles::dnsDocument(m_tAddresses)},
         {"cache/" + WorldFiles::resourceListName(), contentOf(m_tFiles.servedFolder() + WorldFiles::resourceListName())},
+        {"cache/qorPngFilePool.bin", contentOf(m_tFiles.imagePackPath())},
     };
     return overlay(projectResources, dir, files, "");
 }
@@ -268,6 +286,13 @@ HttpTestReply LocalWorld::answerArea(const HttpTestRequest& request) {
     return HttpTestReply::withBody(404, "not found");
 }
 
+void LocalWorld::dropInTheTown(const Session& session, GameTestReply& reply) {
+    if (m_eFault == Fault::LinkDrop && session.mapId == kTownMap && !m_bDropped) {
+        m_bDropped = true;
+        reply.after = GameTestReply::After::CloseLink;
+    }
+}
+
 GameTestReply LocalWorld::refusal(const GameTestMessage& message, int code, const std::string& cause) {
     ++m_uRefusals;
     ERROR_ProtocolError error;
@@ -298,15 +323,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
         case 20: {
             auto* login = message.as<ACCOUNT_Login>();
             if (login == nullptr) return false;
-            // The one account: by its name and password, or through the channel, which has
-            // vouched for the user when its account is "<channel>_<user>" with the user as password.
-            const std::string& account = login->getAccountName();
-            const std::string& password = login->getPassword();
-            const bool byChannel = login->getIsChannelLogon() != 0 && !password.empty() &&
-                                   account.size() > password.size() + 1 &&
-                                   account.compare(account.size() - password.size() - 1, std::string::npos,
-                                                   "_" + password) == 0;
-            if (!byChannel && (account != kAccount || password != kPassword)) {
+            if (!isTheAccount(login->getAccountName(), login->getPassword(), login->getIsChannelLogon() != 0)) {
                 session.account = false;
                 reply = refusal(message, kBadAccount, u8"\u8d26\u53f7\u6216\u5bc6\u7801\u9519\u8bef");
                 return true;
@@ -344,6 +361,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             }
             session.role = true;
             session.mapId = kTownMap;
+            m_nLastMap = kTownMap;
             ACCOUNT_RoleActorLoginOk ok;
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
@@ -353,6 +371,34 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerData(playerData());
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
+            reply = GameTestReply::of(ok);
+            return true;
+        }
+        case 24: {
+            // After a lost link: the role back where it stood, unless the world is the one that
+            // dropped it, which takes no role back.
+            auto* again = message.as<ACCOUNT_RoleActorReLogin>();
+            if (again == nullptr) return false;
+            if (m_eFault == Fault::LinkDrop && m_bDropped) {
+                ACCOUNT_RoleActorReLoginError refused;
+                refused.setErrorCode(1);
+                reply = GameTestReply::of(refused);
+                return true;
+            }
+            if (!isTheAccount(again->getAccountName(), again->getPassWord(), true) ||
+                again->getPlayerName() != kRoleName) {
+                reply = refusal(message, kBadAccount, u8"\u8d26\u53f7\u6216\u5bc6\u7801\u9519\u8bef");
+                return true;
+            }
+            session.account = true;
+            session.role = true;
+            session.mapId = m_nLastMap != 0 ? m_nLastMap : kTownMap;
+            ACCOUNT_RoleActorLoginOk ok;
+            ok.setPlayerId(kRoleId);
+            ok.setPlayerName(kRoleName);
+            ok.setMapId(static_cast<short>(session.mapId));
+            ok.setPlayerData(playerData());
+            ok.setSessionId(kRoleId);
             reply = GameTestReply::of(ok);
             return true;
         }
@@ -378,15 +424,8 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
             reply = refusal(message, kNotHere, notHere);
             return true;
         }
-        OPERATION_RefreshNpc refresh;
-        refresh.setNpcBytes(npcsOf(session.mapId));
-        refresh.setDoorBytes(doorsOf(session.mapId));
-        refresh.setMapType(0);
-        reply = GameTestReply::of(refresh);
-        if (m_eFault == Fault::LinkDrop && session.mapId == kTownMap && !session.dropped) {
-            session.dropped = true;
-            reply.after = GameTestReply::After::CloseLink;
-        }
+        reply = GameTestReply::withMessages({refreshOf(session.mapId)});
+        dropInTheTown(session, reply);
         return true;
     }
     if (message.mainType == 24) {
@@ -440,6 +479,7 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
                 return true;
             }
             session.mapId = town ? kFieldMap : kTownMap;
+            m_nLastMap = session.mapId;
             OPERATION_SendGotoMap go;
             go.setMapID(static_cast<short>(session.mapId));
             go.setX(static_cast<short>(town ? kFieldStartX : kTownReturnX));

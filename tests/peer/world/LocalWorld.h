@@ -24,7 +24,7 @@ class LocalWorld {
     enum class Fault {
         None,
         ServerList,  // the server list document arrives damaged
-        LinkDrop,    // the game link closes once the role is in the town
+        LinkDrop,    // the game link closes once the role is in the town; no re-login is taken
         BattleCut,   // the battle's movie records are cut short
     };
     // "none", "server-list", "link-drop", "battle-cut".
@@ -64,13 +64,14 @@ class LocalWorld {
         bool account = false;  // the account is logged in
         bool role = false;     // the role is in the world
         int mapId = 0;
-        bool dropped = false;  // the link-drop fault has been played on it
     };
 
     HttpTestReply answerArea(const HttpTestRequest& request);
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
+    // The link-drop fault: the first answer with the town's objects closes the link.
+    void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
 
     WorldFiles m_tFiles;
@@ -83,6 +84,8 @@ class LocalWorld {
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;
     size_t m_uRefusals = 0;
+    int m_nLastMap = 0;       // where the role last stood
+    bool m_bDropped = false;  // the link-drop fault has been played
 };
 
 }  // namespace peer::world

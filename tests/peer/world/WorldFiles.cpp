@@ -94,6 +94,8 @@ bool WorldFiles::writeServed() const {
     const std::string served = servedFolder();
     // name -> bytes of every served file but the figures, which their writer puts down itself.
     std::vector<std::pair<std::string, std::string>> files;
+    // The tiles also go into the image pack the game decodes them from, in the order of their ids.
+    std::vector<sptmaptest::PackImage> pack;
     for (int mapId : {kTownMap, kFieldMap}) {
         files.emplace_back(mapName(mapId), sptmaptest::writeMapFile(mapOf(mapId), true));
         const Rgb* colours = mapId == kTownMap ? kTownColours : kFieldColours;
@@ -101,11 +103,13 @@ bool WorldFiles::writeServed() const {
             const std::string png = sptmaptest::solidPng(64, 64, colours[i].r, colours[i].g, colours[i].b);
             files.emplace_back(tileName(firstTile(mapId) + i, false), png);
             files.emplace_back(tileName(firstTile(mapId) + i, true), png);
+            pack.push_back(sptmaptest::PackImage{firstTile(mapId) + i, png});
         }
     }
     for (const auto& file : files) {
         if (!write(served + file.first, file.second)) return false;
     }
+    if (!write(imagePackPath(), sptmaptest::writePack(pack))) return false;
     // The role's, the friend's and the enemy's figures: the enemy's weapon is the longest.
     const std::pair<int, int> figures[] = {{kRoleFigure, 30}, {kFriendNpcFigure, 12}, {kEnemyNpcFigure, 44}};
     for (const auto& figure : figures) {

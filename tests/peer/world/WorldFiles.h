@@ -1,8 +1,8 @@
 // The files of the small local world, written at start-up by the project's own writers into
 // one folder: under "served/" what the resource side hands out (the two maps with their
 // generated tile images, the NPC figures, the resource list), beside it the documents the
-// HTTP side answers with (the DNS document, the server list) and the settings a host needs
-// to find this world. Everything is made of plain shapes and colours.
+// HTTP side answers with (the DNS document, the server list), the image pack of the tiles and
+// the settings a host needs to find this world. Everything is made of plain shapes and colours.
 #pragma once
 
 #include <string>
@@ -30,6 +30,9 @@ class WorldFiles {
     std::string dnsPath() const { return m_strFolder + "dns.json"; }
     std::string serverListPath() const { return m_strFolder + "serverlist.json"; }
     std::string settingsPath() const { return m_strFolder + "setting.plist"; }
+    // The tiles of both maps packed for the game's image pool ("cache/qorPngFilePool.bin"
+    // among a host's resources).
+    std::string imagePackPath() const { return m_strFolder + "qorPngFilePool.bin"; }
 
     // Served names, relative to servedFolder().
     static std::string mapName(int mapId);                // "export/map<id>.m"

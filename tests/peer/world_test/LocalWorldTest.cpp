@@ -33,6 +33,7 @@
 #include "qor/base/qorSetting.h"
 #include "qor/shell/ShellFixture.h"
 #include "qor/sptMap/qorSptAniIWCO.h"
+#include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
 #include "ui/klib/KNetPopupFixture.h"
@@ -89,6 +90,16 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
             }
         }
     }
+    // The image pack holds every tile by its id, as the game's pool reads it.
+    ASSERT_TRUE(qorPngResPool::sharedPngResPool()->initWithFile(world.files().imagePackPath()));
+    for (int mapId : {ids::kTownMap, ids::kFieldMap}) {
+        for (int i = 0; i < WorldFiles::kTilesPerMap; ++i) {
+            const int image = WorldFiles::firstTile(mapId) + i;
+            EXPECT_EQ(qorPngResPool::sharedPngResPool()->getFileData(served + WorldFiles::tileName(image, false)).length(),
+                      static_cast<int>(contentOf(served + WorldFiles::tileName(image, false)).size()));
+        }
+    }
+    qorPngResPool::sharedPngResPool()->initWithFile("");
     for (int figure : {ids::kRoleFigure, ids::kFriendNpcFigure, ids::kEnemyNpcFigure}) {
         SCOPED_TRACE(figure);
         qorSptAniIWCO* set = qorSptAniIWCO::create(served + WorldFiles::figureName(figure));
@@ -136,6 +147,8 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
     EXPECT_FALSE(std::filesystem::is_symlink(host + "/cache"));
     EXPECT_EQ(contentOf(host + "/cache/dnsjson/default.json"), contentOf(world.files().dnsPath()));
     EXPECT_EQ(contentOf(host + "/cache/resconfig/resconfig_iphone"), contentOf(served + WorldFiles::resourceListName()));
+    EXPECT_EQ(contentOf(host + "/cache/qorPngFilePool.bin"), contentOf(world.files().imagePackPath()));
+    EXPECT_TRUE(std::filesystem::is_symlink(host + "/cache/itemimage"));
     for (const std::string& settings : {world.files().settingsPath(), host + "/setting.plist"}) {
         qorSetting read(settings.c_str());
         EXPECT_STREQ(read.getValue("releasedns"), world.addresses().dnsUrl.c_str());
