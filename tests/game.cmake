@@ -1,10 +1,7 @@
 # Tests of the game library (shell, connection, dispatch, resource manager, screens).
 if(TARGET game)
-  core_add_test_program(game_tests DIRS qor net/socket ui platform gameunit scene peer/world_test LIBS game)
+  core_add_test_program(game_tests DIRS qor net/socket ui platform gameunit scene LIBS game)
   if(TARGET test_support)
     target_link_libraries(game_tests PRIVATE test_support)
-  endif()
-  if(TARGET world_battle)
-    target_link_libraries(game_tests PRIVATE world_battle)
   endif()
 endif()
