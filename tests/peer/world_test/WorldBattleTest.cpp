@@ -15,6 +15,7 @@
 #include "BATTLE.h"
 #include "engine/menu/Menu.h"
 #include "gameunit/Npc.h"
+#include "gameunit/Role.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldIds.h"
 #include "qor/sptMap/AnimatePlayer.h"
@@ -81,6 +82,7 @@ class WorldBattleTest : public BattleScreenFixture {
 };
 
 TEST_F(WorldBattleTest, TheHostileNpcsBattlePlaysToTheRolesWin) {
+    const int32_t gold = TOVRA::Role::shareRole()->m_nGold;
     qorBattleUI* ui = fight();
     ASSERT_NE(ui, nullptr);
     std::optional<peer::GameTestMessage> asked = m_tServer.waitForMessage(24, 1, 100);
@@ -118,6 +120,8 @@ TEST_F(WorldBattleTest, TheHostileNpcsBattlePlaysToTheRolesWin) {
     EXPECT_EQ(hp(monster), 0);
     EXPECT_EQ(hp(role), 860 - 96);
     EXPECT_EQ(role->getAttribute(qorBattleUnit::kAttrMp), 0);
+    // The rewards also reached the role, through the game model's own handler.
+    EXPECT_EQ(TOVRA::Role::shareRole()->m_nGold, gold + world::kBattleGold);
     snapshot("world_battle_won");
     EXPECT_TRUE(m_tServer.errors().empty());
     // One request and one ready report: one battle.
