@@ -61,10 +61,10 @@ class WorldBattleTest : public BattleScreenFixture {
         qorBattleUI* ui = screen();
         return untilEntered(ui) ? ui : nullptr;
     }
-    // Frames on the engine clock until the result layer is up (30 s of battle at most);
-    // the first frame on which the monster has been hit is saved as a picture.
-    qorBattleSucLayer* playToResult(qorBattleUI* ui, const std::string& midway) {
-        bool saved = false;
+    // Frames on the engine clock until the result layer is up (30 s of battle at most); when
+    // a name is given, the battle is saved as that picture a moment after the first hit.
+    qorBattleSucLayer* playToResult(qorBattleUI* ui, const std::string& midway = "") {
+        bool saved = midway.empty();
         for (int i = 0; i < 60 * 30; ++i) {
             if (qorBattleSucLayer* layer = resultLayer(ui)) return layer;
             frame();
@@ -140,7 +140,7 @@ TEST_F(WorldBattleTest, CutShortTheBattleEndsAfterTheRoundThatCameWhole) {
     ASSERT_NE(ui, nullptr);
     qorBattleUnit* monster = unit(ui->getEnemyMonsterArr());
     ASSERT_NE(monster, nullptr);
-    qorBattleSucLayer* layer = playToResult(ui, "world_battle_cut_midway");
+    qorBattleSucLayer* layer = playToResult(ui);
     ASSERT_NE(layer, nullptr);
     // Only the first round was read: its skill hit and nothing more; the lost last round
     // held the win, so the layer is the one of a battle not won, without rewards.
