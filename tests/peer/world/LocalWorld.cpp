@@ -151,6 +151,7 @@ LocalWorld::~LocalWorld() {
 
 bool LocalWorld::start(Fault fault) {
     m_eFault = fault;
+    m_tBattle.setCutShort(fault == Fault::BattleCut);
     if (!m_tFiles.writeServed()) return false;
     if (!m_tGame.start() || !m_tArea.start() || !m_tResources.start()) {
         std::fprintf(stderr, "world: cannot listen on 127.0.0.1\n");
@@ -314,6 +315,14 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return true;
     }
     if (message.mainType == 10) return answerAccount(message, session, reply);
+    // The battle's own requests after its start (24/1 is the map's: the enemy must be there).
+    if (message.mainType == 24 && message.subType != 1) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tBattle.answer(message, reply);
+    }
     return answerMap(message, session, reply);
 }
 
@@ -434,7 +443,7 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
             reply = refusal(message, kNotHere, notHere);
             return true;
         }
-        return false;
+        return m_tBattle.answer(message, reply);
     }
     switch (message.subType) {
         case 102: {

@@ -2,7 +2,8 @@
 // the downloads on the resource server, the server list and the server detail on the area
 // server) and a game server that plays one area: one account, one role with a bag,
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
-// field, and in the field a hostile NPC whose touch starts a battle. Requests it cannot
+// field, and in the field a hostile NPC whose touch starts the battle the role wins
+// (WorldBattle). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -15,6 +16,7 @@
 #include "peer/game/GameTestServer.h"
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
+#include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
 
 namespace peer::world {
@@ -80,6 +82,7 @@ class LocalWorld {
     GameTestServer m_tGame;
     HttpTestServer m_tArea;
     ResourceTestServer m_tResources;
+    WorldBattle m_tBattle;
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

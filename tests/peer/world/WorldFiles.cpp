@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "peer/world/WorldBattle.h"
 #include "peer/world/WorldIds.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
@@ -118,6 +119,10 @@ bool WorldFiles::writeServed() const {
             std::fprintf(stderr, "world: cannot write the figure %s\n", id.c_str());
             return false;
         }
+    }
+    // The battle's downloads: the monster's figure.
+    for (const WorldFile& file : battleFiles()) {
+        if (!write(served + file.path, file.bytes)) return false;
     }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
     // 24-bit folder count as packaged, so they stay out).

@@ -64,4 +64,11 @@ inline constexpr int32_t kEnemyNpcTileX = 9;
 inline constexpr int32_t kEnemyNpcTileY = 5;
 inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set in the battle
 
+// The battle itself, as the server computes it: the role against the monster.
+inline constexpr int32_t kBattleId = 7001;
+inline constexpr int32_t kMonsterUnitId = 920001;  // the monster's unit id inside the battle
+// What the role wins, as the result layer shows it.
+inline constexpr int32_t kBattleExp = 120;
+inline constexpr int32_t kBattleGold = 85;
+
 }  // namespace peer::world

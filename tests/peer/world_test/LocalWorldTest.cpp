@@ -263,6 +263,7 @@ TEST_F(LocalWorldRefusalTest, BadRequestsGetTheServersRefusalAndTheWorldPlaysOn)
         {"the role before the account", [] { return roleLogin(ids::kRoleName); }},
         {"the NPC list before the role", [] { return npcList(ids::kTownMap); }},
         {"a touch before the role", [] { return touchNpc(ids::kFriendNpcId); }},
+        {"a battle's ready report before the role", [] { return new BATTLE_RoundReady(); }},
         {"a wrong password", [] { return login(ids::kAccount, "wrong"); }},
         {"an unknown account", [] { return login("nobody", ids::kPassword); }},
         {"a channel account the channel did not vouch for", [] {

@@ -1,12 +1,15 @@
 // The game core's road against the local world, as a person walks it: the first page, the
 // server list over HTTP, the account and the role, the town, the friendly NPC's talk, the
-// door into the field; and the three faults of the world, each ending in what the game shows
+// door into the field, the battle with the enemy there and its result; and the three faults of the world, each ending in what the game shows
 // for it. Pictures of the screens go to WIDGET_PICTURE_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "WorldRoadFixture.h"
+#include "engine/menu/Menu.h"
+#include "ui/battle/qorBattleSucLayer.h"
+#include "ui/battle/qorBattleUI.h"
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/task/qorNpcTaskDialog.h"
 
@@ -15,10 +18,35 @@ namespace {
 
 namespace ids = peer::world;
 
-class WorldRoadTest : public WorldRoadFixture {};
+class WorldRoadTest : public WorldRoadFixture {
+  protected:
+    void walkIntoTheField();
+    static TOVRA::qorBattleUI* battleScreen() {
+        return dynamic_cast<TOVRA::qorBattleUI*>(qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI"));
+    }
+    // Touches the field's enemy; the battle screen once it has entered its battle.
+    TOVRA::qorBattleUI* fightTheEnemy() {
+        TOVRA::Npc* enemy = scene()->getNpc(ids::kEnemyNpcId);
+        if (enemy == nullptr) return nullptr;
+        touchMap(middleOf(enemy));
+        if (!runUntil([] { return battleScreen() != nullptr && battleScreen()->getIsEnterBattle(); })) return nullptr;
+        return battleScreen();
+    }
+    // Frames until the result layer is up (30 s of battle at most).
+    qorBattleSucLayer* playToResult(TOVRA::qorBattleUI* battle) {
+        qorBattleSucLayer* found = nullptr;
+        runUntil([&] {
+            for (engine::Node* child : battle->getChildren()) {
+                if ((found = dynamic_cast<qorBattleSucLayer*>(child)) != nullptr) return true;
+            }
+            return false;
+        }, 1.0f / 60.0f, 60 * 30);
+        return found;
+    }
+};
 
-TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheField) {
-    launchWorld();
+// The road from the launch into the field, checking what a person reads on the way.
+void WorldRoadTest::walkIntoTheField() {
     ASSERT_NO_FATAL_FAILURE(launchToLogin());
     EXPECT_EQ(data()->getGameAreaServer(), world().addresses().areaUrl);
 
@@ -67,6 +95,43 @@ TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheField) {
 
 namespace worldtest {
 namespace {
+
+TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheFieldAndAWonBattle) {
+    launchWorld();
+    ASSERT_NO_FATAL_FAILURE(walkIntoTheField());
+
+    // Touching the enemy starts the battle, which the role wins.
+    TOVRA::qorBattleUI* battle = fightTheEnemy();
+    ASSERT_NE(battle, nullptr);
+    qorBattleSucLayer* result = playToResult(battle);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->getWin());
+    EXPECT_TRUE(shows(result, std::to_string(ids::kBattleExp)));
+    EXPECT_TRUE(shows(result, std::to_string(ids::kBattleGold)));
+    frames(30);
+    snapshot("world_battle_result");
+    // Confirming goes back to the field.
+    result->onClickDown(result->getMenu()->getChildByTag(qorBattleSucLayer::kConfirmTag));
+    ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
+    EXPECT_NE(scene(), nullptr);
+    EXPECT_TRUE(world().game().errors().empty());
+}
+
+TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackToTheField) {
+    launchWorld(Fault::BattleCut);
+    ASSERT_NO_FATAL_FAILURE(walkIntoTheField());
+    TOVRA::qorBattleUI* battle = fightTheEnemy();
+    ASSERT_NE(battle, nullptr);
+    qorBattleSucLayer* result = playToResult(battle);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->getWin());
+    EXPECT_FALSE(shows(result, std::to_string(ids::kBattleGold)));
+    frames(30);
+    snapshot("world_fault_battle_cut");
+    result->onClickDown(result->getMenu()->getChildByTag(qorBattleSucLayer::kConfirmTag));
+    ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
+    EXPECT_NE(scene(), nullptr);
+}
 
 TEST_F(WorldRoadTest, ADamagedServerListLeavesThePanelWithNoServerAndItsRefreshButton) {
     launchWorld(Fault::ServerList);
