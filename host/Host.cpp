@@ -1,5 +1,7 @@
 #include "Host.h"
 
+#include "HostScriptRunner.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -27,6 +29,8 @@
 #include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "platform/NativeEntry.h"
+
+extern "C" void Java_com_tovra_wrapper_nativeInitChannelSdk(JNIEnv*, jobject);
 
 std::atomic<bool> Host::s_bStop(false);
 int Host::s_aWakePipe[2] = {-1, -1};
@@ -57,10 +61,11 @@ void Host::waitUntil(std::chrono::steady_clock::time_point deadline) {
 
 namespace {
 
-// Fast runs: how long time waits, in real time, for HTTP transfers to finish and for the game
-// server to answer a message that went out.
+// Fast runs: how long time waits, in real time, for HTTP transfers to finish, for the channel SDK's
+// reports and for the game server to answer a message that went out.
 constexpr int kHttpWaitMillis = 10000;
 constexpr int kReplyWaitMillis = 50;
+constexpr int kChannelWaitMillis = 10000;
 
 // Creates every missing folder of the path (0700).
 bool makeFolders(const std::string& path) {
@@ -89,6 +94,9 @@ engine::channel::Config pluginConfig(const HostOptions& options) {
         config.paymentKeys = {"payment"};
     }
     config.loadAnswer = engine::channel::Answer::with(0, "init success");
+    // The player logs in to the channel as its one fixed, obviously fake user.
+    config.userId = "100001";
+    config.loginAnswer = engine::channel::Answer::with(2, "login success");
     return config;
 }
 
@@ -136,7 +144,17 @@ bool Host::setUp() {
     return appIsLaunched();
 }
 
+Host::~Host() = default;
+
 int Host::run() {
+    // A script is checked whole before anything runs.
+    if (!m_options.scriptPath.empty()) {
+        std::string error;
+        if (!m_tScript.load(m_options.scriptPath, m_options.width, m_options.height, error)) {
+            std::fprintf(stderr, "tovra_host: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The pipe a signal writes to, made before the first wait.
     if (s_aWakePipe[0] < 0 && ::pipe2(s_aWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         s_aWakePipe[0] = s_aWakePipe[1] = -1;
@@ -144,13 +162,34 @@ int Host::run() {
     if (!setUp()) {
         return 1;
     }
+    if (!m_options.scriptPath.empty()) {
+        if (m_tScript.savesPictures() && !makeFolders(m_options.shotsPath)) {
+            std::fprintf(stderr, "tovra_host: cannot create the pictures folder %s\n", m_options.shotsPath.c_str());
+            return 1;
+        }
+        m_pRunner.reset(new HostScriptRunner(m_tScript, m_options.shotsPath,
+                                             [this](const std::string& path) { return saveCurrentFrame(path); }));
+    }
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / m_options.fps));
     auto next = std::chrono::steady_clock::now();
     engine::Director* director = engine::Director::getInstance();
-    while (!s_bStop && !director->isEnded() && !engine::JavaShell::getInstance().exitRequested() &&
-           (m_options.frames <= 0 || m_nFrames < m_options.frames)) {
+    while (!m_pRunner || m_pRunner->beforeFrame() == HostScriptRunner::Outcome::RunFrame) {
+        std::string endedWhy;
+        if (s_bStop) {
+            endedWhy = "the run was stopped";
+        } else if (director->isEnded() || engine::JavaShell::getInstance().exitRequested()) {
+            endedWhy = "the game ended";
+        } else if (m_options.frames > 0 && m_nFrames >= m_options.frames) {
+            endedWhy = "the run's limit of " + std::to_string(m_options.frames) + " frames was reached";
+        }
+        if (!endedWhy.empty()) {
+            // A script that had more to do fails at its step under way.
+            if (m_pRunner) m_pRunner->endedEarly(endedWhy);
+            break;
+        }
         if (m_options.fast) {
+            // After a script step's touches: what they sent goes out before time moves on.
             settleOutstandingWork();
             step();
             continue;
@@ -164,16 +203,33 @@ int Host::run() {
             next = now;
         }
     }
+    int status = 0;
+    if (m_pRunner) {
+        if (m_pRunner->picturesSaved() > 0) {
+            std::printf("pictures: %s\n", m_pRunner->shotsFolder().c_str());
+            std::fflush(stdout);
+        }
+        if (!m_pRunner->failure().empty()) {
+            m_strScriptFailure = m_pRunner->failure();
+            std::fprintf(stderr, "tovra_host: %s\n", m_strScriptFailure.c_str());
+            status = 1;
+        }
+    }
     if (!m_options.pngPath.empty()) {
         // A run that ended early (a signal, the game's exit) did not know its last frame: it is drawn now.
-        if (!m_bLastFrameRasterised) {
-            engine::Renderer::instance().setRasterEnabled(true);
-            director->drawFrame();
-        }
-        if (!savePng(m_options.pngPath)) return 1;
+        if (!saveCurrentFrame(m_options.pngPath)) return 1;
     }
     engine::log("tovra_host: stopped after %d frames", m_nFrames);
-    return 0;
+    return status;
+}
+
+bool Host::saveCurrentFrame(const std::string& path) {
+    if (!m_bLastFrameRasterised) {
+        engine::Renderer::instance().setRasterEnabled(true);
+        engine::Director::getInstance()->drawFrame();
+        m_bLastFrameRasterised = true;
+    }
+    return savePng(path);
 }
 
 bool Host::savesNextFrame() const {
@@ -184,6 +240,8 @@ bool Host::savesNextFrame() const {
 
 void Host::settleOutstandingWork() {
     engine::HttpClient::getInstance()->waitIdle(kHttpWaitMillis);
+    // What the channel SDK reports from its thread is there for the next frame.
+    engine::channel::Framework::getInstance().waitIdle(kChannelWaitMillis);
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     NetSocketConnection* connection = net->getNetSocketConnection();
     if (connection == nullptr || connection->getConnection() == nullptr) return;
@@ -232,6 +290,13 @@ void Host::shellEvents() {
         engine::gl::loseContext();
         Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
                                                      m_options.width, m_options.height);
+    }
+    // Asked to start the channel SDK, the shell starts it and says so through the wrapper's native.
+    const int sdkStarts = shell.channelSdkStarts();
+    if (sdkStarts > m_nChannelSdkStarts) {
+        m_nChannelSdkStarts = sdkStarts;
+        engine::log("tovra_host: the channel SDK starts");
+        Java_com_tovra_wrapper_nativeInitChannelSdk(engine::FakeJniEnv::getInstance().env(), nullptr);
     }
     // The intro video ends by itself.
     if (shell.isVideoPlaying() && ++m_nVideoFrames >= m_options.videoFrames) {

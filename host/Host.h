@@ -6,22 +6,30 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "HostOptions.h"
+#include "HostScript.h"
+
+class HostScriptRunner;
 
 class Host {
   public:
     explicit Host(const HostOptions& options);
+    ~Host();
 
-    // 0 on a clean end; 1 when the setup failed.
+    // 0 on a clean end or the end of the script; 1 when the setup failed or a step of the script
+    // failed; 2 when the script is not one (nothing runs then).
     int run();
     // From a signal handler: the loop ends after the current frame, and the
     // wait for the next frame ends at once. Async-signal-safe.
     static void requestStop();
     int framesRun() const { return m_nFrames; }
+    // What the script's failing step printed ("FILE:LINE: <the step> failed: <why>"), or empty.
+    const std::string& scriptFailure() const { return m_strScriptFailure; }
     // Fast runs, before time moves on: the game connection's waiting message is written and
-    // a reply to what went out has time to arrive; HTTP transfers finish.
+    // a reply to what went out has time to arrive; HTTP transfers finish and the channel SDK has reported.
     void settleOutstandingWork();
 
   private:
@@ -31,11 +39,17 @@ class Host {
     bool savesNextFrame() const;
     void shellEvents();
     bool savePng(const std::string& path) const;
+    // Saves the frame on screen, drawing it first when it was not rasterised.
+    bool saveCurrentFrame(const std::string& path);
     std::string everyPath() const;
 
     HostOptions m_options;
+    HostScript m_tScript;
+    std::unique_ptr<HostScriptRunner> m_pRunner;
+    std::string m_strScriptFailure;
     int m_nFrames = 0;
     int m_nVideoFrames = 0;
+    int m_nChannelSdkStarts = 0;  // the shell's starts of the channel SDK answered
     bool m_bKeyboardWasOpen = false;
     bool m_bInBackground = false;
     bool m_bLastFrameRasterised = false;

@@ -8,17 +8,6 @@
 
 namespace {
 
-// A whole number within [low, high], with nothing after it.
-bool toInt(const std::string& text, long low, long high, int& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || parsed < low || parsed > high) return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
 bool isFolder(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -33,6 +22,16 @@ bool exists(const std::string& path) {
 constexpr long kMaxFrames = 100000000L;
 
 }  // namespace
+
+bool HostOptions::toInt(const std::string& text, long low, long high, int& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || parsed < low || parsed > high) return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
 
 bool HostOptions::parse(int argc, char** argv, std::string& error) {
     struct IntOption {
@@ -59,6 +58,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         {"--writable", &writablePath}, {"--resources", &resourcePath}, {"--uuid", &uuid},
         {"--old-udid", &oldUdid},      {"--mac", &macAddress},         {"--keyboard-text", &keyboardText},
         {"--plugins", &plugins},       {"--channel-id", &channelId},   {"--png", &pngPath},
+        {"--script", &scriptPath},     {"--shots", &shotsPath},
     };
     auto takesValue = [&](const std::string& arg) {
         for (const IntOption& option : intOptions)
@@ -132,6 +132,10 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         error = "--writable is not a folder: " + writablePath;
         return false;
     }
+    if (!shotsPath.empty() && exists(shotsPath) && !isFolder(shotsPath)) {
+        error = "--shots is not a folder: " + shotsPath;
+        return false;
+    }
     if (!resourcePath.empty() && !isFolder(resourcePath)) {
         error = "--resources is not a folder: " + resourcePath;
         return false;
@@ -151,6 +155,9 @@ void HostOptions::applyDefaults() {
             writablePath = "./tovra-data";
         }
     }
+    if (shotsPath.empty()) {
+        shotsPath = writablePath + (writablePath.back() == '/' ? "shots" : "/shots");
+    }
     if (resourcePath.empty()) {
         resourcePath = TOVRA_DEFAULT_RESOURCES;
     }
@@ -163,7 +170,8 @@ void HostOptions::applyDefaults() {
 std::string HostOptions::usage() {
     return "usage: tovra_host [options]\n"
            "Runs the game core headless at a fixed frame rate until a signal (Ctrl-C), the game's\n"
-           "exit or the frame count. scripts/run.sh without arguments runs 300 frames (5 s).\n"
+           "exit, the frame count or the end of its script. scripts/run.sh without arguments plays\n"
+           "scripts/demo.script against the local world (tovra_world) in a fast run.\n"
            "Every option applies to a real run; a value out of its range is refused (exit status 2).\n"
            "  --width W --height H     surface size in pixels, 1 to 8192 (960 x 640)\n"
            "  --frames N               stop after N frames (0: run until stopped)\n"
@@ -178,6 +186,7 @@ std::string HostOptions::usage() {
            "                           keyboard opens\n"
            "  --plugins SET            the channel plug-ins the local channel framework loads:\n"
            "                           none, one-payment (default), two-payment, no-user\n"
+           "                           (the user plug-in logs the player in as channel user 100001)\n"
            "  --channel-id ID          the channel id the framework reports (000000)\n"
            "  --png PATH               save the last frame as a PNG\n"
            "  --png-every N            also save every N-th frame as PATH-<frame>.png\n"
@@ -188,6 +197,28 @@ std::string HostOptions::usage() {
            "                           1/fps per frame; while a request to the game server or an HTTP\n"
            "                           transfer is outstanding, time waits for it (a few seconds at\n"
            "                           most), so two runs of the same launch save the same pictures\n"
+           "  --script FILE            run the steps of the script between frames; the run ends with\n"
+           "                           it (exit status 0), with a step that fails or times out (1,\n"
+           "                           naming FILE:LINE and the step) or, before the first frame, with\n"
+           "                           a line that is not a step (2, naming FILE:LINE); --frames, if\n"
+           "                           given, stays an upper bound. One step a line ('#' comments,\n"
+           "                           \"quoted arguments\" may hold spaces; FRAMES is a frame limit,\n"
+           "                           1800 if not given):\n"
+           "                             screen NAME [FRAMES]      wait until the screen NAME is open\n"
+           "                             frames N                  run N frames\n"
+           "                             touch X Y                 touch the surface point (pixels,\n"
+           "                                                       origin top left)\n"
+           "                             touch-text TEXT [FRAMES]  wait for a visible label showing\n"
+           "                                                       TEXT, then touch its centre\n"
+           "                             text TEXT [FRAMES]        wait for a visible label showing TEXT\n"
+           "                             type TEXT                 wait (600 frames) for the soft\n"
+           "                                                       keyboard, type TEXT, close it\n"
+           "                             back                      the back key\n"
+           "                             png NAME                  save the frame as SHOTS/NAME.png\n"
+           "                             open NAME | closed NAME   expect the screen open | not open\n"
+           "                             quit                      end the run (exit status 0)\n"
+           "  --shots DIR              the folder of the script's pictures, created if missing\n"
+           "                           (WRITABLE/shots); the run prints it at the end\n"
            "  --background-at N        go to the background at frame N\n"
            "  --foreground-at N        come back to the foreground at frame N\n"
            "  --lose-context-at N      lose the GL context at frame N and initialise the renderer again\n"

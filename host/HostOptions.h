@@ -32,6 +32,10 @@ struct HostOptions {
     bool fast = false;
     // Rasterise every frame; by default only the frames that are saved are.
     bool rasterEveryFrame = false;
+    // A script of steps run between frames (the run ends with it), and the folder its pictures go to
+    // (default: <writable>/shots).
+    std::string scriptPath;
+    std::string shotsPath;
     bool help = false;
 
     // False with a message for an unknown option or a bad value.
@@ -39,6 +43,8 @@ struct HostOptions {
     // Fills the defaults that depend on the environment.
     void applyDefaults();
     static std::string usage();
+    // A whole number within [low, high], with nothing after it.
+    static bool toInt(const std::string& text, long low, long high, int& value);
 
     // The largest surface side, and the frame rates a run takes.
     static constexpr long kMaxSide = 8192;

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release tree and runs the game core
-# headless (build/release/host/tovra_host; without it, the benchmarks).
+# headless (build/release/host/tovra_host, by default against the local world;
+# without the host, the benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORE_TESTS=OFF
 cmake --build build/release
 if [ -x build/release/host/tovra_host ]; then
-  # Without arguments the run ends by itself after 300 frames (5 s); any
-  # argument (see --help) replaces that default.
-  if [ $# -eq 0 ]; then
-    set -- --frames 300
+  # Without arguments: the local world (tovra_world) and the host against it, in a fast run of
+  # the shipped script (scripts/demo.script); the host prints the folder of the pictures it saved.
+  # Any argument (see --help) replaces that default and runs the host alone.
+  if [ $# -eq 0 ] && [ -x build/release/tovra_world ]; then
+    exec bash scripts/demo.sh build/release/host/tovra_host build/release/tovra_world scripts/demo.script \
+      "$PWD/build/release/demo-shots"
   fi
   exec build/release/host/tovra_host "$@"
 fi

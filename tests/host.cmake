@@ -57,3 +57,34 @@ set_tests_properties(host_signal_ends_a_long_frame_wait PROPERTIES TIMEOUT 20)
 # Refused values end the run with exit status 2 and a message naming the option.
 add_test(NAME host_refused_option_exits_2
   COMMAND sh -c "'$<TARGET_FILE:tovra_host>' --width 9000 2>&1; test $? -eq 2 && '$<TARGET_FILE:tovra_host>' --width 9000 2>&1 | grep -q -- --width")
+
+# Scripted runs: the script's lines, and runs on the launched core.
+add_executable(host_script_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostScriptParseTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/host/HostScriptRunTest.cpp)
+target_link_libraries(host_script_tests PRIVATE tovra_host_lib GTest::gtest GTest::gtest_main)
+target_include_directories(host_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+gtest_discover_tests(host_script_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+
+# The program's exit statuses: 2 and FILE:LINE for a line that is not a step, before any frame; a real-time
+# run to the end of its script (0) with its picture.
+set(host_script_dir ${CMAKE_CURRENT_BINARY_DIR}/host_script)
+add_test(NAME host_script_malformed_exits_2
+  COMMAND sh -c "rm -rf '${host_script_dir}' && mkdir -p '${host_script_dir}' && printf 'frames 2\\njump 3\\n' > '${host_script_dir}/bad.script' && '$<TARGET_FILE:tovra_host>' --writable '${host_script_dir}/data' --script '${host_script_dir}/bad.script' 2> '${host_script_dir}/err.txt'; test $? -eq 2 && grep -qF 'tovra_host: ${host_script_dir}/bad.script:2: unknown step \"jump\"' '${host_script_dir}/err.txt' && test ! -e '${host_script_dir}/data'")
+set(host_realtime_dir ${CMAKE_CURRENT_BINARY_DIR}/host_script_realtime)
+add_test(NAME host_script_real_time_run
+  COMMAND sh -c "rm -rf '${host_realtime_dir}' && mkdir -p '${host_realtime_dir}' && printf 'screen CQSelectServerLayer 60\\nframes 3\\npng chooser\\n' > '${host_realtime_dir}/run.script' && '$<TARGET_FILE:tovra_host>' --fps 240 --writable '${host_realtime_dir}/data' --script '${host_realtime_dir}/run.script' > '${host_realtime_dir}/out.txt' && grep -qx 'pictures: ${host_realtime_dir}/data/shots' '${host_realtime_dir}/out.txt' && test -s '${host_realtime_dir}/data/shots/chooser.png'")
+set_tests_properties(host_script_malformed_exits_2 host_script_real_time_run PROPERTIES TIMEOUT 60)
+
+# The shipped script walks the road through the local world in a fast run (its steps check the
+# screens and the texts on the way); the pictures stay in the build tree. The same run with the
+# world misbehaving at three points ends in the screens the player then sees.
+if(TARGET tovra_world)
+  set(demo_dir ${CMAKE_CURRENT_BINARY_DIR}/demo)
+  add_test(NAME host_demo_road
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/road' && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 09-back-in-the-valley; do test -s '${demo_dir}/road/'$shot.png || exit 1; done")
+  foreach(fault server-list link-drop battle-cut)
+    add_test(NAME host_demo_fault_${fault}
+      COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-${fault}.script' '${demo_dir}/${fault}' ${fault} && test -s '${demo_dir}/${fault}/fault-${fault}.png'")
+  endforeach()
+  set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut PROPERTIES TIMEOUT 300)
+endif()

@@ -210,6 +210,8 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
         {{"x", "--background-at", "-1"}, "--background-at"},
         {{"x", "--writable", "/proc/self/status"}, "--writable"},
         {{"x", "--resources", "/no/such/folder"}, "--resources"},
+        {{"x", "--shots", "/proc/self/status"}, "--shots"},
+        {{"x", "--script"}, "--script"},
     };
     for (const Case& c : bad) {
         HostOptions parsed;

@@ -35,7 +35,9 @@
 #include "qor/sptMap/qorSptMapPool.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "support/records/MapRecords.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/SceneState.h"
 #include "support/records/RoleModel.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
@@ -52,27 +54,8 @@ using records::i32;
 using records::i8;
 using records::text;
 
-// A map NPC record: id, name, figure, then its tile and its kind flags.
-struct NpcRecord {
-    int id = 77;
-    std::string name = "Smith";
-    int figure = 40;
-    int tileX = 3, tileY = 5;
-    int camp = 2;
-    int kind = 0;
-    records::Rows rows() const {
-        return records::Rows{i32(id), text(name), i16(figure), i32(5),     i8(0),   i8(0), i32(0), i8(tileX),
-                             i8(tileY), i8(1),  i8(camp),    i32(0),     i8(9),   i8(3), i8(0), i8(kind),
-                             i32(1500), i8(3),  text("")};
-    }
-    DynArray<signed char> bytes() const { return records::write(rows()); }
-};
-
-// A door record at a tile.
-inline DynArray<signed char> doorBytes(int id, int tileX, int tileY) {
-    return records::write(
-        records::Rows{i32(id), i16(tileX), i16(tileY), i16(7), text("Gate"), i16(8), i16(9), i8(1), text("")});
-}
+using records::NpcRecord;
+using records::doorBytes;
 
 // A copy monster record at a tile.
 inline records::Rows copyMonsterRows(int id, int tileX, int tileY) {
@@ -129,43 +112,12 @@ class SceneLoaderFixture : public klibtest::KNetPopupFixture {
         engine::HttpClient::destroyInstance();
         qorNetResMgr::sharedResMgr()->setIsEffectDnsByNetwork(true);
         m_tResServer.stop();
-        TOVRA::Role* role = TOVRA::Role::shareRole();
-        role->removeFromParent();
-        // The figure goes before the pools and textures it was built from.
-        role->safeDeleteAnimatePlayer(role->m_pCartoonPlayer);
-        records::clearRoleModel();
-        resetShared();
-        qorAsyncDecodePng::purgeSharedAsyncDecodePng();
-        engine::PoolManager::drainMainPool();
-        qorSptMapPool::sharedQorSptMapPool()->createMapPngPool(0);
-        qorPngResPool::sharedPngResPool()->initWithFile("");
-        qorSptAniPool::purgeSharedQorSptAniPool();
-        qorSptAniTexturePool::sharedTexturePool()->removeAllTextures();
-        engine::Textures::getInstance().setImageLoader(nullptr);
-        qorAudio::sharedEngine()->end();
-        engine::AudioEngine::getInstance()->reset();
+        scenesupport::releaseSceneModel();
         IFileManager::m_strWriteablePath = m_strOldWritable;
         engine::Files::getInstance().removeAllSearchPaths();
         KNetPopupFixture::TearDown();
     }
-    static void resetShared() {
-        qorSharedData* shared = qorSharedData::sharedData();
-        shared->setCopyDetail(nullptr);
-        shared->setCommonCopy(nullptr);
-        shared->m_nCopyType = 0;
-        shared->setIsNeedReflashNpc(false);
-        shared->setHaveTaskFinish(false);
-        shared->setHaveReceiveTask(false);
-        shared->setScenePopType(0);
-        shared->setFinishTask(nullptr);
-        shared->setNewAcceptTask(nullptr);
-        shared->setBattleMaster(nullptr);
-        shared->setIsLoadedCopy(false);
-        shared->setIsReplayBackgroundMusic(false);
-        qorPlotManager::setIsPlotShowing(false);
-        xpGuideManagement::sharedXpGuideManagement()->setFirstLayerExist(false);
-        TOVRA::Role::shareRole()->setSceneValue(TOVRA::Role::kStartSceneValue);
-    }
+    static void resetShared() { scenesupport::resetSharedSceneState(); }
 
     // Map 5: 21 x 12 tiles named "Green Vale"; map 6: 16 x 10 tiles. Both on
     // the server with their tiles (under both tile folders), and the tiles in the pack.

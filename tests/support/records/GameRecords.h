@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/records/RecordWriter.h"
@@ -176,6 +177,10 @@ struct TaskRecord {
 
     Rows rows() const;
 };
+
+// A role property element of OPERATION_GetItem (kind 1): the count, then
+// each property id with its int32 value.
+Rows propertyElement(const std::vector<std::pair<int, int> >& values);
 
 // A mercenary record: the fixed fields numbered in reading order (attribute
 // n of the 26 ints from power to wisdom is 1000 + n), then the equipment,

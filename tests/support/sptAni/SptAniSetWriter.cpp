@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "qor/sptMap/qorCryptFileData.h"
 
@@ -159,10 +160,10 @@ Colour chunkColour(int nPart, int nChunk) {
     return c;
 }
 
-std::string writeSet(const std::string& strFolder, const std::string& strBase, const AnimationSet& tSet) {
+std::vector<SetFile> setFiles(const std::string& strBase, const AnimationSet& tSet) {
+    std::vector<SetFile> vFiles;
     Description tDescription = tSet.description;
     tDescription.parts.clear();
-    const std::string strParts = strFolder + "/" + strBase + "/";
     for (size_t p = 0; p < tSet.parts.size(); ++p) {
         const SetPart& tPart = tSet.parts[p];
         tDescription.parts.push_back(tPart.name);
@@ -176,7 +177,8 @@ std::string writeSet(const std::string& strFolder, const std::string& strBase, c
             tChunk.w = short(tPart.chunkSizes[c].first);
             tChunk.h = short(tPart.chunkSizes[c].second);
             tFile.chunks.push_back(tChunk);
-            vFills.emplace_back(tChunk, chunkColour(int(p), int(c)));
+            const bool bGiven = p < tSet.colours.size() && c < tSet.colours[p].size();
+            vFills.emplace_back(tChunk, bGiven ? tSet.colours[p][c] : chunkColour(int(p), int(c)));
             nWidth += tChunk.w;
             nHeight = std::max(nHeight, int(tChunk.h));
         }
@@ -184,13 +186,18 @@ std::string writeSet(const std::string& strFolder, const std::string& strBase, c
         tFile.textures.push_back(TextureEntry{strImage, 0, 0});
         std::vector<unsigned char> vPng = encodePng(std::max(1, nWidth), nHeight, vFills);
         if (tPart.scrambled) vPng = scramble(vPng);
-        if (!writeBytes(strParts + tPart.name + ".anid", encodePart(tFile)) ||
-            !writeBytes(strParts + strImage, vPng)) {
-            return "";
-        }
+        vFiles.emplace_back(strBase + "/" + tPart.name + ".anid", encodePart(tFile));
+        vFiles.emplace_back(strBase + "/" + strImage, std::move(vPng));
     }
-    const std::string strPath = strFolder + "/" + strBase + ".ani";
-    return writeBytes(strPath, encodeDescription(tDescription)) ? strPath : "";
+    vFiles.emplace(vFiles.begin(), strBase + ".ani", encodeDescription(tDescription));
+    return vFiles;
+}
+
+std::string writeSet(const std::string& strFolder, const std::string& strBase, const AnimationSet& tSet) {
+    for (const SetFile& tFile : setFiles(strBase, tSet)) {
+        if (!writeBytes(strFolder + "/" + tFile.first, tFile.second)) return "";
+    }
+    return strFolder + "/" + strBase + ".ani";
 }
 
 const std::vector<std::string>& standardNames() {

@@ -79,7 +79,8 @@ struct Colour {
 };
 
 // One part of a whole set: its chunks, laid out left to right in one image
-// "<name>.png", each chunk filled with chunkColour(part index, chunk index).
+// "<name>.png", each chunk filled with chunkColour(part index, chunk index)
+// unless the set gives it a colour.
 struct SetPart {
     std::string name;
     std::vector<std::pair<int, int>> chunkSizes;  // width, height
@@ -89,6 +90,8 @@ struct SetPart {
 struct AnimationSet {
     Description description;  // its part list is taken from parts
     std::vector<SetPart> parts;
+    // By part, the colours of its first chunks (the others keep chunkColour).
+    std::vector<std::vector<Colour>> colours;
 };
 
 std::vector<unsigned char> encodeDescription(const Description& tDescription);
@@ -105,8 +108,13 @@ bool writeBytes(const std::string& strPath, const std::vector<unsigned char>& vB
 // A colour of its own for every chunk of the first parts.
 Colour chunkColour(int nPart, int nChunk);
 
-// Writes <folder>/<base>.ani and, in <folder>/<base>/, each part's ".anid"
-// and ".png"; the path of the description, or "" when a file fails.
+// The files of a whole set, by their paths below its folder: "<base>.ani"
+// and, for each part, "<base>/<part>.anid" and "<base>/<part>.png".
+using SetFile = std::pair<std::string, std::vector<unsigned char>>;
+std::vector<SetFile> setFiles(const std::string& strBase, const AnimationSet& tSet);
+
+// Writes the set's files into <folder>; the path of the description, or ""
+// when a file fails.
 std::string writeSet(const std::string& strFolder, const std::string& strBase, const AnimationSet& tSet);
 
 // The sixteen standard animation names, by index.

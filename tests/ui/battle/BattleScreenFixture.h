@@ -18,6 +18,7 @@
 #include "BATTLE.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -297,6 +298,14 @@ class BattleScreenFixture : public restest::ResFixture {
     bool nothingSent(signed char mainType, signed char subType) {
         net()->sendNetData();
         return !m_tServer.waitForMessage(mainType, subType, 150).has_value();
+    }
+
+    // The texts of the node's own labels, in child order (the result layer's rows).
+    static std::vector<std::string> labels(engine::Node* layer) {
+        std::vector<std::string> out;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* label = dynamic_cast<engine::TtfLabel*>(child)) out.push_back(label->getString());
+        return out;
     }
 
     static void tap(float x, float y, int id = 1) {

@@ -202,10 +202,7 @@ TEST_F(BattlePlaybackTest, DropsRewardsAndTaskProgressAreReadAsSentAndItemsPassO
 
     // Rewards: property 65 is money, 70 experience; only from a battle.
     auto property = [](std::vector<std::pair<int, int> > values) {
-        records::Rows rows{records::i8(1), records::i8(static_cast<int>(values.size()))};
-        for (const auto& v : values)
-            rows = rows + records::Rows{records::i8(v.first), records::i32(v.second)};
-        return records::write(rows);
+        return records::write(records::propertyElement(values));
     };
     auto getItem = [&](int fromBattle, const std::vector<DynArray<signed char> >& elements) {
         auto* message = new OPERATION_GetItem();

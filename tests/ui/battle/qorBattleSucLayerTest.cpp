@@ -9,7 +9,6 @@
 #include "BattleScreenFixture.h"
 #include "PLAYER.h"
 #include "engine/base/Array.h"
-#include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/shader/Shaders.h"
@@ -91,12 +90,6 @@ class qorBattleSucLayerTest : public BattleScreenFixture {
         qorBattleSucLayer* layer = qorBattleSucLayer::create(prise, target, replay, win, won);
         if (layer != nullptr) manager()->getSharedLayer()->addChild(layer, 10000);
         return layer;
-    }
-    static std::vector<std::string> labels(engine::Node* layer) {
-        std::vector<std::string> out;
-        for (engine::Node* child : layer->getChildren())
-            if (auto* label = dynamic_cast<engine::TtfLabel*>(child)) out.push_back(label->getString());
-        return out;
     }
     static engine::MenuItemSprite* button(qorBattleSucLayer* layer, int tag) {
         return dynamic_cast<engine::MenuItemSprite*>(layer->getMenu()->getChildByTag(tag));

@@ -1,0 +1,60 @@
+// Runs the steps of a host script between frames: before every frame the host
+// asks what to do; the runner carries out the steps that need no frame (touches,
+// keys, pictures, expectations) and says whether a frame runs, the script is
+// done, or a step failed and why.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "HostScript.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+class HostScriptRunner {
+  public:
+    enum class Outcome { RunFrame, Finished, Failed };
+
+    // The host saves the current frame to the path; false when it cannot.
+    using SavePicture = std::function<bool(const std::string& path)>;
+
+    HostScriptRunner(const HostScript& script, const std::string& shotsFolder, SavePicture savePicture);
+
+    // Before each frame: the steps up to the next one that waits for a frame.
+    Outcome beforeFrame();
+    // The run ended before the script did (the game exited, a signal, the frame limit): the step
+    // under way fails for that reason. Nothing when the script had ended.
+    void endedEarly(const std::string& why);
+
+    bool finished() const { return m_nStep >= m_tScript.steps().size() || m_bQuit; }
+    // "FILE:LINE: <the step> failed: <why>" after a failure.
+    const std::string& failure() const { return m_strFailure; }
+    int picturesSaved() const { return m_nPictures; }
+    const std::string& shotsFolder() const { return m_strShots; }
+
+    // What the steps look for in the running scene.
+    // A screen of the registry open under the name, or a visible node of that class (popups and
+    // panels that are not registry screens).
+    static bool isScreenOpen(const std::string& name);
+    // The visible label that shows the text (its whole text; if none, one that contains it), the topmost
+    // of several; null when none shows it. Its box on the surface, in pixels with the origin top left.
+    static engine::Node* findLabel(const std::string& text, engine::Rect* surfaceBox = nullptr);
+
+  private:
+    // Carries out the current step; true when it is done, false when it waits for a frame (or failed).
+    bool carryOut(const HostScriptStep& step);
+    void fail(const HostScriptStep& step, const std::string& why);
+
+    const HostScript& m_tScript;
+    std::string m_strShots;
+    SavePicture m_fnSavePicture;
+    size_t m_nStep = 0;
+    int m_nWaited = 0;  // frames the current step has waited or run
+    bool m_bQuit = false;
+    bool m_bFailed = false;
+    std::string m_strFailure;
+    int m_nPictures = 0;
+};

@@ -1,0 +1,138 @@
+// Scripted runs of the host on the launched core: the environment chooser of the
+// shipped settings walked by screen waits, label checks and touches, with pictures; a wait that times out
+// ends the run with exit status 1 naming its step; the keyboard is typed into
+// and closed. The runs share one launched core: each one is also right alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Host.h"
+#include "HostOptions.h"
+#include "engine/jni/JavaBridge.h"
+#include "engine/jni/JavaShell.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/ui/ImeDelegate.h"
+#include "qor/base/qorGameMgr.h"
+#include "ui/loagin/CQDataGlobal.h"
+
+namespace {
+
+// Takes what the soft keyboard types and stays attached after a return.
+class TypedText : public engine::ImeDelegate {
+  public:
+    std::string m_strText;
+
+  protected:
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return true; }
+    void insertText(const char* text, int len) override { m_strText.append(text, len); }
+};
+
+class HostScriptRun : public ::testing::Test {
+  protected:
+    HostOptions options(const std::string& script) {
+        const std::string path = m_tFolder.path() + "run.script";
+        std::ofstream(path) << script;
+        HostOptions options;
+        options.fast = true;
+        options.videoFrames = 1;
+        options.writablePath = m_tFolder.path() + "data";
+        options.shotsPath = m_tFolder.path() + "shots";
+        options.scriptPath = path;
+        return options;
+    }
+    std::string shot(const std::string& name) const { return m_tFolder.path() + "shots/" + name + ".png"; }
+
+    enginetest::TempFolder m_tFolder;
+};
+
+TEST_F(HostScriptRun, WaitsChecksTouchesTheLabelsButtonAndSavesPictures) {
+    Host host(options(
+        "# the chooser, then the first page of the environment touched\n"
+        "screen CQSelectServerLayer 60\n"
+        "text 本机开发环境\n"
+        "text 审核 5\n"
+        "closed CQFPLayer\n"
+        "png chooser\n"
+        "touch-text 本机开发环境\n"
+        "screen CQFPLayer 60\n"
+        "open CQFPLayer\n"
+        "closed CQSelectServerLayer\n"
+        "frames 30\n"
+        "png first-page\n"
+        "quit\n"
+        "frames 100000\n"));
+    testing::internal::CaptureStdout();
+    const int status = host.run();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0) << host.scriptFailure();
+    EXPECT_TRUE(host.scriptFailure().empty());
+    // The run ended at the quit, long before the frames after it.
+    EXPECT_LT(host.framesRun(), 200);
+    EXPECT_GT(std::filesystem::file_size(shot("chooser")), 0u);
+    EXPECT_GT(std::filesystem::file_size(shot("first-page")), 0u);
+    EXPECT_NE(printed.find("pictures: " + m_tFolder.path() + "shots\n"), std::string::npos) << printed;
+    // The first of the three entries was touched: its addresses are the login's.
+    EXPECT_EQ(CQDataGlobal::sharedData()->getGameDns(), "http://127.0.0.1:8080/");
+    EXPECT_EQ(CQDataGlobal::sharedData()->getGameAreaServer(), "http://127.0.0.1:8081/");
+}
+
+TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {
+    // A text field has opened the keyboard.
+    engine::JavaShell::getInstance().install();
+    engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V", {});
+    TypedText field;
+    ASSERT_TRUE(field.attachWithIME());
+    HostOptions run = options(
+        "frames 2\n"
+        "type \"mira 7\"\n"
+        "\n"
+        "screen NoSuchScreen 5\n"
+        "png never\n");
+    Host host(run);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(host.run(), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(host.scriptFailure(),
+              run.scriptPath + ":4: screen NoSuchScreen 5 failed: NoSuchScreen is not open after 5 frames (open: " +
+                  qorGameMgr::sharedGameMgr()->getLayerOrder().front() + ")");
+    EXPECT_EQ(qorGameMgr::sharedGameMgr()->getLayerOrder().size(), 1u);
+    EXPECT_EQ(host.framesRun(), 7);
+    EXPECT_EQ(field.m_strText, "mira 7\n");
+    EXPECT_FALSE(engine::JavaShell::getInstance().isKeyboardOpen());
+    EXPECT_FALSE(field.detachWithIME());  // already let go
+    EXPECT_FALSE(std::filesystem::exists(shot("never")));
+    EXPECT_EQ(printed.find("pictures:"), std::string::npos);
+}
+
+TEST_F(HostScriptRun, TheFrameLimitAndAFailedExpectationEndTheScriptWithItsStep) {
+    HostOptions limited = options("screen NoSuchScreen\n");
+    limited.frames = 4;
+    Host first(limited);
+    EXPECT_EQ(first.run(), 1);
+    EXPECT_EQ(first.scriptFailure(),
+              limited.scriptPath + ":1: screen NoSuchScreen failed: the run's limit of 4 frames was reached");
+    EXPECT_EQ(first.framesRun(), 4);
+
+    Host second(options("frames 1\nopen NoSuchScreen\nframes 50\n"));
+    EXPECT_EQ(second.run(), 1);
+    EXPECT_NE(second.scriptFailure().find(":2: open NoSuchScreen failed: NoSuchScreen is not open"),
+              std::string::npos)
+        << second.scriptFailure();
+    EXPECT_EQ(second.framesRun(), 1);
+}
+
+TEST_F(HostScriptRun, AMalformedScriptRunsNothing) {
+    HostOptions run = options("frames 3\nscreen\n");
+    Host host(run);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host.run(), 2);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "tovra_host: " + run.scriptPath + ":2: screen is missing an argument\n");
+    EXPECT_EQ(host.framesRun(), 0);
+    EXPECT_FALSE(std::filesystem::exists(run.writablePath));
+}
+
+}  // namespace

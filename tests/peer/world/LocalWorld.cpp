@@ -1,0 +1,507 @@
+#include "peer/world/LocalWorld.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "ACCOUNT.h"
+#include "BATTLE.h"
+#include "ERROR.h"
+#include "OPERATION.h"
+#include "PLAYER.h"
+#include "peer/world/WorldIds.h"
+#include "support/records/GameRecords.h"
+#include "support/records/MapRecords.h"
+#include "support/records/PlayerDataWriter.h"
+#include "support/records/RecordWriter.h"
+
+namespace peer::world {
+
+namespace {
+
+// Codes of the world's refusals.
+enum Refusal {
+    kBadAccount = 1,
+    kNotLoggedIn = 2,
+    kNoSuchRole = 3,
+    kNotHere = 4,
+    kUnreadable = 5,
+};
+
+struct FaultRow {
+    LocalWorld::Fault fault;
+    const char* name;
+};
+const FaultRow kFaults[] = {
+    {LocalWorld::Fault::None, "none"},
+    {LocalWorld::Fault::ServerList, "server-list"},
+    {LocalWorld::Fault::LinkDrop, "link-drop"},
+    {LocalWorld::Fault::BattleCut, "battle-cut"},
+};
+
+template <typename T>
+DynArray<T> arrayOf(const std::vector<T>& values) {
+    DynArray<T> out(static_cast<int>(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
+    return out;
+}
+
+// The one account: by its name and password, or through the channel, which has vouched for
+// the user when the account is "<channel>_<user>" with the user as its password.
+bool isTheAccount(const std::string& account, const std::string& password, bool byChannel) {
+    if (account == kAccount && password == kPassword) return true;
+    return byChannel && !password.empty() && account.size() > password.size() + 1 &&
+           account.compare(account.size() - password.size() - 1, std::string::npos, "_" + password) == 0;
+}
+
+// The role's player data: level and job of the world, a bag of three items, five worn
+// pieces, two skills and the accepted main task into the field.
+DynArray<signed char> playerData() {
+    records::PlayerDataBlock block = records::PlayerDataBlock::full();
+    block.job = kRoleJob;
+    block.level = kRoleLevel;
+    block.tasks.clear();
+    records::TaskRecord task;
+    task.id = 1001;
+    task.style = 0;  // the main task
+    task.state = 1;  // accepted, not done
+    task.name = u8"\u5c71\u8c37\u91cc\u7684\u5996\u517d";
+    task.acceptText = kFriendNpcDialog;
+    task.startNpcMapId = kTownMap;
+    task.endNpcMapId = kFieldMap;
+    block.tasks.push_back(task.rows());
+    return records::write(block.rows());
+}
+
+DynArray<DynArray<signed char>> npcsOf(int mapId) {
+    std::vector<DynArray<signed char>> npcs;
+    records::NpcRecord npc;
+    if (mapId == kTownMap) {
+        npc.id = kFriendNpcId;
+        npc.name = kFriendNpcName;
+        npc.figure = kFriendNpcFigure;
+        npc.tileX = kFriendNpcTileX;
+        npc.tileY = kFriendNpcTileY;
+        npc.camp = 2;
+        npcs.push_back(npc.bytes());
+    } else if (mapId == kFieldMap) {
+        npc.id = kEnemyNpcId;
+        npc.name = kEnemyNpcName;
+        npc.figure = kEnemyNpcFigure;
+        npc.tileX = kEnemyNpcTileX;
+        npc.tileY = kEnemyNpcTileY;
+        npc.camp = 1;
+        npc.flags = 1;  // it attacks: an enemy
+        npcs.push_back(npc.bytes());
+    }
+    return arrayOf(npcs);
+}
+
+DynArray<DynArray<signed char>> doorsOf(int mapId) {
+    std::vector<DynArray<signed char>> doors;
+    if (mapId == kTownMap) doors.push_back(records::doorBytes(kDoorId, kDoorTileX, kDoorTileY, kDoorName));
+    if (mapId == kFieldMap) {
+        doors.push_back(records::doorBytes(kFieldDoorId, kFieldDoorTileX, kFieldDoorTileY, kTownMapName));
+    }
+    return arrayOf(doors);
+}
+
+// The map's objects: its NPCs and doors, as the refresh message carries them.
+Bytes refreshOf(int mapId) {
+    OPERATION_RefreshNpc refresh;
+    refresh.setNpcBytes(npcsOf(mapId));
+    refresh.setDoorBytes(doorsOf(mapId));
+    refresh.setMapType(0);
+    return GamePacketWriter::messageBytes(refresh);
+}
+
+}  // namespace
+
+const char* LocalWorld::faultName(Fault fault) {
+    for (const FaultRow& row : kFaults) {
+        if (row.fault == fault) return row.name;
+    }
+    return "none";
+}
+
+bool LocalWorld::faultFromName(const std::string& name, Fault& fault) {
+    for (const FaultRow& row : kFaults) {
+        if (name == row.name) {
+            fault = row.fault;
+            return true;
+        }
+    }
+    return false;
+}
+
+LocalWorld::LocalWorld(const std::string& folder) : m_tFiles(folder), m_tResources(m_tFiles.servedFolder()) {
+    m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
+    m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {
+        return answerGame(message, reply);
+    });
+}
+
+LocalWorld::~LocalWorld() {
+    stop();
+}
+
+bool LocalWorld::start(Fault fault) {
+    m_eFault = fault;
+    m_tBattle.setCutShort(fault == Fault::BattleCut);
+    if (!m_tFiles.writeServed()) return false;
+    if (!m_tGame.start() || !m_tArea.start() || !m_tResources.start()) {
+        std::fprintf(stderr, "world: cannot listen on 127.0.0.1\n");
+        stop();
+        return false;
+    }
+    m_tAddresses.dnsUrl = m_tResources.dnsUrl();
+    m_tAddresses.resUrl = m_tResources.resUrl();
+    m_tAddresses.areaUrl = m_tArea.url("/area/");
+    if (!m_tFiles.writeDocuments(m_tAddresses)) {
+        stop();
+        return false;
+    }
+    m_tResources.setDnsBody(WorldFiles::dnsDocument(m_tAddresses));
+    return true;
+}
+
+void LocalWorld::stop() {
+    m_tGame.stop();
+    m_tArea.stop();
+    m_tResources.stop();
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Links every entry of from into to, but the overlaid names: a folder holding one is made
+// afresh and filled the same way, a file named is written with the given bytes.
+bool overlay(const fs::path& from, const fs::path& to, const std::map<std::string, std::string>& files,
+             const std::string& prefix) {
+    std::error_code error;
+    fs::create_directories(to, error);
+    if (error) {
+        std::fprintf(stderr, "world: cannot make %s\n", to.c_str());
+        return false;
+    }
+    std::set<std::string> done;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string relative = prefix + name;
+        if (files.count(relative) != 0) continue;
+        auto inside = files.lower_bound(relative + "/");
+        if (inside != files.end() && inside->first.compare(0, relative.size() + 1, relative + "/") == 0) {
+            if (!entry.is_directory() || !overlay(entry.path(), to / name, files, relative + "/")) return false;
+            done.insert(relative);
+            continue;
+        }
+        fs::create_symlink(fs::absolute(entry.path()), to / name, error);
+        if (error) {
+            std::fprintf(stderr, "world: cannot link %s\n", relative.c_str());
+            return false;
+        }
+    }
+    if (error) {
+        std::fprintf(stderr, "world: cannot read %s\n", from.c_str());
+        return false;
+    }
+    for (const auto& file : files) {
+        if (file.first.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = file.first.substr(prefix.size());
+        const size_t slash = rest.find('/');
+        if (slash != std::string::npos && done.count(prefix + rest.substr(0, slash)) != 0) continue;
+        const fs::path path = to / rest;
+        fs::create_directories(path.parent_path(), error);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << file.second;
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "world: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+bool LocalWorld::writeHostResources(const std::string& projectResources, const std::string& dir) const {
+    std::error_code error;
+    fs::remove_all(dir, error);
+    if (!fs::is_directory(projectResources)) {
+        std::fprintf(stderr, "world: no resources folder %s\n", projectResources.c_str());
+        return false;
+    }
+    // The settings, the packaged copies of the DNS document and the resource list a release
+    // build reads before asking the network, and the image pack of the tiles.
+    const std::map<std::string, std::string> files = {
+        {"setting.plist", WorldFiles::settingsDocument(m_tAddresses)},
+        {"cache/dnsjson/default.json", WorldFiles::dnsDocument(m_tAddresses)},
+        {"cache/" + WorldFiles::resourceListName(), contentOf(m_tFiles.servedFolder() + WorldFiles::resourceListName())},
+        {"cache/qorPngFilePool.bin", contentOf(m_tFiles.imagePackPath())},
+    };
+    return overlay(projectResources, dir, files, "");
+}
+
+size_t LocalWorld::refusalCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_uRefusals;
+}
+
+int LocalWorld::mapOf(size_t client) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_mSessions.find(client);
+    return found != m_mSessions.end() && found->second.role ? found->second.mapId : 0;
+}
+
+HttpTestReply LocalWorld::answerArea(const HttpTestRequest& request) {
+    if (request.method != "GET") return HttpTestReply::withBody(405, "GET only");
+    if (request.path() == "/area/load") {
+        std::string list = WorldFiles::serverListDocument();
+        // Damaged: cut in the middle of the first record.
+        if (m_eFault == Fault::ServerList) list = list.substr(0, list.size() / 2);
+        return HttpTestReply::withBody(200, list);
+    }
+    if (request.path() == "/area/") {
+        // Open, the game address, the company and machine codes, the server's version (the
+        // one the client gives: the world serves every version), no update or comment
+        // address, the area flag, the open id and the name.
+        std::string version = request.query("version");
+        if (version.empty() || version.find(',') != std::string::npos) version = "1.0.0";
+        return HttpTestReply::withBody(200, std::string("1,") + GameTestServer::host() + "," +
+                                                std::to_string(m_tGame.port()) + ",3,4," + version + ",,,f,world," +
+                                                kServerName);
+    }
+    return HttpTestReply::withBody(404, "not found");
+}
+
+void LocalWorld::dropInTheTown(const Session& session, GameTestReply& reply) {
+    if (m_eFault == Fault::LinkDrop && session.mapId == kTownMap && !m_bDropped) {
+        m_bDropped = true;
+        reply.after = GameTestReply::After::CloseLink;
+    }
+}
+
+GameTestReply LocalWorld::refusal(const GameTestMessage& message, int code, const std::string& cause) {
+    ++m_uRefusals;
+    ERROR_ProtocolError error;
+    error.setFlag(-1);
+    error.setMainType(message.mainType);
+    error.setSubType(message.subType);
+    error.setCode(code);
+    error.setCause(cause);
+    return GameTestReply::of(error);
+}
+
+bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply) {
+    // The heartbeat is the server's own.
+    if (message.mainType == 80 && message.subType == 4) return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Session& session = m_mSessions[message.client];
+    if (message.message == nullptr || !message.decodeProblem.empty()) {
+        reply = refusal(message, kUnreadable, u8"\u65e0\u6cd5\u8bc6\u522b\u7684\u8bf7\u6c42");
+        return true;
+    }
+    if (message.mainType == 10) return answerAccount(message, session, reply);
+    // The battle's own requests after its start (24/1 is the map's: the enemy must be there).
+    if (message.mainType == 24 && message.subType != 1) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tBattle.answer(message, reply);
+    }
+    return answerMap(message, session, reply);
+}
+
+bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply) {
+    const std::string notLoggedIn = u8"\u8bf7\u5148\u767b\u5f55";
+    switch (message.subType) {
+        case 20: {
+            auto* login = message.as<ACCOUNT_Login>();
+            if (login == nullptr) return false;
+            if (!isTheAccount(login->getAccountName(), login->getPassword(), login->getIsChannelLogon() != 0)) {
+                session.account = false;
+                reply = refusal(message, kBadAccount, u8"\u8d26\u53f7\u6216\u5bc6\u7801\u9519\u8bef");
+                return true;
+            }
+            session.account = true;
+            ACCOUNT_LoginOk ok;
+            ok.setEmail(std::string(kAccount) + "@world.test");
+            reply = GameTestReply::of(ok);
+            return true;
+        }
+        case 12: {
+            if (!session.account) {
+                reply = refusal(message, kNotLoggedIn, notLoggedIn);
+                return true;
+            }
+            ACCOUNT_SendRoleActorList list;
+            list.setActorCount(1);
+            list.setActorName(arrayOf<std::string>({kRoleName}));
+            list.setActorJob(arrayOf<signed char>({static_cast<signed char>(kRoleJob)}));
+            list.setLevel(arrayOf<signed char>({static_cast<signed char>(kRoleLevel)}));
+            list.setCurrMap(arrayOf<std::string>({kTownMapName}));
+            reply = GameTestReply::of(list);
+            return true;
+        }
+        case 22: {
+            auto* login = message.as<ACCOUNT_RoleActorLogin>();
+            if (login == nullptr) return false;
+            if (!session.account) {
+                reply = refusal(message, kNotLoggedIn, notLoggedIn);
+                return true;
+            }
+            if (login->getPlayerName() != kRoleName) {
+                reply = refusal(message, kNoSuchRole, u8"\u89d2\u8272\u4e0d\u5b58\u5728");
+                return true;
+            }
+            session.role = true;
+            session.mapId = kTownMap;
+            m_nLastMap = kTownMap;
+            ACCOUNT_RoleActorLoginOk ok;
+            ok.setPlayerId(kRoleId);
+            ok.setPlayerName(kRoleName);
+            ok.setMapId(static_cast<short>(kTownMap));
+            ok.setX(static_cast<short>(kTownStartX));
+            ok.setY(static_cast<short>(kTownStartY));
+            ok.setPlayerData(playerData());
+            ok.setSessionId(kRoleId);
+            ok.setMaxLevel(60);
+            reply = GameTestReply::of(ok);
+            return true;
+        }
+        case 24: {
+            // After a lost link: the role back where it stood, unless the world is the one that
+            // dropped it, which takes no role back.
+            auto* again = message.as<ACCOUNT_RoleActorReLogin>();
+            if (again == nullptr) return false;
+            if (m_eFault == Fault::LinkDrop && m_bDropped) {
+                ACCOUNT_RoleActorReLoginError refused;
+                refused.setErrorCode(1);
+                reply = GameTestReply::of(refused);
+                return true;
+            }
+            if (!isTheAccount(again->getAccountName(), again->getPassWord(), true) ||
+                again->getPlayerName() != kRoleName) {
+                reply = refusal(message, kBadAccount, u8"\u8d26\u53f7\u6216\u5bc6\u7801\u9519\u8bef");
+                return true;
+            }
+            session.account = true;
+            session.role = true;
+            session.mapId = m_nLastMap != 0 ? m_nLastMap : kTownMap;
+            ACCOUNT_RoleActorLoginOk ok;
+            ok.setPlayerId(kRoleId);
+            ok.setPlayerName(kRoleName);
+            ok.setMapId(static_cast<short>(session.mapId));
+            ok.setPlayerData(playerData());
+            ok.setSessionId(kRoleId);
+            reply = GameTestReply::of(ok);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply) {
+    const bool played = (message.mainType == 21 && message.subType == 91) ||
+                        (message.mainType == 20 && (message.subType == 65 || message.subType == 71 ||
+                                                    message.subType == 102 || message.subType == 104)) ||
+                        (message.mainType == 24 && message.subType == 1);
+    if (!played) return false;  // what the area does not play goes unanswered
+    if (!session.role) {
+        reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+        return true;
+    }
+    const std::string notHere = u8"\u4e0d\u5728\u8fd9\u91cc";
+    if (message.mainType == 21) {
+        auto* list = message.as<PLAYER_GetMapNpcList>();
+        if (list == nullptr || list->getMapId() != session.mapId) {
+            reply = refusal(message, kNotHere, notHere);
+            return true;
+        }
+        reply = GameTestReply::withMessages({refreshOf(session.mapId)});
+        dropInTheTown(session, reply);
+        return true;
+    }
+    if (message.mainType == 24) {
+        auto* request = message.as<BATTLE_Request>();
+        if (request == nullptr || session.mapId != kFieldMap || request->getMonsterId() != kEnemyNpcId) {
+            reply = refusal(message, kNotHere, notHere);
+            return true;
+        }
+        return m_tBattle.answer(message, reply);
+    }
+    switch (message.subType) {
+        case 102: {
+            OPERATION_SendMapDefaultPos pos;
+            pos.setMapId(static_cast<short>(session.mapId));
+            pos.setX(static_cast<short>(session.mapId == kTownMap ? kTownStartX : kFieldStartX));
+            pos.setY(static_cast<short>(session.mapId == kTownMap ? kTownStartY : kFieldStartY));
+            reply = GameTestReply::of(pos);
+            return true;
+        }
+        case 104: {
+            auto* asked = message.as<OPERATION_GetMapSoundDetail>();
+            OPERATION_SendMapSoundDetail sound;
+            sound.setMapId(asked != nullptr ? asked->getMapId() : static_cast<short>(session.mapId));
+            sound.setSoundName("music" + std::to_string(session.mapId) + ".mp3");
+            reply = GameTestReply::of(sound);
+            return true;
+        }
+        case 65: {
+            auto* touch = message.as<OPERATION_TouchNpc>();
+            if (touch == nullptr || session.mapId != kTownMap || touch->getNpcId() != kFriendNpcId) {
+                reply = refusal(message, kNotHere, notHere);
+                return true;
+            }
+            OPERATION_TouchNpcResult result;
+            result.setMapNpcId(kFriendNpcId);
+            result.setTexts(DynArray<std::string>(0));
+            result.setCmd(DynArray<std::string>(0));
+            result.setParams(DynArray<int>(0));
+            result.setContext(kFriendNpcDialog);
+            result.setTitle(kFriendNpcName);
+            result.setIconIds(DynArray<int>(0));
+            reply = GameTestReply::of(result);
+            return true;
+        }
+        case 71: {
+            auto* door = message.as<OPERATION_TouchDoor>();
+            const bool town = door != nullptr && session.mapId == kTownMap && door->getDoorId() == kDoorId;
+            const bool field = door != nullptr && session.mapId == kFieldMap && door->getDoorId() == kFieldDoorId;
+            if (!town && !field) {
+                reply = refusal(message, kNotHere, notHere);
+                return true;
+            }
+            session.mapId = town ? kFieldMap : kTownMap;
+            m_nLastMap = session.mapId;
+            OPERATION_SendGotoMap go;
+            go.setMapID(static_cast<short>(session.mapId));
+            go.setX(static_cast<short>(town ? kFieldStartX : kTownReturnX));
+            go.setY(static_cast<short>(town ? kFieldStartY : kTownReturnY));
+            go.setLoadui(0);
+            go.setMirrorId(0);
+            go.setMapType(0);
+            reply = GameTestReply::of(go);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace peer::world

@@ -1,0 +1,94 @@
+// The small local world: on 127.0.0.1 ephemeral ports, the HTTP side (the DNS document and
+// the downloads on the resource server, the server list and the server detail on the area
+// server) and a game server that plays one area: one account, one role with a bag,
+// equipment and an accepted main task, the town with a friendly NPC and a door to the
+// field, and in the field a hostile NPC whose touch starts the battle the role wins
+// (WorldBattle). Requests it cannot
+// grant get the server's refusal (an error answer, flag -1); it never fails on a client
+// message. It can misbehave at three points on purpose.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "peer/game/GameTestServer.h"
+#include "peer/http/HttpTestServer.h"
+#include "peer/http/ResourceTestServer.h"
+#include "peer/world/WorldBattle.h"
+#include "peer/world/WorldFiles.h"
+
+namespace peer::world {
+
+class LocalWorld {
+  public:
+    enum class Fault {
+        None,
+        ServerList,  // the server list document arrives damaged
+        LinkDrop,    // the game link closes once the role is in the town; no re-login is taken
+        BattleCut,   // the battle's movie records are cut short
+    };
+    // "none", "server-list", "link-drop", "battle-cut".
+    static const char* faultName(Fault fault);
+    static bool faultFromName(const std::string& name, Fault& fault);
+
+    // The world's files go into folder (created).
+    explicit LocalWorld(const std::string& folder);
+    ~LocalWorld();
+    LocalWorld(const LocalWorld&) = delete;
+    LocalWorld& operator=(const LocalWorld&) = delete;
+
+    // Starts the servers, then writes the files naming their addresses; false on failure.
+    bool start(Fault fault = Fault::None);
+    void stop();
+    Fault fault() const { return m_eFault; }
+
+    const WorldFiles& files() const { return m_tFiles; }
+    const WorldFiles::Addresses& addresses() const { return m_tAddresses; }
+    uint16_t gamePort() const { return m_tGame.port(); }
+    GameTestServer& game() { return m_tGame; }
+    ResourceTestServer& resources() { return m_tResources; }
+    HttpTestServer& area() { return m_tArea; }
+
+    // A resources folder for a host at dir (made afresh): every entry of the project's
+    // resources folder linked in, but the settings, which are this world's.
+    bool writeHostResources(const std::string& projectResources, const std::string& dir) const;
+
+    // The refusals sent so far (error answers), and the map the role of a link stands on
+    // (0 before its role is in).
+    size_t refusalCount() const;
+    int mapOf(size_t client) const;
+
+  private:
+    // Where one link has got to.
+    struct Session {
+        bool account = false;  // the account is logged in
+        bool role = false;     // the role is in the world
+        int mapId = 0;
+    };
+
+    HttpTestReply answerArea(const HttpTestRequest& request);
+    bool answerGame(const GameTestMessage& message, GameTestReply& reply);
+    bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
+    bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
+    // The link-drop fault: the first answer with the town's objects closes the link.
+    void dropInTheTown(const Session& session, GameTestReply& reply);
+    GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
+
+    WorldFiles m_tFiles;
+    WorldFiles::Addresses m_tAddresses;
+    Fault m_eFault = Fault::None;
+    GameTestServer m_tGame;
+    HttpTestServer m_tArea;
+    ResourceTestServer m_tResources;
+    WorldBattle m_tBattle;
+
+    mutable std::mutex m_mutex;
+    std::map<size_t, Session> m_mSessions;
+    size_t m_uRefusals = 0;
+    int m_nLastMap = 0;       // where the role last stood
+    bool m_bDropped = false;  // the link-drop fault has been played
+};
+
+}  // namespace peer::world

@@ -1,0 +1,175 @@
+#include "peer/world/WorldFiles.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include "peer/world/WorldBattle.h"
+#include "peer/world/WorldIds.h"
+#include "support/sptAni/SptAniSetWriter.h"
+#include "support/sptMap/MapFileWriter.h"
+#include "support/sptMap/PngPackWriter.h"
+
+namespace peer::world {
+
+namespace {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+// The town's ground is grass and paving, the field's earth and moss.
+const Rgb kTownColours[WorldFiles::kTilesPerMap] = {{86, 150, 72}, {98, 162, 80}, {150, 144, 128}, {78, 138, 96}};
+const Rgb kFieldColours[WorldFiles::kTilesPerMap] = {{140, 112, 70}, {128, 100, 62}, {104, 120, 64}, {150, 124, 84}};
+
+std::string withSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// A JSON string body: the world's texts hold no quote, backslash or control character.
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+sptmaptest::MapDescription mapOf(int mapId) {
+    const bool town = mapId == kTownMap;
+    sptmaptest::MapDescription map =
+        sptmaptest::plainMap(town ? kTownColumns : kFieldColumns, town ? kTownRows : kFieldRows, 0);
+    map.name = town ? kTownMapName : kFieldMapName;
+    const int first = WorldFiles::firstTile(mapId);
+    for (int i = 0; i < WorldFiles::kTilesPerMap; ++i) map.images.push_back("tile" + std::to_string(first + i) + ".png");
+    // A pattern of the four images, so that walking shows.
+    for (int y = 0; y < map.rows; ++y) {
+        for (int x = 0; x < map.columns; ++x) {
+            const int image = ((x / 3) + (y / 2)) % WorldFiles::kTilesPerMap;
+            map.cells[static_cast<size_t>(y * map.columns + x)] = {sptmaptest::tileValue(image)};
+        }
+    }
+    return map;
+}
+
+}  // namespace
+
+WorldFiles::WorldFiles(std::string folder) : m_strFolder(withSlash(std::move(folder))) {}
+
+std::string WorldFiles::mapName(int mapId) {
+    return "export/map" + std::to_string(mapId) + ".m";
+}
+
+std::string WorldFiles::tileName(int image, bool png24) {
+    return std::string(png24 ? "export/png24/" : "export/png8/") + "tile" + std::to_string(image) + ".png";
+}
+
+std::string WorldFiles::figureName(int figure) {
+    const std::string id = std::to_string(figure);
+    return "imageresource/" + id + "/" + id + ".ani";
+}
+
+std::string WorldFiles::resourceListName() {
+    return "resconfig/resconfig_iphone";
+}
+
+int WorldFiles::firstTile(int mapId) {
+    return mapId == kTownMap ? 1000 : 1100;
+}
+
+bool WorldFiles::write(const std::string& path, const std::string& bytes) const {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "world: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WorldFiles::writeServed() const {
+    const std::string served = servedFolder();
+    // name -> bytes of every served file but the figures, which their writer puts down itself.
+    std::vector<std::pair<std::string, std::string>> files;
+    // The tiles also go into the image pack the game decodes them from, in the order of their ids.
+    std::vector<sptmaptest::PackImage> pack;
+    for (int mapId : {kTownMap, kFieldMap}) {
+        files.emplace_back(mapName(mapId), sptmaptest::writeMapFile(mapOf(mapId), true));
+        const Rgb* colours = mapId == kTownMap ? kTownColours : kFieldColours;
+        for (int i = 0; i < kTilesPerMap; ++i) {
+            const std::string png = sptmaptest::solidPng(64, 64, colours[i].r, colours[i].g, colours[i].b);
+            files.emplace_back(tileName(firstTile(mapId) + i, false), png);
+            files.emplace_back(tileName(firstTile(mapId) + i, true), png);
+            pack.push_back(sptmaptest::PackImage{firstTile(mapId) + i, png});
+        }
+    }
+    for (const auto& file : files) {
+        if (!write(served + file.first, file.second)) return false;
+    }
+    if (!write(imagePackPath(), sptmaptest::writePack(pack))) return false;
+    // The role's, the friend's and the enemy's figures: the enemy's weapon is the longest.
+    const std::pair<int, int> figures[] = {{kRoleFigure, 30}, {kFriendNpcFigure, 12}, {kEnemyNpcFigure, 44}};
+    for (const auto& figure : figures) {
+        const std::string id = std::to_string(figure.first);
+        if (sptAni::writeSet(served + "imageresource/" + id, id, sptAni::roleFigure(figure.second)).empty()) {
+            std::fprintf(stderr, "world: cannot write the figure %s\n", id.c_str());
+            return false;
+        }
+    }
+    // The battle's downloads: the monster's figure.
+    for (const WorldFile& file : battleFiles()) {
+        if (!write(served + file.path, file.bytes)) return false;
+    }
+    // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
+    // 24-bit folder count as packaged, so they stay out).
+    std::string list;
+    for (const auto& file : files) {
+        if (file.first.find("/png24/") != std::string::npos) continue;
+        char check[16];
+        std::snprintf(check, sizeof(check), "%08lx",
+                      crc32(0L, reinterpret_cast<const Bytef*>(file.second.data()), static_cast<uInt>(file.second.size())));
+        list += file.first + "|0|" + check + "\n";
+    }
+    return write(served + resourceListName(), list);
+}
+
+std::string WorldFiles::serverListDocument() {
+    return std::string("[{") + "\"name\":" + quoted(kServerName) + ",\"serviceId\":" + quoted(kServiceId) +
+           ",\"areaCode\":" + quoted(kAreaCode) + ",\"currOnline\":1,\"isnew\":1,\"recommend\":1,\"maintain\":0}]";
+}
+
+std::string WorldFiles::dnsDocument(const Addresses& addresses) {
+    return "{\"gameHttp\":" + quoted(addresses.areaUrl) + ",\"resposthttp\":" + quoted(addresses.resUrl) + "}";
+}
+
+std::string WorldFiles::settingsDocument(const Addresses& addresses) {
+    const std::pair<const char*, std::string> values[] = {
+        {"model", "android"},
+        {"release", "1"},
+        {"releasedns", addresses.dnsUrl},
+        {"showDebugInfo", "0"},
+        {"guidestate", "0"},
+        {"skipDnsSelect", "1"},
+        {"defaultDnsAddress", addresses.dnsUrl},
+        {"resposthttp", addresses.resUrl},
+        {"matchServerVersion", "1"},
+    };
+    std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& value : values) {
+        plist += std::string("\t<key>") + value.first + "</key>\n\t<string>" + value.second + "</string>\n";
+    }
+    return plist + "</dict>\n</plist>\n";
+}
+
+bool WorldFiles::writeDocuments(const Addresses& addresses) const {
+    return write(dnsPath(), dnsDocument(addresses)) && write(serverListPath(), serverListDocument()) &&
+           write(settingsPath(), settingsDocument(addresses));
+}
+
+}  // namespace peer::world

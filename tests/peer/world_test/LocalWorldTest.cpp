@@ -1,0 +1,350 @@
+// The local world on its own: its files read by the game's own readers (maps, figures,
+// server list, DNS document, settings, resource list, the host's resources folder), and
+// what it answers to bad requests from the game's real connection: the server's refusal,
+// after which it plays on; broken bytes close only the link that sent them.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ACCOUNT.h"
+#include "BATTLE.h"
+#include "OPERATION.h"
+#include "PLAYER.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/TempFolder.h"
+#include "net/socket/qorNetConnect.h"
+#include "peer/game/GamePacketWriter.h"
+#include "peer/world/LocalWorld.h"
+#include "peer/world/WorldIds.h"
+#include "qor/base/qorErrProtocol.h"
+#include "qor/base/qorSetting.h"
+#include "qor/shell/ShellFixture.h"
+#include "qor/sptMap/qorSptAniIWCO.h"
+#include "qor/sptMap/qorPngResPool.h"
+#include "qor/sptMap/qorSptMap.h"
+#include "qor/sptMap/qorSptTileDes.h"
+#include "ui/klib/KNetPopupFixture.h"
+#include "ui/klib/KSpineJson.h"
+#include "ui/loagin/CQAppInfo.h"
+#include "ui/loagin/CQDataGlobal.h"
+#include "ui/loagin/CQDataServerList.h"
+#include "ui/loagin/CQHttpLoadServerList.h"
+
+namespace worldtest {
+namespace {
+
+using peer::world::LocalWorld;
+using peer::world::WorldFiles;
+namespace ids = peer::world;
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LocalWorldFilesTest : public shelltest::ShellFixture {};
+
+TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
+    enginetest::TempFolder folder;
+    LocalWorld world(folder.path() + "world");
+    ASSERT_TRUE(world.start());
+    const std::string served = world.files().servedFolder();
+
+    const struct {
+        int id;
+        const char* name;
+        int columns, rows;
+    } maps[] = {{ids::kTownMap, ids::kTownMapName, ids::kTownColumns, ids::kTownRows},
+                {ids::kFieldMap, ids::kFieldMapName, ids::kFieldColumns, ids::kFieldRows}};
+    for (const auto& m : maps) {
+        SCOPED_TRACE(m.id);
+        qorSptMap* map = qorSptMap::create((served + WorldFiles::mapName(m.id)).c_str());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getMapName(), m.name);
+        EXPECT_EQ(map->getMapSizeByTile().width, m.columns);
+        EXPECT_EQ(map->getMapSizeByTile().height, m.rows);
+        EXPECT_TRUE(map->canPassByXY(ids::kTownStartX % (m.columns * 64), ids::kTownStartY % (m.rows * 64)));
+        // Every image the map names is served, under both tile folders.
+        ASSERT_EQ(map->getTileDes()->count(), static_cast<unsigned>(WorldFiles::kTilesPerMap));
+        for (int i = 0; i < WorldFiles::kTilesPerMap; ++i) {
+            const int image = WorldFiles::firstTile(m.id) + i;
+            auto* tile = static_cast<qorSptTileDes*>(map->getTileDes()->objectAtIndex(static_cast<unsigned>(i)));
+            EXPECT_EQ(tile->getPngName(), "tile" + std::to_string(image) + ".png");
+            for (bool png24 : {false, true}) {
+                EXPECT_EQ(contentOf(served + WorldFiles::tileName(image, png24)).compare(1, 3, "PNG"), 0);
+            }
+        }
+    }
+    // The image pack holds every tile by its id, as the game's pool reads it.
+    ASSERT_TRUE(qorPngResPool::sharedPngResPool()->initWithFile(world.files().imagePackPath()));
+    for (int mapId : {ids::kTownMap, ids::kFieldMap}) {
+        for (int i = 0; i < WorldFiles::kTilesPerMap; ++i) {
+            const int image = WorldFiles::firstTile(mapId) + i;
+            EXPECT_EQ(qorPngResPool::sharedPngResPool()->getFileData(served + WorldFiles::tileName(image, false)).length(),
+                      static_cast<int>(contentOf(served + WorldFiles::tileName(image, false)).size()));
+        }
+    }
+    qorPngResPool::sharedPngResPool()->initWithFile("");
+    for (int figure : {ids::kRoleFigure, ids::kFriendNpcFigure, ids::kEnemyNpcFigure}) {
+        SCOPED_TRACE(figure);
+        qorSptAniIWCO* set = qorSptAniIWCO::create(served + WorldFiles::figureName(figure));
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->getParts().size(), 2u);
+        EXPECT_NE(set->getAniDes("stand_left"), nullptr);
+        set->release();
+    }
+
+    // The server list names the one area.
+    KSpineJson list;
+    ASSERT_TRUE(list.initWithString(contentOf(world.files().serverListPath()).c_str()));
+    CQHttpLoadServerList::create(nullptr, nullptr, nullptr)->parseServerList(list);
+    list.dispose();
+    engine::Array* servers = CQDataGlobal::sharedData()->getArrServerList();
+    ASSERT_EQ(servers->count(), 1u);
+    auto* area = static_cast<CQDataServerList*>(servers->objectAtIndex(0));
+    EXPECT_EQ(area->getName(), ids::kServerName);
+    EXPECT_EQ(area->getServiceId(), ids::kServiceId);
+    servers->removeAllObjects();
+
+    // The DNS document sends the game to the area server and the downloads to the resource side.
+    const std::string dnsText = contentOf(world.files().dnsPath());
+    engine::json::Node* dns = engine::json::parse(dnsText.c_str(), dnsText.size());
+    ASSERT_NE(dns, nullptr);
+    EXPECT_STREQ(engine::json::getObjectItem(dns, "gameHttp")->valuestring, world.addresses().areaUrl.c_str());
+    EXPECT_STREQ(engine::json::getObjectItem(dns, "resposthttp")->valuestring, world.addresses().resUrl.c_str());
+    engine::json::free(dns);
+
+    // The resource list has a line of three fields for every downloaded map and tile.
+    std::istringstream lines(contentOf(served + WorldFiles::resourceListName()));
+    std::string line;
+    int entries = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 2) << line;
+        EXPECT_EQ(line.find("png24"), std::string::npos) << line;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap));
+
+    // The host's resources: the project's with this world's settings and DNS copy.
+    const std::string host = folder.path() + "host";
+    ASSERT_TRUE(world.writeHostResources(PROJECT_RESOURCES_DIR, host));
+    EXPECT_TRUE(std::filesystem::is_symlink(host + "/animate"));
+    EXPECT_FALSE(std::filesystem::is_symlink(host + "/cache"));
+    EXPECT_EQ(contentOf(host + "/cache/dnsjson/default.json"), contentOf(world.files().dnsPath()));
+    EXPECT_EQ(contentOf(host + "/cache/resconfig/resconfig_iphone"), contentOf(served + WorldFiles::resourceListName()));
+    EXPECT_EQ(contentOf(host + "/cache/qorPngFilePool.bin"), contentOf(world.files().imagePackPath()));
+    EXPECT_TRUE(std::filesystem::is_symlink(host + "/cache/itemimage"));
+    for (const std::string& settings : {world.files().settingsPath(), host + "/setting.plist"}) {
+        qorSetting read(settings.c_str());
+        EXPECT_STREQ(read.getValue("releasedns"), world.addresses().dnsUrl.c_str());
+        EXPECT_STREQ(read.getValue("resposthttp"), world.addresses().resUrl.c_str());
+        CQAppInfo info;
+        info.readFrom(read);
+        EXPECT_TRUE(info.isReleaseVersion());
+        EXPECT_EQ(info.getDns(), world.addresses().dnsUrl);
+    }
+    // The project's own settings stay as they are.
+    EXPECT_NE(contentOf(std::string(PROJECT_RESOURCES_DIR) + "/setting.plist"), contentOf(host + "/setting.plist"));
+}
+
+// Every refusal the game's connection reports (main type -127, sub type 2).
+class Refusals : public engine::Object {
+  public:
+    struct Seen {
+        int main, sub;
+        std::string cause;
+    };
+    bool onMessage(AbstractData* message) {
+        auto* error = dynamic_cast<qorErrProtocol*>(message);
+        if (error != nullptr && error->getSubType() == qorErrProtocol::kSubError) {
+            seen.push_back(Seen{error->getErrMainType(), error->getErrSubType(), error->getCause()});
+        }
+        return true;
+    }
+    std::vector<Seen> seen;
+};
+
+// The net fixture's connection, moved from its own peer to the world.
+class LocalWorldRefusalTest : public klibtest::KNetPopupFixture {
+  protected:
+    void SetUp() override {
+        KNetPopupFixture::SetUp();
+        net()->closeConnection();
+        ASSERT_TRUE(m_tWorld.start());
+        net()->startConnection(peer::GameTestServer::host(), m_tWorld.gamePort(), 3, 4);
+        ASSERT_TRUE(m_tWorld.game().waitForClients(1, 2000));
+        m_pRefusals = new Refusals();
+        net()->registerHandleSegment(handlesegment_selector(&Refusals::onMessage), m_pRefusals,
+                                     qorErrProtocol::kMainType, 0);
+    }
+    void TearDown() override {
+        net()->unRegisterHandleSegment(m_pRefusals);
+        m_pRefusals->release();
+        KNetPopupFixture::TearDown();
+        m_tWorld.stop();
+    }
+    // Sends the request and waits for the world's answer of that type (or its refusal).
+    bool exchange(AbstractData* request, signed char main, signed char sub) {
+        const size_t before = m_tWorld.game().packets().size();
+        net()->sendRequest(request);
+        net()->sendNetData();
+        if (!framesUntil([&] { return m_tWorld.game().packets().size() > before; })) return false;
+        return m_tWorld.game().waitForMessage(main, sub, 2000).has_value();
+    }
+    // The request's refusal arrives, of its own types.
+    bool refused(AbstractData* request) {
+        const signed char main = request->getMainType();
+        const signed char sub = request->getSubType();
+        const size_t before = m_pRefusals->seen.size();
+        if (!exchange(request, main, sub)) return false;
+        if (!framesUntil([&] { return m_pRefusals->seen.size() > before; })) return false;
+        const Refusals::Seen& last = m_pRefusals->seen.back();
+        return last.main == main && last.sub == sub && !last.cause.empty();
+    }
+    static AbstractData* login(const std::string& account, const std::string& password) {
+        auto* request = new ACCOUNT_Login();
+        request->setAccountName(account);
+        request->setPassword(password);
+        request->setUdid("udid");
+        return request;
+    }
+    static AbstractData* roleLogin(const std::string& name) {
+        auto* request = new ACCOUNT_RoleActorLogin();
+        request->setPlayerName(name);
+        return request;
+    }
+    static AbstractData* touchNpc(int id) {
+        auto* request = new OPERATION_TouchNpc();
+        request->setNpcId(id);
+        return request;
+    }
+    static AbstractData* touchDoor(int id) {
+        auto* request = new OPERATION_TouchDoor();
+        request->setDoorId(id);
+        return request;
+    }
+    static AbstractData* npcList(int mapId) {
+        auto* request = new PLAYER_GetMapNpcList();
+        request->setMapId(static_cast<short>(mapId));
+        return request;
+    }
+    static AbstractData* battle(int monster) {
+        auto* request = new BATTLE_Request();
+        request->setMonsterId(monster);
+        return request;
+    }
+
+    enginetest::TempFolder m_tFolder;
+    LocalWorld m_tWorld{m_tFolder.path() + "world"};
+    Refusals* m_pRefusals = nullptr;
+};
+
+TEST_F(LocalWorldRefusalTest, BadRequestsGetTheServersRefusalAndTheWorldPlaysOn) {
+    const struct {
+        const char* what;
+        std::function<AbstractData*()> make;
+    } beforeLogin[] = {
+        {"the role list before the account", [] { return new ACCOUNT_GetRoleActorList(); }},
+        {"the role before the account", [] { return roleLogin(ids::kRoleName); }},
+        {"the NPC list before the role", [] { return npcList(ids::kTownMap); }},
+        {"a touch before the role", [] { return touchNpc(ids::kFriendNpcId); }},
+        {"a battle's ready report before the role", [] { return new BATTLE_RoundReady(); }},
+        {"a wrong password", [] { return login(ids::kAccount, "wrong"); }},
+        {"an unknown account", [] { return login("nobody", ids::kPassword); }},
+        {"a channel account the channel did not vouch for", [] {
+             auto* request = static_cast<ACCOUNT_Login*>(login("000255_12345", "other"));
+             request->setIsChannelLogon(1);
+             return request;
+         }},
+    };
+    for (const auto& c : beforeLogin) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(refused(c.make()));
+    }
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == 0; }));
+    EXPECT_TRUE(refused(roleLogin("someone else")));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    const struct {
+        const char* what;
+        std::function<AbstractData*()> make;
+    } inTheTown[] = {
+        {"an NPC that is not there", [] { return touchNpc(999); }},
+        {"the field's enemy from the town", [] { return touchNpc(ids::kEnemyNpcId); }},
+        {"a door that is not there", [] { return touchDoor(ids::kFieldDoorId); }},
+        {"a battle with no enemy near", [] { return battle(ids::kEnemyNpcId); }},
+        {"the NPC list of another map", [] { return npcList(ids::kFieldMap); }},
+    };
+    for (const auto& c : inTheTown) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(refused(c.make()));
+    }
+    EXPECT_EQ(m_tWorld.refusalCount(), std::size(beforeLogin) + 1 + std::size(inTheTown));
+    // Still playing: the town's friend answers and the door leads into the field.
+    ASSERT_TRUE(exchange(touchNpc(ids::kFriendNpcId), 20, 65));
+    ASSERT_TRUE(exchange(touchDoor(ids::kDoorId), 20, 71));
+    EXPECT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kFieldMap; }));
+    EXPECT_EQ(m_tWorld.game().openClientCount(), 1u);
+}
+
+TEST_F(LocalWorldRefusalTest, BrokenBytesCloseOnlyTheLinkThatSentThem) {
+    // A request whose body stops short, in a well-made packet: refused like any bad request.
+    ACCOUNT_Login request;
+    request.setAccountName(ids::kAccount);
+    request.setPassword(ids::kPassword);
+    peer::Bytes cut = peer::GamePacketWriter::messageBytes(request);
+    cut.resize(cut.size() - 4);
+    peer::GamePacketWriter::setMessageLength(cut, static_cast<int32_t>(cut.size()));
+    peer::GameTestOutPacket packet;
+    packet.messages.push_back(cut);
+    peer::GamePacketWriter writer;
+    const peer::Bytes wellMade = writer.write(packet, 0, 1);
+    const peer::Bytes garbage(64, 0x5A);  // no packet head at all
+
+    for (const peer::Bytes* bytes : {&wellMade, &garbage}) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_tWorld.gamePort());
+        inet_pton(AF_INET, peer::GameTestServer::host(), &address.sin_addr);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(send(fd, bytes->data(), bytes->size(), 0), static_cast<ssize_t>(bytes->size()));
+        // Whatever comes back, the world answers within the bound or closes the link.
+        timeval wait{2, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        unsigned char answer[512];
+        const ssize_t got = recv(fd, answer, sizeof(answer), 0);
+        if (bytes == &wellMade) {
+            EXPECT_GT(got, 0) << "the refusal of the cut request";
+        } else {
+            EXPECT_LE(got, 0) << "the link closes";
+        }
+        close(fd);
+    }
+    EXPECT_EQ(m_tWorld.refusalCount(), 1u);
+    EXPECT_FALSE(m_tWorld.game().errors().empty());
+    // The game's own link still plays.
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    EXPECT_EQ(m_tWorld.refusalCount(), 1u);
+}
+
+}  // namespace
+}  // namespace worldtest

@@ -1,0 +1,169 @@
+// The game core's road against the local world, as a person walks it: the first page, the
+// server list over HTTP, the account and the role, the town, the friendly NPC's talk, the
+// door into the field, the battle with the enemy there and its result; and the three faults of the world, each ending in what the game shows
+// for it. Pictures of the screens go to WIDGET_PICTURE_DIR when it is set.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WorldRoadFixture.h"
+#include "engine/menu/Menu.h"
+#include "ui/battle/qorBattleSucLayer.h"
+#include "ui/battle/qorBattleUI.h"
+#include "ui/loagin/CQDataServerList.h"
+#include "ui/task/qorNpcTaskDialog.h"
+
+namespace worldtest {
+namespace {
+
+namespace ids = peer::world;
+
+class WorldRoadTest : public WorldRoadFixture {
+  protected:
+    void walkIntoTheField();
+    static TOVRA::qorBattleUI* battleScreen() {
+        return dynamic_cast<TOVRA::qorBattleUI*>(qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI"));
+    }
+    // Touches the field's enemy; the battle screen once it has entered its battle.
+    TOVRA::qorBattleUI* fightTheEnemy() {
+        TOVRA::Npc* enemy = scene()->getNpc(ids::kEnemyNpcId);
+        if (enemy == nullptr) return nullptr;
+        touchMap(middleOf(enemy));
+        if (!runUntil([] { return battleScreen() != nullptr && battleScreen()->getIsEnterBattle(); })) return nullptr;
+        return battleScreen();
+    }
+    // Frames until the result layer is up (30 s of battle at most).
+    qorBattleSucLayer* playToResult(TOVRA::qorBattleUI* battle) {
+        qorBattleSucLayer* found = nullptr;
+        runUntil([&] {
+            for (engine::Node* child : battle->getChildren()) {
+                if ((found = dynamic_cast<qorBattleSucLayer*>(child)) != nullptr) return true;
+            }
+            return false;
+        }, 1.0f / 60.0f, 60 * 30);
+        return found;
+    }
+};
+
+// The road from the launch into the field, checking what a person reads on the way.
+void WorldRoadTest::walkIntoTheField() {
+    ASSERT_NO_FATAL_FAILURE(launchToLogin());
+    EXPECT_EQ(data()->getGameAreaServer(), world().addresses().areaUrl);
+
+    // The server list from the area server: the one area, by its name.
+    javaInitialisesTheSdk();
+    ASSERT_TRUE(runUntil([&] { return panel() != nullptr && panel()->getServerItems()->count() == 1; }));
+    EXPECT_TRUE(shows(panel(), ids::kServerName));
+    snapshot("world_server_list");
+    ASSERT_TRUE(choose(ids::kServiceId));
+
+    // The account and the role: the town opens with the role on it.
+    ASSERT_TRUE(inPlayOn(ids::kTownMap, ids::kTownMapName));
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    EXPECT_EQ(role->m_strName.getStlString(), ids::kRoleName);
+    EXPECT_GT(role->m_pBagItems->count(), 0u);
+    ASSERT_TRUE(runUntil([&] { return scene()->getNpc(ids::kFriendNpcId) != nullptr; }));
+    EXPECT_NE(scene()->getDoor(ids::kDoorId), nullptr);
+    frames(30);
+    snapshot("world_town");
+
+    // Walking to the friend: its talk opens with its text.
+    TOVRA::Npc* elder = scene()->getNpc(ids::kFriendNpcId);
+    touchMap(middleOf(elder));
+    ASSERT_TRUE(runUntil([] { return qorNpcTaskDialog::getIsShowing(); }));
+    EXPECT_TRUE(onScreen(ids::kFriendNpcDialog));
+    EXPECT_TRUE(onScreen(ids::kFriendNpcName));
+    snapshot("world_npc_dialog");
+    for (engine::Node* child : scene()->getChildren()) {
+        if (auto* dialog = dynamic_cast<qorNpcTaskDialog*>(child)) dialog->onClose(nullptr);
+    }
+    ASSERT_TRUE(runUntil([] { return !qorNpcTaskDialog::getIsShowing(); }));
+
+    // Through the door: the field opens with its enemy.
+    TOVRA::StageDoor* door = scene()->getDoor(ids::kDoorId);
+    ASSERT_NE(door, nullptr);
+    touchMap(door->getPosition());
+    ASSERT_TRUE(inPlayOn(ids::kFieldMap, ids::kFieldMapName));
+    ASSERT_TRUE(runUntil([&] { return scene()->getNpc(ids::kEnemyNpcId) != nullptr; }));
+    EXPECT_EQ(world().mapOf(0), ids::kFieldMap);
+    frames(30);
+    snapshot("world_field");
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheFieldAndAWonBattle) {
+    launchWorld();
+    ASSERT_NO_FATAL_FAILURE(walkIntoTheField());
+
+    // Touching the enemy starts the battle, which the role wins.
+    TOVRA::qorBattleUI* battle = fightTheEnemy();
+    ASSERT_NE(battle, nullptr);
+    qorBattleSucLayer* result = playToResult(battle);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->getWin());
+    EXPECT_TRUE(shows(result, std::to_string(ids::kBattleExp)));
+    EXPECT_TRUE(shows(result, std::to_string(ids::kBattleGold)));
+    frames(30);
+    snapshot("world_battle_result");
+    // Confirming goes back to the field.
+    result->onClickDown(result->getMenu()->getChildByTag(qorBattleSucLayer::kConfirmTag));
+    ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
+    EXPECT_NE(scene(), nullptr);
+    EXPECT_TRUE(world().game().errors().empty());
+}
+
+TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackToTheField) {
+    launchWorld(Fault::BattleCut);
+    ASSERT_NO_FATAL_FAILURE(walkIntoTheField());
+    TOVRA::qorBattleUI* battle = fightTheEnemy();
+    ASSERT_NE(battle, nullptr);
+    qorBattleSucLayer* result = playToResult(battle);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->getWin());
+    EXPECT_FALSE(shows(result, std::to_string(ids::kBattleGold)));
+    frames(30);
+    snapshot("world_fault_battle_cut");
+    result->onClickDown(result->getMenu()->getChildByTag(qorBattleSucLayer::kConfirmTag));
+    ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
+    EXPECT_NE(scene(), nullptr);
+}
+
+TEST_F(WorldRoadTest, ADamagedServerListLeavesThePanelWithNoServerAndItsRefreshButton) {
+    launchWorld(Fault::ServerList);
+    ASSERT_NO_FATAL_FAILURE(launchToLogin());
+    javaInitialisesTheSdk();
+    ASSERT_TRUE(runUntil([&] { return panel() != nullptr && world().area().requestCount() > 0; }));
+    frames(60);
+    EXPECT_EQ(panel()->getServerItems()->count(), 0u);
+    EXPECT_FALSE(onScreen(ids::kServerName));
+    EXPECT_TRUE(shows(panel(), u8"\u5237\u65b0\u5217\u8868"));  // the refresh button
+    EXPECT_EQ(world().game().clientCount(), 0u);
+    snapshot("world_fault_server_list");
+}
+
+TEST_F(WorldRoadTest, ALinkDroppedInTheTownEndsInTheLostConnectionBoxAndTheLoginScreen) {
+    launchWorld(Fault::LinkDrop);
+    ASSERT_NO_FATAL_FAILURE(launchToLogin());
+    javaInitialisesTheSdk();
+    ASSERT_TRUE(runUntil([&] { return panel() != nullptr && panel()->getServerItems()->count() == 1; }));
+    ASSERT_TRUE(choose(ids::kServiceId));
+    // The town's objects come, then the link closes; the game logs the role in again on a new
+    // link, which the world refuses.
+    ASSERT_TRUE(runUntil([&] { return world().game().clientCount() >= 2; }));
+    const char* box = u8"\u5bf9\u4e0d\u8d77\uff0c\u7f51\u7edc\u8fde\u63a5\u4e0d\u53ef\u7528\uff0c\u8bf7\u68c0\u67e5\u7f51\u7edc\u8bbe\u7f6e";
+    ASSERT_TRUE(boxShown(box));
+    EXPECT_TRUE(world().game().waitForMessage(10, 24, 1000).has_value());
+    frames(30);  // the box's opening
+    snapshot("world_fault_link_box");
+    answerBox(1);
+    ASSERT_TRUE(runUntil([&] { return manager()->getLayer("CQLoginLayer") != nullptr; }));
+    EXPECT_EQ(scene(), nullptr);
+}
+
+}  // namespace
+}  // namespace worldtest
