@@ -26,7 +26,8 @@ const int kPlayers = 20;
 const int kMapId = 5;
 const char* kFigure = "animate/sword/sword.ani";
 
-// The engine with the map file and the image pack of its tiles in the cache.
+// The engine with the map file and the image pack of its tiles in the
+// cache, and the resource manager that finds the map file there.
 void setUp() {
     static bool s_done = false;
     if (s_done) return;
@@ -34,7 +35,9 @@ void setUp() {
     benchworld::setUpEngine();
     benchworld::MapFiles map;
     map.mapId = kMapId;
+    map.looseTiles = true;
     benchworld::writeMap(map);
+    benchworld::startResourcesOffline();
 }
 
 struct Walker {

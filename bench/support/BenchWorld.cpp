@@ -7,6 +7,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
@@ -95,8 +96,10 @@ void startResourcesOffline() {
     qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
     resources->setIsEffectDnsByNetwork(false);
     resources->startConnectDns("http://127.0.0.1:9/dns");
+    // The refresh's request fails at once; each frame waits for its answer.
     for (int i = 0; i < 10 && !resources->getIsReady(); ++i) {
         resources->tick();
+        engine::HttpClient::getInstance()->waitIdle(20000);
         engine::Director::getInstance()->stepFrame(kFrameSeconds);
     }
 }
@@ -136,10 +139,13 @@ TOVRA::SceneLoader* enterMapScene(int mapId, int x, int y, const char* figure,
         return nullptr;
     }
     if (populate) populate(scene);
-    // The map file is in the cache: the tiles' group is complete at once.
-    scene->beforeEnterScene();
+    // The map file and its tiles are in the cache: the resource manager
+    // answers them within a few frames and the scene enters itself.
     engine::Director* director = engine::Director::getInstance();
-    for (int i = 0; i < 600 && scene->getGameState() != 3; ++i) director->stepFrame(kFrameSeconds);
+    for (int i = 0; i < 600 && scene->getGameState() != 3; ++i) {
+        engine::HttpClient::getInstance()->waitIdle(20000);
+        director->stepFrame(kFrameSeconds);
+    }
     if (scene->getGameState() != 3) {
         if (why != nullptr) *why = "the scene did not reach play";
         return nullptr;

@@ -67,8 +67,9 @@ void stepFrames(int frames);
 
 // The map scene opened on the map with the role at the pixel point in the
 // figure; `populate` adds its units before the scene is entered, then frames
-// run until it plays (600 at most) and ten more. Null when it is not there
-// or does not reach play, with the reason in *why.
+// run until the map file and its tiles are found and the scene plays (600 at
+// most), and ten more. The resource manager must be started. Null when the
+// scene is not there or does not reach play, with the reason in *why.
 TOVRA::SceneLoader* enterMapScene(int mapId, int x, int y, const char* figure,
                                   const std::function<void(TOVRA::SceneLoader*)>& populate, std::string* why);
 // The screens closed and the role's figure taken off and freed.
