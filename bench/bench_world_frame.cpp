@@ -88,22 +88,42 @@ bool walking(const Walker& walker) {
     return walker.player->getLineMove() != nullptr && !walker.player->getLineMove()->getIsFinish();
 }
 
+// What one run holds: the loopback game server connected, the renderer's
+// raster switch as the run wants it; let go of in the order of play ending.
+class WorldRun {
+  public:
+    explicit WorldRun(bool raster) {
+        engine::Renderer::instance().setRasterEnabled(raster);
+        m_bConnected = m_server.start();
+        if (m_bConnected) {
+            qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_server.port(), 3, 4);
+            m_bConnected = m_server.waitForClients(1, 2000);
+        }
+    }
+    ~WorldRun() {
+        benchworld::leaveMapScene();
+        qorNetConnect::sharedNetConnect()->closeConnection();
+        m_server.stop();
+        engine::Renderer::instance().setRasterEnabled(true);
+    }
+    bool connected() const { return m_bConnected; }
+
+    WorldRun(const WorldRun&) = delete;
+    WorldRun& operator=(const WorldRun&) = delete;
+
+  private:
+    peer::GameTestServer m_server;
+    bool m_bConnected = false;
+};
+
 // state.range(0): 1 rasterises every frame, 0 (the host's default) does not.
 void BM_WorldFrame(benchmark::State& state) {
     setUp();
-    const bool raster = state.range(0) != 0;
     engine::random::srand48(62);
     // The scene's requests go to the loopback game server, as in play.
-    peer::GameTestServer server;
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    if (!server.start()) {
-        state.SkipWithError("the loopback game server did not start");
-        return;
-    }
-    net->startConnection(peer::GameTestServer::host(), server.port(), 3, 4);
-    if (!server.waitForClients(1, 2000)) {
+    WorldRun run(state.range(0) != 0);
+    if (!run.connected()) {
         state.SkipWithError("no connection to the loopback game server");
-        net->closeConnection();
         return;
     }
     qorGameMgr* manager = benchworld::openGameScreens();
@@ -124,8 +144,6 @@ void BM_WorldFrame(benchmark::State& state) {
         state.SkipWithError(scene == nullptr ? why.c_str()
                             : hud == nullptr || !hud->isVisible() ? "no heads-up layer over the map scene"
                                                                   : "a player's record was refused");
-        benchworld::leaveMapScene();
-        net->closeConnection();
         return;
     }
     // The chat line: the heads-up layer's chat button opens the chat layer,
@@ -137,8 +155,6 @@ void BM_WorldFrame(benchmark::State& state) {
     ChatManager::shareChatManager()->getChat()->addChat4Test(&chat);
     if (!ChatManager::shareChatManager()->isChatLayerShow()) {
         state.SkipWithError("the chat layer is not shown");
-        benchworld::leaveMapScene();
-        net->closeConnection();
         return;
     }
     for (size_t i = 0; i < walkers.size(); ++i) walkOn(walkers[i], static_cast<int>(i));
@@ -146,8 +162,7 @@ void BM_WorldFrame(benchmark::State& state) {
     const double residentMb = static_cast<double>(benchworld::residentBytes()) / (1024.0 * 1024.0);
 
     engine::Director* director = engine::Director::getInstance();
-    engine::Renderer& renderer = engine::Renderer::instance();
-    renderer.setRasterEnabled(raster);
+    const engine::Renderer& renderer = engine::Renderer::instance();
     long walkingFrames = 0;
     long draws = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -161,7 +176,6 @@ void BM_WorldFrame(benchmark::State& state) {
     }
     const double elapsedMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    renderer.setRasterEnabled(true);
     const double frames = static_cast<double>(state.iterations());
     const double frameMs = frames > 0 ? elapsedMs / frames : 0;
     state.counters["frame_ms"] = frameMs;
@@ -170,8 +184,6 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["walking"] = frames > 0 ? static_cast<double>(walkingFrames) / frames : 0;
     state.counters["draws"] = frames > 0 ? static_cast<double>(draws) / frames : 0;
     state.SetItemsProcessed(state.iterations() * kWalkers);
-    benchworld::leaveMapScene();
-    net->closeConnection();
 }
 BENCHMARK(BM_WorldFrame)->ArgName("raster")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
