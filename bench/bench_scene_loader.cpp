@@ -59,27 +59,30 @@ void BM_MapSceneFrameInPlay(benchmark::State& state) {
     benchworld::openGameScreens();
     std::vector<Walker> walkers;
     std::string why;
-    TOVRA::SceneLoader* scene = benchworld::enterMapScene(kMapId, 1280, 960, kFigure, [&](TOVRA::SceneLoader* map) {
-        for (int i = 0; i < kNpcs; ++i) {
-            TOVRA::Npc* npc = TOVRA::Npc::create();
-            npc->setID(100 + i);
-            npc->setIwcoFullPath(kFigure);
-            npc->createAnimatePlayer();
-            npc->setPixelX(static_cast<short>(900 + engine::random::lrand48() % 760));
-            npc->setPixelY(static_cast<short>(700 + engine::random::lrand48() % 520));
-            map->getNpcArr()->addObject(npc);
-        }
-        for (int i = 0; i < kPlayers; ++i) {
-            TOVRA::qorNetPlayer* player = TOVRA::qorNetPlayer::create();
-            player->setID(3000 + i);
-            player->setIwcoFullPath(kFigure);
-            player->createAnimatePlayer();
-            player->setPixelX(static_cast<short>(1000 + 20 * i));
-            player->setPixelY(900);
-            map->getNetPlayerArr()->addObject(player);
-            walkers.push_back(Walker{player});
-        }
-    }, &why);
+    TOVRA::SceneLoader* scene = benchworld::enterMapScene(
+        kMapId, 1280, 960, kFigure,
+        [&](TOVRA::SceneLoader* map) {
+            for (int i = 0; i < kNpcs; ++i) {
+                TOVRA::Npc* npc = TOVRA::Npc::create();
+                npc->setID(100 + i);
+                npc->setIwcoFullPath(kFigure);
+                npc->createAnimatePlayer();
+                npc->setPixelX(static_cast<short>(900 + engine::random::lrand48() % 760));
+                npc->setPixelY(static_cast<short>(700 + engine::random::lrand48() % 520));
+                map->getNpcArr()->addObject(npc);
+            }
+            for (int i = 0; i < kPlayers; ++i) {
+                TOVRA::qorNetPlayer* player = TOVRA::qorNetPlayer::create();
+                player->setID(3000 + i);
+                player->setIwcoFullPath(kFigure);
+                player->createAnimatePlayer();
+                player->setPixelX(static_cast<short>(1000 + 20 * i));
+                player->setPixelY(900);
+                map->getNetPlayerArr()->addObject(player);
+                walkers.push_back(Walker{player});
+            }
+        },
+        &why);
     if (scene == nullptr) {
         state.SkipWithError(why.c_str());
         return;
@@ -87,7 +90,8 @@ void BM_MapSceneFrameInPlay(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     for (auto _ : state) {
         for (size_t i = 0; i < walkers.size(); ++i) {
-            if (walkers[i].player->getLineMove() == nullptr || walkers[i].player->getLineMove()->getIsFinish()) {
+            if (walkers[i].player->getLineMove() == nullptr ||
+                walkers[i].player->getLineMove()->getIsFinish()) {
                 walkOn(walkers[i], static_cast<int>(i));
             }
         }

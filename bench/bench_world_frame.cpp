@@ -68,11 +68,13 @@ records::Rows playerRecord(int index, int x, int y) {
     using records::i8;
     using records::text;
     const int job = kJobs[index % 3];
+    // clang-format off
     return records::Rows{i8(0), i8(0), i16(kMapId), i32(0), i16(x), i16(y), i8(0), i8(30), i8(1), i8(job),
                          text("Walker" + std::to_string(index)), i8(index % 2), i8(0), text(""), i32(0), i32(0),
                          text(""), i16(900), i16(300), i16(900), i16(300), i16(-1), i8(0), i16(-1), i8(0), i16(-1),
                          i8(0), i16(-1), i8(0), i16(-1), i8(0), i8(0), i32(-1), text(""), i8(0), i8(0), i32(0),
                          i8(0), text(""), i8(-1), i32(0), i8(0), text("")};
+    // clang-format on
 }
 
 // The next corner of a walker's round: a 240 x 160 rectangle, the walkers in
@@ -96,7 +98,8 @@ class WorldRun {
         engine::Renderer::instance().setRasterEnabled(raster);
         m_bConnected = m_server.start();
         if (m_bConnected) {
-            qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_server.port(), 3, 4);
+            qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_server.port(),
+                                                               3, 4);
             m_bConnected = m_server.waitForClients(1, 2000);
         }
     }
@@ -131,17 +134,22 @@ void BM_WorldFrame(benchmark::State& state) {
     TOVRA::Role::shareRole()->m_bFirstGuideDone = true;
     std::vector<Walker> walkers;
     std::string why;
-    TOVRA::SceneLoader* scene = benchworld::enterMapScene(kMapId, kRoleX, kRoleY, kFigure, [&](TOVRA::SceneLoader* map) {
-        for (int i = 0; i < kWalkers; ++i) {
-            records::RecordStream record(
-                playerRecord(i, kRoleX - 440 + 70 * (i % 10), kRoleY - 300 + 45 * (i / 10)));
-            TOVRA::qorNetPlayer* player = map->loadNetPlayer(3000 + i, record.get());
-            if (player != nullptr) walkers.push_back(Walker{player, static_cast<int>(engine::random::lrand48() % 4)});
-        }
-    }, &why);
+    TOVRA::SceneLoader* scene = benchworld::enterMapScene(
+        kMapId, kRoleX, kRoleY, kFigure,
+        [&](TOVRA::SceneLoader* map) {
+            for (int i = 0; i < kWalkers; ++i) {
+                records::RecordStream record(
+                    playerRecord(i, kRoleX - 440 + 70 * (i % 10), kRoleY - 300 + 45 * (i / 10)));
+                TOVRA::qorNetPlayer* player = map->loadNetPlayer(3000 + i, record.get());
+                if (player != nullptr)
+                    walkers.push_back(Walker{player, static_cast<int>(engine::random::lrand48() % 4)});
+            }
+        },
+        &why);
     auto* hud = dynamic_cast<CQMainSceneLayer*>(manager->getLayer("CQMainSceneLayer"));
-    if (scene == nullptr || hud == nullptr || !hud->isVisible() || walkers.size() != static_cast<size_t>(kWalkers)) {
-        state.SkipWithError(scene == nullptr ? why.c_str()
+    if (scene == nullptr || hud == nullptr || !hud->isVisible() ||
+        walkers.size() != static_cast<size_t>(kWalkers)) {
+        state.SkipWithError(scene == nullptr                      ? why.c_str()
                             : hud == nullptr || !hud->isVisible() ? "no heads-up layer over the map scene"
                                                                   : "a player's record was refused");
         return;

@@ -80,8 +80,8 @@ void writeMap(const MapFiles& files) {
     writeFile("cache/export/map" + std::to_string(files.mapId) + ".m", sptmaptest::writeMapFile(map, true));
     std::vector<sptmaptest::PackImage> pack;
     for (int i = 0; i < files.images; ++i) {
-        const std::string png = sptmaptest::solidPng(64, 64, static_cast<uint8_t>(files.red + files.redStep * i),
-                                                     files.green, files.blue);
+        const std::string png = sptmaptest::solidPng(
+            64, 64, static_cast<uint8_t>(files.red + files.redStep * i), files.green, files.blue);
         pack.push_back(sptmaptest::PackImage{1000 + i, png});
         if (files.looseTiles) writeFile(tiles + map.images[static_cast<size_t>(i)], png);
     }
@@ -125,7 +125,8 @@ void stepFrames(int frames) {
 }
 
 TOVRA::SceneLoader* enterMapScene(int mapId, int x, int y, const char* figure,
-                                  const std::function<void(TOVRA::SceneLoader*)>& populate, std::string* why) {
+                                  const std::function<void(TOVRA::SceneLoader*)>& populate,
+                                  std::string* why) {
     TOVRA::Role* role = TOVRA::Role::shareRole();
     role->setMapId(mapId);
     role->setPixelPosition(x, y);
