@@ -1,4 +1,5 @@
-# The battle round benchmark writes its battle records, map and image pack with the tests' writers.
-if(TARGET bench_battle_round AND TARGET test_support)
-  target_link_libraries(bench_battle_round PRIVATE test_support)
+# The battle round benchmark writes its battle records with the tests' writers
+# and sets up the engine, its map and image pack with the bench helper.
+if(TARGET bench_battle_round AND TARGET bench_support)
+  target_link_libraries(bench_battle_round PRIVATE bench_support)
 endif()

@@ -5,8 +5,6 @@
 // of the same figure's picture running move actions.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,31 +12,17 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Clock.h"
-#include "engine/platform/Files.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Surface.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Textures.h"
 #include "gameunit/Role.h"
 #include "net/socket/qorNetConnect.h"
-#include "platform/IFileManager.h"
 #include "qor/base/qorGameMgr.h"
-#include "qor/base/qorNetResMgr.h"
-#include "qor/base/qorScreenRegistry.h"
-#include "qor/base/qorSetting.h"
 #include "qor/base/qorSharedData.h"
-#include "qor/base/qorUtil.h"
 #include "qor/speAction/qorActionList.h"
-#include "qor/sptMap/qorCryptFileData.h"
-#include "qor/sptMap/qorPngResPool.h"
-#include "qor/sptMap/qorSptMapPool.h"
+#include "support/BenchWorld.h"
 #include "support/battle/BattleRecordWriter.h"
-#include "support/sptMap/MapFileWriter.h"
-#include "support/sptMap/PngPackWriter.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
 
@@ -48,63 +32,26 @@ const int kSide = 9;
 const int kMapId = 6;
 const int kOwnBase = 1000, kFoeBase = 500;
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-// The engine and the game's screens on a 960 x 640 window, with a writable
-// folder holding the backdrop's map file and the image pack of its tiles.
-void setUpEngine() {
+// The engine with the backdrop's map file and its tiles in the download
+// cache, so the resource manager answers them at once, and the manager
+// ready without the network.
+void setUp() {
     static bool s_done = false;
     if (s_done) return;
     s_done = true;
-    engine::Clock::getInstance().useManualTime();
-    char folder[] = "/tmp/bench_battle_round_XXXXXX";
-    const std::string root = std::string(mkdtemp(folder)) + "/";
-    engine::Files::getInstance().setResourceRoot(PROJECT_RESOURCES_DIR);
-    engine::Files::getInstance().setWritablePath(root);
-    IFileManager::m_strWriteablePath = root;
-    // The backdrop's map file and its tiles lie in the download cache, so
-    // the resource manager answers them at once.
-    const std::string tiles =
-        qorSetting::sharedQorSetting()->getPhoneType() == 0 ? "cache/export/png8/" : "cache/export/png24/";
-    std::system(("mkdir -p " + root + tiles + " " + root + "cache/dnsjson " + root + "cache/resconfig").c_str());
-    const sptmaptest::MapDescription map = sptmaptest::plainMap(20, 12, 3);
-    writeFile(root + "cache/export/map" + std::to_string(kMapId) + ".m", sptmaptest::writeMapFile(map, true));
-    std::vector<sptmaptest::PackImage> pack;
-    for (int i = 0; i < 3; ++i) {
-        const std::string png = sptmaptest::solidPng(64, 64, static_cast<uint8_t>(70 + 30 * i), 110, 70);
-        pack.push_back(sptmaptest::PackImage{1000 + i, png});
-        writeFile(root + tiles + map.images[static_cast<size_t>(i)], png);
-    }
-    // A DNS document and an empty resource list of its own: the manager is
-    // ready without the network (its background refresh finds no server).
-    writeFile(root + "cache/dnsjson/default.json",
-              "{\"gameHttp\":\"http://127.0.0.1:9/\",\"resposthttp\":\"http://127.0.0.1:9/res\"}");
-    writeFile(root + "cache/resconfig/resconfig_iphone", "");
-    writeFile(root + "cache/qorPngFilePool.bin", sptmaptest::writePack(pack));
-    qorPngResPool::sharedPngResPool()->initWithFile((root + "cache/qorPngFilePool.bin").c_str());
-    qorSptMapPool::sharedQorSptMapPool()->createMapPngPool(64);
-    qorCryptFileData::installTextureLoader();
-
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    engine::Surface::getInstance()->setFrameSize(960, 640);
-    engine::Surface::getInstance()->setDesignResolutionSize(960, 640);
-    director->setOpenSurface(engine::Surface::getInstance());
-    qorUtil::setWinSize(engine::Size(960, 640));
-    engine::Renderer::instance().installIntoDirector();
-    director->setRenderingEnabled(true);
-    qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
-    resources->setIsEffectDnsByNetwork(false);
-    resources->startConnectDns("http://127.0.0.1:9/dns");
-    for (int i = 0; i < 10 && !resources->getIsReady(); ++i) {
-        resources->tick();
-        director->stepFrame(1.0f / 60);
-    }
+    benchworld::setUpEngine();
+    benchworld::MapFiles map;
+    map.mapId = kMapId;
+    map.width = 20;
+    map.height = 12;
+    map.images = 3;
+    map.red = 70;
+    map.redStep = 30;
+    map.green = 110;
+    map.blue = 70;
+    map.looseTiles = true;
+    benchworld::writeMap(map);
+    benchworld::startResourcesOffline();
 }
 
 // Nine own players in slots 0 to 8 against nine enemy players.
@@ -159,12 +106,9 @@ qorBattleSucLayer* resultLayer(TOVRA::qorBattleUI* ui) {
 }
 
 void BM_BattleSkillRoundFrame(benchmark::State& state) {
-    setUpEngine();
+    setUp();
     engine::Director* director = engine::Director::getInstance();
-    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
-    manager->reset();
-    qorScreenRegistry::registerInto(manager, qorScreenRegistry::screens());
-    director->runWithScene(manager->getSharedScene());
+    qorGameMgr* manager = benchworld::openGameScreens();
     TOVRA::Role::shareRole()->setMapId(kMapId);
 
     // Opened by its start message and entered with one silent stored round.
@@ -215,14 +159,12 @@ void BM_BattleSkillRoundFrame(benchmark::State& state) {
     }
     state.counters["rounds"] = static_cast<double>(rounds);
     state.SetItemsProcessed(state.iterations() * 2 * kSide);
-    manager->reset();
-    director->reset();
-    engine::PoolManager::drainMainPool();
+    benchworld::closeGameScreens();
 }
 BENCHMARK(BM_BattleSkillRoundFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareEngineFrameOfEighteenMovingSprites(benchmark::State& state) {
-    setUpEngine();
+    setUp();
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
@@ -249,8 +191,7 @@ void BM_BareEngineFrameOfEighteenMovingSprites(benchmark::State& state) {
         director->stepFrame(1.0f / 60);
     }
     state.SetItemsProcessed(state.iterations() * 2 * kSide);
-    director->reset();
-    engine::PoolManager::drainMainPool();
+    benchworld::closeGameScreens();
 }
 BENCHMARK(BM_BareEngineFrameOfEighteenMovingSprites)->Unit(benchmark::kMicrosecond);
 

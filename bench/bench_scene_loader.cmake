@@ -1,4 +1,5 @@
-# The map scene benchmark writes its map and image pack with the tests' writers.
-if(TARGET bench_scene_loader AND TARGET test_support)
-  target_link_libraries(bench_scene_loader PRIVATE test_support)
+# The map scene benchmark sets up the engine, its map and image pack and
+# enters the scene with the bench helper.
+if(TARGET bench_scene_loader AND TARGET bench_support)
+  target_link_libraries(bench_scene_loader PRIVATE bench_support)
 endif()

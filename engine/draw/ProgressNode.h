@@ -12,6 +12,9 @@ namespace engine {
 
 class ProgressNode : public Node, public Tintable {
   public:
+    // Both sides of this colour-capable node without a type check (read on every draw).
+    const Tintable* asTintable() const override { return this; }
+    const Node* asNode() const override { return this; }
     enum class Type { Radial, Bar };
 
     static ProgressNode* create(Sprite* sprite);

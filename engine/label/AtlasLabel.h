@@ -16,6 +16,9 @@ class TextureAtlas;
 
 class AtlasLabel : public Node, public Tintable, public LabelProtocol {
   public:
+    // Both sides of this colour-capable node without a type check (read on every draw).
+    const Tintable* asTintable() const override { return this; }
+    const Node* asNode() const override { return this; }
     // Null when the map picture cannot be loaded.
     static AtlasLabel* create(const char* text, const std::string& mapImage, int itemWidth, int itemHeight,
                               int startChar);

@@ -18,6 +18,9 @@ class BitmapFont;
 
 class BitmapFontLabel : public Node, public Tintable, public LabelProtocol {
   public:
+    // Both sides of this colour-capable node without a type check (read on every draw).
+    const Tintable* asTintable() const override { return this; }
+    const Node* asNode() const override { return this; }
     // width > 0 fixes the width and aligns the lines in it; imageOffset moves every cell in the page.
     static BitmapFontLabel* create(const char* text, const std::string& fntFile, float width = 0,
                                    TextAlignment alignment = TextAlignment::Left,

@@ -13,6 +13,9 @@ class MenuItemDelegate;
 
 class MenuItem : public Node, public Tintable {
   public:
+    // Both sides of this colour-capable node without a type check (read on every draw).
+    const Tintable* asTintable() const override { return this; }
+    const Node* asNode() const override { return this; }
     static MenuItem* create();
     static MenuItem* create(const ObjectCallback& callback);
     template <typename T, typename C>

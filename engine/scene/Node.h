@@ -16,6 +16,7 @@ namespace engine {
 
 class Action;
 class ShaderProgram;
+class Tintable;
 class Touch;
 
 class Node : public Object {
@@ -57,6 +58,9 @@ class Node : public Object {
     Node* getParent() const { return m_pParent; }
     // Sets the parent pointer only (no retain, no enter); for owners that visit a node themselves.
     virtual void setParent(Node* parent) { m_pParent = parent; }
+    // The colour side mixed into this node, or null for a plain node. A node
+    // class that mixes in Tintable answers this and Tintable::asNode with itself.
+    virtual const Tintable* asTintable() const { return nullptr; }
 
     virtual void setZOrder(int zOrder);
     int getZOrder() const { return m_nZOrder; }

@@ -5,9 +5,9 @@
 namespace engine {
 
 const Tintable* Tintable::parentTintable() const {
-    const Node* self = dynamic_cast<const Node*>(this);
+    const Node* self = asNode();
     if (!self || !self->getParent()) return nullptr;
-    return dynamic_cast<const Tintable*>(self->getParent());
+    return self->getParent()->asTintable();
 }
 
 const Tintable* Tintable::opacitySource() const {

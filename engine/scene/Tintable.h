@@ -31,6 +31,10 @@ class Tintable {
     virtual void setCascadeColorEnabled(bool enabled) { m_bCascadeColor = enabled; }
     virtual bool isCascadeColorEnabled() const { return m_bCascadeColor; }
 
+    // The node this colour side is mixed into (which answers Node::asTintable
+    // with this side): read on every draw, so answered without a type check.
+    virtual const Node* asNode() const = 0;
+
     // The colour-capable parent this one follows, or null (no parent, a plain node, no cascade).
     const Tintable* opacitySource() const;
     const Tintable* colorSource() const;

@@ -14,6 +14,9 @@ class Texture;
 
 class NineSliceSprite : public Node, public Tintable {
   public:
+    // Both sides of this colour-capable node without a type check (read on every draw).
+    const Tintable* asTintable() const override { return this; }
+    const Node* asNode() const override { return this; }
     // Default insets: a quarter of the picture on each side.
     static NineSliceSprite* create(const std::string& file);
     // capInsets: the stretching centre, in the rect's own coordinates (y down from its top).

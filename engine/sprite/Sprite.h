@@ -16,6 +16,9 @@ class Texture;
 
 class Sprite : public Node, public Tintable {
   public:
+    // Both sides of this colour-capable node without a type check (read on every draw).
+    const Tintable* asTintable() const override { return this; }
+    const Node* asNode() const override { return this; }
     static Sprite* create();
     // Null when the file is missing or cannot be decoded.
     static Sprite* create(const std::string& file);

@@ -15,6 +15,9 @@ class Array;
 
 class WuiMultiLabelTTF : public engine::Node, public engine::Tintable, public engine::LabelProtocol {
   public:
+    // Both sides of this colour-capable node without a type check (read on every draw).
+    const engine::Tintable* asTintable() const override { return this; }
+    const engine::Node* asNode() const override { return this; }
     // Null when the text is null.
     static WuiMultiLabelTTF* labelWithString(const char* text, const char* fontName, float fontSize);
 

@@ -8,6 +8,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Assert.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/scene/FrameFixture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MatrixStack.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TintLayer.h"
 #include "engine/scene/TintNode.h"
+#include "engine/sprite/Sprite.h"
 
 using namespace engine;
 using enginetest::FrameFixture;
@@ -348,6 +350,38 @@ TEST_F(NodeTest, CascadeOpacityFollowsColourCapableParentsOnly) {
     parent->setCascadeColorEnabled(true);
     child->setColor(Color3(128, 255, 255));
     EXPECT_EQ(child->getDisplayedColor(), Color3(128, 128, 0));
+}
+
+// Every colour-capable node class is found as a parent by its children, so
+// its opacity and colour cascade; a plain node is none.
+TEST_F(NodeTest, EveryColourCapableNodeClassPassesItsTintOn) {
+    EXPECT_EQ(Node::create()->asTintable(), nullptr);
+    struct Case {
+        const char* name;
+        Node* node;
+        Tintable* tint;
+    };
+    TintNode* tintNode = TintNode::create();
+    TintLayer* tintLayer = TintLayer::create();
+    Sprite* sprite = Sprite::create();
+    MenuItem* item = MenuItem::create();
+    const Case cases[] = {{"TintNode", tintNode, tintNode},
+                          {"TintLayer", tintLayer, tintLayer},
+                          {"Sprite", sprite, sprite},
+                          {"MenuItem", item, item}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.node->asTintable(), c.tint);
+        EXPECT_EQ(c.tint->asNode(), c.node);
+        c.tint->setCascadeOpacityEnabled(true);
+        c.tint->setCascadeColorEnabled(true);
+        c.tint->setOpacity(128);
+        c.tint->setColor(Color3(255, 128, 0));
+        TintNode* child = TintNode::create();
+        c.node->addChild(child);
+        EXPECT_EQ(child->getDisplayedOpacity(), 128);
+        EXPECT_EQ(child->getDisplayedColor(), Color3(255, 128, 0));
+    }
 }
 
 TEST_F(NodeTest, VisitDrawsNegativeChildrenThenSelfThenTheRestAndSkipsHidden) {
