@@ -970,11 +970,7 @@ void reopenRestoredMap(bool magicCopy) {
 
 }  // namespace
 
-int SceneLoader::s_nCommonCopyGoHomeCount = 0;
-int SceneLoader::s_nHuanxiangGoHomeCount = 0;
-
 void SceneLoader::huanxiang_huichengzenbei() {
-    ++s_nHuanxiangGoHomeCount;
     qorSharedData* shared = qorSharedData::sharedData();
     shared->setAutoTransData(nullptr);
     if (auto* home = dynamic_cast<MAGICCOPY_GoHomeFromMagicCopy*>(ProtocolCreator::New(105, 15))) {
@@ -990,7 +986,6 @@ void SceneLoader::huanxiang_huichengzenbei() {
 }
 
 void SceneLoader::commoncopy_huichengzenbei() {
-    ++s_nCommonCopyGoHomeCount;
     qorSharedData::sharedData()->setAutoTransData(nullptr);
     if (AbstractData* home = ProtocolCreator::New(107, 11)) {
         home->setIsCheckReturnOverTime(true);
@@ -1952,11 +1947,8 @@ qorSptAnimation* SceneLoader::getNpcPlotAni(int figureId) {
     return nullptr;
 }
 
-int SceneLoader::s_nBacktoSceneCount = 0;
-
 void SceneLoader::backtoScene(bool unused) {
     (void)unused;
-    ++s_nBacktoSceneCount;
     if (auto* scene = dynamic_cast<SceneLoader*>(qorGameMgr::sharedGameMgr()->getLayer("SceneLoader"))) {
         scene->setGameState(3);
     }

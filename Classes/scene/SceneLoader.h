@@ -148,8 +148,7 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     // Builds the copy menu once and lets the heads-up layer hide its copy-hidden items.
     void addCopyMenu();
     void onClickDownCopyMenu(engine::Object* sender);
-    // Leave a magic or a common copy for the map the role came from; every
-    // call is counted.
+    // Leave a magic or a common copy for the map the role came from.
     static void huanxiang_huichengzenbei();
     static void commoncopy_huichengzenbei();
     // The world boss step of the cycle: back to the revive point after a lost battle.
@@ -266,13 +265,8 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     // The first animation of the first NPC of that figure on the open
     // scene's map; null while none is open or no NPC has it.
     static qorSptAnimation* getNpcPlotAni(int figureId);
-    // The open scene plays again (the flag is not used); every call is
-    // counted, whether a scene is open or not.
+    // The open scene, if any, plays again (the flag is not used).
     static void backtoScene(bool unused);
-    static int getBacktoSceneCount() { return s_nBacktoSceneCount; }
-    // The calls of the two ways home from a copy (declared with the copies).
-    static int getCommonCopyGoHomeCount() { return s_nCommonCopyGoHomeCount; }
-    static int getHuanxiangGoHomeCount() { return s_nHuanxiangGoHomeCount; }
 
     static constexpr int kMapLayerTag = 100;
     static constexpr int kLoadingZOrder = 128000;
@@ -310,10 +304,6 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     void refreshNpc(AbstractData* message);
     void cBackShowNpc(engine::Object* npc);
     void looseEffect(engine::Object* unused);
-
-    static int s_nBacktoSceneCount;
-    static int s_nCommonCopyGoHomeCount;
-    static int s_nHuanxiangGoHomeCount;
 
     int m_nGameState = 0;
     bool m_bSearchAutoMove = false;

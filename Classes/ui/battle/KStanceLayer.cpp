@@ -10,10 +10,8 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "gameunit/Role.h"
 #include "io/io_base/DataInputStream.h"
 #include "net/protocol/AbstractData.h"
@@ -152,7 +150,7 @@ KStanceLayer::~KStanceLayer() {
 }
 
 bool KStanceLayer::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
     const engine::Size screen = KTOVRA::getScreenSize();
     setPosition(engine::Point(screen.width / 2, screen.height / 2));
@@ -166,8 +164,7 @@ bool KStanceLayer::init() {
 }
 
 void KStanceLayer::onEnter() {
-    qorUiTouchLayer::onEnter();
-    scheduleUpdate();
+    qorUiScreenLayer::onEnter();
     setNetProtocolCallback(true);
     sBATTLE_GetBattlePos();
     xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
@@ -177,18 +174,13 @@ void KStanceLayer::onEnter() {
 }
 
 void KStanceLayer::onExit() {
-    unscheduleUpdate();
     setNetProtocolCallback(false);
     qorNetResMgr::sharedResMgr()->cancleCallBack(this);
-    qorUiTouchLayer::onExit();
+    qorUiScreenLayer::onExit();
 }
 
 void KStanceLayer::update(float dt) {
     m_disableTouch.runtime(dt);
-}
-
-void KStanceLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
 }
 
 engine::Node* KStanceLayer::createNodeWithJson(KSpineJson& widget, bool& /*descend*/) {

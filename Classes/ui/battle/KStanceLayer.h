@@ -11,7 +11,7 @@
 
 #include "BATTLE.h"
 #include "engine/scene/Geometry.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KCCLayout.h"
 #include "ui/klib/KTOVRATouch.h"
 
@@ -62,7 +62,7 @@ struct KRuneInfo {
     bool load(DataInputStream& in);
 };
 
-class KStanceLayer : public qorUiTouchLayer, public KCCLayoutDelegate {
+class KStanceLayer : public qorUiScreenLayer, public KCCLayoutDelegate {
   public:
     static constexpr const char* kName = "KStanceLayer";
     static constexpr const char* kLayoutFile = "ui/prewar/KStanceLayer.json";
@@ -90,7 +90,6 @@ class KStanceLayer : public qorUiTouchLayer, public KCCLayoutDelegate {
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
-    void registerWithTouchDispatcher() override;
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;

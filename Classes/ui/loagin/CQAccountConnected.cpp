@@ -3,8 +3,6 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/scene/Director.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/loagin/CQAccountPanelParts.h"
@@ -29,7 +27,7 @@ CQAccountConnected* CQAccountConnected::create() {
 }
 
 bool CQAccountConnected::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     engine::Node* background = parts::createBackground(this);
     if (background == nullptr) return false;
     if (!parts::addTitle(background, "账号中心")) return false;
@@ -58,10 +56,6 @@ bool CQAccountConnected::init() {
     if (!parts::addTip(background)) return false;
     addChild(background);
     return true;
-}
-
-void CQAccountConnected::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
 }
 
 void CQAccountConnected::onMenuItemClick(engine::Object* item) {

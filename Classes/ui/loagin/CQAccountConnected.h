@@ -3,7 +3,7 @@
 // owner back with the pressed item; close fades the panel out first.
 #pragma once
 
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 
 namespace engine {
 class Object;
@@ -13,14 +13,12 @@ class TtfLabel;
 // The owner's callback with the pressed item (tag 15, 16 or 17).
 typedef void (engine::Object::*SEL_AccountPanelFunc)(engine::Node*);
 
-class CQAccountConnected : public qorUiTouchLayer {
+class CQAccountConnected : public qorUiScreenLayer {
   public:
     // Touches claimed; null when a part is missing.
     static CQAccountConnected* create();
 
     bool init() override;
-    // Targeted, priority -128, swallowing.
-    void registerWithTouchDispatcher() override;
 
     // Not retained.
     void registerCallback(engine::Object* target, SEL_AccountPanelFunc callback) {
@@ -32,7 +30,7 @@ class CQAccountConnected : public qorUiTouchLayer {
     void onMenuItemClick(engine::Object* item);
 
   private:
-    CQAccountConnected() = default;
+    CQAccountConnected() : qorUiScreenLayer(false) {}
     void callBack(engine::Node* item);
 
     engine::TtfLabel* m_pWelcome = nullptr;  // a child of the background

@@ -2,8 +2,6 @@
 
 #include "engine/actions/Action.h"
 #include "engine/menu/Menu.h"
-#include "engine/scene/Director.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/EditBox.h"
 #include "ui/loagin/CQAccountPanelParts.h"
 #include "ui/loagin/CQLoginListener.h"
@@ -31,7 +29,7 @@ CQAccountLogin::~CQAccountLogin() {
 }
 
 bool CQAccountLogin::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     engine::Node* background = parts::createBackground(this);
     if (background == nullptr) return false;
     m_pUserNameBox = parts::addFieldRow(background, "用户名", parts::kRowY[0], false, this);
@@ -51,23 +49,9 @@ bool CQAccountLogin::init() {
     return true;
 }
 
-void CQAccountLogin::onEnter() {
-    qorUiTouchLayer::onEnter();
-    scheduleUpdate();
-}
-
-void CQAccountLogin::onExit() {
-    unscheduleUpdate();
-    qorUiTouchLayer::onExit();
-}
-
 void CQAccountLogin::update(float /*dt*/) {
     if (!parts::slideEnded(m_pMoveAction)) return;
     if (m_pListener != nullptr) m_pListener->onRegister();
-}
-
-void CQAccountLogin::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
 }
 
 void CQAccountLogin::setUserName(const std::string& text) {

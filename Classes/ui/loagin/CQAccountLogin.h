@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ui/EditBoxDelegate.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 
 namespace engine {
 class Action;
@@ -16,19 +16,15 @@ class Object;
 }  // namespace engine
 class CLoginListener;
 
-class CQAccountLogin : public qorUiTouchLayer, public engine::EditBoxDelegate {
+class CQAccountLogin : public qorUiScreenLayer, public engine::EditBoxDelegate {
   public:
     // The owner is not retained; touches claimed; null when a part is missing.
     static CQAccountLogin* create(CLoginListener* listener);
     ~CQAccountLogin() override;
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     // Tells the owner once the slide-out has ended.
     void update(float dt) override;
-    // Targeted, priority -128, swallowing.
-    void registerWithTouchDispatcher() override;
 
     // Into the field when it exists.
     void setUserName(const std::string& text);

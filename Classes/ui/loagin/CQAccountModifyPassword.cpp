@@ -2,8 +2,6 @@
 
 #include "ACCOUNT.h"
 #include "engine/menu/Menu.h"
-#include "engine/scene/Director.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/EditBox.h"
 #include "net/protocol/ProtocolCreator.h"
 #include "qor/base/qorGameMgr.h"
@@ -29,7 +27,7 @@ CQAccountModifyPassword* CQAccountModifyPassword::create() {
 }
 
 bool CQAccountModifyPassword::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     engine::Node* background = parts::createBackground(this);
     if (background == nullptr) return false;
     m_pOldPasswordBox = parts::addFieldRow(background, "原密码", parts::kRowY[0], true, this);
@@ -50,10 +48,6 @@ bool CQAccountModifyPassword::init() {
     if (!parts::addTip(background)) return false;
     addChild(background);
     return true;
-}
-
-void CQAccountModifyPassword::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
 }
 
 void CQAccountModifyPassword::onMenuItemClick(engine::Object* item) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ui/EditBoxDelegate.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 
 namespace engine {
 class EditBox;
@@ -20,14 +20,12 @@ class ACCOUNT_ModifyPassword;
 // the prepared request (owned by the callee; null after a failed input check).
 typedef void (engine::Object::*SEL_AccountPanelDataFunc)(engine::Node*, void*);
 
-class CQAccountModifyPassword : public qorUiTouchLayer, public engine::EditBoxDelegate {
+class CQAccountModifyPassword : public qorUiScreenLayer, public engine::EditBoxDelegate {
   public:
     // Touches claimed; null when a part is missing.
     static CQAccountModifyPassword* create();
 
     bool init() override;
-    // Targeted, priority -128, swallowing.
-    void registerWithTouchDispatcher() override;
 
     // Not retained.
     void registerCallback(engine::Object* target, SEL_AccountPanelDataFunc callback) {
@@ -48,7 +46,7 @@ class CQAccountModifyPassword : public qorUiTouchLayer, public engine::EditBoxDe
     void returned(engine::EditBox* box) override;
 
   private:
-    CQAccountModifyPassword() = default;
+    CQAccountModifyPassword() : qorUiScreenLayer(false) {}
     void callBack(engine::Node* item, void* data);
 
     engine::EditBox* m_pOldPasswordBox = nullptr;  // a child of the background

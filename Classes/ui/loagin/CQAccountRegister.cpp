@@ -2,8 +2,6 @@
 
 #include "engine/actions/Action.h"
 #include "engine/menu/Menu.h"
-#include "engine/scene/Director.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/EditBox.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/loagin/CQAccountPanelParts.h"
@@ -32,7 +30,7 @@ CQAccountRegister::~CQAccountRegister() {
 }
 
 bool CQAccountRegister::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     engine::Node* background = parts::createBackground(this);
     if (background == nullptr) return false;
     m_pUserNameBox = parts::addFieldRow(background, "用户名", parts::kRowY[0], false, this);
@@ -54,23 +52,9 @@ bool CQAccountRegister::init() {
     return true;
 }
 
-void CQAccountRegister::onEnter() {
-    qorUiTouchLayer::onEnter();
-    scheduleUpdate();
-}
-
-void CQAccountRegister::onExit() {
-    unscheduleUpdate();
-    qorUiTouchLayer::onExit();
-}
-
 void CQAccountRegister::update(float /*dt*/) {
     if (!parts::slideEnded(m_pMoveAction)) return;
     if (m_pListener != nullptr) m_pListener->onReturnLogin();
-}
-
-void CQAccountRegister::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
 }
 
 void CQAccountRegister::onMenuItemClick(engine::Object* item) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ui/EditBoxDelegate.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 
 namespace engine {
 class Action;
@@ -17,7 +17,7 @@ class Object;
 }  // namespace engine
 class CRegisterListener;
 
-class CQAccountRegister : public qorUiTouchLayer, public engine::EditBoxDelegate {
+class CQAccountRegister : public qorUiScreenLayer, public engine::EditBoxDelegate {
   public:
     // hideBack 0 shows the back button; the owner is not retained; touches
     // claimed; null when a part is missing.
@@ -25,12 +25,8 @@ class CQAccountRegister : public qorUiTouchLayer, public engine::EditBoxDelegate
     ~CQAccountRegister() override;
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     // Tells the owner once the slide-out has ended.
     void update(float dt) override;
-    // Targeted, priority -128, swallowing.
-    void registerWithTouchDispatcher() override;
 
     CRegisterListener* getListener() const { return m_pListener; }
     int getHideBack() const { return m_bHideBack; }

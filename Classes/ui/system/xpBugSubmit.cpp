@@ -9,15 +9,12 @@
 #include "engine/menu/MenuItemLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Json.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "platform/WUtil.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/CQTabControl.h"
-#include "ui/base/qorUiVirtualMenu.h"
 #include "ui/mail/xpMail.h"
 #include "ui/mail/xpMailContentNode.h"
 
@@ -67,10 +64,6 @@ xpBugSubmit* xpBugSubmit::create() {
     return screen;
 }
 
-xpBugSubmit::~xpBugSubmit() {
-    if (m_pVirtualMenu != nullptr) m_pVirtualMenu->release();
-}
-
 DynArray<std::string> xpBugSubmit::readContacts(const char* path) {
     DynArray<std::string> contacts(kContactCount);
     const char* full = path != nullptr ? WUtil::GetAllFilePath(path) : nullptr;
@@ -93,8 +86,6 @@ bool xpBugSubmit::isWebAddress(const std::string& address) {
 }
 
 void xpBugSubmit::build() {
-    m_pVirtualMenu = qorUiVirtualMenu::create();
-    m_pVirtualMenu->retain();
 
     m_pBackground = engine::Sprite::create(kBackground);
     if (m_pBackground == nullptr) m_pBackground = engine::Sprite::create();
@@ -181,31 +172,8 @@ void xpBugSubmit::build() {
 }
 
 void xpBugSubmit::onEnter() {
-    qorUiTouchLayer::onEnter();
-    scheduleUpdate();
+    qorUiMenuScreenLayer::onEnter();
     qorUtil::addBgMask(this);
-}
-
-void xpBugSubmit::onExit() {
-    qorUiTouchLayer::onExit();
-    unscheduleUpdate();
-}
-
-void xpBugSubmit::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
-}
-
-bool xpBugSubmit::touchBegan(engine::Touch* touch) {
-    m_pVirtualMenu->touchBegan(touch);
-    return true;
-}
-
-void xpBugSubmit::touchMoved(engine::Touch* touch) {
-    m_pVirtualMenu->touchMoved(touch);
-}
-
-void xpBugSubmit::touchEnded(engine::Touch* touch) {
-    m_pVirtualMenu->touchEnded(touch);
 }
 
 void xpBugSubmit::onClose(engine::Object* /*sender*/) {

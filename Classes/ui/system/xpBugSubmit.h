@@ -7,16 +7,14 @@
 #include <string>
 
 #include "lib/brewlib/DynArray.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiMenuScreenLayer.h"
 
 namespace engine {
 class Object;
 class Sprite;
 }  // namespace engine
 
-class qorUiVirtualMenu;
-
-class xpBugSubmit : public qorUiTouchLayer {
+class xpBugSubmit : public qorUiMenuScreenLayer {
   public:
     static constexpr const char* kFile = "ui/system/bugsubmit.json";
     enum Contact { kChatGroup = 0, kMessenger, kOnlineService, kForum, kContactCount };
@@ -24,17 +22,10 @@ class xpBugSubmit : public qorUiTouchLayer {
 
     // Null when the layer's init fails.
     static xpBugSubmit* create();
-    ~xpBugSubmit() override;
 
+    // Adds the background mask once entered.
     void onEnter() override;
-    void onExit() override;
     void update(float /*dt*/) override {}
-    // Targeted, priority -128, swallowing; every touch goes to the virtual menu.
-    void registerWithTouchDispatcher() override;
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-    void touchCancelled(engine::Touch* /*touch*/) override {}
 
     void onClose(engine::Object* sender);
     // Closes this screen at once and opens the mailbox at once on its GM tab
@@ -57,7 +48,6 @@ class xpBugSubmit : public qorUiTouchLayer {
     xpBugSubmit();
     void build();
 
-    qorUiVirtualMenu* m_pVirtualMenu = nullptr;  // retained
     DynArray<std::string> m_arrContacts;
     engine::Sprite* m_pBackground = nullptr;
 };

@@ -7,15 +7,12 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
-#include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRAAct.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -74,13 +71,10 @@ xpSystem* xpSystem::create() {
 }
 
 xpSystem::~xpSystem() {
-    if (m_pVirtualMenu != nullptr) m_pVirtualMenu->release();
     if (m_pSelectServerLayer != nullptr) m_pSelectServerLayer->release();
 }
 
 void xpSystem::build() {
-    m_pVirtualMenu = qorUiVirtualMenu::create();
-    m_pVirtualMenu->retain();
 
     m_pPanel = engine::Sprite::create(kPanelImage);
     if (m_pPanel == nullptr) m_pPanel = engine::Sprite::create();
@@ -178,33 +172,6 @@ void xpSystem::build() {
 
     const engine::Size win = qorUtil::getWinSize();
     setPosition(engine::Point(win.width / 2, win.height / 2));
-}
-
-void xpSystem::onEnter() {
-    qorUiTouchLayer::onEnter();
-    scheduleUpdate();
-}
-
-void xpSystem::onExit() {
-    qorUiTouchLayer::onExit();
-    unscheduleUpdate();
-}
-
-void xpSystem::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
-}
-
-bool xpSystem::touchBegan(engine::Touch* touch) {
-    m_pVirtualMenu->touchBegan(touch);
-    return true;
-}
-
-void xpSystem::touchMoved(engine::Touch* touch) {
-    m_pVirtualMenu->touchMoved(touch);
-}
-
-void xpSystem::touchEnded(engine::Touch* touch) {
-    m_pVirtualMenu->touchEnded(touch);
 }
 
 void xpSystem::onClose(engine::Object* /*sender*/) {

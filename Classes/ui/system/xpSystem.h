@@ -5,7 +5,7 @@
 // page. The bug-submit button is built disabled. The menu takes every touch.
 #pragma once
 
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiMenuScreenLayer.h"
 
 namespace engine {
 class Menu;
@@ -15,9 +15,8 @@ class Sprite;
 }  // namespace engine
 
 class CQDataServerList;
-class qorUiVirtualMenu;
 
-class xpSystem : public qorUiTouchLayer {
+class xpSystem : public qorUiMenuScreenLayer {
   public:
     enum Tag { kRecharge = 0, kSetting, kMail, kAccount, kBugSubmit, kSwitchServer, kButtonCount };
 
@@ -25,16 +24,7 @@ class xpSystem : public qorUiTouchLayer {
     static xpSystem* create();
     ~xpSystem() override;
 
-    void onEnter() override;
-    void onExit() override;
     void update(float /*dt*/) override {}
-
-    // Targeted, priority -128, swallowing; every touch goes to the virtual menu.
-    void registerWithTouchDispatcher() override;
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-    void touchCancelled(engine::Touch* /*touch*/) override {}
 
     void onClose(engine::Object* sender);
     // The six buttons by tag; others and a null sender do nothing.
@@ -57,7 +47,6 @@ class xpSystem : public qorUiTouchLayer {
     xpSystem() = default;
     void build();
 
-    qorUiVirtualMenu* m_pVirtualMenu = nullptr;  // retained
     engine::Node* m_pSelectServerLayer = nullptr;  // retained
     engine::Menu* m_pButtonMenu = nullptr;
     engine::Sprite* m_pPanel = nullptr;

@@ -11,9 +11,7 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "gameunit/Requirement.h"
 #include "gameunit/Reward.h"
 #include "gameunit/Role.h"
@@ -90,7 +88,7 @@ KRandomTask::~KRandomTask() {
 }
 
 bool KRandomTask::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
     const engine::Size screen = KTOVRA::getScreenSize();
     setPosition(engine::Point(screen.width / 2, screen.height / 2));
@@ -107,25 +105,19 @@ bool KRandomTask::init() {
 }
 
 void KRandomTask::onEnter() {
-    qorUiTouchLayer::onEnter();
+    qorUiScreenLayer::onEnter();
     setNetProtocolCallback(true);
-    scheduleUpdate();
     sTASK_GetEveryDayTaskDesc(-1);
     qorUtil::addBgMask(this);
 }
 
 void KRandomTask::onExit() {
-    unscheduleUpdate();
     setNetProtocolCallback(false);
-    qorUiTouchLayer::onExit();
+    qorUiScreenLayer::onExit();
 }
 
 void KRandomTask::update(float dt) {
     m_touchLock.runtime(dt);
-}
-
-void KRandomTask::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
 }
 
 engine::Node* KRandomTask::createNodeWithJson(KSpineJson& widget, bool& /*descend*/) {

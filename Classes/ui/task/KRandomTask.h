@@ -6,7 +6,7 @@
 #pragma once
 
 #include "TASK.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KCCLayout.h"
 #include "ui/klib/KItemShowPtl.h"
 #include "ui/klib/KTOVRATouch.h"
@@ -16,7 +16,7 @@ class Task;
 }
 class AbstractData;
 
-class KRandomTask : public qorUiTouchLayer, public KCCLayoutDelegate {
+class KRandomTask : public qorUiScreenLayer, public KCCLayoutDelegate {
   public:
     static constexpr const char* kLayoutFile = "ui/routine/KRandomTask.json";
     static constexpr const char* kName = "KRandomTask";
@@ -33,8 +33,6 @@ class KRandomTask : public qorUiTouchLayer, public KCCLayoutDelegate {
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
-    // Targeted, priority -128, swallowing.
-    void registerWithTouchDispatcher() override;
     // The six buttons with their actions; null for every other widget.
     engine::Node* createNodeWithJson(KSpineJson& widget, bool& descend) override;
 

@@ -11,9 +11,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Json.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "gameunit/Role.h"
 #include "platform/WUtil.h"
 #include "qor/base/qorGameMgr.h"
@@ -97,7 +95,7 @@ KRoutineLayer::KRoutineLayer() {
 }
 
 bool KRoutineLayer::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
     const engine::Size screen = KTOVRA::getScreenSize();
     setPosition(engine::Point(screen.width / 2, screen.height / 2));
@@ -179,17 +177,11 @@ bool KRoutineLayer::init() {
 }
 
 void KRoutineLayer::onEnter() {
-    qorUiTouchLayer::onEnter();
-    scheduleUpdate();
+    qorUiScreenLayer::onEnter();
     KRoutineData::shareData()->setNotifyFlag(false);
     if (auto* hud = dynamic_cast<CQMainSceneLayer*>(qorGameMgr::sharedGameMgr()->getLayer(kMainScene))) {
         hud->setFuncNotifyFlag(KRoutineData::kRoutineFuncId, false);
     }
-}
-
-void KRoutineLayer::onExit() {
-    unscheduleUpdate();
-    qorUiTouchLayer::onExit();
 }
 
 void KRoutineLayer::update(float dt) {
@@ -199,10 +191,6 @@ void KRoutineLayer::update(float dt) {
         m_nLastPageIndex = fix;
         onTurnPage(fix);
     }
-}
-
-void KRoutineLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
 }
 
 void KRoutineLayer::onTurnPage(int index) {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "qor/sptMap/qorFontSetting.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KTOVRATouch.h"
 
 class KUiPageScrollLayer;
 
-class KRoutineLayer : public qorUiTouchLayer {
+class KRoutineLayer : public qorUiScreenLayer {
   public:
     static constexpr const char* kName = "KRoutineLayer";
     static constexpr const char* kEntryFile = "ui/routine/entry.json";
@@ -36,10 +36,7 @@ class KRoutineLayer : public qorUiTouchLayer {
 
     bool init() override;
     void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
-    // Targeted, priority -128, swallowing.
-    void registerWithTouchDispatcher() override;
 
     void initUiDes();
     void initUiList() {}

@@ -8,10 +8,8 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "net/protocol/AbstractData.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorAudio.h"
@@ -91,7 +89,7 @@ KTaskGoalLayer* KTaskGoalLayer::create() {
     return qorNewInitedLayer<KTaskGoalLayer>();
 }
 
-KTaskGoalLayer::KTaskGoalLayer() {
+KTaskGoalLayer::KTaskGoalLayer() : qorUiScreenLayer(false) {
     m_tFontSetting.setFontSize(18);
     m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
     m_tFontSetting.setFontColor(engine::Color3(51, 12, 6));
@@ -105,7 +103,7 @@ KTaskGoalLayer::~KTaskGoalLayer() {
 }
 
 bool KTaskGoalLayer::init() {
-    if (!qorUiTouchLayer::init()) return false;
+    if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
     const engine::Size screen = KTOVRA::getScreenSize();
     setPosition(engine::Point(screen.width / 2, screen.height / 2));
@@ -190,7 +188,7 @@ bool KTaskGoalLayer::init() {
 }
 
 void KTaskGoalLayer::onEnter() {
-    qorUiTouchLayer::onEnter();
+    qorUiScreenLayer::onEnter();
     registerReceiveCallback(true);
     KTaskGoalData* data = KTaskGoalData::shareData();
     data->registerReceiveCallback(false);
@@ -202,11 +200,7 @@ void KTaskGoalLayer::onEnter() {
 void KTaskGoalLayer::onExit() {
     KTaskGoalData::shareData()->registerReceiveCallback(true);
     registerReceiveCallback(false);
-    qorUiTouchLayer::onExit();
-}
-
-void KTaskGoalLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kTouchPriority, true);
+    qorUiScreenLayer::onExit();
 }
 
 CQTabControl* KTaskGoalLayer::createMainTypeTab() {

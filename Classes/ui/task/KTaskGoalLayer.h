@@ -5,7 +5,7 @@
 #pragma once
 
 #include "qor/sptMap/qorFontSetting.h"
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KItemShowPtl.h"
 #include "ui/task/KTaskGoalData.h"
 
@@ -13,7 +13,7 @@ class AbstractData;
 class CQTabControl;
 class KUiMenuItems;
 
-class KTaskGoalLayer : public qorUiTouchLayer {
+class KTaskGoalLayer : public qorUiScreenLayer {
   public:
     static constexpr const char* kName = "KTaskGoalLayer";
     // Node tags: a kind in the top byte, an index or id in the low 24 bits.
@@ -34,8 +34,6 @@ class KTaskGoalLayer : public qorUiTouchLayer {
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    // Targeted, priority -128, swallowing.
-    void registerWithTouchDispatcher() override;
 
     // One tab per main type in list order.
     CQTabControl* createMainTypeTab();

@@ -42,6 +42,7 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptAniPool.h"
 #include "qor/sptMap/qorSptAniTexturePool.h"
+#include "scene/SceneLoader.h"
 #include "support/battle/BattleRecordWriter.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
@@ -202,6 +203,19 @@ class BattleScreenFixture : public restest::ResFixture {
         qorSharedData::sharedData()->setBattleInitProtocol(nullptr);
         delete init;
         return screen();
+    }
+    // The real map scene under the battle, held out of play (state 4, which
+    // it never leaves on its own) so that only a call back to the scene
+    // plays it again (state 3).
+    TOVRA::SceneLoader* openHeldMapScene() {
+        m_pManager->getLayerInfo("SceneLoader")->setCreateLayerFunc(&qorCreateLayer<TOVRA::SceneLoader>);
+        m_pManager->pushLayerAtOnce("SceneLoader", 0, false);
+        TOVRA::SceneLoader* scene = mapScene();
+        if (scene != nullptr) scene->setGameState(4);
+        return scene;
+    }
+    static TOVRA::SceneLoader* mapScene() {
+        return dynamic_cast<TOVRA::SceneLoader*>(qorGameMgr::sharedGameMgr()->getLayer("SceneLoader"));
     }
 
     // The kinds of the queued cartoons, in order.

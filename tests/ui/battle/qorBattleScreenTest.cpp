@@ -47,7 +47,7 @@ class BattleScreenTest : public BattleScreenFixture {
 };
 
 TEST_F(BattleScreenTest, APushedStartOpensTheScreenReportsReadyAndEntersOnceAllIsLoaded) {
-    const int back = TOVRA::SceneLoader::getBacktoSceneCount();
+    ASSERT_NE(openHeldMapScene(), nullptr);
     serveMap();
     // The server pushes the start; the message processor opens the screen.
     BATTLE_Init* init = initMessage(record());
@@ -87,7 +87,7 @@ TEST_F(BattleScreenTest, APushedStartOpensTheScreenReportsReadyAndEntersOnceAllI
     // Well past the timer: the screen stays.
     seconds(9);
     EXPECT_EQ(screen(), ui);
-    EXPECT_EQ(TOVRA::SceneLoader::getBacktoSceneCount(), back);
+    EXPECT_EQ(mapScene()->getGameState(), 4);  // not sent back to the map
 }
 
 TEST_F(BattleScreenTest, EnteringWaitsForEveryPartThatIsNotReady) {
@@ -122,13 +122,14 @@ TEST_F(BattleScreenTest, EnteringWaitsForEveryPartThatIsNotReady) {
 }
 
 TEST_F(BattleScreenTest, ARefusedOrMissingStartSendsNoReadyAndTimesOutAfterEightSeconds) {
-    const int before = TOVRA::SceneLoader::getBacktoSceneCount();
+    TOVRA::SceneLoader* map = openHeldMapScene();
+    ASSERT_NE(map, nullptr);
     serveMap();
     BATTLE_Init* refused = new BATTLE_Init();
     refused->setBytes(battlerec::toArray("not gzip"));
     for (BATTLE_Init* init : {refused, static_cast<BATTLE_Init*>(nullptr)}) {
         SCOPED_TRACE(init == nullptr ? "missing" : "refused");
-        const int back = TOVRA::SceneLoader::getBacktoSceneCount();
+        map->setGameState(4);
         qorSharedData::sharedData()->setBattleInitProtocol(init);
         manager()->pushLayerAtOnce("qorBattleUI", 0, false);
         qorSharedData::sharedData()->setBattleInitProtocol(nullptr);
@@ -139,7 +140,7 @@ TEST_F(BattleScreenTest, ARefusedOrMissingStartSendsNoReadyAndTimesOutAfterEight
         EXPECT_EQ(screen(), ui);
         seconds(0.2f);
         EXPECT_EQ(screen(), nullptr);
-        EXPECT_EQ(TOVRA::SceneLoader::getBacktoSceneCount(), back + 1);
+        EXPECT_EQ(map->getGameState(), 3);  // the map plays again
         EXPECT_EQ(shownNotices(), std::vector<std::string>{"网络不给力"});
         for (engine::Node* child : manager()->getSharedLayer()->getChildren())
             if (dynamic_cast<qorSpeNotify*>(child) != nullptr) child->removeFromParent();
@@ -147,7 +148,6 @@ TEST_F(BattleScreenTest, ARefusedOrMissingStartSendsNoReadyAndTimesOutAfterEight
     }
     delete refused;
     EXPECT_TRUE(nothingSent(24, 10));
-    EXPECT_EQ(TOVRA::SceneLoader::getBacktoSceneCount(), before + 2);
     EXPECT_FALSE(TOVRA::qorBattleLoading::getIsShowing());
 }
 

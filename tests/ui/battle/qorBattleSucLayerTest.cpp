@@ -288,17 +288,19 @@ TEST_F(qorBattleSucLayerTest, TheReplayButtonReplaysTheBattleWhichEndsInANewLaye
 }
 
 TEST_F(qorBattleSucLayerTest, ConfirmReturnsToTheMapAndClosesTheBattleButNotFromAnIllusionCopy) {
+    TOVRA::SceneLoader* map = openHeldMapScene();
+    ASSERT_NE(map, nullptr);
     for (bool illusion : {false, true}) {
         SCOPED_TRACE(illusion);
         TOVRA::qorBattleUI* ui = battleToResult();
         ASSERT_NE(ui, nullptr);
         qorSharedData::sharedData()->setIsBattleOverGoToHuanxiang(illusion);
-        const int back = TOVRA::SceneLoader::getBacktoSceneCount();
+        map->setGameState(4);
         const int ends = huanxiangLayer::getBackToEndCount();
         tapOn(button(resultLayer(ui), qorBattleSucLayer::kConfirmTag));
         EXPECT_EQ(screen(), ui);  // the closing is queued for the next tick
         frames(2);
-        EXPECT_EQ(TOVRA::SceneLoader::getBacktoSceneCount(), back + (illusion ? 0 : 1));
+        EXPECT_EQ(map->getGameState(), illusion ? 4 : 3);
         EXPECT_EQ(huanxiangLayer::getBackToEndCount(), ends + (illusion ? 1 : 0));
         EXPECT_EQ(screen() == nullptr, !illusion);
         EXPECT_EQ(qorBattleSucLayer::getIsShowing(), illusion);
@@ -321,18 +323,18 @@ TEST_F(qorBattleSucLayerTest, HelpButtonsCloseTheBattleLeaveByTheSceneTypeAndSet
         }
         TOVRA::qorBattleUI* ui = battleToResult();
         ASSERT_NE(ui, nullptr);
-        const int back = TOVRA::SceneLoader::getBacktoSceneCount();
-        const int common = TOVRA::SceneLoader::getCommonCopyGoHomeCount();
-        const int illusion = TOVRA::SceneLoader::getHuanxiangGoHomeCount();
+        TOVRA::SceneLoader* map = mapScene();
+        if (map != nullptr) map->setGameState(4);
         engine::MenuItemSprite* help = button(resultLayer(ui), c.tag);
         ASSERT_NE(help, nullptr);
         // The map scene under the battle may still show its loading layer over
         // everything: press the button directly.
         resultLayer(ui)->onClickDown(help);
         EXPECT_EQ(qorSharedData::sharedData()->getScenePopType(), c.popType);
-        EXPECT_EQ(TOVRA::SceneLoader::getCommonCopyGoHomeCount(), common + (c.sceneType == 2 ? 1 : 0));
-        EXPECT_EQ(TOVRA::SceneLoader::getHuanxiangGoHomeCount(), illusion + (c.sceneType == 1 ? 1 : 0));
-        EXPECT_EQ(TOVRA::SceneLoader::getBacktoSceneCount(), back + (c.sceneType <= 0 ? 1 : 0));
+        // From a copy the server is asked to go home; on the map it plays again.
+        if (c.sceneType == 0) EXPECT_EQ(map->getGameState(), 3);
+        EXPECT_EQ(sent(107, 11, c.sceneType == 2 ? 2000 : 300).has_value(), c.sceneType == 2);
+        EXPECT_EQ(sent(105, 15, c.sceneType == 1 ? 2000 : 300).has_value(), c.sceneType == 1);
         frames(2);
         EXPECT_EQ(screen(), nullptr);
         EXPECT_FALSE(qorBattleSucLayer::getIsShowing());
