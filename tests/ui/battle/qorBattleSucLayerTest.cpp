@@ -332,7 +332,10 @@ TEST_F(qorBattleSucLayerTest, HelpButtonsCloseTheBattleLeaveByTheSceneTypeAndSet
         resultLayer(ui)->onClickDown(help);
         EXPECT_EQ(qorSharedData::sharedData()->getScenePopType(), c.popType);
         // From a copy the server is asked to go home; on the map it plays again.
-        if (c.sceneType == 0) EXPECT_EQ(map->getGameState(), 3);
+        if (c.sceneType == 0) {
+            ASSERT_NE(map, nullptr);
+            EXPECT_EQ(map->getGameState(), 3);
+        }
         EXPECT_EQ(sent(107, 11, c.sceneType == 2 ? 2000 : 300).has_value(), c.sceneType == 2);
         EXPECT_EQ(sent(105, 15, c.sceneType == 1 ? 2000 : 300).has_value(), c.sceneType == 1);
         frames(2);
