@@ -492,4 +492,27 @@ TEST_F(BattleCartoonPlayTest, TheShippedBuffEffectsShowOnTheUnits) {
     snapshot("battle_buff_effects");
 }
 
+// The shipped sound table's attack sound is shipped too: a plain attack and
+// a skill of the table play it once their delay has passed.
+TEST_F(BattleCartoonPlayTest, TheShippedAttackSoundPlaysAfterItsDelay) {
+    qorBattleUI* ui = stage();
+    ASSERT_NE(ui, nullptr);
+    auto played = [] {
+        int n = 0;
+        for (const std::string& call : engine::AudioEngine::getInstance()->callLog())
+            if (call.rfind("playEffect(", 0) == 0 && call.find("sound/skillMp3/yinxiao8.mp3") != std::string::npos)
+                ++n;
+        return n;
+    };
+    for (const char* skill : {"", "旋风斩"}) {
+        SCOPED_TRACE(skill);
+        seconds(3);
+        const int before = played();
+        play(ui, {battlerec::attack(kOwn, {kFoe}, skill[0] == '\0' ? 0 : 1, 0, skill)});
+        EXPECT_EQ(played(), before);
+        seconds(1);
+        EXPECT_EQ(played(), before + 1);
+    }
+}
+
 }  // namespace
