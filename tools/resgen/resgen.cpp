@@ -161,7 +161,12 @@ const PictureRow kPictures[] = {
     {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::Panel, {120, 85, 45, 255}, {200, 160, 90, 255}},
     {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Disc, {210, 170, 70, 255}, {0, 0, 0, 0}},
     {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
-    {"ui/tishixinxi/n_tishixinxi1.png", 520, 360, Look::Panel, {50, 40, 30, 245}, {150, 115, 60, 255}},
+    // The note frame: the screens that use it draw their panel first and the
+    // frame over it, so its inside is clear. It is as wide as the note's
+    // bottom ornament (the title band and bar sit 8 and 6 points in on both
+    // sides) and high enough to hold the result and buy dialogs' 489 x 380
+    // panel with a rim above and below.
+    {"ui/tishixinxi/n_tishixinxi1.png", 520, 404, Look::Panel, {0, 0, 0, 0}, {150, 115, 60, 255}},
     {"ui/tishixinxi/n_tishixinxi6.png", 504, 40, Look::Solid, {110, 80, 45, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi2.png", 508, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi3.png", 520, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},

@@ -1,8 +1,10 @@
 // Writes the project's own animation resources into a resource folder:
 // the texture cache's default image "defaultnull_release.png" (transparent),
 // the role figures, the one-shot effects, the map effects and the flame
-// behind the battle power under animate/.
+// behind the battle power, the rating star, the skill preview's light and
+// the battle units' slot marks under animate/.
 //   write_animation_sets <resource folder>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -67,6 +69,35 @@ sptAni::AnimationSet effectSet(const std::vector<std::string>& vNames, int nFram
         tSet.description.animations.push_back(tAnimation);
     }
     return tSet;
+}
+
+// The set with every chunk of its one part in one colour.
+sptAni::AnimationSet tinted(sptAni::AnimationSet tSet, sptAni::Colour tColour) {
+    tSet.colours = {std::vector<sptAni::Colour>(tSet.parts[0].chunkSizes.size(), tColour)};
+    return tSet;
+}
+
+// A flat mark on the ground, centred on the origin: one part, nFrames frames
+// of one unit in one looping animation (index 0, "stand_left"), its width
+// swelling by nStep pixels a frame up to the middle of the loop and back.
+sptAni::AnimationSet groundMark(int nFrames, int nWidth, int nHeight, int nStep, sptAni::Colour tColour) {
+    sptAni::AnimationSet tSet;
+    sptAni::SetPart tPart;
+    tPart.name = "mark";
+    sptAni::Animation tAnimation;
+    tAnimation.name = "stand_left";
+    for (int i = 0; i < nFrames; ++i) {
+        const int nSwell = std::min(i, nFrames - i) * nStep;
+        const int nW = nWidth + nSwell, nH = nHeight + nSwell / 4;
+        tPart.chunkSizes.push_back({nW, nH});
+        sptAni::Frame tFrame;
+        tFrame.groups = {sptAni::Group{"mark", {sptAni::Equip{"default", {sptAni::Tile{0, i, -nW / 2, -nH / 2}}}}}};
+        tSet.description.frames.push_back(tFrame);
+        tAnimation.entries.push_back(sptAni::Entry{i, 1});
+    }
+    tSet.parts = {tPart};
+    tSet.description.animations = {tAnimation};
+    return tinted(tSet, tColour);
 }
 
 }  // namespace
@@ -139,6 +170,39 @@ int main(int argc, char** argv) {
                    .empty();
     }
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
+    // Coloured one-part effects: the rating star of the copy results, which
+    // pops in from a small square, and the light over each target of the
+    // skill preview.
+    const struct {
+        const char* name;
+        int frames;
+        int size;
+        int step;
+        sptAni::Colour colour;
+    } kTinted[] = {
+        {"xinxin", 6, 16, 4, {250, 210, 60, 255}},
+        {"guangxiao", 8, 40, 6, {255, 245, 170, 200}},
+    };
+    for (const auto& tEffect : kTinted) {
+        bOk = bOk && !sptAni::writeSet(strRoot + "/animate/" + tEffect.name, tEffect.name,
+                                       tinted(effectSet({"stand_left"}, tEffect.frames, tEffect.size, tEffect.step),
+                                              tEffect.colour))
+                          .empty();
+    }
+    // The battle units' slot marks, the ring (zhanquan) and the spot
+    // (zhanwei) under a unit: 01 for most slots, 02 for slot 5, 03 for slot 0.
+    const sptAni::Colour kSlotColours[3] = {{70, 150, 240, 200}, {240, 190, 60, 200}, {230, 70, 60, 200}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string strNumber = "0" + std::to_string(i + 1);
+        const sptAni::Colour tSpot{kSlotColours[i].r, kSlotColours[i].g, kSlotColours[i].b, 120};
+        bOk = bOk &&
+              !sptAni::writeSet(strRoot + "/animate/zhanquan" + strNumber, "zhanquan" + strNumber,
+                                groundMark(8, 96, 28, 4, kSlotColours[i]))
+                   .empty() &&
+              !sptAni::writeSet(strRoot + "/animate/zhanwei" + strNumber, "zhanwei" + strNumber,
+                                groundMark(4, 56, 16, 2, tSpot))
+                   .empty();
+    }
     if (!bOk) {
         std::fprintf(stderr, "cannot write into %s\n", strRoot.c_str());
         return 1;

@@ -467,4 +467,52 @@ TEST_F(BattleCartoonPlayTest, PictureOfASkillMidwayWithBannerAndMask) {
     snapshot("battle_skill_midway");
 }
 
+// Every buff of the effect table has its shipped effect (jingu two), drawn
+// on the units at their middle, over their heads or at their feet.
+TEST_F(BattleCartoonPlayTest, TheShippedBuffEffectsShowOnTheUnits) {
+    qorBattleUI* ui = stage();
+    ASSERT_NE(ui, nullptr);
+    const struct {
+        int unit;
+        std::vector<int> buffs;
+    } shown[] = {
+        {kOwn, {40105, 40101, 40010, 40027, 40100, 40102, 40104}},
+        {kFoe, {50015, 50017}},
+        {kFoe2, {50016, 50004, 50009}},
+        {kFoe3, {50018}},
+    };
+    size_t effects = 0;
+    for (const auto& s : shown) {
+        qorBattleUnit* target = unit(ui, s.unit);
+        ASSERT_NE(target, nullptr);
+        for (int buff : s.buffs) target->addBuffEffects(buff);
+        effects += target->getBuffEffArr()->count();
+    }
+    EXPECT_EQ(effects, 14u);
+    snapshot("battle_buff_effects");
+}
+
+// The shipped sound table's attack sound is shipped too: a plain attack and
+// a skill of the table play it once their delay has passed.
+TEST_F(BattleCartoonPlayTest, TheShippedAttackSoundPlaysAfterItsDelay) {
+    qorBattleUI* ui = stage();
+    ASSERT_NE(ui, nullptr);
+    auto played = [] {
+        int n = 0;
+        for (const std::string& call : engine::AudioEngine::getInstance()->callLog())
+            if (call.rfind("playEffect(", 0) == 0 && call.find("sound/skillMp3/yinxiao8.mp3") != std::string::npos)
+                ++n;
+        return n;
+    };
+    for (const char* skill : {"", "旋风斩"}) {
+        SCOPED_TRACE(skill);
+        seconds(3);
+        const int before = played();
+        play(ui, {battlerec::attack(kOwn, {kFoe}, skill[0] == '\0' ? 0 : 1, 0, skill)});
+        EXPECT_EQ(played(), before);
+        seconds(1);
+        EXPECT_EQ(played(), before + 1);
+    }
+}
+
 }  // namespace

@@ -177,12 +177,12 @@ TEST_F(qorBattleUnitTest, BuffEffectNodes) {
     EXPECT_FLOAT_EQ(node(2)->getPosition().y, outline.getMidY() + 10);
     EXPECT_EQ(node(2)->getZOrder(), -1);
     unit->addBuffEffects(12345);      // not in the table
-    unit->addBuffEffects(40010);      // its file is missing
-    EXPECT_EQ(unit->getBuffEffArr()->count(), 3u);
-    EXPECT_EQ(unit->getChildren().size(), children + 3);
+    unit->addBuffEffects(40010);      // the shipped effect
+    EXPECT_EQ(unit->getBuffEffArr()->count(), 4u);
+    EXPECT_EQ(unit->getChildren().size(), children + 4);
     unit->removeBuffEff(50017);
-    EXPECT_EQ(unit->getBuffEffArr()->count(), 1u);
-    EXPECT_EQ(unit->getChildren().size(), children + 1);
+    EXPECT_EQ(unit->getBuffEffArr()->count(), 2u);
+    EXPECT_EQ(unit->getChildren().size(), children + 2);
     unit->removeAllBufferAndEffect();
     EXPECT_EQ(unit->getBuffEffArr()->count(), 0u);
     EXPECT_NE(unit->getBodyPlayer(), nullptr);  // the figure stays

@@ -54,7 +54,7 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
     EXPECT_EQ(tab->getContentSize(), engine::Size(916, 580));
     EXPECT_EQ(title->getContentSize(), engine::Size(916, 600));
     EXPECT_EQ(box->getContentSize(), engine::Size(920, 560));
-    EXPECT_EQ(note->getContentSize(), engine::Size(520, 360));
+    EXPECT_EQ(note->getContentSize(), engine::Size(520, 404));
     engine::Node* plate = partOf(box, "ui/commoncopy/n_fuben05.png");
     ASSERT_NE(plate, nullptr);
     const Part parts[] = {
@@ -69,9 +69,9 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
         {"plate", "ui/n_gongyong/n_jiemian13.png", 1, 794, 537, 0.5f, 0.5f, -1},
         {"box", "ui/activity/n_huodong01.png", 0, 460, 528, 0.5f, 0.5f, 0},
         {"note", "ui/tishixinxi/n_tishixinxi1.png", 0, 0, 0, 0, 0, 0},
-        {"note", "ui/tishixinxi/n_tishixinxi6.png", 0, 8, 330, 0, 1, -1},
-        {"note", "ui/tishixinxi/n_tishixinxi2.png", 0, 6, 352, 0, 1, -1},
-        {"note", "ui/tishixinxi/n_tishixinxi3.png", 0, 0, 49, 0, 1, -1},
+        {"note", "ui/tishixinxi/n_tishixinxi6.png", 0, 8, 374, 0, 1, -1},
+        {"note", "ui/tishixinxi/n_tishixinxi2.png", 0, 6, 396, 0, 1, -1},
+        {"note", "ui/tishixinxi/n_tishixinxi3.png", 0, 0, 93, 0, 1, -1},
     };
     for (const Part& p : parts) {
         engine::Node* parent = std::string(p.frame) == "tab"     ? tab
@@ -107,7 +107,7 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
     EXPECT_EQ(boxLabel->getPosition(), engine::Point(140, 26));
     auto* noteLabel = childOfType<engine::BitmapFontLabel>(note);
     ASSERT_NE(noteLabel, nullptr);
-    EXPECT_EQ(noteLabel->getPosition(), engine::Point(260, 330));
+    EXPECT_EQ(noteLabel->getPosition(), engine::Point(260, 374));
     EXPECT_EQ(noteLabel->getZOrder(), -1);
 }
 

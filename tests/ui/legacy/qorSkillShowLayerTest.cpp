@@ -116,9 +116,12 @@ TEST_F(qorSkillShowLayerTest, NearSkillApproachesPlaysReturnsLightsAndRunsAgain)
     ASSERT_TRUE(until([&] { return figure->getPosition() == near; }, 3));
     ASSERT_TRUE(until([&] { return figure->getPosition() == home && !m_pLayer->getActionList()->isStartRun(); }, 3));
 
-    // The lights play once and hide; the figure waits 3 s and sets off again.
+    // The lights play their eight frames of 0.05 s once and hide; the figure
+    // waits 3 s and sets off again.
     frames(1);
-    EXPECT_FALSE(light(0)->isVisible());
+    EXPECT_TRUE(light(0)->isVisible());
+    snapshot("skill_show_layer_lights");
+    ASSERT_TRUE(until([&] { return !light(0)->isVisible(); }, 0.6f));
     frames(60 * 2);
     EXPECT_EQ(figure->getPosition(), home);
     ASSERT_TRUE(until([&] { return figure->getPosition() != home; }, 1.5f));
