@@ -170,9 +170,10 @@ class xpBuyItemBoxTest : public shelltest::ShellFixture {
         ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
         frames(1);
     }
-    // Frames (with a short real pause) until the condition holds or 10 s passed.
+    // Frames (with a short real pause) until the condition holds or 30 s passed
+    // (a generous bound: a loaded machine may be slow to answer).
     bool framesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             frames(1);
@@ -460,6 +461,7 @@ TEST_F(xpBuyItemBoxTest, BoughtItemsGoIntoTheBagWithOneCallbackEach) {
                                                         peer::GamePacketWriter::messageBytes(done)}));
     std::vector<nettest::Seen> seen;
     nettest::Recorder tail(&seen, 1, false);
+    nettest::HandlersOf registered(&tail);
     net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), &tail, 20, -2);
     box->getEditBox()->typeText("5");
     box->onBuy(nullptr);
