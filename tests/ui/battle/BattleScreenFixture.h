@@ -96,6 +96,10 @@ class BattleScreenFixture : public restest::ResFixture {
         shared->setBattleReport(nullptr);
         shared->m_nCopyType = 0;
         shared->setWorldBossDefeated(false);
+        // Going home from a copy reopens the last reported map: an earlier
+        // test's map, never served in this one.
+        shared->getRolePos()->setMapId(-1);
+        shared->getRolePos()->setMapPt(engine::Point());
         xpGuideManagement::sharedXpGuideManagement()->closeGuide(true);
         TOVRA::qorBattleUI::mIsAccelerated = false;
         qorBattleSucLayer::s_nCreated = 0;
@@ -121,6 +125,10 @@ class BattleScreenFixture : public restest::ResFixture {
         shared->setBattleReport(nullptr);
         shared->m_nCopyType = 0;
         shared->setWorldBossDefeated(false);
+        // Going home from a copy reopens the last reported map: an earlier
+        // test's map, never served in this one.
+        shared->getRolePos()->setMapId(-1);
+        shared->getRolePos()->setMapPt(engine::Point());
         xpGuideManagement::sharedXpGuideManagement()->closeGuide(false);
         TOVRA::qorBattleUI::mIsAccelerated = false;
         TOVRA::Role::shareRole()->setMapId(m_nOldMap);
