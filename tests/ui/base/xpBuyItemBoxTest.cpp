@@ -114,6 +114,10 @@ class xpBuyItemBoxTest : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        // Frames draw nothing but the picture: once an earlier test of the
+        // process has sized the software renderer, every drawn frame costs
+        // enough to run the socket waits out.
+        director()->setRenderingEnabled(false);
         records::clearRoleModel();
         engine::Files::getInstance().addSearchPath(TEST_FIXTURES_DIR);
         startResources();
@@ -373,11 +377,13 @@ TEST_F(xpBuyItemBoxTest, AsksForTheDetailsShowsNothingYetSwallowsTouchesThenLays
     EXPECT_TRUE(red(total));
 
     // The picture to look at.
+    director()->setRenderingEnabled(true);
     engine::Renderer::instance().installIntoDirector();
     frames(1);
     if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
         director()->frame().savePng(std::string(dir) + "/buy_item_box.png");
     }
+    director()->setRenderingEnabled(false);
 }
 
 TEST_F(xpBuyItemBoxTest, TheTotalTurnsRedWhenTheDiamondsFallShort) {
