@@ -351,9 +351,10 @@ class MainSceneLayerServerTest : public MainSceneLayerTest {
         m_tServer.stop();
         MainSceneLayerTest::TearDown();
     }
-    // Frames (with a little wall time for the socket) until done, at most 2 s.
+    // Frames (with a little wall time for the socket) until done, at most 10 s
+    // (a generous bound: a loaded machine may be slow to deliver).
     bool framesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(10000);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             frames(1);

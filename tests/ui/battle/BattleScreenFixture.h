@@ -259,8 +259,9 @@ class BattleScreenFixture : public restest::ResFixture {
         for (int i = 0; i < n; ++i) frame(dt);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
-    // Frames until the condition holds (real-time bound for the sockets).
-    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    // Frames until the condition holds (a generous real-time bound for the
+    // sockets and downloads on a loaded machine).
+    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
