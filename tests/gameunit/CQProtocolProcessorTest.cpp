@@ -253,6 +253,7 @@ class CQProtocolProcessorTest : public shelltest::ShellFixture {
 TEST_F(CQProtocolProcessorTest, RegisteredBehindEveryScreenForItsMainTypesWhileOnTheScene) {
     CQProtocolProcessor* processor = CQProtocolProcessor::create();
     nettest::Recorder screen(nullptr, 0, false);
+    nettest::HandlersOf screenRegistered(&screen);
     net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), &screen, 60, 0);
     const SEL_HandleSegment handler = handlesegment_selector(&CQProtocolProcessor::handleProtocol);
     EXPECT_EQ(net()->getHandleNodeFromMainType(60)->getTargetHandle(processor, handler), nullptr);
@@ -271,6 +272,7 @@ TEST_F(CQProtocolProcessorTest, RegisteredBehindEveryScreenForItsMainTypesWhileO
     MailScreen* late = static_cast<MailScreen*>(MailScreen::create());
     std::vector<nettest::Seen> seen;
     nettest::Recorder tail(&seen, 1, false);
+    nettest::HandlersOf tailRegistered(&tail);
     net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), &tail, 38, -2);
     MAIL_NewMailNotify mail;
     mail.setCount(4);

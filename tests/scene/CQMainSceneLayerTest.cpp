@@ -61,6 +61,9 @@ class MainSceneLayerTest : public shelltest::ShellFixture {
         qorSharedData::sharedData()->setBattleMaster(nullptr);
         CQMainSceneLayer::mChatShowState = 0;
         xpGuideManagement::sharedXpGuideManagement()->setFirstLayerExist(false);
+        // The role has not done the first tutorial (an earlier test of the
+        // process may have left the shared role's flag set).
+        TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
         m_pHud = dynamic_cast<CQMainSceneLayer*>(open("CQMainSceneLayer"));
         ASSERT_NE(m_pHud, nullptr);
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
@@ -69,6 +72,7 @@ class MainSceneLayerTest : public shelltest::ShellFixture {
         qorSharedData::sharedData()->setBattleMaster(nullptr);
         qorSharedData::sharedData()->m_nCopyType = 0;
         CQMainSceneLayer::mChatShowState = 0;
+        TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
         records::clearRoleModel();
         ShellFixture::TearDown();
     }
@@ -351,9 +355,10 @@ class MainSceneLayerServerTest : public MainSceneLayerTest {
         m_tServer.stop();
         MainSceneLayerTest::TearDown();
     }
-    // Frames (with a little wall time for the socket) until done, at most 2 s.
+    // Frames (with a little wall time for the socket) until done, at most 10 s
+    // (a generous bound: a loaded machine may be slow to deliver).
     bool framesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(10000);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             frames(1);

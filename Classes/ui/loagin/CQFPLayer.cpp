@@ -37,6 +37,13 @@ void CQFPLayer::onEnter() {
 
 void CQFPLayer::onExit() {
     unscheduleUpdate();
+    // The running bar holds this page as its target: closed before the bar is
+    // full, the page lets it go (or both are never freed) and arms it again
+    // when it comes back.
+    if (m_pProgressBar != nullptr && m_pProgressBar->getTarget() == this) {
+        m_pProgressBar->destroy();
+        m_nStep = kWaitResource;
+    }
     qorUiTouchLayer::onExit();
 }
 

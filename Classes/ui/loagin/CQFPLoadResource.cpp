@@ -61,6 +61,12 @@ void CQFPLoadResource::onEnter() {
 
 void CQFPLoadResource::onExit() {
     unscheduleUpdate();
+    // The running bar holds this page as its target: closed before the bar is
+    // full, the page lets it go and arms it again when it comes back.
+    if (m_pProgressBar != nullptr && m_pProgressBar->getTarget() == this) {
+        m_pProgressBar->destroy();
+        m_bStarted = false;
+    }
     qorUiTouchLayer::onExit();
 }
 

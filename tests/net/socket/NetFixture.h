@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AbstractData.h"
+#include "net/socket/HandlersOf.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "net/socket/NetSocketConnection.h"

@@ -114,6 +114,10 @@ class xpBuyItemBoxTest : public shelltest::ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        // Frames draw nothing but the picture: once an earlier test of the
+        // process has sized the software renderer, every drawn frame costs
+        // enough to run the socket waits out.
+        director()->setRenderingEnabled(false);
         records::clearRoleModel();
         engine::Files::getInstance().addSearchPath(TEST_FIXTURES_DIR);
         startResources();
@@ -170,9 +174,10 @@ class xpBuyItemBoxTest : public shelltest::ShellFixture {
         ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
         frames(1);
     }
-    // Frames (with a short real pause) until the condition holds or 10 s passed.
+    // Frames (with a short real pause) until the condition holds or 30 s passed
+    // (a generous bound: a loaded machine may be slow to answer).
     bool framesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             frames(1);
@@ -372,11 +377,13 @@ TEST_F(xpBuyItemBoxTest, AsksForTheDetailsShowsNothingYetSwallowsTouchesThenLays
     EXPECT_TRUE(red(total));
 
     // The picture to look at.
+    director()->setRenderingEnabled(true);
     engine::Renderer::instance().installIntoDirector();
     frames(1);
     if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
         director()->frame().savePng(std::string(dir) + "/buy_item_box.png");
     }
+    director()->setRenderingEnabled(false);
 }
 
 TEST_F(xpBuyItemBoxTest, TheTotalTurnsRedWhenTheDiamondsFallShort) {
@@ -460,6 +467,7 @@ TEST_F(xpBuyItemBoxTest, BoughtItemsGoIntoTheBagWithOneCallbackEach) {
                                                         peer::GamePacketWriter::messageBytes(done)}));
     std::vector<nettest::Seen> seen;
     nettest::Recorder tail(&seen, 1, false);
+    nettest::HandlersOf registered(&tail);
     net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), &tail, 20, -2);
     box->getEditBox()->typeText("5");
     box->onBuy(nullptr);

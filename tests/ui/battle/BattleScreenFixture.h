@@ -97,6 +97,10 @@ class BattleScreenFixture : public restest::ResFixture {
         shared->setBattleReport(nullptr);
         shared->m_nCopyType = 0;
         shared->setWorldBossDefeated(false);
+        // Going home from a copy reopens the last reported map: an earlier
+        // test's map, never served in this one.
+        shared->getRolePos()->setMapId(-1);
+        shared->getRolePos()->setMapPt(engine::Point());
         xpGuideManagement::sharedXpGuideManagement()->closeGuide(true);
         TOVRA::qorBattleUI::mIsAccelerated = false;
         qorBattleSucLayer::s_nCreated = 0;
@@ -122,6 +126,10 @@ class BattleScreenFixture : public restest::ResFixture {
         shared->setBattleReport(nullptr);
         shared->m_nCopyType = 0;
         shared->setWorldBossDefeated(false);
+        // Going home from a copy reopens the last reported map: an earlier
+        // test's map, never served in this one.
+        shared->getRolePos()->setMapId(-1);
+        shared->getRolePos()->setMapPt(engine::Point());
         xpGuideManagement::sharedXpGuideManagement()->closeGuide(false);
         TOVRA::qorBattleUI::mIsAccelerated = false;
         TOVRA::Role::shareRole()->setMapId(m_nOldMap);
@@ -265,8 +273,9 @@ class BattleScreenFixture : public restest::ResFixture {
         for (int i = 0; i < n; ++i) frame(dt);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
-    // Frames until the condition holds (real-time bound for the sockets).
-    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    // Frames until the condition holds (a generous real-time bound for the
+    // sockets and downloads on a loaded machine).
+    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -13,6 +13,7 @@
 #include "OPERATION.h"
 #include "engine/base/Log.h"
 #include "engine/ui/EditBox.h"
+#include "net/socket/HandlersOf.h"
 #include "qor/base/qorErrProtocol.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/loagin/CQAccountConnected.h"
@@ -202,6 +203,7 @@ TEST_F(AccountManageTest, WhileOpenItTakesEveryNetworkErrorAndAfterwardsLowerHan
     CQAccountManage* manage = open("000255_77");
     ASSERT_NE(manage, nullptr);
     Witness witness;
+    nettest::HandlersOf registered(&witness);
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     net->registerHandleSegment(handlesegment_selector(&Witness::onMessage), &witness,
                                qorErrProtocol::kMainType, 0);

@@ -12,6 +12,7 @@
 #include "SERVER.h"
 #include "engine/base/AutoreleasePool.h"
 #include "gameunit/Role.h"
+#include "net/socket/HandlersOf.h"
 #include "qor/base/qorErrProtocol.h"
 #include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
@@ -365,6 +366,7 @@ TEST_F(LoginLayerTest, TheAccountDialogThePendingRoleAndTheSuppressedAutomaticLo
 
 TEST_F(LoginLayerTest, LowerHandlersGetWhatTheScreenPassesOnAndTheErrorsOnlyOnceItIsGone) {
     Witness witness;
+    nettest::HandlersOf registered(&witness);
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     const SEL_HandleSegment handler = handlesegment_selector(&Witness::onMessage);
     manager()->pushLayerAtOnce("CQLoginLayer", 0, false);

@@ -206,6 +206,42 @@ TEST_F(StartPagesTest, TheLoadingLayerPicksATipOnEachEntryAndKeepsAnEmptyLabelWi
     view->removeFromParent();
 }
 
+// The running bar holds its page as its target: a page closed before the bar
+// is full must still be freed.
+TEST_F(StartPagesTest, APageClosedWhileItsBarRunsIsFreedAndArmsTheBarAgainOnItsReturn) {
+    data()->setGameDns(m_tRes.dnsUrl());
+    manager()->pushLayerAtOnce("CQFPLayer", 0, false);
+    CQFPLayer* first = dynamic_cast<CQFPLayer*>(manager()->getLayer("CQFPLayer"));
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    first->getProgressBar()->setPercent(0);  // far from full when the resources are ready
+    const bool running = runUntil([&] { return first->getStep() == CQFPLayer::kBarRunning; });
+    const engine::Object* target = first->getProgressBar()->getTarget();
+    manager()->popLayerAtOnce("CQFPLayer", false);
+    EXPECT_TRUE(running);
+    EXPECT_EQ(target, first);
+    EXPECT_EQ(first->getProgressBar()->getTarget(), nullptr);
+    EXPECT_EQ(first->retainCount(), 1u);  // only this test's reference is left
+
+    root()->addChild(first);
+    EXPECT_TRUE(runUntil([&] { return first->getStep() >= CQFPLayer::kWaitVideo; }));  // the bar ran full
+    first->removeFromParent();
+    first->release();
+
+    CQFPLoadResource* logo = CQFPLoadResource::create();
+    ASSERT_NE(logo, nullptr);
+    logo->retain();
+    logo->getProgressBar()->setPercent(0);
+    root()->addChild(logo);
+    EXPECT_TRUE(runUntil([&] { return logo->isStarted(); }));
+    EXPECT_EQ(logo->getProgressBar()->getTarget(), logo);
+    logo->removeFromParent();
+    EXPECT_EQ(logo->getProgressBar()->getTarget(), nullptr);
+    EXPECT_FALSE(logo->isStarted());
+    EXPECT_EQ(logo->retainCount(), 1u);
+    logo->release();
+}
+
 TEST_F(StartPagesTest, PicturesOfThePages) {
     manager()->pushLayerAtOnce("CQSelectServerLayer", 0, false);
     ASSERT_NE(manager()->getLayer("CQSelectServerLayer"), nullptr);

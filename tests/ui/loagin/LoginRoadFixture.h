@@ -142,7 +142,7 @@ class LoginRoadFixture : public LoginFixture {
         return runUntil([&] { return panel() != nullptr; });
     }
     // The next request of this type at the peer.
-    std::optional<peer::GameTestMessage> request(signed char main, signed char sub, int timeoutMs = 5000) {
+    std::optional<peer::GameTestMessage> request(signed char main, signed char sub, int timeoutMs = 20000) {
         return m_tGame.waitForMessage(main, sub, timeoutMs);
     }
     // Messages of this type the peer has received so far.

@@ -15,6 +15,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
 #include "gameunit/RoleTaskFixture.h"
+#include "net/socket/HandlersOf.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
 #include "qor/base/NotifyManager.h"
@@ -357,6 +358,7 @@ TEST_F(qorNpcTaskDialogTest, LostAnswersReturnTouchesAndALostAcceptCloses) {
     auto result = touchResult(77, {"新任务"}, {"NPC_TASK"}, {32});
     qorNpcTaskDialog* dialog = openWith(result);
     ErrorWitness witness;
+    nettest::HandlersOf registered(&witness);
     net->registerHandleSegment(handlesegment_selector(&ErrorWitness::handle), &witness,
                                qorErrProtocol::kMainType, 0);
     frames(1);
@@ -466,6 +468,7 @@ TEST_F(qorNpcTaskDialogTest, AcceptingGuide55sTaskTouchesTheNpcOfItsUnmetGoal) {
     connect();
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     ErrorWitness witness;
+    nettest::HandlersOf registered(&witness);
     net->registerHandleSegment(handlesegment_selector(&ErrorWitness::handle), &witness,
                                qorErrProtocol::kMainType, 0);
     struct Case {
