@@ -36,10 +36,6 @@ const int kOwnBase = 1000, kFoeBase = 500;
 // cache, so the resource manager answers them at once, and the manager
 // ready without the network.
 void setUp() {
-    static bool s_done = false;
-    if (s_done) return;
-    s_done = true;
-    benchworld::setUpEngine();
     benchworld::MapFiles map;
     map.mapId = kMapId;
     map.width = 20;
@@ -50,8 +46,7 @@ void setUp() {
     map.green = 110;
     map.blue = 70;
     map.looseTiles = true;
-    benchworld::writeMap(map);
-    benchworld::startResourcesOffline();
+    benchworld::setUpWithMap(map);
 }
 
 // Nine own players in slots 0 to 8 against nine enemy players.

@@ -29,15 +29,10 @@ const char* kFigure = "animate/sword/sword.ani";
 // The engine with the map file and the image pack of its tiles in the
 // cache, and the resource manager that finds the map file there.
 void setUp() {
-    static bool s_done = false;
-    if (s_done) return;
-    s_done = true;
-    benchworld::setUpEngine();
     benchworld::MapFiles map;
     map.mapId = kMapId;
     map.looseTiles = true;
-    benchworld::writeMap(map);
-    benchworld::startResourcesOffline();
+    benchworld::setUpWithMap(map);
 }
 
 struct Walker {

@@ -44,15 +44,10 @@ const int kJobs[] = {1, 8, 12};
 const double kBudgetMs = 1000.0 / 60;
 
 void setUp() {
-    static bool s_done = false;
-    if (s_done) return;
-    s_done = true;
-    benchworld::setUpEngine();
     benchworld::MapFiles map;
     map.mapId = kMapId;
     map.looseTiles = true;
-    benchworld::writeMap(map);
-    benchworld::startResourcesOffline();
+    benchworld::setUpWithMap(map);
 }
 
 struct Walker {

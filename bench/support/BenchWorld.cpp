@@ -104,6 +104,15 @@ void startResourcesOffline() {
     }
 }
 
+void setUpWithMap(const MapFiles& files) {
+    static bool s_done = false;
+    if (s_done) return;
+    s_done = true;
+    setUpEngine();
+    writeMap(files);
+    startResourcesOffline();
+}
+
 qorGameMgr* openGameScreens() {
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     manager->reset();

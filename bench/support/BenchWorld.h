@@ -55,6 +55,10 @@ void writeMap(const MapFiles& files);
 // resource list of its own (its background refresh finds no server).
 void startResourcesOffline();
 
+// Once per program (later calls do nothing): the engine, the map's files and the
+// resource manager started without a network, the three steps above.
+void setUpWithMap(const MapFiles& files);
+
 // The game's screens on the director: the manager reset, every registry
 // screen registered and the manager's scene running.
 qorGameMgr* openGameScreens();
