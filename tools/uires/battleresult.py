@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import PLACES, ROOT, button, disc, png  # noqa: E402
+from uires import button, disc, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -123,14 +123,7 @@ TABLE = [
 
 
 def main():
-    for place, path, w, h, look in TABLE:
-        rows = look(w, h)
-        assert len(rows) == h and all(len(r) == w for r in rows), path
-        out = os.path.join(PLACES[place], path)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "wb") as f:
-            f.write(png(w, h, rows))
-        print(os.path.relpath(out, ROOT))
+    write_table(TABLE)
     return 0
 
 

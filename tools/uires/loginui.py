@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import PLACES, ROOT, disc, png, ring  # noqa: E402
+from uires import PLACES, ROOT, disc, ring, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -196,19 +196,8 @@ def write_layouts():
     print(os.path.relpath(out, ROOT))
 
 
-def write_pictures():
-    for place, path, w, h, look in TABLE:
-        rows = look(w, h)
-        assert len(rows) == h and all(len(r) == w for r in rows), path
-        out = os.path.join(PLACES[place], path)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "wb") as f:
-            f.write(png(w, h, rows))
-        print(os.path.relpath(out, ROOT))
-
-
 def main():
-    write_pictures()
+    write_table(TABLE)
     write_layouts()
     return 0
 

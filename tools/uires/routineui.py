@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
-from uires import PLACES, ROOT, bar_fill, bar_frame, bubble, button, glow, png, slot  # noqa: E402
+from uires import PLACES, ROOT, bar_fill, bar_frame, bubble, glow, slot, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110)
@@ -222,19 +222,8 @@ def write_json(path, data):
     print(os.path.relpath(out, ROOT))
 
 
-def write_pictures():
-    for place, path, w, h, look in TABLE:
-        rows = look(w, h)
-        assert len(rows) == h and all(len(r) == w for r in rows), path
-        out = os.path.join(PLACES[place], path)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "wb") as f:
-            f.write(png(w, h, rows))
-        print(os.path.relpath(out, ROOT))
-
-
 def main():
-    write_pictures()
+    write_table(TABLE)
     write_json("ui/routine/KRandomTask.json", random_task())
     write_json("ui/routine/entry.json", ENTRIES)
     return 0

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
 from routineui import btn, widget, write_json  # noqa: E402
-from uires import PLACES, ROOT, png  # noqa: E402
+from uires import write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110)
@@ -144,19 +144,8 @@ def stance_layer():
     ])}
 
 
-def write_pictures():
-    for place, path, w, h, look in TABLE:
-        rows = look(w, h)
-        assert len(rows) == h and all(len(r) == w for r in rows), path
-        out = os.path.join(PLACES[place], path)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "wb") as f:
-            f.write(png(w, h, rows))
-        print(os.path.relpath(out, ROOT))
-
-
 def main():
-    write_pictures()
+    write_table(TABLE)
     write_json("ui/prewar/KStanceLayer.json", stance_layer())
     return 0
 

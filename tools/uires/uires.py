@@ -589,8 +589,10 @@ def png(w, h, rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-def main():
-    for place, path, w, h, look in TABLE:
+def write_table(table):
+    """Draws every row of a picture table (place, path, width, height, look) and
+    writes each picture under its place, printing its path."""
+    for place, path, w, h, look in table:
         rows = look(w, h)
         assert len(rows) == h and all(len(r) == w for r in rows), path
         out = os.path.join(PLACES[place], path)
@@ -598,6 +600,10 @@ def main():
         with open(out, "wb") as f:
             f.write(png(w, h, rows))
         print(os.path.relpath(out, ROOT))
+
+
+def main():
+    write_table(TABLE)
     return 0
 
 
