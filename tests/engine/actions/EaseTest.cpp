@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/actions/Delay.h"
 #include "engine/actions/EaseAction.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/EaseElasticOut.h"
@@ -10,7 +11,12 @@
 #include "engine/actions/EaseExponentialInOut.h"
 #include "engine/actions/EaseExponentialOut.h"
 #include "engine/actions/EaseOut.h"
+#include "engine/actions/IntervalOf.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/FrameFixture.h"
 
 using namespace engine;
@@ -57,4 +63,21 @@ TEST_F(EaseTest, ValuesAtFixedPointsAndExactEnds) {
         ease->release();
         n->removeFromParent();
     }
+}
+
+// An ease over a spawn reshapes the time of every member and ends each exactly.
+TEST_F(EaseTest, AnEasedSpawnPlaysItsMembersOnTheEasedTime) {
+    Node* node = Node::create();
+    scene()->addChild(node);
+    Spawn* both = Spawn::create(MoveTo::create(1.0f, Point(100, 0)),
+                                Sequence::create(Delay::create(0.5f), MoveTo::create(0.5f, Point(100, 80))));
+    node->runAction(EaseOut::create(IntervalOf::create(both), 2.0f));
+    frames(15);  // 0.25 s: eased to 0.5 s of the spawn
+    EXPECT_NEAR(node->getPositionX(), 50, 0.5);
+    EXPECT_NEAR(node->getPositionY(), 0, 0.01);
+    frames(20);  // 7/12 s: eased past the delay
+    EXPECT_GT(node->getPositionY(), 0);
+    frames(25);
+    EXPECT_EQ(node->getPosition(), Point(100, 80));
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
