@@ -64,6 +64,15 @@ unsigned int qorNetHandleNode::getHandleCount() const {
     return m_pHandles->count();
 }
 
+int qorNetHandleNode::indexOfTarget(engine::Object* target) const {
+    int index = 0;
+    for (engine::Object* object : *m_pHandles) {
+        if (static_cast<qorTargetHandle*>(object)->isEqualTarget(target)) return index;
+        ++index;
+    }
+    return -1;
+}
+
 bool qorNetHandleNode::handleSegment(AbstractData* message) {
     engine::Array* walk = engine::Array::createWithArray(m_pHandles);
     walk->retain();

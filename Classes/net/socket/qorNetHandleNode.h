@@ -24,6 +24,8 @@ class qorNetHandleNode : public engine::Object {
     bool isSameType(int mainType) const { return m_nMainType == mainType; }
     int getMainType() const { return m_nMainType; }
     unsigned int getHandleCount() const;
+    // The place of the target's first handler in the calling order; -1 when it has none.
+    int indexOfTarget(engine::Object* target) const;
 
     // Offers the message to the handlers in order until one consumes it. The walk is
     // over a copy: a handler added meanwhile sees only later messages, one removed
