@@ -382,6 +382,8 @@ TEST_F(CQProtocolProcessorTest, StaminaOffers) {
     EXPECT_EQ(dialogs[0]->getPrice(), 50);
     EXPECT_EQ(dialogs[0]->getCount(), 2);
     EXPECT_EQ(dialogs[0]->getPosition(), engine::Point(480, 320));
+    // The player picks the whole remaining count.
+    dialogs[0]->setChosenCount(2);
     dialogs[0]->getBuyButton()->activate();
     EXPECT_TRUE(onRoot<xpCopyEntranceEliteBuy>().empty());
     // The reply wait shows the spinner.

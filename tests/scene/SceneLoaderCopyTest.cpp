@@ -72,15 +72,6 @@ class SceneLoaderCopyTest : public SceneLoaderFixture {
         qorSharedData::sharedData()->m_nCopyType = 2;
         return enter();
     }
-    // The heads-up layer's buttons and the guide's first page take the
-    // touches that land on them.
-    void clearTouchCovers() {
-        manager()->setLayerVisable("CQMainSceneLayer", false);
-        const std::vector<engine::Node*> shown = manager()->getSharedLayer()->getChildren();
-        for (engine::Node* child : shown) {
-            if (dynamic_cast<xpGuideFirstLayer*>(child) != nullptr) child->removeFromParent();
-        }
-    }
     // An instance result on the copy or on the world boss map once the fight
     // is over: the rating stars taken when it is shown.
     int starStepsOfAShownResult(bool worldBoss) {

@@ -42,6 +42,7 @@
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
 #include "support/sptMap/PngPackWriter.h"
+#include "ui/guide/xpGuideFirstLayer.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/KNetPopupFixture.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -166,6 +167,15 @@ class SceneLoaderFixture : public klibtest::KNetPopupFixture {
     // Frames until the open scene reaches the state (real-time bound for the peers).
     bool untilState(int state, int timeoutMs = 15000) {
         return framesUntil([&] { return scene() != nullptr && scene()->getGameState() >= state; }, timeoutMs);
+    }
+    // The heads-up layer's buttons and the guide's first page lie over the
+    // scene and take the touches that land on them.
+    void clearTouchCovers() {
+        manager()->setLayerVisable("CQMainSceneLayer", false);
+        const std::vector<engine::Node*> shown = manager()->getSharedLayer()->getChildren();
+        for (engine::Node* child : shown) {
+            if (dynamic_cast<xpGuideFirstLayer*>(child) != nullptr) child->removeFromParent();
+        }
     }
     // Opens the map scene now and lets it play.
     TOVRA::SceneLoader* enter() {

@@ -16,6 +16,7 @@
 #include "scene/SceneLoader.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/battle/qorBattleUI.h"
+#include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -68,6 +69,7 @@ const std::vector<Screen>& screens() {
         {"KRandomTask", &qorCreateLayer<KRandomTask>},
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
+        {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
     };
     return s_screens;
 }
@@ -114,7 +116,6 @@ const std::vector<const char*>& pendingScreens() {
         "KGuildMainLayer",
         "KAssistantLayer",
         "KSkillLearnLayer",
-        "KWorldBossCheckLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",
     };
