@@ -211,25 +211,6 @@ def plate(colour):
     return look
 
 
-def framed(colour):
-    """A translucent dark panel framed in the colour two pixels wide, its corners cut."""
-    def look(w, h):
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                corner = min(x, w - 1 - x) + min(y, h - 1 - y)
-                if corner < 2:
-                    row.append(CLEAR)
-                elif min(x, y, w - 1 - x, h - 1 - y) < 2:
-                    row.append(colour)
-                else:
-                    row.append((20, 18, 26, 190))
-            rows.append(row)
-        return rows
-    return look
-
-
 def shadow(w, h):
     """A dark oval fading out to its rim."""
     cx, cy = (w - 1) / 2, (h - 1) / 2
@@ -468,17 +449,17 @@ TABLE = [
     # The world boss panel: the boss strip with its help button and hit-point
     # bar, the ranking strip with its unfold arrow and the ranking under it,
     # and the end panel's picture.
-    ("res", "ui/worldboss/nui_sjboss2.png", 500, 90, framed((170, 110, 50, 255))),
+    ("res", "ui/worldboss/nui_sjboss2.png", 500, 90, slot),
     ("res", "ui/worldboss/nui_sjboss1.png", 40, 40, disc((70, 130, 200, 255), "v")),
     ("res", "ui/worldboss/nui_sjboss3.png", 49, 20, solid((210, 40, 40, 255))),
-    ("res", "ui/worldboss/nui_sjboss4.png", 280, 36, framed((150, 100, 50, 255))),
+    ("res", "ui/worldboss/nui_sjboss4.png", 280, 36, slot),
     ("res", "ui/worldboss/nui_sjboss5.png", 24, 24, arrow_down),
-    ("res", "ui/worldboss/nui_sjboss6.png", 280, 270, framed((110, 80, 40, 255))),
+    ("res", "ui/worldboss/nui_sjboss6.png", 280, 270, slot),
     ("res", "ui/worldboss/nui_sjboss99.png", 240, 56, round_frame),
     # The buy-count dialog: minus, plus and the price plate.
     ("res", "ui/n_gongyong/n_jiemian26_01.png", 46, 46, disc((170, 70, 50, 255), "h")),
     ("res", "ui/n_gongyong/n_jiemian26_02.png", 46, 46, disc((70, 150, 80, 255), "hv")),
-    ("res", "ui/yongbing/n_yongbing12.png", 200, 36, framed((200, 160, 60, 255))),
+    ("res", "ui/yongbing/n_yongbing12.png", 200, 36, slot),
     ("res", "ui/beibao/n_beibao02.png", 70, 70, slot),
     ("fixture", "ui/stretch_across_40x20.png", 40, 20, halves_across),
     ("fixture", "ui/stretch_down_20x40.png", 20, 40, halves_down),

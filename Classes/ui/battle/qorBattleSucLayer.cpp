@@ -75,13 +75,7 @@ void addLabel(engine::Node* parent, const std::string& text, const engine::Color
 // A label in the Chinese font; null when it cannot be made.
 engine::TtfLabel* chineseLabel(engine::Node* parent, const std::string& text, float size,
                                const engine::Color3& colour, const engine::Point& anchor, const engine::Point& at) {
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), size);
-    if (label == nullptr) return nullptr;
-    label->setColor(colour);
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    parent->addChild(label);
-    return label;
+    return KTOVRA::addLabel(parent, text, qorUtil::getFontNameChinese(), size, colour, anchor, at);
 }
 
 engine::Sprite* anchoredSprite(engine::Node* parent, const char* file, const engine::Point& anchor,

@@ -75,13 +75,7 @@ void setName(engine::Node* node, const char* name) {
 
 engine::TtfLabel* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Color3& colour,
                            const engine::Point& anchor, const engine::Point& at) {
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), KTOVRA::defaultFont(), size);
-    if (label == nullptr) return nullptr;
-    label->setColor(colour);
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    parent->addChild(label);
-    return label;
+    return KTOVRA::addLabel(parent, text, KTOVRA::defaultFont(), size, colour, anchor, at);
 }
 
 // A button of one picture in its normal, pressed (lit) and disabled looks.

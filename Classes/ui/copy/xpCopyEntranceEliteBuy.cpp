@@ -36,12 +36,7 @@ int affordable(int price) {
 
 engine::TtfLabel* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Color3& colour,
                            const engine::Point& at) {
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), size);
-    if (label == nullptr) return nullptr;
-    label->setColor(colour);
-    label->setPosition(at);
-    parent->addChild(label);
-    return label;
+    return KTOVRA::addLabel(parent, text, qorUtil::getFontNameChinese(), size, colour, engine::Point(0.5f, 0.5f), at);
 }
 
 engine::Sprite* addSprite(engine::Node* parent, const char* file, const engine::Point& anchor,

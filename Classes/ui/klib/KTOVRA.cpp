@@ -335,6 +335,18 @@ engine::Node* createTime(int seconds, const char* text, const char* atlasFile) {
 
 // ---- labels and the help button ------------------------------------------------------
 
+engine::TtfLabel* addLabel(engine::Node* parent, const std::string& text, const char* font, float size,
+                           const engine::Color3& colour, const engine::Point& anchor, const engine::Point& at) {
+    if (parent == nullptr) return nullptr;
+    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), font, size);
+    if (label == nullptr) return nullptr;
+    label->setColor(colour);
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    parent->addChild(label);
+    return label;
+}
+
 engine::Node* createLabelFixHeight(const char* text, float size, const engine::Color3& colour) {
     engine::Node* node = engine::Node::create();
     float width = 0;

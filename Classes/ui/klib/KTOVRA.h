@@ -4,6 +4,8 @@
 // label builders, the help button, menu-item touch areas and the grey look.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Callback.h"
 #include "engine/scene/Geometry.h"
 #include "qor/base/qorNetResRegister.h"
@@ -14,6 +16,7 @@ class MenuItemSprite;
 class Node;
 class Object;
 class Sprite;
+class TtfLabel;
 }  // namespace engine
 namespace TOVRA {
 class GameItem;
@@ -98,6 +101,10 @@ engine::Node* createTime(int seconds, const char* font, int size, const engine::
 engine::Node* createTime(int seconds, const char* text, const char* atlasFile);
 
 // --- labels and the help button ------------------------------------------------------
+// A label of the text in the font at the size, coloured, with the anchor at
+// the point on the parent; null (nothing added) when it cannot be made.
+engine::TtfLabel* addLabel(engine::Node* parent, const std::string& text, const char* font, float size,
+                           const engine::Color3& colour, const engine::Point& anchor, const engine::Point& at);
 // A node of height size holding the text (left middle), as wide as the text.
 engine::Node* createLabelFixHeight(const char* text, float size, const engine::Color3& colour);
 // The text on one line with every currency word drawn as its icon.
