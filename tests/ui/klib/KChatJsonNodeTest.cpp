@@ -299,7 +299,7 @@ TEST_F(KChatJsonNodeTest, ElementTypesAndWhatAddsNothing) {
         {R"([{"type":"label","string":"a","fontSize":30,"fontColor":[1,2,3]}])", "a"},
         {R"([{"type":"expression","string":"12"},{"type":"expression","string":"2"}])", "<expression>"},
         {R"([{"type":"sprite","string":"ui/missing.png"},{"type":"sprite"}])", ""},
-        {R"([{"type":"vip","value":3},{"type":"vip","value":0},{"type":"vip","value":4}])", "<vip>"},
+        {R"([{"type":"vip","value":3},{"type":"vip","value":0},{"type":"vip","value":99}])", "<vip>"},
         {R"([{"type":"button","string":"caption"},{"type":"button","buttonType":"text"}])", ""},
         {R"([{"type":"Label","string":"a"},{"string":"b"},"json",7,[[{"type":"label","string":"deep"}]]])",
          "deep"},
