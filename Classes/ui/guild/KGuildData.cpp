@@ -13,6 +13,7 @@
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/guild/GuildRequest.h"
+#include "ui/guild/xpGuildYiShiTing.h"
 #include "ui/klib/KInputDlg.h"
 
 KGuildData* KGuildData::mData = nullptr;
@@ -289,18 +290,11 @@ int KGuildData::sCOMMUNITY_GetCommunityInfo(int communityId) {
 }
 
 int KGuildData::sCOMMUNITY_EnterCommunity(int communityId) {
-    return GuildRequest::send<COMMUNITY_EnterCommunity>(
-        8, true, [&](COMMUNITY_EnterCommunity& request) { request.setCommunityId(communityId); });
+    return xpGuildYiShiTing::rCOMMUNITY_EnterCommunity(communityId);
 }
 
 int KGuildData::sCOMMUNITY_ApproveMember(int communityId, int playerId, bool approve) {
-    return GuildRequest::send<COMMUNITY_ApproveMember>(14, true, [&](COMMUNITY_ApproveMember& request) {
-        request.setCommunityId(communityId);
-        DynArray<int> players(1);
-        players[0] = playerId;
-        request.setPlayerId(players);
-        request.setIsApproved(approve ? 1 : 0);
-    });
+    return xpGuildYiShiTing::rCOMMUNITY_ApproveMember(communityId, playerId, approve ? 1 : 0);
 }
 
 int KGuildData::sCOMMUNITY_ApplyJoinCommunity(int communityId) {
@@ -318,11 +312,7 @@ int KGuildData::sCOMMUNITY_GetCommunityListNew(int page) {
 }
 
 int KGuildData::sCOMMUNITY_GetCommunityMemberListNew(int communityId, int page) {
-    return GuildRequest::send<COMMUNITY_GetCommunityMemberListNew>(
-        56, true, [&](COMMUNITY_GetCommunityMemberListNew& request) {
-            request.setCommunityId(communityId);
-            request.setPageNumber(page);
-        });
+    return xpGuildYiShiTing::rCOMMUNITY_GetCommunityMemberListNew(communityId, page);
 }
 
 int KGuildData::sCOMMUNITY_GetCommunityRewardList() {

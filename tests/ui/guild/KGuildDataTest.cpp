@@ -19,14 +19,6 @@
 namespace guildtest {
 namespace {
 
-template <typename T>
-DynArray<T> array(std::initializer_list<T> values) {
-    DynArray<T> out(static_cast<int>(values.size()));
-    int i = 0;
-    for (const T& value : values) out[i++] = value;
-    return out;
-}
-
 // A holder as the guild screens are: it hands every COMMUNITY message to the
 // shared data first and keeps what the data answered.
 class Holder : public engine::Object {
@@ -60,13 +52,17 @@ class KGuildDataTest : public GuildFixture {
     }
 };
 
+// base, base + 1, ... : n numbers.
+DynArray<int> counting(int n, int base) {
+    DynArray<int> values(n);
+    for (int i = 0; i < n; ++i) values[i] = base + i;
+    return values;
+}
+
+// The array numbered shortArray (in wire order) lacks its last element.
 std::unique_ptr<COMMUNITY_SendCommunityList> guildList(int rows, int shortArray = -1) {
     auto reply = std::make_unique<COMMUNITY_SendCommunityList>();
-    auto ints = [&](int which, int base) {
-        DynArray<int> values(which == shortArray ? rows - 1 : rows);
-        for (int i = 0; i < values.length(); ++i) values[i] = base + i;
-        return values;
-    };
+    auto ints = [&](int which, int base) { return counting(which == shortArray ? rows - 1 : rows, base); };
     DynArray<std::string> names(shortArray == 1 ? rows - 1 : rows);
     DynArray<std::string> presidents(rows);
     for (int i = 0; i < names.length(); ++i) names[i] = u8"公会" + std::to_string(i);
@@ -89,11 +85,7 @@ std::unique_ptr<COMMUNITY_SendCommunityList> guildList(int rows, int shortArray 
 
 std::unique_ptr<COMMUNITY_SendCommunityMemberList> memberList(int rows, bool shortJobs = false) {
     auto reply = std::make_unique<COMMUNITY_SendCommunityMemberList>();
-    auto ints = [&](int base) {
-        DynArray<int> values(rows);
-        for (int i = 0; i < rows; ++i) values[i] = base + i;
-        return values;
-    };
+    auto ints = [&](int base) { return counting(rows, base); };
     DynArray<std::string> names(rows);
     DynArray<std::string> states(rows);
     DynArray<unsigned char> online(rows);
@@ -123,11 +115,7 @@ std::unique_ptr<COMMUNITY_SendCommunityMemberList> memberList(int rows, bool sho
 
 std::unique_ptr<COMMUNITY_SendCommunityRewardList> rewardList(int rows, bool shortItems = false) {
     auto reply = std::make_unique<COMMUNITY_SendCommunityRewardList>();
-    auto ints = [&](int base) {
-        DynArray<int> values(rows);
-        for (int i = 0; i < rows; ++i) values[i] = base + i;
-        return values;
-    };
+    auto ints = [&](int base) { return counting(rows, base); };
     DynArray<std::string> names(rows);
     DynArray<std::string> items(shortItems ? rows - 1 : rows);
     DynArray<signed char> states(rows);
@@ -397,7 +385,7 @@ TEST_F(KGuildDataTest, RepliesFromTheServerFillTheRecords) {
         {"32/13 is the hall's", [](KGuildData&) {},
          [] {
              auto approving = std::make_unique<COMMUNITY_SendApprovingMemberList>();
-             approving->setPlayerId(array({1, 2}));
+             approving->setPlayerId(counting(2, 1));
              return approving;
          },
          1, false, [](KGuildData&) {}},
