@@ -39,6 +39,21 @@ int rowCount(const char* reply, std::initializer_list<int> lengths) {
     return rows;
 }
 
+// The details the guild-info (32/7) and enter-guild (32/9) replies both carry.
+template <typename Reply>
+void fillGuildFigures(KGuildData::GuildInfo& info, const Reply& reply) {
+    info.id = reply.getCommunityId();
+    info.name = reply.getCommunityName();
+    info.presidentName = reply.getPresidentName();
+    info.memberCount = reply.getMemberCount();
+    info.totalMember = reply.getTotalMember();
+    info.level = reply.getLevel();
+    info.money = reply.getMoney();
+    info.taskLevel = reply.getTaskLevel();
+    info.experience = reply.getExperience();
+    info.declaration = reply.getDeclaration();
+}
+
 }  // namespace
 
 KGuildData::KGuildData() {
@@ -139,17 +154,8 @@ bool KGuildData::gCOMMUNITY_SendCommunityList(COMMUNITY_SendCommunityList* messa
 bool KGuildData::gCOMMUNITY_GetCommunityInfoOk(COMMUNITY_GetCommunityInfoOk* message) {
     if (message == nullptr) return false;
     GuildInfo& info = m_guildInfo;
-    info.id = message->getCommunityId();
-    info.name = message->getCommunityName();
+    fillGuildFigures(info, *message);
     info.presidentId = message->getPresidentId();
-    info.presidentName = message->getPresidentName();
-    info.memberCount = message->getMemberCount();
-    info.totalMember = message->getTotalMember();
-    info.level = message->getLevel();
-    info.money = message->getMoney();
-    info.taskLevel = message->getTaskLevel();
-    info.experience = message->getExperience();
-    info.declaration = message->getDeclaration();
     info.isCanApply = message->getIsCanApply() == 1;
     return true;
 }
@@ -157,18 +163,9 @@ bool KGuildData::gCOMMUNITY_GetCommunityInfoOk(COMMUNITY_GetCommunityInfoOk* mes
 bool KGuildData::gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommunityOk* message) {
     if (message == nullptr) return false;
     GuildInfo& info = getRoleGuildInfo();
-    info.id = message->getCommunityId();
-    info.name = message->getCommunityName();
-    info.presidentName = message->getPresidentName();
-    info.memberCount = message->getMemberCount();
-    info.totalMember = message->getTotalMember();
-    info.level = message->getLevel();
-    info.money = message->getMoney();
-    info.taskLevel = message->getTaskLevel();
-    info.experience = message->getExperience();
+    fillGuildFigures(info, *message);
     info.nextExperience = message->getNextExperience();
     info.notice = message->getNotice();
-    info.declaration = message->getDeclaration();
     MemberItemData& member = getRoleMemberItemData();
     member.position = message->getPosition();
     member.contribution = message->getContribute();

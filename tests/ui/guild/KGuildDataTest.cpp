@@ -138,6 +138,34 @@ std::unique_ptr<COMMUNITY_SendCommunityRewardList> rewardList(int rows, bool sho
     return reply;
 }
 
+// The details both the guild-info and the enter-guild replies carry.
+template <typename Reply>
+void setGuildFigures(Reply& reply) {
+    reply.setCommunityId(12);
+    reply.setCommunityName(u8"青龙");
+    reply.setPresidentName("boss");
+    reply.setMemberCount(8);
+    reply.setTotalMember(30);
+    reply.setLevel(4);
+    reply.setMoney(9000);
+    reply.setTaskLevel(2);
+    reply.setExperience(350);
+    reply.setDeclaration(u8"欢迎");
+}
+
+void expectGuildFigures(const KGuildData::GuildInfo& info) {
+    EXPECT_EQ(info.id, 12);
+    EXPECT_EQ(info.name, u8"青龙");
+    EXPECT_EQ(info.presidentName, "boss");
+    EXPECT_EQ(info.memberCount, 8);
+    EXPECT_EQ(info.totalMember, 30);
+    EXPECT_EQ(info.level, 4);
+    EXPECT_EQ(info.money, 9000);
+    EXPECT_EQ(info.taskLevel, 2);
+    EXPECT_EQ(info.experience, 350);
+    EXPECT_EQ(info.declaration, u8"欢迎");
+}
+
 TEST_F(KGuildDataTest, HoldersShareOneObjectAndTheLastToLetGoEndsIt) {
     KGuildData* first = KGuildData::retainData();
     frames(1);  // the pool's reference is gone: the holder's is the only one
@@ -311,71 +339,36 @@ TEST_F(KGuildDataTest, RepliesFromTheServerFillTheRecords) {
         {"32/7 fills the guild's details", [](KGuildData&) {},
          [] {
              auto info = std::make_unique<COMMUNITY_GetCommunityInfoOk>();
-             info->setCommunityId(12);
-             info->setCommunityName(u8"青龙");
+             setGuildFigures(*info);
              info->setPresidentId(77);
-             info->setPresidentName("boss");
-             info->setMemberCount(8);
-             info->setTotalMember(30);
-             info->setLevel(4);
-             info->setMoney(9000);
-             info->setTaskLevel(2);
-             info->setExperience(350);
-             info->setDeclaration(u8"欢迎");
              info->setIsCanApply(1);
              return info;
          },
          1, true,
          [](KGuildData& data) {
              const KGuildData::GuildInfo& info = data.m_guildInfo;
-             EXPECT_EQ(info.id, 12);
-             EXPECT_EQ(info.name, u8"青龙");
+             expectGuildFigures(info);
              EXPECT_EQ(info.presidentId, 77);
-             EXPECT_EQ(info.presidentName, "boss");
-             EXPECT_EQ(info.memberCount, 8);
-             EXPECT_EQ(info.totalMember, 30);
-             EXPECT_EQ(info.level, 4);
-             EXPECT_EQ(info.money, 9000);
-             EXPECT_EQ(info.taskLevel, 2);
-             EXPECT_EQ(info.experience, 350);
-             EXPECT_EQ(info.declaration, u8"欢迎");
              EXPECT_TRUE(info.isCanApply);
              EXPECT_EQ(KGuildData::getRoleGuildInfo().id, 0) << "the role's guild is not this";
          }},
         {"32/9 fills the role's records", [](KGuildData&) {},
          [] {
              auto entered = std::make_unique<COMMUNITY_EnterCommunityOk>();
-             entered->setCommunityId(12);
-             entered->setCommunityName(u8"青龙");
-             entered->setPresidentName("boss");
-             entered->setMemberCount(8);
-             entered->setTotalMember(30);
-             entered->setLevel(4);
-             entered->setMoney(9000);
-             entered->setTaskLevel(2);
-             entered->setExperience(350);
+             setGuildFigures(*entered);
              entered->setNextExperience(800);
              entered->setPosition(3);
              entered->setContribute(120);
              entered->setNotice(u8"公告");
-             entered->setDeclaration(u8"欢迎");
              return entered;
          },
          1, true,
          [](KGuildData& data) {
              const KGuildData::GuildInfo& info = KGuildData::getRoleGuildInfo();
-             EXPECT_EQ(info.id, 12);
-             EXPECT_EQ(info.name, u8"青龙");
-             EXPECT_EQ(info.presidentName, "boss");
-             EXPECT_EQ(info.memberCount, 8);
-             EXPECT_EQ(info.totalMember, 30);
-             EXPECT_EQ(info.level, 4);
-             EXPECT_EQ(info.money, 9000);
-             EXPECT_EQ(info.taskLevel, 2);
-             EXPECT_EQ(info.experience, 350);
+             expectGuildFigures(info);
+             EXPECT_EQ(info.presidentId, 0) << "not part of the reply";
              EXPECT_EQ(info.nextExperience, 800);
              EXPECT_EQ(info.notice, u8"公告");
-             EXPECT_EQ(info.declaration, u8"欢迎");
              const KGuildData::MemberItemData& member = KGuildData::getRoleMemberItemData();
              EXPECT_EQ(member.position, 3);
              EXPECT_EQ(member.contribution, 120);
