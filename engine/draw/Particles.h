@@ -17,7 +17,8 @@ class Particles : public Node {
     static Particles* createWithTotalParticles(unsigned int count);
     Particles() = default;
     ~Particles() override;
-    bool initWithTotalParticles(unsigned int count);
+    // Emitter presets override it to set their parameters after the base's.
+    virtual bool initWithTotalParticles(unsigned int count);
 
     // Stops emitting; isActive() turns false.
     void stopSystem() { m_bActive = false; }
