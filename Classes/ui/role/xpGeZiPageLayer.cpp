@@ -66,8 +66,12 @@ engine::Array* xpGeZiPageLayer::readItems(DataInputStream* in) {
     engine::Array* items = engine::Array::create();
     if (in == nullptr) return items;
     const int count = in->readShort();
-    if (in->isOverRead() || count < 0) {
-        if (count < 0) engine::log("item list: a count of %d reads none", count);
+    if (in->isOverRead()) {
+        engine::log("item list: no count");
+        return items;
+    }
+    if (count < 0) {
+        engine::log("item list: a count of %d reads none", count);
         return items;
     }
     for (int i = 0; i < count; ++i) {
