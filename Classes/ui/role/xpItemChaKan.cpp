@@ -1,5 +1,6 @@
 #include "ui/role/xpItemChaKan.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Dictionary.h"
@@ -234,7 +235,8 @@ void xpItemChaKan::setItemInfo(TOVRA::GameItem* item, int job, int level, int me
     for (const std::string& piece : header) {
         offset -= addLine(piece, 110, y - 5 + offset, 200, headerSize, kPlain, false) + 5;
     }
-    y -= 80;
+    // The icon block, or the header when it runs longer (no line under the separator).
+    y -= std::max(80.0f, 5 - offset);
     addSeparator(y);
 
     // The attribute block: lines cut at "&" and ";".

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "BagFixture.h"
+#include "gameunit/assignRetained.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "engine/menu/Menu.h"
@@ -335,6 +336,26 @@ TEST_F(xpBeiBaoGeTest, AGrownBagIsRebuiltAtThePageItShowed) {
     frames(90);
     EXPECT_EQ(grid->getScrollLayer()->getCurSelectTag(), 1);
     EXPECT_EQ(grid->getMarker()->getPosition().x, grid->getPageDots()->getChildByTag(1)->getPosition().x + 7);
+}
+
+}  // namespace
+}  // namespace bagtest
+
+namespace bagtest {
+namespace {
+
+// The warehouse grid with a few stacks on its first page of three.
+TEST_F(xpBeiBaoGeTest, PictureOfTheWarehouseGrid) {
+    serveIcon(920, "ui/role/icon_green_60x60.png");
+    engine::Array* bank = engine::Array::create();
+    for (int i = 0; i < 10; ++i) bank->addObject(item(stack(700 + i, i + 1, 920)));
+    TOVRA::assignRetained(role()->m_pBankItems, bank);
+    xpCangKuGe* grid = bankGrid(32);
+    grid->setPosition(300, 60);
+    deliverDownloads();
+    EXPECT_EQ(filledCells(grid), 10);
+    EXPECT_TRUE(showsText(grid, "整理仓库"));
+    snapshot("warehouse_grid");
 }
 
 }  // namespace
