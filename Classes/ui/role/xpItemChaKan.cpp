@@ -223,9 +223,11 @@ void xpItemChaKan::setItemInfo(TOVRA::GameItem* item, int job, int level, int me
     m_pIconHolder->setAnchorPoint(engine::Point(0, 1));
     m_pIconHolder->setPosition(kLeft, y + 5);
     m_pScroll->addChild(m_pIconHolder);
-    qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getIconPathById(item->m_nIconId), this,
-                                                     rescallfunc_selector(&xpItemChaKan::downloadRes_itemIcon_CB),
-                                                     item->m_nMakeId, 0);
+    if (item->m_nIconId != -1) {
+        qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getIconPathById(item->m_nIconId), this,
+                                                         rescallfunc_selector(&xpItemChaKan::downloadRes_itemIcon_CB),
+                                                         item->m_nMakeId, 0);
+    }
     std::vector<std::string> header;
     WUtil::stringSplit(headerText(item, section(sections, 1), job, level), '&', header);
     const float headerSize =

@@ -9,30 +9,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
-#include "engine/network/HttpClient.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/scene/Surface.h"
 #include "gameunit/Equipment.h"
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
-#include "peer/http/ResourceTestServer.h"
-#include "platform/IFileManager.h"
 #include "qor/base/qorNetResMgr.h"
-#include "qor/base/qorSetting.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RoleModel.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/KNetPopupFixture.h"
-#include "ui/loagin/CQDataGlobal.h"
+#include "ui/klib/KResDownloads.h"
 
 namespace bagtest {
 
@@ -46,24 +38,7 @@ class BagFixture : public klibtest::KNetPopupFixture {
         // A guide left running would keep the pages from scrolling.
         xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
         if (guide->isGuideing()) guide->guideEndByUnForcibly(true);
-        setenv("no_proxy", "127.0.0.1,localhost", 1);
-        setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-        engine::HttpClient::getInstance()->setTransport(nullptr);
-        qorSetting::sharedQorSetting();
-        CQDataGlobal::sharedData()->setGameAreaServer("");
-        m_strOldCache = IFileManager::m_strWriteablePath;
-        IFileManager::m_strWriteablePath = m_tCache.path();
-        ASSERT_TRUE(m_tResources.start());
-        m_tCache.write("cache/dnsjson/default.json", m_tResources.dnsDocument("http://game.test/"));
-        m_tCache.write("cache/resconfig/resconfig_iphone", "");
-        m_tServed.write("resconfig/resconfig_iphone", "");
-        qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
-        resources->setIsEffectDnsByNetwork(false);
-        resources->startConnectDns(m_tResources.dnsUrl().c_str());
-        for (int i = 0; i < 10 && !resources->getIsReady(); ++i) settle();
-        ASSERT_TRUE(resources->getIsReady());
-        settle();
-        settle();
+        m_tDownloads.start();
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
@@ -73,34 +48,14 @@ class BagFixture : public klibtest::KNetPopupFixture {
             m_pHeld->release();
             m_pHeld = nullptr;
         }
-        ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
-        engine::HttpClient::destroyInstance();
-        qorNetResMgr::sharedResMgr()->setIsEffectDnsByNetwork(true);
-        m_tResources.stop();
-        IFileManager::m_strWriteablePath = m_strOldCache;
+        m_tDownloads.stop();
         KNetPopupFixture::TearDown();
     }
 
     // ---- downloads ----
-    // Waits for the HTTP worker, then runs the frame that hands its results over.
-    void settle() {
-        ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
-        frames(1);
-    }
-    // Frames until the download manager has delivered what was asked.
-    void deliverDownloads() {
-        for (int i = 0; i < 6; ++i) {
-            frames(1);
-            settle();
-        }
-    }
-    // The item icon of that id on the resource server, from a fixture picture.
-    void serveIcon(int id, const std::string& fixturePicture) {
-        std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/" + fixturePicture, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        m_tServed.write("itemimage/itemImage_" + std::to_string(id) + ".png", bytes.str());
-    }
+    void deliverDownloads() { m_tDownloads.deliver(); }
+    void serveIcon(int id, const std::string& fixturePicture) { m_tDownloads.serveIcon(id, fixturePicture); }
+    std::string cachePath(const std::string& name) const { return m_tDownloads.cachePath(name); }
 
     // ---- items ----
     // An item read from its record (held until the test ends); its icon is asked for.
@@ -179,10 +134,7 @@ class BagFixture : public klibtest::KNetPopupFixture {
     }
 
     engine::Array* m_pHeld = nullptr;  // retained
-    enginetest::TempFolder m_tCache;
-    enginetest::TempFolder m_tServed;
-    peer::ResourceTestServer m_tResources{m_tServed.path()};
-    std::string m_strOldCache;
+    klibtest::KResDownloads m_tDownloads{[this] { frames(1); }};
 };
 
 }  // namespace bagtest

@@ -41,7 +41,7 @@ class xpBeiBaoGeDesTest : public BagFixture {
         }
         return "";
     }
-    std::string cachedIcon(int id) const { return m_tCache.path() + "cache/itemimage/itemImage_" + std::to_string(id) + ".png"; }
+    std::string cachedIcon(int id) const { return cachePath("itemimage/itemImage_" + std::to_string(id) + ".png"); }
     static engine::Touch* touchAt(engine::Node* node) {
         const engine::Size size = node->getContentSize();
         const engine::Point world = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
