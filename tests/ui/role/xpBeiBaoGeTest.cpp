@@ -14,7 +14,10 @@
 #include "PLAYER.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "qor/base/ErrShowLayer.h"
+#include "qor/base/NotifyManager.h"
 #include "ui/base/qorUiScrollLayer.h"
+#include "ui/base/uiCircleLoading.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/role/xpBeiBao.h"
@@ -89,6 +92,12 @@ class xpBeiBaoGeTest : public BagFixture {
         return ids;
     }
     static int pageLog() { return xpOperLog::toOperId(2, 4, 1, 12); }
+    // The busy spinner of a request that waits for its answer is up.
+    static bool spinnerShown() {
+        ErrShowLayer* notices = NotifyManager::shareNotifyManager()->getErrShowLayer();
+        uiCircleLoading* spinner = notices != nullptr ? notices->getCircleLoading() : nullptr;
+        return spinner != nullptr && spinner->getRefTimes() > 0;
+    }
 
     xpBeiBao* m_pBag = nullptr;
     qorUiVirtualMenu* m_pMenu = nullptr;
@@ -274,17 +283,23 @@ TEST_F(xpBeiBaoGeTest, TheButtonsArrangeOrOpenTheBulkSellScreen) {
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_TRUE(showsText(buttons[0], "批量出售"));
     EXPECT_TRUE(showsText(buttons[1], "整理背包"));
-    tapAt(centreOf(buttons[1]));
-    auto arrange = sent(21, 84);
-    ASSERT_TRUE(arrange.has_value());
-    EXPECT_EQ(arrange->as<PLAYER_ItemArrange>()->getBankMode(), 0);
-    EXPECT_EQ(operLogs().back(), xpOperLog::toOperId(2, 4, 1, 10));
-
     tapAt(centreOf(buttons[0]));
     EXPECT_EQ(operLogs().back(), xpOperLog::toOperId(2, 4, 1, 11));
     frames(2);
     EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
     EXPECT_NE(manager()->getLayer("xpBeiBaoSellAll"), nullptr);
+
+    // The arrange request waits for its answer (the busy spinner takes the touches until then).
+    PLAYER_ItemArrangeResult answer;
+    answer.setBankMode(0);
+    answer.setResult(records::write({records::i16(0)}));
+    m_tServer.script(21, 84, peer::GameTestReply::of(answer));
+    tapAt(centreOf(buttons[1]));
+    auto arrange = sent(21, 84);
+    ASSERT_TRUE(arrange.has_value());
+    EXPECT_EQ(arrange->as<PLAYER_ItemArrange>()->getBankMode(), 0);
+    EXPECT_EQ(operLogs().back(), xpOperLog::toOperId(2, 4, 1, 10));
+    ASSERT_TRUE(framesUntil([] { return !spinnerShown(); }));
 
     grid->removeFromParent();
     xpCangKuGe* bank = bankGrid(16);
