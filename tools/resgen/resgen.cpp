@@ -421,10 +421,10 @@ struct FontRow {
 };
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
-// The captions with the tutorial's new-function button and the chat's send button.
+// The captions with the tutorial's new-function button, the chat's send button and the bag grids' buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
-                                      u8"发送";
+                                      u8"发送批量出售整背包仓库";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.

@@ -1,8 +1,8 @@
 // Writes the project's own animation resources into a resource folder:
 // the texture cache's default image "defaultnull_release.png" (transparent),
 // the role figures, the one-shot effects, the map effects and the flame
-// behind the battle power, the rating star, the skill preview's light and
-// the battle units' slot marks under animate/.
+// behind the battle power, the rating star, the skill preview's light, the
+// battle units' slot marks and the shine of an item cell under animate/.
 //   write_animation_sets <resource folder>
 #include <algorithm>
 #include <cstdio>
@@ -100,6 +100,42 @@ sptAni::AnimationSet groundMark(int nFrames, int nWidth, int nHeight, int nStep,
     return tinted(tSet, tColour);
 }
 
+// The shine round an item cell that holds better equipment: a thin gold
+// frame over the 79-point cell and a bright spark going round it, eight
+// frames of one unit in one looping animation (index 0, "stand_left"). The
+// player stands 3 points above the cell's lower-left corner.
+sptAni::AnimationSet cellShine() {
+    const int kCell = 79, kEdge = 3, kSpark = 10, kLift = 3;
+    const int nTop = kLift - kCell;
+    sptAni::AnimationSet tSet;
+    sptAni::SetPart tPart;
+    tPart.name = "shine";
+    tPart.chunkSizes = {{kCell, kEdge}, {kEdge, kCell - 2 * kEdge}, {kSpark, kSpark}};
+    tSet.parts = {tPart};
+    const sptAni::Colour kFrame{255, 210, 80, 150};
+    tSet.colours = {{kFrame, kFrame, {255, 250, 200, 235}}};
+    const int nFar = kCell - kSpark, nMid = (kCell - kSpark) / 2;
+    const int kSparkAt[8][2] = {{0, 0},       {nMid, 0},    {nFar, 0}, {nFar, nMid},
+                                {nFar, nFar}, {nMid, nFar}, {0, nFar}, {0, nMid}};
+    sptAni::Animation tAnimation;
+    tAnimation.name = "stand_left";
+    for (int i = 0; i < 8; ++i) {
+        sptAni::Equip tEquip;
+        tEquip.name = "default";
+        tEquip.tiles = {sptAni::Tile{0, 0, 0, nTop},
+                        sptAni::Tile{0, 0, 0, kLift - kEdge},
+                        sptAni::Tile{0, 1, 0, nTop + kEdge},
+                        sptAni::Tile{0, 1, kCell - kEdge, nTop + kEdge},
+                        sptAni::Tile{0, 2, kSparkAt[i][0], nTop + kSparkAt[i][1], false, false, 0, 1}};
+        sptAni::Frame tFrame;
+        tFrame.groups = {sptAni::Group{"shine", {tEquip}}};
+        tSet.description.frames.push_back(tFrame);
+        tAnimation.entries.push_back(sptAni::Entry{i, 1});
+    }
+    tSet.description.animations = {tAnimation};
+    return tSet;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +206,7 @@ int main(int argc, char** argv) {
                    .empty();
     }
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/zhaunquan01", "zhaunquan01", cellShine()).empty();
     // Coloured one-part effects: the rating star of the copy results, which
     // pops in from a small square, and the light over each target of the
     // skill preview.

@@ -23,6 +23,7 @@
 #include "ui/activity/xpShareData.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiVirtualMenu.h"
+#include "ui/base/xpCCMenuItemSprite.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/guide/xpTipTo.h"
@@ -146,7 +147,8 @@ void xpEquipmentTipsNode::showPanel(TOVRA::GameItem* item) {
             cell->setCascadeOpacityEnabled(true);
             cell->setAnchorPoint(engine::Point(0.5f, 1));
             cell->setPosition(engine::Point(width / 2, height - 49));
-            if (engine::Sprite* picture = cell->getItemSprite()) picture->setScale(0.9f);
+            // The entry, so that an icon arriving later shows at the same scale.
+            if (xpCCMenuItemSprite* entry = cell->getItemEntry()) entry->setScale(0.9f);
             const engine::Size cellSize = cell->getContentSize();
             if (engine::Sprite* frame = engine::Sprite::create(kCellFrameImage)) {
                 frame->setPosition(engine::Point(cellSize.width / 2, cellSize.height / 2));

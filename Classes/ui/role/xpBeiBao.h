@@ -1,5 +1,6 @@
-// The bag screen; so far only the star-domain opening other screens ask for,
-// which opens the screen and keeps the tab it selects.
+// The bag screen; so far the star-domain opening other screens ask for (it
+// opens the screen and keeps the tab it selects), the arrange request of the
+// bag and warehouse grids, and the presses of their lock buttons, counted.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -12,6 +13,14 @@ class xpBeiBao : public engine::Layer {
 
     // Opens "xpBeiBao" at once and selects its star-domain tab.
     static void openXingYu();
+    // Asks the server to arrange the bag (0) or the bank (1), waiting for the reply.
+    static void requesArrange(int bankMode);
+
+    // A lock button of a grid: its tag names the bag kind to expand (0 bag,
+    // 1 bank); only counted and kept so far.
+    void onClickDownEx(engine::Object* sender);
+    int getExpandPressCount() const { return m_nExpandPresses; }
+    int getExpandKind() const { return m_nExpandKind; }
 
     // Selects a tab; only kept so far (-1: none selected yet).
     void selectTab(int tab) { m_nSelectedTab = tab; }
@@ -19,4 +28,6 @@ class xpBeiBao : public engine::Layer {
 
   private:
     int m_nSelectedTab = -1;
+    int m_nExpandPresses = 0;
+    int m_nExpandKind = -1;
 };

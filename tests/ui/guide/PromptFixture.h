@@ -10,9 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,8 +20,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
-#include "engine/network/HttpClient.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -31,18 +27,16 @@
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/game/GameTestServer.h"
-#include "peer/http/ResourceTestServer.h"
-#include "platform/IFileManager.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorNetResMgr.h"
-#include "qor/base/qorSetting.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/uiMessageBox.h"
 #include "ui/guide/GuideFixture.h"
 #include "ui/guide/xpEquipmentTipsNode.h"
 #include "ui/guide/xpTipTo.h"
 #include "ui/guide/xpTipToTargetManagement.h"
+#include "ui/klib/KResDownloads.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -75,15 +69,7 @@ class PromptFixture : public guidetest::GuideFixture {
     void SetUp() override {
         GuideFixture::SetUp();
         closeShownBox();
-        setenv("no_proxy", "127.0.0.1,localhost", 1);
-        setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-        engine::HttpClient::getInstance()->setTransport(nullptr);
-        qorSetting::sharedQorSetting();
-        CQDataGlobal::sharedData()->setGameAreaServer("");
-        m_strOldCache = IFileManager::m_strWriteablePath;
-        IFileManager::m_strWriteablePath = m_tCache.path();
-        ASSERT_TRUE(m_tResources.start());
-        startDownloads();
+        m_tDownloads.start();
         ASSERT_TRUE(m_tGame.start());
         net()->startConnection(peer::GameTestServer::host(), m_tGame.port(), 3, 4);
         ASSERT_TRUE(m_tGame.waitForClients(1, 2000));
@@ -110,11 +96,7 @@ class PromptFixture : public guidetest::GuideFixture {
         xpTipToTargetManagement::sharexpTipToTargetManagement()->setShow(1);
         net()->closeConnection();
         m_tGame.stop();
-        ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
-        engine::HttpClient::destroyInstance();
-        qorNetResMgr::sharedResMgr()->setIsEffectDnsByNetwork(true);
-        m_tResources.stop();
-        IFileManager::m_strWriteablePath = m_strOldCache;
+        m_tDownloads.stop();
         NotifyManager::shareNotifyManager()->closeAllCircleLoading();
         resetFlags();
         role()->setBagItemList(nullptr);
@@ -196,37 +178,10 @@ class PromptFixture : public guidetest::GuideFixture {
     }
 
     // ---- the resource server ----
-    void startDownloads() {
-        m_tCache.write("cache/dnsjson/default.json", m_tResources.dnsDocument("http://game.test/"));
-        m_tCache.write("cache/resconfig/resconfig_iphone", "");
-        m_tServed.write("resconfig/resconfig_iphone", "");
-        qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
-        resources->setIsEffectDnsByNetwork(false);
-        resources->startConnectDns(m_tResources.dnsUrl().c_str());
-        for (int i = 0; i < 10 && !resources->getIsReady(); ++i) settle();
-        ASSERT_TRUE(resources->getIsReady());
-        settle();
-        settle();
-    }
-    // Waits for the HTTP worker, then runs the frame that hands its results over.
-    void settle() {
-        ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
-        frames(1);
-    }
     // Frames and waits until the download manager has delivered what was asked.
-    void deliverDownloads() {
-        for (int i = 0; i < 6; ++i) {
-            frames(1);
-            settle();
-        }
-    }
+    void deliverDownloads() { m_tDownloads.deliver(); }
     // The item icon of that id on the resource server, with a fixture picture's bytes.
-    void serveIcon(int id, const std::string& fixturePicture) {
-        std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/" + fixturePicture, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        m_tServed.write("itemimage/itemImage_" + std::to_string(id) + ".png", bytes.str());
-    }
+    void serveIcon(int id, const std::string& fixturePicture) { m_tDownloads.serveIcon(id, fixturePicture); }
 
     // ---- the bag ----
     // An item of equipment for the slot, in the bag unless told otherwise.
@@ -296,12 +251,7 @@ class PromptFixture : public guidetest::GuideFixture {
     xpEquipmentTipsNode* m_pEquip = nullptr;
     engine::Array* m_pBag = nullptr;  // retained
     peer::GameTestServer m_tGame;
-    enginetest::TempFolder m_tCache;
-    enginetest::TempFolder m_tServed;
-
-  private:
-    peer::ResourceTestServer m_tResources{m_tServed.path()};
-    std::string m_strOldCache;
+    klibtest::KResDownloads m_tDownloads{[this] { frames(1); }};
 };
 
 }  // namespace prompttest
