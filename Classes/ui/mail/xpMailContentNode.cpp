@@ -20,16 +20,19 @@
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/mail/xpMailRequest.h"
+#include "ui/mail/xpMailSprites.h"
 
 namespace {
 
 const engine::Color3 kHeaderColour(255, 153, 0);
 const engine::Color3 kTextColour(212, 213, 216);
-const engine::Color3 kBlack(0, 0, 0);
+// The attachment's caption and name stand on the dark text area, so they take
+// its text colour rather than black.
+const engine::Color3 kAttachmentColour = kTextColour;
 const char* const kSeparatorImage = "ui/mall/ui_yxiong01.png";
 
-engine::TtfLabel* label(const char* text, float size, const engine::Color3& colour, const engine::Point& anchor,
-                        const engine::Point& position, engine::Node* parent) {
+engine::TtfLabel* label(const char* text, float size, const engine::Color3& colour,
+                        const engine::Point& anchor, const engine::Point& position, engine::Node* parent) {
     engine::TtfLabel* made = engine::TtfLabel::create(text, qorUtil::getFontNameChinese(), size);
     if (made == nullptr) return nullptr;
     made->setColor(colour);
@@ -39,16 +42,6 @@ engine::TtfLabel* label(const char* text, float size, const engine::Color3& colo
     return made;
 }
 
-engine::Sprite* placed(engine::Node* parent, const char* image, const engine::Point& anchor,
-                       const engine::Point& position) {
-    engine::Sprite* sprite = engine::Sprite::create(image);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite);
-    return sprite;
-}
-
 bool sharpScreen() {
     return engine::Director::getInstance()->getContentScaleFactor() == 2.0f;
 }
@@ -56,14 +49,7 @@ bool sharpScreen() {
 }  // namespace
 
 xpMailContentNode* xpMailContentNode::create() {
-    xpMailContentNode* node = new xpMailContentNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->createContentUI();
-    node->autorelease();
-    return node;
+    return xpMailNewContentNode<xpMailContentNode>();
 }
 
 xpMailContentNode::xpMailContentNode() {
@@ -117,7 +103,8 @@ void xpMailContentNode::createContentUI() {
             m_pContentArea->addChild(m_pContentScroll);
         }
     }
-    m_pContentBg = placed(this, "ui/xingyu/n_xingyu13.png", engine::Point(0, 0), engine::Point(0, 0));
+    m_pContentBg =
+        xpMailPlaceSprite(this, "ui/xingyu/n_xingyu13.png", engine::Point(0, 0), engine::Point(0, 0));
     if (m_pContentBg != nullptr) {
         const engine::Size bg = m_pContentBg->getContentSize();
         m_pHeader = engine::Node::create();
@@ -215,7 +202,8 @@ void xpMailContentNode::clearForm(bool header) {
 
 void xpMailContentNode::initSenderHeader(const _xpMailDetailDesc& desc) {
     if (m_pHeader == nullptr) return;
-    engine::Sprite* plate = placed(m_pHeader, "ui/mail/n_youxiang4.png", engine::Point(0, 0), engine::Point(125, -5));
+    engine::Sprite* plate =
+        xpMailPlaceSprite(m_pHeader, "ui/mail/n_youxiang4.png", engine::Point(0, 0), engine::Point(125, -5));
     if (plate == nullptr) return;
     const engine::Size size = plate->getContentSize();
     label(qorUtil::atu_rtBuf("【发件人】"), 20, kHeaderColour, engine::Point(1, 0.5f),
@@ -226,12 +214,14 @@ void xpMailContentNode::initSenderHeader(const _xpMailDetailDesc& desc) {
 
 void xpMailContentNode::initReceiverHeader() {
     if (m_pHeader == nullptr) return;
-    engine::Sprite* plate = placed(m_pHeader, "ui/mail/n_youxiang4.png", engine::Point(0, 0), engine::Point(125, -5));
+    engine::Sprite* plate =
+        xpMailPlaceSprite(m_pHeader, "ui/mail/n_youxiang4.png", engine::Point(0, 0), engine::Point(125, -5));
     if (plate == nullptr) return;
     const engine::Size size = plate->getContentSize();
     label(qorUtil::atu_rtBuf("【收件人】"), 20, kHeaderColour, engine::Point(1, 0.5f),
           engine::Point(-3, size.height / 2), plate);
-    engine::EditBox* box = engine::EditBox::create(size, engine::NineSliceSprite::create("ui/common/qorblank.png"));
+    engine::EditBox* box =
+        engine::EditBox::create(size, engine::NineSliceSprite::create("ui/common/qorblank.png"));
     if (box == nullptr) return;
     box->setAnchorPoint(engine::Point(0, 0));
     box->setPosition(engine::Point(5, 2));
@@ -266,8 +256,8 @@ void xpMailContentNode::initFullReadingText(const _xpMailDetailDesc& desc) {
     if (desc.attachmentType == -1) return;
 
     if (engine::Sprite* separator = engine::Sprite::create(kSeparatorImage)) {
-        engine::TtfLabel* caption = label(qorUtil::atu_rtBuf("【附件】"), 18, kBlack, engine::Point(0, 1),
-                                          engine::Point(-5, -8), separator);
+        engine::TtfLabel* caption = label(qorUtil::atu_rtBuf("【附件】"), 18, kAttachmentColour,
+                                          engine::Point(0, 1), engine::Point(-5, -8), separator);
         separator->setAnchorPoint(engine::Point(0.5f, 1));
         separator->setPosition(engine::Point(area.width / 2, y));
         m_pContentScroll->addChild(separator);
@@ -282,18 +272,19 @@ void xpMailContentNode::initFullReadingText(const _xpMailDetailDesc& desc) {
         m_pIconFrame->setPosition(engine::Point(20, y));
         m_pContentScroll->addChild(m_pIconFrame);
         const engine::Size frame = m_pIconFrame->getContentSize();
-        label(desc.attachmentName.c_str(), 18, kBlack, engine::Point(0, 0), engine::Point(frame.width + 8, 0),
-              m_pIconFrame);
+        label(desc.attachmentName.c_str(), 18, kAttachmentColour, engine::Point(0, 0),
+              engine::Point(frame.width + 8, 0), m_pIconFrame);
         y = std::trunc(y - frame.height - 8);
     }
-    placed(m_pContentScroll, kSeparatorImage, engine::Point(0.5f, 1), engine::Point(area.width / 2, y));
+    xpMailPlaceSprite(m_pContentScroll, kSeparatorImage, engine::Point(0.5f, 1),
+                      engine::Point(area.width / 2, y));
 }
 
 void xpMailContentNode::initShortReadingText(const _xpMailDetailDesc& desc) {
     if (m_pContentScroll == nullptr || m_pContentArea == nullptr) return;
     const engine::Size area = m_pContentArea->getContentSize();
-    qorHyperTextLayer* text = qorHyperTextLayer::create(desc.content.c_str(), static_cast<int>(area.width - 30),
-                                                        qorUtil::getFontNameChinese(), 20, false);
+    qorHyperTextLayer* text = qorHyperTextLayer::create(
+        desc.content.c_str(), static_cast<int>(area.width - 30), qorUtil::getFontNameChinese(), 20, false);
     text->setTextColor(kTextColour);
     text->setAnchorPoint(engine::Point(0, 0));
     text->setPosition(engine::Point(15, area.height - 15));
@@ -313,7 +304,8 @@ void xpMailContentNode::initWritingBox() {
     m_pInput->setPlaceholder(qorUtil::atu_rtBuf("输入邮件内容"));
     m_pInput->setPosition(engine::Point(0, 0));
     // The mail box frame is what rises above the soft keyboard.
-    if (getParent() != nullptr && getParent()->getParent() != nullptr) m_pInput->setMoveNode(getParent()->getParent());
+    if (getParent() != nullptr && getParent()->getParent() != nullptr)
+        m_pInput->setMoveNode(getParent()->getParent());
     m_pInput->setMultLine(true);
     m_pContentArea->addChild(m_pInput);
 }
@@ -329,7 +321,8 @@ void xpMailContentNode::initButtons(const char* leftCaption, const engine::Objec
     m_pButtonNode->addChild(menu);
     auto make = [](const char* caption, const engine::ObjectCallback& callback) {
         engine::MenuItemSprite* button = CQCommonClass::createMenuItemForButton(
-            kButtonImage, kButtonImage, kButtonImage, qorUtil::atu_rtBuf(caption), kButtonFont, callback, true, 0, 1);
+            kButtonImage, kButtonImage, kButtonImage, qorUtil::atu_rtBuf(caption), kButtonFont, callback,
+            true, 0, 1);
         if (button != nullptr) button->setAnchorPoint(engine::Point(0, 0));
         return button;
     };

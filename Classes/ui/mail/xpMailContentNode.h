@@ -24,6 +24,9 @@ class Sprite;
 class Input;
 class qorUiScrollLayer;
 
+template <typename T>
+T* xpMailNewContentNode();
+
 class xpMailContentNode : public qorUiTouchLayer,
                           public engine::EditBoxDelegate,
                           public IQorUiScrollLayerDelegate {
@@ -57,7 +60,9 @@ class xpMailContentNode : public qorUiTouchLayer,
 
     void editingDidBegin(engine::EditBox* box) override { editBoxEditingDidBegin(box); }
     void editingDidEnd(engine::EditBox* box) override { editBoxEditingDidEnd(box); }
-    void textChanged(engine::EditBox* box, const std::string& text) override { editBoxTextChanged(box, text); }
+    void textChanged(engine::EditBox* box, const std::string& text) override {
+        editBoxTextChanged(box, text);
+    }
     void returned(engine::EditBox* box) override { editBoxReturn(box); }
 
     // Touch on, not swallowing.
@@ -96,6 +101,8 @@ class xpMailContentNode : public qorUiTouchLayer,
     static constexpr const char* kCountFont = "ui/fnt_font/shuzi01.fnt";
 
   protected:
+    template <typename T>
+    friend T* xpMailNewContentNode();
     xpMailContentNode();
 
     // Takes the form down: the writing box, the text area's, the buttons' and
@@ -116,11 +123,11 @@ class xpMailContentNode : public qorUiTouchLayer,
     void initWritingBox();
     // The form's two buttons in one menu (a null caption leaves that side
     // empty); the left one is returned through left, the right one through right.
-    void initButtons(const char* leftCaption, const engine::ObjectCallback& leftCallback, const char* rightCaption,
-                     const engine::ObjectCallback& rightCallback, engine::MenuItemSprite** left = nullptr,
-                     engine::MenuItemSprite** right = nullptr);
+    void initButtons(const char* leftCaption, const engine::ObjectCallback& leftCallback,
+                     const char* rightCaption, const engine::ObjectCallback& rightCallback,
+                     engine::MenuItemSprite** left = nullptr, engine::MenuItemSprite** right = nullptr);
 
-    engine::Sprite* m_pContentBg = nullptr;            // a child
+    engine::Sprite* m_pContentBg = nullptr;             // a child
     engine::NineSliceSprite* m_pContentArea = nullptr;  // a child of the panel
     engine::Node* m_pHeader = nullptr;                  // a child of the background
     engine::Node* m_pButtonNode = nullptr;              // a child of the background

@@ -14,20 +14,11 @@
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/mail/xpMailRequest.h"
+#include "ui/mail/xpMailSprites.h"
 #include "ui/mail/xpMailTitleItem.h"
 #include "ui/mail/xpMailTitleLayer.h"
 
 namespace {
-
-engine::Sprite* placed(engine::Node* parent, const char* image, const engine::Point& anchor,
-                       const engine::Point& position) {
-    engine::Sprite* sprite = engine::Sprite::create(image);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite);
-    return sprite;
-}
 
 // A value from outside as an int, clamped.
 int clampInt(int64_t value) {
@@ -61,14 +52,14 @@ void xpMailListNode::onEnter() {
 }
 
 void xpMailListNode::createTitlleListUI() {
-    m_pListBg = placed(this, "ui/beibao/n_beibao05.png", engine::Point(0, 0), engine::Point(0, 0));
+    m_pListBg = xpMailPlaceSprite(this, "ui/beibao/n_beibao05.png", engine::Point(0, 0), engine::Point(0, 0));
     if (m_pListBg != nullptr) {
         const engine::Size bg = m_pListBg->getContentSize();
-        m_pListArea = placed(m_pListBg, "ui/yongbing/n_yongbing36.png", engine::Point(0.5f, 0.5f),
-                             engine::Point(bg.width / 2, bg.height / 2));
+        m_pListArea = xpMailPlaceSprite(m_pListBg, "ui/yongbing/n_yongbing36.png", engine::Point(0.5f, 0.5f),
+                                        engine::Point(bg.width / 2, bg.height / 2));
         if (m_pListArea != nullptr) {
-            placed(m_pListArea, "ui/yongbing/n_yongbing03_04.png", engine::Point(0.5f, 0),
-                   engine::Point(m_pListArea->getContentSize().width / 2, 0));
+            xpMailPlaceSprite(m_pListArea, "ui/yongbing/n_yongbing03_04.png", engine::Point(0.5f, 0),
+                              engine::Point(m_pListArea->getContentSize().width / 2, 0));
         }
         m_pPageLabel = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf(""), "ui/n_fnt_font/xinxi6.fnt");
         if (m_pPageLabel != nullptr) {
@@ -80,8 +71,9 @@ void xpMailListNode::createTitlleListUI() {
     setPosition(engine::Point(15, 15));
 }
 
-engine::MenuItemSprite* xpMailListNode::addListButton(const char* caption, const engine::ObjectCallback& callback,
-                                                      float x, float y) {
+engine::MenuItemSprite* xpMailListNode::addListButton(const char* caption,
+                                                      const engine::ObjectCallback& callback, float x,
+                                                      float y) {
     if (m_pListBg == nullptr) return nullptr;
     engine::MenuItemSprite* button = CQCommonClass::createMenuItemForButton(
         kButtonImage, kButtonImage, nullptr, qorUtil::atu_rtBuf(caption), kButtonFont, callback, false, 0, 1);
@@ -100,11 +92,12 @@ std::string xpMailListNode::pageLabelText(int pageNo, int pageCount) {
     int64_t shown = pageCount > 0 ? int64_t(pageNo) + 1 : int64_t(pageNo);
     if (shown == 0) shown = 1;
     const int total = pageCount > 0 ? pageCount : 1;
-    return std::string(qorUtil::atu_rtBuf("＜")) + qorUtil::intTostring(clampInt(shown)) + qorUtil::atu_rtBuf("／") +
-           qorUtil::intTostring(total) + qorUtil::atu_rtBuf("＞");
+    return std::string(qorUtil::atu_rtBuf("＜")) + qorUtil::intTostring(clampInt(shown)) +
+           qorUtil::atu_rtBuf("／") + qorUtil::intTostring(total) + qorUtil::atu_rtBuf("＞");
 }
 
-void xpMailListNode::createListScrollLayer(int pageNo, int pageCount, const std::vector<_xpMailTitleDesc>& titles) {
+void xpMailListNode::createListScrollLayer(int pageNo, int pageCount,
+                                           const std::vector<_xpMailTitleDesc>& titles) {
     // A negative count from the server is no page at all.
     const int count = std::max(0, pageCount);
     m_nCurPage = pageNo;

@@ -83,10 +83,10 @@ class xpMailListNode : public qorUiTouchLayer {
     // Whether a touch lies inside the pages' clip.
     bool isInPages(engine::Touch* touch) const;
 
-    xpUiVirtualMenu* m_pMenu = nullptr;           // retained
-    engine::Sprite* m_pListArea = nullptr;        // a child of the background
-    engine::Sprite* m_pListBg = nullptr;          // a child
-    qorUiScrollLayer* m_pScroll = nullptr;        // a child of the list area, or null
+    xpUiVirtualMenu* m_pMenu = nullptr;               // retained
+    engine::Sprite* m_pListArea = nullptr;            // a child of the background
+    engine::Sprite* m_pListBg = nullptr;              // a child
+    qorUiScrollLayer* m_pScroll = nullptr;            // a child of the list area, or null
     engine::BitmapFontLabel* m_pPageLabel = nullptr;  // a child of the background
     int m_nCurPage = 0;
     int m_nPageCount = 0;

@@ -116,47 +116,32 @@ int xpMailProtocolManagement::rMAIL_DeletePageMail() {
 
 // ---- replies ----
 
+template <typename T>
+bool xpMailProtocolManagement::handleAs(AbstractData* message,
+                                        void (xpMailProtocolManagement::*handler)(T*)) {
+    T* typed = dynamic_cast<T*>(message);
+    if (typed == nullptr) return false;
+    (this->*handler)(typed);
+    return true;
+}
+
 bool xpMailProtocolManagement::handleSegmentFunc(AbstractData* message) {
     if (message == nullptr || message->getMainType() != kMainType) return false;
     switch (message->getSubType()) {
         case 1:
-            if (auto* notify = dynamic_cast<MAIL_NewMailNotify*>(message)) {
-                gMAIL_NewMailNotify(notify);
-                return true;
-            }
-            return false;
+            return handleAs(message, &xpMailProtocolManagement::gMAIL_NewMailNotify);
         case 6:
-            if (auto* result = dynamic_cast<MAIL_SendMailResult*>(message)) {
-                gMAIL_SendMailResult(result);
-                return true;
-            }
-            return false;
+            return handleAs(message, &xpMailProtocolManagement::gMAIL_SendMailResult);
         case 8:
-            if (auto* detail = dynamic_cast<MAIL_SendMailDetail*>(message)) {
-                gMAIL_SendMailDetail(detail);
-                return true;
-            }
-            return false;
+            return handleAs(message, &xpMailProtocolManagement::gMAIL_SendMailDetail);
         case 10:
-            if (auto* result = dynamic_cast<MAIL_GetMailAttachmentResult*>(message)) {
-                gMAIL_GetMailAttachmentResult(result);
-                return true;
-            }
-            return false;
+            return handleAs(message, &xpMailProtocolManagement::gMAIL_GetMailAttachmentResult);
         case 12:
-            if (auto* result = dynamic_cast<MAIL_DeleteMailResult*>(message)) {
-                gMAIL_DeleteMailResult(result);
-                return true;
-            }
-            return false;
+            return handleAs(message, &xpMailProtocolManagement::gMAIL_DeleteMailResult);
         case 16:
-            if (auto* list = dynamic_cast<MAIL_SendMailList*>(message)) {
-                gMAIL_SendMailList(list);
-                return true;
-            }
-            return false;
+            return handleAs(message, &xpMailProtocolManagement::gMAIL_SendMailList);
+        // A page deletion's outcome comes as 12 with option 18.
         case 19:
-            // A page deletion's outcome comes as 12 with option 18.
             return true;
         default:
             return false;
@@ -183,7 +168,8 @@ void xpMailProtocolManagement::gMAIL_DeleteMailResult(MAIL_DeleteMailResult* res
 
 void xpMailProtocolManagement::showMailList(MAIL_SendMailList* list) {
     if (m_pListNode == nullptr) return;
-    m_pListNode->createListScrollLayer(list->getPageNo(), list->getPageCount(), _xpMailTitleDesc::listOf(*list));
+    m_pListNode->createListScrollLayer(list->getPageNo(), list->getPageCount(),
+                                       _xpMailTitleDesc::listOf(*list));
 }
 
 void xpMailProtocolManagement::showMailDetail(MAIL_SendMailDetail* detail) {
@@ -216,7 +202,8 @@ void xpMailProtocolManagement::applyDeleteResult(MAIL_DeleteMailResult* result) 
         // Only the mail this panel asked to delete leaves the page.
         const int deleted = m_pContentNode->takeDeletingMailId();
         xpMailTitleLayer* page = m_pListNode->getPage(m_pListNode->getCurPage());
-        if (deleted >= 0 && page != nullptr && page->removeItemsByMailId(deleted, true) && page->getItemCount() < 1) {
+        if (deleted >= 0 && page != nullptr && page->removeItemsByMailId(deleted, true) &&
+            page->getItemCount() < 1) {
             refetch();
         }
     }

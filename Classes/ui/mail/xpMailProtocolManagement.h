@@ -86,4 +86,7 @@ class xpMailProtocolManagement : public engine::Node {
 
   private:
     void releaseWidgets();
+    // The message as the handler's class to the handler (a virtual call); false when it is not one.
+    template <typename T>
+    bool handleAs(AbstractData* message, void (xpMailProtocolManagement::*handler)(T*));
 };

@@ -37,7 +37,7 @@ class xpMailTitleLayer : public engine::Layer {
     xpMailTitleLayer() = default;
     void layOut(const std::vector<_xpMailTitleDesc>& titles);
 
-    engine::ObjectCallback m_fnSelector;     // the list's title callback (target not retained)
+    engine::ObjectCallback m_fnSelector;  // the list's title callback (target not retained)
     int m_nItemCount = 0;
-    xpUiVirtualMenu* m_pMenu = nullptr;      // the list's, not owned
+    xpUiVirtualMenu* m_pMenu = nullptr;  // the list's, not owned
 };

@@ -26,7 +26,6 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/TempFolder.h"
-#include "engine/render/Renderer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
 #include "gameunit/Role.h"
@@ -42,7 +41,6 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorSetting.h"
 #include "qor/base/qorSharedData.h"
-#include "qor/shell/ShellFixture.h"
 #include "qor/speAction/qorSpeNotify.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -51,6 +49,7 @@
 #include "ui/mail/xpMailSystem.h"
 #include "ui/mail/xpMailTitleItem.h"
 #include "ui/mail/xpMailTitleLayer.h"
+#include "ui/system/SystemFixture.h"
 
 namespace mailtest {
 
@@ -86,8 +85,8 @@ inline void fillList(MAIL_SendMailList& list, int pageNo, int pageCount, const s
 }
 
 // A mail; attachmentType -1 for none.
-inline void fillDetail(MAIL_SendMailDetail& detail, int id, const std::string& content, int attachmentType = -1,
-                       int iconId = 5, int count = 1) {
+inline void fillDetail(MAIL_SendMailDetail& detail, int id, const std::string& content,
+                       int attachmentType = -1, int iconId = 5, int count = 1) {
     detail.setId(id);
     detail.setSourceId(1);
     detail.setSourceName(u8"系统管理员");
@@ -116,12 +115,11 @@ class Witness : public engine::Object {
     std::vector<std::pair<int, int>> seen;
 };
 
-class MailFixture : public shelltest::ShellFixture {
+class MailFixture : public systemtest::SystemFixture {
   protected:
     void SetUp() override {
-        ShellFixture::SetUp();
         // Frames draw nothing but the pictures (a drawn frame costs enough to run socket waits out).
-        director()->setRenderingEnabled(false);
+        SystemFixture::SetUp();
         TOVRA::Role::shareRole()->m_nNewMailCount = 0;
         clearSpecialNotices();
         engine::Files::getInstance().addSearchPath(TEST_FIXTURES_DIR);
@@ -151,7 +149,7 @@ class MailFixture : public shelltest::ShellFixture {
         engine::Files::getInstance().removeAllSearchPaths();
         clearSpecialNotices();
         TOVRA::Role::shareRole()->m_nNewMailCount = 0;
-        ShellFixture::TearDown();
+        SystemFixture::TearDown();
     }
 
     static qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
@@ -228,7 +226,8 @@ class MailFixture : public shelltest::ShellFixture {
     void arrive(AbstractData& message) {
         bool dispatched = false;
         Probe probe(&dispatched, message.getMainType(), message.getSubType());
-        net()->registerHandleSegment(handlesegment_selector(&Probe::onMessage), &probe, message.getMainType(), 1);
+        net()->registerHandleSegment(handlesegment_selector(&Probe::onMessage), &probe, message.getMainType(),
+                                     1);
         ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(message)));
         EXPECT_TRUE(framesUntil([&] { return dispatched; })) << "the message never arrived";
         net()->unRegisterHandleSegment(&probe);
@@ -252,8 +251,8 @@ class MailFixture : public shelltest::ShellFixture {
     }
     // The tab shown with a first list reply (for that page) and the detail of
     // its first title (or of the mail given) laid out.
-    xpMailSystem* showTabWith(int pageCount, const std::vector<Title>& titles, int detailId = -1, int pageNo = 0,
-                              int attachmentType = -1) {
+    xpMailSystem* showTabWith(int pageCount, const std::vector<Title>& titles, int detailId = -1,
+                              int pageNo = 0, int attachmentType = -1) {
         MAIL_SendMailList list;
         fillList(list, pageNo, pageCount, titles);
         answer(15, list);
@@ -312,7 +311,9 @@ class MailFixture : public shelltest::ShellFixture {
         }
         return all;
     }
-    static std::string pageLabel(xpMailSystem* tab) { return tab->getListNode()->getPageLabel()->getString(); }
+    static std::string pageLabel(xpMailSystem* tab) {
+        return tab->getListNode()->getPageLabel()->getString();
+    }
     static int selectedId(xpMailSystem* tab) {
         engine::MenuItem* item = tab->getListNode()->getMenu()->getSelectedItem();
         return item != nullptr ? item->getTag() : -1;
@@ -328,6 +329,7 @@ class MailFixture : public shelltest::ShellFixture {
     static void touchEnd(const engine::Point& at) {
         engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
     }
+    using SystemFixture::tap;
     // A tap in the middle of a node.
     void tap(engine::Node* node) {
         const engine::Size size = node->getContentSize();
@@ -364,16 +366,6 @@ class MailFixture : public shelltest::ShellFixture {
             if (t == text) return true;
         }
         return false;
-    }
-
-    void snapshot(const std::string& name) {
-        director()->setRenderingEnabled(true);
-        engine::Renderer::instance().installIntoDirector();
-        frames(1);
-        if (const char* dir = std::getenv("WIDGET_PICTURE_DIR")) {
-            director()->frame().savePng(std::string(dir) + "/" + name + ".png");
-        }
-        director()->setRenderingEnabled(false);
     }
 
     peer::GameTestServer m_tServer;

@@ -50,7 +50,8 @@ class xpMailContentNodeTest : public MailFixture {
         m_pFrame->addChild(panel);
         return panel;
     }
-    static _xpMailDetailDesc mail(int id, const std::string& content, int attachmentType = -1, int count = 1) {
+    static _xpMailDetailDesc mail(int id, const std::string& content, int attachmentType = -1,
+                                  int count = 1) {
         MAIL_SendMailDetail detail;
         mailtest::fillDetail(detail, id, content, attachmentType, 5, count);
         return _xpMailDetailDesc::of(detail);
@@ -121,7 +122,8 @@ TEST_F(xpMailContentNodeTest, TheAttachmentIconArrivesWithItsCountFromTwoOn) {
         EXPECT_TRUE(buttons(panel)[0]->isVisible());
         ASSERT_TRUE(framesUntil([&] { return icon(panel) != nullptr; })) << c.count;
         engine::Sprite* picture = icon(panel);
-        EXPECT_EQ(picture->getPosition(), engine::Point(4, panel->getIconFrame()->getContentSize().height - 4));
+        EXPECT_EQ(picture->getPosition(),
+                  engine::Point(4, panel->getIconFrame()->getContentSize().height - 4));
         engine::BitmapFontLabel* number = nullptr;
         for (engine::Node* child : picture->getChildren()) {
             if (auto* label = dynamic_cast<engine::BitmapFontLabel*>(child)) number = label;

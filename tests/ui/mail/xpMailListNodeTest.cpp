@@ -14,7 +14,8 @@ namespace {
 using mailtest::MailFixture;
 using mailtest::Title;
 
-const std::vector<Title> kPage0 = {{11, u8"系统奖励", false}, {12, u8"活动通知", true}, {13, u8"维护补偿", false}};
+const std::vector<Title> kPage0 = {
+    {11, u8"系统奖励", false}, {12, u8"活动通知", true}, {13, u8"维护补偿", false}};
 
 class xpMailListNodeTest : public MailFixture {};
 
@@ -32,7 +33,8 @@ TEST_F(xpMailListNodeTest, EveryPageShowsTheFirstRepliesTitlesAndTheFirstIsAsked
     xpMailSystem* tab = showTab();
     ASSERT_TRUE(framesUntil([&] { return tab->getListNode()->getScroll() != nullptr; }));
     EXPECT_EQ(pageCount(tab), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(idsOf(page(tab, i)), (std::vector<int>{11, 12, 13})) << "page " << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(idsOf(page(tab, i)), (std::vector<int>{11, 12, 13})) << "page " << i;
     EXPECT_EQ(pageLabel(tab), u8"＜1／3＞");
     EXPECT_EQ(selectedId(tab), 11);
     std::optional<peer::GameTestMessage> detail = received(38, 7);
@@ -117,8 +119,8 @@ TEST_F(xpMailListNodeTest, HostileListsAreBounded) {
         int pageNo;
         int pageCount;
         int ids, titles, read, senders, attachments, fees;
-        int pages;           // page layers built
-        size_t shown;        // titles on the first page
+        int pages;     // page layers built
+        size_t shown;  // titles on the first page
         const char* label;
     } cases[] = {
         {"arrays of unequal length", 0, 1, 5, 3, 4, 5, 5, 6, 1, 3, u8"＜1／1＞"},

@@ -15,7 +15,8 @@ using mailtest::MailFixture;
 bool registered(xpMailSystem* tab) {
     qorNetHandleNode* node = qorNetConnect::sharedNetConnect()->getHandleNodeFromMainType(38);
     return node != nullptr &&
-           node->getTargetHandle(tab, handlesegment_selector(&xpMailProtocolManagement::handleSegmentFunc)) != nullptr;
+           node->getTargetHandle(tab, handlesegment_selector(&xpMailProtocolManagement::handleSegmentFunc)) !=
+               nullptr;
 }
 
 class xpMailProtocolManagementTest : public MailFixture {};

@@ -52,10 +52,10 @@ TEST_F(xpMailSystemTest, DeletionsTakeTheTitleOffOrAskForThePageThatShouldShowNo
         int shownId;     // the mail in the panel
         bool wholePage;  // "全部删除" rather than "删除"
         int code;
-        int asked;                  // the page asked for next; -1 none
-        std::vector<int> left;      // the titles left on the page (when it stays)
+        int asked;              // the page asked for next; -1 none
+        std::vector<int> left;  // the titles left on the page (when it stays)
         bool pagesDropped;
-        int selectedNext;           // the title selected and asked for next; -1 none
+        int selectedNext;  // the title selected and asked for next; -1 none
     } cases[] = {
         {"the last mail of page 1 of 3", 1, 3, one, 41, false, 0, 1, {}, true, -1},
         {"the last mail of page 2 of 3", 2, 3, one, 41, false, 0, 1, {}, true, -1},
@@ -158,13 +158,14 @@ TEST_F(xpMailSystemTest, TakingTheAttachmentDrawsTheMailAgainWithoutItsBlock) {
 TEST_F(xpMailSystemTest, PictureOfTheTabWithThreeTitlesAndAMailWithItsAttachment) {
     startResources();
     MAIL_SendMailList list;
-    mailtest::fillList(list, 0, 2,
-                       {{71, u8"开服七日奖励", false}, {72, u8"维护补偿", true}, {73, u8"竞技场排名奖励", false}});
+    mailtest::fillList(
+        list, 0, 2,
+        {{71, u8"开服七日奖励", false}, {72, u8"维护补偿", true}, {73, u8"竞技场排名奖励", false}});
     answer(15, list);
     MAIL_SendMailDetail detail;
-    mailtest::fillDetail(detail, 71,
-                         u8"亲爱的勇士：\\n感谢你参加开服活动，这是你的<cffcc00>七日奖励</c>，请在附件中提取。", 1,
-                         5, 2);
+    mailtest::fillDetail(
+        detail, 71, u8"亲爱的勇士：\\n感谢你参加开服活动，这是你的<cffcc00>七日奖励</c>，请在附件中提取。", 1,
+        5, 2);
     answer(7, detail);
     xpMailSystem* tab = showTab();
     xpMailContentNode* panel = nullptr;
