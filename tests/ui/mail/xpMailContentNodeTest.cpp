@@ -42,6 +42,22 @@ class FormPanel : public xpMailContentNode {
     }
 };
 
+// A system panel that counts its icon callbacks and the panels alive.
+class CountingPanel : public xpMailSystemContentNode {
+  public:
+    static CountingPanel* create() { return xpMailNewContentNode<CountingPanel>(); }
+    CountingPanel() { ++s_nAlive; }
+    ~CountingPanel() override { --s_nAlive; }
+    void downloadRes_itemIcon_CB(const char* fullPath, const char* path, int userData) override {
+        ++s_nCalls;
+        xpMailSystemContentNode::downloadRes_itemIcon_CB(fullPath, path, userData);
+    }
+    static int s_nAlive;
+    static int s_nCalls;
+};
+int CountingPanel::s_nAlive = 0;
+int CountingPanel::s_nCalls = 0;
+
 class xpMailContentNodeTest : public MailFixture {
   protected:
     // A system panel of its own in the frame, as the tab places it.
@@ -140,24 +156,31 @@ TEST_F(xpMailContentNodeTest, TheAttachmentIconArrivesWithItsCountFromTwoOn) {
 
 TEST_F(xpMailContentNodeTest, APanelGoneBeforeItsIconArrivedIsNotCalledAndANewMailDropsTheOldIcon) {
     startResources();
+    CountingPanel::s_nAlive = 0;
+    CountingPanel::s_nCalls = 0;
     {
         engine::PoolScope pool;
-        xpMailSystemContentNode* panel = showPanel();
+        CountingPanel* panel = CountingPanel::create();
+        m_pFrame->addChild(panel);
         panel->updateMailDetail(mail(8, u8"附件在此", 1, 3));
         panel->removeFromParent();
     }
-    // The icon still comes down; nobody is called with it.
+    // The pending download does not keep the panel, and nobody is called with the icon.
+    EXPECT_EQ(CountingPanel::s_nAlive, 0);
     ASSERT_TRUE(framesUntil([&] {
         return qorNetResMgr::sharedResMgr()->getPendingCount() == 0 &&
                qorNetResMgr::sharedResMgr()->getActiveCount() == 0;
     }));
     frames(3);
+    EXPECT_EQ(CountingPanel::s_nCalls, 0);
 
-    // A panel redrawn before the icon arrived shows only the new mail's.
-    xpMailSystemContentNode* panel = showPanel();
+    // A panel redrawn before the icon arrived gets no call for the mail it no longer shows.
+    CountingPanel* panel = CountingPanel::create();
+    m_pFrame->addChild(panel);
     panel->updateMailDetail(mail(8, u8"附件在此", 1, 3));
     panel->updateMailDetail(mail(9, u8"无附件"));
     frames(10);
+    EXPECT_EQ(CountingPanel::s_nCalls, 0);
     EXPECT_EQ(icon(panel), nullptr);
 }
 
