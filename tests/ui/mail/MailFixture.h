@@ -29,6 +29,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
 #include "gameunit/Role.h"
+#include "net/socket/HandlersOf.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
@@ -228,9 +229,9 @@ class MailFixture : public systemtest::SystemFixture {
         Probe probe(&dispatched, message.getMainType(), message.getSubType());
         net()->registerHandleSegment(handlesegment_selector(&Probe::onMessage), &probe, message.getMainType(),
                                      1);
+        nettest::HandlersOf registered(&probe);
         ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(message)));
         EXPECT_TRUE(framesUntil([&] { return dispatched; })) << "the message never arrived";
-        net()->unRegisterHandleSegment(&probe);
     }
     // The next request of that type is answered with the message.
     void answer(signed char subType, AbstractData& reply) {
