@@ -420,11 +420,13 @@ struct FontRow {
     const char* characters;  // UTF-8
 };
 
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
-// The captions with the tutorial's new-function button, the chat's send button and the bag grids' buttons.
+// The captions with the mail list's page button.
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除";
+// The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons and
+// the mail panel's buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
-                                      u8"发送批量出售整背包仓库";
+                                      u8"发送批量出售整背包仓库提删除";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
@@ -480,6 +482,8 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
+    // The mail list's page label.
+    {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0, u8"0123456789-＜＞／"},
 };
 
 struct PlacedGlyph {

@@ -482,6 +482,11 @@ void qorUiScrollLayer::scrollToPage(int tag) {
     engine::Rect box = getNodeBoundBoxing(page);
     const engine::Rect& clip = getClipRect();
     float distance = m_nScrollType == 0 ? clip.getMaxY() - box.getMaxY() : clip.getMinX() - box.getMinX();
+    if (distance == 0) {
+        // Already in place: there is no arrival to wait for.
+        m_nPendingPage = -1;
+        return;
+    }
     scrollLayerToDistance(distance);
 }
 

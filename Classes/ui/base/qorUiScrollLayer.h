@@ -88,6 +88,7 @@ class qorUiScrollLayer : public qorUiTouchLayer, public qorUiCliper {
 
     // Brings the page's leading edge to the clip's in 0.5 to 1 s; its callback
     // comes when it covers the clip centre, none for the pages passed on the way.
+    // A page already in place is not waited for.
     void scrollToPage(int tag);
     // An eased move of the content by d along the axis (0.5 to 1 s).
     void scrollLayerToDistance(float distance);

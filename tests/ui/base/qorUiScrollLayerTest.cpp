@@ -135,6 +135,15 @@ TEST_F(qorUiScrollLayerTest, ScrollToPageReportsOnlyTheTargetPage) {
     slowDrag(250, 300, 0, -110);
     frames(75);
     EXPECT_EQ(m_pPages->m_vPages, (std::vector<int>{3, 2}));
+
+    // Asked for the page already in place, it waits for nothing: the page dragged to next is reported.
+    m_pLayer->removeFromParent();
+    makeLayer(5, 300, 400, 300, 400, 0, 0, true);
+    m_pLayer->scrollToPage(0);
+    frames(70);
+    slowDrag(250, 300, 0, 110);
+    frames(75);
+    EXPECT_EQ(m_pPages->m_vPages, std::vector<int>{1});
 }
 
 TEST_F(qorUiScrollLayerTest, OneTouchAtATimeUntilTheOwnerCancelsIt) {
