@@ -330,6 +330,7 @@ TEST_F(RolePlayerDataTest, LoginSkillsAreFoundByTheIdsTheServerSendsForThem) {
     role->updateSkillLevel(-1, 0, 5);  // names no skill
     EXPECT_EQ(role->m_pSkills->count(), 2u);
     role->updateSkillLevel(301, 4, 6);
+    ASSERT_NE(role->findSkillById(301), nullptr);
     EXPECT_EQ(role->findSkillById(301)->m_cShortLevel, 4);
     EXPECT_EQ(role->findSkillById(301)->m_nShortCount, 6);
     role->updateSkillLevel(302, 0, 0);
