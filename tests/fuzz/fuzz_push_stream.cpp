@@ -84,10 +84,6 @@ class Cursor {
     size_t m_uAt = 0;
 };
 
-DynArray<signed char> element(int kind, const Rows& body) {
-    return records::write(Rows{i8(kind)} + body);
-}
-
 records::ItemRecord itemRecord(Cursor& in) {
     records::ItemRecord record;
     record.makeId = in.byte() % 200;
@@ -184,18 +180,18 @@ void play(Cursor& in) {
     Role* role = Role::shareRole();
     DynArray<signed char> bytes;
     switch (in.byte() % 16) {
-        case 0: bytes = element(1, entries(in, 4, &attribute)); break;
-        case 1: bytes = element(2, entries(in, 3, &indexedItem)); break;
-        case 2: bytes = element(3, entries(in, 4, &removal)); break;
-        case 3: bytes = element(4, entries(in, 4, &countRow)); break;
-        case 4: bytes = element(6, entries(in, 3, &indexedItem)); break;
-        case 5: bytes = element(10, entries(in, 2, &wornPiece)); break;
+        case 0: bytes = records::itemElement(1, entries(in, 4, &attribute)); break;
+        case 1: bytes = records::itemElement(2, entries(in, 3, &indexedItem)); break;
+        case 2: bytes = records::itemElement(3, entries(in, 4, &removal)); break;
+        case 3: bytes = records::itemElement(4, entries(in, 4, &countRow)); break;
+        case 4: bytes = records::itemElement(6, entries(in, 3, &indexedItem)); break;
+        case 5: bytes = records::itemElement(10, entries(in, 2, &wornPiece)); break;
         case 6: {
-            DynArray<signed char> reset = element(13, entries(in, 3, &resetRecord));
+            DynArray<signed char> reset = records::itemElement(13, entries(in, 3, &resetRecord));
             xpCommon::resetItem(reset);
             return;
         }
-        case 7: bytes = element(30, Rows{i32(1 + in.byte() % 5)} + entries(in, 3, &mercenaryAttribute)); break;
+        case 7: bytes = records::itemElement(30, Rows{i32(1 + in.byte() % 5)} + entries(in, 3, &mercenaryAttribute)); break;
         case 8: newMercenary(in); return;
         case 9: {
             xpYongBingDes* mercenary = role->getMercenary(1 + in.byte() % 5);

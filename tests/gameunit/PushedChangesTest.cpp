@@ -36,15 +36,11 @@ Role* role() {
     return Role::shareRole();
 }
 
-DynArray<signed char> element(int kind, const Rows& body) {
-    return records::write(Rows{i8(kind)} + body);
-}
-
 // A new-item element of (record, bag index) entries.
 DynArray<signed char> newItems(const std::vector<std::pair<ItemRecord, int> >& entries) {
     Rows body = {i8(static_cast<int>(entries.size()))};
     for (const auto& entry : entries) body = body + entry.first.rows() + Rows{i32(entry.second)};
-    return element(2, body);
+    return records::itemElement(2, body);
 }
 
 ItemRecord itemRecord(int makeId, int itemId, int kind, int iconId) {
@@ -139,7 +135,7 @@ TEST_F(PushedChangesTest, StacksThatDoNotEnterTheBagAreNeitherMarkedNorWaitedFor
     EXPECT_EQ(role()->m_arrShineMakeId[6], 612);
     EXPECT_EQ(role()->m_pEquipTipsNode->getWaitCount(), 1);
     EXPECT_EQ(role()->m_pEquipTipsNode->getWaitDict()->objectForKey(6), role()->findItemByIndex(0));
-    EXPECT_FALSE(pushItems({element(3, {i8(1), i32(0)})}));
+    EXPECT_FALSE(pushItems({records::itemElement(3, {i8(1), i32(0)})}));
     EXPECT_EQ(role()->m_arrShineMakeId[6], -1);
 }
 
@@ -187,7 +183,7 @@ TEST_F(PushedChangesTest, BagIndicesFollowTheBagThroughInsertsAndRemovals) {
                             newItems({{itemRecord(633, 3, 1, 1000), 0}})}));
     EXPECT_EQ(bagMakeIds(), (std::vector<int>{633, 631, 632}));
     expectBagNumbered();
-    EXPECT_FALSE(pushItems({element(3, {i8(1), i32(0)})}));
+    EXPECT_FALSE(pushItems({records::itemElement(3, {i8(1), i32(0)})}));
     EXPECT_EQ(bagMakeIds(), (std::vector<int>{631, 632}));
     expectBagNumbered();
     EXPECT_FALSE(pushItems({newItems({{itemRecord(634, 4, 1, 1000), 1}})}));
@@ -213,7 +209,7 @@ TEST_F(PushedChangesTest, AMercenarySentAgainIsReplacedInPlace) {
     EXPECT_EQ(held->level, 31);
     EXPECT_EQ(held->getBattle(), 1);  // still in the line-up
     // A later update reaches the one record held.
-    EXPECT_FALSE(pushItems({element(30, {i32(77), i8(1), i8(48), i32(32)})}));
+    EXPECT_FALSE(pushItems({records::itemElement(30, {i32(77), i8(1), i8(48), i32(32)})}));
     EXPECT_EQ(role()->getMercenary(77)->level, 32);
     EXPECT_EQ(role()->getMercenary(77), role()->m_pMercenaries->objectAtIndex(1));
 }
