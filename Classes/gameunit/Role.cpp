@@ -107,7 +107,6 @@ bool admitted(engine::Array* list, GameItem* item, unsigned int most, const char
     return false;
 }
 
-
 GameItem* takeItem(engine::Array* list, int index) {
     GameItem* item = itemAt(list, index);
     if (item == nullptr) return nullptr;

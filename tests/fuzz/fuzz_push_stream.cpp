@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
 
 #include "DynArray.h"
 #include "MERCENARY.h"
@@ -295,17 +296,25 @@ void stock() {
     }
 }
 
+// A picture of one red pixel.
+const unsigned char kIcon[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
+    0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff,
+    0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
 // The shared resource manager made ready on local copies alone, with the one
 // icon the stream's records name in its cache: every icon request is
-// answered (by a file that is no picture) two ticks after it was made, so
-// that requests do not pile up over a run. Nothing is downloaded.
+// answered two ticks after it was made, so that requests do not pile up over
+// a run. Nothing is downloaded.
 void readyResources() {
     static enginetest::TempFolder s_tWritable;
     IFileManager::m_strWriteablePath = s_tWritable.path();
     s_tWritable.write("cache/dnsjson/default.json",
                       "{\"gameHttp\":\"http://127.0.0.1:9/\",\"resposthttp\":\"http://127.0.0.1:9/res\"}");
     s_tWritable.write("cache/resconfig/resconfig_iphone", "");
-    s_tWritable.write("cache/itemimage/itemImage_1000.png", "not a picture");
+    s_tWritable.write("cache/itemimage/itemImage_1000.png",
+                      std::string(reinterpret_cast<const char*>(kIcon), sizeof(kIcon)));
     CQDataGlobal::sharedData()->setGameAreaServer("http://127.0.0.1:9/");
     qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
     resources->setIsEffectDnsByNetwork(false);
