@@ -1,6 +1,8 @@
 #include "gameunit/BaseUnit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -360,12 +362,14 @@ bool BaseUnit::isFriend(BaseUnit* pOther) {
 bool BaseUnit::moveTo(short tx, short ty) {
     const int dx = std::abs(tx - m_sPixelX);
     const int dy = std::abs(ty - m_sPixelY);
-    int sx = m_nMoveSpeed;
-    int sy = m_nMoveSpeed;
+    // A speed below 1 moves as the slowest one, never away from the target.
+    const int nSpeed = std::max(m_nMoveSpeed, 1);
+    int sx = nSpeed;
+    int sy = nSpeed;
     if (dx >= dy && dx != 0) {
-        sy = m_nMoveSpeed * dy / dx;
+        sy = static_cast<int>(int64_t(nSpeed) * dy / dx);
     } else if (dx < dy && dy != 0) {
-        sx = dx * m_nMoveSpeed / dy;
+        sx = static_cast<int>(int64_t(dx) * nSpeed / dy);
     }
     sx = std::min(sx, dx);
     sy = std::min(sy, dy);

@@ -121,7 +121,9 @@ bool Npc::load(DataInputStream* pIn, const engine::Size& tTileSize) {
     m_nFlags = pIn->readInt();
     m_cSubKind = static_cast<signed char>((m_nFlags >> 1) & 7);
     m_nLevel = pIn->readByte();
-    m_nBaseMoveSpeed = pIn->readByte();
+    // A speed below 1 counts as the slowest one: a unit of speed 0 or less
+    // would never reach its way points.
+    m_nBaseMoveSpeed = std::max(int(pIn->readByte()), 1);
     m_nMoveSpeed = variedSpeed(m_nBaseMoveSpeed);
     const int nPoints = pIn->readByte();
     for (int i = 0; i < nPoints; ++i) {

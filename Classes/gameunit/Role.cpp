@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "gameunit/Buff.h"
 #include "gameunit/Equipment.h"
 #include "gameunit/Friend.h"
@@ -16,6 +18,7 @@
 #include "gameunit/Skill.h"
 #include "gameunit/Task.h"
 #include "gameunit/assignRetained.h"
+#include "gameunit/clampToInt32.h"
 #include "net/protocol/Segment.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
@@ -56,13 +59,26 @@ GameItem* findIn(engine::Array* list, int id, int kind, int n) {
     return nullptr;
 }
 
-int totalIn(engine::Array* list, int itemId, int kind) {
-    int total = 0;
+GameItem* findByMakeId(engine::Array* list, int makeId, int kind) {
     for (engine::Object* object : *list) {
         GameItem* item = static_cast<GameItem*>(object);
-        if (item->getItemType() == kind && item->getItemId() == itemId) total += item->getCount();
+        if (item->m_nMakeId == makeId && item->getItemType() == kind) return item;
     }
-    return total;
+    return nullptr;
+}
+
+// The counts of the item id (of the kind, unless kind is kAnyKind).
+const int kAnyKind = INT32_MIN;
+
+int totalIn(engine::Array* list, int itemId, int kind) {
+    int64_t total = 0;
+    for (engine::Object* object : *list) {
+        GameItem* item = static_cast<GameItem*>(object);
+        if ((kind == kAnyKind || item->getItemType() == kind) && item->getItemId() == itemId) {
+            total += item->getCount();
+        }
+    }
+    return clampToInt32(total);
 }
 
 void insertItem(engine::Array* list, GameItem* item, int index) {
@@ -71,6 +87,24 @@ void insertItem(engine::Array* list, GameItem* item, int index) {
     } else {
         list->addObject(item);
     }
+}
+
+void renumber(engine::Array* list) {
+    int index = 0;
+    for (engine::Object* object : *list) static_cast<GameItem*>(object)->setBagIndex(index++);
+}
+
+// A record that does not go into a list lets its icon request go.
+void letGo(GameItem* item) {
+    qorNetResMgr::sharedResMgr()->cancleCallBack(item);
+}
+
+// Whether a new entry may join the list: a stack of at least one, and room.
+bool admitted(engine::Array* list, GameItem* item, unsigned int most, const char* where) {
+    if (item->getCount() < 1) return false;
+    if (list->count() < most) return true;
+    engine::log("Role: the %s holds %u entries already; item %d is dropped", where, most, item->m_nMakeId);
+    return false;
 }
 
 GameItem* takeItem(engine::Array* list, int index) {
@@ -155,6 +189,7 @@ std::string Role::getJobName(int job) {
 
 void Role::setBagItemList(engine::Array* items) {
     replaceList(m_pBagItems, items);
+    bagChanged();
 }
 
 void Role::setMercenaryList(engine::Array* mercenaries) {
@@ -209,19 +244,58 @@ void Role::setCurMainTask(Task* task) {
 
 // ---- bag and bank ----
 
-void Role::addItem(GameItem* item, int index) {
-    if (item == nullptr || item->getCount() < 1) return;
-    if (item->getItemType() == 0 && dynamic_cast<Equipment*>(item) == nullptr) {
-        Equipment* copy = Equipment::create();
-        *copy = *item;
-        item = copy;
-    }
-    insertItem(m_pBagItems, item, index);
+int16_t Role::capacityOf(int32_t value) {
+    const int16_t cells = static_cast<int16_t>(value);
+    return value < 0 || cells < 0 ? 0 : cells;
 }
 
-void Role::addBankItem(GameItem* item, int index) {
-    if (item == nullptr || item->getCount() < 1) return;
+GameItem* Role::addItem(GameItem* item, int index) {
+    if (item == nullptr) return nullptr;
+    if (!admitted(m_pBagItems, item, kMaxBagItems, "bag")) {
+        letGo(item);
+        return nullptr;
+    }
+    GameItem* entry = bagForm(item);
+    insertItem(m_pBagItems, entry, index);
+    bagChanged();
+    return entry;
+}
+
+GameItem* Role::addBankItem(GameItem* item, int index) {
+    if (item == nullptr) return nullptr;
+    if (!admitted(m_pBankItems, item, kMaxBankItems, "bank")) {
+        letGo(item);
+        return nullptr;
+    }
     insertItem(m_pBankItems, item, index);
+    bankChanged();
+    return item;
+}
+
+// Equipment (kind 0) is kept as an Equipment object in the bag, whichever
+// road it came by: a plain item record is copied into one, and an icon
+// request still out moves to the copy, the record the bag keeps.
+GameItem* Role::bagForm(GameItem* item) {
+    if (item->getItemType() != 0 || dynamic_cast<Equipment*>(item) != nullptr) return item;
+    Equipment* copy = Equipment::create();
+    *copy = *item;
+    qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
+    if (resources->hasCallBack(item)) {
+        resources->cancleCallBack(item);
+        copy->registerIconDownload();
+    }
+    return copy;
+}
+
+void Role::bagChanged() {
+    renumber(m_pBagItems);
+    for (int& mark : m_arrShineMakeId) {
+        if (mark != -1 && findItem(mark, 0) == nullptr) mark = -1;
+    }
+}
+
+void Role::bankChanged() {
+    renumber(m_pBankItems);
 }
 
 GameItem* Role::findItem(int id, int kind, int n) const {
@@ -230,6 +304,14 @@ GameItem* Role::findItem(int id, int kind, int n) const {
 
 GameItem* Role::findItemInBank(int id, int kind) const {
     return findIn(m_pBankItems, id, kind, 0);
+}
+
+GameItem* Role::findItemByMakeId(int makeId, int kind) const {
+    return findByMakeId(m_pBagItems, makeId, kind);
+}
+
+GameItem* Role::findItemInBankByMakeId(int makeId, int kind) const {
+    return findByMakeId(m_pBankItems, makeId, kind);
 }
 
 GameItem* Role::findItemByIndex(int index) const {
@@ -249,12 +331,7 @@ engine::Array* Role::findItems(int itemId) const {
 }
 
 int Role::getItemCount(int itemId) const {
-    int total = 0;
-    for (engine::Object* object : *m_pBagItems) {
-        GameItem* item = static_cast<GameItem*>(object);
-        if (item->getItemId() == itemId) total += item->getCount();
-    }
-    return total;
+    return totalIn(m_pBagItems, itemId, kAnyKind);
 }
 
 int Role::getItemTotal(int itemId, int kind) const {
@@ -266,11 +343,15 @@ int Role::getBankItemTotal(int itemId, int kind) const {
 }
 
 GameItem* Role::removeItem(int index) {
-    return takeItem(m_pBagItems, index);
+    GameItem* item = takeItem(m_pBagItems, index);
+    if (item != nullptr) bagChanged();
+    return item;
 }
 
 GameItem* Role::removeItemInBank(int index) {
-    return takeItem(m_pBankItems, index);
+    GameItem* item = takeItem(m_pBankItems, index);
+    if (item != nullptr) bankChanged();
+    return item;
 }
 
 bool Role::isBagFull() const {
@@ -289,25 +370,37 @@ void Role::reRangeItem(Segment* segment) {
     if (segment == nullptr) return;
     const int flag = segment->readInt();
     DynArray<signed char> block = segment->readBytes();
+    const bool bank = flag != 0;
     engine::Array* items = engine::Array::create();
     if (block.length() > 0) {
         ByteArrayInputStream source(block);
         DataInputStream in(&source, false);
         const int count = in.readShort();
+        const unsigned int most = bank ? kMaxBankItems : kMaxBagItems;
         for (int i = 0; i < count; ++i) {
             GameItem* item = GameItem::create();
             if (!item->load(&in)) {
                 // A cut record is dropped with its icon request.
-                qorNetResMgr::sharedResMgr()->cancleCallBack(item);
+                letGo(item);
                 break;
             }
-            items->addObject(item);
+            if (items->count() >= most) {
+                // Read to keep the block's order; there is no room for it.
+                letGo(item);
+                continue;
+            }
+            items->addObject(bank ? item : bagForm(item));
+        }
+        if (count > static_cast<int>(most)) {
+            engine::log("Role: %d items for the %s, which holds %u", count, bank ? "bank" : "bag", most);
         }
     }
-    if (flag != 0) {
+    if (bank) {
         replaceList(m_pBankItems, items);
+        bankChanged();
     } else {
         replaceList(m_pBagItems, items);
+        bagChanged();
     }
 }
 
@@ -463,12 +556,12 @@ xpYongBingDes* Role::getMercenary(int id) const {
 }
 
 int Role::getSelfPower() const {
-    int power = m_nPower;
+    int64_t power = m_nPower;
     for (engine::Object* object : *m_pMercenaries) {
         xpYongBingDes* mercenary = static_cast<xpYongBingDes*>(object);
         if (mercenary->getBattle() != 0) power -= mercenary->power;
     }
-    return power;
+    return clampToInt32(power);
 }
 
 // ---- skills ----
@@ -478,7 +571,11 @@ void Role::addSkill(DynArray<signed char>& bytes) {
     ByteArrayInputStream source(bytes);
     DataInputStream in(&source, false);
     Skill* skill = Skill::create();
-    if (skill->load(&in, false)) m_pSkills->addObject(skill);
+    if (skill->load(&in, false)) {
+        m_pSkills->addObject(skill);
+    } else {
+        qorNetResMgr::sharedResMgr()->cancleCallBack(skill);
+    }
 }
 
 Skill* Role::findSkillById(int id) const {
@@ -490,24 +587,23 @@ Skill* Role::findSkillById(int id) const {
 }
 
 Skill* Role::getSkill(int id) const {
+    if (id == -1) return nullptr;
     for (engine::Object* object : *m_pSkills) {
         Skill* skill = static_cast<Skill*>(object);
-        if (skill->m_nShortSkillId == id) return skill;
+        if (skill->getKeyId() == id) return skill;
     }
     return nullptr;
 }
 
 DynArray<int> Role::getSkillIDs(int value) const {
-    int count = 0;
-    for (engine::Object* object : *m_pSkills) {
-        if (value == -1 || static_cast<Skill*>(object)->m_uShortByteA == value) ++count;
-    }
-    DynArray<int> ids(count);
-    int n = 0;
+    std::vector<int> found;
     for (engine::Object* object : *m_pSkills) {
         Skill* skill = static_cast<Skill*>(object);
-        if (value == -1 || skill->m_uShortByteA == value) ids[n++] = skill->m_nShortSkillId;
+        if (skill->getKeyId() == -1) continue;
+        if (value == -1 || skill->m_uShortByteA == value) found.push_back(skill->getKeyId());
     }
+    DynArray<int> ids(static_cast<int>(found.size()));
+    for (int i = 0; i < ids.length(); ++i) ids[i] = found[static_cast<size_t>(i)];
     return ids;
 }
 
@@ -858,11 +954,8 @@ void Role::updateDisplayProperty(int attributeId, int newValue) {
             return;
     }
     // The difference is taken in 64 bits and kept within int32.
-    int64_t change = static_cast<int64_t>(newValue) - *field;
-    if (change > INT32_MAX) change = INT32_MAX;
-    if (change < INT32_MIN) change = INT32_MIN;
     xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement()->addPropertyChangeData(
-        attributeId, static_cast<int>(change));
+        attributeId, clampToInt32(static_cast<int64_t>(newValue) - *field));
 }
 
 void Role::showNameChange() {

@@ -108,33 +108,50 @@ class Role : public BaseUnit {
     virtual void setCurMainTask(Task* task);
 
     // ---- bag and bank ----
-    // A plain equipment item (kind 0) is added as an Equipment copy; an item
-    // with a count below 1 is not added. Inserted at a position inside the
-    // bag, else appended.
-    void addItem(GameItem* item, int index);
-    void addBankItem(GameItem* item, int index);
+    // The most entries the bag and the bank hold: five grid pages of 24 and
+    // five of 16.
+    static constexpr int kMaxBagItems = 120;
+    static constexpr int kMaxBankItems = 80;
+    // A bag or bank capacity the server sends (16 bits); negative counts as 0.
+    static int16_t capacityOf(int32_t value);
+    // Adds a new bag entry and returns the record the bag keeps: a plain
+    // equipment item (kind 0) goes in as an Equipment copy that takes over its
+    // icon request. An item with a count below 1, or one more than the bag
+    // holds, is not added (null; its icon request is dropped with it).
+    // Inserted at a position inside the bag, else appended; every entry's
+    // bag index is its position.
+    GameItem* addItem(GameItem* item, int index);
+    // The same for the bank, without the conversion.
+    GameItem* addBankItem(GameItem* item, int index);
     // The n-th item of the kind whose id matches: the make id for kind 0, the
     // item id for other kinds. Null when none.
     GameItem* findItem(int id, int kind, int n = 0) const;
     GameItem* findItemInBank(int id, int kind) const;
+    // The entry of that kind and make id (the instance the server names), or null.
+    GameItem* findItemByMakeId(int makeId, int kind) const;
+    GameItem* findItemInBankByMakeId(int makeId, int kind) const;
     GameItem* findItemByIndex(int index) const;
     GameItem* findItemInBankByIndex(int index) const;
-    // Every bag item of the item id (autoreleased array) and their total count.
+    // Every bag item of the item id (autoreleased array) and their total
+    // count; totals are summed in 64 bits and kept within int32.
     engine::Array* findItems(int itemId) const;
     int getItemCount(int itemId) const;
     int getItemTotal(int itemId, int kind) const;
     int getBankItemTotal(int itemId, int kind) const;
-    // The entry taken out (autoreleased), or null.
+    // The entry taken out (autoreleased), or null; the entries after it move
+    // up a bag index, and a better-equipment mark of the entry goes with it.
     GameItem* removeItem(int index);
     GameItem* removeItemInBank(int index);
     // More items than the bag's cells.
     bool isBagFull() const;
     engine::Array* equipmentInBag() const;
     // Replaces the bank (flag not 0) or the bag from the segment's flag and
-    // item block; only the records read whole are kept.
+    // item block; only the records read whole are kept, as many as the list
+    // holds, each in the form addItem gives it and numbered by position.
     void reRangeItem(Segment* segment);
 
     // ---- better-equipment marks ----
+    // For an item that entered the bag.
     void updateBagShine(GameItem* item);
     // No bag equipment of the item's slot is stronger.
     bool bCompareEquipPowerBetter(GameItem* item) const;
@@ -167,16 +184,21 @@ class Role : public BaseUnit {
     // ---- mercenaries ----
     xpYongBingDes* getMercenary(int id) const;
     xpYongBingDes* findYongBingByMerId(int id) const { return getMercenary(id); }
-    // The power less that of every mercenary in the line-up.
+    // The power less that of every mercenary in the line-up (in 64 bits,
+    // kept within int32).
     int getSelfPower() const;
 
     // ---- skills ----
+    // A record that is not whole is dropped with its icon request.
     void addSkill(DynArray<signed char>& bytes);
     Skill* findSkillById(int id) const;
-    // By short-form skill id.
+    // By the id the server names the skill by (Skill::getKeyId); -1 finds none.
     Skill* getSkill(int id) const;
-    // Short-form ids of the skills of that short-form byte A (all for -1).
+    // Those ids of the skills of that short-form byte A (all for -1), leaving
+    // out skills without one.
     DynArray<int> getSkillIDs(int value) const;
+    // The skill getSkill finds: level 0 removes it, another level is stored
+    // with the count.
     void updateSkillLevel(int id, int level, int count);
     bool canLearnNewSkill() const;
     engine::Array* Get_SkillTreeNameList(int) const;
@@ -307,10 +329,11 @@ class Role : public BaseUnit {
     bool setAutoRoute(bool, int, int, int) { return true; }
 
     // ---- the role's own messages ----
-    // 75/7 stores the main star level and its lit-star count (consumed); 19/17,
-    // while the role's task list was requested and its block is not empty,
-    // makes the list's first main task current and the previous one the last
-    // (never consumed, so the screens still see it). Anything else: false.
+    // 75/7 stores the main star level and its lit-star count; 19/17, while
+    // the role's task list was requested and its block is not empty, makes
+    // the list's first main task current and the previous one the last. The
+    // role consumes nothing: the screens opened after the login still hear
+    // both. Always false.
     bool handleSegment(AbstractData* msg);
     // Asks the server for the main star level (75/6); the answer reaches handleSegment.
     void rSTAR_GetMainStarLevel();
@@ -444,6 +467,12 @@ class Role : public BaseUnit {
     ~Role() override;
 
   private:
+    // The bag's and the bank's entries are numbered by position; marks that
+    // name no bag equipment go.
+    void bagChanged();
+    void bankChanged();
+    // The record the bag keeps for an item (see addItem).
+    static GameItem* bagForm(GameItem* item);
     // The look values of the unit, in the role's order.
     enum {
         kHelmetType = 0,

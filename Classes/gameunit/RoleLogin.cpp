@@ -155,8 +155,8 @@ void Role::loadPlayerData(const DynArray<signed char>& block) {
     m_nLevel = in->readShort();
     m_nUnusedShort = in->readShort();
     m_nGold = in->readInt();
-    m_nBagCapacity = in->readShort();
-    m_nBankCapacity = in->readShort();
+    m_nBagCapacity = capacityOf(in->readShort());
+    m_nBankCapacity = capacityOf(in->readShort());
     m_strUnusedText = in->readString();
     stream.settle("text");
     for (int32_t Role::*field : kAttributeBlock) this->*field = in->readInt();
@@ -191,20 +191,31 @@ void Role::loadPlayerData(const DynArray<signed char>& block) {
     orderTasks();
     Task::updateGlobalData();
 
-    engine::Array* itemLists[] = {m_pBagItems, m_pBankItems};
-    for (engine::Array* list : itemLists) {
+    // Bag equipment takes the form it has on every road; records past what a
+    // list holds are read and dropped.
+    for (const bool bag : {true, false}) {
+        engine::Array* list = bag ? m_pBagItems : m_pBankItems;
+        const unsigned int most = bag ? kMaxBagItems : kMaxBankItems;
         list->removeAllObjects();
         count = in->readShort();
         for (int i = 0; i < count; ++i) {
             GameItem* item = GameItem::create();
             if (!item->load(in)) {
-                stream.drop(item, list == m_pBagItems ? "bag item" : "bank item", i, count);
+                stream.drop(item, bag ? "bag item" : "bank item", i, count);
                 break;
             }
-            item->setBagIndex(i);
-            list->addObject(item);
+            if (list->count() >= most) {
+                qorNetResMgr::sharedResMgr()->cancleCallBack(item);
+                continue;
+            }
+            list->addObject(bag ? bagForm(item) : item);
+        }
+        if (count > static_cast<int>(most)) {
+            engine::log("Role: %d items for the %s, which holds %u", count, bag ? "bag" : "bank", most);
         }
     }
+    bagChanged();
+    bankChanged();
 
     m_pEquipments->removeAllObjects();
     count = in->readByte();
@@ -333,7 +344,9 @@ bool Role::handleSegment(AbstractData* msg) {
         auto* pStar = static_cast<STAR_SendMainStarLevel*>(msg);
         m_nMainStarLevel = pStar->getLevel();
         m_nMainStarLightCount = pStar->getLightStarCount();
-        return true;
+        // Stored and passed on: the role stands ahead of every screen opened
+        // after the login, and a star screen waits for this reply too.
+        return false;
     }
     if (msg->getMainType() == 19 && msg->getSubType() == 17) {
         qorSharedData* pShared = qorSharedData::sharedData();

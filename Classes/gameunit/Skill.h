@@ -40,6 +40,9 @@ class Skill : public engine::Object {
               int upgradeCost, const std::string& desc);
 
     int getId() const { return m_nId; }
+    // The id the server names this skill by in later messages: the short
+    // form's skill id when it was read, else the full record's id; -1 for none.
+    int getKeyId() const { return m_nShortSkillId != -1 ? m_nShortSkillId : m_nId; }
     int getType() const { return m_uKind; }
     int getCurLevel() const { return m_nCurLevel; }
     int getNeedLevel() const { return m_nNeedLevel; }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 #include "ByteArrayInputStream.h"
@@ -13,6 +12,7 @@
 #include "gameunit/Equipment.h"
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
+#include "gameunit/clampToInt32.h"
 #include "platform/qorAnalytics.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
@@ -28,6 +28,7 @@
 using TOVRA::Equipment;
 using TOVRA::GameItem;
 using TOVRA::Role;
+using TOVRA::clampToInt32;
 
 namespace {
 
@@ -77,12 +78,6 @@ bool usable(const DynArray<signed char>& element) {
 // A record read for nothing but its values lets its icon request go.
 void forgetIcon(engine::Object* record) {
     qorNetResMgr::sharedResMgr()->cancleCallBack(record);
-}
-
-int32_t clampToInt32(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
 }
 
 // ---- role attributes ----
@@ -214,10 +209,10 @@ bool applyRoleAttribute(Role* role, int id, int32_t value) {
             levelChangedTo(role, static_cast<int16_t>(value));
             return true;
         case 67:
-            role->m_nBagCapacity = static_cast<int16_t>(value);
+            role->m_nBagCapacity = Role::capacityOf(value);
             break;
         case 68:
-            role->m_nBankCapacity = static_cast<int16_t>(value);
+            role->m_nBankCapacity = Role::capacityOf(value);
             break;
         default:
             break;
@@ -354,8 +349,9 @@ void xpCommon::getItem(DynArray<signed char>& element) {
     if (!usable(element)) return;
     Role* role = Role::shareRole();
     readIndexedItems(element, [role](GameItem* item, int index) {
-        role->addItem(item, index);
-        role->updateBagShine(item);
+        // Only what entered the bag is marked, in the form the bag keeps it.
+        GameItem* entry = role->addItem(item, index);
+        if (entry != nullptr) role->updateBagShine(entry);
     });
 }
 
@@ -448,8 +444,9 @@ void xpCommon::resetItem(DynArray<signed char>& element) {
             reader.dropFrom(i, count);
             return;
         }
-        GameItem* held = role->findItem(record->m_nMakeId, record->getItemType());
-        if (held == nullptr) held = role->findItemInBank(record->m_nMakeId, record->getItemType());
+        // The instance the record names, by its make id whatever its kind.
+        GameItem* held = role->findItemByMakeId(record->m_nMakeId, record->getItemType());
+        if (held == nullptr) held = role->findItemInBankByMakeId(record->m_nMakeId, record->getItemType());
         if (held != nullptr) held->refresh(record);
     }
 }

@@ -38,7 +38,8 @@ class xpCommon {
     // the element (logged); the entries read whole before it are applied.
     // Attribute changes: "id, value" pairs (a text for id 69).
     static void getProperty(DynArray<signed char>& element);
-    // New bag items at their index, marked when better than what is worn.
+    // New bag items at their index; those that entered the bag are marked
+    // when better than what is worn.
     static void getItem(DynArray<signed char>& element);
     // Bag removals by index, each against the bag left by the ones before.
     static void removeItem(DynArray<signed char>& element);
@@ -86,6 +87,8 @@ class xpCommon {
     static void gTRADE_BuyResult(TRADE_BuyResult* msg);
     static void gTRADE_VipDetail(TRADE_VipDetail* msg);
     static void gMAIL_NewMailNotify(MAIL_NewMailNotify* msg);
+    // Appends the mercenary, or replaces the held one of its id in place
+    // (its line-up flag kept), and shows the new-mercenary popup.
     static void gMERCENARY_NewMercenary(MERCENARY_NewMercenary* msg);
     static void gMERCENARY_RefreshMercenaryBuff(MERCENARY_RefreshMercenaryBuff* msg);
     static void updateMerSkill(SKILL_SkillUpdate* msg);

@@ -1,12 +1,12 @@
 // The small builders of xpCommon: the cool-down fee, the flying notice, the
 // count badge and the battle-ring animation.
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/label/TtfLabel.h"
 #include "engine/scene/Node.h"
 #include "engine/sprite/Sprite.h"
+#include "gameunit/clampToInt32.h"
 #include "gameunit/xpCommon.h"
 #include "platform/WUtil.h"
 #include "qor/base/qorGameMgr.h"
@@ -34,9 +34,7 @@ int xpCommon::getClearFee(int remaining, int unit, int feePerUnit) {
     const int64_t whole = static_cast<int64_t>(remaining) / unit;
     int64_t fee = whole * feePerUnit;
     if (static_cast<int64_t>(remaining) % unit != 0) fee += feePerUnit;
-    if (fee > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (fee < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(fee);
+    return TOVRA::clampToInt32(fee);
 }
 
 void xpCommon::addMutilDisplayNode(engine::Node* node, engine::Object* target, SEL_SpeActionFunc selector) {

@@ -170,7 +170,16 @@ void xpCommon::gMERCENARY_NewMercenary(MERCENARY_NewMercenary* msg) {
         forgetMercenary(mercenary);
         return;
     }
-    Role::shareRole()->m_pMercenaries->addObject(mercenary);
+    // A mercenary already held is replaced in place (keeping its line-up
+    // flag, which the record does not carry), so later updates reach it.
+    engine::Array* held = Role::shareRole()->m_pMercenaries;
+    xpYongBingDes* before = Role::shareRole()->getMercenary(mercenary->id);
+    if (before != nullptr) {
+        mercenary->setBattle(before->getBattle());
+        held->replaceObjectAtIndex(static_cast<unsigned int>(held->indexOfObject(before)), mercenary);
+    } else {
+        held->addObject(mercenary);
+    }
     xpGetYongBingShow* popup = xpGetYongBingShow::create(mercenary);
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
     if (popup != nullptr && root != nullptr) root->addChild(popup, kNewMercenaryZOrder);

@@ -3,11 +3,9 @@
 // role, the shared managers and the screen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ACCOUNT.h"
@@ -147,31 +145,10 @@ class CQProtocolProcessorTest : public shelltest::ShellFixture {
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
     }
 
-    // Pushes the message and steps frames until it was dispatched (a handler
-    // ahead of every screen saw it); true when a handler behind the processor
-    // still saw it (it was not consumed).
+    // Pushes the message and steps frames until it was dispatched; true when
+    // a handler behind the processor still saw it (it was not consumed).
     bool deliver(AbstractData& message) {
-        std::vector<nettest::Seen> seen;
-        nettest::Recorder* head = new nettest::Recorder(&seen, 0, false);
-        nettest::Recorder* tail = new nettest::Recorder(&seen, 1, false);
-        const int mainType = message.getMainType();
-        net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), head, mainType, 1);
-        net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), tail, mainType, -2);
-        EXPECT_TRUE(m_tServer.push(0, peer::GameTestReply::of(message)));
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (seen.empty() && std::chrono::steady_clock::now() < end) {
-            frames(1);
-            if (seen.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_FALSE(seen.empty()) << "the message never arrived";
-        net()->unRegisterHandleSegment(head);
-        net()->unRegisterHandleSegment(tail);
-        head->release();
-        tail->release();
-        for (const nettest::Seen& s : seen) {
-            if (s.tag == 1) return true;
-        }
-        return false;
+        return nettest::pushThrough(m_tServer, message, [this] { frames(1); });
     }
     // Hands a message the client makes itself (the -127 notices) to the handler table.
     bool dispatch(AbstractData& message) {

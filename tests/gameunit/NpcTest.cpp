@@ -2,6 +2,7 @@
 // arrives, task markers, touch, adornment queues; and stage doors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -219,7 +220,8 @@ TEST_F(NpcTest, TaskMarkers) {
 }
 
 TEST_F(NpcTest, SpeedIsTheBaseSpeedVariedByOneStep) {
-    const struct { int base, low, high; } kCases[] = {{0, 0, 1}, {1, 1, 2}, {5, 4, 6}};
+    // A base speed below 1 counts as 1.
+    const struct { int base, low, high; } kCases[] = {{0, 1, 2}, {-3, 1, 2}, {-128, 1, 2}, {1, 1, 2}, {5, 4, 6}};
     for (const auto& c : kCases) {
         std::vector<bool> vSeen(size_t(c.high - c.low + 1), false);
         for (int i = 0; i < 60; ++i) {
@@ -233,6 +235,30 @@ TEST_F(NpcTest, SpeedIsTheBaseSpeedVariedByOneStep) {
             vSeen[size_t(nSpeed - c.low)] = true;
         }
         for (bool bSeen : vSeen) EXPECT_TRUE(bSeen) << c.base;
+    }
+}
+
+TEST_F(NpcTest, ANegativeSpeedStillWalksToTheWayPoints) {
+    for (int speed : {-3, 0}) {
+        SCOPED_TRACE(speed);
+        MapRecord tRecord;
+        tRecord.speed = speed;
+        tRecord.points = 1;
+        tRecord.way = {{6, 5}};  // (96, 96), left of the NPC at (224, 352)
+        Npc* pNpc = loaded(tRecord);
+        EXPECT_GE(pNpc->getMoveSpeed(), 1);
+        const int nTargetX = 96 + pNpc->getWidth() / 2;
+        auto distance = [&] { return std::abs(pNpc->getPixelX() - nTargetX) + std::abs(pNpc->getPixelY() - 96); };
+        for (int i = 0; i < 400 && distance() > 0; ++i) {
+            const int nBefore = distance();
+            pNpc->goWithWayPoint();
+            ASSERT_LT(distance(), nBefore) << "step " << i;
+        }
+        EXPECT_EQ(distance(), 0);
+        // A speed set below 1 later moves as 1 as well.
+        pNpc->setMoveSpeed(-5);
+        pNpc->moveTo(static_cast<short>(nTargetX + 10), 96);
+        EXPECT_EQ(pNpc->getPixelX(), nTargetX + 1);
     }
 }
 

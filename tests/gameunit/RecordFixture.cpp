@@ -7,37 +7,45 @@
 
 namespace recordtest {
 
-std::string RecordFixture::resourceBytes(const std::string& name) {
+std::string resourceBytes(const std::string& name) {
     std::ifstream in(std::string(PROJECT_RESOURCES_DIR) + "/" + name, std::ios::binary);
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
 }
 
-void RecordFixture::startSharedManager() {
+std::string useSharedResources(const std::function<void()>& frame) {
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
+    setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+    engine::HttpClient::getInstance()->setTransport(nullptr);
+    qorSetting::sharedQorSetting();
+    CQDataGlobal::sharedData()->setGameAreaServer("");
+    const std::string oldWritable = IFileManager::m_strWriteablePath;
     SharedResources& all = shared();
-    // Other fixtures point the shared manager at servers of their own: start
-    // it again when it no longer asks this one.
-    const bool ours = mgr()->getDnsAddr().compare(0, all.server.dnsUrl().size(), all.server.dnsUrl()) == 0;
-    if (all.ready && ours && mgr()->getIsReady()) return;
+    IFileManager::m_strWriteablePath = all.root.path();
+    qorNetResMgr* mgr = qorNetResMgr::sharedResMgr();
+    const bool ours = mgr->getDnsAddr().compare(0, all.server.dnsUrl().size(), all.server.dnsUrl()) == 0;
+    if (all.ready && ours && mgr->getIsReady()) return oldWritable;
     all.ready = false;
     if (!all.started) {
-        ASSERT_TRUE(all.server.start());
+        EXPECT_TRUE(all.server.start());
         all.started = true;
     }
     const char* list = "resconfig/resconfig_iphone";
-    writeCache("dnsjson/default.json", all.server.dnsDocument("http://game.test/"));
-    writeCache(list, "");
-    serve(list, "");
-    mgr()->setIsEffectDnsByNetwork(false);
-    mgr()->startConnectDns(all.server.dnsUrl().c_str());
-    for (int i = 0; i < 10 && !mgr()->getIsReady(); ++i) frame();
-    ASSERT_TRUE(mgr()->getIsReady());
-    settle();  // the DNS document
-    frame();   // sends the list request
-    settle();  // the list
-    ASSERT_EQ(mgr()->getResConfigState(), 3);
-    all.ready = true;
+    all.root.write(std::string("cache/") + "dnsjson/default.json", all.server.dnsDocument("http://game.test/"));
+    all.root.write(std::string("cache/") + list, "");
+    all.served.write(list, "");
+    mgr->setIsEffectDnsByNetwork(false);
+    mgr->startConnectDns(all.server.dnsUrl().c_str());
+    // Frames until the DNS document and the list have come back.
+    for (int i = 0; i < 40 && !(mgr->getIsReady() && mgr->getResConfigState() == 3); ++i) {
+        frame();
+        EXPECT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
+    }
+    EXPECT_TRUE(mgr->getIsReady());
+    EXPECT_EQ(mgr->getResConfigState(), 3);
+    all.ready = mgr->getIsReady() && mgr->getResConfigState() == 3;
+    return oldWritable;
 }
 
 }  // namespace recordtest

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
@@ -42,24 +43,25 @@ inline SharedResources& shared() {
     return s_shared;
 }
 
+// Points the loaders at the program's shared resource server and cache (the
+// proxy bypass, the settings, the writable path, which it returns as it was)
+// and makes the shared manager ready there, starting it again when another
+// fixture pointed it elsewhere. frame runs one frame that ticks the manager.
+std::string useSharedResources(const std::function<void()>& frame);
+// The bytes of a file of the project's resources.
+std::string resourceBytes(const std::string& name);
+
 class RecordFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("no_proxy", "127.0.0.1,localhost", 1);
-        setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         engine::Clock::getInstance().useManualTime();
         director()->reset();
         director()->setRenderingEnabled(false);
-        engine::HttpClient::getInstance()->setTransport(nullptr);
         engine::Files& files = engine::Files::getInstance();
         m_strOldResources = files.getResourceRoot();
         files.setResourceRoot(PROJECT_RESOURCES_DIR);
-        qorSetting::sharedQorSetting();
-        CQDataGlobal::sharedData()->setGameAreaServer("");
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
-        m_strOldWritable = IFileManager::m_strWriteablePath;
-        IFileManager::m_strWriteablePath = shared().root.path();
-        startSharedManager();
+        m_strOldWritable = useSharedResources([this] { frame(); });
     }
     void TearDown() override {
         engine::HttpClient::getInstance()->waitIdle(20000);
@@ -97,11 +99,9 @@ class RecordFixture : public ::testing::Test {
         shared().served.write(name, content);
     }
     // The bytes of a picture of the project's resources.
-    static std::string resourceBytes(const std::string& name);
+    static std::string resourceBytes(const std::string& name) { return recordtest::resourceBytes(name); }
 
   private:
-    void startSharedManager();
-
     std::string m_strOldResources;
     std::string m_strOldWritable;
 };

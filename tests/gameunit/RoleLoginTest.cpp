@@ -41,12 +41,12 @@ class RoleLoginTest : public ::testing::Test {
     }
 };
 
-TEST_F(RoleLoginTest, StarLevelIsStoredSignedAndConsumed) {
+TEST_F(RoleLoginTest, StarLevelIsStoredSignedAndPassedOn) {
     STAR_SendMainStarLevel tMsg;
     tMsg.setLevel(-1);
     tMsg.setLightStarCount(-128);
     Role* pRole = Role::shareRole();
-    EXPECT_TRUE(pRole->handleSegment(&tMsg));
+    EXPECT_FALSE(pRole->handleSegment(&tMsg));
     EXPECT_EQ(pRole->m_nMainStarLevel, -1);
     EXPECT_EQ(pRole->m_nMainStarLightCount, -128);
 }

@@ -311,6 +311,64 @@ TEST_F(RolePlayerDataTest, DroppedRowsAndTheFlagBlockChangeNothing) {
     EXPECT_EQ(b->m_nHp, a->m_nHp);
 }
 
+TEST_F(RolePlayerDataTest, LoginSkillsAreFoundByTheIdsTheServerSendsForThem) {
+    PlayerDataBlock block;
+    for (int id : {301, 302}) {
+        records::SkillRecord skill;
+        skill.id = id;
+        block.skills.push_back(skill.rows());
+    }
+    Role* role = freshRole();
+    role->loadPlayerData(records::write(block.rows()));
+    ASSERT_EQ(role->m_pSkills->count(), 2u);
+    EXPECT_EQ(role->getSkill(302), role->findSkillById(302));
+    EXPECT_EQ(role->getSkill(-1), nullptr);
+    const DynArray<int> bar = role->getSkillIDs(-1);
+    ASSERT_EQ(bar.length(), 2);
+    EXPECT_EQ(bar[0], 301);
+    EXPECT_EQ(bar[1], 302);
+    role->updateSkillLevel(-1, 0, 5);  // names no skill
+    EXPECT_EQ(role->m_pSkills->count(), 2u);
+    role->updateSkillLevel(301, 4, 6);
+    ASSERT_NE(role->findSkillById(301), nullptr);
+    EXPECT_EQ(role->findSkillById(301)->m_cShortLevel, 4);
+    EXPECT_EQ(role->findSkillById(301)->m_nShortCount, 6);
+    role->updateSkillLevel(302, 0, 0);
+    EXPECT_EQ(role->findSkillById(302), nullptr);
+    EXPECT_NE(role->findSkillById(301), nullptr);
+}
+
+TEST_F(RolePlayerDataTest, LoginBagTakesThePushedFormsWithinItsBounds) {
+    PlayerDataBlock block;
+    block.bagCells = -5;
+    block.bankCells = -1;
+    for (int i = 0; i < Role::kMaxBagItems + 10; ++i) {
+        records::ItemRecord item;
+        item.makeId = 1000 + i;
+        item.kind = i == 1 ? 0 : 1;
+        block.bagItems.push_back(item.rows());
+    }
+    for (int i = 0; i < Role::kMaxBankItems + 10; ++i) {
+        records::ItemRecord item;
+        item.makeId = 2000 + i;
+        item.kind = i == 1 ? 0 : 1;
+        block.bankItems.push_back(item.rows());
+    }
+    block.firstGuideDone = 1;
+    Role* role = freshRole();
+    role->loadPlayerData(records::write(block.rows()));
+    EXPECT_EQ(role->m_nBagCapacity, 0);
+    EXPECT_EQ(role->m_nBankCapacity, 0);
+    ASSERT_EQ(role->m_pBagItems->count(), static_cast<unsigned int>(Role::kMaxBagItems));
+    ASSERT_EQ(role->m_pBankItems->count(), static_cast<unsigned int>(Role::kMaxBankItems));
+    // Bag equipment in the form a pushed piece has; the bank keeps item records.
+    EXPECT_NE(dynamic_cast<TOVRA::Equipment*>(role->findItemByIndex(1)), nullptr);
+    EXPECT_EQ(dynamic_cast<TOVRA::Equipment*>(role->findItemByIndex(0)), nullptr);
+    EXPECT_EQ(dynamic_cast<TOVRA::Equipment*>(role->findItemInBankByIndex(1)), nullptr);
+    EXPECT_EQ(role->findItemByIndex(Role::kMaxBagItems - 1)->m_nBagIndex, Role::kMaxBagItems - 1);
+    EXPECT_EQ(role->m_bFirstGuideDone, 1);  // the records past the bounds were read
+}
+
 TEST_F(RolePlayerDataTest, WornLookGoesThroughTheSettersBySexAndJob) {
     struct Case {
         const char* name;
@@ -606,7 +664,7 @@ TEST_F(RoleLoginPeerTest, SecondLoginReplacesEveryListAndKeepsOneHandlerEach) {
 
     EXPECT_EQ(handlesOf(19, role), 1);
     EXPECT_EQ(handlesOf(75, role), 1);
-    // Registered after the role: 75/7 is consumed by the role, 19/17 passes on.
+    // Registered after the role, a screen still hears both: the role consumes neither.
     Watcher* watcher = keep(new Watcher());
     net()->registerHandleSegment(handlesegment_selector(&Watcher::onMessage), watcher, 75, 0);
     net()->registerHandleSegment(handlesegment_selector(&Watcher::onMessage), watcher, 19, 0);
@@ -619,7 +677,8 @@ TEST_F(RoleLoginPeerTest, SecondLoginReplacesEveryListAndKeepsOneHandlerEach) {
     ASSERT_TRUE(framesUntil([&] { return !watcher->m_vSeen.empty(); }));
     EXPECT_EQ(role->m_nMainStarLevel, -1);
     EXPECT_EQ(role->m_nMainStarLightCount, 3);
-    EXPECT_EQ(watcher->m_vSeen, (std::vector<int>{1917}));
+    ASSERT_TRUE(framesUntil([&] { return watcher->m_vSeen.size() >= 2; }));
+    EXPECT_EQ(watcher->m_vSeen, (std::vector<int>{7507, 1917}));
 }
 
 }  // namespace

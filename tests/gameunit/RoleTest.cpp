@@ -2,6 +2,7 @@
 // sex and job, the icon and money texts and the scene queries.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -230,33 +231,84 @@ TEST_F(RoleTest, BagAndBankAddFindAndRemove) {
     }
 }
 
-TEST_F(RoleTest, PlainEquipmentIsAddedAsAnEquipmentCopy) {
+TEST_F(RoleTest, PlainEquipmentIsAddedAsAnEquipmentCopyThatWaitsForTheIcon) {
     ItemRecord record;
     record.kind = 0;
     record.makeId = 5;
     record.withPrices(1, records::diamondPrice(12));
     RecordStream in(record.rows());
-    GameItem* plain = GameItem::create();
+    GameItem* plain = new GameItem();  // the reader's: kept past the frames below
     ASSERT_TRUE(plain->load(in.get()));
-    plain->downloadRes_itemIcon_CB(
-        (std::string(PROJECT_RESOURCES_DIR) + "/cache/itemimage/itemImage_1000.png").c_str(),
-        "itemimage/itemImage_1000.png", 0);
-    ASSERT_NE(plain->getIconSprite(), nullptr);
-    role()->addItem(plain, -1);
-    qorNetResMgr::sharedResMgr()->cancleCallBack(plain);
-    role()->addItem(item(0, 6, 6), -1);
+    plain->autorelease();
+    plain->retain();
+    GameItem* kept = role()->addItem(plain, -1);
+    EXPECT_EQ(kept, role()->findItem(5, 0));
+    kept = role()->addItem(item(0, 6, 6), -1);
+    EXPECT_EQ(kept, role()->findItem(6, 0));
     Equipment* worn = equipment(7, 1, 1);
-    role()->addItem(worn, -1);
+    EXPECT_EQ(role()->addItem(worn, -1), worn);  // already equipment: kept as it is
     role()->addItem(item(2, 8, 8), -1);
 
     auto* copy = dynamic_cast<Equipment*>(role()->findItem(5, 0));
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(static_cast<GameItem*>(copy), plain);
     EXPECT_EQ(copy->getPriceList(), plain->getPriceList());
-    EXPECT_EQ(copy->getIconSprite(), plain->getIconSprite());
-    EXPECT_EQ(role()->findItem(7, 0), worn);  // already equipment: kept as it is
+    // The icon request went with the copy: the picture lands in the bag.
+    EXPECT_TRUE(mgr()->hasCallBack(copy));
+    EXPECT_FALSE(mgr()->hasCallBack(plain));
+    for (int i = 0; i < 5 && !copy->getResReady(); ++i) frame();
+    EXPECT_TRUE(copy->getResReady());
+    EXPECT_NE(copy->getIconSprite(), nullptr);
+    EXPECT_FALSE(plain->getResReady());
+    plain->release();
     EXPECT_EQ(dynamic_cast<Equipment*>(role()->findItem(8, 2)), nullptr);
     EXPECT_EQ(role()->equipmentInBag()->count(), 3u);
+}
+
+TEST_F(RoleTest, SumsOfServerValuesStayInRangeAndTheListsBounded) {
+    auto mercenary = [](int id, int power, bool battle) {
+        xpYongBingDes* entry = xpYongBingDes::create();
+        entry->id = id;
+        entry->power = power;
+        entry->setBattle(battle ? 1 : 0);
+        role()->m_pMercenaries->addObject(entry);
+    };
+    const struct {
+        int power;
+        std::vector<int> lineUp;
+        int expected;
+    } kPowers[] = {{INT32_MIN, {1}, INT32_MIN}, {INT32_MAX, {-1}, INT32_MAX}, {1000, {400, 100}, 500}};
+    for (const auto& c : kPowers) {
+        SCOPED_TRACE(c.power);
+        role()->m_pMercenaries->removeAllObjects();
+        role()->m_nPower = c.power;
+        int id = 0;
+        for (int power : c.lineUp) mercenary(++id, power, true);
+        mercenary(++id, 77, false);
+        EXPECT_EQ(role()->getSelfPower(), c.expected);
+    }
+
+    // More full stacks than the bag and the bank hold.
+    const int offered = 65538;
+    for (int i = 0; i < offered; ++i) {
+        role()->addItem(item(1, i, 5, 32767), -1);
+        role()->addBankItem(item(1, i, 5, 32767), -1);
+    }
+    ASSERT_EQ(role()->m_pBagItems->count(), static_cast<unsigned int>(Role::kMaxBagItems));
+    ASSERT_EQ(role()->m_pBankItems->count(), static_cast<unsigned int>(Role::kMaxBankItems));
+    EXPECT_EQ(role()->addItem(item(1, offered, 5, 1), -1), nullptr);
+    EXPECT_EQ(role()->getItemCount(5), Role::kMaxBagItems * 32767);
+    EXPECT_EQ(role()->getItemTotal(5, 1), Role::kMaxBagItems * 32767);
+    EXPECT_EQ(role()->getBankItemTotal(5, 1), Role::kMaxBankItems * 32767);
+    for (int i = 0; i < Role::kMaxBagItems; ++i) role()->findItemByIndex(i)->setCount(-32768);
+    EXPECT_EQ(role()->getItemCount(5), Role::kMaxBagItems * -32768);
+
+    // Capacities: the low 16 bits, negative as 0.
+    const struct {
+        int32_t sent;
+        int16_t kept;
+    } kCapacities[] = {{48, 48}, {-5, 0}, {0x10005, 5}, {0x8000, 0}, {INT32_MIN, 0}, {32767, 32767}};
+    for (const auto& c : kCapacities) EXPECT_EQ(Role::capacityOf(c.sent), c.kept) << c.sent;
 }
 
 TEST_F(RoleTest, BagIsFullOnlyPastItsCells) {

@@ -94,11 +94,11 @@ Rows equipmentRecord(int makeId, int slot, const std::string& name = "Helm") {
     return record.rows();
 }
 
-// An item record found by its item id, which is also its make id.
-Rows refreshRecord(int id) {
+// An item record of that make id (its item id another number).
+Rows refreshRecord(int makeId) {
     ItemRecord record;
-    record.makeId = id;
-    record.itemId = id;
+    record.makeId = makeId;
+    record.itemId = makeId + 1000;
     return record.rows();
 }
 
@@ -273,25 +273,37 @@ TEST_F(xpCommonTest, ChangedEquipmentReplacesOnlyPiecesOfTheSameMakeId) {
     EXPECT_EQ(role()->m_pEquipments->count(), 2u);
 }
 
-TEST_F(xpCommonTest, ResetItemRefreshesTheBagItemElseTheBankItemElseDrops) {
-    GameItem* inBag = plainItem(101, 5001);
+TEST_F(xpCommonTest, ResetItemRefreshesTheStackOfTheMakeIdInTheBagElseTheBankElseDrops) {
+    // Make ids and item ids differ; one stack's item id is the other's make id.
+    GameItem* named = plainItem(101, 5001);
+    GameItem* lookalike = plainItem(7, 101);
     GameItem* inBank = plainItem(102, 5002);
-    role()->addItem(inBag, -1);
+    role()->addItem(lookalike, -1);
+    role()->addItem(named, -1);
     role()->addBankItem(inBank, -1);
     ItemRecord bagRecord;
-    bagRecord.makeId = 5001;  // items of kind 1 are found by their item id
+    bagRecord.makeId = 101;
     bagRecord.itemId = 5001;
+    bagRecord.count = 9;
     bagRecord.name = "Bag";
     ItemRecord bankRecord = bagRecord;
-    bankRecord.makeId = bankRecord.itemId = 5002;
+    bankRecord.makeId = 102;
+    bankRecord.itemId = 5002;
     bankRecord.name = "Bank";
     ItemRecord lostRecord = bagRecord;
-    lostRecord.makeId = lostRecord.itemId = 5003;
+    lostRecord.makeId = 103;
+    lostRecord.itemId = 5003;
+    lostRecord.name = "Lost";
     DynArray<signed char> bytes = element(13, entries({bagRecord.rows(), bankRecord.rows(), lostRecord.rows()}));
     xpCommon::resetItem(bytes);
-    EXPECT_EQ(inBag->m_strName.getStlString(), "Bag");
+    EXPECT_EQ(named->m_strName.getStlString(), "Bag");
+    EXPECT_EQ(named->getCount(), 9);
+    EXPECT_EQ(lookalike->m_nMakeId, 7);
+    EXPECT_EQ(lookalike->m_nItemId, 101);
+    EXPECT_TRUE(lookalike->m_strName.getStlString().empty());
     EXPECT_EQ(inBank->m_strName.getStlString(), "Bank");
-    EXPECT_EQ(role()->m_pBagItems->count(), 1u);
+    EXPECT_EQ(inBank->m_nMakeId, 102);
+    EXPECT_EQ(role()->m_pBagItems->count(), 2u);
     EXPECT_EQ(role()->m_pBankItems->count(), 1u);
 }
 

@@ -929,6 +929,21 @@ void qorNetResMgr::cancleCallBack(engine::Object* pTarget) {
     cancleGroupCallBack(pTarget);
 }
 
+bool qorNetResMgr::hasCallBack(engine::Object* pTarget, const char* pPath) const {
+    for (engine::Array* pRequests : {m_pPendingArr, m_pActiveArr}) {
+        for (engine::Object* pObject : *pRequests) {
+            const qorNetResRegister* pRequest = static_cast<const qorNetResRegister*>(pObject);
+            if (pRequest->getTarget() == nullptr || (pTarget != nullptr && pRequest->getTarget() != pTarget)) {
+                continue;
+            }
+            if (pPath == nullptr || pRequest->getResFileName() == pPath) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void qorNetResMgr::cancleCallBackPlus(engine::Array* pRequests, engine::Object* pTarget) {
     for (engine::Object* pObject : *pRequests) {
         qorNetResRegister* pRequest = static_cast<qorNetResRegister*>(pObject);

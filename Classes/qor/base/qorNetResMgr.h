@@ -62,6 +62,9 @@ public:
     void groupPushEnd(int nGroupId);
     // No further calls reach that target from any request or group.
     void cancleCallBack(engine::Object* pTarget);
+    // Some request not called back yet will call that target back (any
+    // target when null), for that relative path (any path when null).
+    bool hasCallBack(engine::Object* pTarget, const char* pPath = nullptr) const;
     // The file's current local path: the record's when the table knows the
     // path (null while it is not located), else its writable cache location.
     const char* getFileTurePath(const char* pPath);

@@ -276,8 +276,10 @@ void xpBuyItemBox::getItemResult(OPERATION_GetItem* message) {
 void xpBuyItemBox::getItem(DynArray<signed char>& element) {
     Role* role = Role::shareRole();
     xpCommon::readIndexedItems(element, [this, role](GameItem* item, int index) {
-        role->addItem(item, index);
-        callBack(item);
+        // The caller is handed the record the bag keeps (equipment is kept in
+        // a form of its own).
+        GameItem* entry = role->addItem(item, index);
+        callBack(entry != nullptr ? entry : item);
     });
 }
 

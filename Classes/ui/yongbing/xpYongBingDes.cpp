@@ -7,6 +7,7 @@
 #include "gameunit/Equipment.h"
 #include "gameunit/Role.h"
 #include "gameunit/Skill.h"
+#include "qor/base/qorNetResMgr.h"
 #include "ui/role/xpColdTimeManagement.h"
 
 xpYongBingDes::xpYongBingDes() : equipments(new engine::Dictionary()), buffs(new engine::Array()) {}
@@ -46,7 +47,11 @@ void xpYongBingDes::load(DataInputStream* in) {
     const int equipmentCount = in->readByte();
     for (int i = 0; i < equipmentCount; ++i) {
         TOVRA::Equipment* equipment = TOVRA::Equipment::create();
-        if (!equipment->load(in)) break;
+        if (!equipment->load(in)) {
+            // The cut record is dropped with its icon request.
+            qorNetResMgr::sharedResMgr()->cancleCallBack(equipment);
+            break;
+        }
         equipments->setObject(equipment, equipment->m_cSlot);
     }
     const int skillCount = in->readByte();

@@ -62,6 +62,35 @@ class Recorder : public engine::Object {
     bool m_bConsume;
 };
 
+// Has the server push the message and runs frame until the dispatch offered
+// it to a handler ahead of every other one, or 30 s passed (a generous bound:
+// the socket is real and the machine may be loaded). True when a handler
+// behind the catch-all processor (priority -2) still saw it: nobody consumed it.
+inline bool pushThrough(peer::GameTestServer& server, AbstractData& message, const std::function<void()>& frame) {
+    std::vector<Seen> seen;
+    Recorder* head = new Recorder(&seen, 0, false);
+    Recorder* tail = new Recorder(&seen, 1, false);
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    const int mainType = message.getMainType();
+    net->registerHandleSegment(handlesegment_selector(&Recorder::onMessage), head, mainType, 1);
+    net->registerHandleSegment(handlesegment_selector(&Recorder::onMessage), tail, mainType, -2);
+    EXPECT_TRUE(server.push(0, peer::GameTestReply::of(message)));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (seen.empty() && std::chrono::steady_clock::now() < end) {
+        frame();
+        if (seen.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(seen.empty()) << "the message never arrived";
+    net->unRegisterHandleSegment(head);
+    net->unRegisterHandleSegment(tail);
+    head->release();
+    tail->release();
+    for (const Seen& s : seen) {
+        if (s.tag == 1) return true;
+    }
+    return false;
+}
+
 class NetFixture : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -163,6 +163,10 @@ Rows MercenaryRecord::rows() const {
     return all + equipments + skills + buffs + Rows{i32(tailValue)};
 }
 
+DynArray<signed char> itemElement(int kind, const Rows& body) {
+    return write(Rows{i8(kind)} + body);
+}
+
 Rows propertyElement(const std::vector<std::pair<int, int> >& values) {
     Rows rows{i8(1), i8(static_cast<int64_t>(values.size()))};
     for (const auto& value : values) rows = rows + Rows{i8(value.first), i32(value.second)};

@@ -181,6 +181,8 @@ struct TaskRecord {
 // A role property element of OPERATION_GetItem (kind 1): the count, then
 // each property id with its int32 value.
 Rows propertyElement(const std::vector<std::pair<int, int> >& values);
+// The bytes of one element of OPERATION_GetItem: the kind byte, then the body.
+DynArray<signed char> itemElement(int kind, const Rows& body);
 
 // A mercenary record: the fixed fields numbered in reading order (attribute
 // n of the 26 ints from power to wisdom is 1000 + n), then the equipment,

@@ -3,6 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "gameunit/Role.h"
+#include "gameunit/Skill.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorSharedData.h"
 #include "scene/CQFuncMenuLayer.h"
@@ -32,11 +33,16 @@ void clearRoleModel() {
     }
     role->m_pEquipments->removeAllObjects();
     for (engine::Object* object : *role->m_pMercenaries) {
-        for (const engine::Dictionary::Element& entry : *static_cast<xpYongBingDes*>(object)->getEquipments()) {
+        xpYongBingDes* mercenary = static_cast<xpYongBingDes*>(object);
+        for (const engine::Dictionary::Element& entry : *mercenary->getEquipments()) {
             qorNetResMgr::sharedResMgr()->cancleCallBack(entry.object);
         }
+        for (int i = 0; i < mercenary->skills.length(); ++i) {
+            qorNetResMgr::sharedResMgr()->cancleCallBack(mercenary->skills[i].Ptr());
+        }
     }
-    for (engine::Array* list : {role->m_pFriends, role->m_pMercenaries, role->m_pBuffs, role->m_pSkills}) {
+    forgetAll(role->m_pSkills);
+    for (engine::Array* list : {role->m_pFriends, role->m_pMercenaries, role->m_pBuffs}) {
         list->removeAllObjects();
     }
     role->TaskArr->removeAllObjects();

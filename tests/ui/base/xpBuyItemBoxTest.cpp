@@ -222,20 +222,7 @@ class xpBuyItemBoxTest : public shelltest::ShellFixture {
 
     // Pushes the message; true when a handler behind the processor still saw it.
     bool deliver(AbstractData& message) {
-        std::vector<nettest::Seen> seen;
-        nettest::Recorder head(&seen, 0, false);
-        nettest::Recorder tail(&seen, 1, false);
-        const int mainType = message.getMainType();
-        net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), &head, mainType, 1);
-        net()->registerHandleSegment(handlesegment_selector(&nettest::Recorder::onMessage), &tail, mainType, -2);
-        EXPECT_TRUE(m_tServer.push(0, peer::GameTestReply::of(message)));
-        EXPECT_TRUE(framesUntil([&seen] { return !seen.empty(); })) << "the message never arrived";
-        net()->unRegisterHandleSegment(&head);
-        net()->unRegisterHandleSegment(&tail);
-        for (const nettest::Seen& s : seen) {
-            if (s.tag == 1) return true;
-        }
-        return false;
+        return nettest::pushThrough(m_tServer, message, [this] { frames(1); });
     }
 
     // The floating texts of the notice manager, shown or queued (both emptied).
