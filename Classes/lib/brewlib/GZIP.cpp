@@ -160,13 +160,38 @@ uint32_t crc32(const unsigned char* p, size_t n) {
     return crc32Tables(c, p, n) ^ 0xFFFFFFFFu;
 }
 
-uint32_t reverseBits(uint32_t code, int length) {
-    uint32_t r = 0;
-    for (int i = 0; i < length; ++i) {
-        r = (r << 1) | (code & 1);
-        code >>= 1;
+struct ReversedBytes {
+    uint8_t t[256];
+};
+
+ReversedBytes makeReversedBytes() {
+    ReversedBytes r{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t v = 0;
+        for (int k = 0; k < 8; ++k) {
+            v |= ((i >> k) & 1) << (7 - k);
+        }
+        r.t[i] = static_cast<uint8_t>(v);
     }
     return r;
+}
+
+// The low length bits of code in reverse order (length 1 to 16).
+uint32_t reverseBits(uint32_t code, int length) {
+    static const ReversedBytes r = makeReversedBytes();
+    const uint32_t reversed16 = (static_cast<uint32_t>(r.t[code & 0xFF]) << 8) | r.t[(code >> 8) & 0xFF];
+    return reversed16 >> (16 - length);
+}
+
+// Stores n (1 to 258) copies of the byte b from out on, in whole words; up
+// to 7 bytes past out + n are written as well.
+inline void fillBytes(unsigned char* out, unsigned char b, uint32_t n) {
+    const uint64_t word = 0x0101010101010101ull * b;
+    unsigned char* const end = out + n;
+    do {
+        std::memcpy(out, &word, 8);
+        out += 8;
+    } while (out < end);
 }
 
 }  // namespace
@@ -378,8 +403,13 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         code = (code + static_cast<uint32_t>(lengthCount[len - 1])) << 1;
         firstCode[len] = code;
     }
-    for (uint32_t i = 0; i < mainSize; ++i) {
-        table[i] = kInvalid;
+    // A complete code writes every slot; only an incomplete one leaves some
+    // that must decode as invalid.
+    const bool complete = left == 0;
+    if (!complete) {
+        for (uint32_t i = 0; i < mainSize; ++i) {
+            table[i] = kInvalid;
+        }
     }
 
     // Codes longer than the main table covers: one sub-table per main slot,
@@ -410,8 +440,10 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
                 return false;
             }
             table[slot] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
-            for (uint32_t i = 0; i < size; ++i) {
-                table[offset + i] = kInvalid;
+            if (!complete) {
+                for (uint32_t i = 0; i < size; ++i) {
+                    table[offset + i] = kInvalid;
+                }
             }
             offset += size;
         }
@@ -566,7 +598,11 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
 
     // Fast loop: 8 input bytes and room for a whole match are left, so one
     // refill covers a length and a distance with their extra bits (48 bits).
-    while (inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0) {
+    // It never fetches past the input, so nothing stands in for missing bytes.
+    const bool roomy = inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0;
+    const unsigned char* const inLast = roomy ? inEnd - kFastInputRoom : in;
+    unsigned char* const outLast = roomy ? outEnd - kFastOutputRoom : out;
+    while (roomy && in <= inLast && out <= outLast) {
         bitBuf |= load64(in) << bitCount;
         in += (63 - bitCount) >> 3;
         bitCount |= 56;
@@ -638,7 +674,7 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
                 src += 8;
             } while (out < end);
         } else if (distance == 1) {
-            std::memset(out, *src, length);
+            fillBytes(out, *src, length);
         } else {
             do {
                 *out++ = *src++;
