@@ -583,6 +583,28 @@ bool GZIP::DecodeCodeLengths(const uint32_t* codeLenTable, int count, unsigned c
 }
 
 bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
+#if defined(__x86_64__)
+    static const bool haveBmi2 = __builtin_cpu_supports("bmi2");
+    if (haveBmi2) {
+        return InflateBlockBmi2(litTable, distTable);
+    }
+#endif
+    return InflateBlockPlain(litTable, distTable);
+}
+
+bool GZIP::InflateBlockPlain(const uint32_t* litTable, const uint32_t* distTable) {
+    return InflateBlockBody(litTable, distTable);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("bmi2"))) bool GZIP::InflateBlockBmi2(const uint32_t* litTable, const uint32_t* distTable) {
+    return InflateBlockBody(litTable, distTable);
+}
+#endif
+
+// Built into each of the two above with their instruction set.
+__attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t* litTable,
+                                                                   const uint32_t* distTable) {
     // The decoder state lives in locals while the block is decoded.
     const unsigned char* const inBase = m_pInput;
     const unsigned char* in = m_pInput + m_nPos;
