@@ -10,9 +10,10 @@
 
 namespace {
 
-// Table entries: bits 0-7 the bits to consume, bits 8-11 the extra bits of a
-// length or distance (for a sub-table link: its index bits), bits 12-15 the
-// kind, bits 16-31 the value (literal, base, symbol or sub-table offset).
+// Table entries: bits 0-7 the bits to consume, the code's own and, for a
+// length or a distance, its extra bits after them; bits 8-11 the code's own
+// bits (for a sub-table link: the sub-table's index bits); bits 12-15 the
+// kind; bits 16-31 the value (literal, base, symbol or sub-table offset).
 const uint32_t kLiteral = 0x1000;
 const uint32_t kEndOfBlock = 0x2000;
 const uint32_t kSubTable = 0x4000;
@@ -34,7 +35,7 @@ const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 1
 // Output is written in words of up to 16 bytes by the fast loop, and input fetched 8 bytes
 // at a time: it runs only while this much room is left on either side.
 const int kFastOutputRoom = 258 + 4 + 16;
-const int kFastInputRoom = 8;
+const int kFastInputRoom = 16;  // two fetches of 8 bytes a step
 
 // CRC-32 (polynomial 0xEDB88320), eight bytes per step.
 struct CrcTables {
@@ -147,8 +148,8 @@ bool haveFolding() {
 }
 #endif
 
-uint32_t crc32(const unsigned char* p, size_t n) {
-    uint32_t c = 0xFFFFFFFFu;
+// The running CRC (not inverted) carried over n more bytes.
+uint32_t crc32Update(uint32_t c, const unsigned char* p, size_t n) {
 #if defined(__x86_64__)
     if (n >= 64 && haveFolding()) {
         const size_t whole = n & ~static_cast<size_t>(15);
@@ -157,7 +158,7 @@ uint32_t crc32(const unsigned char* p, size_t n) {
         n -= whole;
     }
 #endif
-    return crc32Tables(c, p, n) ^ 0xFFFFFFFFu;
+    return crc32Tables(c, p, n);
 }
 
 struct ReversedBytes {
@@ -181,6 +182,11 @@ uint32_t reverseBits(uint32_t code, int length) {
     static const ReversedBytes r = makeReversedBytes();
     const uint32_t reversed16 = (static_cast<uint32_t>(r.t[code & 0xFF]) << 8) | r.t[(code >> 8) & 0xFF];
     return reversed16 >> (16 - length);
+}
+
+// Bits [low, total) of v, moved down to bit 0 (total at most 63).
+inline uint32_t lowBitsAbove(uint64_t v, uint32_t total, uint32_t low) {
+    return static_cast<uint32_t>((v & ((uint64_t{1} << total) - 1)) >> low);
 }
 
 // Stores n (1 to 258) copies of the byte b from out on, in whole words; up
@@ -305,6 +311,10 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
     m_pOutput = reinterpret_cast<unsigned char*>(out.getPtr());
     m_nDeclaredSize = static_cast<int32_t>(declared);
 
+    // The CRC follows the blocks, over each block's output while it is still
+    // in the cache.
+    uint32_t crc = 0xFFFFFFFFu;
+    int32_t checked = 0;
     bool ok = true;
     for (;;) {
         const uint32_t header = ReadBits(3);
@@ -322,20 +332,25 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
         } else {
             ok = false;
         }
-        if (!ok || (header & 1)) {
+        if (!ok) {
+            break;
+        }
+        crc = crc32Update(crc, m_pOutput + checked, static_cast<size_t>(m_nOutCount - checked));
+        checked = m_nOutCount;
+        if (header & 1) {
             break;
         }
     }
     // Stand-in bytes past the end must not have been consumed; the content
     // must be exactly as long as declared and match the CRC.
     ok = ok && !m_bFailed && m_nOverRead * 8 <= m_nBitCount && m_nOutCount == m_nDeclaredSize &&
-         crc32(m_pOutput, static_cast<size_t>(m_nOutCount)) == expectedCrc;
+         (crc ^ 0xFFFFFFFFu) == expectedCrc;
     ClearObject();
     return ok ? out : failed;
 }
 
 bool GZIP::Refill() {
-    if (m_nInputLength - m_nPos >= kFastInputRoom) {
+    if (m_nInputLength - m_nPos >= 8) {
         m_uBitBuf |= load64(m_pInput + m_nPos) << m_nBitCount;
         m_nPos += (63 - m_nBitCount) >> 3;
         m_nBitCount |= 56;
@@ -455,37 +470,43 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         if (len == 0) {
             continue;
         }
-        uint32_t entry;
+        uint32_t entry;  // kind and value
+        uint32_t extra = 0;
         if (kind == CodeKind::LiteralLength) {
             if (sym < 256) {
                 entry = kLiteral | (static_cast<uint32_t>(sym) << 16);
             } else if (sym == 256) {
                 entry = kEndOfBlock;
             } else if (sym < 286) {
-                entry = (static_cast<uint32_t>(kLengthBase[sym - 257]) << 16) |
-                        (static_cast<uint32_t>(kLengthExtra[sym - 257]) << 8);
+                entry = static_cast<uint32_t>(kLengthBase[sym - 257]) << 16;
+                extra = kLengthExtra[sym - 257];
             } else {
                 entry = kInvalid;  // 286 and 287 never occur in sound data
             }
         } else if (kind == CodeKind::Distance) {
-            entry = sym < 30 ? (static_cast<uint32_t>(kDistanceBase[sym]) << 16) |
-                                   (static_cast<uint32_t>(kDistanceExtra[sym]) << 8)
-                             : kInvalid;  // nor do distances 30 and 31
+            if (sym < 30) {
+                entry = static_cast<uint32_t>(kDistanceBase[sym]) << 16;
+                extra = kDistanceExtra[sym];
+            } else {
+                entry = kInvalid;  // nor do distances 30 and 31
+            }
         } else {
             entry = static_cast<uint32_t>(sym) << 16;
         }
         const uint32_t reversed = reverseBits(next[len]++, len);
         if (len <= bits) {
+            const uint32_t e = entry | (static_cast<uint32_t>(len) << 8) | (static_cast<uint32_t>(len) + extra);
             for (uint32_t i = reversed; i < mainSize; i += 1u << len) {
-                table[i] = entry | static_cast<uint32_t>(len);
+                table[i] = e;
             }
         } else {
             const uint32_t link = table[reversed & (mainSize - 1)];
             const uint32_t start = link >> 16;
             const uint32_t size = 1u << ((link >> 8) & 0xF);
-            const int subLen = len - bits;
+            const uint32_t subLen = static_cast<uint32_t>(len - bits);
+            const uint32_t e = entry | (subLen << 8) | (subLen + extra);
             for (uint32_t i = reversed >> bits; i < size; i += 1u << subLen) {
-                table[start + i] = entry | static_cast<uint32_t>(subLen);
+                table[start + i] = e;
             }
         }
     }
@@ -613,57 +634,73 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
     unsigned char* out = m_pOutput + m_nOutCount;
     unsigned char* const outEnd = m_pOutput + m_nDeclaredSize;
     uint64_t bitBuf = m_uBitBuf;
+    // In the fast loop only the low 6 bits of the count are kept exact: a code
+    // is consumed by subtracting its whole entry, whose low byte (below 64) is
+    // the length, and borrows only run upwards.
     uint32_t bitCount = m_nBitCount;
     const uint64_t litMask = (1u << kLitBits) - 1;
     const uint64_t distMask = (1u << kDistBits) - 1;
     bool ok = false;
 
-    // Fast loop: 8 input bytes and room for a whole match are left, so one
+    // Fast loop: 16 input bytes and room for a whole match are left, so one
     // refill covers a length and a distance with their extra bits (48 bits).
     // It never fetches past the input, so nothing stands in for missing bytes.
     const bool roomy = inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0;
     const unsigned char* const inLast = roomy ? inEnd - kFastInputRoom : in;
     unsigned char* const outLast = roomy ? outEnd - kFastOutputRoom : out;
-    while (roomy && in <= inLast && out <= outLast) {
-        bitBuf |= load64(in) << bitCount;
-        in += (63 - bitCount) >> 3;
+    // The entry of the next code is looked up before the bit buffer is topped
+    // up: a fetch only adds bits above those held, so it stays valid, and the
+    // lookup waits for no fetch.
+    uint32_t e = 0;
+    if (roomy) {
+        bitBuf |= load64(in) << (bitCount & 63);
+        in += ((bitCount & 63) ^ 63) >> 3;
         bitCount |= 56;
-
-        uint32_t e = litTable[bitBuf & litMask];
+        e = litTable[bitBuf & litMask];
+    }
+    while (roomy && in <= inLast && out <= outLast) {
+        bitBuf |= load64(in) << (bitCount & 63);
+        in += ((bitCount & 63) ^ 63) >> 3;
+        bitCount |= 56;
         if (e & kSubTable) {
             bitBuf >>= kLitBits;
             bitCount -= kLitBits;
             e = litTable[(e >> 16) + (bitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
         }
-        bitBuf >>= (e & 0xFF);
-        bitCount -= (e & 0xFF);
         if (e & kLiteral) {
+            // Up to two more literals of the main table (11 bits each at most)
+            // and the entry after them fit in the bits left over.
+            bitBuf >>= (e & 63);
+            bitCount -= e;
             *out++ = static_cast<unsigned char>(e >> 16);
-            // Up to three more literals of the main table (11 bits each at
-            // most) fit in the bits left over.
-            for (int more = 0; more < 3; ++more) {
-                const uint32_t next = litTable[bitBuf & litMask];
-                if (!(next & kLiteral)) {
-                    break;
+            e = litTable[bitBuf & litMask];
+            if (e & kLiteral) {
+                bitBuf >>= (e & 63);
+                bitCount -= e;
+                *out++ = static_cast<unsigned char>(e >> 16);
+                e = litTable[bitBuf & litMask];
+                if (e & kLiteral) {
+                    bitBuf >>= (e & 63);
+                    bitCount -= e;
+                    *out++ = static_cast<unsigned char>(e >> 16);
+                    e = litTable[bitBuf & litMask];
                 }
-                bitBuf >>= (next & 0xFF);
-                bitCount -= (next & 0xFF);
-                *out++ = static_cast<unsigned char>(next >> 16);
             }
             continue;
         }
+        // A length's code and extra bits go in one shift.
+        uint64_t saved = bitBuf;
+        bitBuf >>= (e & 63);
+        bitCount -= e;
         if (e & (kEndOfBlock | kInvalid)) {
             ok = (e & kEndOfBlock) != 0;
             m_nPos = static_cast<int32_t>(in - inBase);
             m_uBitBuf = bitBuf;
-            m_nBitCount = bitCount;
+            m_nBitCount = bitCount & 63;
             m_nOutCount = static_cast<int32_t>(out - outBegin);
             return ok;
         }
-        const uint32_t lengthExtra = (e >> 8) & 0xF;
-        const uint32_t length = (e >> 16) + static_cast<uint32_t>(bitBuf & ((1u << lengthExtra) - 1));
-        bitBuf >>= lengthExtra;
-        bitCount -= lengthExtra;
+        const uint32_t length = (e >> 16) + lowBitsAbove(saved, e & 0xFF, (e >> 8) & 0xF);
 
         uint32_t d = distTable[bitBuf & distMask];
         if (d & kSubTable) {
@@ -671,24 +708,35 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             bitCount -= kDistBits;
             d = distTable[(d >> 16) + (bitBuf & ((1u << ((d >> 8) & 0xF)) - 1))];
         }
-        bitBuf >>= (d & 0xFF);
-        bitCount -= (d & 0xFF);
-        const uint32_t distanceExtra = (d >> 8) & 0xF;
-        const uint32_t distance = (d >> 16) + static_cast<uint32_t>(bitBuf & ((1u << distanceExtra) - 1));
-        bitBuf >>= distanceExtra;
-        bitCount -= distanceExtra;
+        saved = bitBuf;
+        bitBuf >>= (d & 63);
+        bitCount -= d;
+        const uint32_t distance = (d >> 16) + lowBitsAbove(saved, d & 0xFF, (d >> 8) & 0xF);
         if ((d & kInvalid) || distance > static_cast<uint32_t>(out - outBegin)) {
             m_nOutCount = static_cast<int32_t>(out - outBegin);
             return false;
         }
+        // The next entry, looked up while the match is copied (a second fetch:
+        // a length and a distance may have used 48 bits).
+        bitBuf |= load64(in) << (bitCount & 63);
+        in += ((bitCount & 63) ^ 63) >> 3;
+        bitCount |= 56;
+        e = litTable[bitBuf & litMask];
         const unsigned char* src = out - distance;
         unsigned char* const end = out + length;
         if (distance >= 16) {
-            do {
-                std::memcpy(out, src, 16);
-                out += 16;
-                src += 16;
-            } while (out < end);
+            // Two chunks cover most matches without a loop; longer ones go on.
+            std::memcpy(out, src, 16);
+            std::memcpy(out + 16, src + 16, 16);
+            if (length > 32) {
+                out += 32;
+                src += 32;
+                do {
+                    std::memcpy(out, src, 16);
+                    out += 16;
+                    src += 16;
+                } while (out < end);
+            }
         } else if (distance >= 8) {
             do {
                 std::memcpy(out, src, 8);
@@ -708,7 +756,7 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
     // Near the end of the input or of the output: every step checked on its own.
     m_nPos = static_cast<int32_t>(in - inBase);
     m_uBitBuf = bitBuf;
-    m_nBitCount = bitCount;
+    m_nBitCount = bitCount & 63;
     for (;;) {
         if (m_nBitCount <= 56 && !Refill()) {
             break;
@@ -719,8 +767,10 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             m_nBitCount -= kLitBits;
             e = litTable[(e >> 16) + (m_uBitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
         }
-        m_uBitBuf >>= (e & 0xFF);
-        m_nBitCount -= (e & 0xFF);
+        // The code's own bits; a length's extra bits are read after them.
+        const uint32_t codeBits = (e >> 8) & 0xF;
+        m_uBitBuf >>= codeBits;
+        m_nBitCount -= codeBits;
         if (e & kLiteral) {
             if (out == outEnd) {
                 break;
@@ -732,7 +782,7 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             ok = (e & kEndOfBlock) != 0;
             break;
         }
-        const uint32_t length = (e >> 16) + ReadBits(static_cast<int>((e >> 8) & 0xF));
+        const uint32_t length = (e >> 16) + ReadBits(static_cast<int>((e & 0xFF) - codeBits));
         if (m_nBitCount <= 56 && !Refill()) {
             break;
         }
@@ -745,9 +795,10 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
         if (d & kInvalid) {
             break;
         }
-        m_uBitBuf >>= (d & 0xFF);
-        m_nBitCount -= (d & 0xFF);
-        const uint32_t distance = (d >> 16) + ReadBits(static_cast<int>((d >> 8) & 0xF));
+        const uint32_t distCodeBits = (d >> 8) & 0xF;
+        m_uBitBuf >>= distCodeBits;
+        m_nBitCount -= distCodeBits;
+        const uint32_t distance = (d >> 16) + ReadBits(static_cast<int>((d & 0xFF) - distCodeBits));
         if (m_bFailed || distance > static_cast<uint32_t>(out - outBegin) ||
             length > static_cast<uint32_t>(outEnd - out)) {
             break;
