@@ -15,11 +15,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 # The network tests again under ThreadSanitizer: the sending and heartbeat
-# threads write while the main thread reads, reconnects and closes.
+# threads write while the main thread reads, reconnects and closes; and the
+# renderer's threads, which rasterise a frame's draws by bands of rows.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORE_TSAN=ON -DCORE_BENCH=OFF
-cmake --build build/tsan -j "$jobs" --target game_tests
+cmake --build build/tsan -j "$jobs" --target game_tests engine_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
-  -R '^(PacketFramingTest|Cuts/PacketCuttingTest|LinkLossTest|Inputs/MalformedInputTest|Ports/NeverConnectedTest|qorNetConnectTest|ReplyTimeOutTest|Failures/ErrorRoutingTest|ReplySpinnerTest|SoakTest|SlowReaderTest|Peers/SlowReaderTest|Roads/LinkLossToLoginTest)\.'
+  -R '^(PacketFramingTest|Cuts/PacketCuttingTest|LinkLossTest|Inputs/MalformedInputTest|Ports/NeverConnectedTest|qorNetConnectTest|ReplyTimeOutTest|Failures/ErrorRoutingTest|ReplySpinnerTest|SoakTest|SlowReaderTest|Peers/SlowReaderTest|Roads/LinkLossToLoginTest)\.|^RendererTest\.AnyNumberOfThreadsDrawsTheSameFrame$'
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORE_FUZZ=ON -DCORE_TESTS=OFF -DCORE_BENCH=OFF

@@ -164,6 +164,7 @@ unsigned enabledVertexAttribs() {
 void deleteTexture(GLuint texture) {
     State& s = state();
     if (texture == 0) return;
+    Renderer::instance().textureChanging(texture);
     s.textures.erase(texture);
     if (s.boundTexture == texture) {
         s.boundTexture = 0;
@@ -252,6 +253,7 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);
     if (level > 0) return;  // only level 0 is drawn; mipmap levels are accepted and dropped
+    Renderer::instance().textureChanging(state().boundTexture);
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -270,6 +272,7 @@ void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, 
         int64_t(y) + height > std::max(1, t->image.height >> level))
         return setError(INVALID_VALUE);
     if (!pixels || width == 0 || height == 0 || level > 0) return;
+    Renderer::instance().textureChanging(state().boundTexture);
     unsigned char* dst = t->image.rgba.data() + (size_t(y) * size_t(t->image.width) + size_t(x)) * 4;
     unpackRows(pixels, type, width, height, state().unpackAlignment, dst, t->image.width);
 }
@@ -285,7 +288,10 @@ void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsiz
         (imageSize > 0 && !data) || int64_t(x) + width > std::max(1, t->image.width >> level) ||
         int64_t(y) + height > std::max(1, t->image.height >> level))
         return setError(INVALID_VALUE);
-    if (level == 0) t->image.compressed = true;
+    if (level == 0) {
+        Renderer::instance().textureChanging(state().boundTexture);
+        t->image.compressed = true;
+    }
 }
 
 GLenum getError() {
@@ -410,6 +416,7 @@ int liveTextureCount() {
 
 void loseContext() {
     State& s = state();
+    Renderer::instance().textureChanging(0);
     s.textures.clear();
     s.boundTexture = 0;
     s.textureKnown = false;

@@ -1,9 +1,14 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -202,15 +207,135 @@ struct ScreenVertex {
 
 }  // namespace
 
+// Worker threads that run one job together with the calling thread.
+class Renderer::Pool {
+  public:
+    explicit Pool(int workers) {
+        for (int i = 1; i <= workers; ++i) m_vThreads.emplace_back([this, i]() { loop(i); });
+    }
+    ~Pool() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_vThreads) t.join();
+    }
+    int workers() const { return int(m_vThreads.size()); }
+    // job(0) on the calling thread and job(i) on worker i; returns when all have returned.
+    void run(const std::function<void(int)>& job) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_pJob = &job;
+            m_nRunning = int(m_vThreads.size());
+            ++m_uGeneration;
+        }
+        m_wake.notify_all();
+        job(0);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this]() { return m_nRunning == 0; });
+        m_pJob = nullptr;
+    }
+
+  private:
+    void loop(int index) {
+        uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&]() { return m_bStop || m_uGeneration != seen; });
+                if (m_bStop) return;
+                seen = m_uGeneration;
+                job = m_pJob;
+            }
+            (*job)(index);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (--m_nRunning == 0) m_done.notify_one();
+        }
+    }
+
+    std::vector<std::thread> m_vThreads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void(int)>* m_pJob = nullptr;
+    int m_nRunning = 0;
+    uint64_t m_uGeneration = 0;
+    bool m_bStop = false;
+};
+
+namespace {
+
+// Rows a thread takes at a time.
+const int kBandRows = 16;
+// A batch that covers fewer rows than this, summed over its draws, is rasterised by the calling
+// thread alone: waking the others would cost more.
+const int64_t kThreadedRows = 4096;
+
+}  // namespace
+
 Renderer& Renderer::instance() {
     static Renderer renderer;
     return renderer;
 }
 
-Renderer::Renderer() {}
+Renderer::Renderer() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    m_nThreads = int(std::min(8u, std::max(1u, cores)));
+    m_vScratch.resize(1);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setThreadCount(int count) {
+    if (!ENGINE_ASSERT(count >= 1)) count = 1;
+    flush();
+    m_nThreads = std::min(count, 64);
+}
+
+void Renderer::textureChanging(gl::GLuint texture) {
+    for (const Command& c : m_vCommands) {
+        if (c.tex != nullptr && (texture == 0 || c.state.texture == texture)) {
+            flush();
+            return;
+        }
+    }
+}
+
+void Renderer::flush() {
+    if (m_vCommands.empty()) return;
+    const int fh = m_frame.getHeight();
+    const int threads = m_nWaitingRows >= kThreadedRows ? m_nThreads : 1;
+    if (int(m_vScratch.size()) < threads) m_vScratch.resize(size_t(threads));
+    if (threads == 1) {
+        for (const Command& c : m_vCommands) execute(c, 0, fh, m_vScratch[0]);
+    } else {
+        if (!m_pPool || m_pPool->workers() != threads - 1) {
+            m_pPool.reset();
+            m_pPool.reset(new Pool(threads - 1));
+        }
+        std::atomic<int> next(0);
+        const int bands = (fh + kBandRows - 1) / kBandRows;
+        m_pPool->run([&](int worker) {
+            Scratch& scratch = m_vScratch[size_t(worker)];
+            for (int band = next.fetch_add(1); band < bands; band = next.fetch_add(1)) {
+                const int lo = band * kBandRows, hi = std::min(fh, lo + kBandRows);
+                for (const Command& c : m_vCommands) {
+                    if (c.rowHi > lo && c.rowLo < hi) execute(c, lo, hi, scratch);
+                }
+            }
+        });
+    }
+    m_vCommands.clear();
+    m_vVertices.clear();
+    m_vFragments.clear();
+    m_nWaitingRows = 0;
+}
 
 void Renderer::setFrameSize(int width, int height) {
     if (!ENGINE_ASSERT(width >= 0 && height >= 0)) return;
+    if (width != m_frame.getWidth() || height != m_frame.getHeight()) flush();
     if (width != m_frame.getWidth() || height != m_frame.getHeight()) m_frame.setSize(width, height);
     if (m_fDesignW <= 0 || m_fDesignH <= 0)
         setDesignSize(float(width), float(height));
@@ -220,6 +345,7 @@ void Renderer::setFrameSize(int width, int height) {
 
 void Renderer::setDesignSize(float width, float height) {
     if (!ENGINE_ASSERT(width > 0 && height > 0)) return;
+    flush();
     m_fDesignW = width;
     m_fDesignH = height;
     m_fScaleX = m_frame.getWidth() > 0 ? float(m_frame.getWidth()) / width : 1.0f;
@@ -227,12 +353,14 @@ void Renderer::setDesignSize(float width, float height) {
 }
 
 void Renderer::beginFrame() {
+    flush();
     if (m_bRaster) m_frame.clear();
     m_vLog.clear();
     gl::resetDrawCalls();
 }
 
 void Renderer::endFrame() {
+    flush();
     ++m_nFrames;
 }
 
@@ -279,31 +407,78 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
 
     DrawState effective = state;
     effective.textured = textured;
-    if (!m_bRaster || m_frame.getWidth() == 0 || m_frame.getHeight() == 0) return;
+    const int fw = m_frame.getWidth(), fh = m_frame.getHeight();
+    if (!m_bRaster || fw == 0 || fh == 0) return;
     if (textured && !hasImage(effective)) return;
-    if (m_bSpanPath && mode == gl::TRIANGLE_STRIP && count == 4 && drawUprightQuad(vertices, effective))
+    if (mode != gl::TRIANGLES && mode != gl::TRIANGLE_STRIP && mode != gl::TRIANGLE_FAN) {
+        ENGINE_ASSERT(mode == gl::TRIANGLES);
         return;
-    switch (mode) {
+    }
+    // The rows it can touch: its vertices' rows, a row wider on each side, inside the scissor.
+    int rowLo = 0, rowHi = fh;
+    float ylo = 0, yhi = 0;
+    bool finite = count > 0;
+    for (int i = 0; i < count && finite; ++i) {
+        const float y = vertices[i].y * m_fScaleY;
+        finite = std::isfinite(y);
+        ylo = i == 0 ? y : std::min(ylo, y);
+        yhi = i == 0 ? y : std::max(yhi, y);
+    }
+    if (finite) {
+        rowLo = std::max(rowLo, toPixel(std::floor(double(ylo))) - 1);
+        rowHi = std::min(rowHi, toPixel(std::ceil(double(yhi))) + 1);
+    }
+    if (effective.scissorEnabled) {
+        rowLo = std::max(rowLo, effective.scissorBox[1]);
+        rowHi = int(std::min<int64_t>(rowHi, int64_t(effective.scissorBox[1]) + effective.scissorBox[3]));
+    }
+    if (rowLo >= rowHi) return;
+
+    Command c;
+    c.mode = mode;
+    c.first = m_vVertices.size();
+    c.count = count;
+    c.state = effective;
+    c.tex = textured ? gl::textureImage(effective.texture) : nullptr;
+    if (program && program->getFragmentFunction()) {
+        c.fragment = int(m_vFragments.size());
+        m_vFragments.push_back(Fragment{program->getFragmentFunction(), program->getUniforms()});
+    }
+    c.plainColour = program && !program->usesTexture();
+    c.rowLo = rowLo;
+    c.rowHi = rowHi;
+    m_vVertices.insert(m_vVertices.end(), vertices, vertices + count);
+    m_vCommands.push_back(c);
+    m_nWaitingRows += rowHi - rowLo;
+}
+
+void Renderer::execute(const Command& c, int bandLo, int bandHi, Scratch& scratch) {
+    const RenderVertex* vertices = m_vVertices.data() + c.first;
+    const int count = c.count;
+    if (m_bSpanPath && c.mode == gl::TRIANGLE_STRIP && count == 4 &&
+        drawUprightQuad(vertices, c, bandLo, bandHi, scratch))
+        return;
+    switch (c.mode) {
         case gl::TRIANGLES:
             for (int i = 0; i + 2 < count; i += 3)
-                rasterise(vertices[i], vertices[i + 1], vertices[i + 2], effective);
+                rasterise(vertices[i], vertices[i + 1], vertices[i + 2], c, bandLo, bandHi, scratch);
             break;
         case gl::TRIANGLE_STRIP:
             for (int i = 0; i + 2 < count; ++i)
-                rasterise(vertices[i], vertices[i + 1], vertices[i + 2], effective);
+                rasterise(vertices[i], vertices[i + 1], vertices[i + 2], c, bandLo, bandHi, scratch);
             break;
         case gl::TRIANGLE_FAN:
             for (int i = 1; i + 1 < count; ++i)
-                rasterise(vertices[0], vertices[i], vertices[i + 1], effective);
+                rasterise(vertices[0], vertices[i], vertices[i + 1], c, bandLo, bandHi, scratch);
             break;
         default:
-            ENGINE_ASSERT(mode == gl::TRIANGLES);
             break;
     }
 }
 
 void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const RenderVertex& vc,
-                         const DrawState& state) {
+                         const Command& cmd, int bandLo, int bandHi, Scratch& scratch) {
+    const DrawState& state = cmd.state;
     const int fw = m_frame.getWidth();
     const int fh = m_frame.getHeight();
     if (fw == 0 || fh == 0) return;
@@ -319,7 +494,7 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
         area = -area;
     }
 
-    int minX = 0, minY = 0, maxX = fw, maxY = fh;  // half-open pixel box
+    int minX = 0, minY = std::max(0, bandLo), maxX = fw, maxY = std::min(fh, bandHi);  // half-open pixel box
     if (state.scissorEnabled) {
         minX = std::max(minX, state.scissorBox[0]);
         minY = std::max(minY, state.scissorBox[1]);
@@ -334,11 +509,9 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
     maxY = std::min(maxY, toPixel(std::ceil(double(by1))));
     if (minX >= maxX || minY >= maxY) return;
 
-    const gl::TextureImage* tex = state.textured ? gl::textureImage(state.texture) : nullptr;
-    ShaderProgram* program = ShaderProgram::programForName(state.program);
-    const ShaderProgram::FragmentFunction* fragment =
-        program && program->getFragmentFunction() ? &program->getFragmentFunction() : nullptr;
-    const bool plainColour = program && !program->usesTexture();
+    const gl::TextureImage* tex = cmd.tex;
+    const Fragment* fragment = cmd.fragment >= 0 ? &m_vFragments[size_t(cmd.fragment)] : nullptr;
+    const bool plainColour = cmd.plainColour;
 
     // Edge i is opposite vertex i; inside means every edge function > 0 (or 0 on a top-left edge).
     const ScreenVertex* v[3] = {&p0, &p1, &p2};
@@ -427,8 +600,8 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
             const int n = xe - xs;
             if (n <= 0) continue;
             if (sampled && !plainColour) {
-                m_vRun.resize(size_t(n) * 4);
-                unsigned char* run = m_vRun.data();
+                scratch.run.resize(size_t(n) * 4);
+                unsigned char* run = scratch.run.data();
                 for (int x = xs; x < xe; ++x, run += 4) {
                     const float px = float(x) + 0.5f;
                     float fu = pu.at(px, py), fv = pv.at(px, py);
@@ -437,7 +610,7 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
                     std::memcpy(run, &tex->rgba[(size_t(ty) * size_t(tw) + size_t(tx)) * 4], 4);
                 }
             }
-            spanRowFn(out, m_vRun.data(), &kRunStart, true, n, colour);
+            spanRowFn(out, scratch.run.data(), &kRunStart, true, n, colour);
             continue;
         }
         for (int x = xs; x < xe; ++x, out += 4) {
@@ -463,8 +636,7 @@ void Renderer::rasterise(const RenderVertex& va, const RenderVertex& vb, const R
             }
             int sr, sg, sb, sa;
             if (fragment) {
-                Color4 c =
-                    (*fragment)(Color4(tr, tg, tb, ta), Color4(cr, cg, cb, ca), program->getUniforms());
+                Color4 c = fragment->function(Color4(tr, tg, tb, ta), Color4(cr, cg, cb, ca), fragment->uniforms);
                 sr = c.r, sg = c.g, sb = c.b, sa = c.a;
             } else if (plainColour) {
                 sr = cr, sg = cg, sb = cb, sa = ca;
@@ -491,12 +663,12 @@ bool Renderer::hasImage(const DrawState& state) {
     return false;
 }
 
-bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
+bool Renderer::drawUprightQuad(const RenderVertex* v, const Command& cmd, int bandLo, int bandHi,
+                               Scratch& scratch) {
+    const DrawState& state = cmd.state;
     // A program with a fragment function runs it per pixel over the same texels, so a sprite
     // samples alike with and without one (a greyed button keeps its pixels where they were).
-    ShaderProgram* program = ShaderProgram::programForName(state.program);
-    const ShaderProgram::FragmentFunction* fragment =
-        program && program->getFragmentFunction() ? &program->getFragmentFunction() : nullptr;
+    const Fragment* fragment = cmd.fragment >= 0 ? &m_vFragments[size_t(cmd.fragment)] : nullptr;
     SpanBlend blend = SpanBlend::Straight;
     if (state.blendSrc == gl::ONE && state.blendDst == gl::ZERO) {
         blend = SpanBlend::Replace;
@@ -507,8 +679,8 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
     } else if (!fragment) {
         return false;
     }
-    if (program && !program->usesTexture() && state.textured) return false;
-    const gl::TextureImage* tex = state.textured ? gl::textureImage(state.texture) : nullptr;
+    if (cmd.plainColour && state.textured) return false;
+    const gl::TextureImage* tex = cmd.tex;
     if (tex && tex->compressed) return false;
     for (int i = 1; i < 4; ++i) {
         if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
@@ -540,7 +712,7 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
     // Pixel centres on the left and top edges are inside, those on the right and bottom are not.
     int x0 = toPixel(std::ceil(double(xlo) - 0.5)), x1 = toPixel(std::ceil(double(xhi) - 0.5));
     int y0 = toPixel(std::floor(double(ylo) - 0.5)) + 1, y1 = toPixel(std::floor(double(yhi) - 0.5)) + 1;
-    int minX = 0, minY = 0, maxX = m_frame.getWidth(), maxY = m_frame.getHeight();
+    int minX = 0, minY = std::max(0, bandLo), maxX = m_frame.getWidth(), maxY = std::min(m_frame.getHeight(), bandHi);
     if (state.scissorEnabled) {
         minX = std::max(minX, state.scissorBox[0]);
         minY = std::max(minY, state.scissorBox[1]);
@@ -560,12 +732,13 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
     auto texel = [](double f, int size) { return f <= 0 ? 0 : f >= double(size) ? size - 1 : int(f); };
     // Contiguous: one texel a column, left to right (scale 1, not flipped).
     bool contiguous = textured;
+    std::vector<int>& columns = scratch.columns;
     if (textured) {
-        m_vColumns.resize(size_t(n));
+        columns.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
             const double fu = double(uAt[0]) * tw + (double(x0 + i) + 0.5 - double(xlo)) * uScale;
-            m_vColumns[size_t(i)] = texel(fu, tw) * 4;
-            if (i > 0 && m_vColumns[size_t(i)] != m_vColumns[size_t(i) - 1] + 4) contiguous = false;
+            columns[size_t(i)] = texel(fu, tw) * 4;
+            if (i > 0 && columns[size_t(i)] != columns[size_t(i) - 1] + 4) contiguous = false;
         }
     }
     const int colour[4] = {v[0].r, v[0].g, v[0].b, v[0].a};
@@ -581,10 +754,10 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
             for (int i = 0; i < n; ++i, out += 4) {
                 Color4 t(255, 255, 255, 255);
                 if (texRow) {
-                    const unsigned char* p = texRow + m_vColumns[size_t(i)];
+                    const unsigned char* p = texRow + columns[size_t(i)];
                     t = Color4(p[0], p[1], p[2], p[3]);
                 }
-                const Color4 c = (*fragment)(t, vertexColour, program->getUniforms());
+                const Color4 c = fragment->function(t, vertexColour, fragment->uniforms);
                 blendPixel(out, c.r, c.g, c.b, c.a, state.blendSrc, state.blendDst);
             }
         }
@@ -601,7 +774,7 @@ bool Renderer::drawUprightQuad(const RenderVertex* v, const DrawState& state) {
             const double fv = double(vAt[0]) * th + (double(y) + 0.5 - double(ylo)) * vScale;
             texRow = tex->rgba.data() + size_t(texel(fv, th)) * size_t(tw) * 4;
         }
-        row(m_frame.pixelsAt(x0, y), texRow, m_vColumns.data(), contiguous, n, colour);
+        row(m_frame.pixelsAt(x0, y), texRow, columns.data(), contiguous, n, colour);
     }
     return true;
 }

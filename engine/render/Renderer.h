@@ -3,9 +3,14 @@
 // blending, scissor) and keeps a log of the draws of the current frame.
 // Upright quads of one colour (tiles, figures, icons, glyph runs) are filled
 // as spans in integers; rotated, skewed or programmed ones take the triangles.
+// Draws wait in a batch that several threads rasterise by bands of rows; every
+// pixel gets the same operations in the same order as when each draw is
+// rasterised at once, so the picture does not depend on the thread count.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
 #include "engine/scene/Geometry.h"
+#include "engine/shader/ShaderProgram.h"
 
 namespace engine {
 
@@ -60,14 +66,29 @@ class Renderer {
 
     // Clears the frame to opaque black and starts a new draw log.
     void beginFrame();
+    // Rasterises the frame's draws.
     void endFrame();
     // Hooks begin and end into the director's draw step.
     void installIntoDirector();
 
-    Frame& frame() { return m_frame; }
-    const Frame& frame() const { return m_frame; }
-    Color4 readPixel(int x, int y) const { return m_frame.readPixel(x, y); }
-    bool savePng(const std::string& path) const { return m_frame.savePng(path); }
+    // The frame with every draw made so far rasterised.
+    Frame& frame() {
+        flush();
+        return m_frame;
+    }
+    const Frame& frame() const { return const_cast<Renderer*>(this)->frame(); }
+    Color4 readPixel(int x, int y) const { return frame().readPixel(x, y); }
+    bool savePng(const std::string& path) const { return frame().savePng(path); }
+
+    // Rasterises the draws that wait. Reading or resizing the frame, a new scale, switching the
+    // raster or the span path, and changing a texture that a waiting draw samples do it first.
+    void flush();
+    // The threads that rasterise a batch (1: the calling thread alone); the pixels do not depend on
+    // it. The machine's cores by default, at most 8.
+    void setThreadCount(int count);
+    int getThreadCount() const { return m_nThreads; }
+    // The texture store calls this before the texture (0: every texture) changes or goes.
+    void textureChanging(gl::GLuint texture);
 
     const std::vector<DrawRecord>& drawLog() const { return m_vLog; }
     void clearDrawLog() { m_vLog.clear(); }
@@ -79,20 +100,52 @@ class Renderer {
 
     // Off: draws are logged and counted but no pixel is touched, and frames are not cleared (a
     // frame nobody reads). On by default.
-    void setRasterEnabled(bool enabled) { m_bRaster = enabled; }
+    void setRasterEnabled(bool enabled) {
+        flush();
+        m_bRaster = enabled;
+    }
     bool isRasterEnabled() const { return m_bRaster; }
     // Upright textured quads take a span path; off sends every draw through the triangle path
     // (comparisons in tests and benches). On by default.
-    void setSpanPathEnabled(bool enabled) { m_bSpanPath = enabled; }
+    void setSpanPathEnabled(bool enabled) {
+        flush();
+        m_bSpanPath = enabled;
+    }
     bool isSpanPathEnabled() const { return m_bSpanPath; }
 
   private:
+    // What one thread needs while it rasterises.
+    struct Scratch {
+        std::vector<int> columns;        // the span path's texel offset per frame column
+        std::vector<unsigned char> run;  // the triangle path's texels of one row
+    };
+    // A program's pixel function and its uniforms as they were at the draw.
+    struct Fragment {
+        ShaderProgram::FragmentFunction function;
+        ShaderUniforms uniforms;
+    };
+    // A draw waiting to be rasterised.
+    struct Command {
+        gl::GLenum mode = gl::TRIANGLES;
+        size_t first = 0;  // its vertices in m_vVertices
+        int count = 0;
+        DrawState state;                         // textured only when the program samples
+        const gl::TextureImage* tex = nullptr;   // the texture sampled, null when none
+        int fragment = -1;                       // its entry in m_vFragments, -1 when none
+        bool plainColour = false;                // the program draws its colour and samples nothing
+        int rowLo = 0, rowHi = 0;                // frame rows it can touch
+    };
+    class Pool;
+
     Renderer();
-    void rasterise(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
-                   const DrawState& state);
+    ~Renderer();
+    // The part of the draw that lies in rows [bandLo, bandHi).
+    void execute(const Command& c, int bandLo, int bandHi, Scratch& scratch);
+    void rasterise(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Command& cmd,
+                   int bandLo, int bandHi, Scratch& scratch);
     // A strip of four vertices that is an axis-aligned rectangle, with texture coordinates that
     // follow its axes, one colour and a blend the span loop knows: drawn as spans, true. Else false.
-    bool drawUprightQuad(const RenderVertex* v, const DrawState& state);
+    bool drawUprightQuad(const RenderVertex* v, const Command& cmd, int bandLo, int bandHi, Scratch& scratch);
     // Whether a textured draw has an image to sample; logs the first refusal of each texture.
     bool hasImage(const DrawState& state);
 
@@ -106,8 +159,13 @@ class Renderer {
     bool m_bRaster = true;
     bool m_bSpanPath = true;
     std::vector<gl::GLuint> m_vReportedTextures;  // textures without an image, logged once each
-    std::vector<int> m_vColumns;                  // the span path's texel offset per frame column
-    std::vector<unsigned char> m_vRun;            // the triangle path's texels of one row
+    std::vector<Command> m_vCommands;             // the draws waiting, in order
+    std::vector<RenderVertex> m_vVertices;
+    std::vector<Fragment> m_vFragments;
+    int64_t m_nWaitingRows = 0;  // rows the waiting draws cover, summed: the batch's size
+    int m_nThreads = 1;
+    std::unique_ptr<Pool> m_pPool;
+    std::vector<Scratch> m_vScratch;  // one per thread
 };
 
 }  // namespace engine

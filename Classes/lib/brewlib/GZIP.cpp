@@ -10,9 +10,10 @@
 
 namespace {
 
-// Table entries: bits 0-7 the bits to consume, bits 8-11 the extra bits of a
-// length or distance (for a sub-table link: its index bits), bits 12-15 the
-// kind, bits 16-31 the value (literal, base, symbol or sub-table offset).
+// Table entries: bits 0-7 the bits to consume, the code's own and, for a
+// length or a distance, its extra bits after them; bits 8-11 the code's own
+// bits (for a sub-table link: the sub-table's index bits); bits 12-15 the
+// kind; bits 16-31 the value (literal, base, symbol or sub-table offset).
 const uint32_t kLiteral = 0x1000;
 const uint32_t kEndOfBlock = 0x2000;
 const uint32_t kSubTable = 0x4000;
@@ -34,7 +35,7 @@ const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 1
 // Output is written in words of up to 16 bytes by the fast loop, and input fetched 8 bytes
 // at a time: it runs only while this much room is left on either side.
 const int kFastOutputRoom = 258 + 4 + 16;
-const int kFastInputRoom = 8;
+const int kFastInputRoom = 16;  // two fetches of 8 bytes a step
 
 // CRC-32 (polynomial 0xEDB88320), eight bytes per step.
 struct CrcTables {
@@ -147,8 +148,8 @@ bool haveFolding() {
 }
 #endif
 
-uint32_t crc32(const unsigned char* p, size_t n) {
-    uint32_t c = 0xFFFFFFFFu;
+// The running CRC (not inverted) carried over n more bytes.
+uint32_t crc32Update(uint32_t c, const unsigned char* p, size_t n) {
 #if defined(__x86_64__)
     if (n >= 64 && haveFolding()) {
         const size_t whole = n & ~static_cast<size_t>(15);
@@ -157,16 +158,46 @@ uint32_t crc32(const unsigned char* p, size_t n) {
         n -= whole;
     }
 #endif
-    return crc32Tables(c, p, n) ^ 0xFFFFFFFFu;
+    return crc32Tables(c, p, n);
 }
 
-uint32_t reverseBits(uint32_t code, int length) {
-    uint32_t r = 0;
-    for (int i = 0; i < length; ++i) {
-        r = (r << 1) | (code & 1);
-        code >>= 1;
+struct ReversedBytes {
+    uint8_t t[256];
+};
+
+ReversedBytes makeReversedBytes() {
+    ReversedBytes r{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t v = 0;
+        for (int k = 0; k < 8; ++k) {
+            v |= ((i >> k) & 1) << (7 - k);
+        }
+        r.t[i] = static_cast<uint8_t>(v);
     }
     return r;
+}
+
+// The low length bits of code in reverse order (length 1 to 16).
+uint32_t reverseBits(uint32_t code, int length) {
+    static const ReversedBytes r = makeReversedBytes();
+    const uint32_t reversed16 = (static_cast<uint32_t>(r.t[code & 0xFF]) << 8) | r.t[(code >> 8) & 0xFF];
+    return reversed16 >> (16 - length);
+}
+
+// Bits [low, total) of v, moved down to bit 0 (total at most 63).
+inline uint32_t lowBitsAbove(uint64_t v, uint32_t total, uint32_t low) {
+    return static_cast<uint32_t>((v & ((uint64_t{1} << total) - 1)) >> low);
+}
+
+// Stores n (1 to 258) copies of the byte b from out on, in whole words; up
+// to 7 bytes past out + n are written as well.
+inline void fillBytes(unsigned char* out, unsigned char b, uint32_t n) {
+    const uint64_t word = 0x0101010101010101ull * b;
+    unsigned char* const end = out + n;
+    do {
+        std::memcpy(out, &word, 8);
+        out += 8;
+    } while (out < end);
 }
 
 }  // namespace
@@ -280,6 +311,10 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
     m_pOutput = reinterpret_cast<unsigned char*>(out.getPtr());
     m_nDeclaredSize = static_cast<int32_t>(declared);
 
+    // The CRC follows the blocks, over each block's output while it is still
+    // in the cache.
+    uint32_t crc = 0xFFFFFFFFu;
+    int32_t checked = 0;
     bool ok = true;
     for (;;) {
         const uint32_t header = ReadBits(3);
@@ -297,20 +332,25 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
         } else {
             ok = false;
         }
-        if (!ok || (header & 1)) {
+        if (!ok) {
+            break;
+        }
+        crc = crc32Update(crc, m_pOutput + checked, static_cast<size_t>(m_nOutCount - checked));
+        checked = m_nOutCount;
+        if (header & 1) {
             break;
         }
     }
     // Stand-in bytes past the end must not have been consumed; the content
     // must be exactly as long as declared and match the CRC.
     ok = ok && !m_bFailed && m_nOverRead * 8 <= m_nBitCount && m_nOutCount == m_nDeclaredSize &&
-         crc32(m_pOutput, static_cast<size_t>(m_nOutCount)) == expectedCrc;
+         (crc ^ 0xFFFFFFFFu) == expectedCrc;
     ClearObject();
     return ok ? out : failed;
 }
 
 bool GZIP::Refill() {
-    if (m_nInputLength - m_nPos >= kFastInputRoom) {
+    if (m_nInputLength - m_nPos >= 8) {
         m_uBitBuf |= load64(m_pInput + m_nPos) << m_nBitCount;
         m_nPos += (63 - m_nBitCount) >> 3;
         m_nBitCount |= 56;
@@ -378,8 +418,13 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         code = (code + static_cast<uint32_t>(lengthCount[len - 1])) << 1;
         firstCode[len] = code;
     }
-    for (uint32_t i = 0; i < mainSize; ++i) {
-        table[i] = kInvalid;
+    // A complete code writes every slot; only an incomplete one leaves some
+    // that must decode as invalid.
+    const bool complete = left == 0;
+    if (!complete) {
+        for (uint32_t i = 0; i < mainSize; ++i) {
+            table[i] = kInvalid;
+        }
     }
 
     // Codes longer than the main table covers: one sub-table per main slot,
@@ -410,8 +455,10 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
                 return false;
             }
             table[slot] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
-            for (uint32_t i = 0; i < size; ++i) {
-                table[offset + i] = kInvalid;
+            if (!complete) {
+                for (uint32_t i = 0; i < size; ++i) {
+                    table[offset + i] = kInvalid;
+                }
             }
             offset += size;
         }
@@ -423,37 +470,43 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         if (len == 0) {
             continue;
         }
-        uint32_t entry;
+        uint32_t entry;  // kind and value
+        uint32_t extra = 0;
         if (kind == CodeKind::LiteralLength) {
             if (sym < 256) {
                 entry = kLiteral | (static_cast<uint32_t>(sym) << 16);
             } else if (sym == 256) {
                 entry = kEndOfBlock;
             } else if (sym < 286) {
-                entry = (static_cast<uint32_t>(kLengthBase[sym - 257]) << 16) |
-                        (static_cast<uint32_t>(kLengthExtra[sym - 257]) << 8);
+                entry = static_cast<uint32_t>(kLengthBase[sym - 257]) << 16;
+                extra = kLengthExtra[sym - 257];
             } else {
                 entry = kInvalid;  // 286 and 287 never occur in sound data
             }
         } else if (kind == CodeKind::Distance) {
-            entry = sym < 30 ? (static_cast<uint32_t>(kDistanceBase[sym]) << 16) |
-                                   (static_cast<uint32_t>(kDistanceExtra[sym]) << 8)
-                             : kInvalid;  // nor do distances 30 and 31
+            if (sym < 30) {
+                entry = static_cast<uint32_t>(kDistanceBase[sym]) << 16;
+                extra = kDistanceExtra[sym];
+            } else {
+                entry = kInvalid;  // nor do distances 30 and 31
+            }
         } else {
             entry = static_cast<uint32_t>(sym) << 16;
         }
         const uint32_t reversed = reverseBits(next[len]++, len);
         if (len <= bits) {
+            const uint32_t e = entry | (static_cast<uint32_t>(len) << 8) | (static_cast<uint32_t>(len) + extra);
             for (uint32_t i = reversed; i < mainSize; i += 1u << len) {
-                table[i] = entry | static_cast<uint32_t>(len);
+                table[i] = e;
             }
         } else {
             const uint32_t link = table[reversed & (mainSize - 1)];
             const uint32_t start = link >> 16;
             const uint32_t size = 1u << ((link >> 8) & 0xF);
-            const int subLen = len - bits;
+            const uint32_t subLen = static_cast<uint32_t>(len - bits);
+            const uint32_t e = entry | (subLen << 8) | (subLen + extra);
             for (uint32_t i = reversed >> bits; i < size; i += 1u << subLen) {
-                table[start + i] = entry | static_cast<uint32_t>(subLen);
+                table[start + i] = e;
             }
         }
     }
@@ -551,6 +604,28 @@ bool GZIP::DecodeCodeLengths(const uint32_t* codeLenTable, int count, unsigned c
 }
 
 bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
+#if defined(__x86_64__)
+    static const bool haveBmi2 = __builtin_cpu_supports("bmi2");
+    if (haveBmi2) {
+        return InflateBlockBmi2(litTable, distTable);
+    }
+#endif
+    return InflateBlockPlain(litTable, distTable);
+}
+
+bool GZIP::InflateBlockPlain(const uint32_t* litTable, const uint32_t* distTable) {
+    return InflateBlockBody(litTable, distTable);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("bmi2"))) bool GZIP::InflateBlockBmi2(const uint32_t* litTable, const uint32_t* distTable) {
+    return InflateBlockBody(litTable, distTable);
+}
+#endif
+
+// Built into each of the two above with their instruction set.
+__attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t* litTable,
+                                                                   const uint32_t* distTable) {
     // The decoder state lives in locals while the block is decoded.
     const unsigned char* const inBase = m_pInput;
     const unsigned char* in = m_pInput + m_nPos;
@@ -559,53 +634,73 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
     unsigned char* out = m_pOutput + m_nOutCount;
     unsigned char* const outEnd = m_pOutput + m_nDeclaredSize;
     uint64_t bitBuf = m_uBitBuf;
+    // In the fast loop only the low 6 bits of the count are kept exact: a code
+    // is consumed by subtracting its whole entry, whose low byte (below 64) is
+    // the length, and borrows only run upwards.
     uint32_t bitCount = m_nBitCount;
     const uint64_t litMask = (1u << kLitBits) - 1;
     const uint64_t distMask = (1u << kDistBits) - 1;
     bool ok = false;
 
-    // Fast loop: 8 input bytes and room for a whole match are left, so one
+    // Fast loop: 16 input bytes and room for a whole match are left, so one
     // refill covers a length and a distance with their extra bits (48 bits).
-    while (inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0) {
-        bitBuf |= load64(in) << bitCount;
-        in += (63 - bitCount) >> 3;
+    // It never fetches past the input, so nothing stands in for missing bytes.
+    const bool roomy = inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0;
+    const unsigned char* const inLast = roomy ? inEnd - kFastInputRoom : in;
+    unsigned char* const outLast = roomy ? outEnd - kFastOutputRoom : out;
+    // The entry of the next code is looked up before the bit buffer is topped
+    // up: a fetch only adds bits above those held, so it stays valid, and the
+    // lookup waits for no fetch.
+    uint32_t e = 0;
+    if (roomy) {
+        bitBuf |= load64(in) << (bitCount & 63);
+        in += ((bitCount & 63) ^ 63) >> 3;
         bitCount |= 56;
-
-        uint32_t e = litTable[bitBuf & litMask];
+        e = litTable[bitBuf & litMask];
+    }
+    while (roomy && in <= inLast && out <= outLast) {
+        bitBuf |= load64(in) << (bitCount & 63);
+        in += ((bitCount & 63) ^ 63) >> 3;
+        bitCount |= 56;
         if (e & kSubTable) {
             bitBuf >>= kLitBits;
             bitCount -= kLitBits;
             e = litTable[(e >> 16) + (bitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
         }
-        bitBuf >>= (e & 0xFF);
-        bitCount -= (e & 0xFF);
         if (e & kLiteral) {
+            // Up to two more literals of the main table (11 bits each at most)
+            // and the entry after them fit in the bits left over.
+            bitBuf >>= (e & 63);
+            bitCount -= e;
             *out++ = static_cast<unsigned char>(e >> 16);
-            // Up to three more literals of the main table (11 bits each at
-            // most) fit in the bits left over.
-            for (int more = 0; more < 3; ++more) {
-                const uint32_t next = litTable[bitBuf & litMask];
-                if (!(next & kLiteral)) {
-                    break;
+            e = litTable[bitBuf & litMask];
+            if (e & kLiteral) {
+                bitBuf >>= (e & 63);
+                bitCount -= e;
+                *out++ = static_cast<unsigned char>(e >> 16);
+                e = litTable[bitBuf & litMask];
+                if (e & kLiteral) {
+                    bitBuf >>= (e & 63);
+                    bitCount -= e;
+                    *out++ = static_cast<unsigned char>(e >> 16);
+                    e = litTable[bitBuf & litMask];
                 }
-                bitBuf >>= (next & 0xFF);
-                bitCount -= (next & 0xFF);
-                *out++ = static_cast<unsigned char>(next >> 16);
             }
             continue;
         }
+        // A length's code and extra bits go in one shift.
+        uint64_t saved = bitBuf;
+        bitBuf >>= (e & 63);
+        bitCount -= e;
         if (e & (kEndOfBlock | kInvalid)) {
             ok = (e & kEndOfBlock) != 0;
             m_nPos = static_cast<int32_t>(in - inBase);
             m_uBitBuf = bitBuf;
-            m_nBitCount = bitCount;
+            m_nBitCount = bitCount & 63;
             m_nOutCount = static_cast<int32_t>(out - outBegin);
             return ok;
         }
-        const uint32_t lengthExtra = (e >> 8) & 0xF;
-        const uint32_t length = (e >> 16) + static_cast<uint32_t>(bitBuf & ((1u << lengthExtra) - 1));
-        bitBuf >>= lengthExtra;
-        bitCount -= lengthExtra;
+        const uint32_t length = (e >> 16) + lowBitsAbove(saved, e & 0xFF, (e >> 8) & 0xF);
 
         uint32_t d = distTable[bitBuf & distMask];
         if (d & kSubTable) {
@@ -613,24 +708,35 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
             bitCount -= kDistBits;
             d = distTable[(d >> 16) + (bitBuf & ((1u << ((d >> 8) & 0xF)) - 1))];
         }
-        bitBuf >>= (d & 0xFF);
-        bitCount -= (d & 0xFF);
-        const uint32_t distanceExtra = (d >> 8) & 0xF;
-        const uint32_t distance = (d >> 16) + static_cast<uint32_t>(bitBuf & ((1u << distanceExtra) - 1));
-        bitBuf >>= distanceExtra;
-        bitCount -= distanceExtra;
+        saved = bitBuf;
+        bitBuf >>= (d & 63);
+        bitCount -= d;
+        const uint32_t distance = (d >> 16) + lowBitsAbove(saved, d & 0xFF, (d >> 8) & 0xF);
         if ((d & kInvalid) || distance > static_cast<uint32_t>(out - outBegin)) {
             m_nOutCount = static_cast<int32_t>(out - outBegin);
             return false;
         }
+        // The next entry, looked up while the match is copied (a second fetch:
+        // a length and a distance may have used 48 bits).
+        bitBuf |= load64(in) << (bitCount & 63);
+        in += ((bitCount & 63) ^ 63) >> 3;
+        bitCount |= 56;
+        e = litTable[bitBuf & litMask];
         const unsigned char* src = out - distance;
         unsigned char* const end = out + length;
         if (distance >= 16) {
-            do {
-                std::memcpy(out, src, 16);
-                out += 16;
-                src += 16;
-            } while (out < end);
+            // Two chunks cover most matches without a loop; longer ones go on.
+            std::memcpy(out, src, 16);
+            std::memcpy(out + 16, src + 16, 16);
+            if (length > 32) {
+                out += 32;
+                src += 32;
+                do {
+                    std::memcpy(out, src, 16);
+                    out += 16;
+                    src += 16;
+                } while (out < end);
+            }
         } else if (distance >= 8) {
             do {
                 std::memcpy(out, src, 8);
@@ -638,7 +744,7 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
                 src += 8;
             } while (out < end);
         } else if (distance == 1) {
-            std::memset(out, *src, length);
+            fillBytes(out, *src, length);
         } else {
             do {
                 *out++ = *src++;
@@ -650,7 +756,7 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
     // Near the end of the input or of the output: every step checked on its own.
     m_nPos = static_cast<int32_t>(in - inBase);
     m_uBitBuf = bitBuf;
-    m_nBitCount = bitCount;
+    m_nBitCount = bitCount & 63;
     for (;;) {
         if (m_nBitCount <= 56 && !Refill()) {
             break;
@@ -661,8 +767,10 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
             m_nBitCount -= kLitBits;
             e = litTable[(e >> 16) + (m_uBitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
         }
-        m_uBitBuf >>= (e & 0xFF);
-        m_nBitCount -= (e & 0xFF);
+        // The code's own bits; a length's extra bits are read after them.
+        const uint32_t codeBits = (e >> 8) & 0xF;
+        m_uBitBuf >>= codeBits;
+        m_nBitCount -= codeBits;
         if (e & kLiteral) {
             if (out == outEnd) {
                 break;
@@ -674,7 +782,7 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
             ok = (e & kEndOfBlock) != 0;
             break;
         }
-        const uint32_t length = (e >> 16) + ReadBits(static_cast<int>((e >> 8) & 0xF));
+        const uint32_t length = (e >> 16) + ReadBits(static_cast<int>((e & 0xFF) - codeBits));
         if (m_nBitCount <= 56 && !Refill()) {
             break;
         }
@@ -687,9 +795,10 @@ bool GZIP::InflateBlock(const uint32_t* litTable, const uint32_t* distTable) {
         if (d & kInvalid) {
             break;
         }
-        m_uBitBuf >>= (d & 0xFF);
-        m_nBitCount -= (d & 0xFF);
-        const uint32_t distance = (d >> 16) + ReadBits(static_cast<int>((d >> 8) & 0xF));
+        const uint32_t distCodeBits = (d >> 8) & 0xF;
+        m_uBitBuf >>= distCodeBits;
+        m_nBitCount -= distCodeBits;
+        const uint32_t distance = (d >> 16) + ReadBits(static_cast<int>((d & 0xFF) - distCodeBits));
         if (m_bFailed || distance > static_cast<uint32_t>(out - outBegin) ||
             length > static_cast<uint32_t>(outEnd - out)) {
             break;

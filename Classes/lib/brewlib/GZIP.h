@@ -58,7 +58,14 @@ private:
     bool InflateStored();
     bool InflateFixed();
     bool InflateDynamic();
+    // Decodes one block's symbols; the machine's bit-manipulation instructions
+    // are used where it has them (the same result either way).
     bool InflateBlock(const uint32_t* litTable, const uint32_t* distTable);
+    bool InflateBlockPlain(const uint32_t* litTable, const uint32_t* distTable);
+#if defined(__x86_64__)
+    bool InflateBlockBmi2(const uint32_t* litTable, const uint32_t* distTable);
+#endif
+    inline bool InflateBlockBody(const uint32_t* litTable, const uint32_t* distTable);
     // Lengths of the literal/length and distance codes of a dynamic block.
     bool DecodeCodeLengths(const uint32_t* codeLenTable, int count, unsigned char* lengths);
 

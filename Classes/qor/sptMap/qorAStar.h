@@ -12,19 +12,6 @@
 
 typedef std::vector<qorPoint2D<short> > qorPath;
 
-// One cell of the searcher.
-struct qorAStarGrid {
-    unsigned char blocked = 0;  // 1 = blocked
-    unsigned char state = 0;    // 0 = not seen in this search, 1 = open, 2 = closed
-    int32_t cost = 0;           // g
-    int32_t estimate = 0;       // h; 0 = not yet computed in this search
-    int32_t index = 0;          // row-major index
-    uint32_t pushSeq = 0;       // when it was last pushed on the open set
-    uint32_t search = 0;        // the search that last touched cost, estimate and state
-    qorPoint2D<short> position;
-    qorPoint2D<short> parent;
-};
-
 class qorAStar : public engine::Object {
   public:
     // A new searcher (autoreleased) over the bit grid: bit (i & 7) of byte
@@ -39,8 +26,8 @@ class qorAStar : public engine::Object {
     static int canPass(const signed char* bits, int bitBytes, int i);
     // 32 × max + 10 × min of the cell differences.
     static int getDis(const qorPoint2D<short>& a, const qorPoint2D<short>& b);
-    // Every node's cost and estimate count as 0 again (done lazily: a node
-    // is cleared when a search first touches it).
+    // Every cell counts as unseen again (done lazily: each search has its own
+    // number, and a cell marked with another search's number is unseen).
     void reset();
 
     // The path from start to goal, both included, into out (replaced); false
@@ -51,38 +38,64 @@ class qorAStar : public engine::Object {
     int getWidth() const { return m_nWidth; }
     int getHeight() const { return m_nHeight; }
     bool isInside(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
-    bool isBlocked(int x, int y) const { return !isInside(x, y) || m_vNodes[y * m_nWidth + x].blocked != 0; }
+    bool isBlocked(int x, int y) const { return !isInside(x, y) || m_vBlocked[y * m_nWidth + x] != 0; }
 
     qorAStar(const qorAStar&) = delete;
     qorAStar& operator=(const qorAStar&) = delete;
 
   private:
-    // One entry of the open heap; stale once its node left the open set or
-    // was pushed or improved since.
-    struct OpenEntry {
-        int32_t sum;
-        uint32_t seq;
-        int32_t index;
+    // What one search knows of a cell. The blocked flags stay apart, so a
+    // search touches 16 bytes a cell and nothing of the map's fixed data.
+    struct Cell {
+        int32_t cost;      // g
+        uint32_t mark;     // the search that last touched the cell (upper bits) and its state (low 2 bits)
+        int32_t parent;    // row-major index of the cell it is reached from
+        uint32_t heapPos;  // where its entry stands in the open heap while it is open
     };
-    // Top = smallest sum, then latest push.
-    struct OpenOrder {
-        bool operator()(const OpenEntry& a, const OpenEntry& b) const {
-            return a.sum != b.sum ? a.sum > b.sum : a.seq < b.seq;
-        }
+    enum : uint32_t { kUnseen = 0, kOpen = 1, kClosed = 2, kStateMask = 3 };
+    // One entry of the open heap, one per open cell: the sum in the upper half
+    // of the key and the push's sequence number inverted in the lower, so the
+    // smallest key is the smallest sum, latest push first. A cell reached more
+    // cheaply keeps its entry and its number, with the smaller sum.
+    struct OpenEntry {
+        uint64_t key;
+        int32_t index;
+        int16_t x;
+        int16_t y;
     };
 
-    // The node, cleared when this search has not touched it yet.
-    qorAStarGrid& touch(int index);
-    void pushOpen(qorAStarGrid& node);
-    // The open node with the smallest sum (latest push among equals), taken
-    // off the open set; null when none.
-    qorAStarGrid* getSmallNode();
-    void getPath(const qorPoint2D<short>& goal, const qorPoint2D<short>& start, qorPath& out);
+    // The octile estimate from cell (x, y) to the goal of this search.
+    int32_t estimate(int x, int y) const;
+    // The cell's state in this search (unseen when this search has not touched it).
+    uint32_t stateOf(const Cell& cell) const {
+        return (cell.mark & ~kStateMask) == m_uMark ? (cell.mark & kStateMask) : kUnseen;
+    }
+    void setState(Cell& cell, uint32_t state) const { cell.mark = m_uMark | state; }
+    // Marks the cell open and gives it its entry, with the next sequence number.
+    OpenEntry openCell(int32_t index, int x, int y, int32_t sum);
+    void push(const OpenEntry& entry);
+    // The open cell's entry with its smaller sum, moved up to its place.
+    void decreaseSum(const Cell& cell, int32_t sum);
+    // The smallest entry (the cell with the smallest sum, latest push among
+    // equals), its cell no longer open; it leaves a hole at the top, which
+    // fillTop fills before the heap is used again.
+    OpenEntry takeTop();
+    void fillTop(const OpenEntry& entry);
+    // Puts the entry at hole or above it, moving larger parents down.
+    void siftUp(size_t hole, const OpenEntry& entry);
+    void place(size_t pos, const OpenEntry& entry) {
+        m_vOpen[pos] = entry;
+        m_vCells[static_cast<size_t>(entry.index)].heapPos = static_cast<uint32_t>(pos);
+    }
+    void getPath(int32_t goal, int32_t start, qorPath& out) const;
 
     int m_nWidth;
     int m_nHeight;
-    std::vector<qorAStarGrid> m_vNodes;
+    std::vector<unsigned char> m_vBlocked;  // 1 = blocked, row-major
+    std::vector<Cell> m_vCells;
     std::vector<OpenEntry> m_vOpen;
     uint32_t m_uSeq;
-    uint32_t m_uSearch;
+    uint32_t m_uMark;  // this search's number, shifted past the state bits
+    int m_nGoalX;
+    int m_nGoalY;
 };

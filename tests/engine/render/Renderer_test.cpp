@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <utility>
 
 #include "VisualTestSupport.h"
 #include "engine/base/Log.h"
@@ -350,4 +352,146 @@ TEST_F(RendererTest, SpanBlendsGiveTheRoundedIntegerFormulaForEveryAlpha) {
     }
     gl::deleteTexture(srcTex);
     gl::deleteTexture(dstTex);
+}
+
+namespace {
+
+// A quad turned by the angle about its centre: it takes the triangle path.
+void turnedRect(float cx, float cy, float w, float h, float angle, Color4 c) {
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    auto at = [&](float dx, float dy) { return std::pair<float, float>(cx + dx * cs - dy * sn, cy + dx * sn + dy * cs); };
+    const std::pair<float, float> p[4] = {at(-w / 2, h / 2), at(-w / 2, -h / 2), at(w / 2, h / 2), at(w / 2, -h / 2)};
+    V q[4];
+    for (int i = 0; i < 4; ++i) q[i] = V{p[i].first, p[i].second, 0, {c.r, c.g, c.b, c.a}, float(i / 2), float(i % 2)};
+    Shaders::getInstance().programForKey(kPositionColor)->use();
+    gl::blendFunc(gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA);
+    gl::enableVertexAttribs(gl::ATTRIB_FLAG_POSITION | gl::ATTRIB_FLAG_COLOR);
+    gl::vertexAttribPointer(gl::ATTRIB_POSITION, 3, gl::FLOAT, false, sizeof(V), &q[0].x);
+    gl::vertexAttribPointer(gl::ATTRIB_COLOR, 4, gl::UNSIGNED_BYTE, true, sizeof(V), &q[0].c);
+    gl::drawArrays(gl::TRIANGLE_STRIP, 0, 4);
+}
+
+// A program that scales the vertex colour by its uniform.
+ShaderProgram* dimmingProgram() {
+    ShaderProgram* p = ShaderProgram::create();
+    p->initWithSources("attribute vec4 a_position;", "uniform float u_amount; void main() {}");
+    p->link();
+    p->setUsesTexture(false);
+    p->setFragmentFunction([](const Color4&, const Color4& c, const ShaderUniforms& u) {
+        const float k = u.get1f("u_amount", 1);
+        return Color4(static_cast<unsigned char>(c.r * k), static_cast<unsigned char>(c.g * k),
+                      static_cast<unsigned char>(c.b * k), c.a);
+    });
+    return p;
+}
+
+void drawWith(ShaderProgram* program, float x, float y, float w, float h, Color4 c) {
+    V q[4] = {{x, y + h, 0, {c.r, c.g, c.b, c.a}, 0, 0},
+              {x, y, 0, {c.r, c.g, c.b, c.a}, 0, 1},
+              {x + w, y + h, 0, {c.r, c.g, c.b, c.a}, 1, 0},
+              {x + w, y, 0, {c.r, c.g, c.b, c.a}, 1, 1}};
+    program->use();
+    gl::blendFunc(gl::ONE, gl::ZERO);
+    gl::enableVertexAttribs(gl::ATTRIB_FLAG_POSITION | gl::ATTRIB_FLAG_COLOR);
+    gl::vertexAttribPointer(gl::ATTRIB_POSITION, 3, gl::FLOAT, false, sizeof(V), &q[0].x);
+    gl::vertexAttribPointer(gl::ATTRIB_COLOR, 4, gl::UNSIGNED_BYTE, true, sizeof(V), &q[0].c);
+    gl::drawArrays(gl::TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace
+
+TEST_F(RendererTest, ADrawKeepsTheTextureAndUniformsItWasMadeWith) {
+    // Nothing reads the frame between the draws and the changes: the draws still show what they sampled.
+    const unsigned char red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+    gl::GLuint t = 0;
+    gl::genTextures(1, &t);
+    gl::bindTexture2D(t);
+    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, 1, 1, 0, gl::RGBA, gl::UNSIGNED_BYTE, red);
+    texturedRect(0, 0, 8, 8, 0, 0, 1, 1, t, Color4(255, 255, 255, 255), gl::ONE, gl::ZERO);
+    gl::bindTexture2D(t);
+    gl::texSubImage2D(gl::TEXTURE_2D, 0, 0, 0, 1, 1, gl::RGBA, gl::UNSIGNED_BYTE, blue);
+    texturedRect(8, 0, 16, 8, 0, 0, 1, 1, t, Color4(255, 255, 255, 255), gl::ONE, gl::ZERO);
+    texturedRect(16, 0, 24, 8, 0, 0, 1, 1, t, Color4(255, 255, 255, 255), gl::ONE, gl::ZERO);
+    gl::deleteTexture(t);
+
+    ShaderProgram* dim = dimmingProgram();
+    dim->setUniform1f(dim->getUniformLocation("u_amount"), 1.0f);
+    drawWith(dim, 0, 16, 8, 8, Color4(200, 200, 200, 255));
+    dim->setUniform1f(dim->getUniformLocation("u_amount"), 0.5f);
+    drawWith(dim, 8, 16, 8, 8, Color4(200, 200, 200, 255));
+
+    Renderer& r = Renderer::instance();
+    EXPECT_EQ(r.readPixel(2, 2), Color4(255, 0, 0, 255));
+    EXPECT_EQ(r.readPixel(10, 2), Color4(0, 0, 255, 255));
+    EXPECT_EQ(r.readPixel(18, 2), Color4(0, 0, 255, 255));
+    EXPECT_EQ(r.readPixel(2, 18), Color4(200, 200, 200, 255));
+    EXPECT_EQ(r.readPixel(10, 18), Color4(100, 100, 100, 255));
+}
+
+TEST_F(RendererTest, AnyNumberOfThreadsDrawsTheSameFrame) {
+    // A frame of hundreds of overlapping draws of every kind, some under a scissor, one program's
+    // uniform and one texture changed between them: byte for byte the same with 1, 2, 3 and 8 threads.
+    const int w = 200, h = 300;
+    gl::GLuint texture = patternTexture(17, 11);
+    ShaderProgram* dim = dimmingProgram();
+    auto render = [&](int threads) {
+        visualtest::resetFrame(w, h);
+        Renderer& r = Renderer::instance();
+        r.setThreadCount(threads);
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> px(-30.0f, float(w) + 10), py(-30.0f, float(h) + 10),
+            size(2.0f, 90.0f), angle(0.0f, 6.28f);
+        std::uniform_int_distribution<int> byte(0, 255);
+        fillRect(0, 0, float(w), float(h), Color4(20, 60, 100, 255));
+        for (int i = 0; i < 400; ++i) {
+            const Color4 c(byte(random), byte(random), byte(random), i % 4 == 0 ? 255 : byte(random));
+            const float x = px(random), y = py(random), sw = size(random), sh = size(random);
+            if (i % 37 == 0) {
+                gl::enable(gl::SCISSOR_TEST);
+                gl::scissor(int(x), int(y), int(sw), int(sh));
+            } else if (i % 37 == 5) {
+                gl::disable(gl::SCISSOR_TEST);
+            }
+            if (i == 200) {
+                std::vector<unsigned char> green(17 * 11 * 4, 0);
+                for (size_t k = 1; k < green.size(); k += 4) green[k] = 255, green[k + 2] = 255;
+                gl::bindTexture2D(texture);
+                gl::texSubImage2D(gl::TEXTURE_2D, 0, 0, 0, 17, 11, gl::RGBA, gl::UNSIGNED_BYTE, green.data());
+            }
+            switch (i % 5) {
+                case 0:
+                    fillRect(x, y, sw, sh, c, gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA);
+                    break;
+                case 1:
+                    texturedRect(x, y, x + sw, y + sh, 0, 0, 1, 1, texture, c);
+                    break;
+                case 2:
+                    turnedRect(x, y, sw, sh, angle(random), c);
+                    break;
+                case 3:
+                    dim->setUniform1f(dim->getUniformLocation("u_amount"), float(i % 10) / 10.0f);
+                    drawWith(dim, x, y, sw, sh, c);
+                    break;
+                default:
+                    texturedRect(x, y + sh, x + sw, y, 0.9f, 0.1f, 0.2f, 1.0f, texture, c, gl::SRC_ALPHA,
+                                 gl::ONE_MINUS_SRC_ALPHA);
+                    break;
+            }
+        }
+        gl::disable(gl::SCISSOR_TEST);
+        const Frame& f = r.frame();
+        std::vector<unsigned char> pixels(f.getPixels(), f.getPixels() + size_t(w) * h * 4);
+        // Put the texture back for the next run.
+        gl::GLuint again = patternTexture(17, 11);
+        std::vector<unsigned char> original = gl::textureImage(again)->rgba;
+        gl::bindTexture2D(texture);
+        gl::texSubImage2D(gl::TEXTURE_2D, 0, 0, 0, 17, 11, gl::RGBA, gl::UNSIGNED_BYTE, original.data());
+        gl::deleteTexture(again);
+        return pixels;
+    };
+    const int defaultThreads = Renderer::instance().getThreadCount();
+    const std::vector<unsigned char> one = render(1);
+    for (int threads : {2, 3, 8}) EXPECT_TRUE(render(threads) == one) << threads << " threads";
+    Renderer::instance().setThreadCount(defaultThreads);
+    gl::deleteTexture(texture);
 }
