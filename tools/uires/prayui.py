@@ -225,7 +225,7 @@ TABLE = [
      temple((230, 150, 70), (250, 220, 150), (230, 200, 140, 255), (170, 110, 30, 255))),
     ("res", "ui/pray/n_qidao3.png", 120, 120, mark),
     ("res", "ui/pray/n_qidao1.png", 90, 72, chest((190, 120, 40, 255), (250, 215, 70, 255))),
-    ("res", "ui/n_gongyong/n_huodong06.png", 48, 48, framed((235, 222, 190, 170), (150, 110, 60, 255), 4)),
+    ("res", "ui/n_gongyong/n_huodong06.png", 48, 48, framed((235, 222, 190, 140), (170, 140, 90, 150), 3)),
 ] + [("res", "ui/pray/n_qidao00%d.png" % (i + 1), 280, 340, figure_at_prayer(robe, halo))
      for i, (robe, halo) in enumerate(RITES)] + [
     # The prayer screen: the rite button and its highlight, the wallet and its

@@ -183,6 +183,10 @@ bool KPrayPlayLayer::init() {
         placed(title, "ui/n_gongyong/n_jiemian05.png", engine::Point(1, 0), engine::Point(t.width - 16, 18));
     if (right == nullptr) return false;
     const engine::Size r = right->getContentSize();
+    // The panel reaches up to the title, which stays in front of it.
+    for (engine::Node* child : std::vector<engine::Node*>(title->getChildren())) {
+        if (dynamic_cast<engine::BitmapFontLabel*>(child) != nullptr) title->reorderChild(child, 2);
+    }
     for (float x : {100.0f, r.width - 100}) {
         for (float y : {18.0f, r.height - 18}) {
             placed(right, kChainImage, engine::Point(0.5f, 0.5f), engine::Point(x, y));

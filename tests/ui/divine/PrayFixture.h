@@ -13,6 +13,7 @@
 #include "engine/base/Array.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
+#include "engine/render/Renderer.h"
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
 #include "qor/base/CQNotifyMsg.h"
@@ -58,6 +59,9 @@ class PrayFixture : public klibtest::KNetPopupFixture {
   protected:
     void SetUp() override {
         KNetPopupFixture::SetUp();
+        // Frames nobody looks at draw no pixels (a picture test may have left
+        // the software renderer under the director).
+        engine::Renderer::instance().setRasterEnabled(false);
         ASSERT_EQ(KPrayData::getShared(), nullptr);
         m_pWire = Wire::attach();
         resetRole();
@@ -65,6 +69,7 @@ class PrayFixture : public klibtest::KNetPopupFixture {
     void TearDown() override {
         m_pWire->detach();
         resetRole();
+        engine::Renderer::instance().setRasterEnabled(true);
         KNetPopupFixture::TearDown();
         // Every holder gave its hold back.
         EXPECT_EQ(KPrayData::getShared(), nullptr);
@@ -175,6 +180,12 @@ class PrayFixture : public klibtest::KNetPopupFixture {
     }
 
     // ---- what shows ----
+    // One frame drawn; saved as <name>.png when WIDGET_PICTURE_DIR is set.
+    void picture(const std::string& name) {
+        engine::Renderer::instance().setRasterEnabled(true);
+        snapshot(name);
+        engine::Renderer::instance().setRasterEnabled(false);
+    }
     static std::string notice() {
         CQNotifyMsg* msg = NotifyManager::shareNotifyManager()->frontNotifyMsgStringOnly();
         return msg != nullptr ? msg->getMsg() : std::string();
