@@ -1,6 +1,9 @@
 #include "ui/divine/KPrayKnightRankLayer.h"
 
+#include <algorithm>
+
 #include "AbstractData.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/NineSliceSprite.h"
@@ -63,11 +66,21 @@ bool KPrayKnightRankLayer::init() {
     m_pList->setTag(kTagList);
     frame->addChild(m_pList);
 
+    // The back button's picture with the caption beside it, in the default
+    // font: the caption is far wider than the picture.
     const char* image = KTOVRA::getBackButtonBg();
     engine::MenuItemSprite* titles = CQCommonClass::createMenuItemForButton(
-        image, image, nullptr, qorUtil::atu_rtStr("神殿骑士称号一览"),
+        image, image, nullptr, std::string(),
         engine::ObjectCallback(this, &KPrayKnightRankLayer::onClickKnightDescriptionButton));
-    if (titles == nullptr) return false;
+    engine::TtfLabel* caption =
+        engine::TtfLabel::create(qorUtil::atu_rtBuf("神殿骑士称号一览"), KTOVRA::defaultFont(), 30);
+    if (titles == nullptr || caption == nullptr) return false;
+    const engine::Size picture = titles->getContentSize();
+    caption->setAnchorPoint(engine::Point(0, 0.5f));
+    caption->setPosition(engine::Point(picture.width + 6, picture.height / 2));
+    titles->addChild(caption);
+    titles->setContentSize(engine::Size(picture.width + 6 + caption->getContentSize().width,
+                                        std::max(picture.height, caption->getContentSize().height)));
     titles->setAnchorPoint(engine::Point(0, 0.5f));
     titles->setPosition(engine::Point(0, m_pList->getPosition().y / 2));
     engine::Menu* menu = engine::Menu::create();
