@@ -4,6 +4,8 @@
 #include "DataInputStream.h"
 #include "TEMPLEPRAY.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "net/protocol/ProtocolCreator.h"
 #include "net/socket/qorNetConnect.h"
 #include "ui/klib/KTOVRA.h"
@@ -124,6 +126,18 @@ void KPrayData::release() {
 
 KPrayData::~KPrayData() {
     if (s_pShared == this) s_pShared = nullptr;
+}
+
+void KPrayData::holdThroughSwitch() {
+    if (m_bSwitchHeld) return;
+    m_bSwitchHeld = true;
+    // The scheduler holds its target until the one-shot timer has run.
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(
+        engine::FloatCallback(this, &KPrayData::dropSwitchHold), 0, false);
+}
+
+void KPrayData::dropSwitchHold(float /*dt*/) {
+    m_bSwitchHeld = false;
 }
 
 void KPrayData::setSelectedTemple(int index) {

@@ -131,6 +131,10 @@ class KPrayData : public engine::Object {
     // Clears the shared pointer when it still names this instance, whoever
     // dropped the last hold (a pool or a container too).
     ~KPrayData() override;
+    // One hold more until the next frame's timers: a screen that switches to
+    // another prayer screen takes it, since the screen manager closes the old
+    // screen (a member of the same mutex group) before it makes the new one.
+    void holdThroughSwitch();
 
     Data* getData() { return &m_tData; }
     virtual std::vector<Rite>& getRites() { return m_vRites; }
@@ -186,7 +190,10 @@ class KPrayData : public engine::Object {
   private:
     KPrayData() = default;
 
+    void dropSwitchHold(float dt);
+
     static KPrayData* s_pShared;
+    bool m_bSwitchHeld = false;
     Data m_tData;
     std::vector<Rite> m_vRites;
     std::vector<ContributeRankRecord> m_vContributeRankRecords;

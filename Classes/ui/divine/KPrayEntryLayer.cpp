@@ -243,9 +243,7 @@ void KPrayEntryLayer::close() {
 }
 
 void KPrayEntryLayer::openPlayScreen() {
-    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
-    manager->pushLayer(kPlayScreen, 0, true);
-    manager->popLayer(kName, true);
+    praynav::switchTo(kName, kPlayScreen);
 }
 
 void KPrayEntryLayer::onClickExitButton(engine::Object* /*sender*/) {

@@ -4,6 +4,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorGameMgr.h"
+#include "ui/divine/KPrayData.h"
 #include "ui/klib/KTOVRA.h"
 
 namespace praynav {
@@ -45,10 +46,15 @@ void exitTo(const char* screen) {
     manager->setLayerVisable("CQMainSceneLayer", true);
 }
 
-void backToEntry(const char* screen) {
+void switchTo(const char* screen, const char* next) {
+    if (KPrayData* data = KPrayData::getShared()) data->holdThroughSwitch();
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
-    manager->pushLayer("KPrayEntryLayer", 0, true);
+    manager->pushLayer(next, 0, true);
     manager->popLayer(screen, true);
+}
+
+void backToEntry(const char* screen) {
+    switchTo(screen, "KPrayEntryLayer");
 }
 
 }  // namespace praynav

@@ -18,7 +18,10 @@ bool addExitAndBack(engine::Node* frame, const engine::ObjectCallback& onExit, c
                     engine::MenuItemSprite** exit);
 // Closes the screen and shows the heads-up layer again.
 void exitTo(const char* screen);
-// Opens the temple choice screen, then closes the screen.
+// Opens the other prayer screen, then closes this one; the prayer data is held
+// through the switch.
+void switchTo(const char* screen, const char* next);
+// switchTo the temple choice screen.
 void backToEntry(const char* screen);
 
 }  // namespace praynav

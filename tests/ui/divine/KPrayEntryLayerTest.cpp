@@ -14,6 +14,7 @@
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
 #include "ui/divine/PrayFixture.h"
+#include "ui/klib/KCocoUi.h"
 #include "ui/klib/kPropertyChangedToast.h"
 #include "ui/task/DailyScreenFixture.h"
 
@@ -190,6 +191,38 @@ TEST_F(KPrayEntryLayerTest, TheConfirmedTempleOpensThePrayerScreen) {
     ASSERT_TRUE(arrive(confirmed));
     EXPECT_EQ(queued(), (std::vector<std::string>{"push KPrayPlayLayer", std::string("pop ") + kName}));
     EXPECT_EQ(screen->getPrayData()->getData()->prayTemple, 1);
+}
+
+// The two screens share a mutex group: the manager closes the old one before
+// it makes the new one, and the day must survive that, both ways.
+TEST_F(KPrayEntryLayerTest, TheDaySurvivesTheSwitchesToThePrayerScreenAndBack) {
+    manager()->unRegisterLayerCeateFunc(KPrayPlayLayer::kName);
+    manager()->registerLayerCreateFunc(KPrayPlayLayer::kName, &qorCreateLayer<KPrayPlayLayer>);
+    PlayerState state;
+    state.dayTimes = 2;
+    KPrayEntryLayer* entry = openWith(1, state);
+    KPrayData* data = entry->getPrayData();
+    data->getData()->selectedRite = 3;
+    TEMPLEPRAY_ResponseSelectTemple confirmed;
+    data->setSelectedTemple(1);
+    data->sTEMPLEPRAY_RequestSelectTemple(1);
+    deliver(confirmed);
+    frames(2);
+    auto* play = dynamic_cast<KPrayPlayLayer*>(manager()->getLayer(KPrayPlayLayer::kName));
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(manager()->getLayer(kName), nullptr);
+    EXPECT_EQ(play->getPrayData(), data);
+    EXPECT_EQ(data->getRites().size(), 5u);
+    EXPECT_EQ(texts(KCocoUi::findNodeByTag(play, KPrayPlayLayer::kTagPlayTimes, false)),
+              (std::vector<std::string>{u8"【祈祷次数】：2/10"}));
+
+    play->onClickBackButton(nullptr);
+    frames(2);
+    auto* back = dynamic_cast<KPrayEntryLayer*>(manager()->getLayer(kName));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(manager()->getLayer(KPrayPlayLayer::kName), nullptr);
+    EXPECT_EQ(back->getPrayData(), data);
+    EXPECT_EQ(data->getData()->selectedRite, 3);
 }
 
 TEST_F(KPrayEntryLayerTest, AFixedTempleGreysTheOthersAndTakesNoTouch) {
