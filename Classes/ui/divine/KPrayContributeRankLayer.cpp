@@ -11,7 +11,6 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
-#include "net/socket/qorNetConnect.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorScale2Sprite.h"
@@ -50,36 +49,21 @@ KPrayContributeRankLayer* KPrayContributeRankLayer::create() {
     return qorNewInitedLayer<KPrayContributeRankLayer>();
 }
 
-KPrayContributeRankLayer::KPrayContributeRankLayer() {
-    m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
-    m_tFontSetting.setFontSize(18);
-    m_tFontSetting.setFontColor(engine::Color3(0, 0, 0));
-}
-
-KPrayContributeRankLayer::~KPrayContributeRankLayer() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    if (m_pData != nullptr) m_pData->release();
-}
+KPrayContributeRankLayer::KPrayContributeRankLayer() : KPrayRankScreen(kName, engine::Color3(0, 0, 0)) {}
 
 int KPrayContributeRankLayer::getRankTileFieldWidth(int index) {
     return index >= 0 && index < kColumns ? kFieldWidths[index] : 0;
 }
 
 bool KPrayContributeRankLayer::init() {
-    if (!qorUiScreenLayer::init()) return false;
-    m_pData = KPrayData::retainData(false);
-    if (m_pData == nullptr) return false;
-    setTouchEnabled(true, true);
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-
+    if (!KPrayRankScreen::init()) return false;
     m_pBox = qorUtil::createMessageBoxBg(static_cast<int>(kWidth), static_cast<int>(kHeight));
     if (m_pBox == nullptr) return false;
     m_pBox->setAnchorPoint(engine::Point(0.5f, 0.5f));
     addChild(m_pBox);
     engine::MenuItemSprite* exit = nullptr;
-    if (!praynav::addExitAndBack(m_pBox, engine::ObjectCallback(this, &KPrayContributeRankLayer::onClickExitButton),
-                                  engine::ObjectCallback(this, &KPrayContributeRankLayer::onClickBackButton), &exit)) {
+    if (!praynav::addExitAndBack(m_pBox, engine::ObjectCallback(this, &KPrayRankScreen::onClickExitButton),
+                                  engine::ObjectCallback(this, &KPrayRankScreen::onClickBackButton), &exit)) {
         return false;
     }
     engine::BitmapFontLabel* title =
@@ -122,40 +106,18 @@ bool KPrayContributeRankLayer::init() {
 }
 
 void KPrayContributeRankLayer::onEnter() {
-    qorUiScreenLayer::onEnter();
-    qorNetConnect::sharedNetConnect()->registerHandleSegment(
-        handlesegment_selector(&KPrayContributeRankLayer::onReceiveData), this, KPrayData::kMainType, 0);
+    KPrayRankScreen::onEnter();
     m_pData->sTEMPLEPRAY_RequestRanking();
     m_pData->sTEMPLEPRAY_RequestPlayerPray();
 }
 
-void KPrayContributeRankLayer::onExit() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    qorUiScreenLayer::onExit();
-}
-
-void KPrayContributeRankLayer::update(float /*dt*/) {}
-
-bool KPrayContributeRankLayer::onReceiveData(AbstractData* message) {
-    if (message == nullptr) return false;
-    m_pData->onReceiveData(message);
-    if (message->getMainType() != KPrayData::kMainType) return false;
+bool KPrayContributeRankLayer::onRankMessage(AbstractData* message) {
     switch (message->getSubType()) {
         case 4: initUiRoleInfo(); return true;
         case 15: initUiRankList(); return true;
         default: return false;
     }
 }
-
-void KPrayContributeRankLayer::onClickExitButton(engine::Object* /*sender*/) {
-    praynav::exitTo(kName);
-}
-
-void KPrayContributeRankLayer::onClickBackButton(engine::Object* /*sender*/) {
-    praynav::backToEntry(kName);
-}
-
-void KPrayContributeRankLayer::onClickRankItem(engine::Object* /*sender*/) {}
 
 engine::Node* KPrayContributeRankLayer::getRoleInfoNode() const {
     return m_pBox != nullptr ? m_pBox->getChildByTag(kTagRoleInfo) : nullptr;
@@ -191,7 +153,7 @@ engine::MenuItem* KPrayContributeRankLayer::createUiRankItem(const KPrayData::Co
     qorScale2Sprite* selected = stretched(selectedFile);
     if (normal == nullptr || selected == nullptr) return nullptr;
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
-        normal, selected, nullptr, engine::ObjectCallback(this, &KPrayContributeRankLayer::onClickRankItem));
+        normal, selected, nullptr, engine::ObjectCallback(this, &KPrayRankScreen::onClickRankItem));
     item->setContentSize(engine::Size(kTileWidth, kRowHeight));
     normal->setPosition(engine::Point(0, 4));
     selected->setPosition(engine::Point(0, 4));

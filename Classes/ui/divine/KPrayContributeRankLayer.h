@@ -3,9 +3,8 @@
 // and the prayer data.
 #pragma once
 
-#include "qor/sptMap/qorFontSetting.h"
-#include "ui/base/qorUiScreenLayer.h"
 #include "ui/divine/KPrayData.h"
+#include "ui/divine/KPrayRankScreen.h"
 
 class AbstractData;
 class qorUiListBox;
@@ -14,7 +13,7 @@ namespace engine {
 class MenuItem;
 }
 
-class KPrayContributeRankLayer : public qorUiScreenLayer {
+class KPrayContributeRankLayer : public KPrayRankScreen {
   public:
     static constexpr const char* kName = "KPrayContributeRankLayer";
     static constexpr int kTagRoleInfo = 1 << 24;
@@ -29,20 +28,10 @@ class KPrayContributeRankLayer : public qorUiScreenLayer {
     // Null when the data or a node cannot be made.
     static KPrayContributeRankLayer* create();
     KPrayContributeRankLayer();
-    ~KPrayContributeRankLayer() override;
 
     bool init() override;
     // The 104 handler; the ranking, then the player's state asked for.
     void onEnter() override;
-    void onExit() override;
-    void update(float dt) override;
-
-    // Takes 104/4 (the own row) and 104/15 (the list); passes on the rest.
-    bool onReceiveData(AbstractData* message);
-
-    void onClickExitButton(engine::Object* sender);
-    void onClickBackButton(engine::Object* sender);
-    void onClickRankItem(engine::Object* sender);
 
     void initUiRoleInfo();
     void initUiRankList();
@@ -57,9 +46,11 @@ class KPrayContributeRankLayer : public qorUiScreenLayer {
     engine::Node* getRoleInfoNode() const;
     qorUiListBox* getList() const { return m_pList; }
 
+  protected:
+    // Takes 104/4 (the own row) and 104/15 (the list); passes on the rest.
+    bool onRankMessage(AbstractData* message) override;
+
   private:
-    KPrayData* m_pData = nullptr;  // one hold
-    qorFontSetting m_tFontSetting;
     engine::Node* m_pBox = nullptr;     // a child: the message box background
     qorUiListBox* m_pList = nullptr;    // a child of the box
 };

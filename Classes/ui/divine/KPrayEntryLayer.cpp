@@ -36,16 +36,6 @@ constexpr const char* kPlayScreen = "KPrayPlayLayer";
 constexpr const char* kButtonFont = "ui/n_fnt_font/anniu1.fnt";
 const engine::Color3 kRedText(150, 0, 0);
 
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
-                       const engine::Point& position, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 engine::TtfLabel* redLine(const std::string& text, const qorFontSetting& font) {
     engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), font.getFontType(), 18);
     if (label == nullptr) return nullptr;
@@ -91,9 +81,9 @@ bool KPrayEntryLayer::init() {
     m_pContent->setPosition(engine::Point(0, -12));
     title->addChild(m_pContent);
 
-    if (placed(title, "ui/commoncopy/n_fuben05.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 5), -1) ==
+    if (KTOVRA::placeSprite(title, "ui/commoncopy/n_fuben05.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 5), -1) ==
             nullptr ||
-        placed(m_pContent, "ui/task/n_renwu1.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 28)) ==
+        KTOVRA::placeSprite(m_pContent, "ui/task/n_renwu1.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 28)) ==
             nullptr) {
         return false;
     }
@@ -102,13 +92,9 @@ bool KPrayEntryLayer::init() {
     menu->setPosition(engine::Point(0, 0));
     title->addChild(menu, 100);
     m_pMenu = menu;
-    engine::Sprite* exitNormal = engine::Sprite::create("ui/n_gongyong/n_jiemian07.png");
-    engine::Sprite* exitSelected = engine::Sprite::create("ui/n_gongyong/n_jiemian07.png");
-    if (exitNormal == nullptr || exitSelected == nullptr) return false;
-    engine::MenuItemSprite* exit = engine::MenuItemSprite::create(
-        exitNormal, exitSelected, nullptr, engine::ObjectCallback(this, &KPrayEntryLayer::onClickExitButton));
-    exit->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    KTOVRA::setMenuItemSpriteSizeScale(exit, 2.0f);
+    engine::MenuItemSprite* exit = praynav::imageButton(
+        "ui/n_gongyong/n_jiemian07.png", engine::ObjectCallback(this, &KPrayEntryLayer::onClickExitButton));
+    if (exit == nullptr) return false;
     exit->setPosition(engine::Point(b.width - 56, b.height - 40 + 2));
     menu->addChild(exit);
 
@@ -312,7 +298,7 @@ void KPrayEntryLayer::initUiTempleNode(float /*dt*/) {
         char file[40];
         std::snprintf(file, sizeof file, "ui/pray/n_qidao%d.png", i + 4);
         const engine::Point centre(cell.width / 2, cell.height / 2);
-        engine::Sprite* picture = placed(item, file, engine::Point(0.5f, 0.5f), centre);
+        engine::Sprite* picture = KTOVRA::placeSprite(item, file, engine::Point(0.5f, 0.5f), centre);
         if (picture != nullptr) {
             const engine::Size p = picture->getContentSize();
             if (engine::NineSliceSprite* frame = KCocoUi::create9Sprite(KTOVRA::getResItemBg(), 272, 438, 0, 0)) {
@@ -327,7 +313,7 @@ void KPrayEntryLayer::initUiTempleNode(float /*dt*/) {
             }
             item->setEnabled(false);
         } else if (data->selectedTemple == i) {
-            placed(item, "ui/pray/n_qidao3.png", engine::Point(0.5f, 0.5f), centre);
+            KTOVRA::placeSprite(item, "ui/pray/n_qidao3.png", engine::Point(0.5f, 0.5f), centre);
         }
 
         char text[48];

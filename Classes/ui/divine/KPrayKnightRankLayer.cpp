@@ -7,7 +7,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/NineSliceSprite.h"
-#include "net/socket/qorNetConnect.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
@@ -27,33 +26,18 @@ KPrayKnightRankLayer* KPrayKnightRankLayer::create() {
     return qorNewInitedLayer<KPrayKnightRankLayer>();
 }
 
-KPrayKnightRankLayer::KPrayKnightRankLayer() {
-    m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
-    m_tFontSetting.setFontSize(18);
-    m_tFontSetting.setFontColor(engine::Color3(51, 12, 6));
-}
-
-KPrayKnightRankLayer::~KPrayKnightRankLayer() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    if (m_pData != nullptr) m_pData->release();
-}
+KPrayKnightRankLayer::KPrayKnightRankLayer() : KPrayRankScreen(kName, engine::Color3(51, 12, 6)) {}
 
 bool KPrayKnightRankLayer::init() {
-    if (!qorUiScreenLayer::init()) return false;
-    m_pData = KPrayData::retainData(false);
-    if (m_pData == nullptr) return false;
-    setTouchEnabled(true, true);
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-
+    if (!KPrayRankScreen::init()) return false;
     engine::NineSliceSprite* frame =
         KCocoUi::create9Sprite("ui/kuang/ui_kuang02.png", static_cast<int>(kWidth), static_cast<int>(kHeight), 0, 0);
     if (frame == nullptr) return false;
     frame->setAnchorPoint(engine::Point(0.5f, 0.5f));
     addChild(frame);
     engine::MenuItemSprite* exit = nullptr;
-    if (!praynav::addExitAndBack(frame, engine::ObjectCallback(this, &KPrayKnightRankLayer::onClickExitButton),
-                                 engine::ObjectCallback(this, &KPrayKnightRankLayer::onClickBackButton), &exit)) {
+    if (!praynav::addExitAndBack(frame, engine::ObjectCallback(this, &KPrayRankScreen::onClickExitButton),
+                                 engine::ObjectCallback(this, &KPrayRankScreen::onClickBackButton), &exit)) {
         return false;
     }
     const float listTop = exit->getPosition().y - exit->getContentSize().height / 2;
@@ -91,34 +75,13 @@ bool KPrayKnightRankLayer::init() {
 }
 
 void KPrayKnightRankLayer::onEnter() {
-    qorUiScreenLayer::onEnter();
-    qorNetConnect::sharedNetConnect()->registerHandleSegment(
-        handlesegment_selector(&KPrayKnightRankLayer::onReceiveData), this, KPrayData::kMainType, 0);
+    KPrayRankScreen::onEnter();
     m_pData->sTEMPLEPRAY_RequestPlayerPray();
     m_pData->sTEMPLEPRAY_RequestPrayCD();
 }
 
-void KPrayKnightRankLayer::onExit() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    qorUiScreenLayer::onExit();
+bool KPrayKnightRankLayer::onRankMessage(AbstractData* message) {
+    return message->getSubType() == 2;
 }
-
-void KPrayKnightRankLayer::update(float /*dt*/) {}
-
-bool KPrayKnightRankLayer::onReceiveData(AbstractData* message) {
-    if (message == nullptr) return false;
-    m_pData->onReceiveData(message);
-    return message->getMainType() == KPrayData::kMainType && message->getSubType() == 2;
-}
-
-void KPrayKnightRankLayer::onClickExitButton(engine::Object* /*sender*/) {
-    praynav::exitTo(kName);
-}
-
-void KPrayKnightRankLayer::onClickBackButton(engine::Object* /*sender*/) {
-    praynav::backToEntry(kName);
-}
-
-void KPrayKnightRankLayer::onClickRankItem(engine::Object* /*sender*/) {}
 
 void KPrayKnightRankLayer::onClickKnightDescriptionButton(engine::Object* /*sender*/) {}

@@ -9,9 +9,7 @@
 
 namespace praynav {
 
-namespace {
-
-engine::MenuItemSprite* button(const char* file, const engine::ObjectCallback& callback) {
+engine::MenuItemSprite* imageButton(const char* file, const engine::ObjectCallback& callback) {
     engine::Sprite* normal = engine::Sprite::create(file);
     engine::Sprite* selected = engine::Sprite::create(file);
     if (normal == nullptr || selected == nullptr) return nullptr;
@@ -21,12 +19,10 @@ engine::MenuItemSprite* button(const char* file, const engine::ObjectCallback& c
     return item;
 }
 
-}  // namespace
-
 bool addExitAndBack(engine::Node* frame, const engine::ObjectCallback& onExit, const engine::ObjectCallback& onBack,
                     engine::MenuItemSprite** exit) {
-    engine::MenuItemSprite* close = button(KTOVRA::getExitButtonBg(), onExit);
-    engine::MenuItemSprite* back = button(KTOVRA::getBackButtonBg(), onBack);
+    engine::MenuItemSprite* close = imageButton(KTOVRA::getExitButtonBg(), onExit);
+    engine::MenuItemSprite* back = imageButton(KTOVRA::getBackButtonBg(), onBack);
     if (close == nullptr || back == nullptr) return false;
     const engine::Size& size = frame->getContentSize();
     close->setPosition(engine::Point(size.width - 39, size.height - 36));

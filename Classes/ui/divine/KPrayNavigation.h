@@ -11,6 +11,10 @@ class Node;
 
 namespace praynav {
 
+// A button of one picture for both states, anchored at its centre, its touch
+// area doubled (the close and back buttons); null when the picture does not load.
+engine::MenuItemSprite* imageButton(const char* file, const engine::ObjectCallback& callback);
+
 // A menu at (0, 0) of the frame with the close button at (width - 39,
 // height - 36) and the back button at (59, height - 35), their touch areas
 // doubled; false when a picture cannot be made. The close button goes to exit.

@@ -46,16 +46,6 @@ const engine::Color3 kCoolingColour(150, 0, 0);
 // The screen's own rite names, by rite index (the server's are not shown).
 const char* const kRiteNames[KPrayData::kRiteCount] = {"修女祭祀", "神父祭祀", "主教祭祀", "教皇祭祀", "圣女祭祀"};
 
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
-                       const engine::Point& position, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 engine::TtfLabel* label(const std::string& text, const qorFontSetting& font, const engine::Point& anchor) {
     engine::TtfLabel* line = engine::TtfLabel::create(text.c_str(), font.getFontType(), font.getFontSize());
     if (line == nullptr) return nullptr;
@@ -66,16 +56,6 @@ engine::TtfLabel* label(const std::string& text, const qorFontSetting& font, con
 
 std::string gain(const char* gbkName, int amount) {
     return qorUtil::atu_rtStr(gbkName) + " +" + std::to_string(amount);
-}
-
-engine::MenuItemSprite* imageButton(const char* file, const engine::ObjectCallback& callback) {
-    engine::Sprite* normal = engine::Sprite::create(file);
-    engine::Sprite* selected = engine::Sprite::create(file);
-    if (normal == nullptr || selected == nullptr) return nullptr;
-    engine::MenuItemSprite* item = engine::MenuItemSprite::create(normal, selected, nullptr, callback);
-    item->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    KTOVRA::setMenuItemSpriteSizeScale(item, 2.0f);
-    return item;
 }
 
 }  // namespace
@@ -114,9 +94,9 @@ bool KPrayPlayLayer::init() {
     menu->setPosition(engine::Point(0, 0));
     title->addChild(menu, 100);
     engine::MenuItemSprite* exit =
-        imageButton("ui/n_gongyong/n_jiemian07.png", engine::ObjectCallback(this, &KPrayPlayLayer::onClickExitButton));
+        praynav::imageButton("ui/n_gongyong/n_jiemian07.png", engine::ObjectCallback(this, &KPrayPlayLayer::onClickExitButton));
     engine::MenuItemSprite* back =
-        imageButton("ui/n_gongyong/n_jiemian08.png", engine::ObjectCallback(this, &KPrayPlayLayer::onClickBackButton));
+        praynav::imageButton("ui/n_gongyong/n_jiemian08.png", engine::ObjectCallback(this, &KPrayPlayLayer::onClickBackButton));
     if (exit == nullptr || back == nullptr) return false;
     exit->setPosition(engine::Point(t.width - 56, t.height - 40 - 10));
     back->setPosition(engine::Point(56, t.height - 40 - 10));
@@ -129,9 +109,9 @@ bool KPrayPlayLayer::init() {
     left->setPosition(engine::Point(14, 14));
     title->addChild(left, 1);
     for (float x : {54.0f, kLeftWidth - 54}) {
-        placed(left, "ui/n_gongyong/n_jiemian13.png", engine::Point(0.5f, 0.5f), engine::Point(x, kLeftHeight));
+        KTOVRA::placeSprite(left, "ui/n_gongyong/n_jiemian13.png", engine::Point(0.5f, 0.5f), engine::Point(x, kLeftHeight));
         if (engine::Sprite* bottom =
-                placed(left, "ui/n_gongyong/n_jiemian13.png", engine::Point(0.5f, 0.5f), engine::Point(x, 0))) {
+                KTOVRA::placeSprite(left, "ui/n_gongyong/n_jiemian13.png", engine::Point(0.5f, 0.5f), engine::Point(x, 0))) {
             bottom->setFlipY(true);
         }
     }
@@ -144,7 +124,7 @@ bool KPrayPlayLayer::init() {
     left->addChild(m_pRiteList);
 
     engine::Sprite* wallet =
-        placed(left, "ui/n_gongyong/n_jiemian11.png", engine::Point(0.5f, 0), engine::Point(kLeftWidth / 2, 4));
+        KTOVRA::placeSprite(left, "ui/n_gongyong/n_jiemian11.png", engine::Point(0.5f, 0), engine::Point(kLeftWidth / 2, 4));
     if (wallet == nullptr) return false;
     const engine::Size w = wallet->getContentSize();
     float rowTop = w.height - 18;
@@ -153,11 +133,11 @@ bool KPrayPlayLayer::init() {
         const char* icon;
     } kPurses[] = {{kTagGold, "ui/n_gongyong/gold_icon.png"}, {kTagFaith, "ui/n_gongyong/faith_icon.png"}};
     for (const auto& purse : kPurses) {
-        engine::Sprite* row = placed(wallet, "ui/n_gongyong/n_jiemian12.png", engine::Point(0.5f, 1),
+        engine::Sprite* row = KTOVRA::placeSprite(wallet, "ui/n_gongyong/n_jiemian12.png", engine::Point(0.5f, 1),
                                      engine::Point(w.width / 2, rowTop));
         if (row == nullptr) return false;
         const float middle = row->getContentSize().height / 2;
-        placed(row, purse.icon, engine::Point(0.5f, 0.5f), engine::Point(60, middle));
+        KTOVRA::placeSprite(row, purse.icon, engine::Point(0.5f, 0.5f), engine::Point(60, middle));
         engine::TtfLabel* amount = label("0", m_tFontSetting, engine::Point(0, 0.5f));
         if (amount == nullptr) return false;
         amount->setTag(purse.tag);
@@ -180,7 +160,7 @@ bool KPrayPlayLayer::init() {
 
     // The right panel: the rite picture in its frame, cost, count, yield and cool-down.
     engine::Sprite* right =
-        placed(title, "ui/n_gongyong/n_jiemian05.png", engine::Point(1, 0), engine::Point(t.width - 16, 18));
+        KTOVRA::placeSprite(title, "ui/n_gongyong/n_jiemian05.png", engine::Point(1, 0), engine::Point(t.width - 16, 18));
     if (right == nullptr) return false;
     const engine::Size r = right->getContentSize();
     // The panel reaches up to the title, which stays in front of it.
@@ -189,10 +169,10 @@ bool KPrayPlayLayer::init() {
     }
     for (float x : {100.0f, r.width - 100}) {
         for (float y : {18.0f, r.height - 18}) {
-            placed(right, kChainImage, engine::Point(0.5f, 0.5f), engine::Point(x, y));
+            KTOVRA::placeSprite(right, kChainImage, engine::Point(0.5f, 0.5f), engine::Point(x, y));
         }
     }
-    placed(right, "ui/n_gongyong/n_jiemian06.png", engine::Point(0.5f, 0.5f),
+    KTOVRA::placeSprite(right, "ui/n_gongyong/n_jiemian06.png", engine::Point(0.5f, 0.5f),
            engine::Point(r.width / 2, r.height / 2));
     engine::NineSliceSprite* frame = KCocoUi::create9Sprite(KTOVRA::getResItemBg(), static_cast<int>(kFrameWidth),
                                                             static_cast<int>(kFrameHeight), 0, 0);
@@ -439,7 +419,7 @@ void KPrayPlayLayer::initUiRiteNode() {
         holder->setEnabled(false);
         float y = firstY;
         for (int i = 0; i < pairs; ++i) {
-            for (float x : {52.0f, button.width - 52}) placed(holder, kChainImage, engine::Point(0.5f, anchorY), engine::Point(x, y));
+            for (float x : {52.0f, button.width - 52}) KTOVRA::placeSprite(holder, kChainImage, engine::Point(0.5f, anchorY), engine::Point(x, y));
             y += step;
         }
         return holder;
@@ -470,8 +450,8 @@ void KPrayPlayLayer::initUiRiteItem(engine::MenuItem* item, int index, bool sele
         caption->setPosition(centre);
         item->addChild(caption);
     }
-    for (float x : {52.0f, size.width - 52}) placed(item, kChainImage, engine::Point(0.5f, 0.5f), engine::Point(x, 0), -1);
-    engine::Sprite* highlight = placed(item, "ui/n_gongyong/n_jiemian10.png", engine::Point(0.5f, 0.5f), centre, 1);
+    for (float x : {52.0f, size.width - 52}) KTOVRA::placeSprite(item, kChainImage, engine::Point(0.5f, 0.5f), engine::Point(x, 0), -1);
+    engine::Sprite* highlight = KTOVRA::placeSprite(item, "ui/n_gongyong/n_jiemian10.png", engine::Point(0.5f, 0.5f), centre, 1);
     if (highlight == nullptr) return;
     highlight->setTag(kTagHighlight);
     highlight->setVisible(selected);
