@@ -12,18 +12,15 @@
 
 #include "ACCOUNT.h"
 #include "TEMPLEPRAY.h"
-#include "engine/platform/TempFolder.h"
 #include "net/socket/qorNetConnect.h"
-#include "peer/world/LocalWorld.h"
 #include "peer/world/WorldIds.h"
 #include "qor/base/qorErrProtocol.h"
 #include "ui/divine/KPrayData.h"
-#include "ui/klib/KNetPopupFixture.h"
+#include "peer/world_test/WorldLinkFixture.h"
 
 namespace worldtest {
 namespace {
 
-using peer::world::LocalWorld;
 namespace ids = peer::world;
 
 // Hands every prayer reply and failure to the data, as a prayer screen does, and counts them.
@@ -45,14 +42,10 @@ class PrayerScreenStandIn : public engine::Object {
     KPrayData* data = nullptr;  // not held
 };
 
-class WorldPrayerTest : public klibtest::KNetPopupFixture {
+class WorldPrayerTest : public WorldLinkFixture {
   protected:
     void SetUp() override {
-        KNetPopupFixture::SetUp();
-        net()->closeConnection();
-        ASSERT_TRUE(m_tWorld.start());
-        net()->startConnection(peer::GameTestServer::host(), m_tWorld.gamePort(), 3, 4);
-        ASSERT_TRUE(m_tWorld.game().waitForClients(1, 2000));
+        WorldLinkFixture::SetUp();
         m_pData = KPrayData::retainData(false);
         m_pScreen = new PrayerScreenStandIn();
         m_pScreen->data = m_pData;
@@ -64,8 +57,7 @@ class WorldPrayerTest : public klibtest::KNetPopupFixture {
         net()->unRegisterHandleSegment(m_pScreen);
         m_pScreen->release();
         m_pData->release();
-        KNetPopupFixture::TearDown();
-        m_tWorld.stop();
+        WorldLinkFixture::TearDown();
     }
     // Sends (through the data or as given) and waits for an answer of that type.
     bool answered(int mainType, int subType, const std::function<void()>& send) {
@@ -90,8 +82,6 @@ class WorldPrayerTest : public klibtest::KNetPopupFixture {
     }
     KPrayData::Data* day() { return m_pData->getData(); }
 
-    enginetest::TempFolder m_tFolder;
-    LocalWorld m_tWorld{m_tFolder.path() + "world"};
     KPrayData* m_pData = nullptr;
     PrayerScreenStandIn* m_pScreen = nullptr;
 };
