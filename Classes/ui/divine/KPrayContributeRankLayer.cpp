@@ -158,7 +158,7 @@ engine::MenuItem* KPrayContributeRankLayer::createUiRankItem(const KPrayData::Co
     normal->setPosition(engine::Point(0, 4));
     selected->setPosition(engine::Point(0, 4));
 
-    const int trend = record.lastWeekRanking - record.weekRanking;
+    const long long trend = static_cast<long long>(record.lastWeekRanking) - record.weekRanking;
     const std::string cells[kColumns] = {
         record.weekRanking > 0 ? number(record.weekRanking) + "." : "--",
         "",

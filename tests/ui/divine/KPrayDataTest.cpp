@@ -247,9 +247,10 @@ TEST_F(KPrayDataTest, IndexesOutOfRangeSendNothing) {
 TEST_F(KPrayDataTest, TheCoolDownCostsEveryStartedStep) {
     struct Case {
         int seconds, step, fee, price;
-    } cases[] = {{130, 60, 5, 15}, {120, 60, 5, 10}, {130, 0, 5, 0}, {130, -1, 5, 0}, {0, 60, 5, 0}};
+    } cases[] = {{130, 60, 5, 15},           {120, 60, 5, 10}, {130, 0, 5, 0}, {130, -1, 5, 0}, {0, 60, 5, 0},
+                 {2147483647, 1, 127, 2147483647}};  // the product clamped
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.seconds * 100 + c.step);
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, step " + std::to_string(c.step));
         TEMPLEPRAY_UpdatePrayCD cd;
         fill(cd, c.seconds, true, c.step, c.fee);
         deliver(cd);
