@@ -375,6 +375,8 @@ class Role : public BaseUnit {
     int16_t m_nBankCapacity = 0;
     std::string m_strUnusedText;
     int32_t m_nGuildId = 0;
+    // The guild's name (UTF-8); empty outside a guild.
+    String m_strGuildName;
     // The attribute block, in its order.
     int32_t m_nAttr81 = 0;
     int32_t m_nHp = 0;

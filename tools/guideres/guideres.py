@@ -2,7 +2,9 @@
 """Writes the tutorial tables: "ui/guide/guide.json" (the conditions that start
 guides and the guides with their steps) and "ui/guide/menu_progress.json" (what
 opens each menu item), once as the shipped resources and once as the test
-fixtures. Texts are GBK in the files, as the game reads them. Run from anywhere:
+fixtures; and the default help file "ui/UiHelp.json" of the resources (the
+lines each help button shows, by its key). Texts are GBK in the files, as the
+game reads them. Run from anywhere:
 
     python3 tools/guideres/guideres.py
 
@@ -119,11 +121,22 @@ FIXTURE_MENU = {
     ],
 }
 
+# Help key -> its lines, top to bottom.
+RES_HELP = {
+    # The temple prayer contribution ranking.
+    "贡献排名": [
+        "每次祈祷都可获得贡献度。",
+        "周贡献度是本周在三座神殿获得的贡献度之和。",
+        "排名按周贡献度从高到低排列，每周重新计算。",
+    ],
+}
+
 TABLE = [
     ("res", "ui/guide/guide.json", RES_GUIDE),
     ("res", "ui/guide/menu_progress.json", RES_MENU),
     ("fixture", "ui/guide/guide.json", FIXTURE_GUIDE),
     ("fixture", "ui/guide/menu_progress.json", FIXTURE_MENU),
+    ("res", "ui/UiHelp.json", RES_HELP),
 ]
 
 

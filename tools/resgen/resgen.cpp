@@ -420,24 +420,25 @@ struct FontRow {
     const char* characters;  // UTF-8
 };
 
-// The captions with the mail list's page button.
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除";
-// The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons and
-// the mail panel's buttons.
+// The captions with the mail list's page button and the prayer screens' offerings.
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品";
+// The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
+// mail panel's buttons and the prayer screens' buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
-                                      u8"发送批量出售整背包仓库提删除";
+                                      u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
-                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交日常";
+                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
 // The titles with those of the small account forms.
 const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
-const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择";
+const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名";
+const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号";
 
 const FontRow kFonts[] = {
@@ -480,7 +481,12 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0,
      u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
-     u8"0123456789级"},
+     u8"0123456789级周贡献度："},
+    // The prayer screens: the rite names on their buttons and on the chosen
+    // one's highlight, and the headers of the contribution ranking.
+    {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0, kRiteCharacters},
+    {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0, kRiteCharacters},
+    {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The mail list's page label.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0, u8"0123456789-＜＞／"},

@@ -2,7 +2,8 @@
 // the texture cache's default image "defaultnull_release.png" (transparent),
 // the role figures, the one-shot effects, the map effects and the flame
 // behind the battle power, the rating star, the skill preview's light, the
-// battle units' slot marks and the shine of an item cell under animate/.
+// battle units' slot marks, the shine of an item cell and the firework burst
+// under animate/.
 //   write_animation_sets <resource folder>
 #include <algorithm>
 #include <cstdio>
@@ -208,8 +209,8 @@ int main(int argc, char** argv) {
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/zhaunquan01", "zhaunquan01", cellShine()).empty();
     // Coloured one-part effects: the rating star of the copy results, which
-    // pops in from a small square, and the light over each target of the
-    // skill preview.
+    // pops in from a small square, the light over each target of the skill
+    // preview and a firework burst.
     const struct {
         const char* name;
         int frames;
@@ -219,6 +220,8 @@ int main(int argc, char** argv) {
     } kTinted[] = {
         {"xinxin", 6, 16, 4, {250, 210, 60, 255}},
         {"guangxiao", 8, 40, 6, {255, 245, 170, 200}},
+        // One burst of the prayer screen's fireworks.
+        {"yanhua", 8, 24, 12, {255, 190, 70, 230}},
     };
     for (const auto& tEffect : kTinted) {
         bOk = bOk && !sptAni::writeSet(strRoot + "/animate/" + tEffect.name, tEffect.name,

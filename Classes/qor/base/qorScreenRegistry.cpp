@@ -15,6 +15,10 @@
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
 #include "ui/battle/KStanceLayer.h"
+#include "ui/divine/KPrayContributeRankLayer.h"
+#include "ui/divine/KPrayEntryLayer.h"
+#include "ui/divine/KPrayKnightRankLayer.h"
+#include "ui/divine/KPrayPlayLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
@@ -70,6 +74,10 @@ const std::vector<Screen>& screens() {
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
+        {"KPrayEntryLayer", &qorCreateLayer<KPrayEntryLayer>},
+        {"KPrayPlayLayer", &qorCreateLayer<KPrayPlayLayer>},
+        {"KPrayContributeRankLayer", &qorCreateLayer<KPrayContributeRankLayer>},
+        {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
     };
     return s_screens;
 }
@@ -106,10 +114,6 @@ const std::vector<const char*>& pendingScreens() {
         "KDivineEntryLayer",
         "KDivinePlayLayer",
         "KDivineCardBriefLayer",
-        "KPrayEntryLayer",
-        "KPrayPlayLayer",
-        "KPrayContributeRankLayer",
-        "KPrayKnightRankLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KGuildListLayer",

@@ -1,5 +1,7 @@
 #include "ui/klib/CD.h"
 
+#include <cstdint>
+
 #include "qor/base/qorUtil.h"
 
 namespace KTOVRA {
@@ -33,9 +35,13 @@ void CD::runtime() {
 
 int CD::computeToken() const {
     if (m_nClearFeeUnit <= 0) return 0;
-    int steps = m_nCdTime / m_nClearFeeUnit;
+    long long steps = m_nCdTime / m_nClearFeeUnit;
     if (m_nCdTime % m_nClearFeeUnit != 0) ++steps;
-    return steps * m_nClearFee;
+    // The server's values: the product is clamped to the int range.
+    const long long price = steps * m_nClearFee;
+    if (price > INT32_MAX) return INT32_MAX;
+    if (price < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(price);
 }
 
 void CountDown::initWithVal(int seconds) {

@@ -276,6 +276,16 @@ engine::Sprite* createDefaultBgSprite() {
     return sprite;
 }
 
+engine::Sprite* placeSprite(engine::Node* parent, const char* file, const engine::Point& anchor,
+                            const engine::Point& position, int z) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    if (sprite == nullptr) return nullptr;
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
 // ---- icons -------------------------------------------------------------------------
 
 const char* loadIconById(int iconId, int userData, engine::Object* target, SEL_ResCallFunc callback,

@@ -85,6 +85,11 @@ void setMenuItemSpriteSizeScale(engine::Node* node, float scaleX, float scaleY);
 // The start-page background turned by -90 degrees; null when it does not load.
 engine::Sprite* createDefaultBgSprite();
 
+// A sprite of the file added to the parent with that anchor, position and z order;
+// null, with nothing added, when the file does not load.
+engine::Sprite* placeSprite(engine::Node* parent, const char* file, const engine::Point& anchor,
+                            const engine::Point& position, int z = 0);
+
 // --- icons -------------------------------------------------------------------------
 // The file to show now for an item icon: the cached icon, else the default
 // (or the default slot). With a target and a callback the icon's download is

@@ -39,16 +39,6 @@ constexpr float kPageHeight = 288;
 constexpr const char* kArrowImage = "ui/commoncopy/n_fuben01.png";
 constexpr const char* kMainScene = "CQMainSceneLayer";
 
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
-                       const engine::Point& position, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 // Drops the pending picture downloads under the node: a page refilled
 // before the screen is on stage never sees its old pictures leave it.
 void cancelDownloads(engine::Node* node) {
@@ -112,7 +102,7 @@ bool KRoutineLayer::init() {
     m_pContent->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pContent->setPosition(engine::Point(0, -12));
     title->addChild(m_pContent);
-    placed(title, "ui/commoncopy/n_fuben05.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 5), -1);
+    KTOVRA::placeSprite(title, "ui/commoncopy/n_fuben05.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 5), -1);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));
     title->addChild(menu, 100);
@@ -127,7 +117,7 @@ bool KRoutineLayer::init() {
         menu->addChild(exit);
     }
 
-    placed(m_pContent, "ui/routine/n_richang4.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 28));
+    KTOVRA::placeSprite(m_pContent, "ui/routine/n_richang4.png", engine::Point(0.5f, 0), engine::Point(b.width / 2, 28));
     const float pageY = b.height - 76 - kPageHeight;
     const float pageWidth = b.width - 64;
     m_pPageLayer = KUiPageScrollLayer::create();
@@ -141,14 +131,14 @@ bool KRoutineLayer::init() {
 
     const int items = static_cast<int>(KRoutineData::shareData()->getItemDatas().size());
     m_nPageCount = (items + kCardsPerPage - 1) / kCardsPerPage;
-    if (engine::Sprite* left = placed(m_pContent, kArrowImage, engine::Point(0.5f, 0.5f),
+    if (engine::Sprite* left = KTOVRA::placeSprite(m_pContent, kArrowImage, engine::Point(0.5f, 0.5f),
                                       engine::Point(32, pageY + kPageHeight / 2))) {
         left->setScaleX(-1);
         left->setTag(kTagLeftArrow);
         left->setVisible(false);
         swing(left, -4);
     }
-    if (engine::Sprite* right = placed(m_pContent, kArrowImage, engine::Point(0.5f, 0.5f),
+    if (engine::Sprite* right = KTOVRA::placeSprite(m_pContent, kArrowImage, engine::Point(0.5f, 0.5f),
                                        engine::Point(32 + pageWidth, pageY + kPageHeight / 2))) {
         right->setTag(kTagRightArrow);
         right->setVisible(m_nPageCount >= 1);
@@ -236,14 +226,14 @@ void KRoutineLayer::onInitPage(engine::Node* page, void* pageIndex) {
         touches->addItem(card);
         x += static_cast<float>(step);
 
-        engine::Sprite* image = placed(card, kCardImage, engine::Point(0.5f, 0.5f),
+        engine::Sprite* image = KTOVRA::placeSprite(card, kCardImage, engine::Point(0.5f, 0.5f),
                                        engine::Point(c.width / 2, c.height / 2));
         engine::Node* holder = image != nullptr ? static_cast<engine::Node*>(image) : card;
         KTOVRA::DownloadImage* picture = KTOVRA::DownloadImage::create(item->getIconId(), 1, nullptr, !open);
         picture->setAnchorPoint(engine::Point(0.5f, 0));
         picture->setPosition(engine::Point(c.width / 2, 10));
         holder->addChild(picture, -2);
-        if (engine::Sprite* frame = placed(holder, "ui/routine/n_richang5.png", engine::Point(0.5f, 0),
+        if (engine::Sprite* frame = KTOVRA::placeSprite(holder, "ui/routine/n_richang5.png", engine::Point(0.5f, 0),
                                            engine::Point(c.width / 2, 10), -1)) {
             frame->setTag(kTagFrame);
             frame->setVisible(false);

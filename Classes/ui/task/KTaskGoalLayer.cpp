@@ -54,16 +54,6 @@ int lowBitsOf(engine::Object* sender) {
     return node != nullptr ? (node->getTag() & kLowBits) : -1;
 }
 
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
-                       const engine::Point& position, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 // A disabled, empty list item carrying a chain of links on both sides,
 // rising from it or hanging below it.
 engine::MenuItem* chainItem(float listHeight, bool rising) {
@@ -76,7 +66,7 @@ engine::MenuItem* chainItem(float listHeight, bool rising) {
     for (float x : {106.0f, KTaskGoalLayer::kRowWidth - 106}) {
         float y = rising ? -link / 2 : link / 2;
         for (int i = 0; i < links; ++i) {
-            placed(item, kLinkImage, engine::Point(0.5f, rising ? 0 : 1), engine::Point(x, y));
+            KTOVRA::placeSprite(item, kLinkImage, engine::Point(0.5f, rising ? 0 : 1), engine::Point(x, y));
             y += rising ? link - 2 : -(link - 2);
         }
     }
@@ -127,21 +117,21 @@ bool KTaskGoalLayer::init() {
         menu->addChild(exit);
     }
 
-    m_pPanel = placed(m_pBackground, "ui/beibao/n_beibao05.png", engine::Point(0, 0), engine::Point(16, 18));
+    m_pPanel = KTOVRA::placeSprite(m_pBackground, "ui/beibao/n_beibao05.png", engine::Point(0, 0), engine::Point(16, 18));
     if (m_pPanel == nullptr) return false;
     const engine::Size p = m_pPanel->getContentSize();
     for (const engine::Point& at : {engine::Point(50, p.height - 16), engine::Point(p.width - 50, p.height - 16),
                                     engine::Point(50, 16), engine::Point(p.width - 50, 16)}) {
-        placed(m_pPanel, kLinkImage, engine::Point(0.5f, 0.5f), at, -1);
+        KTOVRA::placeSprite(m_pPanel, kLinkImage, engine::Point(0.5f, 0.5f), at, -1);
     }
-    if (engine::Sprite* picture = placed(m_pPanel, "ui/yongbing/n_yongbing36.png", engine::Point(0.5f, 0.5f),
+    if (engine::Sprite* picture = KTOVRA::placeSprite(m_pPanel, "ui/yongbing/n_yongbing36.png", engine::Point(0.5f, 0.5f),
                                          engine::Point(p.width / 2, p.height / 2))) {
         const engine::Size s = picture->getContentSize();
-        placed(picture, "ui/yongbing/n_yongbing37.png", engine::Point(0.5f, 0.5f),
+        KTOVRA::placeSprite(picture, "ui/yongbing/n_yongbing37.png", engine::Point(0.5f, 0.5f),
                engine::Point(s.width / 2, s.height));
-        placed(picture, "ui/yongbing/n_yongbing03_04.png", engine::Point(0.5f, 0.5f), engine::Point(s.width / 2, 0));
+        KTOVRA::placeSprite(picture, "ui/yongbing/n_yongbing03_04.png", engine::Point(0.5f, 0.5f), engine::Point(s.width / 2, 0));
     }
-    if (engine::Sprite* plate = placed(m_pPanel, "ui/yongbing/n_yongbing07.png", engine::Point(0.5f, 1),
+    if (engine::Sprite* plate = KTOVRA::placeSprite(m_pPanel, "ui/yongbing/n_yongbing07.png", engine::Point(0.5f, 1),
                                        engine::Point(p.width / 2, p.height - 4))) {
         const engine::Size s = plate->getContentSize();
         if (engine::BitmapFontLabel* caption =
@@ -255,9 +245,9 @@ void KTaskGoalLayer::initUiGoalItem(engine::Node* row, const KTaskGoalData::Goal
     if (row == nullptr || goal == nullptr) return;
     row->removeAllChildrenWithCleanup(true);
     const engine::Size r = row->getContentSize();
-    engine::Sprite* back = placed(row, "ui/routine/n_mubiao1.png", engine::Point(0, 0), engine::Point(0, 0));
+    engine::Sprite* back = KTOVRA::placeSprite(row, "ui/routine/n_mubiao1.png", engine::Point(0, 0), engine::Point(0, 0));
     if (back != nullptr && selected) {
-        placed(back, "ui/routine/n_mubiao2.png", engine::Point(0, 0), engine::Point(-15, 2));
+        KTOVRA::placeSprite(back, "ui/routine/n_mubiao2.png", engine::Point(0, 0), engine::Point(-15, 2));
     }
     const float size = m_tFontSetting.getFontSize();
     if (engine::TtfLabel* title = engine::TtfLabel::create(goal->title.c_str(), m_tFontSetting.getFontType(), size)) {
@@ -272,10 +262,10 @@ void KTaskGoalLayer::initUiGoalItem(engine::Node* row, const KTaskGoalData::Goal
         row->addChild(line);
     }
     // Link sprites joining the row to the chains.
-    placed(row, kLinkImage, engine::Point(0.5f, 0.5f), engine::Point(106, 0), -1);
-    placed(row, kLinkImage, engine::Point(0.5f, 0.5f), engine::Point(kRowWidth - 106, 0), -1);
+    KTOVRA::placeSprite(row, kLinkImage, engine::Point(0.5f, 0.5f), engine::Point(106, 0), -1);
+    KTOVRA::placeSprite(row, kLinkImage, engine::Point(0.5f, 0.5f), engine::Point(kRowWidth - 106, 0), -1);
     if (goal->status > 0) {
-        placed(row, "ui/routine/n_mubiao3.png", engine::Point(1, 0.5f), engine::Point(r.width - 30, r.height / 2));
+        KTOVRA::placeSprite(row, "ui/routine/n_mubiao3.png", engine::Point(1, 0.5f), engine::Point(r.width - 30, r.height / 2));
     }
     row->setTag(kTagGoalRow + goal->subType);
 }
@@ -318,7 +308,7 @@ void KTaskGoalLayer::initUiGoalDetail() {
         pane->addNode(box);
         const engine::Size s = box->getContentSize();
         const engine::Point slotAt(53, s.height / 2);
-        placed(box, kSlotImage, engine::Point(0.5f, 0.5f), slotAt);
+        KTOVRA::placeSprite(box, kSlotImage, engine::Point(0.5f, 0.5f), slotAt);
         KTOVRA::CIconButton* icon = KTOVRA::CIconButton::create(
             award.getIconId(), engine::ObjectCallback(this, &KTaskGoalLayer::onClickAwardIcon), kSlotImage);
         if (icon != nullptr) {

@@ -74,6 +74,11 @@ DynArray<signed char> playerData() {
     task.startNpcMapId = kTownMap;
     task.endNpcMapId = kFieldMap;
     block.tasks.push_back(task.rows());
+    // The daily routine lists temple prayer (entry 5), open from level 1.
+    block.routines = {records::routineRecord(5, u8"\u7948\u7977", 1, u8"\u5168\u5929\u5f00\u653e",
+                                             u8"\u9009\u62e9\u795e\u6bbf\u8fdb\u884c\u7948\u7977\uff0c"
+                                             u8"\u83b7\u53d6\u4fe1\u4ef0\u503c\u548c\u8d21\u732e\u5ea6\u3002",
+                                             u8"\u4fe1\u4ef0\u503c\u3001\u795e\u6069\u5b9d\u7bb1")};
     return records::write(block.rows());
 }
 
@@ -315,6 +320,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return true;
     }
     if (message.mainType == 10) return answerAccount(message, session, reply);
+    if (message.mainType == WorldPrayer::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tPrayer.answer(message, reply);
+    }
     // The battle's own requests after its start (24/1 is the map's: the enemy must be there).
     if (message.mainType == 24 && message.subType != 1) {
         if (!session.role) {

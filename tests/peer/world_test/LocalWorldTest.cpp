@@ -29,6 +29,7 @@
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world_test/WorldLinkFixture.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorSetting.h"
 #include "qor/shell/ShellFixture.h"
@@ -180,14 +181,10 @@ class Refusals : public engine::Object {
 };
 
 // The net fixture's connection, moved from its own peer to the world.
-class LocalWorldRefusalTest : public klibtest::KNetPopupFixture {
+class LocalWorldRefusalTest : public WorldLinkFixture {
   protected:
     void SetUp() override {
-        KNetPopupFixture::SetUp();
-        net()->closeConnection();
-        ASSERT_TRUE(m_tWorld.start());
-        net()->startConnection(peer::GameTestServer::host(), m_tWorld.gamePort(), 3, 4);
-        ASSERT_TRUE(m_tWorld.game().waitForClients(1, 2000));
+        WorldLinkFixture::SetUp();
         m_pRefusals = new Refusals();
         net()->registerHandleSegment(handlesegment_selector(&Refusals::onMessage), m_pRefusals,
                                      qorErrProtocol::kMainType, 0);
@@ -195,8 +192,7 @@ class LocalWorldRefusalTest : public klibtest::KNetPopupFixture {
     void TearDown() override {
         net()->unRegisterHandleSegment(m_pRefusals);
         m_pRefusals->release();
-        KNetPopupFixture::TearDown();
-        m_tWorld.stop();
+        WorldLinkFixture::TearDown();
     }
     // Sends the request and waits for the world's answer of that type (or its refusal).
     bool exchange(AbstractData* request, signed char main, signed char sub) {
@@ -249,8 +245,6 @@ class LocalWorldRefusalTest : public klibtest::KNetPopupFixture {
         return request;
     }
 
-    enginetest::TempFolder m_tFolder;
-    LocalWorld m_tWorld{m_tFolder.path() + "world"};
     Refusals* m_pRefusals = nullptr;
 };
 

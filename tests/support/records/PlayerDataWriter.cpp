@@ -15,8 +15,9 @@ Rows noteRecord(int mainType, const std::string& note) {
     return {i32(mainType), text(note)};
 }
 
-Rows routineRecord(int id, const std::string& name, int level) {
-    return {i32(99), text(name), i32(500 + id), i32(level), text("t"), text("d"), text("a"), i8(id)};
+Rows routineRecord(int id, const std::string& name, int level, const std::string& time, const std::string& item,
+                   const std::string& award) {
+    return {i32(99), text(name), i32(500 + id), i32(level), text(time), text(item), text(award), i8(id)};
 }
 
 PlayerDataBlock::PlayerDataBlock() : flags(32, 0) {

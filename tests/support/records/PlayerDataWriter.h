@@ -17,8 +17,9 @@ Rows goalRecord(int mainType, int subType, int id, int status, const Rows& award
 // A note of a main type.
 Rows noteRecord(int mainType, const std::string& note);
 // A routine entry: an unused int, name, icon id, active level, the three
-// texts and its int8 id.
-Rows routineRecord(int id, const std::string& name, int level);
+// texts (its times, what it is, its awards) and its int8 id.
+Rows routineRecord(int id, const std::string& name, int level, const std::string& time = "t",
+                   const std::string& item = "d", const std::string& award = "a");
 
 struct PlayerDataBlock {
     // Where one record of a list ends in the block.

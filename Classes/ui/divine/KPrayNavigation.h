@@ -1,0 +1,31 @@
+// The ways between the prayer screens: closing one back to the heads-up
+// layer, going back to the temple choice, and the rankings' two buttons.
+#pragma once
+
+#include "engine/base/Callback.h"
+
+namespace engine {
+class MenuItemSprite;
+class Node;
+}  // namespace engine
+
+namespace praynav {
+
+// A button of one picture for both states, anchored at its centre, its touch
+// area doubled (the close and back buttons); null when the picture does not load.
+engine::MenuItemSprite* imageButton(const char* file, const engine::ObjectCallback& callback);
+
+// A menu at (0, 0) of the frame with the close button at (width - 39,
+// height - 36) and the back button at (59, height - 35), their touch areas
+// doubled; false when a picture cannot be made. The close button goes to exit.
+bool addExitAndBack(engine::Node* frame, const engine::ObjectCallback& onExit, const engine::ObjectCallback& onBack,
+                    engine::MenuItemSprite** exit);
+// Closes the screen and shows the heads-up layer again.
+void exitTo(const char* screen);
+// Opens the other prayer screen, then closes this one; the prayer data is held
+// through the switch.
+void switchTo(const char* screen, const char* next);
+// switchTo the temple choice screen.
+void backToEntry(const char* screen);
+
+}  // namespace praynav

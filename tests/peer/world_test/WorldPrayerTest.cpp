@@ -1,0 +1,139 @@
+// The local world's temple prayer through the game's real connection and the game's own
+// prayer data: refused before the role is in; the day, a temple chosen once, a prayer with
+// its extra gain and cool-down, the refusals while cooling and without a temple, paying the
+// cool-down off, and the ranking with the role in it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include <string>
+#include <vector>
+
+#include "ACCOUNT.h"
+#include "TEMPLEPRAY.h"
+#include "net/socket/qorNetConnect.h"
+#include "peer/world/WorldIds.h"
+#include "qor/base/qorErrProtocol.h"
+#include "ui/divine/KPrayData.h"
+#include "peer/world_test/WorldLinkFixture.h"
+
+namespace worldtest {
+namespace {
+
+namespace ids = peer::world;
+
+// Hands every prayer reply and failure to the data, as a prayer screen does, and counts them.
+class PrayerScreenStandIn : public engine::Object {
+  public:
+    bool onMessage(AbstractData* message) {
+        seen.emplace_back(message->getMainType(), message->getSubType());
+        if (auto* fail = dynamic_cast<TEMPLEPRAY_PrayFail*>(message)) lastFailure = fail->getMessage();
+        if (data != nullptr) data->onReceiveData(message);
+        return true;
+    }
+    int count(int mainType, int subType) const {
+        int n = 0;
+        for (const auto& one : seen) n += (one.first == mainType && one.second == subType) ? 1 : 0;
+        return n;
+    }
+    std::vector<std::pair<int, int>> seen;
+    std::string lastFailure;
+    KPrayData* data = nullptr;  // not held
+};
+
+class WorldPrayerTest : public WorldLinkFixture {
+  protected:
+    void SetUp() override {
+        WorldLinkFixture::SetUp();
+        m_pData = KPrayData::retainData(false);
+        m_pScreen = new PrayerScreenStandIn();
+        m_pScreen->data = m_pData;
+        for (int type : {KPrayData::kMainType, static_cast<int>(qorErrProtocol::kMainType)}) {
+            net()->registerHandleSegment(handlesegment_selector(&PrayerScreenStandIn::onMessage), m_pScreen, type, 0);
+        }
+    }
+    void TearDown() override {
+        net()->unRegisterHandleSegment(m_pScreen);
+        m_pScreen->release();
+        m_pData->release();
+        WorldLinkFixture::TearDown();
+    }
+    // Sends (through the data or as given) and waits for an answer of that type.
+    bool answered(int mainType, int subType, const std::function<void()>& send) {
+        const int before = m_pScreen->count(mainType, subType);
+        send();
+        net()->sendNetData();
+        return framesUntil([&] { return m_pScreen->count(mainType, subType) > before; });
+    }
+    bool logIn() {
+        auto* login = new ACCOUNT_Login();
+        login->setAccountName(ids::kAccount);
+        login->setPassword(ids::kPassword);
+        login->setUdid("udid");
+        net()->sendRequest(login);
+        net()->sendNetData();
+        if (!m_tWorld.game().waitForMessage(10, 20, 2000)) return false;
+        auto* role = new ACCOUNT_RoleActorLogin();
+        role->setPlayerName(ids::kRoleName);
+        net()->sendRequest(role);
+        net()->sendNetData();
+        return framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; });
+    }
+    KPrayData::Data* day() { return m_pData->getData(); }
+
+    KPrayData* m_pData = nullptr;
+    PrayerScreenStandIn* m_pScreen = nullptr;
+};
+
+TEST_F(WorldPrayerTest, ADayAtTheTemples) {
+    ASSERT_TRUE(answered(qorErrProtocol::kMainType, qorErrProtocol::kSubError,
+                         [&] { m_pData->sTEMPLEPRAY_RequestTemplePray(); }))
+        << "refused before the role is in";
+    ASSERT_TRUE(logIn());
+
+    ASSERT_TRUE(answered(104, 2, [&] { m_pData->sTEMPLEPRAY_RequestTemplePray(); }));
+    EXPECT_EQ(day()->miracleTemple, ids::WorldPrayer::kMiracleTemple - 1);
+    ASSERT_EQ(m_pData->getRites().size(), 5u);
+    EXPECT_EQ(m_pData->getRites()[0].getGold(), 0);
+    ASSERT_TRUE(answered(104, 4, [&] { m_pData->sTEMPLEPRAY_RequestPlayerPray(); }));
+    EXPECT_EQ(day()->totalTimes, 10);
+    EXPECT_EQ(day()->prayTemple, -1);
+    EXPECT_EQ(day()->lastDrawFlag, 3);
+
+    ASSERT_TRUE(answered(104, 17, [&] { m_pData->sTEMPLEPRAY_RequestPray(0); })) << "no temple yet";
+    ASSERT_TRUE(answered(104, 6, [&] { m_pData->sTEMPLEPRAY_RequestSelectTemple(1); }));
+    EXPECT_EQ(day()->prayTemple, 2);
+
+    ASSERT_TRUE(answered(104, 12, [&] { m_pData->sTEMPLEPRAY_RequestPray(0); }));
+    EXPECT_EQ(m_pScreen->count(104, 8), 1) << "the result, then the cool-down";
+    EXPECT_EQ(day()->effectId, 2);
+    EXPECT_EQ(day()->faithPoints, 20);
+    EXPECT_EQ(day()->dayTimes, 1);
+    EXPECT_FALSE(day()->message.empty());
+    EXPECT_TRUE(day()->prayCD.isCold());
+    EXPECT_GT(day()->prayCD.getCdTime(), 100);
+    EXPECT_EQ(day()->prayCD.computeToken(), 10);
+
+    ASSERT_TRUE(answered(104, 17, [&] { m_pData->sTEMPLEPRAY_RequestPray(1); })) << "still cooling";
+    EXPECT_FALSE(m_pScreen->lastFailure.empty());
+    ASSERT_TRUE(answered(104, 12, [&] { m_pData->sTEMPLEPRAY_ResetPrayCD(); }));
+    EXPECT_EQ(day()->prayCD.getCdTime(), 0);
+    ASSERT_TRUE(answered(104, 8, [&] { m_pData->sTEMPLEPRAY_RequestPray(1); }));
+    EXPECT_EQ(day()->effectId, 1) << "the extra gain is the first prayer's";
+
+    ASSERT_TRUE(answered(104, 4, [&] { m_pData->sTEMPLEPRAY_RequestPlayerPray(); }));
+    EXPECT_EQ(day()->dayTimes, 2);
+    EXPECT_EQ(day()->weekContribution[1], 5 + 2 + 10);
+    EXPECT_EQ(day()->prayTemple, 2);
+    EXPECT_EQ(m_pScreen->count(104, 6), 1);
+    ASSERT_TRUE(answered(104, 15, [&] { m_pData->sTEMPLEPRAY_RequestRanking(); }));
+    const std::vector<KPrayData::ContributeRankRecord>& rows = m_pData->getContributeRankRecords();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.back().name, ids::kRoleName);
+    EXPECT_EQ(rows.back().weekRanking, 4);
+    EXPECT_EQ(day()->weekRanking, 4);
+}
+
+}  // namespace
+}  // namespace worldtest
