@@ -63,6 +63,7 @@ add_executable(host_script_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostScriptPars
   ${CMAKE_CURRENT_SOURCE_DIR}/host/HostScriptRunTest.cpp)
 target_link_libraries(host_script_tests PRIVATE tovra_host_lib GTest::gtest GTest::gtest_main)
 target_include_directories(host_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(host_script_tests PRIVATE PROJECT_SCRIPTS_DIR="${CMAKE_SOURCE_DIR}/scripts")
 gtest_discover_tests(host_script_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
 # The program's exit statuses: 2 and FILE:LINE for a line that is not a step, before any frame; a real-time
@@ -73,7 +74,12 @@ add_test(NAME host_script_malformed_exits_2
 set(host_realtime_dir ${CMAKE_CURRENT_BINARY_DIR}/host_script_realtime)
 add_test(NAME host_script_real_time_run
   COMMAND sh -c "rm -rf '${host_realtime_dir}' && mkdir -p '${host_realtime_dir}' && printf 'screen CQSelectServerLayer 60\\nframes 3\\npng chooser\\n' > '${host_realtime_dir}/run.script' && '$<TARGET_FILE:tovra_host>' --fps 240 --writable '${host_realtime_dir}/data' --script '${host_realtime_dir}/run.script' > '${host_realtime_dir}/out.txt' && grep -qx 'pictures: ${host_realtime_dir}/data/shots' '${host_realtime_dir}/out.txt' && test -s '${host_realtime_dir}/data/shots/chooser.png'")
-set_tests_properties(host_script_malformed_exits_2 host_script_real_time_run PROPERTIES TIMEOUT 60)
+# A script's touches are design points: on a frame of 1920 x 1280 the chooser's first entry is where
+# it is at 960 x 640, and touching it opens the first page.
+set(host_large_dir ${CMAKE_CURRENT_BINARY_DIR}/host_script_large)
+add_test(NAME host_script_touches_design_points
+  COMMAND sh -c "rm -rf '${host_large_dir}' && mkdir -p '${host_large_dir}' && printf 'screen CQSelectServerLayer 60\\ntext 本机开发环境\\ntouch 350 261\\nscreen CQFPLayer 60\\npng first-page\\n' > '${host_large_dir}/run.script' && '$<TARGET_FILE:tovra_host>' --fast --width 1920 --height 1280 --writable '${host_large_dir}/data' --script '${host_large_dir}/run.script' && test -s '${host_large_dir}/data/shots/first-page.png'")
+set_tests_properties(host_script_malformed_exits_2 host_script_real_time_run host_script_touches_design_points PROPERTIES TIMEOUT 60)
 
 # The shipped script walks the road through the local world in a fast run (its steps check the
 # screens and the texts on the way); the pictures stay in the build tree. The same run with the
@@ -87,4 +93,9 @@ if(TARGET tovra_world)
       COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-${fault}.script' '${demo_dir}/${fault}' ${fault} && test -s '${demo_dir}/${fault}/fault-${fault}.png'")
   endforeach()
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut PROPERTIES TIMEOUT 300)
+  # The shipped tour opens every registered screen by name on the role in the town, saves its
+  # picture and closes it (host_script_tests checks that it names every registered screen).
+  add_test(NAME host_tour
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/tour.script' '${demo_dir}/tour'")
+  set_tests_properties(host_tour PROPERTIES TIMEOUT 600)
 endif()
