@@ -17,26 +17,26 @@ gtest_discover_tests(host_debug_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 12
 
 set(host_run_dir ${CMAKE_CURRENT_BINARY_DIR}/host_run)
 add_test(NAME host_run_png
-  COMMAND sh -c "rm -rf '${host_run_dir}' && '$<TARGET_FILE:tovra_host>' --frames 20 --writable '${host_run_dir}/data' --png '${host_run_dir}/frame.png' && test -s '${host_run_dir}/frame.png'")
+  COMMAND sh -c "rm -rf '${host_run_dir}' && mkdir -p '${host_run_dir}' && '$<TARGET_FILE:tovra_host>' --frames 20 --writable '${host_run_dir}/data' --png '${host_run_dir}/frame.png' && test -s '${host_run_dir}/frame.png'")
 set_tests_properties(host_run_png PROPERTIES TIMEOUT 120)
 
 # A run without a frame limit ends cleanly on SIGINT and still saves its frame.
 set(host_signal_dir ${CMAKE_CURRENT_BINARY_DIR}/host_signal)
 add_test(NAME host_run_stops_on_signal
-  COMMAND sh -c "rm -rf '${host_signal_dir}' && timeout --preserve-status -s INT 3 '$<TARGET_FILE:tovra_host>' --frames 0 --writable '${host_signal_dir}/data' --png '${host_signal_dir}/frame.png' && test -s '${host_signal_dir}/frame.png'")
+  COMMAND sh -c "rm -rf '${host_signal_dir}' && mkdir -p '${host_signal_dir}' && timeout --preserve-status -s INT 3 '$<TARGET_FILE:tovra_host>' --frames 0 --writable '${host_signal_dir}/data' --png '${host_signal_dir}/frame.png' && test -s '${host_signal_dir}/frame.png'")
 set_tests_properties(host_run_stops_on_signal PROPERTIES TIMEOUT 60)
 
 # With --png-every the run also saves every N-th frame beside the last one.
 set(host_every_dir ${CMAKE_CURRENT_BINARY_DIR}/host_every)
 add_test(NAME host_run_png_every
-  COMMAND sh -c "rm -rf '${host_every_dir}' && '$<TARGET_FILE:tovra_host>' --frames 5 --png-every 2 --writable '${host_every_dir}/data' --png '${host_every_dir}/f.png' && test -s '${host_every_dir}/f-000002.png' && test -s '${host_every_dir}/f-000004.png' && test ! -e '${host_every_dir}/f-000005.png' && test -s '${host_every_dir}/f.png'")
+  COMMAND sh -c "rm -rf '${host_every_dir}' && mkdir -p '${host_every_dir}' && '$<TARGET_FILE:tovra_host>' --frames 5 --png-every 2 --writable '${host_every_dir}/data' --png '${host_every_dir}/f.png' && test -s '${host_every_dir}/f-000002.png' && test -s '${host_every_dir}/f-000004.png' && test ! -e '${host_every_dir}/f-000005.png' && test -s '${host_every_dir}/f.png'")
 set_tests_properties(host_run_png_every PROPERTIES TIMEOUT 60)
 
 # Two --fast runs of the same launch (600 frames on the manual clock, back to back) save the same
 # pictures: the frame halfway and the last one.
 set(host_fast_dir ${CMAKE_CURRENT_BINARY_DIR}/host_fast)
 add_test(NAME host_fast_runs_repeat
-  COMMAND sh -c "rm -rf '${host_fast_dir}' && for run in 1 2; do rm -rf '${host_fast_dir}/data' && '$<TARGET_FILE:tovra_host>' --fast --frames 600 --png-every 300 --writable '${host_fast_dir}/data' --png '${host_fast_dir}/run'$run'.png' || exit 1; done && cmp '${host_fast_dir}/run1.png' '${host_fast_dir}/run2.png' && cmp '${host_fast_dir}/run1-000300.png' '${host_fast_dir}/run2-000300.png'")
+  COMMAND sh -c "rm -rf '${host_fast_dir}' && mkdir -p '${host_fast_dir}' && for run in 1 2; do rm -rf '${host_fast_dir}/data' && '$<TARGET_FILE:tovra_host>' --fast --frames 600 --png-every 300 --writable '${host_fast_dir}/data' --png '${host_fast_dir}/run'$run'.png' || exit 1; done && cmp '${host_fast_dir}/run1.png' '${host_fast_dir}/run2.png' && cmp '${host_fast_dir}/run1-000300.png' '${host_fast_dir}/run2-000300.png'")
 set_tests_properties(host_fast_runs_repeat PROPERTIES TIMEOUT 60)
 
 # What a fast run waits for, against the loopback game server.
@@ -53,6 +53,13 @@ set(host_slow_dir ${CMAKE_CURRENT_BINARY_DIR}/host_slow)
 add_test(NAME host_signal_ends_a_long_frame_wait
   COMMAND sh -c "rm -rf '${host_slow_dir}' && timeout --preserve-status -s INT 1 '$<TARGET_FILE:tovra_host>' --fps 0.02 --frames 0 --writable '${host_slow_dir}/data'")
 set_tests_properties(host_signal_ends_a_long_frame_wait PROPERTIES TIMEOUT 20)
+
+# --png writes through a symbolic link (the link stays) and refuses a pipe before the run (exit 2):
+# what the path names is never replaced.
+set(host_png_dir ${CMAKE_CURRENT_BINARY_DIR}/host_png_targets)
+add_test(NAME host_png_keeps_links_and_pipes
+  COMMAND sh -c "rm -rf '${host_png_dir}' && mkdir -p '${host_png_dir}' && ln -s shot.png '${host_png_dir}/link.png' && mkfifo '${host_png_dir}/pipe' && '$<TARGET_FILE:tovra_host>' --frames 2 --writable '${host_png_dir}/data' --png '${host_png_dir}/link.png' && test -L '${host_png_dir}/link.png' && test -s '${host_png_dir}/shot.png' && { '$<TARGET_FILE:tovra_host>' --frames 2 --writable '${host_png_dir}/data' --png '${host_png_dir}/pipe' 2> '${host_png_dir}/err.txt'; test $? -eq 2; } && grep -q -- '--png is not a regular file' '${host_png_dir}/err.txt' && test -p '${host_png_dir}/pipe'")
+set_tests_properties(host_png_keeps_links_and_pipes PROPERTIES TIMEOUT 60)
 
 # Refused values end the run with exit status 2 and a message naming the option.
 add_test(NAME host_refused_option_exits_2

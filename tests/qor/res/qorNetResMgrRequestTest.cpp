@@ -67,6 +67,28 @@ TEST_F(ResRequestTest, TwoRequestsForOneMissingFileMakeOnePost) {
     EXPECT_EQ(newPosts().size(), 1u);
 }
 
+// A writable root given relative to the working folder: the download goes where the request
+// looks for it, once, and its folders are made there, not under the root a second time.
+TEST_F(ResRequestTest, ADownloadThroughARelativeRootIsStoredWhereItIsLookedFor) {
+    startReady();
+    const std::filesystem::path root = std::filesystem::path(m_tRoot.path()).parent_path();
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(root.parent_path());
+    IFileManager::m_strWriteablePath = root.filename().string() + "/";
+    serve("map/deep/m6.m", "MAP");
+    registerFile("map/deep/m6.m", 3);
+    frame();
+    settle();
+    frame();
+    const std::string doubled = (root / root.filename() / "cache").string();
+    std::filesystem::current_path(saved);
+    IFileManager::m_strWriteablePath = m_tRoot.path();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, root.filename().string() + "/cache/map/deep/m6.m");
+    EXPECT_EQ(read(cachePath("map/deep/m6.m")), "MAP");
+    EXPECT_FALSE(exists(doubled));
+}
+
 TEST_F(ResRequestTest, SeventyMissingFilesGoOutAsSixtyFourAndSix) {
     startReady();
     for (int i = 0; i < 70; ++i) {
