@@ -100,6 +100,16 @@ if(TARGET tovra_world)
       COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-${fault}.script' '${demo_dir}/${fault}' ${fault} && test -s '${demo_dir}/${fault}/fault-${fault}.png'")
   endforeach()
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut PROPERTIES TIMEOUT 300)
+  # demo.sh replaces only the pictures its script saves and the world's log in the folder it is
+  # given; the world's log is kept there.
+  set(demo_keep_dir ${demo_dir}/keep)
+  add_test(NAME host_demo_keeps_foreign_files
+    COMMAND sh -c "rm -rf '${demo_keep_dir}' && mkdir -p '${demo_keep_dir}' && echo mine > '${demo_keep_dir}/notes.txt' && echo old > '${demo_keep_dir}/fault-server-list.png' && '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-server-list.script' '${demo_keep_dir}' server-list && grep -qx mine '${demo_keep_dir}/notes.txt' && ! grep -q old '${demo_keep_dir}/fault-server-list.png' && grep -q TOVRA_WORLD_DNS '${demo_keep_dir}/world.log' && grep -q 'stopping on signal' '${demo_keep_dir}/world.log'")
+  # A world that ends badly or reports a sanitizer error fails the run, though the host's run passed.
+  set(demo_failing_dir ${demo_dir}/failing-world)
+  add_test(NAME host_demo_fails_with_its_world
+    COMMAND sh -c "rm -rf '${demo_failing_dir}' && mkdir -p '${demo_failing_dir}' && printf 'frames 2\\n' > '${demo_failing_dir}/run.script' && FAILING_WORLD_RESOURCES='${CMAKE_SOURCE_DIR}/Resources' '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/failing-world.sh' '${demo_failing_dir}/run.script' '${demo_failing_dir}/shots' 2> '${demo_failing_dir}/err.txt'; test $? -eq 1 && grep -q 'the local world ended with status 1' '${demo_failing_dir}/err.txt' && grep -q 'sanitizer error' '${demo_failing_dir}/err.txt'")
+  set_tests_properties(host_demo_keeps_foreign_files host_demo_fails_with_its_world PROPERTIES TIMEOUT 120)
   # The shipped tour opens every registered screen by name on the role in the town, saves its
   # picture and closes it (host_script_tests checks that it names every registered screen).
   add_test(NAME host_tour
