@@ -39,7 +39,7 @@ stop_world() {
   world_status=$?
 }
 trap 'stop_world; rm -rf "$folder"' EXIT
-for _ in $(seq 1 400); do
+for _ in $(seq 1 1200); do
   [ -s "$folder/world/world.env" ] && break
   if ! kill -0 "$world_pid" 2>/dev/null; then
     echo "demo: the local world did not start:" >&2

@@ -32,17 +32,10 @@ add_test(NAME host_run_png_every
   COMMAND sh -c "rm -rf '${host_every_dir}' && mkdir -p '${host_every_dir}' && '$<TARGET_FILE:tovra_host>' --frames 5 --png-every 2 --writable '${host_every_dir}/data' --png '${host_every_dir}/f.png' && test -s '${host_every_dir}/f-000002.png' && test -s '${host_every_dir}/f-000004.png' && test ! -e '${host_every_dir}/f-000005.png' && test -s '${host_every_dir}/f.png'")
 set_tests_properties(host_run_png_every PROPERTIES TIMEOUT 60)
 
-# Two --fast runs of the same launch (600 frames on the manual clock, back to back) save the same
-# pictures: the frame halfway and the last one.
-set(host_fast_dir ${CMAKE_CURRENT_BINARY_DIR}/host_fast)
-add_test(NAME host_fast_runs_repeat
-  COMMAND sh -c "rm -rf '${host_fast_dir}' && mkdir -p '${host_fast_dir}' && for run in 1 2; do rm -rf '${host_fast_dir}/data' && '$<TARGET_FILE:tovra_host>' --fast --frames 600 --png-every 300 --writable '${host_fast_dir}/data' --png '${host_fast_dir}/run'$run'.png' || exit 1; done && cmp '${host_fast_dir}/run1.png' '${host_fast_dir}/run2.png' && cmp '${host_fast_dir}/run1-000300.png' '${host_fast_dir}/run2-000300.png'")
-set_tests_properties(host_fast_runs_repeat PROPERTIES TIMEOUT 60)
-
 # What a fast run waits for, against the loopback game server.
-if(TARGET game_test_server)
+if(TARGET game_test_server AND TARGET http_test_server)
   add_executable(host_fast_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostFastRunTest.cpp)
-  target_link_libraries(host_fast_tests PRIVATE tovra_host_lib game_test_server GTest::gtest GTest::gtest_main)
+  target_link_libraries(host_fast_tests PRIVATE tovra_host_lib game_test_server http_test_server GTest::gtest GTest::gtest_main)
   target_include_directories(host_fast_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(host_fast_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endif()
@@ -100,6 +93,10 @@ if(TARGET tovra_world)
       COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-${fault}.script' '${demo_dir}/${fault}' ${fault} && test -s '${demo_dir}/${fault}/fault-${fault}.png'")
   endforeach()
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut PROPERTIES TIMEOUT 300)
+  # Two --fast runs of the shipped road save the same pictures, every one of them.
+  add_test(NAME host_demo_runs_repeat
+    COMMAND sh -c "for run in a b; do '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/repeat-'$run || exit 1; done && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 09-back-in-the-valley; do cmp '${demo_dir}/repeat-a/'$shot.png '${demo_dir}/repeat-b/'$shot.png || exit 1; done")
+  set_tests_properties(host_demo_runs_repeat PROPERTIES TIMEOUT 300)
   # demo.sh replaces only the pictures its script saves and the world's log in the folder it is
   # given; the world's log is kept there.
   set(demo_keep_dir ${demo_dir}/keep)
