@@ -418,6 +418,9 @@ struct FontRow {
     // negative extra advance per character, which this room takes back.
     int advancePad;
     const char* characters;  // UTF-8
+    // Full-width punctuation (U+FF01 to U+FF0F) takes the width of its ink, not a whole
+    // character: the head panel's "lv．12" then fits before the name beside it.
+    bool narrowPunctuation = false;
 };
 
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买";
@@ -450,7 +453,7 @@ const FontRow kFonts[] = {
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
-    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿"},
+    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿", true},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
     // Titles of the common background frames.
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
@@ -519,7 +522,9 @@ bool writeFont(const std::string& root, const FontRow& row) {
                                                       mix(row.fill.b, row.outline.b), clampByte(alpha)));
             }
         }
-        placed.push_back({codes[i], cellX, cellY, w, h, g.left - 1, ascender - g.top - 1, g.advance + row.advancePad});
+        const bool narrow = row.narrowPunctuation && codes[i] >= 0xFF01 && codes[i] <= 0xFF0F;
+        placed.push_back({codes[i], cellX, cellY, w, h, narrow ? 0 : g.left - 1, ascender - g.top - 1,
+                          narrow ? w + 1 : g.advance + row.advancePad});
     }
     std::string fnt = root + "/" + row.fntPath;
     std::string png = fnt.substr(0, fnt.size() - 4) + ".png";
