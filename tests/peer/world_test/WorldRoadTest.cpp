@@ -64,6 +64,10 @@ void WorldRoadTest::walkIntoTheField() {
     EXPECT_GT(role->m_pBagItems->count(), 0u);
     ASSERT_TRUE(runUntil([&] { return scene()->getNpc(ids::kFriendNpcId) != nullptr; }));
     EXPECT_NE(scene()->getDoor(ids::kDoorId), nullptr);
+    // The door's sign says where it leads.
+    TOVRA::Npc* sign = scene()->getNpc(ids::kTownSignId);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->m_strName.getStlString(), ids::kDoorName);
     frames(30);
     snapshot("world_town");
 
@@ -115,6 +119,9 @@ TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheFieldAndAWo
     ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
     EXPECT_NE(scene(), nullptr);
     EXPECT_TRUE(world().game().errors().empty());
+    // The beaten monster has left the map; the sign back to the town stands.
+    EXPECT_TRUE(runUntil([&] { return scene()->getNpc(ids::kEnemyNpcId) == nullptr; }));
+    EXPECT_NE(scene()->getNpc(ids::kFieldSignId), nullptr);
 }
 
 TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackToTheField) {
@@ -131,6 +138,9 @@ TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackTo
     result->onClickDown(result->getMenu()->getChildByTag(qorBattleSucLayer::kConfirmTag));
     ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
     EXPECT_NE(scene(), nullptr);
+    // Not beaten, the monster stays.
+    frames(60);
+    EXPECT_NE(scene()->getNpc(ids::kEnemyNpcId), nullptr);
 }
 
 TEST_F(WorldRoadTest, ADamagedServerListLeavesThePanelWithNoServerAndItsRefreshButton) {
