@@ -101,7 +101,7 @@ if(TARGET tovra_world)
   # given; the world's log is kept there.
   set(demo_keep_dir ${demo_dir}/keep)
   add_test(NAME host_demo_keeps_foreign_files
-    COMMAND sh -c "rm -rf '${demo_keep_dir}' && mkdir -p '${demo_keep_dir}' && echo mine > '${demo_keep_dir}/notes.txt' && echo old > '${demo_keep_dir}/fault-server-list.png' && '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-server-list.script' '${demo_keep_dir}' server-list && grep -qx mine '${demo_keep_dir}/notes.txt' && ! grep -q old '${demo_keep_dir}/fault-server-list.png' && grep -q TOVRA_WORLD_DNS '${demo_keep_dir}/world.log' && grep -q 'stopping on signal' '${demo_keep_dir}/world.log'")
+    COMMAND sh -c "rm -rf '${demo_keep_dir}' && mkdir -p '${demo_keep_dir}' && echo mine > '${demo_keep_dir}/notes.txt' && echo old > '${demo_keep_dir}/fault-server-list.png' && '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-server-list.script' '${demo_keep_dir}' server-list && grep -qx mine '${demo_keep_dir}/notes.txt' && ! grep -q old '${demo_keep_dir}/fault-server-list.png' && grep -q TOVRA_WORLD_DNS '${demo_keep_dir}/world.log' && grep -q TOVRA_WORLD_RES '${demo_keep_dir}/world.log' && grep -q 'stopping on signal' '${demo_keep_dir}/world.log'")
   # A world that ends badly or reports a sanitizer error fails the run, though the host's run passed.
   set(demo_failing_dir ${demo_dir}/failing-world)
   add_test(NAME host_demo_fails_with_its_world

@@ -314,6 +314,9 @@ void LocalWorld::dropInTheTown(const Session& session, GameTestReply& reply) {
 
 GameTestReply LocalWorld::refusal(const GameTestMessage& message, int code, const std::string& cause) {
     ++m_uRefusals;
+    // The world's log says what it refused and why.
+    std::fprintf(stderr, "world: refused %d/%d on link %zu: %s\n", message.mainType, message.subType, message.client,
+                 cause.c_str());
     ERROR_ProtocolError error;
     error.setFlag(-1);
     error.setMainType(message.mainType);
