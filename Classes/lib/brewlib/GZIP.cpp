@@ -147,7 +147,7 @@ bool haveFolding() {
 }
 #endif
 
-uint32_t crc32(const unsigned char* p, size_t n) {
+uint32_t crc32Of(const unsigned char* p, size_t n) {
     uint32_t c = 0xFFFFFFFFu;
 #if defined(__x86_64__)
     if (n >= 64 && haveFolding()) {
@@ -170,6 +170,10 @@ uint32_t reverseBits(uint32_t code, int length) {
 }
 
 }  // namespace
+
+uint32_t GZIP::crc32(const unsigned char* p, size_t n) {
+    return crc32Of(p, n);
+}
 
 struct GZIP::FixedTables {
     uint32_t lit[kLitTableSize];
@@ -304,7 +308,7 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
     // Stand-in bytes past the end must not have been consumed; the content
     // must be exactly as long as declared and match the CRC.
     ok = ok && !m_bFailed && m_nOverRead * 8 <= m_nBitCount && m_nOutCount == m_nDeclaredSize &&
-         crc32(m_pOutput, static_cast<size_t>(m_nOutCount)) == expectedCrc;
+         crc32Of(m_pOutput, static_cast<size_t>(m_nOutCount)) == expectedCrc;
     ClearObject();
     return ok ? out : failed;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
     void groupPushEnd(int nGroupId);
     // No further calls reach that target from any request or group.
     void cancleCallBack(engine::Object* pTarget);
+    // A requester found the cached download of the path unreadable (a length its reader refuses,
+    // bad data): the first time, the copy is deleted and forgotten, so that a new request
+    // downloads it again, and true is returned; a second time (or for a file that is not a
+    // cached download) nothing changes and false is returned. Both are logged.
+    bool dropUnreadable(const std::string& strPath);
     // The file's current local path: the record's when the table knows the
     // path (null while it is not located), else its writable cache location.
     const char* getFileTurePath(const char* pPath);
@@ -161,6 +167,10 @@ private:
     int64_t m_llDnsRetryAtMs;
     // Failed attempts so far of each file name asked for and not yet settled.
     std::map<std::string, int> m_mNameAttempts;
+    // Downloads whose bytes did not match their check value (trusted as they are from then on),
+    // and cached files dropped as unreadable (dropped once only).
+    std::set<std::string> m_setUnchecked;
+    std::set<std::string> m_setDropped;
 };
 
 // The same as qorNetResMgr::sharedResMgr()->getFileTurePath(path).
