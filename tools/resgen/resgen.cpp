@@ -40,6 +40,8 @@ enum class Look {
     RadioOff,       // a radio mark: a ring of detail round a disc of body
     RadioOn,        // the same with a dot of detail in the middle
     BackButton,     // disc with an arrow pointing left
+    Plate,          // a title plate: body with a lighter middle stripe, darker border, cut corners
+    Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
 };
 
 struct PictureRow {
@@ -49,6 +51,10 @@ struct PictureRow {
     Look look;
     Color4 body;
     Color4 detail;  // border, tick or cross
+    // Words drawn on the picture (UTF-8) in the packaged font at this pixel size, light with a
+    // dark outline: centred on a plate, one character under another in a banner's upper part.
+    const char* words = nullptr;
+    int wordSize = 0;
 };
 
 // Later widgets add their rows here. Buttons are in colour with mid-range
@@ -199,6 +205,12 @@ const PictureRow kPictures[] = {
     // tools/uires/routineui.py).
     {"ui/n_gongyong/n_zhuangbeitishi02.png", 26, 26, Look::Disc, {230, 170, 50, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng32.png", 240, 56, Look::Panel, {30, 26, 36, 220}, {170, 140, 80, 255}},
+    // The battle result's title plates and banners: a win in gold and red, a defeat in slate,
+    // each saying which it is.
+    {"ui/battle/ui_zjjs16.png", 220, 44, Look::Plate, {230, 180, 40, 255}, {115, 90, 20, 255}, u8"战斗胜利", 28},
+    {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
+    {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
+    {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -372,6 +384,90 @@ void drawBackdrop(Canvas& c, const PictureRow& row) {
     }
 }
 
+void drawPlate(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    const Color4 light = shade(row.body, 70);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (std::min(x, w - 1 - x) + std::min(y, h - 1 - y) < 6) continue;  // cut corners
+            if (std::min({x, y, w - 1 - x, h - 1 - y}) < 2) {
+                c.set(x, y, row.detail);
+            } else {
+                c.set(x, y, std::abs(y - h / 2) < h / 8 ? light : row.body);
+            }
+        }
+    }
+}
+
+void drawBanner(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    const int tail = h / 5;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float depth = float(h - 1 - y);  // up from the bottom edge
+            if (depth < tail - std::fabs(x - (w - 1) / 2.0f) * tail / (w / 2.0f)) continue;  // the swallowtail
+            c.set(x, y, x < 3 || x >= w - 3 || y < 3 ? row.detail : row.body);
+        }
+    }
+}
+
+// Blends one colour over the canvas with the given coverage (0-255).
+void blend(Canvas& c, int x, int y, const Color4& colour, int coverage) {
+    if (x < 0 || y < 0 || x >= c.width() || y >= c.height() || coverage <= 0) return;
+    const Color4 under = c.get(x, y);
+    auto mix = [&](unsigned char over, unsigned char below) {
+        return clampByte((over * coverage + below * (255 - coverage)) / 255);
+    };
+    c.set(x, y, Color4(mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b),
+                       std::max<unsigned char>(under.a, clampByte(coverage))));
+}
+
+// Draws a line of text with its baseline at baseY, centred on centreX: a dark outline two
+// pixels wide, then the light fill.
+void drawLine(Canvas& c, const std::vector<uint32_t>& codes, int size, int centreX, int baseY) {
+    engine::FontFace& face = engine::FontFace::instance();
+    int width = 0;
+    for (uint32_t code : codes) width += face.glyph(code, size).advance;
+    const Color4 fill(255, 250, 235, 255), outline(50, 30, 15, 255);
+    for (int pass = 0; pass < 2; ++pass) {
+        int pen = centreX - width / 2;
+        for (uint32_t code : codes) {
+            const engine::FontFace::Glyph& g = face.glyph(code, size);
+            for (int gy = 0; gy < g.rows; ++gy) {
+                for (int gx = 0; gx < g.width; ++gx) {
+                    const int cover = g.coverage[size_t(gy) * g.width + gx];
+                    if (cover == 0) continue;
+                    const int x = pen + g.left + gx, y = baseY - g.top + gy;
+                    if (pass == 0) {
+                        for (int dy = -2; dy <= 2; ++dy)
+                            for (int dx = -2; dx <= 2; ++dx) blend(c, x + dx, y + dy, outline, cover);
+                    } else {
+                        blend(c, x, y, fill, cover);
+                    }
+                }
+            }
+            pen += g.advance;
+        }
+    }
+}
+
+void drawWords(Canvas& c, const PictureRow& row) {
+    engine::FontFace& face = engine::FontFace::instance();
+    const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
+    const int ascender = face.ascender(row.wordSize);
+    if (row.look == Look::Banner) {
+        // One character under another in the part above the swallowtail.
+        const int step = row.wordSize + 4;
+        int top = (c.height() * 4 / 5 - step * int(codes.size())) / 2;
+        for (uint32_t code : codes) {
+            drawLine(c, {code}, row.wordSize, c.width() / 2, top + ascender);
+            top += step;
+        }
+        return;
+    }
+    drawLine(c, codes, row.wordSize, c.width() / 2, (c.height() + ascender - face.lineHeight(row.wordSize) / 4) / 2);
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -402,7 +498,10 @@ Canvas drawPicture(const PictureRow& row) {
             drawDisc(c, row.body, row.width / 2.0f - 4, 0, false);
             if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f, 0, false);
             break;
+        case Look::Plate: drawPlate(c, row); break;
+        case Look::Banner: drawBanner(c, row); break;
     }
+    if (row.words != nullptr) drawWords(c, row);
     return c;
 }
 
@@ -418,6 +517,9 @@ struct FontRow {
     // negative extra advance per character, which this room takes back.
     int advancePad;
     const char* characters;  // UTF-8
+    // Full-width punctuation (U+FF01 to U+FF0F) takes the width of its ink, not a whole
+    // character: the head panel's "lv．12" then fits before the name beside it.
+    bool narrowPunctuation = false;
 };
 
 // The captions with the mail list's page button and the prayer screens' offerings.
@@ -454,7 +556,7 @@ const FontRow kFonts[] = {
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
-    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿"},
+    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿", true},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
     // Titles of the common background frames.
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
@@ -530,7 +632,9 @@ bool writeFont(const std::string& root, const FontRow& row) {
                                                       mix(row.fill.b, row.outline.b), clampByte(alpha)));
             }
         }
-        placed.push_back({codes[i], cellX, cellY, w, h, g.left - 1, ascender - g.top - 1, g.advance + row.advancePad});
+        const bool narrow = row.narrowPunctuation && codes[i] >= 0xFF01 && codes[i] <= 0xFF0F;
+        placed.push_back({codes[i], cellX, cellY, w, h, narrow ? 0 : g.left - 1, ascender - g.top - 1,
+                          narrow ? w + 1 : g.advance + row.advancePad});
     }
     std::string fnt = root + "/" + row.fntPath;
     std::string png = fnt.substr(0, fnt.size() - 4) + ".png";

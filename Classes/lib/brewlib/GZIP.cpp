@@ -202,6 +202,10 @@ inline void fillBytes(unsigned char* out, unsigned char b, uint32_t n) {
 
 }  // namespace
 
+uint32_t GZIP::crc32(const unsigned char* p, size_t n) {
+    return crc32Update(0xFFFFFFFFu, p, n) ^ 0xFFFFFFFFu;
+}
+
 struct GZIP::FixedTables {
     uint32_t lit[kLitTableSize];
     uint32_t dist[kDistTableSize];

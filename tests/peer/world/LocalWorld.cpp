@@ -82,7 +82,21 @@ DynArray<signed char> playerData() {
     return records::write(block.rows());
 }
 
-DynArray<DynArray<signed char>> npcsOf(int mapId) {
+// A signpost beside a door, named after where the door leads.
+DynArray<signed char> signBytes(int id, const std::string& name, int tileX, int tileY) {
+    records::NpcRecord sign;
+    sign.id = id;
+    sign.name = name;
+    sign.figure = kSignFigure;
+    sign.tileX = tileX;
+    sign.tileY = tileY;
+    sign.camp = 2;
+    return sign.bytes();
+}
+
+// The map's NPCs: the village head and the sign to the field in the town; the wolf king, until
+// it is beaten, and the sign back to the town in the field.
+DynArray<DynArray<signed char>> npcsOf(int mapId, bool enemyBeaten) {
     std::vector<DynArray<signed char>> npcs;
     records::NpcRecord npc;
     if (mapId == kTownMap) {
@@ -93,15 +107,19 @@ DynArray<DynArray<signed char>> npcsOf(int mapId) {
         npc.tileY = kFriendNpcTileY;
         npc.camp = 2;
         npcs.push_back(npc.bytes());
+        npcs.push_back(signBytes(kTownSignId, kDoorName, kTownSignTileX, kTownSignTileY));
     } else if (mapId == kFieldMap) {
-        npc.id = kEnemyNpcId;
-        npc.name = kEnemyNpcName;
-        npc.figure = kEnemyNpcFigure;
-        npc.tileX = kEnemyNpcTileX;
-        npc.tileY = kEnemyNpcTileY;
-        npc.camp = 1;
-        npc.flags = 1;  // it attacks: an enemy
-        npcs.push_back(npc.bytes());
+        if (!enemyBeaten) {
+            npc.id = kEnemyNpcId;
+            npc.name = kEnemyNpcName;
+            npc.figure = kMonsterFigure;
+            npc.tileX = kEnemyNpcTileX;
+            npc.tileY = kEnemyNpcTileY;
+            npc.camp = 1;
+            npc.flags = 1;  // it attacks: an enemy
+            npcs.push_back(npc.bytes());
+        }
+        npcs.push_back(signBytes(kFieldSignId, kTownMapName, kFieldSignTileX, kFieldSignTileY));
     }
     return arrayOf(npcs);
 }
@@ -116,9 +134,9 @@ DynArray<DynArray<signed char>> doorsOf(int mapId) {
 }
 
 // The map's objects: its NPCs and doors, as the refresh message carries them.
-Bytes refreshOf(int mapId) {
+Bytes refreshOf(int mapId, bool enemyBeaten) {
     OPERATION_RefreshNpc refresh;
-    refresh.setNpcBytes(npcsOf(mapId));
+    refresh.setNpcBytes(npcsOf(mapId, enemyBeaten));
     refresh.setDoorBytes(doorsOf(mapId));
     refresh.setMapType(0);
     return GamePacketWriter::messageBytes(refresh);
@@ -301,6 +319,9 @@ void LocalWorld::dropInTheTown(const Session& session, GameTestReply& reply) {
 
 GameTestReply LocalWorld::refusal(const GameTestMessage& message, int code, const std::string& cause) {
     ++m_uRefusals;
+    // The world's log says what it refused and why.
+    std::fprintf(stderr, "world: refused %d/%d on link %zu: %s\n", message.mainType, message.subType, message.client,
+                 cause.c_str());
     ERROR_ProtocolError error;
     error.setFlag(-1);
     error.setMainType(message.mainType);
@@ -445,7 +466,7 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
             reply = refusal(message, kNotHere, notHere);
             return true;
         }
-        reply = GameTestReply::withMessages({refreshOf(session.mapId)});
+        reply = GameTestReply::withMessages({refreshOf(session.mapId, m_tBattle.enemyBeaten())});
         dropInTheTown(session, reply);
         return true;
     }
@@ -475,18 +496,35 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
             return true;
         }
         case 65: {
+            // The village head speaks; a signpost says where its door leads.
             auto* touch = message.as<OPERATION_TouchNpc>();
-            if (touch == nullptr || session.mapId != kTownMap || touch->getNpcId() != kFriendNpcId) {
+            struct Speaker {
+                int map;
+                int32_t id;
+                const char* title;
+                const char* words;
+            } const speakers[] = {
+                {kTownMap, kFriendNpcId, kFriendNpcName, kFriendNpcDialog},
+                {kTownMap, kTownSignId, kDoorName, kTownSignText},
+                {kFieldMap, kFieldSignId, kTownMapName, kFieldSignText},
+            };
+            const Speaker* speaker = nullptr;
+            for (const Speaker& candidate : speakers) {
+                if (touch != nullptr && session.mapId == candidate.map && touch->getNpcId() == candidate.id) {
+                    speaker = &candidate;
+                }
+            }
+            if (speaker == nullptr) {
                 reply = refusal(message, kNotHere, notHere);
                 return true;
             }
             OPERATION_TouchNpcResult result;
-            result.setMapNpcId(kFriendNpcId);
+            result.setMapNpcId(speaker->id);
             result.setTexts(DynArray<std::string>(0));
             result.setCmd(DynArray<std::string>(0));
             result.setParams(DynArray<int>(0));
-            result.setContext(kFriendNpcDialog);
-            result.setTitle(kFriendNpcName);
+            result.setContext(speaker->words);
+            result.setTitle(speaker->title);
             result.setIconIds(DynArray<int>(0));
             reply = GameTestReply::of(result);
             return true;

@@ -49,20 +49,36 @@ inline constexpr int32_t kDoorId = 3001;
 inline constexpr int32_t kDoorTileX = 16;
 inline constexpr int32_t kDoorTileY = 8;
 inline constexpr const char* kDoorName = u8"\u5c71\u8c37\u5165\u53e3";
-// The door back from the field to the town, and where the role then stands.
+// The door back from the field to the town, in view below the role's way in and clear of the
+// heads-up panels, and where the role then stands in the town (beside the town's door, in the
+// middle of the view).
 inline constexpr int32_t kFieldDoorId = 3002;
-inline constexpr int32_t kFieldDoorTileX = 2;
-inline constexpr int32_t kFieldDoorTileY = 2;
+inline constexpr int32_t kFieldDoorTileX = 6;
+inline constexpr int32_t kFieldDoorTileY = 8;
 inline constexpr int32_t kTownReturnX = 992;
 inline constexpr int32_t kTownReturnY = 480;
+// A door shows no name of its own: a signpost beside each one, an NPC named after where the
+// door leads, says it. Touched, it says so too.
+inline constexpr int32_t kSignFigure = 44;
+inline constexpr int32_t kTownSignId = 2003;
+inline constexpr int32_t kTownSignTileX = 14;
+inline constexpr int32_t kTownSignTileY = 8;
+inline constexpr const char* kTownSignText = u8"\u7531\u6b64\u5411\u4e1c\uff0c\u8fdb\u5165\u5c71\u8c37\u3002";
+inline constexpr int32_t kFieldSignId = 2004;
+inline constexpr int32_t kFieldSignTileX = 7;
+inline constexpr int32_t kFieldSignTileY = 8;
+inline constexpr const char* kFieldSignText = u8"\u7531\u6b64\u56de\u5230\u6668\u98ce\u9547\u3002";
 
-// The hostile NPC in the field: touching it starts the battle, which the role wins.
+// The hostile NPC in the field: touching it starts the battle, which the role wins. On the map
+// it has the four-legged figure it has in the battle (kMonsterFigure); once beaten it leaves
+// the map.
 inline constexpr int32_t kEnemyNpcId = 2002;
-inline constexpr int32_t kEnemyNpcFigure = 42;
 inline constexpr const char* kEnemyNpcName = u8"\u5c71\u8c37\u72fc\u738b";
 inline constexpr int32_t kEnemyNpcTileX = 9;
 inline constexpr int32_t kEnemyNpcTileY = 5;
-inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set in the battle
+inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set, on the map and in the battle
+// The item icon the role's mercenary shows ("itemimage/itemImage_<id>.png").
+inline constexpr int32_t kMercenaryIcon = 5;
 
 // The battle itself, as the server computes it: the role against the monster.
 inline constexpr int32_t kBattleId = 7001;

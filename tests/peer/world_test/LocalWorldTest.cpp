@@ -101,11 +101,15 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
         }
     }
     qorPngResPool::sharedPngResPool()->initWithFile("");
-    for (int figure : {ids::kRoleFigure, ids::kFriendNpcFigure, ids::kEnemyNpcFigure}) {
+    // The figures by kind: the role and the village head with body and weapon, the signpost and
+    // the wolf king of one part each.
+    const std::pair<int, size_t> figures[] = {
+        {ids::kRoleFigure, 2}, {ids::kFriendNpcFigure, 2}, {ids::kSignFigure, 1}, {ids::kMonsterFigure, 1}};
+    for (const auto& [figure, parts] : figures) {
         SCOPED_TRACE(figure);
         qorSptAniIWCO* set = qorSptAniIWCO::create(served + WorldFiles::figureName(figure));
         ASSERT_NE(set, nullptr);
-        EXPECT_EQ(set->getParts().size(), 2u);
+        EXPECT_EQ(set->getParts().size(), parts);
         EXPECT_NE(set->getAniDes("stand_left"), nullptr);
         set->release();
     }
@@ -130,7 +134,7 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
     EXPECT_STREQ(engine::json::getObjectItem(dns, "resposthttp")->valuestring, world.addresses().resUrl.c_str());
     engine::json::free(dns);
 
-    // The resource list has a line of three fields for every downloaded map and tile.
+    // The resource list has a line of three fields for every downloaded map, tile and icon.
     std::istringstream lines(contentOf(served + WorldFiles::resourceListName()));
     std::string line;
     int entries = 0;
@@ -139,7 +143,8 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
         EXPECT_EQ(line.find("png24"), std::string::npos) << line;
         ++entries;
     }
-    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap));
+    // The two maps with their tiles, and the mercenary's icon.
+    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + 1);
 
     // The host's resources: the project's with this world's settings and DNS copy.
     const std::string host = folder.path() + "host";

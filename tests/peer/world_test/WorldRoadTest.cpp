@@ -4,9 +4,13 @@
 // for it. Pictures of the screens go to WIDGET_PICTURE_DIR when it is set.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <string>
 
 #include "WorldRoadFixture.h"
+#include "engine/base/Log.h"
 #include "engine/menu/Menu.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
@@ -21,6 +25,7 @@ namespace ids = peer::world;
 class WorldRoadTest : public WorldRoadFixture {
   protected:
     void walkIntoTheField();
+    void reachTheTownFromAMapCutShort(bool checked);
     static TOVRA::qorBattleUI* battleScreen() {
         return dynamic_cast<TOVRA::qorBattleUI*>(qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI"));
     }
@@ -64,6 +69,10 @@ void WorldRoadTest::walkIntoTheField() {
     EXPECT_GT(role->m_pBagItems->count(), 0u);
     ASSERT_TRUE(runUntil([&] { return scene()->getNpc(ids::kFriendNpcId) != nullptr; }));
     EXPECT_NE(scene()->getDoor(ids::kDoorId), nullptr);
+    // The door's sign says where it leads.
+    TOVRA::Npc* sign = scene()->getNpc(ids::kTownSignId);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->m_strName.getStlString(), ids::kDoorName);
     frames(30);
     snapshot("world_town");
 
@@ -115,6 +124,45 @@ TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheFieldAndAWo
     ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
     EXPECT_NE(scene(), nullptr);
     EXPECT_TRUE(world().game().errors().empty());
+    // The beaten monster has left the map; the sign back to the town stands.
+    EXPECT_TRUE(runUntil([&] { return scene()->getNpc(ids::kEnemyNpcId) == nullptr; }));
+    EXPECT_NE(scene()->getNpc(ids::kFieldSignId), nullptr);
+}
+
+// A cached map file cut short (a kill while it was written, by an older build) is downloaded
+// again: the town has its map, not a black screen. With the resource list's check value the
+// manager finds the damage; without one the map's reader refuses the file.
+void WorldRoadTest::reachTheTownFromAMapCutShort(bool checked) {
+    launchWorld();
+    const std::string name = peer::world::WorldFiles::mapName(ids::kTownMap);
+    std::ifstream in(world().files().servedFolder() + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 40u);
+    m_tCache.write("cache/" + name, bytes.substr(0, bytes.size() / 2));
+    if (!checked) {
+        // The list the release build reads first names no file.
+        m_tCache.write("resources/cache/" + peer::world::WorldFiles::resourceListName(), "");
+    }
+    engine::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(launchToLogin());
+    javaInitialisesTheSdk();
+    ASSERT_TRUE(runUntil([&] { return panel() != nullptr && panel()->getServerItems()->count() == 1; }));
+    ASSERT_TRUE(choose(ids::kServiceId));
+    ASSERT_TRUE(inPlayOn(ids::kTownMap, ids::kTownMapName));
+    ASSERT_NE(scene()->getMapLayer(), nullptr);
+    EXPECT_NE(scene()->getMapLayer()->getSptMap(), nullptr);
+    std::ifstream again(m_tCache.path() + "cache/" + name, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), bytes);
+    EXPECT_TRUE(log.contains(checked ? name + " in the cache does not match its check value"
+                                     : name + " in the cache cannot be read"));
+}
+
+TEST_F(WorldRoadTest, ATownMapCutShortInTheCacheFailsItsCheckValueAndIsDownloadedAgain) {
+    reachTheTownFromAMapCutShort(true);
+}
+
+TEST_F(WorldRoadTest, ATownMapCutShortInTheCacheThatItsReaderRefusesIsDownloadedAgain) {
+    reachTheTownFromAMapCutShort(false);
 }
 
 TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackToTheField) {
@@ -131,6 +179,9 @@ TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackTo
     result->onClickDown(result->getMenu()->getChildByTag(qorBattleSucLayer::kConfirmTag));
     ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
     EXPECT_NE(scene(), nullptr);
+    // Not beaten, the monster stays.
+    frames(60);
+    EXPECT_NE(scene()->getNpc(ids::kEnemyNpcId), nullptr);
 }
 
 TEST_F(WorldRoadTest, ADamagedServerListLeavesThePanelWithNoServerAndItsRefreshButton) {
