@@ -490,7 +490,7 @@ const FontRow kFonts[] = {
     // creation dialog's field captions and the names of the guild functions.
     {"ui/n_fnt_font/xinxi4.fnt", "xinxi4", 22, {255, 230, 160, 255}, {70, 40, 15, 255}, 0, kDigitCharacters},
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 20, {240, 230, 210, 255}, {50, 40, 30, 255}, 0, u8"0123456789／"},
-    {"ui/n_fnt_font/fubiaoti12.fnt", "fubiaoti12", 22, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
+    {"ui/n_fnt_font/fubiaoti12.fnt", "fubiaoti12", 18, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
      u8"请输入公会名称宣言："},
     {"ui/n_fnt_font/anniu7.fnt", "anniu7", 22, {255, 245, 215, 255}, {90, 50, 20, 255}, 0,
      u8"议事大厅冒险祭祀神殿武器工坊自由集市战争之巢"},

@@ -16,10 +16,11 @@ CLEAR = (0, 0, 0, 0)
 GOLD = (230, 190, 90, 255)
 
 
-def band(colour):
-    """A header band in the colour with a gold line two pixels high along its bottom."""
+def band(colour, clear_top):
+    """A header band in the colour with a gold line two pixels high along its bottom,
+    under clear_top clear rows (where the title above it reaches down)."""
     def look(w, h):
-        return [[GOLD if y >= h - 2 else colour for x in range(w)] for y in range(h)]
+        return [[CLEAR if y < clear_top else GOLD if y >= h - 2 else colour for x in range(w)] for y in range(h)]
     return look
 
 
@@ -73,9 +74,10 @@ TABLE = [
     # place, path, width, height, look
     # The donation dialog's divider under the amount field.
     ("res", "ui/guild/n_gonghui21.png", 460, 4, solid((190, 150, 80, 255))),
-    # The guild list: the band under the column titles, a row (stretched to
-    # the list's width), the join button and the medals of ranks 1 to 3.
-    ("res", "ui/jineng/n_jineng2.png", 914, 40, band((70, 50, 35, 255))),
+    # The guild list: the band under the column titles (below the screen's
+    # title), a row (stretched to the list's width), the join button and the
+    # medals of ranks 1 to 3.
+    ("res", "ui/jineng/n_jineng2.png", 914, 52, band((70, 50, 35, 255), 10)),
     ("res", "ui/guild/n_gonghui1.png", 298, 70, row_band),
     ("res", "ui/n_gongyong/n_jiemian37.png", 120, 44, button((70, 130, 60, 255))),
     ("res", "ui/rank/n_paihang4.png", 44, 44, disc((230, 180, 40, 255), "v")),

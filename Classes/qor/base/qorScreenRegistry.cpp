@@ -17,6 +17,8 @@
 #include "ui/battle/KStanceLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/guild/KGuildListLayer.h"
+#include "ui/guild/KGuildMainLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -70,6 +72,8 @@ const std::vector<Screen>& screens() {
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
+        {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
+        {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
     };
     return s_screens;
 }
@@ -112,8 +116,6 @@ const std::vector<const char*>& pendingScreens() {
         "KPrayKnightRankLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
-        "KGuildListLayer",
-        "KGuildMainLayer",
         "KAssistantLayer",
         "KSkillLearnLayer",
         "KMysteryShop",
