@@ -10,12 +10,12 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "net/socket/qorNetConnect.h"
-#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/Input.h"
 #include "ui/guild/GuildRequest.h"
+#include "ui/guild/GuildScreenFrame.h"
 #include "ui/guild/KGuildData.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KTOVRA.h"
@@ -87,12 +87,10 @@ bool KGuildCreateDlg::init() {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     background->addChild(menu);
-    engine::MenuItemSprite* exit = CQCommonClass::createMenuItemForButton(
-        kExitButton, kExitButton, nullptr, static_cast<const char*>(nullptr),
-        engine::ObjectCallback(this, &KGuildCreateDlg::onClickExitButton), false, 0);
+    engine::MenuItemSprite* exit =
+        GuildScreenFrame::imageButton(kExitButton, engine::ObjectCallback(this, &KGuildCreateDlg::onClickExitButton));
     if (exit == nullptr) return false;
     exit->setPosition(w - 45, h - 28);
-    KTOVRA::setMenuItemSpriteSizeScale(exit, 2);
     exit->setScale(0.6f);
     menu->addChild(exit);
 
@@ -158,11 +156,7 @@ bool KGuildCreateDlg::init() {
 
 void KGuildCreateDlg::onEnter() {
     qorUiScreenLayer::onEnter();
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    net->registerHandleSegment(handlesegment_selector(&KGuildCreateDlg::netProtocolCallback), this,
-                               GuildRequest::kMainCommunity, 0);
-    net->registerHandleSegment(handlesegment_selector(&KGuildCreateDlg::netProtocolCallback), this,
-                               qorErrProtocol::kMainType, 0);
+    GuildRequest::listen(this, &KGuildCreateDlg::netProtocolCallback);
     // Set only while on the stage, so that the box and the dialog never hold each other for good.
     if (m_pDeclarationInput != nullptr) m_pDeclarationInput->setMoveNode(this);
 }

@@ -12,16 +12,15 @@
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
 #include "net/socket/qorNetConnect.h"
-#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/guild/GuildRequest.h"
+#include "ui/guild/GuildScreenFrame.h"
 #include "ui/guild/KGuildCreateDlg.h"
 #include "ui/guild/KGuildMainLayer.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRAAct.h"
-#include "ui/klib/KTOVRABg.h"
 #include "ui/klib/KUi.h"
 #include "ui/klib/KUiListBox.h"
 #include "ui/klib/KUiSmallWidgets.h"
@@ -29,8 +28,6 @@
 namespace {
 
 const char* const kMainScreen = "CQMainSceneLayer";
-const char* const kDecoration = "ui/jineng/n_jineng2.png";
-const char* const kExitButton = "ui/n_gongyong/n_jiemian07.png";
 const char* const kBackButton = "ui/n_gongyong/n_jiemian08.png";
 const char* const kRowBackground = "ui/guild/n_gonghui1.png";
 const char* const kJoinButton = "ui/n_gongyong/n_jiemian37.png";
@@ -94,45 +91,18 @@ engine::MenuItemSprite* KGuildListLayer::createButton(const char* image, const c
                                                   engine::ObjectCallback(this, handler), grey, 0, 1);
 }
 
-engine::MenuItemSprite* KGuildListLayer::createImageButton(const char* image, float scaleX, float scaleY,
-                                                           void (KGuildListLayer::*handler)(engine::Object*)) {
-    engine::MenuItemSprite* item = CQCommonClass::createMenuItemForButton(
-        image, image, nullptr, static_cast<const char*>(nullptr), engine::ObjectCallback(this, handler), false, 0);
-    if (item != nullptr) KTOVRA::setMenuItemSpriteSizeScale(item, scaleX, scaleY);
-    return item;
-}
-
 bool KGuildListLayer::init() {
     if (!qorUiScreenLayer::init()) return false;
-    setTouchEnabled(true, true);
-    setAnchorPoint(engine::Point(0, 0));
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(screen.width / 2, screen.height / 2);
-
-    m_pBackground = KTOVRA::createCommonBgForTitle(qorUtil::atu_rtBuf("公会列表"));
+    engine::Menu* menu = nullptr;
+    m_pBackground = GuildScreenFrame::build(this, "公会列表", 0,
+                                            engine::ObjectCallback(this, &KGuildListLayer::onClickExitButton), menu);
     if (m_pBackground == nullptr) return false;
-    m_pBackground->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    m_pBackground->setPosition(0, 0);
-    addChild(m_pBackground);
     const float w = m_pBackground->getContentSize().width;
     const float h = m_pBackground->getContentSize().height;
 
-    engine::Sprite* decoration = engine::Sprite::create(kDecoration);
-    if (decoration == nullptr) return false;
-    decoration->setAnchorPoint(engine::Point(0, 1));
-    decoration->setPosition(1, h - 73);
-    m_pBackground->addChild(decoration, -50);
-
-    engine::Menu* menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    m_pBackground->addChild(menu);
-
-    engine::MenuItemSprite* exit = createImageButton(kExitButton, 2, 2, &KGuildListLayer::onClickExitButton);
-    if (exit == nullptr) return false;
-    exit->setPosition(w - 56, h - 50);
-    menu->addChild(exit);
     if (m_nMode == kModePanel) {
-        engine::MenuItemSprite* back = createImageButton(kBackButton, 2, 2, &KGuildListLayer::onClickBackButton);
+        engine::MenuItemSprite* back = GuildScreenFrame::imageButton(
+            kBackButton, engine::ObjectCallback(this, &KGuildListLayer::onClickBackButton));
         if (back == nullptr) return false;
         back->setPosition(56, h - 50);
         menu->addChild(back);
@@ -175,11 +145,7 @@ bool KGuildListLayer::init() {
 
 void KGuildListLayer::onEnter() {
     qorUiScreenLayer::onEnter();
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    net->registerHandleSegment(handlesegment_selector(&KGuildListLayer::netProtocolCallback), this,
-                               GuildRequest::kMainCommunity, 0);
-    net->registerHandleSegment(handlesegment_selector(&KGuildListLayer::netProtocolCallback), this,
-                               qorErrProtocol::kMainType, 0);
+    GuildRequest::listen(this, &KGuildListLayer::netProtocolCallback);
     m_pGuildData->sCOMMUNITY_GetCommunityListNew(1);
 }
 
@@ -341,8 +307,8 @@ void KGuildListLayer::initUiPageArea() {
     menu->setPosition(0, 0);
     m_pPageArea->addChild(menu);
     auto pageButton = [&](int tag, float x) {
-        engine::MenuItemSprite* item =
-            createImageButton(kPageButton, 4, 1, &KGuildListLayer::onClickTurnPageButton);
+        engine::MenuItemSprite* item = GuildScreenFrame::imageButton(
+            kPageButton, engine::ObjectCallback(this, &KGuildListLayer::onClickTurnPageButton), 4, 1);
         if (item == nullptr) return;
         item->setTag(tag);
         item->setPosition(x, 0);

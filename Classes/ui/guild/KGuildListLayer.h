@@ -105,9 +105,6 @@ class KGuildListLayer : public qorUiScreenLayer {
     KGuildListLayer();
     engine::MenuItemSprite* createButton(const char* image, const char* caption, bool grey,
                                          void (KGuildListLayer::*handler)(engine::Object*));
-    // The picture as normal and selected image, its touch area times the factors.
-    engine::MenuItemSprite* createImageButton(const char* image, float scaleX, float scaleY,
-                                              void (KGuildListLayer::*handler)(engine::Object*));
 
     qorFontSetting m_fontSetting;
     KGuildData* m_pGuildData;  // retained

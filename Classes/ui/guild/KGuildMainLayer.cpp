@@ -9,23 +9,20 @@
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
 #include "net/socket/qorNetConnect.h"
-#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/guild/GuildRequest.h"
+#include "ui/guild/GuildScreenFrame.h"
 #include "ui/guild/KGuildData.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/klib/KChatJsonNode.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRAAct.h"
-#include "ui/klib/KTOVRABg.h"
 
 namespace {
 
 const char* const kMainScreen = "CQMainSceneLayer";
-const char* const kDecoration = "ui/jineng/n_jineng2.png";
-const char* const kExitButton = "ui/n_gongyong/n_jiemian07.png";
 const char* const kTileBackground = "ui/guild/n_gonghui20_01.png";
 const char* const kTileClosed = "ui/guild/n_gonghui23.png";
 const char* const kButtonFont = "ui/n_fnt_font/anniu1.fnt";
@@ -91,35 +88,11 @@ const char* KGuildMainLayer::getItemScreen(int index) {
 
 bool KGuildMainLayer::init() {
     if (!qorUiScreenLayer::init()) return false;
-    setTouchEnabled(true, true);
-    setAnchorPoint(engine::Point(0, 0));
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(screen.width / 2, screen.height / 2);
-
-    engine::Node* background = KTOVRA::createCommonBgForTitle(qorUtil::atu_rtBuf("公会大厅"));
+    engine::Menu* menu = nullptr;
+    engine::Node* background = GuildScreenFrame::build(
+        this, "公会大厅", 100, engine::ObjectCallback(this, &KGuildMainLayer::onClickExitButton), menu);
     if (background == nullptr) return false;
-    background->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    background->setPosition(0, 0);
-    addChild(background);
-    const float w = background->getContentSize().width;
     const float h = background->getContentSize().height;
-
-    engine::Sprite* decoration = engine::Sprite::create(kDecoration);
-    if (decoration == nullptr) return false;
-    decoration->setAnchorPoint(engine::Point(0, 1));
-    decoration->setPosition(1, h - 73);
-    background->addChild(decoration, -50);
-
-    engine::Menu* menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    background->addChild(menu, 100);
-    engine::MenuItemSprite* exit = CQCommonClass::createMenuItemForButton(
-        kExitButton, kExitButton, nullptr, static_cast<const char*>(nullptr),
-        engine::ObjectCallback(this, &KGuildMainLayer::onClickExitButton), false, 0);
-    if (exit == nullptr) return false;
-    KTOVRA::setMenuItemSpriteSizeScale(exit, 2);
-    exit->setPosition(w - 56, h - 50);
-    menu->addChild(exit);
 
     m_pInfoNode = engine::Node::create();
     m_pInfoNode->setPosition(14, h - 104);
@@ -154,11 +127,7 @@ bool KGuildMainLayer::init() {
 
 void KGuildMainLayer::onEnter() {
     qorUiScreenLayer::onEnter();
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    net->registerHandleSegment(handlesegment_selector(&KGuildMainLayer::netProtocolCallback), this,
-                               GuildRequest::kMainCommunity, 0);
-    net->registerHandleSegment(handlesegment_selector(&KGuildMainLayer::netProtocolCallback), this,
-                               qorErrProtocol::kMainType, 0);
+    GuildRequest::listen(this, &KGuildMainLayer::netProtocolCallback);
     m_pGuildData->sCOMMUNITY_EnterCommunity(TOVRA::Role::shareRole()->m_nGuildId);
 }
 
