@@ -14,10 +14,10 @@
 #include "ERROR.h"
 #include "GuildFixture.h"
 #include "engine/base/Array.h"
-#include "engine/label/LabelProtocol.h"
 #include "engine/scene/Node.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/qorLayerOperatorRecord.h"
+#include "support/scene/NodeTexts.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
 
@@ -161,19 +161,8 @@ class GuildScreenFixture : public GuildFixture {
         return newest;
     }
 
-    // Every text shown under the node, in drawing order (visible labels only).
-    static std::vector<std::string> textsUnder(engine::Node* node) {
-        std::vector<std::string> texts;
-        if (node == nullptr || !node->isVisible()) return texts;
-        if (auto* label = dynamic_cast<engine::LabelProtocol*>(node)) {
-            if (label->getString() != nullptr) texts.push_back(label->getString());
-        }
-        for (engine::Node* child : node->getChildren()) {
-            std::vector<std::string> more = textsUnder(child);
-            texts.insert(texts.end(), more.begin(), more.end());
-        }
-        return texts;
-    }
+    static std::vector<std::string> textsUnder(engine::Node* node) { return scenesupport::visibleTexts(node); }
+    // A visible label under the node shows the text, whole.
     static bool shows(engine::Node* node, const std::string& text) {
         for (const std::string& shown : textsUnder(node)) {
             if (shown == text) return true;
