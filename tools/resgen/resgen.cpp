@@ -528,16 +528,22 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
 // mail panel's buttons and the prayer screens' buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
-                                      u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd";
+                                      u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd"
+                                      // The guild list, its creation dialog and the guild main screen.
+                                      u8"查公会创建申请列表";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
-                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷";
+                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
+                                           // The guild list's and the guild main screen's titles.
+                                           u8"公会列表大厅";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
 // The titles with those of the small account forms.
-const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱";
+const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
+                                        // The guild list's column titles and the creation dialog's title.
+                                        u8"公会排名称长等级人数操作资金创建";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名";
 const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
@@ -592,6 +598,13 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The mail list's page label.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0, u8"0123456789-＜＞／"},
+    // The guild screens: the list's ranks from 4 on (its page numbers are in
+    // xinxi6), the creation dialog's field captions and the names of the guild functions.
+    {"ui/n_fnt_font/xinxi4.fnt", "xinxi4", 22, {255, 230, 160, 255}, {70, 40, 15, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/fubiaoti12.fnt", "fubiaoti12", 18, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
+     u8"请输入公会名称宣言："},
+    {"ui/n_fnt_font/anniu7.fnt", "anniu7", 22, {255, 245, 215, 255}, {90, 50, 20, 255}, 0,
+     u8"议事大厅冒险祭祀神殿武器工坊自由集市战争之巢"},
 };
 
 struct PlacedGlyph {

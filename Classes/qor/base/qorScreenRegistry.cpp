@@ -21,6 +21,8 @@
 #include "ui/divine/KPrayPlayLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/guild/KGuildListLayer.h"
+#include "ui/guild/KGuildMainLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -78,6 +80,8 @@ const std::vector<Screen>& screens() {
         {"KPrayPlayLayer", &qorCreateLayer<KPrayPlayLayer>},
         {"KPrayContributeRankLayer", &qorCreateLayer<KPrayContributeRankLayer>},
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
+        {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
+        {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
     };
     return s_screens;
 }
@@ -116,8 +120,6 @@ const std::vector<const char*>& pendingScreens() {
         "KDivineCardBriefLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
-        "KGuildListLayer",
-        "KGuildMainLayer",
         "KAssistantLayer",
         "KSkillLearnLayer",
         "KMysteryShop",

@@ -1,8 +1,10 @@
 #include "peer/world/LocalWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -10,6 +12,7 @@
 
 #include "ACCOUNT.h"
 #include "BATTLE.h"
+#include "COMMUNITY.h"
 #include "ERROR.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
@@ -30,6 +33,9 @@ enum Refusal {
     kNoSuchRole = 3,
     kNotHere = 4,
     kUnreadable = 5,
+    kNoGuild = 6,
+    kHasGuild = 7,
+    kEmptyText = 8,
 };
 
 struct FaultRow {
@@ -348,6 +354,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tPrayer.answer(message, reply);
     }
+    if (message.mainType == 32) return answerGuild(message, session, reply);
     // The battle's own requests after its start (24/1 is the map's: the enemy must be there).
     if (message.mainType == 24 && message.subType != 1) {
         if (!session.role) {
@@ -413,6 +420,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerData(playerData());
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
+            ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);
             return true;
         }
@@ -441,6 +449,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(session.mapId));
             ok.setPlayerData(playerData());
             ok.setSessionId(kRoleId);
+            ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);
             return true;
         }
@@ -551,6 +560,119 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
         }
         default:
             return false;
+    }
+}
+
+bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply) {
+    const bool played = message.subType == 55 || message.subType == 39 || message.subType == 3 ||
+                        message.subType == 8;
+    if (!played) return false;
+    if (!session.role) {
+        reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+        return true;
+    }
+    const std::string hasGuild = u8"\u4f60\u5df2\u7ecf\u6709\u516c\u4f1a\u4e86";  // you have a guild already
+    switch (message.subType) {
+        case 55: {
+            auto* asked = message.as<COMMUNITY_GetCommunityListNew>();
+            if (asked == nullptr) return false;
+            // The founded guild heads the list; the area's guilds follow by rank.
+            std::vector<WorldGuild> guilds;
+            if (m_bGuildFounded) {
+                guilds.push_back({kFoundedGuildId, m_strGuildName.c_str(), kRoleName, kFoundedGuildLevel, 1,
+                                  kFoundedGuildMemberLimit, 0, false});
+            }
+            guilds.insert(guilds.end(), std::begin(kGuilds), std::end(kGuilds));
+            const int pages = static_cast<int>((guilds.size() + kGuildsPerPage - 1) / kGuildsPerPage);
+            const int page = std::max(1, std::min(pages, asked->getPageNumber()));
+            std::vector<int> ids, levels, members, limits, funds, ranks;
+            std::vector<std::string> names, presidents;
+            std::vector<unsigned char> accepting;
+            for (int i = (page - 1) * kGuildsPerPage; i < std::min<int>(page * kGuildsPerPage, guilds.size()); ++i) {
+                const WorldGuild& guild = guilds[static_cast<size_t>(i)];
+                const bool founded = m_bGuildFounded && i == 0;
+                ids.push_back(guild.id);
+                names.push_back(guild.name);
+                presidents.push_back(guild.president);
+                levels.push_back(guild.level);
+                members.push_back(guild.members);
+                limits.push_back(guild.memberLimit);
+                funds.push_back(guild.funds);
+                accepting.push_back(guild.accepting ? 1 : 0);
+                ranks.push_back(founded ? 0 : i + (m_bGuildFounded ? 0 : 1));
+            }
+            COMMUNITY_SendCommunityList list;
+            list.setCommunityId(arrayOf(ids));
+            list.setCommunityName(arrayOf(names));
+            list.setLevel(arrayOf(levels));
+            list.setPresidentName(arrayOf(presidents));
+            list.setMemberCount(arrayOf(members));
+            list.setTotalMember(arrayOf(limits));
+            list.setIsAcceptMember(arrayOf(accepting));
+            list.setMoney(arrayOf(funds));
+            list.setRank(arrayOf(ranks));
+            list.setIsCommunityMember(m_bGuildFounded ? 1 : 0);
+            list.setPageNumber(page);
+            list.setTotalNumber(pages);
+            reply = GameTestReply::of(list);
+            return true;
+        }
+        case 39: {
+            if (m_bGuildFounded) {
+                COMMUNITY_CheckRightFailed refused;
+                refused.setErrorMsg(hasGuild);
+                reply = GameTestReply::of(refused);
+            } else {
+                COMMUNITY_CheckRightOk granted;
+                reply = GameTestReply::of(granted);
+            }
+            return true;
+        }
+        case 3: {
+            auto* create = message.as<COMMUNITY_CreateCommunity>();
+            if (create == nullptr) return false;
+            if (m_bGuildFounded) {
+                reply = refusal(message, kHasGuild, hasGuild);
+                return true;
+            }
+            if (create->getCommunityName().empty() || create->getDeclaration().empty()) {
+                reply = refusal(message, kEmptyText, u8"\u540d\u79f0\u548c\u5ba3\u8a00\u4e0d\u80fd\u4e3a\u7a7a");
+                return true;
+            }
+            m_bGuildFounded = true;
+            m_strGuildName = create->getCommunityName();
+            m_strGuildDeclaration = create->getDeclaration();
+            COMMUNITY_CreateCommunityOk founded;
+            founded.setCommunityId(kFoundedGuildId);
+            founded.setCommunityName(m_strGuildName);
+            reply = GameTestReply::of(founded);
+            return true;
+        }
+        default: {
+            auto* enter = message.as<COMMUNITY_EnterCommunity>();
+            if (enter == nullptr) return false;
+            if (!m_bGuildFounded || enter->getCommunityId() != kFoundedGuildId) {
+                reply = refusal(message, kNoGuild, u8"\u6ca1\u6709\u8fd9\u4e2a\u516c\u4f1a");
+                return true;
+            }
+            COMMUNITY_EnterCommunityOk details;
+            details.setCommunityId(kFoundedGuildId);
+            details.setCommunityName(m_strGuildName);
+            details.setPresidentName(kRoleName);
+            details.setMemberCount(1);
+            details.setTotalMember(kFoundedGuildMemberLimit);
+            details.setLevel(kFoundedGuildLevel);
+            details.setMoney(0);
+            details.setTaskLevel(1);
+            details.setExperience(0);
+            details.setNextExperience(1000);
+            details.setPosition(0);  // the founder presides
+            details.setContribute(0);
+            details.setNotice("");
+            details.setDeclaration(m_strGuildDeclaration);
+            reply = GameTestReply::of(details);
+            return true;
+        }
     }
 }
 

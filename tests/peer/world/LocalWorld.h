@@ -3,7 +3,8 @@
 // server) and a game server that plays one area: one account, one role with a bag,
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
-// (WorldBattle), and temple prayer, which the daily routine lists (WorldPrayer). Requests it cannot
+// (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), and the area's guilds,
+// among which the role may found its own. Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -73,6 +74,8 @@ class LocalWorld {
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
+    // The guild list, the right to found a guild, its founding and its details.
+    bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     // The link-drop fault: the first answer with the town's objects closes the link.
     void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
@@ -91,6 +94,10 @@ class LocalWorld {
     size_t m_uRefusals = 0;
     int m_nLastMap = 0;       // where the role last stood
     bool m_bDropped = false;  // the link-drop fault has been played
+    // The guild the role founded, once it has.
+    bool m_bGuildFounded = false;
+    std::string m_strGuildName;
+    std::string m_strGuildDeclaration;
 };
 
 }  // namespace peer::world

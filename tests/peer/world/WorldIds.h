@@ -87,4 +87,30 @@ inline constexpr int32_t kMonsterUnitId = 920001;  // the monster's unit id insi
 inline constexpr int32_t kBattleExp = 120;
 inline constexpr int32_t kBattleGold = 85;
 
+// The guilds of the area: the list's pages of five, its guilds in rank order, and the guild
+// the role founds (the role logs in without one).
+inline constexpr int32_t kGuildsPerPage = 5;
+struct WorldGuild {
+    int32_t id;
+    const char* name;
+    const char* president;
+    int32_t level;
+    int32_t members;
+    int32_t memberLimit;
+    int32_t funds;
+    bool accepting;  // takes applications
+};
+inline constexpr WorldGuild kGuilds[] = {
+    {4101, u8"\u9752\u9f99\u4f1a", u8"\u82cd\u6f9c", 5, 28, 30, 9600, true},
+    {4102, u8"\u767d\u864e\u5802", u8"\u70c8\u98ce", 4, 30, 30, 7200, false},
+    {4103, u8"\u6731\u96c0\u9601", u8"\u661f\u6cb3", 4, 21, 30, 5100, true},
+    {4104, u8"\u7384\u6b66\u95e8", u8"\u5bd2\u5c71", 3, 17, 25, 3300, true},
+    {4105, u8"\u665a\u98ce\u5c45", u8"\u6e05\u6c34", 2, 9, 20, 1200, true},
+    {4106, u8"\u843d\u971e\u5c71\u5e84", u8"\u8fdc\u5c71", 2, 6, 20, 800, true},
+    {4107, u8"\u6668\u98ce\u9547\u5b88\u536b", u8"\u77f3\u5934", 1, 3, 20, 150, true},
+};
+inline constexpr int32_t kFoundedGuildId = 4201;
+inline constexpr int32_t kFoundedGuildLevel = 1;
+inline constexpr int32_t kFoundedGuildMemberLimit = 20;
+
 }  // namespace peer::world

@@ -21,6 +21,7 @@
 
 #include "ACCOUNT.h"
 #include "BATTLE.h"
+#include "COMMUNITY.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "engine/platform/Json.h"
@@ -301,6 +302,111 @@ TEST_F(LocalWorldRefusalTest, BadRequestsGetTheServersRefusalAndTheWorldPlaysOn)
     ASSERT_TRUE(exchange(touchDoor(ids::kDoorId), 20, 71));
     EXPECT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kFieldMap; }));
     EXPECT_EQ(m_tWorld.game().openClientCount(), 1u);
+}
+
+// What the world answered to the guild requests, in the order it came.
+class GuildAnswers : public engine::Object {
+  public:
+    struct Seen {
+        int sub = 0;
+        std::string text;  // the first guild's name, the refusal's text, the guild's name
+        int number = 0;    // the rows of a page, the founded guild's id, its member limit
+        int page = 0, pages = 0;
+        std::string declaration;
+    };
+    bool onMessage(AbstractData* message) {
+        Seen answer;
+        answer.sub = message->getSubType();
+        if (auto* list = dynamic_cast<COMMUNITY_SendCommunityList*>(message)) {
+            answer.number = list->getCommunityId().length();
+            if (answer.number > 0) answer.text = list->getCommunityName()[0];
+            answer.page = list->getPageNumber();
+            answer.pages = list->getTotalNumber();
+        } else if (auto* refused = dynamic_cast<COMMUNITY_CheckRightFailed*>(message)) {
+            answer.text = refused->getErrorMsg();
+        } else if (auto* founded = dynamic_cast<COMMUNITY_CreateCommunityOk*>(message)) {
+            answer.text = founded->getCommunityName();
+            answer.number = founded->getCommunityId();
+        } else if (auto* details = dynamic_cast<COMMUNITY_EnterCommunityOk*>(message)) {
+            answer.text = details->getCommunityName();
+            answer.number = details->getTotalMember();
+            answer.declaration = details->getDeclaration();
+        }
+        seen.push_back(answer);
+        return true;
+    }
+    std::vector<Seen> seen;
+};
+
+TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
+    auto* answers = new GuildAnswers();
+    net()->registerHandleSegment(handlesegment_selector(&GuildAnswers::onMessage), answers, 32, 0);
+    const auto listPage = [](int page) {
+        auto* request = new COMMUNITY_GetCommunityListNew();
+        request->setPageNumber(page);
+        return request;
+    };
+    const auto create = [](const std::string& name, const std::string& declaration) {
+        auto* request = new COMMUNITY_CreateCommunity();
+        request->setCommunityName(name);
+        request->setDeclaration(declaration);
+        return request;
+    };
+    const auto enter = [](int id) {
+        auto* request = new COMMUNITY_EnterCommunity();
+        request->setCommunityId(id);
+        return request;
+    };
+    // The answer of that sub type came.
+    const auto answered = [&](AbstractData* request, int sub) -> const GuildAnswers::Seen* {
+        const size_t before = answers->seen.size();
+        if (!exchange(request, request->getMainType(), request->getSubType())) return nullptr;
+        if (!framesUntil([&] { return answers->seen.size() > before; })) return nullptr;
+        return answers->seen.back().sub == sub ? &answers->seen.back() : nullptr;
+    };
+    EXPECT_TRUE(refused(listPage(1))) << "before the role";
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    // Two pages of the area's guilds; a page beyond the last gives the last.
+    const struct {
+        int asked, page, rows;
+        const char* first;
+    } pages[] = {{1, 1, 5, ids::kGuilds[0].name}, {2, 2, 2, ids::kGuilds[5].name}, {9, 2, 2, ids::kGuilds[5].name}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.asked);
+        const GuildAnswers::Seen* page = answered(listPage(p.asked), 2);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->page, p.page);
+        EXPECT_EQ(page->pages, 2);
+        EXPECT_EQ(page->number, p.rows);
+        EXPECT_EQ(page->text, p.first);
+    }
+    // The right, a founding without a name refused, the founding, the details.
+    ASSERT_NE(answered(new COMMUNITY_CheckRight(), 41), nullptr);
+    EXPECT_TRUE(refused(enter(ids::kFoundedGuildId))) << "no guild yet";
+    EXPECT_TRUE(refused(create("", u8"同心"))) << "no name";
+    const GuildAnswers::Seen* founded = answered(create(u8"新会", u8"同心"), 32);
+    ASSERT_NE(founded, nullptr);
+    EXPECT_EQ(founded->number, ids::kFoundedGuildId);
+    EXPECT_EQ(founded->text, u8"新会");
+    const GuildAnswers::Seen* details = answered(enter(ids::kFoundedGuildId), 9);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->text, u8"新会");
+    EXPECT_EQ(details->declaration, u8"同心");
+    EXPECT_EQ(details->number, ids::kFoundedGuildMemberLimit);
+    // Now the role has one: no second right, no second guild; its guild heads the list.
+    const GuildAnswers::Seen* again = answered(new COMMUNITY_CheckRight(), 40);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->text.empty());
+    EXPECT_TRUE(refused(create("b", "c")));
+    const GuildAnswers::Seen* first = answered(listPage(1), 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, u8"新会");
+    EXPECT_EQ(first->number, 5);
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
 }
 
 TEST_F(LocalWorldRefusalTest, BrokenBytesCloseOnlyTheLinkThatSentThem) {
