@@ -28,6 +28,7 @@
 #include "ui/legacy/TestLoadingLayer.h"
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
+#include "ui/mail/xpMail.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
 
@@ -70,6 +71,7 @@ const std::vector<Screen>& screens() {
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
+        {"xpMail", &qorCreateLayer<xpMail>},
     };
     return s_screens;
 }
@@ -98,7 +100,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
-        "xpMail",
         "xpBeiBaoSellAll",
         "JAwardPanel",
         "KPvpArenaChallengeLayer",
