@@ -23,6 +23,7 @@ class xpMailBugTypeLayer : public qorUiMenuScreenLayer {
     static xpMailBugTypeLayer* create(T* target, void (C::*choose)(int)) {
         return create(ChooseCallback(target, choose));
     }
+    using qorUiMenuScreenLayer::init;
     bool init(const ChooseCallback& choose);
 
     // Dresses a sprite menu item as a problem-type button: the picture with
