@@ -34,6 +34,7 @@
 #include "ui/legacy/TestLoadingLayer.h"
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
+#include "ui/mail/xpMail.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
 
@@ -82,6 +83,7 @@ const std::vector<Screen>& screens() {
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
+        {"xpMail", &qorCreateLayer<xpMail>},
     };
     return s_screens;
 }
@@ -110,7 +112,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
-        "xpMail",
         "xpBeiBaoSellAll",
         "JAwardPanel",
         "KPvpArenaChallengeLayer",

@@ -14,9 +14,11 @@
 #include "BATTLE.h"
 #include "COMMUNITY.h"
 #include "ERROR.h"
+#include "MAIL.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldMail.h"
 #include "support/records/GameRecords.h"
 #include "support/records/MapRecords.h"
 #include "support/records/PlayerDataWriter.h"
@@ -36,6 +38,7 @@ enum Refusal {
     kNoGuild = 6,
     kHasGuild = 7,
     kEmptyText = 8,
+    kNoSuchMail = 9,
 };
 
 struct FaultRow {
@@ -363,7 +366,23 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tBattle.answer(message, reply);
     }
+    if (message.mainType == 38) return answerMail(message, session, reply);
     return answerMap(message, session, reply);
+}
+
+bool LocalWorld::answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply) {
+    if (!session.role) {
+        reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+        return true;
+    }
+    if (message.subType == 7) {
+        auto* asked = message.as<MAIL_GetMailDetail>();
+        if (asked != nullptr && WorldMail::find(asked->getMailId()) == nullptr) {
+            reply = refusal(message, kNoSuchMail, u8"\u90ae\u4ef6\u4e0d\u5b58\u5728");
+            return true;
+        }
+    }
+    return WorldMail::answer(message, reply);
 }
 
 bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply) {
@@ -421,7 +440,8 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
-            reply = GameTestReply::of(ok);
+            // Then the unread mail count, which shows the heads-up layer's mail button.
+            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify()});
             return true;
         }
         case 24: {

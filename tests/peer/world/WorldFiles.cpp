@@ -10,6 +10,7 @@
 
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldMail.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
 #include "support/sptMap/PngPackWriter.h"
@@ -180,6 +181,8 @@ bool WorldFiles::writeServed() const {
     for (const WorldFile& file : battleFiles()) {
         if (!write(served + file.path, file.bytes)) return false;
     }
+    // The icon of the mail attachment.
+    if (!write(served + WorldMail::iconPath(), WorldMail::iconBytes())) return false;
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
     // 24-bit folder count as packaged, so they stay out).
     std::string list;

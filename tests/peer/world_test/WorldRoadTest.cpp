@@ -12,6 +12,11 @@
 #include "WorldRoadFixture.h"
 #include "engine/base/Log.h"
 #include "engine/menu/Menu.h"
+#include "peer/world/WorldMail.h"
+#include "ui/base/qorUiScrollLayer.h"
+#include "ui/mail/xpMail.h"
+#include "ui/mail/xpMailContentNode.h"
+#include "ui/mail/xpMailSystem.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/loagin/CQDataServerList.h"
@@ -24,6 +29,7 @@ namespace ids = peer::world;
 
 class WorldRoadTest : public WorldRoadFixture {
   protected:
+    void enterTheTown();
     void walkIntoTheField();
     void reachTheTownFromAMapCutShort(bool checked);
     static TOVRA::qorBattleUI* battleScreen() {
@@ -50,8 +56,8 @@ class WorldRoadTest : public WorldRoadFixture {
     }
 };
 
-// The road from the launch into the field, checking what a person reads on the way.
-void WorldRoadTest::walkIntoTheField() {
+// The road from the launch into the town, checking what a person reads on the way.
+void WorldRoadTest::enterTheTown() {
     ASSERT_NO_FATAL_FAILURE(launchToLogin());
     EXPECT_EQ(data()->getGameAreaServer(), world().addresses().areaUrl);
 
@@ -75,6 +81,11 @@ void WorldRoadTest::walkIntoTheField() {
     EXPECT_EQ(sign->m_strName.getStlString(), ids::kDoorName);
     frames(30);
     snapshot("world_town");
+}
+
+// On from the town through the friendly NPC's talk and the door into the field.
+void WorldRoadTest::walkIntoTheField() {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
 
     // Walking to the friend: its talk opens with its text.
     TOVRA::Npc* elder = scene()->getNpc(ids::kFriendNpcId);
@@ -182,6 +193,48 @@ TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackTo
     // Not beaten, the monster stays.
     frames(60);
     EXPECT_NE(scene()->getNpc(ids::kEnemyNpcId), nullptr);
+}
+
+TEST_F(WorldRoadTest, TheHeadsUpMailButtonOpensTheMailBoxOnTheSystemTabWithTheWorldsMail) {
+    launchWorld();
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    // The world told of unread mail: the mail button shows.
+    auto* hud = dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(TOVRA::Role::shareRole()->m_nNewMailCount, peer::world::WorldMail::unreadCount());
+    engine::MenuItem* button = hud->getMenuItemByTag(312);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(runUntil([&] { return button->isVisible(); }));
+    const engine::Point at = button->convertToWorldSpace(
+        engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
+    engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+
+    // The box on its system tab: the titles of the world's system mail and the first one read.
+    const std::vector<peer::world::WorldMail::Mail> mails = peer::world::WorldMail::mailsOf(-1);
+    ASSERT_GE(mails.size(), 2u);
+    xpMail* box = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        box = dynamic_cast<xpMail*>(manager()->getLayer("xpMail"));
+        return box != nullptr && box->getSystemTab()->getContentNode() != nullptr &&
+               box->getSystemTab()->getContentNode()->getDetail().id == mails[0].id;
+    }));
+    EXPECT_EQ(box->getShownTab(), xpMail::kSystemTab);
+    EXPECT_FALSE(hud->isVisible());
+    for (const auto& mail : mails) EXPECT_TRUE(shows(box, mail.title)) << mail.title;
+    xpMailContentNode* panel = box->getSystemTab()->getContentNode();
+    EXPECT_TRUE(shows(panel->getHeader(), mails[0].sender));
+    EXPECT_TRUE(shows(panel->getContentScroll(), u8"欢迎来到晨曦一区"));
+    EXPECT_TRUE(shows(panel->getContentScroll(), mails[0].attachmentName));
+    // The attachment's icon comes from the resource server.
+    ASSERT_TRUE(runUntil([&] { return panel->getIconFrame()->getChildrenCount() >= 2; }));
+    frames(10);
+    snapshot("world_mail_box");
+
+    box->onClose(nullptr);
+    EXPECT_TRUE(hud->isVisible());
+    ASSERT_TRUE(runUntil([&] { return manager()->getLayer("xpMail") == nullptr; }));
+    EXPECT_TRUE(world().game().errors().empty());
 }
 
 TEST_F(WorldRoadTest, ADamagedServerListLeavesThePanelWithNoServerAndItsRefreshButton) {
