@@ -15,6 +15,7 @@
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
 #include "ui/battle/KStanceLayer.h"
+#include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
@@ -68,6 +69,8 @@ const std::vector<Screen>& screens() {
         {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
         {"KRandomTask", &qorCreateLayer<KRandomTask>},
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
+        // A name without a screen: its creator refuses (qorBattlePrewarLayer.h).
+        {"qorBattlePrewarLayer", &qorCreateLayer<qorBattlePrewarLayer>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
     };
@@ -77,7 +80,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "qorBattlePrewarLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpGuildMaoXian",
