@@ -1,6 +1,8 @@
 #include "ui/battle/qorBattleUnit.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -143,13 +145,17 @@ int qorBattleUnit::getAttribute(int key) const {
 }
 
 void qorBattleUnit::changeAttr(int key, int delta) {
-    int value = getAttribute(key) + delta;
+    // The server's delta may be anything: the sum is taken in 64 bits and
+    // kept within the attribute's range (int32, HP and MP 0 to their maximum).
+    int64_t value = static_cast<int64_t>(getAttribute(key)) + delta;
+    value =
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (key == kAttrHp || key == kAttrMp) {
         const int maximum = getAttribute(key == kAttrHp ? kAttrMaxHp : kAttrMaxMp);
         if (value > maximum) value = maximum;
         if (value < 0) value = 0;
     }
-    setAttribute(key, value);
+    setAttribute(key, static_cast<int>(value));
 }
 
 // ---- slot ----

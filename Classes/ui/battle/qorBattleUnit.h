@@ -69,7 +69,8 @@ class qorBattleUnit : public BaseUnit {
     // ---- attributes and status ----
     virtual void setAttribute(int key, int value);
     int getAttribute(int key) const;
-    // Adds delta; HP and MP stay within 0 ... their maximum.
+    // Adds delta in 64 bits, kept within int32; HP and MP stay within 0 ...
+    // their maximum.
     void changeAttr(int key, int delta);
     void setStatus(int bits) { m_nStatus = bits; }
     int getStatus() const { return m_nStatus; }

@@ -3,6 +3,7 @@
 // through the surface and what reaches the server, the rune list and the
 // upgrade lock, the guide's hooks and pictures of both tabs.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,24 @@ TEST(KStanceInfo, UnitValuesAndRedrawMarks) {
         KStanceInfo::fromUnitValue(c.value, isRole, id);
         EXPECT_EQ(isRole, c.isRole) << c.value;
         EXPECT_EQ(id, c.id) << c.value;
+    }
+    // Ids from 2^30 on: the doubled id stays within int32 and keeps the role bit.
+    const struct {
+        bool isRole;
+        int id, value;
+    } big[] = {{true, 1 << 30, INT_MAX - 1},
+               {false, 1 << 30, INT_MAX},
+               {false, INT_MAX, INT_MAX},
+               {true, INT_MIN, INT_MIN},
+               {false, INT_MIN + 1, INT_MIN + 1}};
+    for (const auto& c : big) {
+        KStanceInfo info;
+        info.load(c.isRole, c.id, -1, 0);
+        EXPECT_EQ(info.toUnitValue(), c.value) << c.id;
+        bool isRole = !c.isRole;
+        int id = 0;
+        KStanceInfo::fromUnitValue(c.value, isRole, id);
+        EXPECT_EQ(isRole, c.isRole) << c.id;
     }
     KStanceInfo fresh;
     EXPECT_TRUE(fresh.m_bIsRole);

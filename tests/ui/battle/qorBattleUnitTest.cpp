@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -68,6 +69,12 @@ TEST_F(qorBattleUnitTest, ChangeAttrKeepsHpAndMpInRange) {
         {32, 120, 30, 200, -500, 0}, {32, 90, 30, 100, 50, 100}, {48, 5, 30, 0, 3, 8},
         {32, 10, 30, -5, 20, 0},     {33, 10, 31, 20, 30, 20},   {33, 10, 31, 20, -4, 6},
         {77, 1, 30, 0, -9, -8},
+        // A server's delta of any size: summed in 64 bits, kept within the range.
+        {32, 90, 30, 100, INT_MAX, 100},
+        {32, 10, 30, 100, INT_MIN, 0},
+        {33, 5, 31, INT_MAX, INT_MAX, INT_MAX},
+        {48, INT_MAX - 3, 30, 0, INT_MAX, INT_MAX},
+        {48, INT_MIN + 3, 30, 0, INT_MIN, INT_MIN},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.value << " " << c.delta);
@@ -77,6 +84,11 @@ TEST_F(qorBattleUnitTest, ChangeAttrKeepsHpAndMpInRange) {
         unit->changeAttr(c.key, c.delta);
         EXPECT_EQ(unit->getAttribute(c.key), c.expected);
     }
+    // The level raised by the largest delta twice stays at the top.
+    qorMonster* unit = monster();
+    unit->changeAttr(48, INT_MAX);
+    unit->changeAttr(48, INT_MAX);
+    EXPECT_EQ(unit->getAttribute(48), INT_MAX);
     EXPECT_EQ(monster()->getAttribute(32), 0);  // a missing key reads 0
 }
 
