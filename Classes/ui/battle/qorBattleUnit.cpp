@@ -62,16 +62,24 @@ qorBattleUnit::~qorBattleUnit() {
     m_pBuffEffArr->release();
     m_pAttrDict->release();
     if (m_pHpBar != nullptr) m_pHpBar->release();
-    if (m_pCycleAni != nullptr) m_pCycleAni->release();
-    if (m_pCycleEffectAni != nullptr) m_pCycleEffectAni->release();
+    letGoOfPlayer(m_pCycleAni, nullptr);
+    letGoOfPlayer(m_pCycleEffectAni, nullptr);
+}
+
+void qorBattleUnit::letGoOfPlayer(AnimatePlayer*& field, AnimatePlayer* next) {
+    if (field == next) return;
+    // A slot animation that was never shown keeps its play waiting in the
+    // engine's actions, which hold it: stopped, it goes with its last holder.
+    if (field != nullptr && field->getParent() == nullptr) field->stopAllActions();
+    assignRetained(field, next);
 }
 
 void qorBattleUnit::setCycleAniMatePlayer(AnimatePlayer* player) {
-    assignRetained(m_pCycleAni, player);
+    letGoOfPlayer(m_pCycleAni, player);
 }
 
 void qorBattleUnit::setCycleEffectAniMatePlayer(AnimatePlayer* player) {
-    assignRetained(m_pCycleEffectAni, player);
+    letGoOfPlayer(m_pCycleEffectAni, player);
 }
 
 void qorBattleUnit::destroy() {

@@ -107,6 +107,9 @@ class qorBattleUnit : public BaseUnit {
 
   protected:
     void addShadow(const char* picture);
+    // Keeps next in the field; a player let go of that is not shown has its
+    // waiting play stopped, so that the engine lets go of it too.
+    static void letGoOfPlayer(AnimatePlayer*& field, AnimatePlayer* next);
 
     engine::Array* m_pBufferArr;    // retained
     engine::Array* m_pBuffEffArr;   // retained

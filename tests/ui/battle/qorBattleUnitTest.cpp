@@ -9,11 +9,13 @@
 #include <string>
 
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
 #include "ui/battle/BattleBuffer.h"
 #include "ui/battle/BattleFixture.h"
 #include "qor/speAction/qorSortNode.h"
+#include "qor/sptMap/AnimatePlayer.h"
 #include "qor/speAction/qorSortNodeMgr.h"
 #include "ui/base/qorUiProgessBar.h"
 #include "ui/battle/qorBattleUnit.h"
@@ -210,6 +212,24 @@ TEST_F(qorBattleUnitTest, SlotAnimationsAndHpBar) {
     ASSERT_NE(unit->getHpBar(), nullptr);
     EXPECT_FLOAT_EQ(unit->getHpBar()->getPosition().y, -16);  // no figure
     EXPECT_FLOAT_EQ(unit->getHpBar()->getPercent(), 100);
+}
+
+TEST_F(qorBattleUnitTest, SlotAnimationsThatWereNeverShownGoWithTheirUnit) {
+    qorMonster* unit = qorMonster::create();
+    unit->setBattlePos(5);
+    TOVRA::AnimatePlayer* ring = unit->getCycleAniMatePlayer();
+    TOVRA::AnimatePlayer* mark = unit->getCycleEffectAniMatePlayer();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(mark, nullptr);
+    ring->retain();
+    mark->retain();
+    unit->setBattlePos(2);  // the first two are let go of
+    engine::PoolManager::drainMainPool();
+    // Nothing but the test holds them: their waiting plays hold them no more.
+    EXPECT_EQ(ring->retainCount(), 1u);
+    EXPECT_EQ(mark->retainCount(), 1u);
+    ring->release();
+    mark->release();
 }
 
 }  // namespace
