@@ -251,10 +251,23 @@ class KStanceLayerTest : public battletest::BattleScreenFixture {
 }  // namespace
 
 TEST(KStanceInfo, UnitValuesAndRedrawMarks) {
+    // Ids from 2^30 on do not double within int32: the doubled id is held to
+    // int32's even values, the role bit kept beside it.
+    const int kTop = INT_MAX >> 1;
     const struct {
         bool isRole;
-        int id, value;
-    } cases[] = {{true, 2, 4}, {false, 3, 7}, {false, -1, -1}, {true, 0, 0}, {false, -3, -5}, {true, -3, -6}};
+        int id, value, back;
+    } cases[] = {{true, 2, 4, 2},
+                 {false, 3, 7, 3},
+                 {false, -1, -1, -1},
+                 {true, 0, 0, 0},
+                 {false, -3, -5, -3},
+                 {true, -3, -6, -3},
+                 {true, 1 << 30, INT_MAX - 1, kTop},
+                 {false, 1 << 30, INT_MAX, kTop},
+                 {false, INT_MAX, INT_MAX, kTop},
+                 {true, INT_MIN, INT_MIN, INT_MIN / 2},
+                 {false, INT_MIN + 1, INT_MIN + 1, INT_MIN / 2}};
     for (const auto& c : cases) {
         KStanceInfo info;
         info.load(c.isRole, c.id, -1, 0);
@@ -263,25 +276,7 @@ TEST(KStanceInfo, UnitValuesAndRedrawMarks) {
         int id = 99;
         KStanceInfo::fromUnitValue(c.value, isRole, id);
         EXPECT_EQ(isRole, c.isRole) << c.value;
-        EXPECT_EQ(id, c.id) << c.value;
-    }
-    // Ids from 2^30 on: the doubled id stays within int32 and keeps the role bit.
-    const struct {
-        bool isRole;
-        int id, value;
-    } big[] = {{true, 1 << 30, INT_MAX - 1},
-               {false, 1 << 30, INT_MAX},
-               {false, INT_MAX, INT_MAX},
-               {true, INT_MIN, INT_MIN},
-               {false, INT_MIN + 1, INT_MIN + 1}};
-    for (const auto& c : big) {
-        KStanceInfo info;
-        info.load(c.isRole, c.id, -1, 0);
-        EXPECT_EQ(info.toUnitValue(), c.value) << c.id;
-        bool isRole = !c.isRole;
-        int id = 0;
-        KStanceInfo::fromUnitValue(c.value, isRole, id);
-        EXPECT_EQ(isRole, c.isRole) << c.id;
+        EXPECT_EQ(id, c.back) << c.value;
     }
     KStanceInfo fresh;
     EXPECT_TRUE(fresh.m_bIsRole);
