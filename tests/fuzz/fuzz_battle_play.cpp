@@ -1,5 +1,5 @@
-// Plays arbitrary rounds on a battle screen in a running scene, with the
-// cartoon queue running, for 300 frames of 0.05 s: the rest of the input,
+// Plays arbitrary rounds on a battle screen entered in a running scene, with
+// the cartoon queue running, for 300 frames of 0.05 s: the rest of the input,
 // packed here, is the stored battle (its round count in the low six bits of
 // the first byte) and, when the first byte's top bit is set, also the movie
 // list of a live round that comes before playback. Whatever the records hold,
@@ -21,7 +21,9 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Surface.h"
 #include "gameunit/Role.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSharedData.h"
+#include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "qor/speAction/qorSortNodeMgr.h"
 #include "qor/sptMap/qorCryptFileData.h"
@@ -106,11 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int stored = static_cast<int>(ui->getRounds()->count());
     check(stored <= (data[0] & 0x3F));
 
-    // Entered as the screen enters once all is loaded, without the backdrop.
-    ui->stopActionByTag(TOVRA::qorBattleUI::kOvertimeTag);
-    ui->initUnitPosition();
-    ui->setIsEnterBattle(true);
-    ui->shineCallBack();
+    // Entered the way the screen enters once all is loaded: the loading bar
+    // at 100, the backdrop built (its map file missing) and decoded. The
+    // start animation's end starts playback.
+    ui->loadingbarCallBack();
+    ui->downloadRes_mapPngFile_CB(0);
+    ui->setMapState(2);
+    ui->downloadRun();
+    check(ui->getIsEnterBattle() && ui->getSceneLayer() != nullptr);
     for (int i = 0; i < 300; ++i) {
         director()->stepFrame(0.05f);
         check(ui->getRoundIndex() <= stored);
@@ -118,6 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ui->removeFromParent();
     ui->release();
+    // The root layer is not on this stage: the sound nodes the battle left
+    // there never end on their own.
+    qorGameMgr::sharedGameMgr()->getSharedLayer()->removeAllChildrenWithCleanup(true);
     engine::PoolManager::drainMainPool();
     check(TOVRA::qorBattleUI::battleID == -1 && !TOVRA::qorBattleUI::mIsRunning);
     check(!TOVRA::Role::shareRole()->getFixedFacing());
