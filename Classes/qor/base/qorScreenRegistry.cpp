@@ -19,6 +19,7 @@
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
+#include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/guild/KGuildListLayer.h"
@@ -75,6 +76,8 @@ const std::vector<Screen>& screens() {
         {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
         {"KRandomTask", &qorCreateLayer<KRandomTask>},
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
+        // A name without a screen: its creator refuses (qorBattlePrewarLayer.h).
+        {"qorBattlePrewarLayer", &qorCreateLayer<qorBattlePrewarLayer>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
         {"KPrayEntryLayer", &qorCreateLayer<KPrayEntryLayer>},
@@ -91,7 +94,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "qorBattlePrewarLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpGuildMaoXian",
