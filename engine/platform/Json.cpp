@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Clamp.h"
 
 namespace engine {
 namespace json {
@@ -22,19 +23,6 @@ char* copyText(const char* text) {
     char* copy = new char[length + 1];
     std::memcpy(copy, text, length + 1);
     return copy;
-}
-
-int32_t clampToInt(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483647.0) {
-        return INT32_MAX;
-    }
-    if (value <= -2147483648.0) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(value);
 }
 
 // Offset of the opening bracket that goes past the nesting limit, or -1.
@@ -86,7 +74,7 @@ Node* convert(const cJSON* item) {
             break;
         case cJSON_Number:
             node->type = TypeNumber;
-            node->valueint = clampToInt(item->valuedouble);
+            node->valueint = engine::clampToInt(item->valuedouble);
             node->valuefloat = static_cast<float>(item->valuedouble);
             node->valuedouble = item->valuedouble;
             break;
@@ -245,7 +233,7 @@ Node* createString(const char* text) {
 
 Node* createNumber(double value) {
     Node* node = newNode(TypeNumber);
-    node->valueint = clampToInt(value);
+    node->valueint = engine::clampToInt(value);
     node->valuefloat = static_cast<float>(value);
     node->valuedouble = value;
     return node;
