@@ -184,6 +184,34 @@ TEST_F(KUiPageScrollLayerTest, ATapActivatesARegisteredItemOnAPage) {
     EXPECT_EQ(pager->getMenuItemsCount(), 0);
 }
 
+TEST_F(KUiPageScrollLayerTest, ARowTakenOutWhileTheFingerIsDownIsNotActivated) {
+    KUiPageScrollLayer* pager = makePager(-1);
+    // Taken off its page, or its page's group dropped (as a refill does).
+    for (bool dropGroup : {false, true}) {
+        SCOPED_TRACE(dropGroup);
+        engine::MenuItem* onPage = item(1, true);
+        onPage->setPosition(100, 50);
+        pager->getPage(0)->addChild(onPage);
+        KUiMenuItems* group = KUiMenuItems::create();
+        group->setTag(0);
+        group->addItem(onPage);
+        pager->addMenuItems(group);
+        begin(200, 150);
+        ASSERT_TRUE(onPage->isSelected());
+        if (dropGroup) {
+            pager->removeMenuItemsByTag(0);
+        } else {
+            onPage->removeFromParent();
+        }
+        end(200, 150);
+        EXPECT_EQ(m_pTaps->taps, 0);
+        EXPECT_EQ(pager->getSelectedItem(), nullptr);
+        EXPECT_EQ(pager->getTouchState(), 0);
+        onPage->removeFromParent();
+        pager->removeMenuItemsByTag(0);
+    }
+}
+
 TEST_F(KUiPageScrollLayerTest, MidDragTwoPagesShowInsideTheLayerOnly) {
     ColourFiller* filler = new ColourFiller();
     KUiPageScrollLayer* pager = makePager(-1);
