@@ -1,15 +1,20 @@
 // Rich-text chat lines: laying out 60-character mixed lines with colour tags
-// at width 400 with the rich-text node (which measures every prefix of each
-// piece), beside one measuring and one TTF label of the same text; and the
-// prefix-by-prefix cut beside the size estimate, so the price of measuring
-// each prefix reads off. Goal: 50 such lines within one 16 ms frame.
+// at width 400 with the rich-text node (which measures each character once
+// per line), beside one measuring and one TTF label of the same text; and the
+// measured cut beside the size estimate. Goals: one node of 50 such lines
+// within one 16 ms frame; a player's message of 800 lines in under 5 ms; 40
+// short lines of a task dialog at width 600 well within a frame. Text from
+// players and servers must not choose a cost that grows faster than its
+// length: the hostile rows (800 newlines, 20,000 list elements) read off that.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "CHANNEL.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
+#include "ui/chat/CQChatMsg.h"
 #include "ui/klib/KChatJsonNode.h"
 #include "ui/klib/KTOVRAUtf8.h"
 
@@ -49,6 +54,85 @@ void BM_ChatJsonNode50Lines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 50);
 }
 
+// One node holding 50 of the lines, as the chat window shows them.
+void BM_ChatJsonNodeOneNode50Lines(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += std::string(i > 0 ? "\n" : "") + kLine;
+    KChatJsonNode* node = KChatJsonNode::create(kWidth, 6, 18, engine::Color3(254, 254, 254));
+    node->retain();
+    for (auto _ : state) {
+        node->initWithString(text);
+        benchmark::DoNotOptimize(node->getContentSize());
+        engine::PoolManager::drainMainPool();
+    }
+    node->release();
+    state.SetItemsProcessed(state.iterations() * 50);
+}
+
+// A player's message of 800 short lines, as the chat list lays it out.
+void BM_ChatMessage800Lines(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < 800; ++i) text += "ok\n";
+    CHANNEL_Chat record;
+    record.setSrc(1234);
+    record.setSrcName("sender");
+    record.setDest(-1);
+    record.setMsg(text);
+    CQChatMsg* msg = CQChatMsg::create(&record);
+    msg->retain();
+    KChatJsonNode* node = KChatJsonNode::create(kWidth, 6, 18, engine::Color3(254, 254, 254));
+    node->retain();
+    for (auto _ : state) {
+        KSpineJson elements = KChatJsonNode::createDetailJson(msg);
+        node->initWithJson(elements);
+        elements.dispose();
+        benchmark::DoNotOptimize(node->getContentSize());
+        engine::PoolManager::drainMainPool();
+    }
+    node->release();
+    msg->release();
+    state.SetItemsProcessed(state.iterations() * 800);
+}
+
+// A task dialog's text: 40 short lines at width 600, both layout flags on.
+void BM_TaskDialog40Lines(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += u8"<cFFCC00>任务目标</c>：击败山贼 3/10\n";
+    KChatJsonNode* node = KChatJsonNode::create(600, 6, 18, engine::Color3(254, 254, 254));
+    node->setLayoutFlags(KChatJsonNode::kFixLineHeight | KChatJsonNode::kCenterImages);
+    node->retain();
+    for (auto _ : state) {
+        node->initWithString(text);
+        benchmark::DoNotOptimize(node->getContentSize());
+        engine::PoolManager::drainMainPool();
+    }
+    node->release();
+    state.SetItemsProcessed(state.iterations() * 40);
+}
+
+// A player's JSON list of 20,000 elements, checked element by element for
+// what a player may show (no layout).
+void BM_PlayerJsonList20000(benchmark::State& state) {
+    std::string text = R"(["json")";
+    for (int i = 0; i < 20000; ++i) {
+        text += i % 2 == 0 ? R"(,{"type":"label","string":"a"})" : R"(,{"type":"sprite","string":"x.png"})";
+    }
+    text += "]";
+    CHANNEL_Chat record;
+    record.setSrc(1234);
+    record.setDest(-1);
+    record.setMsg(text);
+    CQChatMsg* msg = CQChatMsg::create(&record);
+    msg->retain();
+    for (auto _ : state) {
+        KSpineJson elements = KChatJsonNode::createDetailJson(msg);
+        benchmark::DoNotOptimize(elements.getJson());
+        elements.dispose();
+    }
+    msg->release();
+    state.SetItemsProcessed(state.iterations() * 20000);
+}
+
 void BM_MeasureLine(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::measureText(kPlain, "", 18, engine::TextAlignment::Center));
@@ -78,6 +162,10 @@ void BM_CutByEstimate(benchmark::State& state) {
 
 BENCHMARK(BM_ChatJsonNodeLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChatJsonNode50Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatJsonNodeOneNode50Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatMessage800Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaskDialog40Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerJsonList20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TtfLabelLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CutByMeasuredPrefix)->Unit(benchmark::kMicrosecond);
