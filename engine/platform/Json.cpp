@@ -274,17 +274,24 @@ Node* detachItem(Node* parent, Node* item) {
     if (member == nullptr) {
         return nullptr;
     }
-    if (item->prev != nullptr) {
-        item->prev->next = item->next;
+    return unlinkMember(parent, item);
+}
+
+Node* unlinkMember(Node* parent, Node* member) {
+    if (parent == nullptr || member == nullptr) {
+        return nullptr;
+    }
+    if (member->prev != nullptr) {
+        member->prev->next = member->next;
     } else {
-        parent->child = item->next;
+        parent->child = member->next;
     }
-    if (item->next != nullptr) {
-        item->next->prev = item->prev;
+    if (member->next != nullptr) {
+        member->next->prev = member->prev;
     }
-    item->next = nullptr;
-    item->prev = nullptr;
-    return item;
+    member->next = nullptr;
+    member->prev = nullptr;
+    return member;
 }
 
 }  // namespace json

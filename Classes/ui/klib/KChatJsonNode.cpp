@@ -87,7 +87,7 @@ void dropDisallowed(KSpineJson list, bool fromPlayer) {
         if (item.getType() == kArray) {
             dropDisallowed(item, fromPlayer);
         } else if (item.getType() == kObject && !isAllowedFromMessage(item, fromPlayer)) {
-            KSpineJson(engine::json::detachItem(list.getJson(), item.getJson())).dispose();
+            KSpineJson(engine::json::unlinkMember(list.getJson(), item.getJson())).dispose();
         }
         item = next;
     }
