@@ -189,6 +189,8 @@ void TextLayout::render(std::vector<unsigned char>* rgba, int width, int height,
     }
     for (size_t i = 0; i < mask.size(); ++i) {
         int a = mask[i];
+        // Most of a label is background, already clear.
+        if (a == 0 && outline.empty()) continue;
         int r = fill.r * a, g = fill.g * a, b = fill.b * a;  // × 255
         int outA = a;
         if (!outline.empty()) {
