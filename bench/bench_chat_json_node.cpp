@@ -5,9 +5,10 @@
 // within one 16 ms frame; a player's message of 800 lines in under 5 ms; 40
 // short lines of a task dialog at width 600 well within a frame. Text from
 // players and servers must not choose a cost that grows faster than its
-// length: the hostile rows (800 newlines, 20,000 list elements) read off that.
+// length: the hostile rows (800 newlines, a list as long as a message) read off that.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 
 #include "CHANNEL.h"
@@ -28,17 +29,22 @@ const char* const kPlain =
     u8"队伍招募Level 40以上的玩家一起去打副本，boss drop平分，速来报名 team ok!晚上八点集合不见不散~";
 const int kWidth = 400;
 
-void BM_ChatJsonNodeLine(benchmark::State& state) {
-    KChatJsonNode* node = KChatJsonNode::create(kWidth, 6, 18, engine::Color3(254, 254, 254));
+// Lays the text out in one node of that width and flags, again and again.
+void layOutAgain(benchmark::State& state, const std::string& text, int width, int flags, int lines) {
+    KChatJsonNode* node = KChatJsonNode::create(width, 6, 18, engine::Color3(254, 254, 254));
+    node->setLayoutFlags(flags);
     node->retain();
-    const std::string line = kLine;
     for (auto _ : state) {
-        node->initWithString(line);
+        node->initWithString(text);
         benchmark::DoNotOptimize(node->getContentSize());
         engine::PoolManager::drainMainPool();
     }
     node->release();
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+void BM_ChatJsonNodeLine(benchmark::State& state) {
+    layOutAgain(state, kLine, kWidth, 0, 1);
 }
 
 void BM_ChatJsonNode50Lines(benchmark::State& state) {
@@ -58,15 +64,7 @@ void BM_ChatJsonNode50Lines(benchmark::State& state) {
 void BM_ChatJsonNodeOneNode50Lines(benchmark::State& state) {
     std::string text;
     for (int i = 0; i < 50; ++i) text += std::string(i > 0 ? "\n" : "") + kLine;
-    KChatJsonNode* node = KChatJsonNode::create(kWidth, 6, 18, engine::Color3(254, 254, 254));
-    node->retain();
-    for (auto _ : state) {
-        node->initWithString(text);
-        benchmark::DoNotOptimize(node->getContentSize());
-        engine::PoolManager::drainMainPool();
-    }
-    node->release();
-    state.SetItemsProcessed(state.iterations() * 50);
+    layOutAgain(state, text, kWidth, 0, 50);
 }
 
 // A player's message of 800 short lines, as the chat list lays it out.
@@ -98,24 +96,20 @@ void BM_ChatMessage800Lines(benchmark::State& state) {
 void BM_TaskDialog40Lines(benchmark::State& state) {
     std::string text;
     for (int i = 0; i < 40; ++i) text += u8"<cFFCC00>任务目标</c>：击败山贼 3/10\n";
-    KChatJsonNode* node = KChatJsonNode::create(600, 6, 18, engine::Color3(254, 254, 254));
-    node->setLayoutFlags(KChatJsonNode::kFixLineHeight | KChatJsonNode::kCenterImages);
-    node->retain();
-    for (auto _ : state) {
-        node->initWithString(text);
-        benchmark::DoNotOptimize(node->getContentSize());
-        engine::PoolManager::drainMainPool();
-    }
-    node->release();
-    state.SetItemsProcessed(state.iterations() * 40);
+    layOutAgain(state, text, 600, KChatJsonNode::kFixLineHeight | KChatJsonNode::kCenterImages, 40);
 }
 
-// A player's JSON list of 20,000 elements, checked element by element for
-// what a player may show (no layout).
-void BM_PlayerJsonList20000(benchmark::State& state) {
+// A player's JSON list as long as a message holds (its text is counted in
+// 16 bits), checked element by element for what a player may show (no
+// layout): half of it, the images, is dropped.
+void BM_PlayerJsonListFullMessage(benchmark::State& state) {
     std::string text = R"(["json")";
-    for (int i = 0; i < 20000; ++i) {
-        text += i % 2 == 0 ? R"(,{"type":"label","string":"a"})" : R"(,{"type":"sprite","string":"x.png"})";
+    int elements = 0;
+    for (;; ++elements) {
+        const char* element =
+            elements % 2 == 0 ? R"(,{"type":"label","string":"a"})" : R"(,{"type":"sprite","string":"x.png"})";
+        if (text.size() + std::strlen(element) + 1 > 65535) break;
+        text += element;
     }
     text += "]";
     CHANNEL_Chat record;
@@ -130,7 +124,7 @@ void BM_PlayerJsonList20000(benchmark::State& state) {
         elements.dispose();
     }
     msg->release();
-    state.SetItemsProcessed(state.iterations() * 20000);
+    state.SetItemsProcessed(state.iterations() * elements);
 }
 
 void BM_MeasureLine(benchmark::State& state) {
@@ -165,7 +159,7 @@ BENCHMARK(BM_ChatJsonNode50Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChatJsonNodeOneNode50Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChatMessage800Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaskDialog40Lines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerJsonList20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerJsonListFullMessage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TtfLabelLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CutByMeasuredPrefix)->Unit(benchmark::kMicrosecond);
