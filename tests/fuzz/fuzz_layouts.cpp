@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Surface.h"
+#include "engine/texture/Textures.h"
 #include "ui/base/qorUiCliper.h"
 #include "ui/klib/KCCLayout.h"
 #include "ui/klib/KCocoUi.h"
@@ -106,5 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         built->removeFromParent();
     }
     engine::PoolManager::drainMainPool();
+    engine::Textures::getInstance().removeUnusedTextures();
     return 0;
 }
