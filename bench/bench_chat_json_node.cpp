@@ -106,8 +106,8 @@ void BM_PlayerJsonListFullMessage(benchmark::State& state) {
     std::string text = R"(["json")";
     int elements = 0;
     for (;; ++elements) {
-        const char* element =
-            elements % 2 == 0 ? R"(,{"type":"label","string":"a"})" : R"(,{"type":"sprite","string":"x.png"})";
+        const char* element = elements % 2 == 0 ? R"(,{"type":"label","string":"a"})"
+                                                : R"(,{"type":"sprite","string":"x.png"})";
         if (text.size() + std::strlen(element) + 1 > 65535) break;
         text += element;
     }

@@ -65,7 +65,8 @@ bool KChatExpression::initWithCode(const char* code) {
                 for (int i = 0; i < count && i < kMaxFrames; ++i) m_vFrameIntervals.push_back(interval);
             }
             if (count > kMaxFrames) {
-                engine::log("KChatExpression %s: %d frames, only the first %d are shown", code, count, kMaxFrames);
+                engine::log("KChatExpression %s: %d frames, only the first %d are shown", code, count,
+                            kMaxFrames);
             }
         }
         if (!m_vFrameIntervals.empty()) {

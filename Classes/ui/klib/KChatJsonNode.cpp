@@ -148,7 +148,8 @@ KSpineJson runJson(const char* text, const engine::Color3* colour, int& expressi
     return result;
 }
 
-void appendRun(KSpineJson& result, const std::string& run, const engine::Color3* colour, int& expressionsLeft) {
+void appendRun(KSpineJson& result, const std::string& run, const engine::Color3* colour,
+               int& expressionsLeft) {
     result.addItem(runJson(run.c_str(), colour, expressionsLeft));
 }
 
@@ -236,9 +237,9 @@ void KChatJsonNode::addChildWithLabelJson(KSpineJson element) {
     while (at < text.size()) {
         const int room = engine::clampToInt(float(m_nLineWidth) - m_tCursor.x);
         const bool lineEmpty = m_pCurLine == nullptr || m_pCurLine->getChildren().empty();
-        std::string piece = text.substr(at, KTOVRA::getLineBytesForUTF8(text.c_str() + at, text.size() - at,
-                                                                         setting.getFontType(), size, room,
-                                                                         lineEmpty));
+        std::string piece =
+            text.substr(at, KTOVRA::getLineBytesForUTF8(text.c_str() + at, text.size() - at,
+                                                        setting.getFontType(), size, room, lineEmpty));
         const size_t newline = piece.find('\n');
         const bool atNewline = newline != std::string::npos;
         if (atNewline) piece.resize(newline);
@@ -387,7 +388,8 @@ KSpineJson KChatJsonNode::createJsonWithHypeText(const char* text) {
         const size_t after = size - at - 1;
         if (!colours.empty() && after >= 3 && std::strncmp(tag + 1, "/c>", 3) == 0) {
             if (runStart < at)
-                appendRun(result, std::string(text + runStart, at - runStart), &colours.back(), expressionsLeft);
+                appendRun(result, std::string(text + runStart, at - runStart), &colours.back(),
+                          expressionsLeft);
             colours.pop_back();
             scan = runStart = at + 4;
         } else if (after >= 8 && tag[1] == 'c' && tag[8] == '>') {

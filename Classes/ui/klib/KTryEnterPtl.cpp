@@ -11,7 +11,8 @@ KTryEnterPtl* KTryEnterPtl::create(AbstractData* data, const engine::ObjectCallb
     return request;
 }
 
-KTryEnterPtl* KTryEnterPtl::create(AbstractData* data, int answerSubType, const engine::ObjectCallback& callback) {
+KTryEnterPtl* KTryEnterPtl::create(AbstractData* data, int answerSubType,
+                                   const engine::ObjectCallback& callback) {
     KTryEnterPtl* request = new KTryEnterPtl(data, answerSubType, callback);
     request->autorelease();
     return request;

@@ -18,13 +18,15 @@ class KTryEnterPtl : public engine::Object {
     // retains it once; the answer releases that reference. Without an answer
     // sub type the answer has the request's own.
     static KTryEnterPtl* create(AbstractData* data, const engine::ObjectCallback& callback);
-    static KTryEnterPtl* create(AbstractData* data, int answerSubType, const engine::ObjectCallback& callback);
+    static KTryEnterPtl* create(AbstractData* data, int answerSubType,
+                                const engine::ObjectCallback& callback);
     template <typename T, typename C>
     static KTryEnterPtl* create(AbstractData* data, T* target, void (C::*fn)(engine::Object*)) {
         return create(data, engine::ObjectCallback(target, fn));
     }
     template <typename T, typename C>
-    static KTryEnterPtl* create(AbstractData* data, int answerSubType, T* target, void (C::*fn)(engine::Object*)) {
+    static KTryEnterPtl* create(AbstractData* data, int answerSubType, T* target,
+                                void (C::*fn)(engine::Object*)) {
         return create(data, answerSubType, engine::ObjectCallback(target, fn));
     }
     ~KTryEnterPtl() override;

@@ -80,8 +80,8 @@ float KUi::boundFontSize(float size, const char* from) {
     const float lowest = float(engine::kMinFontSize), highest = float(engine::kMaxFontSize);
     if (size >= lowest && size <= highest) return size;
     const float bounded = size > highest ? highest : lowest;
-    engine::log("%s: font size %g is outside %g to %g; %g is used", from != nullptr ? from : "?", double(size),
-                double(lowest), double(highest), double(bounded));
+    engine::log("%s: font size %g is outside %g to %g; %g is used", from != nullptr ? from : "?",
+                double(size), double(lowest), double(highest), double(bounded));
     return bounded;
 }
 

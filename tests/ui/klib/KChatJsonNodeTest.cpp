@@ -275,7 +275,8 @@ TEST_F(KChatJsonNodeTest, AMessageShowsAtMostItsLimitOfExpressions) {
     EXPECT_EQ(texts(layout("a#1b" + many + "c")).back(), 'c');
     // A list of expression elements is held to the same count when laid out.
     std::string list = "[";
-    for (int i = 0; i < 100; ++i) list += std::string(i > 0 ? "," : "") + R"({"type":"expression","string":"12"})";
+    for (int i = 0; i < 100; ++i)
+        list += std::string(i > 0 ? "," : "") + R"({"type":"expression","string":"12"})";
     EXPECT_EQ(expressions(layoutJson(list + "]")), KChatJsonNode::kMaxExpressions);
     // A layout starts its count afresh.
     KChatJsonNode* node = layout(many);
@@ -287,8 +288,11 @@ TEST_F(KChatJsonNodeTest, ALabelsFontSizeStaysInsideTheSizesTheFontDraws) {
     struct Case {
         const char* size;
         float height;
-    } cases[] = {{"1000000000", float(engine::kMaxFontSize)}, {"1e30", float(engine::kMaxFontSize)},
-                 {"-5", 18}, {"0", 18}, {"30", 30}};
+    } cases[] = {{"1000000000", float(engine::kMaxFontSize)},
+                 {"1e30", float(engine::kMaxFontSize)},
+                 {"-5", 18},
+                 {"0", 18},
+                 {"30", 30}};
     for (const Case& c : cases) {
         const std::string list = std::string(R"([{"type":"label","string":"a","fontSize":)") + c.size + "}]";
         KChatJsonNode* node = layoutJson(list);

@@ -248,9 +248,11 @@ TEST_F(KCocoUiTest, HugeLabelNumbersAreHeldWhereTheyStillMeanSomething) {
         engine::Color3 colour;
         float fontSize;
     } cases[] = {
-        {R"({"type":"label","text":"a","color":[1e10,-1e10,1e999],"fontSize":1e9})", {255, 0, 255},
+        {R"({"type":"label","text":"a","color":[1e10,-1e10,1e999],"fontSize":1e9})",
+         {255, 0, 255},
          float(engine::kMaxFontSize)},
-        {R"({"type":"label","text":"a","color":[12.9,0,7],"fontSize":-3})", {12, 0, 7},
+        {R"({"type":"label","text":"a","color":[12.9,0,7],"fontSize":-3})",
+         {12, 0, 7},
          float(engine::kMinFontSize)},
         {R"({"type":"label","text":"a","fontSize":20.5})", {0, 0, 0}, 20.5f},
     };

@@ -81,7 +81,8 @@ TEST_F(KInputDlgTest, OnlyTheFirstAnswerCountsWhileTheDialogFadesOut) {
         const char* name;
         engine::Point first, second;
         size_t answers;
-    } cases[] = {{"yes twice", yes, yes, 1}, {"exit then yes", exit, yes, 0}, {"yes then exit", yes, exit, 1}};
+    } cases[] = {
+        {"yes twice", yes, yes, 1}, {"exit then yes", exit, yes, 0}, {"yes then exit", yes, exit, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_tTyped.m_vTexts.clear();

@@ -167,8 +167,8 @@ TEST_F(KItemShowPtlTest, ThePopupOpensAboveAPopupAlreadyOpen) {
 // A one-shot request that counts its own end.
 class CountedTryEnter : public KTryEnterPtl {
   public:
-    static CountedTryEnter* create(AbstractData* data, int answerSubType, const engine::ObjectCallback& callback,
-                                   int* ended) {
+    static CountedTryEnter* create(AbstractData* data, int answerSubType,
+                                   const engine::ObjectCallback& callback, int* ended) {
         auto* request = new CountedTryEnter(data, answerSubType, callback, ended);
         request->autorelease();
         return request;
@@ -195,8 +195,8 @@ TEST_F(KItemShowPtlTest, AOneShotRequestCallsBackOnceAndIsGoneAfterTheFrame) {
     int ended = 0;
     auto* buy = new TRADE_BuyFatigue();
     buy->setType(0);
-    CountedTryEnter* request = CountedTryEnter::create(
-        buy, 103, engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
+    CountedTryEnter* request =
+        CountedTryEnter::create(buy, 103, engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
     request->retain();  // handed over to the request's answer
     EXPECT_EQ(-1, request->getResult());
     frames(1);

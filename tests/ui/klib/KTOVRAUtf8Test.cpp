@@ -107,11 +107,13 @@ TEST_F(KTOVRAMeasureTest, TheSlowCutMeasuresEveryLineOfAPrefix) {
         const char* widthOf;
         const char* expected;
     } cases[] = {
-        {"ab\nabcd", "ab", "ab\nab"},  {"abcd\nx", "ab", "ab"},   {"ab\n\nc", "ab", "ab\n\nc"},
-        {u8"中\n中文字", u8"中文", u8"中\n中文"}, {"\n\n", "a", "\n\n"},
+        {"ab\nabcd", "ab", "ab\nab"}, {"abcd\nx", "ab", "ab"},
+        {"ab\n\nc", "ab", "ab\n\nc"}, {u8"中\n中文字", u8"中文", u8"中\n中文"},
+        {"\n\n", "a", "\n\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow(c.text, font, 18, int(width(c.widthOf, 18))), c.expected)
+        EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow(c.text, font, 18, int(width(c.widthOf, 18))),
+                  c.expected)
             << c.text;
     }
     EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow("\nab", font, 18, -1), "");
@@ -126,9 +128,9 @@ TEST_F(KTOVRAMeasureTest, ALineFitEndsAtTheFirstNewlineOrTheFirstCharacterThatDo
         bool takeOne;
         size_t bytes;
     } cases[] = {
-        {"abc", ab, false, 2},     {"ab\ncd", ab, false, 3},    {"a\nbcdef", 1000, false, 2},
-        {"abc", 1000, false, 3},   {"abc", 1, false, 0},        {"abc", 1, true, 1},
-        {u8"中文", 1, true, 3},    {"\nab", -1, false, 0},      {"\nab", 0, false, 1},
+        {"abc", ab, false, 2},   {"ab\ncd", ab, false, 3}, {"a\nbcdef", 1000, false, 2},
+        {"abc", 1000, false, 3}, {"abc", 1, false, 0},     {"abc", 1, true, 1},
+        {u8"中文", 1, true, 3},  {"\nab", -1, false, 0},   {"\nab", 0, false, 1},
         {"", 100, true, 0},
     };
     for (const Case& c : cases) {
