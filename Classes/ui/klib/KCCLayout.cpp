@@ -13,6 +13,7 @@
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorUtil.h"
+#include "ui/klib/KUi.h"
 #include "ui/klib/KUiListBox.h"
 #include "ui/klib/KUiScrollLayer.h"
 #include "ui/klib/KUiSmallWidgets.h"
@@ -102,10 +103,9 @@ engine::Node* KCCLayout::createNode(KSpineJson& widget) {
     if (!descend) return node;
 
     const KSpineJson children = widget.getItem("children");
-    const int count = children.getItemCount();
     const engine::Point& anchor = node->getAnchorPoint();
-    for (int i = 0; i < count; ++i) {
-        KSpineJson childWidget = children.getItemAt(i);
+    for (KSpineJson childWidget = children.getItemAt(0); !childWidget.empty();
+         childWidget = childWidget.getNext()) {
         engine::Node* child = createNode(childWidget);
         if (child == nullptr || child->getParent() != nullptr) continue;
         node->addChild(child, child->getZOrder());
@@ -232,7 +232,7 @@ int KCCLayout::initLabelWithJson(engine::Node* node, const KSpineJson& options) 
     auto* label = dynamic_cast<engine::TtfLabel*>(node);
     if (label == nullptr) return k_gt_InsertBreakpoint(-1);
     label->setFontName(qorUtil::getFontNameChinese());
-    label->setFontSize(static_cast<float>(options.getItemInt("fontSize", 16)));
+    label->setFontSize(KUi::boundFontSize(float(options.getItemInt("fontSize", 16)), "KCCLayout Label"));
     label->setString(options.getItemString("text", ""));
     engine::Color3 colour;
     getColorFromOption(options, colour);
