@@ -24,6 +24,7 @@
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
+#include "ui/guild/xpGuildMaoXian.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -86,6 +87,7 @@ const std::vector<Screen>& screens() {
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
+        {"xpGuildMaoXian", &qorCreateLayer<xpGuildMaoXian>},
         {"xpMail", &qorCreateLayer<xpMail>},
     };
     return s_screens;
@@ -96,7 +98,6 @@ const std::vector<const char*>& pendingScreens() {
         "huanxiangLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
-        "xpGuildMaoXian",
         "xpGuildYiShiTing",
         "xpCommonCopy",
         "xpSkillLayer",

@@ -4,9 +4,9 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, and a small mailbox (WorldMail). Requests it cannot
-// grant get the server's refusal (an error answer, flag -1); it never fails on a client
-// message. It can misbehave at three points on purpose.
+// among which the role may found its own, with its adventure hall (WorldAdventure), and a small
+// mailbox (WorldMail). Requests it cannot grant get the server's refusal (an error answer,
+// flag -1); it never fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +77,8 @@ class LocalWorld {
     // The guild list, the right to found a guild, its founding and its details.
     bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
+    // The founded guild's adventure hall (WorldAdventure); refused for a role without it.
+    bool answerAdventure(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The link-drop fault: the first answer with the town's objects closes the link.
     void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
