@@ -130,8 +130,8 @@ class MaoXianFixture : public GuildScreenFixture {
         made->setRefreshTime(refreshTime);
         return made;
     }
-    static std::unique_ptr<COMMUNITY_GetTaskInfoOk> taskInfo(int level, int upgradeMoney, int current, int next,
-                                                             int refreshToken = 20) {
+    static std::unique_ptr<COMMUNITY_GetTaskInfoOk> taskInfo(int level, int upgradeMoney, int current,
+                                                             int next, int refreshToken = 20) {
         auto made = std::make_unique<COMMUNITY_GetTaskInfoOk>();
         made->setLevel(level);
         made->setUpgradeMoney(upgradeMoney);

@@ -30,14 +30,16 @@ class xpGuildMaoXianTaskTest : public MaoXianFixture {
         ASSERT_TRUE(arrives(*info, 32, 49));
     }
     // The list as the answer of the page's last request for it.
-    bool listArrives(const std::vector<TaskRow>& rows, int remain = 4, int total = 5, int refreshTime = 3600) {
+    bool listArrives(const std::vector<TaskRow>& rows, int remain = 4, int total = 5,
+                     int refreshTime = 3600) {
         auto list = taskList(rows, remain, total, refreshTime);
         return arrives(*list, 32, 51);
     }
     xpGuildMaoXianTaskDesc* card(int index) const { return m_pPage->getCard(index); }
     // The first sprite under the node that shows the picture.
     static engine::Sprite* picture(engine::Node* node, const char* path) {
-        if (showsPicture(dynamic_cast<engine::Sprite*>(node), path)) return dynamic_cast<engine::Sprite*>(node);
+        if (showsPicture(dynamic_cast<engine::Sprite*>(node), path))
+            return dynamic_cast<engine::Sprite*>(node);
         for (engine::Node* child : node->getChildren()) {
             if (engine::Sprite* found = picture(child, path)) return found;
         }
@@ -75,21 +77,69 @@ TEST_F(xpGuildMaoXianTaskTest, ACardShowsItsTaskByStateTypeQualityAndAward) {
         const char* badge;        // null: none
         engine::Color3 colour;
     } cases[] = {
-        {"offered, twice the award", {11, 1, 2, 2, 0, 60, 20, 1, 500}, u8"贡献度:20x2", u8"经验值:500x2", u8"接受",
-         "ui/guild/n_gonghui8_02.png", true, "ui/guild/n_gonghui22_01.png", {2, 242, 2}},
-        {"offered once", {12, 2, 1, 1, 0, 60, 15, 2, 80}, u8"贡献度:15x1", u8"历练值:80x1", u8"接受",
-         "ui/guild/n_gonghui8_01.png", true, nullptr, {254, 254, 254}},
-        {"five times the faith", {13, 6, 5, 5, 0, 60, 5, 3, 9}, u8"贡献度:5x5", u8"信仰值:9x5", u8"接受",
-         "ui/guild/n_gonghui8_05.png", true, "ui/guild/n_gonghui22_04.png",
+        {"offered, twice the award",
+         {11, 1, 2, 2, 0, 60, 20, 1, 500},
+         u8"贡献度:20x2",
+         u8"经验值:500x2",
+         u8"接受",
+         "ui/guild/n_gonghui8_02.png",
+         true,
+         "ui/guild/n_gonghui22_01.png",
+         {2, 242, 2}},
+        {"offered once",
+         {12, 2, 1, 1, 0, 60, 15, 2, 80},
+         u8"贡献度:15x1",
+         u8"历练值:80x1",
+         u8"接受",
+         "ui/guild/n_gonghui8_01.png",
+         true,
+         nullptr,
+         {254, 254, 254}},
+        {"five times the faith",
+         {13, 6, 5, 5, 0, 60, 5, 3, 9},
+         u8"贡献度:5x5",
+         u8"信仰值:9x5",
+         u8"接受",
+         "ui/guild/n_gonghui8_05.png",
+         true,
+         "ui/guild/n_gonghui22_04.png",
          {255, 153, 0}},
-        {"running", {14, 3, 3, 1, 1, 75}, u8"任务耗时", "00:01:14", u8"立即完成", "ui/guild/n_gonghui8_03.png",
-         true, nullptr, {0, 138, 255}},
-        {"finished", {15, 4, 4, 6, 2}, "", u8"任务完成", u8"领取奖励", "ui/guild/n_gonghui8_06.png",
-         true, nullptr, {239, 19, 255}},
-        {"a state of no step", {16, 5, 1, 1, 7}, "", "", "", "ui/guild/n_gonghui8_04.png",
-         true, nullptr, {254, 254, 254}},
-        {"type, quality and award kind outside their tables", {17, 9, 0, 1, 0, 60, 10, 7, 100}, u8"贡献度:10x1",
-         ":100x1", u8"接受", nullptr, false, nullptr, {255, 255, 255}},
+        {"running",
+         {14, 3, 3, 1, 1, 75},
+         u8"任务耗时",
+         "00:01:14",
+         u8"立即完成",
+         "ui/guild/n_gonghui8_03.png",
+         true,
+         nullptr,
+         {0, 138, 255}},
+        {"finished",
+         {15, 4, 4, 6, 2},
+         "",
+         u8"任务完成",
+         u8"领取奖励",
+         "ui/guild/n_gonghui8_06.png",
+         true,
+         nullptr,
+         {239, 19, 255}},
+        {"a state of no step",
+         {16, 5, 1, 1, 7},
+         "",
+         "",
+         "",
+         "ui/guild/n_gonghui8_04.png",
+         true,
+         nullptr,
+         {254, 254, 254}},
+        {"type, quality and award kind outside their tables",
+         {17, 9, 0, 1, 0, 60, 10, 7, 100},
+         u8"贡献度:10x1",
+         ":100x1",
+         u8"接受",
+         nullptr,
+         false,
+         nullptr,
+         {255, 255, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,10 +22,12 @@ namespace {
 class xpGuildMaoXianTest : public MaoXianFixture {
   protected:
     static engine::MenuItem* tab(xpGuildMaoXian* hall, int index) {
-        return dynamic_cast<engine::MenuItem*>(hall->getTabControl()->getChildren()[static_cast<size_t>(index)]);
+        return dynamic_cast<engine::MenuItem*>(
+            hall->getTabControl()->getChildren()[static_cast<size_t>(index)]);
     }
     static std::vector<std::string> infoLines(xpGuildMaoXian* hall) {
-        return {stringOf(hall->getInfoLabel(1)), stringOf(hall->getInfoLabel(2)), stringOf(hall->getInfoLabel(3))};
+        return {stringOf(hall->getInfoLabel(1)), stringOf(hall->getInfoLabel(2)),
+                stringOf(hall->getInfoLabel(3))};
     }
 };
 
@@ -104,7 +106,8 @@ TEST_F(xpGuildMaoXianTest, TheHallTakesItsFourRepliesAndPassesTheRestOn) {
     COMMUNITY_TaskUpgradeOk upgraded;
     COMMUNITY_AwardCommunityTaskOk award;
     COMMUNITY_ApplyJoinCommunityOk other;
-    for (AbstractData* reply : std::initializer_list<AbstractData*>{list.get(), info.get(), &upgraded, &award}) {
+    for (AbstractData* reply :
+         std::initializer_list<AbstractData*>{list.get(), info.get(), &upgraded, &award}) {
         ASSERT_TRUE(m_tServer.push(0, answerTo(*reply)));
     }
     ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(other)));
@@ -136,9 +139,10 @@ TEST_F(xpGuildMaoXianTest, TheInfoPanelShowsTheLevelTheDailyNumbersOrTheOfferHel
     // The offer tab: the page's help lines; the level stays.
     hall->onClickDownXuanShang(nullptr);
     frames(1);
-    EXPECT_EQ(infoLines(hall), (std::vector<std::string>{u8"完成【冒险任务】可增加相应的悬赏【活跃度】！",
-                                                         u8"悬赏【活跃度】达到100%后方可激活【公会悬赏】！",
-                                                         u8"悬赏【活跃度】统计的是所有公会成员的【冒险任务】！"}));
+    EXPECT_EQ(infoLines(hall),
+              (std::vector<std::string>{u8"完成【冒险任务】可增加相应的悬赏【活跃度】！",
+                                        u8"悬赏【活跃度】达到100%后方可激活【公会悬赏】！",
+                                        u8"悬赏【活跃度】统计的是所有公会成员的【冒险任务】！"}));
     EXPECT_EQ(stringOf(hall->getLevelLabel()), u8"3级");
     const engine::Color3 colour = hall->getInfoLabel(2)->getColor();
     EXPECT_EQ(colour, engine::Color3(253, 201, 120));
@@ -219,20 +223,21 @@ TEST_F(xpGuildMaoXianTest, PicturesOfTheTaskTabAndTheOfferTab) {
     frames(2);
     snapshot("xpguildmaoxian_tasks");
     // The running card's countdown is drawn in its quality's blue.
-    const engine::Point line = hall->getTaskPage()->getCard(1)->getLine2Label()->convertToWorldSpace(
-        engine::Point(0, 0));
+    const engine::Point line =
+        hall->getTaskPage()->getCard(1)->getLine2Label()->convertToWorldSpace(engine::Point(0, 0));
     int blue = 0;
     for (int x = 0; x < 90; ++x) {
         for (int y = 0; y < 18; ++y) {
-            const engine::Color4 p = director()->frame().readPixel(static_cast<int>(line.x) + x,
-                                                                   static_cast<int>(line.y) + y);
+            const engine::Color4 p =
+                director()->frame().readPixel(static_cast<int>(line.x) + x, static_cast<int>(line.y) + y);
             blue += (p.b > 180 && p.r < 80) ? 1 : 0;
         }
     }
     EXPECT_GT(blue, 20);
 
-    const std::string award = u8"[{\"itemId\":8801,\"iconId\":9100,\"itemCount\":3},"
-                              u8"{\"itemId\":8802,\"iconId\":9101}]";
+    const std::string award =
+        u8"[{\"itemId\":8801,\"iconId\":9100,\"itemCount\":3},"
+        u8"{\"itemId\":8802,\"iconId\":9101}]";
     KGuildOfferRewardNode* page =
         showOffers(hall, {{601, u8"狩猎", 1, 100, 0, award}, {602, u8"巡逻", 3, 100, 45, "[]"}});
     frames(2);
