@@ -161,7 +161,7 @@ TABLE = [
     ("res", "ui/guild/n_gonghui5.png", 880, 112, panel((45, 33, 24, 245))),
     # The pages' panel (translucent inside), the task cards' backing, the
     # plate under the offer list, the award notice.
-    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 200))),
+    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 228))),
     ("res", "ui/guild/n_gonghui6_01.png", 120, 300, shelf),
     ("res", "ui/guild/n_gonghui6_02.png", 200, 100, panel((75, 58, 40, 255), DARK_GOLD, 2)),
     ("res", "ui/guild/n_gonghui25.png", 420, 64, panel((40, 28, 20, 235))),
