@@ -14,6 +14,9 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/activity/KAssistantLayer.h"
+#include "ui/activity/xpBossInspire.h"
+#include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
@@ -70,6 +73,9 @@ const std::vector<Screen>& screens() {
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
+        {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
+        {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
+        {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
     };
     return s_screens;
 }
@@ -87,14 +93,12 @@ const std::vector<const char*>& pendingScreens() {
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",
-        "xpBossInspire",
         "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
         "xpCheckIn",
         "xpMall",
         "xpFirstChargeLayer",
-        "xpSevenDays",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
@@ -114,7 +118,6 @@ const std::vector<const char*>& pendingScreens() {
         "KPvpLadderRankLayer",
         "KGuildListLayer",
         "KGuildMainLayer",
-        "KAssistantLayer",
         "KSkillLearnLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",

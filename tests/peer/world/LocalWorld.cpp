@@ -323,6 +323,16 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tBattle.answer(message, reply);
     }
+    if (message.mainType == 12 || (message.mainType == 21 && message.subType == 119)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        std::string cause;
+        if (!m_tActivity.answer(message, reply, cause)) return false;
+        if (!cause.empty()) reply = refusal(message, kUnreadable, cause);
+        return true;
+    }
     return answerMap(message, session, reply);
 }
 
@@ -380,7 +390,8 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerData(playerData());
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
-            reply = GameTestReply::of(ok);
+            // The reward icons follow the role's data: the seven-day icon shows.
+            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldActivity::iconShowBytes()});
             return true;
         }
         case 24: {

@@ -3,7 +3,7 @@
 // server) and a game server that plays one area: one account, one role with a bag,
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
-// (WorldBattle). Requests it cannot
+// (WorldBattle), and the seven-day event and the assistant (WorldActivity). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -16,6 +16,7 @@
 #include "peer/game/GameTestServer.h"
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
+#include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
 
@@ -83,6 +84,7 @@ class LocalWorld {
     HttpTestServer m_tArea;
     ResourceTestServer m_tResources;
     WorldBattle m_tBattle;
+    WorldActivity m_tActivity;
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

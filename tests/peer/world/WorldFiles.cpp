@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldIds.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -122,6 +123,10 @@ bool WorldFiles::writeServed() const {
     }
     // The battle's downloads: the monster's figure.
     for (const WorldFile& file : battleFiles()) {
+        if (!write(served + file.path, file.bytes)) return false;
+    }
+    // The pictures of the seven-day prizes and the assistant's suggestions.
+    for (const WorldFile& file : activityFiles()) {
         if (!write(served + file.path, file.bytes)) return false;
     }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
