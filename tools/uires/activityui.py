@@ -52,8 +52,9 @@ def well(rows, x0, up0, x1, up1, fill, edge):
 
 def sevenday_frame(w, h):
     """The seven-day window: a dark frame; on the left a dusk banner with a big
-    gold seven and a few stars; the well behind the day column (the column
-    stands at 384, 83 and is 81 x 297); a strip behind the heading; the dark
+    gold seven and a few stars; the well behind the day column's scrolled
+    rows (the column stands at 384, 83, its rows clipped to 240 points from
+    5 up); a strip behind the heading; the dark
     panel behind the day's details (at 468, 41, 446 x 323), a rule between
     its condition side and its ranking side."""
     rows = framed(DARK, GOLD, 4)(w, h)
@@ -65,7 +66,7 @@ def sevenday_frame(w, h):
         paint(rows, sx - 1, sy - 4, sx + 2, sy + 5, (255, 240, 190, 255))
         paint(rows, sx - 4, sy - 1, sx + 5, sy + 2, (255, 240, 190, 255))
     stamp(rows, digit_tile("7", 150, 250, (255, 205, 70, 255)), 117, 95)
-    well(rows, 378, 76, 472, 384, (28, 20, 16, 255), RIM)
+    well(rows, 378, 82, 472, 334, (28, 20, 16, 255), RIM)
     well(rows, 400, 392, 900, 430, (90, 45, 30, 255), RIM)
     well(rows, 462, 35, 914, 370, PANEL, RIM)
     paint(rows, 717, h - 330, 719, h - 150, (150, 115, 70, 255))

@@ -95,8 +95,7 @@ Bytes WorldActivity::dayBytes(int day) {
     details.setDayConditonDesc(kDayRows[day].condition);
     details.setBeginTimeDesc(u8"活动时间：开服第" + std::to_string(day + 1) + u8"天");
     details.setPrizeTimeDesc(u8"领奖时间：活动当天至第七天");
-    details.setFirstConditionDesc(u8"首位达成<cffff00>" + std::string(kDayRows[day].condition) +
-                                  u8"</c>的玩家&可获得以下奖励");
+    details.setFirstConditionDesc(u8"<cffff00>首位</c>达成可获得：");
     details.setAllConditionDesc(u8"全服达成均可获得：");
     details.setFirstPrize(arrayOf<int>({kFirstPrizes[0], kFirstPrizes[1]}));
     details.setFirstPrizeIcon(arrayOf<int>({kFirstPrizes[0], kFirstPrizes[1]}));
