@@ -169,46 +169,43 @@ def gift_button(w, h):
     return rows
 
 
-def close_disc(w, h):
-    """A red disc with a white cross and a light rim."""
-    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-            on_cross = abs(abs(x - cx) - abs(y - cy)) < 2.5 and d < r - 9
-            if d > r:
-                row.append(CLEAR)
-            elif d > r - 3:
-                row.append((250, 210, 160, 255))
-            elif on_cross:
-                row.append((250, 250, 250, 255))
-            else:
-                row.append((190, 50, 40, 255))
-        rows.append(row)
-    return rows
+def round_icon(fill, rim, rim_width, mark=None, mark_colour=None, hole=None):
+    """A disc in the fill with a rim of that width; mark(dx, dy, r) picks the
+    pixels drawn in the mark colour, hole(dx, dy, r) those left clear (dx and dy
+    from the centre)."""
+    def look(w, h):
+        cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                dx, dy = x - cx, y - cy
+                d = (dx * dx + dy * dy) ** 0.5
+                if d > r or (hole is not None and hole(dx, dy, r)):
+                    row.append(CLEAR)
+                elif d > r - rim_width:
+                    row.append(rim)
+                elif mark is not None and mark(dx, dy, r):
+                    row.append(mark_colour)
+                else:
+                    row.append(fill)
+            rows.append(row)
+        return rows
+    return look
 
 
-def clock_icon(w, h):
-    """The online-reward icon: a round clock face on a gold disc."""
-    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-            hand = (abs(x - cx) < 2 and cy - r * 0.55 < y <= cy) or (abs(y - cy) < 2 and cx <= x < cx + r * 0.4)
-            if d > r:
-                row.append(CLEAR)
-            elif d > r - 5:
-                row.append((230, 170, 40, 255))
-            elif hand:
-                row.append((60, 40, 30, 255))
-            else:
-                row.append((250, 244, 225, 255))
-        rows.append(row)
-    return rows
+def cross(dx, dy, r):
+    """The two diagonals, short of the rim."""
+    return abs(abs(dx) - abs(dy)) < 2.5 and (dx * dx + dy * dy) ** 0.5 < r - 9
+
+
+def clock_hands(dx, dy, r):
+    """The hands at three o'clock and twelve."""
+    return (abs(dx) < 2 and -r * 0.55 < dy <= 0) or (abs(dy) < 2 and 0 <= dx < r * 0.4)
+
+
+def square_hole(dx, dy, r):
+    return abs(dx) < r / 4 and abs(dy) < r / 4
 
 
 def tab_look(w, h):
@@ -245,24 +242,6 @@ def price_button(fill, edge):
                     rows[y][x] = band
         return rows
     return look
-
-
-def coin(w, h):
-    """A gold coin with a square hole."""
-    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-            if d > r or (abs(x - cx) < r / 4 and abs(y - cy) < r / 4):
-                row.append(CLEAR)
-            elif d > r - 3:
-                row.append((170, 110, 20, 255))
-            else:
-                row.append((250, 200, 60, 255))
-        rows.append(row)
-    return rows
 
 
 def gem(w, h):
@@ -321,9 +300,11 @@ TABLE = [
     ("res", "ui/activity/sevendays/ui_qirili04_%02d.png" % (n + 8), 60, 26, reached) for n in range(7)
 ] + [
     ("res", "ui/activity/sevendays/ui_qirili04_15.png", 60, 26, to_come),
-    ("res", "ui/activity/sevendays/ui_qirili05.png", 48, 48, close_disc),
+    ("res", "ui/activity/sevendays/ui_qirili05.png", 48, 48,
+     round_icon((190, 50, 40, 255), (250, 210, 160, 255), 3, cross, (250, 250, 250, 255))),
     # The online-reward icon.
-    ("res", "ui/main/n_gongneng44.png", 72, 72, clock_icon),
+    ("res", "ui/main/n_gongneng44.png", 72, 72,
+     round_icon((250, 244, 225, 255), (230, 170, 40, 255), 5, clock_hands, (60, 40, 30, 255))),
     # The assistant: its window, the wells behind its lists, the chosen tab and the rule between suggestions.
     ("res", "ui/assistant/nui_xiaozhushou1.png", 920, 600, framed(DARK, GOLD, 4)),
     ("res", "ui/assistant/nui_xiaozhushou2.png", 240, 480, framed((30, 24, 20, 255), RIM, 3)),
@@ -333,7 +314,8 @@ TABLE = [
     # The world boss inspire: the price buttons (normal and pressed), their coin and gem, their pennants.
     ("res", "ui/worldboss/nui_sjboss12.png", 130, 110, price_button((120, 70, 40, 255), GOLD)),
     ("res", "ui/worldboss/nui_sjboss13.png", 130, 110, price_button((160, 100, 60, 255), (255, 235, 160, 255))),
-    ("res", "ui/worldboss/nui_sjboss14.png", 40, 40, coin),
+    ("res", "ui/worldboss/nui_sjboss14.png", 40, 40,
+     round_icon((250, 200, 60, 255), (170, 110, 20, 255), 3, hole=square_hole)),
     ("res", "ui/worldboss/nui_sjboss15.png", 36, 40, gem),
     ("res", "ui/worldboss/nui_sjboss16.png", 50, 26, flag((230, 170, 40, 255))),
     ("res", "ui/worldboss/nui_sjboss17.png", 50, 26, flag((70, 150, 240, 255))),

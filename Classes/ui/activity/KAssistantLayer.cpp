@@ -51,12 +51,35 @@ const engine::Color3 kNoteColour(2, 242, 2);
 // its heads-up layer, battles, plots, the older and developer screens, those
 // that need what only their opener has, and the assistant itself.
 const char* const kNotFromSuggestions[] = {
-    "CQLoginLayer", "CQFPLayer", "CQSelectServerLayer", "CQFPLoadResource", "CQAccountManage",
-    "KServerSelectLayer", "SceneLoader", "CQMainSceneLayer", "qorBattleUI", "qorBattlePrewarLayer",
-    "KPvpVsPanel", "qorPlotLayer", "MainMenu", "ChatUI", "EventMenu", "SearchTaskBtn", "SystemMenuUI",
-    "TestHyperTextLayer", "TestNewScrollLayer", "TestLoadingLayer", "TestOtherLayer", "EditBoxTest",
-    "xpOtherRenWu", "xpRoleLevelPropertyShow", "xpCopyEntrance", "huanxiangLayer", "KDivineCardBriefLayer",
-    "xpBeiBaoSellAll", "KAssistantLayer",
+    "CQLoginLayer",
+    "CQFPLayer",
+    "CQSelectServerLayer",
+    "CQFPLoadResource",
+    "CQAccountManage",
+    "KServerSelectLayer",
+    "SceneLoader",
+    "CQMainSceneLayer",
+    "qorBattleUI",
+    "qorBattlePrewarLayer",
+    "KPvpVsPanel",
+    "qorPlotLayer",
+    "MainMenu",
+    "ChatUI",
+    "EventMenu",
+    "SearchTaskBtn",
+    "SystemMenuUI",
+    "TestHyperTextLayer",
+    "TestNewScrollLayer",
+    "TestLoadingLayer",
+    "TestOtherLayer",
+    "EditBoxTest",
+    "xpOtherRenWu",
+    "xpRoleLevelPropertyShow",
+    "xpCopyEntrance",
+    "huanxiangLayer",
+    "KDivineCardBriefLayer",
+    "xpBeiBaoSellAll",
+    "KAssistantLayer",
 };
 
 engine::TtfLabel* tabLabel(const std::string& text, const engine::Color3& colour) {
@@ -102,16 +125,9 @@ KAssistantLayer::~KAssistantLayer() {
 bool KAssistantLayer::init() {
     if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-    KCCLayout loader;
-    m_pRoot = loader.createLayoutWithFile(kLayoutFile, this);
-    if (m_pRoot == nullptr) {
-        engine::log("KAssistantLayer: the layout %s cannot be built", kLayoutFile);
-        return false;
-    }
-    addChild(m_pRoot);
-    return true;
+    m_pRoot = KCCLayout::addCentredLayout(this, kLayoutFile, this);
+    if (m_pRoot == nullptr) engine::log("KAssistantLayer: the layout %s cannot be built", kLayoutFile);
+    return m_pRoot != nullptr;
 }
 
 void KAssistantLayer::onEnter() {
@@ -248,7 +264,7 @@ void KAssistantLayer::initUiLeftList() {
         item->setContentSize(tabSize);
         item->setTag(static_cast<int>(i));
         if (engine::NineSliceSprite* back = KCocoUi::create9Sprite(kTabImage, static_cast<int>(kTabWidth),
-                                                                    static_cast<int>(kTabHeight), 0, 0)) {
+                                                                   static_cast<int>(kTabHeight), 0, 0)) {
             back->setPosition(kTabWidth / 2, kTabHeight / 2);
             item->addChild(back);
             if (engine::TtfLabel* title = tabLabel(m_vTabTitles[i], kTabColour)) {
@@ -290,7 +306,8 @@ void KAssistantLayer::updateUiLeftListItem() {
     const std::vector<engine::Node*>* items = list->getItems();
     const int count = items != nullptr ? static_cast<int>(items->size()) : 0;
     // The shared index may come from another list: only an index of this one counts.
-    if (s_nLastSelectedTab >= 0 && s_nLastSelectedTab < count) setLookVisible((*items)[s_nLastSelectedTab], false);
+    if (s_nLastSelectedTab >= 0 && s_nLastSelectedTab < count)
+        setLookVisible((*items)[s_nLastSelectedTab], false);
     if (m_nSelectedTab >= 0 && m_nSelectedTab < count) setLookVisible((*items)[m_nSelectedTab], true);
     s_nLastSelectedTab = m_nSelectedTab;
 }
@@ -323,7 +340,8 @@ void KAssistantLayer::initUiRightList() {
         icon->setPosition(80, kEntryHeight / 2);
         entry->addChild(icon);
         const float textX = icon->getPositionX() * 2;
-        if (engine::TtfLabel* title = engine::TtfLabel::create(info.title.c_str(), KTOVRA::defaultFont(), 24)) {
+        if (engine::TtfLabel* title =
+                engine::TtfLabel::create(info.title.c_str(), KTOVRA::defaultFont(), 24)) {
             title->setColor(kTitleColour);
             title->setAnchorPoint(engine::Point(0, 0.5f));
             title->setPosition(textX, 81);

@@ -142,19 +142,20 @@ void xpBossInspire::initComponent() {
     const std::string tokenPrice = std::to_string(token) + " 钻石";
     const engine::ObjectCallback click(this, &xpBossInspire::onClickDownItem);
     m_pGoldButton = xpCCMenuItemSprite::create(
-        buttonImage(kButtonNormal, createButtonFace("ui/worldboss/nui_sjboss16.png", "ui/worldboss/nui_sjboss14.png", goldPrice)),
-        buttonImage(kButtonPressed,
-                    createButtonFace("ui/worldboss/nui_sjboss16.png", "ui/worldboss/nui_sjboss14.png", goldPrice)),
+        buttonImage(kButtonNormal, createButtonFace("ui/worldboss/nui_sjboss16.png",
+                                                    "ui/worldboss/nui_sjboss14.png", goldPrice)),
+        buttonImage(kButtonPressed, createButtonFace("ui/worldboss/nui_sjboss16.png",
+                                                     "ui/worldboss/nui_sjboss14.png", goldPrice)),
         nullptr, click);
     m_pGoldButton->setTag(kGoldTag);
     qorUtil::alignMenuItem(m_pGoldButton);
     m_pGoldButton->setAnchorPoint(engine::Point(1, 0));
     m_pGoldButton->setPosition(-10, 0);
     m_pDiamondButton = engine::MenuItemSprite::create(
-        buttonImage(kButtonNormal,
-                    createButtonFace("ui/worldboss/nui_sjboss17.png", "ui/worldboss/nui_sjboss15.png", tokenPrice)),
-        buttonImage(kButtonPressed,
-                    createButtonFace("ui/worldboss/nui_sjboss17.png", "ui/worldboss/nui_sjboss15.png", tokenPrice)),
+        buttonImage(kButtonNormal, createButtonFace("ui/worldboss/nui_sjboss17.png",
+                                                    "ui/worldboss/nui_sjboss15.png", tokenPrice)),
+        buttonImage(kButtonPressed, createButtonFace("ui/worldboss/nui_sjboss17.png",
+                                                     "ui/worldboss/nui_sjboss15.png", tokenPrice)),
         nullptr, click);
     m_pDiamondButton->setTag(kDiamondTag);
     qorUtil::alignMenuItem(m_pDiamondButton);
@@ -181,7 +182,8 @@ void xpBossInspire::update(float /*dt*/) {
     } else {
         m_pGoldButton->setEnabled(false);
     }
-    m_pCoolDownLabel->setString(qorUtil::atu_rtBuf(qorUtil::formatTimeByFnt(qorUtil::clampToInt(left)).c_str()));
+    m_pCoolDownLabel->setString(
+        qorUtil::atu_rtBuf(qorUtil::formatTimeByFnt(qorUtil::clampToInt(left)).c_str()));
 }
 
 bool xpBossInspire::touchBegan(engine::Touch* touch) {

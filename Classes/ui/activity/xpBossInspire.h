@@ -59,7 +59,8 @@ class xpBossInspire : public qorUiScreenLayer {
 
   private:
     // One price button on the two button pictures, with its two pictures and price line.
-    engine::Node* createButtonFace(const char* topPicture, const char* middlePicture, const std::string& price);
+    engine::Node* createButtonFace(const char* topPicture, const char* middlePicture,
+                                   const std::string& price);
 
     engine::Node* m_pContent = nullptr;  // a child; everything but the mask
     engine::NineSliceSprite* m_pBackground = nullptr;

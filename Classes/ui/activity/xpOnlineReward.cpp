@@ -67,7 +67,8 @@ void xpOnlineReward::onExit() {
 }
 
 void xpOnlineReward::update(float /*dt*/) {
-    const double left = static_cast<double>(m_nDuration) - (qorUtil::getCurrentTime() - m_dStartTime) / 1000.0;
+    const double left =
+        static_cast<double>(m_nDuration) - (qorUtil::getCurrentTime() - m_dStartTime) / 1000.0;
     m_nRemaining = qorUtil::clampToInt(left);
     std::string shown;
     if (m_nRemaining > 0) {

@@ -68,9 +68,9 @@ void xpSevenDays::initComponent() {
         m_pBackground->addChild(m_pDayContent);
     }
 
-    engine::MenuItemSprite* close =
-        CQCommonClass::createMenuItemForButton(kCloseImage, kCloseImage, nullptr, static_cast<const char*>(nullptr),
-                                               engine::ObjectCallback(this, &xpSevenDays::onClose), false, 0);
+    engine::MenuItemSprite* close = CQCommonClass::createMenuItemForButton(
+        kCloseImage, kCloseImage, nullptr, static_cast<const char*>(nullptr),
+        engine::ObjectCallback(this, &xpSevenDays::onClose), false, 0);
     if (close != nullptr) {
         const float w = close->getContentSize().width;
         close->setAnchorPoint(engine::Point(0, 0));

@@ -16,6 +16,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/xpUiVirtualMenu.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 
 namespace {
@@ -24,17 +25,6 @@ const engine::Color3 kPaleGold(255, 232, 152);
 const engine::Color3 kGreen(0, 255, 0);
 const engine::Color3 kWhite(255, 255, 255);
 const engine::Color3 kNameGold(251, 203, 120);
-
-engine::TtfLabel* textLabel(engine::Node* parent, const std::string& text, float size, const engine::Color3& colour,
-                            const engine::Point& anchor, const engine::Point& at) {
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), size);
-    if (label == nullptr) return nullptr;
-    label->setColor(colour);
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    parent->addChild(label);
-    return label;
-}
 
 short countOf(int count) {
     return static_cast<short>(std::clamp(count, -32768, 32767));
@@ -58,29 +48,13 @@ xpSevenDaysContent* xpSevenDaysContent::create() {
         delete panel;
         return nullptr;
     }
-    panel->setTouchEnabled(true, false);
-    panel->initComponent();
+    panel->initPane(kWidth, kHeight);
     panel->autorelease();
     return panel;
 }
 
-xpSevenDaysContent::~xpSevenDaysContent() {
-    if (m_pVirtualMenu != nullptr) m_pVirtualMenu->release();
-}
-
-void xpSevenDaysContent::initComponent() {
-    m_pHolder = engine::Node::create();
-    m_pHolder->setContentSize(engine::Size(kWidth, kHeight));
-    m_pHolder->setAnchorPoint(engine::Point(0, 0));
-    m_pHolder->setPosition(0, 0);
-    addChild(m_pHolder);
-    setContentSize(m_pHolder->getContentSize());
-    m_pVirtualMenu = xpUiVirtualMenu::create();
-    m_pVirtualMenu->retain();
-}
-
-void xpSevenDaysContent::addLines(const std::string& text, int wrapWidth, const engine::Color3& colour, float x,
-                                  float& y) {
+void xpSevenDaysContent::addLines(const std::string& text, int wrapWidth, const engine::Color3& colour,
+                                  float x, float& y) {
     std::vector<std::string> pieces;
     WUtil::stringSplit(text, '&', pieces);
     for (const std::string& piece : pieces) {
@@ -99,9 +73,12 @@ void xpSevenDaysContent::initTaskContent(REWARD_SendSevenDayList* day, int /*cur
     m_pVirtualMenu->removeAllItem(false);
     m_pHolder->removeAllChildrenWithCleanup(true);
     m_pClaimButton = nullptr;
+    const char* font = qorUtil::getFontNameChinese();
 
-    textLabel(m_pHolder, day->getBeginTimeDesc(), 16, kPaleGold, engine::Point(0, 0), engine::Point(35, 301));
-    textLabel(m_pHolder, day->getPrizeTimeDesc(), 16, kPaleGold, engine::Point(0, 0), engine::Point(35, 280));
+    KTOVRA::addLabel(m_pHolder, day->getBeginTimeDesc(), font, 16, kPaleGold, engine::Point(0, 0),
+                     engine::Point(35, 301));
+    KTOVRA::addLabel(m_pHolder, day->getPrizeTimeDesc(), font, 16, kPaleGold, engine::Point(0, 0),
+                     engine::Point(35, 280));
 
     float y = 240;
     addLines(day->getFirstConditionDesc(), 170, kGreen, 33, y);
@@ -109,8 +86,8 @@ void xpSevenDaysContent::initTaskContent(REWARD_SendSevenDayList* day, int /*cur
     const DynArray<int> firstIcons = day->getFirstPrizeIcon();
     const DynArray<int> firstCounts = day->getFirstPrizeCount();
     const DynArray<std::string> firstNames = day->getFirstPrizeName();
-    const int firstShown = std::max(0, std::min({first.length(), firstIcons.length(), firstCounts.length(),
-                                                 firstNames.length()}));
+    const int firstShown = std::max(
+        0, std::min({first.length(), firstIcons.length(), firstCounts.length(), firstNames.length()}));
     // One under the other, so that each shows.
     float top = y - 5;
     for (int i = 0; i < firstShown; ++i) {
@@ -123,8 +100,8 @@ void xpSevenDaysContent::initTaskContent(REWARD_SendSevenDayList* day, int /*cur
         cell->setScale(kPrizeScale);
         m_pHolder->addChild(cell);
         const engine::Size size = cell->getContentSize();
-        textLabel(cell, firstNames[i], 23, kNameGold, engine::Point(0, 0.5f),
-                  engine::Point(size.width + 5, size.height / 2));
+        KTOVRA::addLabel(cell, firstNames[i], font, 23, kNameGold, engine::Point(0, 0.5f),
+                         engine::Point(size.width + 5, size.height / 2));
         top = std::floor(top - (size.height * kPrizeScale + 5));
     }
 
@@ -151,7 +128,8 @@ void xpSevenDaysContent::initTaskContent(REWARD_SendSevenDayList* day, int /*cur
     addLines(day->getRankDesc(), 180, kPaleGold, 259, rankY);
     rankY = 239;
     addLines(day->getRankDesc2(), 180, kPaleGold, 379, rankY);
-    textLabel(m_pHolder, day->getRankSelfDesc(), 16, kWhite, engine::Point(0.5f, 0), engine::Point(330, 95));
+    KTOVRA::addLabel(m_pHolder, day->getRankSelfDesc(), font, 16, kWhite, engine::Point(0.5f, 0),
+                     engine::Point(330, 95));
 
     m_pClaimButton = CQCommonClass::createMenuItemForButton(
         kClaimImage, kClaimImage, nullptr, static_cast<const char*>(nullptr),
@@ -189,7 +167,8 @@ bool xpSevenDaysContent::touchBegan(engine::Touch* touch) {
 void xpSevenDaysContent::touchEnded(engine::Touch* touch) {
     if (engine::MenuItem* item = m_pVirtualMenu->getSelectedItem()) {
         xpBeiBaoGeDes* cell = xpBeiBaoGeDes::getGeZiOf(item);
-        if (cell != nullptr && cell->getGameItem() != nullptr) touchRewardItem(cell->getGameItem()->getItemId());
+        if (cell != nullptr && cell->getGameItem() != nullptr)
+            touchRewardItem(cell->getGameItem()->getItemId());
     }
     m_pVirtualMenu->touchEnded(touch);
 }

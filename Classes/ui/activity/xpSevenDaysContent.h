@@ -5,20 +5,18 @@
 
 #include <string>
 
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/activity/xpSevenDaysPane.h"
 #include "ui/klib/KItemShowPtl.h"
 
 namespace engine {
 struct Color3;
 class MenuItemSprite;
-class Node;
 class Object;
 class Touch;
 }  // namespace engine
 class REWARD_SendSevenDayList;
-class xpUiVirtualMenu;
 
-class xpSevenDaysContent : public qorUiTouchLayer {
+class xpSevenDaysContent : public xpSevenDaysPane {
   public:
     static constexpr float kWidth = 446;
     static constexpr float kHeight = 323;
@@ -29,7 +27,6 @@ class xpSevenDaysContent : public qorUiTouchLayer {
 
     // Autoreleased; null when the layer cannot be made.
     static xpSevenDaysContent* create();
-    ~xpSevenDaysContent() override;
 
     // Replaces the panel with the day's details (the current day is not used).
     void initTaskContent(REWARD_SendSevenDayList* day, int currentDay);
@@ -41,20 +38,15 @@ class xpSevenDaysContent : public qorUiTouchLayer {
     bool touchBegan(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
 
-    engine::Node* getHolder() const { return m_pHolder; }
-    xpUiVirtualMenu* getVirtualMenu() const { return m_pVirtualMenu; }
     engine::MenuItemSprite* getClaimButton() const { return m_pClaimButton; }
     KItemShowPtl& getItemTip() { return m_tItemTip; }
 
   private:
     xpSevenDaysContent() = default;
-    void initComponent();
     // The text cut at every '&', one rich-text line per piece from (x, y)
     // down; y ends below the last line.
     void addLines(const std::string& text, int wrapWidth, const engine::Color3& colour, float x, float& y);
 
-    engine::Node* m_pHolder = nullptr;          // a child
-    xpUiVirtualMenu* m_pVirtualMenu = nullptr;  // retained
     KItemShowPtl m_tItemTip;
     engine::MenuItemSprite* m_pClaimButton = nullptr;
 };

@@ -15,25 +15,9 @@ xpSevenDaysList* xpSevenDaysList::create() {
         delete list;
         return nullptr;
     }
-    list->setTouchEnabled(true, false);
-    list->initComponent();
+    list->initPane(kWidth, kHeight);
     list->autorelease();
     return list;
-}
-
-xpSevenDaysList::~xpSevenDaysList() {
-    if (m_pVirtualMenu != nullptr) m_pVirtualMenu->release();
-}
-
-void xpSevenDaysList::initComponent() {
-    m_pHolder = engine::Node::create();
-    m_pHolder->setContentSize(engine::Size(kWidth, kHeight));
-    m_pHolder->setAnchorPoint(engine::Point(0, 0));
-    m_pHolder->setPosition(0, 0);
-    addChild(m_pHolder);
-    setContentSize(m_pHolder->getContentSize());
-    m_pVirtualMenu = xpUiVirtualMenu::create();
-    m_pVirtualMenu->retain();
 }
 
 void xpSevenDaysList::initScrollList(REWARD_SevenDayTitle* titles) {
@@ -76,7 +60,8 @@ void xpSevenDaysList::initScrollList(REWARD_SevenDayTitle* titles) {
 
     m_pVirtualMenu->setSelectedItem(currentDay);
     m_pScrollLayer->autoCalContentSize();
-    m_pScrollLayer->moveToTargetPosition(remembered ? engine::Point(target.x, -target.y) : engine::Point(0, 0));
+    m_pScrollLayer->moveToTargetPosition(remembered ? engine::Point(target.x, -target.y)
+                                                    : engine::Point(0, 0));
 }
 
 bool xpSevenDaysList::touchBegan(engine::Touch* /*touch*/) {

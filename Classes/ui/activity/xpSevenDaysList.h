@@ -3,18 +3,15 @@
 // row selects it, a touch that moved selects nothing.
 #pragma once
 
-#include "ui/base/qorUiTouchLayer.h"
+#include "ui/activity/xpSevenDaysPane.h"
 
 namespace engine {
-class Node;
-class Point;
 class Touch;
-}  // namespace engine
+}
 class REWARD_SevenDayTitle;
 class qorUiScrollLayer;
-class xpUiVirtualMenu;
 
-class xpSevenDaysList : public qorUiTouchLayer {
+class xpSevenDaysList : public xpSevenDaysPane {
   public:
     static constexpr float kWidth = 81;
     static constexpr float kHeight = 297;
@@ -25,7 +22,6 @@ class xpSevenDaysList : public qorUiTouchLayer {
 
     // Autoreleased; null when the layer cannot be made.
     static xpSevenDaysList* create();
-    ~xpSevenDaysList() override;
 
     // Rebuilds the column from the day titles and selects the current day.
     void initScrollList(REWARD_SevenDayTitle* titles);
@@ -36,17 +32,12 @@ class xpSevenDaysList : public qorUiTouchLayer {
 
     virtual int getcurDay() const { return m_nCurDay; }
     virtual void setcurDay(int day) { m_nCurDay = day; }
-    engine::Node* getHolder() const { return m_pHolder; }
     qorUiScrollLayer* getScrollLayer() const { return m_pScrollLayer; }
-    xpUiVirtualMenu* getVirtualMenu() const { return m_pVirtualMenu; }
 
   private:
     xpSevenDaysList() = default;
-    void initComponent();
 
-    engine::Node* m_pHolder = nullptr;             // a child
-    xpUiVirtualMenu* m_pVirtualMenu = nullptr;     // retained
-    qorUiScrollLayer* m_pScrollLayer = nullptr;    // a child of the holder
+    qorUiScrollLayer* m_pScrollLayer = nullptr;  // a child of the holder
     int m_nCurDay = 0;
     bool m_bTouchMoved = false;
 };

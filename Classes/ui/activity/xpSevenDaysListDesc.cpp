@@ -10,9 +10,10 @@
 namespace {
 
 const char* const kPictures[] = {
-    "ui_qirili04_01.png", "ui_qirili04_02.png", "ui_qirili04_03.png", "ui_qirili04_04.png", "ui_qirili04_05.png",
-    "ui_qirili04_06.png", "ui_qirili04_07.png", "ui_qirili04_08.png", "ui_qirili04_09.png", "ui_qirili04_10.png",
-    "ui_qirili04_11.png", "ui_qirili04_12.png", "ui_qirili04_13.png", "ui_qirili04_14.png",
+    "ui_qirili04_01.png", "ui_qirili04_02.png", "ui_qirili04_03.png", "ui_qirili04_04.png",
+    "ui_qirili04_05.png", "ui_qirili04_06.png", "ui_qirili04_07.png", "ui_qirili04_08.png",
+    "ui_qirili04_09.png", "ui_qirili04_10.png", "ui_qirili04_11.png", "ui_qirili04_12.png",
+    "ui_qirili04_13.png", "ui_qirili04_14.png",
 };
 
 engine::Sprite* picture(const char* name) {
@@ -51,7 +52,8 @@ bool xpSevenDaysListDesc::initData(int day, int currentDay) {
         name->setPosition(size.width / 2, size.height / 2 - 2);
         item->addChild(name);
     }
-    engine::Sprite* state = currentDay < day ? engine::Sprite::create(kToCome) : picture(kPictures[day + kDays]);
+    engine::Sprite* state =
+        currentDay < day ? engine::Sprite::create(kToCome) : picture(kPictures[day + kDays]);
     if (state != nullptr) {
         state->setAnchorPoint(engine::Point(0.5f, 1));
         state->setPosition(size.width / 2, size.height / 2 + 2);

@@ -23,6 +23,8 @@ namespace peer::world {
 
 namespace {
 
+using records::arrayOf;
+
 // Codes of the world's refusals.
 enum Refusal {
     kBadAccount = 1,
@@ -42,13 +44,6 @@ const FaultRow kFaults[] = {
     {LocalWorld::Fault::LinkDrop, "link-drop"},
     {LocalWorld::Fault::BattleCut, "battle-cut"},
 };
-
-template <typename T>
-DynArray<T> arrayOf(const std::vector<T>& values) {
-    DynArray<T> out(static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
-    return out;
-}
 
 // The one account: by its name and password, or through the channel, which has vouched for
 // the user when the account is "<channel>_<user>" with the user as its password.
@@ -391,7 +386,8 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             // The reward icons follow the role's data: the seven-day icon shows.
-            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldActivity::iconShowBytes()});
+            reply = GameTestReply::withMessages(
+                {GamePacketWriter::messageBytes(ok), WorldActivity::iconShowBytes()});
             return true;
         }
         case 24: {

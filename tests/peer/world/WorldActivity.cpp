@@ -6,11 +6,14 @@
 #include "REWARD.h"
 #include "peer/game/GamePacketWriter.h"
 #include "support/records/ActivityRecords.h"
+#include "support/records/RecordWriter.h"
 #include "support/sptMap/PngPackWriter.h"
 
 namespace peer::world {
 
 namespace {
+
+using records::arrayOf;
 
 struct DayRow {
     const char* name;       // the day's heading, before its condition
@@ -29,13 +32,6 @@ const char* const kFirstPrizeNames[] = {u8"强化石", u8"金币袋"};
 const int kAllPrizes[] = {9203, 9204};
 const int kSuggestionIcons[] = {9101, 9102, 9103, 9104, 9105};
 
-template <typename T>
-DynArray<T> arrayOf(const std::vector<T>& values) {
-    DynArray<T> out(static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
-    return out;
-}
-
 GameTestReply result(bool success, const std::string& text) {
     REWARD_RewardResult answer;
     answer.setCode(success ? 0 : 1);
@@ -52,7 +48,8 @@ std::vector<WorldFile> activityFiles() {
     int shade = 0;
     for (int id : {9201, 9202, 9203, 9204}) {
         files.push_back({"itemimage/itemImage_" + std::to_string(id) + ".png",
-                         sptmaptest::solidPng(60, 60, static_cast<uint8_t>(200 - shade), 120, static_cast<uint8_t>(40 + shade))});
+                         sptmaptest::solidPng(60, 60, static_cast<uint8_t>(200 - shade), 120,
+                                              static_cast<uint8_t>(40 + shade))});
         shade += 35;
     }
     shade = 0;
@@ -116,15 +113,16 @@ Bytes WorldActivity::assistantBytes() {
     const char* const elite = "KAssistantGotoEliteCopy";
     std::vector<records::AssistantRecord> suggestions = {
         {1, u8"精英副本", kSuggestionIcons[0], u8"挑战<c00ff00>精英副本</c>，掉落大量装备", 4, elite, 0},
-        {2, u8"购买体力", kSuggestionIcons[1], u8"体力不足时可以<cffcc00>购买体力</c>", 5, "KAssistantGotoAddStrength", 0},
+        {2, u8"购买体力", kSuggestionIcons[1], u8"体力不足时可以<cffcc00>购买体力</c>", 5,
+         "KAssistantGotoAddStrength", 0},
         {3, u8"点亮星域", kSuggestionIcons[2], u8"点亮星域，提升全身属性", 2, "KAssistantGotoStar", 0},
         {4, u8"角色培养", kSuggestionIcons[3], u8"培养角色，获得额外属性", 2, "KAssistantGotoTrain", 0},
         {5, u8"日常活动", kSuggestionIcons[4], u8"完成每日活动，领取丰厚奖励", 5, "KRoutineLayer", 0},
     };
     PLAYER_SendAssistant reply;
     reply.setAssistant(records::assistantStream(suggestions));
-    reply.setTabTitle(arrayOf<std::string>(
-        {u8"推荐&今日推荐的玩法", u8"成长&提升战力的途径", u8"日常&每天都能做的事"}));
+    reply.setTabTitle(
+        arrayOf<std::string>({u8"推荐&今日推荐的玩法", u8"成长&提升战力的途径", u8"日常&每天都能做的事"}));
     return GamePacketWriter::messageBytes(reply);
 }
 

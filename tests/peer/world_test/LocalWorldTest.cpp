@@ -360,7 +360,8 @@ class ActivityAnswers : public engine::Object {
             seen.push_back("titles " + std::to_string(titles->getDay().length()) + " today " +
                            std::to_string(titles->getCurrentDay()));
         } else if (auto* day = dynamic_cast<REWARD_SendSevenDayList*>(message)) {
-            seen.push_back("day " + std::to_string(day->getId()) + " " + day->getDayText() + day->getDayConditonDesc());
+            seen.push_back("day " + std::to_string(day->getId()) + " " + day->getDayText() +
+                           day->getDayConditonDesc());
         } else if (auto* result = dynamic_cast<REWARD_RewardResult*>(message)) {
             seen.push_back(std::string(result->getSuccess() ? "claimed " : "refused ") + result->getMsg());
         } else if (auto* assistant = dynamic_cast<PLAYER_SendAssistant*>(message)) {
@@ -388,7 +389,8 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
     EXPECT_TRUE(refused(new PLAYER_GetAssistant()));
     ActivityAnswers* answers = new ActivityAnswers();
     for (int mainType : {12, 21}) {
-        net()->registerHandleSegment(handlesegment_selector(&ActivityAnswers::onMessage), answers, mainType, 1);
+        net()->registerHandleSegment(handlesegment_selector(&ActivityAnswers::onMessage), answers, mainType,
+                                     1);
     }
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
     ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));

@@ -45,7 +45,8 @@ class ActivityFixture : public bagtest::BagFixture {
     // The registry's creator of the screen replaces the shell fixture's test screen.
     void useRealScreen(const char* name) {
         for (const qorScreenRegistry::Screen& screen : qorScreenRegistry::screens()) {
-            if (std::string(screen.name) == name) manager()->getLayerInfo(name)->setCreateLayerFunc(screen.create);
+            if (std::string(screen.name) == name)
+                manager()->getLayerInfo(name)->setCreateLayerFunc(screen.create);
         }
     }
     void useScreen(const char* name, SEL_CreateLayerFunc create) {

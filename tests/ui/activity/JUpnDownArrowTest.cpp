@@ -20,8 +20,8 @@ TEST_F(JUpnDownArrowTest, TheListStateChoosesTheArrows) {
         bool up, down;
     };
     // Each state from both arrows shown, so that an ignored value shows as unchanged.
-    const Case cases[] = {{0, true, true}, {1, false, true}, {2, true, false},
-                          {3, false, false}, {4, true, true}, {-1, true, true}};
+    const Case cases[] = {{0, true, true},   {1, false, true}, {2, true, false},
+                          {3, false, false}, {4, true, true},  {-1, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         arrow->HideTarArrow(0);

@@ -17,6 +17,7 @@
 #include "engine/platform/TempFolder.h"
 #include "qor/base/qorErrProtocol.h"
 #include "support/records/ActivityRecords.h"
+#include "support/records/RecordWriter.h"
 #include "ui/activity/ActivityFixture.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/activity/KAssistantLayer.h"
@@ -30,13 +31,11 @@ namespace {
 using records::AssistantRecord;
 
 DynArray<std::string> texts(const std::vector<std::string>& values) {
-    DynArray<std::string> out(static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
-    return out;
+    return records::arrayOf(values);
 }
 
-void fill(PLAYER_SendAssistant& reply, const std::vector<AssistantRecord>& items, const std::vector<std::string>& tabs,
-          int cutAt = -1) {
+void fill(PLAYER_SendAssistant& reply, const std::vector<AssistantRecord>& items,
+          const std::vector<std::string>& tabs, int cutAt = -1) {
     reply.setAssistant(records::assistantStream(items, cutAt));
     reply.setTabTitle(texts(tabs));
 }
@@ -165,7 +164,9 @@ TEST_F(KAssistantLayerTest, EightTabsInAListFiveHundredHighStandSeventeenApart) 
     const std::vector<engine::Node*>& tabs = *list->getItems();
     ASSERT_EQ(tabs.size(), 8u);
     for (size_t i = 1; i < tabs.size(); ++i) {
-        EXPECT_FLOAT_EQ(tabs[i - 1]->getPositionY() - tabs[i]->getPositionY(), KAssistantLayer::kTabHeight + 17) << i;
+        EXPECT_FLOAT_EQ(tabs[i - 1]->getPositionY() - tabs[i]->getPositionY(),
+                        KAssistantLayer::kTabHeight + 17)
+            << i;
     }
     EXPECT_EQ(shownIds(layer), std::vector<int>{}) << "bit 7 of eight tabs is tab 0";
     chooseTab(layer, 7);
@@ -231,7 +232,8 @@ TEST_F(KAssistantLayerTest, TheEnterButtonClosesTheAssistantAndLeadsOn) {
         frames(1);
         c.check();
         NotifyManager::shareNotifyManager()->closeAllCircleLoading();
-        for (const char* name : {"xpBeiBao", "xpVipLayer", "SceneLoader"}) manager()->popLayerAtOnce(name, false);
+        for (const char* name : {"xpBeiBao", "xpVipLayer", "SceneLoader"})
+            manager()->popLayerAtOnce(name, false);
         xpShareData::shareXpShareData()->setBeiBaoState(0);
     }
 }
@@ -255,7 +257,8 @@ TEST_F(KAssistantLayerTest, AStreamCutAnywhereKeepsTheWholeSuggestionsBeforeTheC
                                                 suggestion(3, 1, "xpVipLayer")};
     std::vector<int> ends;  // where each record ends in the stream
     for (size_t n = 1; n <= items.size(); ++n) {
-        ends.push_back(records::assistantStreamLength(std::vector<AssistantRecord>(items.begin(), items.begin() + n)));
+        ends.push_back(
+            records::assistantStreamLength(std::vector<AssistantRecord>(items.begin(), items.begin() + n)));
     }
     KAssistantLayer* layer = open({}, {"a"});
     ASSERT_NE(layer, nullptr);
@@ -268,7 +271,8 @@ TEST_F(KAssistantLayerTest, AStreamCutAnywhereKeepsTheWholeSuggestionsBeforeTheC
         size_t whole = 0;
         while (whole < ends.size() && ends[whole] <= cut) ++whole;
         ASSERT_EQ(layer->getItemInfos().size(), whole);
-        for (size_t i = 0; i < whole; ++i) EXPECT_EQ(layer->getItemInfos()[i].gotoTarget, items[i].gotoTarget);
+        for (size_t i = 0; i < whole; ++i)
+            EXPECT_EQ(layer->getItemInfos()[i].gotoTarget, items[i].gotoTarget);
         EXPECT_EQ(shownIds(layer).size(), whole);
     }
     PLAYER_SendAssistant empty;
@@ -303,8 +307,9 @@ TEST_F(KAssistantLayerTest, ALayoutWithoutItsNodesSkipsThemAndNoLayoutMakesNoScr
     enginetest::TempFolder resources;
     files.setResourceRoot(resources.path());
     EXPECT_EQ(KAssistantLayer::create(), nullptr) << "without its layout file";
-    resources.write(KAssistantLayer::kLayoutFile,
-                    R"({"widgetTree": {"classname": "Panel", "options": {"name": "KAssistantLayer"}, "children": [
+    resources.write(
+        KAssistantLayer::kLayoutFile,
+        R"({"widgetTree": {"classname": "Panel", "options": {"name": "KAssistantLayer"}, "children": [
                         {"classname": "ListView", "options": {"name": "leftList", "width": 224, "height": 460,
                          "direction": 1}, "children": []}]}})");
     KAssistantLayer* layer = KAssistantLayer::create();

@@ -41,7 +41,8 @@ class xpBossInspireTest : public activitytest::ActivityFixture {
         message.setInspireGold(gold);
         message.setInspireToken(token);
         message.setFreezeInspire(freeze);
-        ASSERT_TRUE(pushAndWait(message, [this, gold] { return m_pData->getPlayerStatus().getInspireGold() == gold; }));
+        ASSERT_TRUE(pushAndWait(
+            message, [this, gold] { return m_pData->getPlayerStatus().getInspireGold() == gold; }));
     }
     KWorldBossData* m_pData = nullptr;
 };

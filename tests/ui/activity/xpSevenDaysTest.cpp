@@ -12,6 +12,7 @@
 #include "REWARD.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "support/records/RecordWriter.h"
 #include "ui/activity/ActivityFixture.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/activity/xpSevenDaysContent.h"
@@ -26,15 +27,11 @@
 namespace {
 
 DynArray<int> ints(const std::vector<int>& values) {
-    DynArray<int> out(static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
-    return out;
+    return records::arrayOf(values);
 }
 
 DynArray<std::string> texts(const std::vector<std::string>& values) {
-    DynArray<std::string> out(static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
-    return out;
+    return records::arrayOf(values);
 }
 
 std::string picture(int index) {
@@ -154,7 +151,8 @@ TEST_F(xpSevenDaysTest, DayTwoShowsTheDaysToComeAndOpensUnscrolled) {
         EXPECT_EQ(rowShows(column[day], picture(day + 7)), day <= 2);
     }
     qorUiScrollLayer* scroll = screen->getDayList()->getScrollLayer();
-    EXPECT_FLOAT_EQ(column[0]->getPositionY() + column[0]->getContentSize().height, scroll->getClipSize().height)
+    EXPECT_FLOAT_EQ(column[0]->getPositionY() + column[0]->getContentSize().height,
+                    scroll->getClipSize().height)
         << "the first row at the top of the column";
     EXPECT_EQ(askedDays(), std::vector<int>{2}) << "today's details are asked for";
     EXPECT_EQ(screen->getDayList()->getVirtualMenu()->getSelectedItem()->getTag(), 2);
@@ -166,10 +164,12 @@ TEST_F(xpSevenDaysTest, DayFiveOpensAtTheFourthRow) {
     const std::vector<xpSevenDaysListDesc*> column = titles(screen, {0, 1, 2, 3, 4, 5, 6}, 5);
     ASSERT_EQ(column.size(), 7u);
     qorUiScrollLayer* scroll = screen->getDayList()->getScrollLayer();
-    EXPECT_FLOAT_EQ(column[3]->getPositionY() + column[3]->getContentSize().height, scroll->getClipSize().height);
+    EXPECT_FLOAT_EQ(column[3]->getPositionY() + column[3]->getContentSize().height,
+                    scroll->getClipSize().height);
     EXPECT_EQ(askedDays(), std::vector<int>{5});
     EXPECT_EQ(screen->getDayList()->getVirtualMenu()->getSelectedItem()->getTag(), 5);
-    for (int day = 0; day < 7; ++day) EXPECT_EQ(rowShows(column[day], xpSevenDaysListDesc::kToCome), day > 5) << day;
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(rowShows(column[day], xpSevenDaysListDesc::kToCome), day > 5) << day;
 }
 
 TEST_F(xpSevenDaysTest, AStillTapAsksForTheDayAMovedOneForNothing) {
@@ -217,7 +217,8 @@ TEST_F(xpSevenDaysTest, TheDayPanelAndItsHeading) {
     EXPECT_FLOAT_EQ(prizes[0]->getPositionY() - prizes[1]->getPositionY(),
                     prizes[0]->getContentSize().height * xpSevenDaysContent::kPrizeScale + 5);
     EXPECT_EQ(prizes[2]->getPositionY(), prizes[3]->getPositionY());
-    EXPECT_FLOAT_EQ(prizes[3]->getPositionX() - prizes[2]->getPositionX(), prizes[2]->getContentSize().width + 10);
+    EXPECT_FLOAT_EQ(prizes[3]->getPositionX() - prizes[2]->getPositionX(),
+                    prizes[2]->getContentSize().width + 10);
     EXPECT_EQ(prizes[0]->getGameItem()->getItemId(), 9201);
     EXPECT_EQ(prizes[0]->getGameItem()->getCount(), 5);
     EXPECT_NE(prizes[0]->getItemSprite(), nullptr) << "the icon came from the resource server";

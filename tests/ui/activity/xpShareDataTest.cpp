@@ -66,12 +66,8 @@ TEST_F(xpShareDataTest, TargetTimesOfThePushedMessageByKind) {
     // Kind 1 twice: the last times stand, the other kinds keep theirs; kinds
     // outside 0 to 2 change nothing.
     const Case cases[] = {
-        {1, 5, 7, 5, 9},
-        {1, 2, 7, 2, 9},
-        {3, 40, 7, 2, 9},
-        {-1, 41, 7, 2, 9},
-        {0, 4, 4, 2, 9},
-        {2, 6, 4, 2, 6},
+        {1, 5, 7, 5, 9},   {1, 2, 7, 2, 9}, {3, 40, 7, 2, 9},
+        {-1, 41, 7, 2, 9}, {0, 4, 4, 2, 9}, {2, 6, 4, 2, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " times " + std::to_string(c.times));
@@ -84,7 +80,8 @@ TEST_F(xpShareDataTest, TargetTimesOfThePushedMessageByKind) {
         EXPECT_EQ(share->getTargetTimes(306), c.goal);
         EXPECT_EQ(share->getTargetTimes(302), c.daily);
         EXPECT_EQ(share->getTargetTimes(310), c.sevenDay);
-        for (int other : {0, 300, 301, 303, 307, 311, -306}) EXPECT_EQ(share->getTargetTimes(other), 0) << other;
+        for (int other : {0, 300, 301, 303, 307, 311, -306})
+            EXPECT_EQ(share->getTargetTimes(other), 0) << other;
     }
 }
 
