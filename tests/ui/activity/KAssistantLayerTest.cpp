@@ -238,6 +238,21 @@ TEST_F(KAssistantLayerTest, TheEnterButtonClosesTheAssistantAndLeadsOn) {
     }
 }
 
+TEST_F(KAssistantLayerTest, ATapOnTheEnterButtonClosesTheScreenUnderTheFinger) {
+    KAssistantLayer* layer = open({suggestion(7, 1, "xpVipLayer")}, {"only"});
+    ASSERT_NE(layer, nullptr);
+    frames(30);  // the list settled
+    engine::MenuItem* enter = enterButton(layer, 7);
+    ASSERT_NE(enter, nullptr);
+    const engine::Size size = enter->getContentSize();
+    const engine::Point at = enter->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    press(at.x, at.y);
+    release(at.x, at.y);
+    EXPECT_FALSE(isOpen(KAssistantLayer::kName));
+    frames(2);
+    EXPECT_EQ(order(), std::vector<std::string>{"xpVipLayer"});
+}
+
 TEST_F(KAssistantLayerTest, TheExitButtonShowsTheHeadsUpLayerBeforeClosing) {
     engine::Layer* hud = openScreen<engine::Layer>("CQMainSceneLayer");
     ASSERT_NE(hud, nullptr);
