@@ -34,7 +34,6 @@ int KAssistantLayer::s_nLastSelectedTab = -1;
 
 namespace {
 
-constexpr int kGetAssistantSubType = 119;
 constexpr int kSendAssistantSubType = 120;
 const char* const kTabImage = "ui/n_gongyong/n_jiemian34.png";
 const char* const kTabSelectedImage = "ui/assistant/nui_xiaozhushou5.png";
