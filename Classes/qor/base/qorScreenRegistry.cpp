@@ -14,6 +14,9 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/activity/KAssistantLayer.h"
+#include "ui/activity/xpBossInspire.h"
+#include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayEntryLayer.h"
@@ -87,6 +90,9 @@ const std::vector<Screen>& screens() {
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
         {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
+        {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
+        {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
     };
     return s_screens;
 }
@@ -103,14 +109,12 @@ const std::vector<const char*>& pendingScreens() {
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",
-        "xpBossInspire",
         "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
         "xpCheckIn",
         "xpMall",
         "xpFirstChargeLayer",
-        "xpSevenDays",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
@@ -124,6 +128,8 @@ const std::vector<const char*>& pendingScreens() {
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KAssistantLayer",
+        "KGuildListLayer",
+        "KGuildMainLayer",
         "KSkillLearnLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",

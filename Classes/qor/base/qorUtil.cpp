@@ -3,10 +3,12 @@
 #include <iconv.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 
 #include "engine/base/String.h"
 #include "engine/label/TextLayout.h"
@@ -138,6 +140,13 @@ const char* wta_rtBuf(const wchar_t* text) {
 const char* getFontNameChinese() {
     // The GBK bytes of the name; labels are given it unconverted.
     return "黑体";
+}
+
+int clampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 std::string intTostring(int value) {
