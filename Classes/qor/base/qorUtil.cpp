@@ -142,13 +142,6 @@ const char* getFontNameChinese() {
     return "黑体";
 }
 
-int clampToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
 std::string intTostring(int value) {
     return std::to_string(value);
 }

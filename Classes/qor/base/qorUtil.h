@@ -143,8 +143,6 @@ const char* getFpPngFullPath();
 double getCurrentTime();
 double useTimePush();
 double useTimePop();
-// The value truncated toward zero and held inside the int range; NaN gives 0.
-int clampToInt(double value);
 // low + lrand48() mod (high - low); low when high <= low.
 int random(int low, int high);
 // 1, 2, 3 ... restarting at 1 before it would turn negative.

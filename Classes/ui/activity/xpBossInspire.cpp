@@ -1,6 +1,7 @@
 #include "ui/activity/xpBossInspire.h"
 
 #include "BOSS.h"
+#include "engine/base/Clamp.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/NineSliceSprite.h"
@@ -183,7 +184,7 @@ void xpBossInspire::update(float /*dt*/) {
         m_pGoldButton->setEnabled(false);
     }
     m_pCoolDownLabel->setString(
-        qorUtil::atu_rtBuf(qorUtil::formatTimeByFnt(qorUtil::clampToInt(left)).c_str()));
+        qorUtil::atu_rtBuf(qorUtil::formatTimeByFnt(engine::clampToInt(left)).c_str()));
 }
 
 bool xpBossInspire::touchBegan(engine::Touch* touch) {

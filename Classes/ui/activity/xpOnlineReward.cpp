@@ -1,6 +1,7 @@
 #include "ui/activity/xpOnlineReward.h"
 
 #include "AbstractData.h"
+#include "engine/base/Clamp.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
@@ -69,7 +70,7 @@ void xpOnlineReward::onExit() {
 void xpOnlineReward::update(float /*dt*/) {
     const double left =
         static_cast<double>(m_nDuration) - (qorUtil::getCurrentTime() - m_dStartTime) / 1000.0;
-    m_nRemaining = qorUtil::clampToInt(left);
+    m_nRemaining = engine::clampToInt(left);
     std::string shown;
     if (m_nRemaining > 0) {
         m_cFinished = 0;
