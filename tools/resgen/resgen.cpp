@@ -615,6 +615,12 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi17_04.fnt", "xinxi17_04", 26, {230, 120, 255, 255}, {70, 20, 90, 255}, 0, kDigitCharacters},
     {"ui/n_fnt_font/xinxi17_05.fnt", "xinxi17_05", 26, {255, 190, 70, 255}, {100, 50, 10, 255}, 0, kDigitCharacters},
     {"ui/n_fnt_font/xinxi17_06.fnt", "xinxi17_06", 26, {255, 110, 90, 255}, {100, 25, 15, 255}, 0, kDigitCharacters},
+    // The seven-day screen's heading: the day and what its ranking counts.
+    {"ui/fnt_font/qirili.fnt", "qirili", 26, {255, 226, 130, 255}, {110, 40, 15, 255}, 0,
+     u8"第一二三四五六七天：等级冲刺战力比拼装备强化副本挑战佣兵招募竞技排名财富积累"},
+    // The online-reward icon's count-down.
+    {"ui/n_fnt_font/fubiaoti10.fnt", "fubiaoti10", 16, {255, 245, 200, 255}, {60, 40, 20, 255}, 0,
+     u8"0123456789：可领取"},
 };
 
 struct PlacedGlyph {
