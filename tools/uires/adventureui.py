@@ -103,7 +103,7 @@ def bar(colour):
 
 
 def bracket(w, h):
-    """The frame at the start of a row's two bars: gold corners over a clear middle."""
+    """The frame around a row's two bars: gold corners over a clear middle."""
     rows = []
     for y in range(h):
         row = []
@@ -159,9 +159,9 @@ TABLE = [
     # place, path, width, height, look
     # The hall's info panel under the tabs.
     ("res", "ui/guild/n_gonghui5.png", 880, 112, panel((45, 33, 24, 245))),
-    # The pages' panel (translucent inside), the task cards' backing, the
-    # plate under the offer list, the award notice.
-    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 228))),
+    # The pages' panel, the task cards' backing, the plate under the offer
+    # list, the award notice.
+    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 250))),
     ("res", "ui/guild/n_gonghui6_01.png", 120, 300, shelf),
     ("res", "ui/guild/n_gonghui6_02.png", 200, 100, panel((75, 58, 40, 255), DARK_GOLD, 2)),
     ("res", "ui/guild/n_gonghui25.png", 420, 64, panel((40, 28, 20, 235))),
@@ -175,11 +175,11 @@ TABLE = [
     for multiple in range(2, 6)
 ] + [
     # An offer row plain and selected, its bars (reward degree, activity), the
-    # frame at their start, the mark of no action and the award caption.
+    # frame around them, the mark of no action and the award caption.
     ("res", "ui/guild/n_gonghui17_01.png", 857, 69, panel((50, 38, 28, 255), DARK_GOLD, 2)),
     ("res", "ui/guild/n_gonghui17_05.png", 857, 69, panel((85, 65, 40, 255), GOLD, 3)),
-    ("res", "ui/guild/n_gonghui17_02.png", 220, 16, bar((220, 130, 30, 255))),
-    ("res", "ui/guild/n_gonghui17_03.png", 220, 16, bar((60, 170, 60, 255))),
+    ("res", "ui/guild/n_gonghui17_02.png", 88, 16, bar((220, 130, 30, 255))),
+    ("res", "ui/guild/n_gonghui17_03.png", 88, 16, bar((60, 170, 60, 255))),
     ("res", "ui/guild/n_gonghui17_04.png", 100, 64, bracket),
     ("res", "ui/guild/n_gonghui17_07.png", 120, 44, seal),
     ("res", "ui/guild/n_gonghui24_01.png", 48, 48, gift),
