@@ -49,6 +49,9 @@ struct PictureRow {
     Look look;
     Color4 body;
     Color4 detail;  // border, tick or cross
+    // A caption drawn across the middle (UTF-8), in light text with a dark outline; none when null.
+    const char* caption = nullptr;
+    int captionSize = 0;
 };
 
 // Later widgets add their rows here. Buttons are in colour with mid-range
@@ -199,6 +202,15 @@ const PictureRow kPictures[] = {
     // tools/uires/routineui.py).
     {"ui/n_gongyong/n_zhuangbeitishi02.png", 26, 26, Look::Disc, {230, 170, 50, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng32.png", 240, 56, Look::Panel, {30, 26, 36, 220}, {170, 140, 80, 255}},
+    // The first-recharge screen: its recharge and claim buttons and its close button; the VIP
+    // pages' headers over the privileges and over the gift (the level's glyph sits at their left).
+    {"ui/activity/firstcharge/ui_huodong002.png", 150, 56, Look::Button, {200, 120, 40, 255}, {140, 80, 25, 255},
+     u8"立即充值", 24},
+    {"ui/activity/firstcharge/ui_huodong003.png", 150, 56, Look::Button, {70, 150, 80, 255}, {40, 100, 50, 255},
+     u8"领取奖励", 24},
+    {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
+    {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
+    {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -372,6 +384,46 @@ void drawBackdrop(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The text centred on the picture: light glyphs with a one-pixel dark outline, blended over it.
+void drawCaption(Canvas& c, const char* text, int size) {
+    engine::FontFace& face = engine::FontFace::instance();
+    const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(text);
+    int width = 0;
+    for (uint32_t code : codes) width += face.advance(code, size);
+    const int ascender = face.ascender(size);
+    int penX = (c.width() - width) / 2;
+    const int baseline = (c.height() - face.lineHeight(size)) / 2 + ascender;
+    const Color4 fill(255, 248, 225, 255), outline(50, 30, 15, 255);
+    auto blend = [&](int x, int y, const Color4& colour, int alpha) {
+        if (x < 0 || y < 0 || x >= c.width() || y >= c.height() || alpha <= 0) return;
+        const Color4 under = c.get(x, y);
+        auto mixed = [&](unsigned char top, unsigned char bottom) {
+            return clampByte((top * alpha + bottom * (255 - alpha)) / 255);
+        };
+        c.set(x, y, Color4(mixed(colour.r, under.r), mixed(colour.g, under.g), mixed(colour.b, under.b),
+                           std::max<unsigned char>(under.a, clampByte(alpha))));
+    };
+    for (uint32_t code : codes) {
+        const engine::FontFace::Glyph& g = face.glyph(code, size);
+        auto coverage = [&](int x, int y) -> int {
+            if (x < 0 || y < 0 || x >= g.width || y >= g.rows) return 0;
+            return g.coverage[size_t(y) * g.width + x];
+        };
+        const int left = penX + g.left, top = baseline - g.top;
+        for (int y = -1; y <= g.rows; ++y) {
+            for (int x = -1; x <= g.width; ++x) {
+                int around = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) around = std::max(around, coverage(x + dx, y + dy));
+                blend(left + x, top + y, outline, around);
+            }
+        }
+        for (int y = 0; y < g.rows; ++y)
+            for (int x = 0; x < g.width; ++x) blend(left + x, top + y, fill, coverage(x, y));
+        penX += g.advance;
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -403,6 +455,7 @@ Canvas drawPicture(const PictureRow& row) {
             if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f, 0, false);
             break;
     }
+    if (row.caption != nullptr) drawCaption(c, row.caption, row.captionSize);
     return c;
 }
 
@@ -426,12 +479,12 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
 // the mail panel's buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
-                                      u8"发送批量出售整背包仓库提删除";
+                                      u8"发送批量出售整背包仓库提删除vip";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
-                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交日常";
+                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交日常充值vip";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
 // The titles with those of the small account forms.
@@ -482,6 +535,8 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
+    // The VIP strip's progress: the amounts and the full-width solidus between them.
+    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3, u8"0123456789／"},
     // The mail list's page label.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0, u8"0123456789-＜＞／"},
 };

@@ -18,6 +18,9 @@
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
+#include "ui/shop/xpFirstChargeLayer.h"
+#include "ui/shop/xpVipChongZhi.h"
+#include "ui/shop/xpVipLayer.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
 #include "ui/legacy/EventMenu.h"
@@ -70,6 +73,9 @@ const std::vector<Screen>& screens() {
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
+        {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
+        {"xpVipLayer", &qorCreateLayer<xpVipLayer>},
+        {"xpFirstChargeLayer", &qorCreateLayer<xpFirstChargeLayer>},
     };
     return s_screens;
 }
@@ -93,10 +99,7 @@ const std::vector<const char*>& pendingScreens() {
         "xpActivity",
         "xpCheckIn",
         "xpMall",
-        "xpFirstChargeLayer",
         "xpSevenDays",
-        "xpVipLayer",
-        "xpVipChongZhi",
         "xpOtherRenWu",
         "xpMail",
         "xpBeiBaoSellAll",
