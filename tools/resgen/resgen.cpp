@@ -40,6 +40,7 @@ enum class Look {
     RadioOff,       // a radio mark: a ring of detail round a disc of body
     RadioOn,        // the same with a dot of detail in the middle
     BackButton,     // disc with an arrow pointing left
+    GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
 };
 
 struct PictureRow {
@@ -221,6 +222,9 @@ const PictureRow kTestPictures[] = {
     {"ui/klib/list_item_pressed_100x40.png", 100, 40, Look::Panel, {220, 170, 40, 255}, {250, 240, 200, 255}},
     {"ui/klib/list_item_60x60.png", 60, 60, Look::Panel, {60, 150, 80, 255}, {210, 235, 210, 255}},
     {"ccb/klib_dot_20x20.png", 20, 20, Look::Solid, {0, 255, 0, 255}, {0, 0, 0, 0}},
+    // The first-recharge picture the shop tests and the local world serve as a downloaded item image.
+    {"ui/shop/first_charge_900x460.png", 900, 460, Look::GiftPlate, {130, 30, 30, 255}, {214, 170, 84, 255},
+     u8"首充大礼  充值即送", 34},
     // The buy-item dialog's background at the size its layout assumes.
     {"ui/tishixinxi/n_tishixinxi1.png", 514, 404, Look::Panel, {50, 40, 30, 245}, {150, 115, 60, 255}},
 };
@@ -384,15 +388,17 @@ void drawBackdrop(Canvas& c, const PictureRow& row) {
     }
 }
 
-// The text centred on the picture: light glyphs with a one-pixel dark outline, blended over it.
-void drawCaption(Canvas& c, const char* text, int size) {
+// The text centred across the picture with its line centred at centreY (from the top; the
+// middle when negative): light glyphs with a one-pixel dark outline, blended over it.
+void drawCaption(Canvas& c, const char* text, int size, int centreY = -1) {
     engine::FontFace& face = engine::FontFace::instance();
     const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(text);
     int width = 0;
     for (uint32_t code : codes) width += face.advance(code, size);
     const int ascender = face.ascender(size);
     int penX = (c.width() - width) / 2;
-    const int baseline = (c.height() - face.lineHeight(size)) / 2 + ascender;
+    const int middle = centreY < 0 ? c.height() / 2 : centreY;
+    const int baseline = middle - face.lineHeight(size) / 2 + ascender;
     const Color4 fill(255, 248, 225, 255), outline(50, 30, 15, 255);
     auto blend = [&](int x, int y, const Color4& colour, int alpha) {
         if (x < 0 || y < 0 || x >= c.width() || y >= c.height() || alpha <= 0) return;
@@ -424,6 +430,32 @@ void drawCaption(Canvas& c, const char* text, int size) {
     }
 }
 
+// The first-recharge picture: clear above, then a warm plate framed in detail with a banner
+// across its top part and a gift box at its left; the rewards go along its bottom.
+void drawGiftPlate(Canvas& c, const PictureRow& row) {
+    const int top = 130;  // the clear band above the plate
+    const int ph = c.height() - top;
+    const Color4 banner(190, 60, 40, 255), bannerEdge(240, 200, 110, 255);
+    const Color4 box(230, 180, 60, 255), ribbon(200, 30, 30, 255);
+    for (int y = top; y < c.height(); ++y) {
+        const int yy = y - top;
+        for (int x = 8; x < c.width() - 8; ++x) {
+            Color4 colour;
+            if (yy < 6 || yy >= ph - 6 || x < 14 || x >= c.width() - 14) {
+                colour = row.detail;
+            } else if (yy >= 40 && yy < 110) {
+                colour = yy >= 46 && yy < 104 ? banner : bannerEdge;
+            } else if (x >= 40 && x < 260 && yy >= 130 && yy < 300) {
+                colour = std::abs(x - 150) < 12 || std::abs(yy - 190) < 10 ? ribbon : box;
+            } else {
+                colour = shade(row.body, -40 * yy / ph);
+            }
+            c.set(x, y, colour);
+        }
+    }
+    if (row.caption != nullptr) drawCaption(c, row.caption, row.captionSize, top + 75);
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -445,6 +477,7 @@ Canvas drawPicture(const PictureRow& row) {
             for (int y = 0; y < c.height(); ++y)
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
+        case Look::GiftPlate: drawGiftPlate(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;

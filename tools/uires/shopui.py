@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the recharge screen, the VIP strip, the VIP pages and
-the first-recharge screen, and the first-recharge picture its tests serve.
-(The VIP digit strips are rows of uires.py; the captioned buttons and page
-headers come from tools/resgen.)
+the first-recharge screen. (The VIP digit strips are rows of uires.py; the
+captioned buttons, the page headers and the first-recharge picture the tests
+serve come from tools/resgen.)
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -122,42 +122,13 @@ def gems(count):
     return look
 
 
-def first_charge(w, h):
-    """The first-recharge picture: a clear band above a warm red plate framed
-    in gold, with a lighter banner across its upper part and a gift box at
-    its left; the reward cells and the buttons go along its bottom."""
-    top = 130  # the clear band above the plate
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            if y < top or x < 8 or x >= w - 8:
-                row.append(CLEAR)
-                continue
-            yy = y - top
-            ph = h - top
-            if yy < 6 or yy >= ph - 6 or x < 14 or x >= w - 14:
-                row.append(GOLD)
-            elif 40 <= yy < 110:
-                row.append((190, 60, 40, 255) if 46 <= yy < 104 else (240, 200, 110, 255))
-            elif 40 <= x < 260 and 130 <= yy < 300:
-                # The gift box: a golden box with a red ribbon cross.
-                ribbon = abs(x - 150) < 12 or abs(yy - 190) < 10
-                row.append((200, 30, 30, 255) if ribbon else (230, 180, 60, 255))
-            else:
-                t = yy / ph
-                row.append((int(130 - 40 * t), int(30 - 10 * t), int(30 - 10 * t), 255))
-        rows.append(row)
-    return rows
-
-
 TABLE = [
     # place, path, width, height, look
     # The screens' frame under the common panel.
     ("res", "ui/vip/nui_xiaozhushou6.png", 60, 60, framed((46, 36, 30, 245), (160, 120, 66, 255), 4)),
     # The VIP strip: its band (PNG data under the name the screens ask for),
     # the line under it, the badge, the bar's trough and its filling.
-    ("res", "ui/vip/nui_vip1.jpg", 880, 64, band((40, 52, 96, 235), GOLD)),
+    ("res", "ui/vip/nui_vip1.jpg", 880, 46, band((40, 52, 96, 235), GOLD)),
     ("res", "ui/vip/nui_vip2.png", 840, 6, separator((214, 170, 84, 255))),
     ("res", "ui/vip/nui_vip17.png", 72, 28, badge((190, 110, 20, 255), "VIP")),
     ("res", "ui/renwushuxing/n_renwushuxing10.png", 40, 20, trough(8, (200, 170, 110, 255), (24, 20, 18, 255))),
@@ -172,9 +143,6 @@ TABLE = [
     ("res", "ui/chongzhi/nui_chongzhi12.png", 120, 30, header((120, 40, 30, 255), GOLD)),
 ] + [
     ("res", "ui/chongzhi/nui_chongzhi%d.png" % (11 - n), 120, 88, gems(n)) for n in range(1, 7)
-] + [
-    # The first-recharge picture the tests serve as a downloaded item image.
-    ("fixture", "ui/shop/first_charge_900x460.png", 900, 460, first_charge),
 ]
 
 
