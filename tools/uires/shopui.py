@@ -125,7 +125,7 @@ def gems(count):
 TABLE = [
     # place, path, width, height, look
     # The screens' frame under the common panel.
-    ("res", "ui/vip/nui_xiaozhushou6.png", 60, 60, framed((46, 36, 30, 245), (160, 120, 66, 255), 4)),
+    ("res", "ui/vip/nui_xiaozhushou6.png", 60, 60, framed((46, 36, 30, 255), (160, 120, 66, 255), 4)),
     # The VIP strip: its band (PNG data under the name the screens ask for),
     # the line under it, the badge, the bar's trough and its filling.
     ("res", "ui/vip/nui_vip1.jpg", 880, 46, band((40, 52, 96, 235), GOLD)),

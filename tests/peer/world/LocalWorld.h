@@ -3,7 +3,8 @@
 // server) and a game server that plays one area: one account, one role with a bag,
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
-// (WorldBattle). Requests it cannot
+// (WorldBattle); the shop shows the channel's products, the first-recharge reward and the
+// VIP pages. Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -72,6 +73,9 @@ class LocalWorld {
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
+    // The product list (106/6), the first-recharge reward list (12/1) and the VIP content (21/109).
+    static bool isShopRequest(const GameTestMessage& message);
+    bool answerShop(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The link-drop fault: the first answer with the town's objects closes the link.
     void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);

@@ -39,6 +39,7 @@ class WorldFiles {
     static std::string tileName(int image, bool png24);   // "export/png8/tile<n>.png"
     static std::string figureName(int figure);            // "imageresource/<id>/<id>.ani"
     static std::string resourceListName();                // "resconfig/resconfig_iphone"
+    static std::string itemImageName(int id);             // "itemimage/itemImage_<id>.png"
 
     // The first tile image of each map and how many it has.
     static int firstTile(int mapId);
