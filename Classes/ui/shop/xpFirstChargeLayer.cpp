@@ -21,6 +21,7 @@
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+#include "ui/shop/xpShopUi.h"
 
 namespace {
 
@@ -60,17 +61,14 @@ bool xpFirstChargeLayer::init() {
     setPosition(engine::Point(win.width / 2, win.height / 2));
 
     // The way out before the list or the picture arrives: the window's top right.
-    engine::MenuItemSprite* close = CQCommonClass::createMenuItemForButton(
-        kCloseImage, kCloseImage, nullptr, nullptr, engine::ObjectCallback(this, &xpFirstChargeLayer::onClose),
-        false, 0);
+    engine::MenuItemSprite* close =
+        xpShopUi::closeButton(kCloseImage, engine::ObjectCallback(this, &xpFirstChargeLayer::onClose));
     if (close != nullptr) {
         close->setAnchorPoint(engine::Point(0, 0));
-        close->setPosition(engine::Point(0, 0));
-        qorUtil::setMenuItemClickSize(
-            close, engine::Size(close->getContentSize().width * 2, close->getContentSize().height));
         const engine::Size item = close->getContentSize();
         m_pCloseMenu = engine::Menu::createWithItem(close);
-        m_pCloseMenu->setPosition(engine::Point(win.width / 2 - item.width - 10, win.height / 2 - item.height - 10));
+        m_pCloseMenu->setPosition(
+            engine::Point(win.width / 2 - item.width - 10, win.height / 2 - item.height - 10));
         addChild(m_pCloseMenu, 1);
     }
     return true;
@@ -132,13 +130,15 @@ bool xpFirstChargeLayer::handleSegmentFunc(AbstractData* message) {
     m_bClaimPending = false;
     xpCommon::gREWARD_RewardResult(result);
     if (result->getSuccess() == 0) return true;
-    if (auto* hud = dynamic_cast<CQMainSceneLayer*>(qorGameMgr::sharedGameMgr()->getLayer("CQMainSceneLayer"))) {
+    if (auto* hud =
+            dynamic_cast<CQMainSceneLayer*>(qorGameMgr::sharedGameMgr()->getLayer("CQMainSceneLayer"))) {
         DynArray<signed char>& states = TOVRA::Role::shareRole()->m_arrRewardIconShow;
         if (states.length() > 0) states[0] = 1;
         DynArray<signed char> copy(std::max(0, states.length()));
         for (int i = 0; i < states.length(); ++i) copy[i] = states[i];
         hud->updateIconState(copy);
-        if (CQMainMenuLayer* menu = hud->getMainMenuLayer()) menu->setFuncMeunItemVisible(kFirstChargeIcon, false);
+        if (CQMainMenuLayer* menu = hud->getMainMenuLayer())
+            menu->setFuncMeunItemVisible(kFirstChargeIcon, false);
     }
     onClose(nullptr);
     return true;
@@ -185,11 +185,11 @@ void xpFirstChargeLayer::downloadRes_itemIcon_CB(const char* fullPath, const cha
     }
 
     m_pChargeButton = CQCommonClass::createMenuItemForButton(
-        kChargeImage, kChargeImage, kChargeImage, nullptr, engine::ObjectCallback(this, &xpFirstChargeLayer::onCharge),
-        false, 0);
+        kChargeImage, kChargeImage, kChargeImage, nullptr,
+        engine::ObjectCallback(this, &xpFirstChargeLayer::onCharge), false, 0);
     m_pRewardButton = CQCommonClass::createMenuItemForButton(
-        kRewardImage, kRewardImage, kRewardImage, nullptr, engine::ObjectCallback(this, &xpFirstChargeLayer::onReward),
-        false, 0);
+        kRewardImage, kRewardImage, kRewardImage, nullptr,
+        engine::ObjectCallback(this, &xpFirstChargeLayer::onReward), false, 0);
     std::vector<engine::MenuItem*> buttons;
     for (engine::MenuItemSprite* button : {m_pChargeButton, m_pRewardButton}) {
         if (button == nullptr) continue;
@@ -205,8 +205,8 @@ void xpFirstChargeLayer::downloadRes_itemIcon_CB(const char* fullPath, const cha
     m_pPicture->addChild(menu);
 
     // Only rewards all three lists have an entry for.
-    const int rewards =
-        std::max(0, std::min({m_arrRewardIds.length(), m_arrRewardIcons.length(), m_arrRewardCounts.length()}));
+    const int rewards = std::max(
+        0, std::min({m_arrRewardIds.length(), m_arrRewardIcons.length(), m_arrRewardCounts.length()}));
     float x = 295;
     for (int i = 0; i < rewards; ++i) {
         xpBeiBaoGeDes* cell = xpBeiBaoGeDes::create(kCellImage);
@@ -246,7 +246,8 @@ void xpFirstChargeLayer::touchRewardItem(int itemId) {
 void xpFirstChargeLayer::touchEnded(engine::Touch* touch) {
     if (engine::MenuItem* selected = getVirtualMenu()->getSelectedItem()) {
         xpBeiBaoGeDes* cell = xpBeiBaoGeDes::getGeZiOf(selected);
-        if (cell != nullptr && cell->getGameItem() != nullptr) touchRewardItem(cell->getGameItem()->getItemId());
+        if (cell != nullptr && cell->getGameItem() != nullptr)
+            touchRewardItem(cell->getGameItem()->getItemId());
     }
     qorUiMenuScreenLayer::touchEnded(touch);
 }

@@ -12,11 +12,9 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/scene/TintNode.h"
-#include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
 #include "gameunit/xpCommon.h"
@@ -26,15 +24,12 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
-#include "ui/base/CQCommonClass.h"
 #include "ui/klib/KSpineJson.h"
+#include "ui/shop/xpShopUi.h"
 #include "ui/shop/xpVipTitleLayer.h"
 
 namespace {
 
-constexpr const char* kFrame = "ui/vip/nui_xiaozhushou6.png";
-constexpr const char* kPanel = "ui/n_gongyong/n_jiemian01.png";
-constexpr const char* kCaptionFont = "ui/n_fnt_font/xinxi3.fnt";
 constexpr const char* kCloseImage = "ui/n_gongyong/n_jiemian07.png";
 constexpr int kFloatingText = 1;
 constexpr int kErrorMainType = -127;
@@ -76,46 +71,19 @@ bool xpVipChongZhi::init() {
     engine::TintNode* container = engine::TintNode::create();
     container->setCascadeOpacityEnabled(true);
     m_pContainer = container;
-    engine::NineSliceSprite* frame = engine::NineSliceSprite::create(kFrame);
-    engine::Node* frameNode = frame;
-    if (frame != nullptr) {
-        frame->setAnchorPoint(engine::Point(0, 0));
-        frame->setPreferredSize(engine::Size(903, 571));
-    } else {
-        frameNode = engine::Node::create();
-    }
-    frameNode->setPosition(engine::Point(7, 7));
-    m_pContainer->addChild(frameNode);
-    m_pPanel = engine::Sprite::create(kPanel);
-    if (m_pPanel == nullptr) m_pPanel = engine::Sprite::create();
-    m_pPanel->setAnchorPoint(engine::Point(0, 0));
-    m_pPanel->setPosition(engine::Point(-3, -2));
-    m_pContainer->addChild(m_pPanel);
+    const xpShopUi::Frame frame = xpShopUi::buildFrame(this, m_pContainer, engine::Point(7, 7), "充值");
+    m_pPanel = frame.panel;
     const engine::Size panel = m_pPanel->getContentSize();
-    m_pContainer->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    m_pContainer->setContentSize(panel);
-    addChild(m_pContainer);
-
-    if (engine::BitmapFontLabel* caption =
-            engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("充值"), kCaptionFont)) {
-        caption->setAnchorPoint(engine::Point(0.5f, 1));
-        caption->setPosition(engine::Point(panel.width / 2, panel.height - 45 - 12));
-        m_pPanel->addChild(caption);
-    }
 
     m_pTitle = xpVipTitleLayer::create();
     if (m_pTitle != nullptr) {
         m_pTitle->setPosition(engine::Point(10, 436));
-        frameNode->addChild(m_pTitle);
+        frame.frame->addChild(m_pTitle);
         refreshTitle();
     }
 
-    if (engine::MenuItemSprite* close = CQCommonClass::createMenuItemForButton(
-            kCloseImage, kCloseImage, nullptr, nullptr, engine::ObjectCallback(this, &xpVipChongZhi::onClose),
-            false, 0)) {
-        close->setPosition(engine::Point(0, 0));
-        qorUtil::setMenuItemClickSize(
-            close, engine::Size(close->getContentSize().width * 2, close->getContentSize().height));
+    if (engine::MenuItemSprite* close =
+            xpShopUi::closeButton(kCloseImage, engine::ObjectCallback(this, &xpVipChongZhi::onClose))) {
         engine::Menu* menu = engine::Menu::createWithItem(close);
         menu->setPosition(engine::Point(panel.width - 56, panel.height - 40 - 10));
         m_pPanel->addChild(menu);
@@ -217,8 +185,8 @@ bool xpVipChongZhi::gPURCHASE_SendProductIdList(AbstractData* message) {
     // Only products every array has an entry for.
     const int products = std::min({ids.length(), icons.length(), prices.length(), rewards.length()});
     if (products != ids.length()) {
-        engine::log("xpVipChongZhi: %d of %d products have no icon, price or reward entry", ids.length() - products,
-                    ids.length());
+        engine::log("xpVipChongZhi: %d of %d products have no icon, price or reward entry",
+                    ids.length() - products, ids.length());
     }
     if (products > kMaxRows) {
         engine::log("xpVipChongZhi: %d products, only the first %d have a place", products, kMaxRows);
@@ -257,7 +225,8 @@ bool xpVipChongZhi::gPURCHASE_SendProductIdList(AbstractData* message) {
 void xpVipChongZhi::refreshTitle() {
     if (m_pTitle == nullptr) return;
     TOVRA::Role* role = TOVRA::Role::shareRole();
-    m_pTitle->initUiData(role->m_nVipLevel, role->m_strNextVipDesc, role->m_nVipExp, role->m_nVipLevelupExp, 0);
+    m_pTitle->initUiData(role->m_nVipLevel, role->m_strNextVipDesc, role->m_nVipExp, role->m_nVipLevelupExp,
+                         0);
 }
 
 void xpVipChongZhi::onRecharge(engine::Object* sender) {
@@ -280,7 +249,8 @@ std::string xpVipChongZhi::paymentJson(const _PurchaseDesc& product) {
         {"EXT", ""},
     };
     KSpineJson object = KSpineJson::createObject();
-    for (const auto& member : members) object.addItem(KSpineJson::createValue(member.second.c_str(), member.first));
+    for (const auto& member : members)
+        object.addItem(KSpineJson::createValue(member.second.c_str(), member.first));
     std::string text;
     object.toString(text);
     object.dispose();

@@ -65,9 +65,9 @@ void xpVipChongZhiDesc::setInfo(const _PurchaseDesc& product, const engine::Obje
         header->setPosition(engine::Point(bg.width / 2, bg.height - 5));
         background->addChild(header);
         const engine::Size h = header->getContentSize();
-        engine::TtfLabel* amount =
-            label(header, product.icon + qorUtil::atu_rtStr("钻石 "), qorUtil::getFontNameChinese(), 20,
-                  engine::Color3(0, 255, 255), engine::Point(0.5f, 0.5f), engine::Point(h.width / 2, h.height / 2));
+        engine::TtfLabel* amount = label(header, product.icon + qorUtil::atu_rtStr("钻石 "),
+                                         qorUtil::getFontNameChinese(), 20, engine::Color3(0, 255, 255),
+                                         engine::Point(0.5f, 0.5f), engine::Point(h.width / 2, h.height / 2));
         if (amount != nullptr && product.reward > 0) {
             char bonus[64];
             std::snprintf(bonus, sizeof(bonus), "赠送%d钻", product.reward);
@@ -76,8 +76,8 @@ void xpVipChongZhiDesc::setInfo(const _PurchaseDesc& product, const engine::Obje
         }
     }
 
-    m_pBuyButton = CQCommonClass::createMenuItemForButton(buttonPicture, buttonPicture, nullptr, nullptr, onBuy,
-                                                          true, 0);
+    m_pBuyButton = CQCommonClass::createMenuItemForButton(buttonPicture, buttonPicture, nullptr, nullptr,
+                                                          onBuy, true, 0);
     if (m_pBuyButton != nullptr) {
         m_pBuyButton->setUserData(static_cast<engine::Node*>(this));
         engine::Menu* menu = engine::Menu::createWithItem(m_pBuyButton);
@@ -91,8 +91,8 @@ void xpVipChongZhiDesc::setInfo(const _PurchaseDesc& product, const engine::Obje
         plate->setPosition(engine::Point(bg.width / 2, -10));
         background->addChild(plate);
         const engine::Size p = plate->getContentSize();
-        m_pPriceLabel = label(plate, product.priceText, qorUtil::getFontNameChinese(), 20,
-                              engine::Color3(255, 217, 64), engine::Point(0.5f, 0.5f),
-                              engine::Point(p.width / 2, p.height / 2));
+        m_pPriceLabel =
+            label(plate, product.priceText, qorUtil::getFontNameChinese(), 20, engine::Color3(255, 217, 64),
+                  engine::Point(0.5f, 0.5f), engine::Point(p.width / 2, p.height / 2));
     }
 }

@@ -32,7 +32,8 @@ class xpVipChongZhiDesc : public engine::Node {
 
     // Builds the row for the product with the picture as its buy button,
     // which calls the callback.
-    void setInfo(const _PurchaseDesc& product, const engine::ObjectCallback& onBuy, const char* buttonPicture);
+    void setInfo(const _PurchaseDesc& product, const engine::ObjectCallback& onBuy,
+                 const char* buttonPicture);
 
     const _PurchaseDesc& getProduct() const { return m_tProduct; }
     engine::TtfLabel* getPriceLabel() const { return m_pPriceLabel; }

@@ -1,10 +1,8 @@
 #include "ui/shop/xpVipLayer.h"
 
 #include "PLAYER.h"
-#include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
 #include "net/protocol/AbstractData.h"
@@ -12,17 +10,14 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
-#include "ui/base/CQCommonClass.h"
 #include "ui/loagin/CQDataGlobal.h"
+#include "ui/shop/xpShopUi.h"
 #include "ui/shop/xpVipGifts.h"
 #include "ui/shop/xpVipPageLayer.h"
 #include "ui/shop/xpVipTitleLayer.h"
 
 namespace {
 
-constexpr const char* kFrame = "ui/vip/nui_xiaozhushou6.png";
-constexpr const char* kPanel = "ui/n_gongyong/n_jiemian01.png";
-constexpr const char* kCaptionFont = "ui/n_fnt_font/xinxi3.fnt";
 constexpr const char* kCloseImage = "ui/n_gongyong/n_jiemian07.png";
 constexpr int kFloatingText = 1;
 constexpr int kPrizeResultSubType = 105;
@@ -45,56 +40,30 @@ bool xpVipLayer::init() {
     if (!qorUiMenuScreenLayer::init()) return false;
     setTouchEnabled(true, true);
 
-    engine::Node* container = engine::Node::create();
-    engine::NineSliceSprite* frame = engine::NineSliceSprite::create(kFrame);
-    engine::Node* frameNode = frame;
-    if (frame != nullptr) {
-        frame->setAnchorPoint(engine::Point(0, 0));
-        frame->setPreferredSize(engine::Size(903, 571));
-    } else {
-        frameNode = engine::Node::create();
-    }
-    frameNode->setPosition(engine::Point(0, 0));
-    container->addChild(frameNode);
-    m_pPanel = engine::Sprite::create(kPanel);
-    if (m_pPanel == nullptr) m_pPanel = engine::Sprite::create();
-    m_pPanel->setAnchorPoint(engine::Point(0, 0));
-    m_pPanel->setPosition(engine::Point(-3, -2));
-    container->addChild(m_pPanel);
+    const xpShopUi::Frame frame =
+        xpShopUi::buildFrame(this, engine::Node::create(), engine::Point(0, 0), "vip");
+    m_pPanel = frame.panel;
     const engine::Size panel = m_pPanel->getContentSize();
-    container->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    container->setContentSize(panel);
-    addChild(container);
-
-    if (engine::BitmapFontLabel* caption = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("vip"), kCaptionFont)) {
-        caption->setAnchorPoint(engine::Point(0.5f, 1));
-        caption->setPosition(engine::Point(panel.width / 2, panel.height - 45 - 12));
-        m_pPanel->addChild(caption);
-    }
 
     // The strip stays empty until the content arrives.
     m_pTitle = xpVipTitleLayer::create();
     if (m_pTitle != nullptr) {
         m_pTitle->setPosition(engine::Point(10, 436));
-        frameNode->addChild(m_pTitle);
+        frame.frame->addChild(m_pTitle);
     }
     m_pPageView = xpVipPageLayer::create();
     if (m_pPageView != nullptr) {
         m_pPageView->setPosition(engine::Point(0, 0));
-        frameNode->addChild(m_pPageView);
+        frame.frame->addChild(m_pPageView);
     }
 
-    if (engine::MenuItemSprite* close = CQCommonClass::createMenuItemForButton(
-            kCloseImage, kCloseImage, nullptr, nullptr, engine::ObjectCallback(this, &xpVipLayer::onClose), false,
-            0)) {
+    if (engine::MenuItemSprite* close =
+            xpShopUi::closeButton(kCloseImage, engine::ObjectCallback(this, &xpVipLayer::onClose))) {
         close->setAnchorPoint(engine::Point(0, 0));
-        close->setPosition(engine::Point(0, 0));
-        qorUtil::setMenuItemClickSize(
-            close, engine::Size(close->getContentSize().width * 2, close->getContentSize().height));
         const engine::Size item = close->getContentSize();
         engine::Menu* menu = engine::Menu::createWithItem(close);
-        menu->setPosition(engine::Point(panel.width - item.width + item.width / 4 - 12,
-                                        panel.height - item.height - 20));
+        menu->setPosition(
+            engine::Point(panel.width - item.width + item.width / 4 - 12, panel.height - item.height - 20));
         m_pPanel->addChild(menu);
     }
 

@@ -50,9 +50,9 @@ class xpVipLayer : public qorUiMenuScreenLayer {
     int getReceivedMask() const { return m_nReceivedMask; }
 
   private:
-    engine::Sprite* m_pPanel = nullptr;       // in the container
-    xpVipTitleLayer* m_pTitle = nullptr;      // in the frame
-    xpVipPageLayer* m_pPageView = nullptr;    // in the frame
+    engine::Sprite* m_pPanel = nullptr;     // in the container
+    xpVipTitleLayer* m_pTitle = nullptr;    // in the frame
+    xpVipPageLayer* m_pPageView = nullptr;  // in the frame
     DynArray<std::string> m_arrPrivileges;
     DynArray<std::string> m_arrPrizeTexts;
     int m_nReceivedMask = 0;

@@ -12,8 +12,8 @@
 #include "gameunit/GameItem.h"
 #include "net/socket/qorNetConnect.h"
 #include "platform/WUtil.h"
-#include "qor/base/qorGameMgr.h"
 #include "qor/base/NotifyManager.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
@@ -21,6 +21,7 @@
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+#include "ui/shop/xpShopUi.h"
 #include "ui/shop/xpVipGifts.h"
 
 namespace {
@@ -40,30 +41,17 @@ constexpr int kItemTipType = 1;
 const engine::Color3 kPrivilegeColour(251, 203, 120);
 const engine::Color3 kNameColour(255, 217, 64);
 
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
-                       const engine::Point& position) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite);
-    return sprite;
-}
-
 // The level glyph of the page at the header's left.
 void addLevelGlyph(engine::Node* header, int page) {
     const engine::Size strip = KTOVRA::getImageSize(kLevelGlyphs);
     const float cell = strip.width / xpVipPageLayer::kMaxPages;
     if (cell <= 0) return;
-    engine::Sprite* glyph = engine::Sprite::create(kLevelGlyphs, engine::Rect(page * cell, 0, cell, strip.height));
+    engine::Sprite* glyph =
+        engine::Sprite::create(kLevelGlyphs, engine::Rect(page * cell, 0, cell, strip.height));
     if (glyph == nullptr) return;
     glyph->setAnchorPoint(engine::Point(0, 0.5f));
     glyph->setPosition(engine::Point(30, header->getContentSize().height / 2));
     header->addChild(glyph);
-}
-
-int16_t clampToShort(int value) {
-    return static_cast<int16_t>(std::clamp(value, -32768, 32767));
 }
 
 }  // namespace
@@ -126,16 +114,17 @@ void xpVipPageLayer::initUiData(const DynArray<std::string>& privileges, const x
     m_pIndicator->setTag(kIndicatorTag);
     const float dot = KTOVRA::getImageSize(kDotImage).width;
     for (int j = 0; j < kMaxPages; ++j) {
-        if (engine::Sprite* mark =
-                placed(m_pIndicator, kDotImage, engine::Point(0, 0), engine::Point((dot + 12) * j, 0))) {
+        if (engine::Sprite* mark = xpShopUi::placed(m_pIndicator, kDotImage, engine::Point(0, 0),
+                                                    engine::Point((dot + 12) * j, 0))) {
             mark->setTag(j);
         }
     }
     m_pIndicator->setContentSize(engine::Size(kMaxPages * (dot + 12), 0));
     if (engine::Node* first = m_pIndicator->getChildByTag(0)) {
         const engine::Size d = first->getContentSize();
-        if (engine::Sprite* marker = placed(m_pIndicator, kMarkerImage, engine::Point(0.5f, 0.5f),
-                                            first->getPosition() + engine::Point(d.width / 2, d.height / 2))) {
+        if (engine::Sprite* marker =
+                xpShopUi::placed(m_pIndicator, kMarkerImage, engine::Point(0.5f, 0.5f),
+                                 first->getPosition() + engine::Point(d.width / 2, d.height / 2))) {
             marker->setTag(kMarkerTag);
         }
     }
@@ -151,11 +140,11 @@ engine::Node* xpVipPageLayer::buildPage(int page, const DynArray<std::string>& p
     engine::Layer* layer = engine::Layer::create();
     layer->setContentSize(engine::Size(kClipWidth, kClipHeight));
 
-    engine::Sprite* left = placed(layer, kLeftPanel, engine::Point(0, 0), engine::Point(20, 0));
+    engine::Sprite* left = xpShopUi::placed(layer, kLeftPanel, engine::Point(0, 0), engine::Point(20, 0));
     if (left == nullptr) left = engine::Sprite::create();
     const engine::Size l = left->getContentSize();
-    if (engine::Sprite* header =
-            placed(left, kLeftHeader, engine::Point(0.5f, 1), engine::Point(l.width / 2, l.height))) {
+    if (engine::Sprite* header = xpShopUi::placed(left, kLeftHeader, engine::Point(0.5f, 1),
+                                                  engine::Point(l.width / 2, l.height))) {
         addLevelGlyph(header, page);
     }
     // A page without a privilege text shows no lines.
@@ -173,12 +162,13 @@ engine::Node* xpVipPageLayer::buildPage(int page, const DynArray<std::string>& p
         }
     }
 
-    engine::Sprite* right = placed(layer, kRightPanel, engine::Point(0, 0),
-                                   engine::Point(left->getPositionX() + l.width + 15, left->getPositionY()));
+    engine::Sprite* right =
+        xpShopUi::placed(layer, kRightPanel, engine::Point(0, 0),
+                         engine::Point(left->getPositionX() + l.width + 15, left->getPositionY()));
     if (right == nullptr) return layer;
     const engine::Size r = right->getContentSize();
-    if (engine::Sprite* header =
-            placed(right, kRightHeader, engine::Point(0.5f, 1), engine::Point(r.width / 2, r.height))) {
+    if (engine::Sprite* header = xpShopUi::placed(right, kRightHeader, engine::Point(0.5f, 1),
+                                                  engine::Point(r.width / 2, r.height))) {
         addLevelGlyph(header, page);
     }
     int x = 40;
@@ -191,7 +181,7 @@ engine::Node* xpVipPageLayer::buildPage(int page, const DynArray<std::string>& p
         item->setItemId(gifts.itemIds[page][k]);
         item->m_nMakeId = gifts.itemIds[page][k];
         item->m_nIconId = gifts.iconIds[page][k];
-        item->setCount(clampToShort(gifts.counts[page][k]));
+        item->setCount(static_cast<short>(gifts.counts[page][k]));  // read as 16 bits
         cell->setqorUiVirtualMenu(m_pVirtualMenu);
         cell->setGeZiToOwn(item, false);
         cell->setAnchorPoint(engine::Point(0, 1));
@@ -243,7 +233,8 @@ void xpVipPageLayer::onTagChangePage(int page) {
     if (marker == nullptr || dot == nullptr || dot == marker) return;
     marker->stopAllActions();
     const engine::Size d = dot->getContentSize();
-    const engine::Point delta = dot->getPosition() - marker->getPosition() + engine::Point(d.width / 2, d.height / 2);
+    const engine::Point delta =
+        dot->getPosition() - marker->getPosition() + engine::Point(d.width / 2, d.height / 2);
     marker->runAction(engine::MoveBy::create(0.2f, delta));
 }
 
@@ -272,7 +263,8 @@ void xpVipPageLayer::gPLAYER_GetVipPrizeResult(PLAYER_GetVipPrizeResult* message
     if (message->getSucceed()) {
         const int level = message->getLevel();
         // Only the ten levels the mask holds.
-        if (level >= 1 && level <= kMaxPages) m_nReceivedMask = (m_nReceivedMask | (1 << (level - 1))) & kMaskBits;
+        if (level >= 1 && level <= kMaxPages)
+            m_nReceivedMask = (m_nReceivedMask | (1 << (level - 1))) & kMaskBits;
         if (m_pLastClaim != nullptr) m_pLastClaim->setEnabled(false);
     }
     NotifyManager::shareNotifyManager()->SendNotifyMsg(message->getDesc(), kFloatingText);
@@ -295,7 +287,8 @@ void xpVipPageLayer::touchEnded(engine::Touch* touch) {
     m_pVirtualMenu->touchBegan(touch);
     if (engine::MenuItem* selected = m_pVirtualMenu->getSelectedItem()) {
         xpBeiBaoGeDes* cell = xpBeiBaoGeDes::getGeZiOf(selected);
-        if (cell != nullptr && cell->getGameItem() != nullptr) touchRewardItem(cell->getGameItem()->getItemId());
+        if (cell != nullptr && cell->getGameItem() != nullptr)
+            touchRewardItem(cell->getGameItem()->getItemId());
     }
     m_pVirtualMenu->touchEnded(touch);
 }

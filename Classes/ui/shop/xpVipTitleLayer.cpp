@@ -12,6 +12,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorScale2Sprite.h"
 #include "ui/klib/KTOVRA.h"
+#include "ui/shop/xpShopUi.h"
 
 namespace {
 
@@ -22,16 +23,6 @@ constexpr const char* kBar = "ui/renwushuxing/n_renwushuxing10.png";
 constexpr const char* kFillImage = "ui/renwushuxing/n_renwushuxing11.png";
 constexpr const char* kButtonImage = "ui/n_gongyong/n_jiemian27.png";
 const engine::Color3 kNextLevelColour(2, 242, 2);
-
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
-                       const engine::Point& position) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite);
-    return sprite;
-}
 
 }  // namespace
 
@@ -55,11 +46,12 @@ void xpVipTitleLayer::initUiData(int vipLevel, const std::string& nextLevelText,
     m_pSwitch = nullptr;
     m_cMode = mode;
 
-    m_pBackground = placed(this, kBackground, engine::Point(0, 0), engine::Point(0, 0));
+    m_pBackground = xpShopUi::placed(this, kBackground, engine::Point(0, 0), engine::Point(0, 0));
     if (m_pBackground == nullptr) return;
     const engine::Size bg = m_pBackground->getContentSize();
-    placed(m_pBackground, kUnderline, engine::Point(0.5f, 1), engine::Point(bg.width / 2, 0));
-    if (engine::Sprite* badge = placed(m_pBackground, kBadge, engine::Point(0.5f, 0.5f), engine::Point(85, 23))) {
+    xpShopUi::placed(m_pBackground, kUnderline, engine::Point(0.5f, 1), engine::Point(bg.width / 2, 0));
+    if (engine::Sprite* badge =
+            xpShopUi::placed(m_pBackground, kBadge, engine::Point(0.5f, 0.5f), engine::Point(85, 23))) {
         addLevelDigits(badge, vipLevel);
     }
 
@@ -75,15 +67,17 @@ void xpVipTitleLayer::initUiData(int vipLevel, const std::string& nextLevelText,
             m_pFill->setPosition(engine::Point(27, 12));
             bar->addChild(m_pFill);
         }
-        const std::string figures = std::to_string(current) + qorUtil::atu_rtStr("／") + std::to_string(target);
-        m_pProgressLabel =
-            engine::BitmapFontLabel::create(figures.c_str(), kProgressFont, qorUtil::getFntOffsetX(kProgressFont));
+        const std::string figures =
+            std::to_string(current) + qorUtil::atu_rtStr("／") + std::to_string(target);
+        m_pProgressLabel = engine::BitmapFontLabel::create(figures.c_str(), kProgressFont,
+                                                           qorUtil::getFntOffsetX(kProgressFont));
         if (m_pProgressLabel != nullptr) {
             m_pProgressLabel->setAnchorPoint(engine::Point(0.5f, 0.5f));
             m_pProgressLabel->setPosition(engine::Point(b.width / 2, b.height / 2));
             bar->addChild(m_pProgressLabel);
         }
-        if (engine::TtfLabel* next = engine::TtfLabel::create(nextLevelText.c_str(), qorUtil::getFontNameChinese(), 20)) {
+        if (engine::TtfLabel* next =
+                engine::TtfLabel::create(nextLevelText.c_str(), qorUtil::getFontNameChinese(), 20)) {
             next->setColor(kNextLevelColour);
             next->setAnchorPoint(engine::Point(0.5f, 0));
             next->setPosition(engine::Point(b.width / 2, b.height + 8));
@@ -110,7 +104,8 @@ void xpVipTitleLayer::addLevelDigits(engine::Node* badge, int vipLevel) {
     const std::string digits = std::to_string(std::max(0, vipLevel));
     const engine::Size b = badge->getContentSize();
     auto glyph = [&](char digit) {
-        return engine::Sprite::create(kDigitsImage, engine::Rect((digit - '0') * cell, 0, cell, picture.height));
+        return engine::Sprite::create(kDigitsImage,
+                                      engine::Rect((digit - '0') * cell, 0, cell, picture.height));
     };
     if (digits.size() == 1) {
         engine::Sprite* sprite = glyph(digits[0]);

@@ -31,7 +31,8 @@ class xpVipTitleLayer : public qorUiTouchLayer {
     // Removes what the strip showed and builds it for the level, the next
     // level's text (UTF-8) and current of target; mode 0 in the recharge
     // screen (the button leads to the VIP screen), else in the VIP screen.
-    void initUiData(int vipLevel, const std::string& nextLevelText, int current, int target, signed char mode);
+    void initUiData(int vipLevel, const std::string& nextLevelText, int current, int target,
+                    signed char mode);
     // Mode 0: closes the recharge screen at once and opens the VIP screen;
     // else the other way round.
     void onClickDownItem(engine::Object* sender);
@@ -53,9 +54,9 @@ class xpVipTitleLayer : public qorUiTouchLayer {
     void addLevelDigits(engine::Node* badge, int vipLevel);
 
     signed char m_cMode = 0;
-    engine::Sprite* m_pBackground = nullptr;            // a child
-    qorScale2Sprite* m_pFill = nullptr;                 // below the background
+    engine::Sprite* m_pBackground = nullptr;              // a child
+    qorScale2Sprite* m_pFill = nullptr;                   // below the background
     engine::BitmapFontLabel* m_pProgressLabel = nullptr;  // below the background
-    std::vector<engine::Sprite*> m_vDigits;             // below the background
-    engine::MenuItemSprite* m_pSwitch = nullptr;        // below the background
+    std::vector<engine::Sprite*> m_vDigits;               // below the background
+    engine::MenuItemSprite* m_pSwitch = nullptr;          // below the background
 };

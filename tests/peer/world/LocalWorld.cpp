@@ -121,7 +121,8 @@ GameTestReply loginWithIcons(ACCOUNT_RoleActorLoginOk& ok) {
     for (int i = 0; i < states.length(); ++i) states[i] = i == 0 ? 0 : 1;
     REWARD_IconShow icons;
     icons.setShow(states);
-    return GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), GamePacketWriter::messageBytes(icons)});
+    return GameTestReply::withMessages(
+        {GamePacketWriter::messageBytes(ok), GamePacketWriter::messageBytes(icons)});
 }
 
 // The map's objects: its NPCs and doors, as the refresh message carries them.
@@ -342,7 +343,8 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
 }
 
 bool LocalWorld::isShopRequest(const GameTestMessage& message) {
-    return (message.mainType == 106 && message.subType == 6) || (message.mainType == 12 && message.subType == 1) ||
+    return (message.mainType == 106 && message.subType == 6) ||
+           (message.mainType == 12 && message.subType == 1) ||
            (message.mainType == 21 && message.subType == 109);
 }
 
@@ -354,8 +356,8 @@ bool LocalWorld::answerShop(const GameTestMessage& message, const Session& sessi
     if (message.mainType == 106) {
         // Six products of the channel, whatever channel asks: amounts, bonuses and prices.
         PURCHASE_SendProductIdList list;
-        list.setIds(arrayOf<std::string>({"world.d60", "world.d300", "world.d680", "world.d1280", "world.d3280",
-                                          "world.d6480"}));
+        list.setIds(arrayOf<std::string>(
+            {"world.d60", "world.d300", "world.d680", "world.d1280", "world.d3280", "world.d6480"}));
         list.setIcons(arrayOf<std::string>({"60", "300", "680", "1280", "3280", "6480"}));
         list.setPices(arrayOf<int>({6, 30, 68, 128, 328, 648}));
         list.setReward(arrayOf<int>({0, 30, 80, 180, 500, 1100}));

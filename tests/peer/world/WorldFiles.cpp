@@ -51,7 +51,8 @@ std::string iconPng(const Rgb& colour) {
 // The first-recharge picture of the test fixtures (its title is drawn with the packaged
 // font), or a plain plate of its size when the fixtures are not there.
 std::string firstChargePicture() {
-    std::ifstream in(std::string(TOVRA_WORLD_FIXTURES) + "/ui/shop/first_charge_900x460.png", std::ios::binary);
+    std::ifstream in(std::string(TOVRA_WORLD_FIXTURES) + "/ui/shop/first_charge_900x460.png",
+                     std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (in && !bytes.str().empty()) return bytes.str();

@@ -26,8 +26,8 @@
 #include "PURCHASE.h"
 #include "REWARD.h"
 #include "engine/platform/Json.h"
-#include "engine/texture/Image.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/texture/Image.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
@@ -364,7 +364,9 @@ TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
 
     struct Answer : engine::Object {
         bool onMessage(AbstractData* message) {
-            if (auto* list = dynamic_cast<PURCHASE_SendProductIdList*>(message)) products = list->getIds().length();
+            if (auto* list = dynamic_cast<PURCHASE_SendProductIdList*>(message)) {
+                products = list->getIds().length();
+            }
             if (auto* list = dynamic_cast<REWARD_GetRewardListOk*>(message)) {
                 rewards = list->getRechargeRewardId().length();
                 picture = list->getIconId();
@@ -384,7 +386,8 @@ TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
     ASSERT_TRUE(exchange(new PURCHASE_GetProductIdList(), 106, 6));
     ASSERT_TRUE(exchange(new REWARD_GetRewardList(), 12, 1));
     ASSERT_TRUE(exchange(new PLAYER_ReqVipContent(), 21, 109));
-    EXPECT_TRUE(framesUntil([&] { return answers->products >= 0 && answers->rewards >= 0 && answers->levels >= 0; }));
+    EXPECT_TRUE(framesUntil(
+        [&] { return answers->products >= 0 && answers->rewards >= 0 && answers->levels >= 0; }));
     net()->unRegisterHandleSegment(answers);
     EXPECT_EQ(answers->products, 6);
     EXPECT_EQ(answers->rewards, 3);
@@ -395,10 +398,13 @@ TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
     // Their pictures are served: the first-recharge picture at its size, the icons.
     int w = 0, h = 0;
     const std::string served = m_tWorld.files().servedFolder();
-    ASSERT_TRUE(engine::Image::readSize(served + WorldFiles::itemImageName(ids::kFirstChargePicture), &w, &h));
+    const std::string picture = served + WorldFiles::itemImageName(ids::kFirstChargePicture);
+    ASSERT_TRUE(engine::Image::readSize(picture, &w, &h));
     EXPECT_EQ(w, 900);
     EXPECT_EQ(h, 460);
-    for (int icon : ids::kShopIcons) EXPECT_TRUE(std::filesystem::exists(served + WorldFiles::itemImageName(icon)));
+    for (int icon : ids::kShopIcons) {
+        EXPECT_TRUE(std::filesystem::exists(served + WorldFiles::itemImageName(icon)));
+    }
 }
 
 }  // namespace worldtest

@@ -78,7 +78,9 @@ class ShopFixture : public bagtest::BagFixture {
         startChannel("12abc");
         manager()->getLayerInfo("xpVipChongZhi")->setCreateLayerFunc(&qorCreateLayer<xpVipChongZhi>);
         manager()->getLayerInfo("xpVipLayer")->setCreateLayerFunc(&qorCreateLayer<xpVipLayer>);
-        manager()->getLayerInfo("xpFirstChargeLayer")->setCreateLayerFunc(&qorCreateLayer<xpFirstChargeLayer>);
+        manager()
+            ->getLayerInfo("xpFirstChargeLayer")
+            ->setCreateLayerFunc(&qorCreateLayer<xpFirstChargeLayer>);
         TOVRA::Role* r = role();
         r->setRoleId(10001);
         r->m_strName = String(kRoleName);
@@ -189,7 +191,9 @@ class ShopFixture : public bagtest::BagFixture {
     // The requests written that still wait for their replies.
     static unsigned int watchCount() {
         NetSocketConnection* facade = net()->getNetSocketConnection();
-        return facade != nullptr && facade->getConnection() != nullptr ? facade->getConnection()->getWatchCount() : 0;
+        return facade != nullptr && facade->getConnection() != nullptr
+                   ? facade->getConnection()->getWatchCount()
+                   : 0;
     }
     // The first floating notice waiting to show (UTF-8), or "".
     static std::string notice() {

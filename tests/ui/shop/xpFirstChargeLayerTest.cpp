@@ -253,8 +253,8 @@ TEST_F(xpFirstChargeLayerTest, ClosedBeforeThePictureItLeavesNoResourceCallback)
     screen->onClose(nullptr);
     frames(30);
     EXPECT_EQ(manager()->getLayer("xpFirstChargeLayer"), nullptr);
-    EXPECT_FALSE(qorNetResMgr::sharedResMgr()->hasCallBack(nullptr,
-                                                            qorNetResMgr::getIconPathById(kPictureId)));
+    EXPECT_FALSE(
+        qorNetResMgr::sharedResMgr()->hasCallBack(nullptr, qorNetResMgr::getIconPathById(kPictureId)));
     deliverDownloads();
 }
 

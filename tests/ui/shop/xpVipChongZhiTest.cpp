@@ -125,7 +125,8 @@ TEST_F(xpVipChongZhiTest, TheListLaysOutRowsAndATapPaysThroughTheChannel) {
     const std::vector<xpVipChongZhiDesc*>& rows = screen->getRows();
     ASSERT_EQ(rows.size(), 4u);
     const float w = rows[0]->getContentSize().width, h = rows[0]->getContentSize().height;
-    const engine::Point places[] = {{90, 230}, {90 + 140 + w, 230}, {90 + 2 * (140 + w), 230}, {90, 230 - 50 - h}};
+    const engine::Point places[] = {
+        {90, 230}, {90 + 140 + w, 230}, {90 + 2 * (140 + w), 230}, {90, 230 - 50 - h}};
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]->getPosition(), places[i]);
@@ -146,9 +147,11 @@ TEST_F(xpVipChongZhiTest, TheListLaysOutRowsAndATapPaysThroughTheChannel) {
     KSpineJson payment;
     ASSERT_TRUE(payment.initWithString(PluginChannel::getInstance()->getLastPayRequest().c_str()));
     const std::pair<const char*, std::string> members[] = {
-        {"Product_Id", "p6"},    {"Product_Name", "6"}, {"Product_Price", "6"},  {"Product_Count", "1"},
-        {"Role_Id", "10001"},    {"Role_Name", kRoleName}, {"Role_Grade", "23"}, {"Role_Balance", "480"},
-        {"Server_Id", "0"},      {"EXT", ""},
+        {"Product_Id", "p6"},   {"Product_Name", "6"},
+        {"Product_Price", "6"}, {"Product_Count", "1"},
+        {"Role_Id", "10001"},   {"Role_Name", kRoleName},
+        {"Role_Grade", "23"},   {"Role_Balance", "480"},
+        {"Server_Id", "0"},     {"EXT", ""},
     };
     ASSERT_EQ(payment.getItemCount(), 10);
     for (int i = 0; i < 10; ++i) {
@@ -233,8 +236,8 @@ TEST_F(xpVipChongZhiTest, HostileProductListsGiveAtMostSixRows) {
         int ids, icons, prices, rewards;
         size_t rows;
     } cases[] = {
-        {"short icons", 4, 2, 4, 4, 2},  {"short prices", 5, 5, 1, 5, 1}, {"short rewards", 3, 3, 3, 0, 0},
-        {"seven", 7, 7, 7, 7, 6},        {"long arrays", 2, 9, 9, 9, 2},  {"none", 0, 0, 0, 0, 0},
+        {"short icons", 4, 2, 4, 4, 2}, {"short prices", 5, 5, 1, 5, 1}, {"short rewards", 3, 3, 3, 0, 0},
+        {"seven", 7, 7, 7, 7, 6},       {"long arrays", 2, 9, 9, 9, 2},  {"none", 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,7 +298,8 @@ TEST_F(xpVipChongZhiTest, TheStripShowsItsLevelDigitsAndAFillWithinTheBar) {
     const struct {
         int level;
         std::vector<std::string> digits;
-    } levels[] = {{0, {"0"}}, {9, {"9"}}, {10, {"1", "0"}}, {12, {"1", "2"}}, {-4, {"0"}}, {127, {"1", "2", "7"}}};
+    } levels[] = {{0, {"0"}},       {9, {"9"}},  {10, {"1", "0"}},
+                  {12, {"1", "2"}}, {-4, {"0"}}, {127, {"1", "2", "7"}}};
     for (const auto& c : levels) {
         SCOPED_TRACE(c.level);
         strip->initUiData(c.level, "", 0, 100, 0);

@@ -7,6 +7,7 @@
 
 #include "PLAYER.h"
 #include "ShopFixture.h"
+#include "engine/base/Array.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "support/records/ShopRecords.h"
 #include "ui/base/qorHyperTextLayer.h"
@@ -14,7 +15,6 @@
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpCCMenuItemSprite.h"
-#include "engine/base/Array.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/shop/xpVipGifts.h"
 #include "ui/shop/xpVipPageLayer.h"
@@ -48,7 +48,8 @@ const std::vector<std::vector<VipGiftItem>> kGifts = {
     {gift(5005, u8"坐骑", 1011, 1)},
 };
 
-void fillContent(PLAYER_VipContentDetail& content, const std::vector<std::vector<VipGiftItem>>& gifts, int receive,
+void fillContent(PLAYER_VipContentDetail& content, const std::vector<std::vector<VipGiftItem>>& gifts,
+                 int receive,
                  const std::vector<std::string>& functions = {u8"每日体力+20&商店九折&副本<cff0000>双倍</c>",
                                                               u8"扫荡免费"}) {
     content.setPreVipExp(0);
@@ -141,8 +142,9 @@ TEST_F(xpVipLayerTest, TheContentBuildsTheStripAndAPageALevel) {
     const float top = leftPanel(pages[0])->getContentSize().height - 75;
     EXPECT_FLOAT_EQ(lines[0]->getPositionY(), top);
     for (size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_FLOAT_EQ(lines[i]->getPositionY(),
-                        static_cast<int>(lines[i - 1]->getPositionY() - (lines[i - 1]->getContentSize().height + 5)));
+        EXPECT_FLOAT_EQ(
+            lines[i]->getPositionY(),
+            static_cast<int>(lines[i - 1]->getPositionY() - (lines[i - 1]->getContentSize().height + 5)));
         EXPECT_FLOAT_EQ(lines[i]->getPositionX(), 40);
     }
     EXPECT_EQ(below<qorHyperTextLayer>(leftPanel(pages[1])).size(), 1u);
@@ -153,8 +155,10 @@ TEST_F(xpVipLayerTest, TheContentBuildsTheStripAndAPageALevel) {
     ASSERT_EQ(cells.size(), 4u);
     const engine::Size c = cells[0]->getContentSize();
     const float rowTop = rightPanel(pages[0])->getContentSize().height - 75;
-    const engine::Point places[] = {
-        {40, rowTop}, {40 + c.width + 30, rowTop}, {40 + 2 * (c.width + 30), rowTop}, {40, rowTop - (c.height + 30)}};
+    const engine::Point places[] = {{40, rowTop},
+                                    {40 + c.width + 30, rowTop},
+                                    {40 + 2 * (c.width + 30), rowTop},
+                                    {40, rowTop - (c.height + 30)}};
     for (size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(cells[i]->getPosition(), places[i]);
@@ -194,7 +198,8 @@ TEST_F(xpVipLayerTest, PageCountsFollowTheGiftRecordUpToTen) {
     EXPECT_EQ(view->getReceivedMask(), 0x3FF);
     EXPECT_EQ(below<qorUiScrollLayer>(view).size(), 1u);
     size_t indicators = 0;
-    for (engine::Node* child : view->getChildren()) indicators += child->getTag() == xpVipPageLayer::kIndicatorTag;
+    for (engine::Node* child : view->getChildren())
+        indicators += child->getTag() == xpVipPageLayer::kIndicatorTag;
     EXPECT_EQ(indicators, 1u);
     for (int page = 0; page < 10; ++page) EXPECT_FALSE(view->getClaimButton(page)->isEnabled());
 }
