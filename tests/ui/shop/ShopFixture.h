@@ -4,7 +4,7 @@
 // plug-in and the channel id "12abc" through the wrapper's own start, the
 // three screens opened by their registry names with their real creators, a
 // role with VIP values, the real heads-up layer on request and a witness of
-// what gets past the screens at priority -1.
+// what the screens pass on to the handlers after them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,8 +47,8 @@ namespace shoptest {
 constexpr const char* kPayKey = "pay1";
 constexpr const char* kRoleName = u8"\u6d41\u4e91";
 
-// A handler of one main type at a priority of its own that takes every
-// message: what reached it got past every handler of higher priority.
+// A handler of one main type that takes every message, registered after the
+// screen under test at its priority: what reached it got past the screen.
 class Witness : public engine::Object {
   public:
     static Witness* attach(int mainType, int priority) {
@@ -178,7 +178,7 @@ class ShopFixture : public bagtest::BagFixture {
     }
     Witness* witness(int mainType) {
         if (m_pWitness != nullptr) m_pWitness->detach();
-        m_pWitness = Witness::attach(mainType, -1);
+        m_pWitness = Witness::attach(mainType, 0);
         return m_pWitness;
     }
     // The messages the server got so far, but the heartbeat.

@@ -265,6 +265,10 @@ TEST_F(xpVipChongZhiTest, HostileProductListsGiveAtMostSixRows) {
 }
 
 TEST_F(xpVipChongZhiTest, ClosingScalesOutOnceThenPopsAndShowsTheHeadsUpLayer) {
+    // Answered, so that no busy spinner waits over the screen.
+    PURCHASE_SendProductIdList none;
+    fillList(none, {});
+    answer(106, 6, none);
     CQMainSceneLayer* hud = openHud();
     ASSERT_NE(hud, nullptr);
     touchHudEntry(hud, 317);
@@ -327,6 +331,10 @@ TEST_F(xpVipChongZhiTest, TheStripsSwitchPopsOneScreenAtOnceAndPushesTheOther) {
     xpVipChongZhi* screen = openWithProducts(kFour);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(showsText(screen->getTitle()->getSwitchButton(), "vip"));
+    PLAYER_VipContentDetail content;
+    content.setEndVipExp(200);
+    content.setToNextVipDesc("n");
+    answer(21, 109, content);
     tapNode(screen->getTitle()->getSwitchButton());
     EXPECT_EQ(manager()->getLayer("xpVipChongZhi"), nullptr);
     EXPECT_EQ(manager()->getLayer("xpVipLayer"), nullptr);
@@ -336,10 +344,7 @@ TEST_F(xpVipChongZhiTest, TheStripsSwitchPopsOneScreenAtOnceAndPushesTheOther) {
     frames(30);
 
     // The VIP screen's strip leads back once its content came.
-    PLAYER_VipContentDetail content;
-    content.setEndVipExp(200);
-    content.setToNextVipDesc("n");
-    vip->gPLAYER_VipContentDetail(&content);
+    ASSERT_TRUE(framesUntil([&] { return vip->getTitle()->getSwitchButton() != nullptr; }, 10000));
     EXPECT_EQ(vip->getTitle()->getMode(), 1);
     EXPECT_TRUE(showsText(vip->getTitle()->getSwitchButton(), u8"充值"));
     tapNode(vip->getTitle()->getSwitchButton());
