@@ -57,16 +57,6 @@ T* held(T* made) {
     return made;
 }
 
-engine::Sprite* place(engine::Node* parent, const char* file, const engine::Point& anchor,
-                      const engine::Point& at) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite;
-}
-
 }  // namespace
 
 xpGuildMaoXian* xpGuildMaoXian::create() {
@@ -97,10 +87,12 @@ bool xpGuildMaoXian::initCommon() {
     container->setAnchorPoint(engine::Point(0.5f, 0.5f));
     container->setPosition(0, 0);
     addChild(container);
-    if (engine::Sprite* plate = place(container, kBackPlate, engine::Point(0, 0), engine::Point(8, 5))) {
-        for (float x : kOrnamentXs) place(plate, kOrnament, engine::Point(0, 0), engine::Point(x, 520));
+    if (engine::Sprite* plate =
+            KTOVRA::placeSprite(container, kBackPlate, engine::Point(0, 0), engine::Point(8, 5))) {
+        for (float x : kOrnamentXs)
+            KTOVRA::placeSprite(plate, kOrnament, engine::Point(0, 0), engine::Point(x, 520));
     }
-    m_pBackground = place(container, kBackground, engine::Point(0, 0), engine::Point(0, 0));
+    m_pBackground = KTOVRA::placeSprite(container, kBackground, engine::Point(0, 0), engine::Point(0, 0));
     if (m_pBackground == nullptr) return false;
     const float w = m_pBackground->getContentSize().width;
     const float h = m_pBackground->getContentSize().height;
@@ -159,10 +151,11 @@ bool xpGuildMaoXian::initCommon() {
 }
 
 void xpGuildMaoXian::buildInfoPanel(engine::Node* container, float width, float height) {
-    engine::Sprite* panel =
-        place(container, kInfoPanel, engine::Point(0.5f, 1), engine::Point(width / 2, height - 70));
+    engine::Sprite* panel = KTOVRA::placeSprite(container, kInfoPanel, engine::Point(0.5f, 1),
+                                                engine::Point(width / 2, height - 70));
     if (panel == nullptr) return;
-    if (engine::Sprite* plate = place(panel, kTitlePlate, engine::Point(0.5f, 0.5f), engine::Point(98, 70))) {
+    if (engine::Sprite* plate =
+            KTOVRA::placeSprite(panel, kTitlePlate, engine::Point(0.5f, 0.5f), engine::Point(98, 70))) {
         plate->setScale(0.8f);
         if (auto* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("冒险大厅"), kTitleFont)) {
             title->setAnchorPoint(engine::Point(0.5f, 1));
