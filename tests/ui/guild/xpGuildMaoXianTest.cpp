@@ -238,8 +238,12 @@ TEST_F(xpGuildMaoXianTest, PicturesOfTheTaskTabAndTheOfferTab) {
     const std::string award =
         u8"[{\"itemId\":8801,\"iconId\":9100,\"itemCount\":3},"
         u8"{\"itemId\":8802,\"iconId\":9101}]";
-    KGuildOfferRewardNode* page =
-        showOffers(hall, {{601, u8"狩猎", 1, 100, 0, award}, {602, u8"巡逻", 3, 100, 45, "[]"}});
+    // The offer tab as the player picks it, so the tab bar shows it chosen.
+    tapOn(tab(hall, 1));
+    ASSERT_FALSE(hall->isTaskTab());
+    auto offers = offerList({{601, u8"狩猎", 1, 100, 0, award}, {602, u8"巡逻", 3, 100, 45, "[]"}});
+    ASSERT_TRUE(arrives(*offers, 32, 61));
+    KGuildOfferRewardNode* page = hall->getOfferRewardPage();
     frames(2);
     snapshot("xpguildmaoxian_offers");
     ASSERT_EQ(page->getOfferList()->getNodeCount(), 2);
