@@ -23,6 +23,7 @@
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
+#include "ui/guild/xpGuildYiShiTing.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -83,6 +84,7 @@ const std::vector<Screen>& screens() {
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
+        {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
     };
     return s_screens;
@@ -95,7 +97,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpGuildMaoXian",
-        "xpGuildYiShiTing",
         "xpCommonCopy",
         "xpSkillLayer",
         "xpBeiBao",

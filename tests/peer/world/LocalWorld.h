@@ -4,7 +4,7 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, and a small mailbox (WorldMail). Requests it cannot
+// among which the role may found its own with its hall (WorldGuildHall), and a small mailbox (WorldMail). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -19,6 +19,7 @@
 #include "peer/http/ResourceTestServer.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
+#include "peer/world/WorldGuildHall.h"
 #include "peer/world/WorldPrayer.h"
 
 namespace peer::world {
@@ -74,7 +75,7 @@ class LocalWorld {
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
-    // The guild list, the right to found a guild, its founding and its details.
+    // The guild list, the right to found a guild, its founding, its details and its hall's lists.
     bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The link-drop fault: the first answer with the town's objects closes the link.
@@ -99,6 +100,7 @@ class LocalWorld {
     bool m_bGuildFounded = false;
     std::string m_strGuildName;
     std::string m_strGuildDeclaration;
+    WorldGuildHall m_tGuildHall;  // its members and applicants
 };
 
 }  // namespace peer::world
