@@ -76,16 +76,11 @@ const char* const kTitles[3][6] = {
     {"vip", "昵称", "职业", "等级", "战力", "操作"},
 };
 
+// A label in the Chinese font.
 engine::TtfLabel* figureLabel(engine::Node* parent, const std::string& text, float size,
                               const engine::Color3& colour, const engine::Point& anchor,
                               const engine::Point& at) {
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), size);
-    if (label == nullptr) return nullptr;
-    label->setColor(colour);
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    parent->addChild(label);
-    return label;
+    return KTOVRA::addLabel(parent, text, qorUtil::getFontNameChinese(), size, colour, anchor, at);
 }
 
 // The rows a reply of parallel arrays gives: its shortest array (a null one counts as empty).
@@ -493,21 +488,27 @@ void xpGuildYiShiTingContent::addPaging(engine::Sprite* frame, int page, int pag
     }
 }
 
-void xpGuildYiShiTingContent::gCOMMUNITY_SendCommunityMemberList(COMMUNITY_SendCommunityMemberList* message) {
-    if (message == nullptr || !isCurrentTab(kMemberList)) return;
+int xpGuildYiShiTingContent::takeMemberList(COMMUNITY_SendCommunityMemberList* message) {
     clearPage();
     m_arrPlayerName = message->getPlayerName();
     m_arrPosition = message->getPosition();
     m_arrPlayerId = message->getPlayerId();
+    return commonLength(
+        "32/11", {m_arrPlayerName.length(), m_arrPosition.length(), m_arrPlayerId.length(),
+                  message->getPlayerContribution().length(), message->getOnLine().length(),
+                  message->getOnLineState().length(), message->getVip().length(),
+                  message->getBattlePower().length(), message->getRank().length(), message->getLevel().length(),
+                  message->getJob().length()});
+}
+
+void xpGuildYiShiTingContent::gCOMMUNITY_SendCommunityMemberList(COMMUNITY_SendCommunityMemberList* message) {
+    if (message == nullptr || !isCurrentTab(kMemberList)) return;
+    const int rows = takeMemberList(message);
     const DynArray<int>& contributions = message->getPlayerContribution();
     const DynArray<unsigned char>& online = message->getOnLine();
     const DynArray<std::string>& states = message->getOnLineState();
     const DynArray<int>& vips = message->getVip();
     const DynArray<int>& powers = message->getBattlePower();
-    const int rows = commonLength(
-        "32/11", {m_arrPlayerName.length(), m_arrPosition.length(), m_arrPlayerId.length(),
-                  contributions.length(), online.length(), states.length(), vips.length(), powers.length(),
-                  message->getRank().length(), message->getLevel().length(), message->getJob().length()});
     engine::Sprite* frame = buildListFrame(kMemberList);
     float y = static_cast<float>(static_cast<int>(frame->getContentSize().height - 55));
     const xpGuildShareData* hall = xpGuildShareData::shareXpGuildShareData();
@@ -531,18 +532,10 @@ void xpGuildYiShiTingContent::gCOMMUNITY_SendCommunityMemberList(COMMUNITY_SendC
 void xpGuildYiShiTingContent::gCOMMUNITY_SendCommunityMemberListJob(
     COMMUNITY_SendCommunityMemberList* message) {
     if (message == nullptr || !isCurrentTab(kPositionList)) return;
-    clearPage();
-    m_arrPlayerName = message->getPlayerName();
-    m_arrPosition = message->getPosition();
-    m_arrPlayerId = message->getPlayerId();
+    const int rows = takeMemberList(message);
     const DynArray<int>& contributions = message->getPlayerContribution();
     const DynArray<int>& vips = message->getVip();
     const DynArray<int>& powers = message->getBattlePower();
-    const int rows = commonLength(
-        "32/11",
-        {m_arrPlayerName.length(), m_arrPosition.length(), m_arrPlayerId.length(), contributions.length(),
-         message->getOnLine().length(), message->getOnLineState().length(), vips.length(), powers.length(),
-         message->getRank().length(), message->getLevel().length(), message->getJob().length()});
     engine::Sprite* frame = buildListFrame(kPositionList);
     float y = static_cast<float>(static_cast<int>(frame->getContentSize().height - 55));
     const int self = TOVRA::Role::shareRole()->getRoleId();
@@ -629,17 +622,17 @@ void xpGuildYiShiTingContent::updateMoney() {
 
 void xpGuildYiShiTingContent::onClickModifyGuild(engine::Object* sender) {
     (void)sender;
-    qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
-    xpGuildYiShiTingEnterNotice* entry =
-        xpGuildYiShiTingEnterNotice::create(xpGuildYiShiTingEnterNotice::kDeclaration);
-    if (root != nullptr && entry != nullptr) root->addChild(entry);
+    openEntry(xpGuildYiShiTingEnterNotice::kDeclaration);
 }
 
 void xpGuildYiShiTingContent::onClickGuildMail(engine::Object* sender) {
     (void)sender;
+    openEntry(xpGuildYiShiTingEnterNotice::kGroupMail);
+}
+
+void xpGuildYiShiTingContent::openEntry(unsigned char kind) {
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
-    xpGuildYiShiTingEnterNotice* entry =
-        xpGuildYiShiTingEnterNotice::create(xpGuildYiShiTingEnterNotice::kGroupMail);
+    xpGuildYiShiTingEnterNotice* entry = xpGuildYiShiTingEnterNotice::create(kind);
     if (root != nullptr && entry != nullptr) root->addChild(entry);
 }
 

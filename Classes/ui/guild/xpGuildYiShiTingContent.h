@@ -130,6 +130,8 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
     // The page emptied: the row menu, the page background's children (the
     // list taken off first) and the labels the info page pointed at.
     void clearPage();
+    // The page cleared for a 32/11 list, its names, positions and ids kept; the rows it gives.
+    int takeMemberList(COMMUNITY_SendCommunityMemberList* message);
     // The frame, header and titles of a list, the list in it; the frame.
     engine::Sprite* buildListFrame(ListKind kind);
     void addRow(ListKind kind, int index, int number, float y, const Row& row);
@@ -140,6 +142,8 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
     void addPaging(engine::Sprite* frame, int page, int pages);
     engine::TtfLabel* cellLabel(const std::string& text) const;
     bool isCurrentTab(int tab) const;
+    // The declaration or group-mail entry (xpGuildYiShiTingEnterNotice's kinds) on the root layer.
+    void openEntry(unsigned char kind);
 
     qorUiScrollLayer* m_pScrollLayer = nullptr;       // retained
     engine::Sprite* m_pPageBg = nullptr;              // a child
