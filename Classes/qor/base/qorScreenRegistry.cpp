@@ -22,6 +22,7 @@
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
@@ -87,6 +88,7 @@ const std::vector<Screen>& screens() {
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
         {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
     };
     return s_screens;
 }
@@ -94,7 +96,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpGuildMaoXian",
         "xpGuildYiShiTing",
