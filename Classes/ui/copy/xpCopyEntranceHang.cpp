@@ -17,6 +17,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TintNode.h"
+#include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "gameunit/Role.h"
@@ -54,6 +55,8 @@ const engine::Color3 kStaminaColour(2, 242, 2);
 const engine::Color3 kRowTextColour(232, 230, 211);
 const engine::Color3 kResultColour(51, 12, 6);
 const engine::Size kResultsSize(306, 461);
+// The results frame (540 high) 42 above the panel's bottom edge and 40 below its top.
+const engine::Size kPanelSize(920, 622);
 constexpr float kMarginX = 15;
 constexpr float kMarginY = 40;
 constexpr float kFrameWidth = 354;
@@ -109,15 +112,25 @@ void xpCopyEntranceHang::initCommon(xpCopyEntranceCopyDescNode* node) {
     m_nCopyKey = xpCopyEntrance::mixChapterCopyId(copy->getChapterId(), copy->getCopyId());
     m_nStaminaPerRound = node->getElite() != 0 ? kEliteStamina : kNormalStamina;
 
-    m_pPanel = placed(this, kPanelImage, engine::Point(0.5f, 0.5f), engine::Point(0, 0));
-    if (m_pPanel == nullptr) {
-        m_pPanel = engine::Sprite::create();
-        addChild(m_pPanel);
+    // The frame picture stretched to hold the results frame and the rows with their margins.
+    engine::NineSliceSprite* frame = qorUtil::create9Sprite(kPanelImage);
+    if (frame != nullptr) {
+        frame->setPreferredSize(kPanelSize);
+        m_pPanel = frame;
+    } else {
+        m_pPanel = engine::TintNode::create();
+        m_pPanel->setContentSize(kPanelSize);
     }
+    m_pPanel->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    m_pPanel->setPosition(0, 0);
+    addChild(m_pPanel);
     const engine::Size panel = m_pPanel->getContentSize();
+    // The copy's name over the frames below, which reach up to it.
     if (engine::Sprite* plate = placed(m_pPanel, kTitlePlateImage, engine::Point(0.5f, 0.5f),
                                        engine::Point(panel.width / 2, panel.height - 35))) {
-        if (engine::TtfLabel* name = engine::TtfLabel::create(copy->getCopyName().c_str(), qorUtil::getFontNameChinese(), 20)) {
+        plate->setZOrder(1);
+        if (engine::TtfLabel* name =
+                engine::TtfLabel::create(copy->getCopyName().c_str(), qorUtil::getFontNameChinese(), 20)) {
             name->setColor(kNameColour);
             name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
             plate->addChild(name);
@@ -208,7 +221,7 @@ void xpCopyEntranceHang::initCommon(xpCopyEntranceCopyDescNode* node) {
 
 void xpCopyEntranceHang::onEnter() {
     qorUiTouchLayer::onEnter();
-    m_pPanel->setCascadeOpacityEnabled(true);
+    if (auto* tint = dynamic_cast<engine::Tintable*>(m_pPanel)) tint->setCascadeOpacityEnabled(true);
     m_pPanel->setScale(0);
     m_pPanel->runAction(engine::Spawn::create(
         engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.1f), engine::ScaleTo::create(0.2f, 1.0f)),

@@ -65,7 +65,7 @@ class xpCopyEntranceHang : public qorUiTouchLayer {
     int getCopyKey() const { return m_nCopyKey; }
     int getStaminaPerRound() const { return m_nStaminaPerRound; }
     engine::TtfLabel* getStaminaLabel() const { return m_pStaminaLabel; }
-    engine::Sprite* getPanel() const { return m_pPanel; }
+    engine::Node* getPanel() const { return m_pPanel; }
     KItemShowPtl& getItemShow() { return m_tItemShow; }
 
   private:
@@ -78,6 +78,6 @@ class xpCopyEntranceHang : public qorUiTouchLayer {
     int m_nCopyKey = 0;
     int m_nStaminaPerRound = kNormalStamina;
     engine::TtfLabel* m_pStaminaLabel = nullptr;      // under the panel
-    engine::Sprite* m_pPanel = nullptr;               // a child
+    engine::Node* m_pPanel = nullptr;                 // a child
     KItemShowPtl m_tItemShow;
 };
