@@ -14,6 +14,9 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/activity/KAssistantLayer.h"
+#include "ui/activity/xpBossInspire.h"
+#include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayEntryLayer.h"
@@ -89,6 +92,9 @@ const std::vector<Screen>& screens() {
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
+        {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
+        {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
+        {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
     };
     return s_screens;
 }
@@ -104,14 +110,12 @@ const std::vector<const char*>& pendingScreens() {
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",
-        "xpBossInspire",
         "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
         "xpCheckIn",
         "xpMall",
         "xpFirstChargeLayer",
-        "xpSevenDays",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
@@ -124,7 +128,6 @@ const std::vector<const char*>& pendingScreens() {
         "KDivineCardBriefLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
-        "KAssistantLayer",
         "KSkillLearnLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",

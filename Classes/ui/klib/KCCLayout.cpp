@@ -358,6 +358,17 @@ void KCCLayout::getTextColorFromOption(const KSpineJson& options, engine::Color3
                             channel(options, "textColorB"));
 }
 
+engine::Node* KCCLayout::addCentredLayout(engine::Node* screen, const char* path,
+                                          KCCLayoutDelegate* delegate) {
+    if (screen == nullptr) return nullptr;
+    const engine::Size window = qorUtil::getWinSize();
+    screen->setPosition(engine::Point(window.width / 2, window.height / 2));
+    KCCLayout loader;
+    engine::Node* root = loader.createLayoutWithFile(path, delegate);
+    if (root != nullptr) screen->addChild(root);
+    return root;
+}
+
 engine::Node* KCCLayout::findNodeByName(engine::Node* root, const char* name) {
     if (root == nullptr || name == nullptr) return nullptr;
     std::deque<engine::Node*> queue{root};
