@@ -13,6 +13,7 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
@@ -325,6 +326,12 @@ void xpCopyEntrance::initEliteChapter(xpCopyEntranceChapterDesc* chapter) {
     engine::Sprite* panel = m_pElitePanel;
     const engine::Size area = panel->getContentSize();
     holder->setContentSize(area);
+    // The panel's middle is open: the map under the screen is darkened, not shown through it.
+    const engine::Size win = qorUtil::getWinSize();
+    if (engine::ColorLayer* shade = engine::ColorLayer::create(engine::Color4(1, 1, 1, 192), win.width, win.height)) {
+        shade->setPosition((area.width - win.width) / 2, (area.height - win.height) / 2);
+        holder->addChild(shade, -1);
+    }
 
     if (engine::BitmapFontLabel* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("精英副本"), kTitleFont)) {
         title->setAnchorPoint(engine::Point(0.5f, 1));

@@ -4,8 +4,9 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, a small mailbox (WorldMail), and the seven-day event and
-// the assistant (WorldActivity). Requests it cannot
+// among which the role may found its own, a small mailbox (WorldMail), the seven-day event and
+// the assistant (WorldActivity), and the elite instance chapter of the heads-up layer's elite
+// copy icon (WorldCopy). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
