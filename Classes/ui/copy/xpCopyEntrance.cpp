@@ -75,15 +75,6 @@ engine::TtfLabel* label(const std::string& text, float size, const engine::Color
     return made;
 }
 
-engine::Sprite* sprite(engine::Node* parent, const char* file, const engine::Point& anchor, const engine::Point& at) {
-    engine::Sprite* made = engine::Sprite::create(file);
-    if (made == nullptr) return nullptr;
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    parent->addChild(made);
-    return made;
-}
-
 void sendRequest(AbstractData* request, bool waits) {
     request->setIsCheckReturnOverTime(waits);
     qorNetConnect::sharedNetConnect()->sendRequest(request);
@@ -283,7 +274,7 @@ void xpCopyEntrance::initChapter(xpCopyEntranceChapterDesc* chapter) {
     m_pChapterBg->setPosition(0, 0);
     addChild(m_pChapterBg);
     const engine::Size area = m_pChapterBg->getContentSize();
-    if (engine::Sprite* plate = sprite(m_pChapterBg, kTitlePlateImage, engine::Point(0.5f, 1),
+    if (engine::Sprite* plate = KTOVRA::placeSprite(m_pChapterBg, kTitlePlateImage, engine::Point(0.5f, 1),
                                        engine::Point(area.width / 2, area.height - 16))) {
         if (engine::TtfLabel* name = label(chapter->getChapterName(), 24, kChapterNameColour)) {
             name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
@@ -317,8 +308,8 @@ void xpCopyEntrance::initEliteChapter(xpCopyEntranceChapterDesc* chapter) {
     holder->setAnchorPoint(engine::Point(0.5f, 0.5f));
     holder->setPosition(0, 0);
     addChild(holder);
-    sprite(holder, kEliteBackdropImage, engine::Point(0, 0), engine::Point(0, 0));
-    m_pElitePanel = sprite(holder, kElitePanelImage, engine::Point(0, 0), engine::Point(-3, -2));
+    KTOVRA::placeSprite(holder, kEliteBackdropImage, engine::Point(0, 0), engine::Point(0, 0));
+    m_pElitePanel = KTOVRA::placeSprite(holder, kElitePanelImage, engine::Point(0, 0), engine::Point(-3, -2));
     if (m_pElitePanel == nullptr) {
         m_pElitePanel = engine::Sprite::create();
         holder->addChild(m_pElitePanel);
@@ -409,14 +400,14 @@ void xpCopyEntrance::initEliteChapter(xpCopyEntranceChapterDesc* chapter) {
         dots->addChild(dot);
     }
     dots->setContentSize(engine::Size(pages * dotSize.width + (pages - 1) * kDotGap, dotSize.height));
-    if (engine::Sprite* highlight = sprite(dots, kDotHighlightImage, engine::Point(0.5f, 0.5f),
+    if (engine::Sprite* highlight = KTOVRA::placeSprite(dots, kDotHighlightImage, engine::Point(0.5f, 0.5f),
                                            engine::Point(dotSize.width / 2, dotSize.height / 2))) {
         highlight->setTag(kDotHighlightTag);
     }
 
     // The tries of the day and the buy button.
     if (engine::Sprite* banner =
-            sprite(panel, kTriesBannerImage, engine::Point(0.5f, 0), engine::Point(area.width / 2, 67))) {
+            KTOVRA::placeSprite(panel, kTriesBannerImage, engine::Point(0.5f, 0), engine::Point(area.width / 2, 67))) {
         const engine::Size bannerSize = banner->getContentSize();
         if (engine::TtfLabel* caption = label(qorUtil::atu_rtStr("剩余挑战次数"), 20, kTriesCaptionColour)) {
             caption->setAnchorPoint(engine::Point(1, 0.5f));

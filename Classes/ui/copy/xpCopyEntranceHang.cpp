@@ -63,15 +63,6 @@ constexpr float kFrameWidth = 354;
 constexpr float kIconRowGap = 6;
 const char* const kSeparator = "-------------------------------------";
 
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor, const engine::Point& at) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite;
-}
-
 // A label hanging from (x, -height) with its anchor; the height it adds.
 float hangLabel(engine::Node* block, engine::Node* label, const engine::Point& anchor, float x, float height) {
     if (label == nullptr) return 0;
@@ -126,7 +117,7 @@ void xpCopyEntranceHang::initCommon(xpCopyEntranceCopyDescNode* node) {
     addChild(m_pPanel);
     const engine::Size panel = m_pPanel->getContentSize();
     // The copy's name over the frames below, which reach up to it.
-    if (engine::Sprite* plate = placed(m_pPanel, kTitlePlateImage, engine::Point(0.5f, 0.5f),
+    if (engine::Sprite* plate = KTOVRA::placeSprite(m_pPanel, kTitlePlateImage, engine::Point(0.5f, 0.5f),
                                        engine::Point(panel.width / 2, panel.height - 35))) {
         plate->setZOrder(1);
         if (engine::TtfLabel* name =
@@ -139,11 +130,11 @@ void xpCopyEntranceHang::initCommon(xpCopyEntranceCopyDescNode* node) {
 
     // The results: a framed well with its header and the scrolling list.
     if (engine::Sprite* frame =
-            placed(m_pPanel, kResultsFrameImage, engine::Point(0, 0), engine::Point(kMarginX, 42))) {
+            KTOVRA::placeSprite(m_pPanel, kResultsFrameImage, engine::Point(0, 0), engine::Point(kMarginX, 42))) {
         const engine::Size frameSize = frame->getContentSize();
-        engine::Sprite* well = placed(frame, kResultsWellImage, engine::Point(0.5f, 0.5f),
+        engine::Sprite* well = KTOVRA::placeSprite(frame, kResultsWellImage, engine::Point(0.5f, 0.5f),
                                       engine::Point(frameSize.width / 2, frameSize.height / 2));
-        if (engine::Sprite* header = placed(frame, kResultsHeaderImage, engine::Point(0.5f, 1),
+        if (engine::Sprite* header = KTOVRA::placeSprite(frame, kResultsHeaderImage, engine::Point(0.5f, 1),
                                             engine::Point(frameSize.width / 2, frameSize.height - 4))) {
             if (engine::BitmapFontLabel* text =
                     engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("扫荡提示"), kHeaderFont)) {
@@ -161,11 +152,11 @@ void xpCopyEntranceHang::initCommon(xpCopyEntranceCopyDescNode* node) {
 
     // The right side: the stamina, one row per number of rounds, the copy's level.
     const engine::Point rightAt(kMarginX + kFrameWidth, kMarginY);
-    placed(m_pPanel, kRightBackingImage, engine::Point(0, 0), engine::Point(rightAt.x + 10, rightAt.y + 82));
-    engine::Sprite* right = placed(m_pPanel, kRightFrameImage, engine::Point(0, 0), rightAt);
+    KTOVRA::placeSprite(m_pPanel, kRightBackingImage, engine::Point(0, 0), engine::Point(rightAt.x + 10, rightAt.y + 82));
+    engine::Sprite* right = KTOVRA::placeSprite(m_pPanel, kRightFrameImage, engine::Point(0, 0), rightAt);
     if (right != nullptr) {
         const engine::Size rightSize = right->getContentSize();
-        if (engine::Sprite* plate = placed(right, kStaminaPlateImage, engine::Point(0.5f, 0.5f),
+        if (engine::Sprite* plate = KTOVRA::placeSprite(right, kStaminaPlateImage, engine::Point(0.5f, 0.5f),
                                            engine::Point(rightSize.width / 2, rightSize.height - 60))) {
             m_pStaminaLabel = engine::TtfLabel::create("", qorUtil::getFontNameChinese(), 20);
             if (m_pStaminaLabel != nullptr) {
@@ -176,7 +167,7 @@ void xpCopyEntranceHang::initCommon(xpCopyEntranceCopyDescNode* node) {
         }
         float y = static_cast<float>(static_cast<int>(rightSize.height - 115));
         for (int r = 1; r <= kRounds; ++r) {
-            engine::Sprite* row = placed(right, kRowImage, engine::Point(0.5f, 1), engine::Point(rightSize.width / 2, y));
+            engine::Sprite* row = KTOVRA::placeSprite(right, kRowImage, engine::Point(0.5f, 1), engine::Point(rightSize.width / 2, y));
             if (row == nullptr) break;
             const engine::Size rowSize = row->getContentSize();
             y -= rowSize.height;

@@ -26,6 +26,7 @@
 #include "ui/copy/xpCopyEntranceCopyDescNode.h"
 #include "ui/copy/xpCopyEntranceHang.h"
 #include "ui/copy/xpCopyEntranceShareData.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 
 namespace {
@@ -43,15 +44,6 @@ const char* const kButtonFont = "ui/n_fnt_font/anniu1.fnt";
 const char* const kCellImage = "ui/beibao/n_beibao02.png";
 const engine::Size kBoardSize(485, 374);
 const engine::Color3 kNameColour(255, 153, 0);
-
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor, const engine::Point& at) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite;
-}
 
 }  // namespace
 
@@ -105,10 +97,10 @@ void xpCopyEntranceSelect::initCommon(xpCopyEntranceCopyDescNode* node) {
     board->setAnchorPoint(engine::Point(0.5f, 0.5f));
     board->setPosition(frameSize.width / 2, frameSize.height / 2);
     holder->addChild(board);
-    placed(holder, kFrameImage, engine::Point(0, 0), engine::Point(0, 0));
+    KTOVRA::placeSprite(holder, kFrameImage, engine::Point(0, 0), engine::Point(0, 0));
 
     if (engine::Sprite* header =
-            placed(board, kHeaderImage, engine::Point(0.5f, 1), engine::Point(kBoardSize.width / 2, kBoardSize.height))) {
+            KTOVRA::placeSprite(board, kHeaderImage, engine::Point(0.5f, 1), engine::Point(kBoardSize.width / 2, kBoardSize.height))) {
         if (engine::TtfLabel* name =
                 engine::TtfLabel::create(copy->getCopyName().c_str(), qorUtil::getFontNameChinese(), 20)) {
             name->setColor(kNameColour);
@@ -116,16 +108,16 @@ void xpCopyEntranceSelect::initCommon(xpCopyEntranceCopyDescNode* node) {
             header->addChild(name);
         }
     }
-    placed(board, kPictureImage, engine::Point(0, 0), engine::Point(2, 62));
+    KTOVRA::placeSprite(board, kPictureImage, engine::Point(0, 0), engine::Point(2, 62));
 
     // The drops: a caption over the box, one cell per drop in a row across its middle.
-    engine::Sprite* box = placed(board, kDropsBoxImage, engine::Point(0, 0), engine::Point(180, 130));
+    engine::Sprite* box = KTOVRA::placeSprite(board, kDropsBoxImage, engine::Point(0, 0), engine::Point(180, 130));
     if (box == nullptr) {
         box = engine::Sprite::create();
         board->addChild(box);
     }
     const engine::Size boxSize = box->getContentSize();
-    if (engine::Sprite* caption = placed(box, kCaptionImage, engine::Point(0.5f, 0),
+    if (engine::Sprite* caption = KTOVRA::placeSprite(box, kCaptionImage, engine::Point(0.5f, 0),
                                          engine::Point(boxSize.width / 2, boxSize.height + 8))) {
         if (engine::BitmapFontLabel* text = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("几率掉落"), kCaptionFont)) {
             text->setPosition(caption->getContentSize().width / 2, caption->getContentSize().height / 2);
@@ -158,7 +150,7 @@ void xpCopyEntranceSelect::initCommon(xpCopyEntranceCopyDescNode* node) {
 
     // Sweep (only a cleared copy) and enter.
     if (engine::Sprite* footer =
-            placed(board, kFooterImage, engine::Point(0.5f, 0), engine::Point(kBoardSize.width / 2, -6))) {
+            KTOVRA::placeSprite(board, kFooterImage, engine::Point(0.5f, 0), engine::Point(kBoardSize.width / 2, -6))) {
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(footer->getContentSize().width / 2, 34);
         footer->addChild(menu);
