@@ -41,6 +41,16 @@ class WorldRoadTest : public WorldRoadFixture {
     static TOVRA::qorBattleUI* battleScreen() {
         return dynamic_cast<TOVRA::qorBattleUI*>(qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI"));
     }
+    // Touches the heads-up layer's button of the tag once it shows; false when it never does.
+    bool tapHudButton(CQMainSceneLayer* hud, int tag) {
+        engine::MenuItem* button = hud->getMenuItemByTag(tag);
+        if (button == nullptr || !runUntil([&] { return button->isVisible(); })) return false;
+        const engine::Point at = button->convertToWorldSpace(
+            engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
+        engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+        return true;
+    }
     // Touches the field's enemy; the battle screen once it has entered its battle.
     TOVRA::qorBattleUI* fightTheEnemy() {
         TOVRA::Npc* enemy = scene()->getNpc(ids::kEnemyNpcId);
@@ -208,13 +218,7 @@ TEST_F(WorldRoadTest, TheHeadsUpMailButtonOpensTheMailBoxOnTheSystemTabWithTheWo
     auto* hud = dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(TOVRA::Role::shareRole()->m_nNewMailCount, peer::world::WorldMail::unreadCount());
-    engine::MenuItem* button = hud->getMenuItemByTag(312);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(runUntil([&] { return button->isVisible(); }));
-    const engine::Point at = button->convertToWorldSpace(
-        engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
-    engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
-    engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+    ASSERT_TRUE(tapHudButton(hud, 312));
 
     // The box on its system tab: the titles of the world's system mail and the first one read.
     const std::vector<peer::world::WorldMail::Mail> mails = peer::world::WorldMail::mailsOf(-1);
@@ -256,13 +260,7 @@ TEST_F(WorldRoadTest, TheHeadsUpEliteCopyIconOpensTheWorldsEliteChapter) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     auto* hud = dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
     ASSERT_NE(hud, nullptr);
-    engine::MenuItem* button = hud->getMenuItemByTag(318);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(runUntil([&] { return button->isVisible(); }));
-    const engine::Point at = button->convertToWorldSpace(
-        engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
-    engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
-    engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+    ASSERT_TRUE(tapHudButton(hud, 318));
 
     // 108/13 brings the chapter and the day's tries: the cards with their names and powers.
     xpCopyEntrance* screen = nullptr;
