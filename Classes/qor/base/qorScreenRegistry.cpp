@@ -15,6 +15,9 @@
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
 #include "ui/battle/KStanceLayer.h"
+#include "ui/divine/KDivineCardBriefLayer.h"
+#include "ui/divine/KDivineEntryLayer.h"
+#include "ui/divine/KDivinePlayLayer.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
@@ -78,6 +81,9 @@ const std::vector<Screen>& screens() {
         {"KPrayPlayLayer", &qorCreateLayer<KPrayPlayLayer>},
         {"KPrayContributeRankLayer", &qorCreateLayer<KPrayContributeRankLayer>},
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
+        {"KDivineEntryLayer", &qorCreateLayer<KDivineEntryLayer>},
+        {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
+        {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
     };
     return s_screens;
 }
@@ -111,9 +117,6 @@ const std::vector<const char*>& pendingScreens() {
         "JAwardPanel",
         "KPvpArenaChallengeLayer",
         "KPvpVsPanel",
-        "KDivineEntryLayer",
-        "KDivinePlayLayer",
-        "KDivineCardBriefLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KGuildListLayer",
