@@ -82,7 +82,11 @@ bool KDivineData::getCardById(Card& out, int id) const {
 
 int KDivineData::getMatchDayStarCardCount() const {
     int count = 0;
-    for (int i = 0; i < kCardCount; ++i) count += m_tRoleInfo.cards[i] == m_arrTodayDivineInfo[i] ? 1 : 0;
+    for (int i = 0; i < kCardCount; ++i) {
+        // A position without a card matches nothing, not even a star not known yet.
+        if (m_tRoleInfo.cards[i] == -1) continue;
+        count += m_tRoleInfo.cards[i] == m_arrTodayDivineInfo[i] ? 1 : 0;
+    }
     return count;
 }
 

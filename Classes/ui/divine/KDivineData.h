@@ -74,7 +74,8 @@ class KDivineData : public KSharedData<KDivineData> {
 
     // The first catalogue card with the id into out; false (out unchanged) when none has it.
     bool getCardById(Card& out, int id) const;
-    // The positions at which the hand holds today's card (0 to 4).
+    // The positions at which the hand holds today's card (0 to 4); a position
+    // without a card never matches.
     int getMatchDayStarCardCount() const;
 
     // ---- requests, each waiting for its reply: -1 when nothing was sent,
