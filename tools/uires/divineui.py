@@ -27,11 +27,12 @@ CLEAR = (0, 0, 0, 0)
 GOLD = (235, 195, 80, 255)
 DARK_GOLD = (140, 95, 30, 255)
 
-# The card: 200 x 280. The face frame's window over the portrait, in rows
-# from the top and columns; the back's window over its pattern.
-CARD_W, CARD_H = 200, 280
-FACE_WINDOW = (12, 68, 188, 262)
-BACK_WINDOW = (16, 24, 184, 258)
+# The card: 180 x 240. The face frame's window over the portrait (columns
+# and rows from the top: left, top, right, bottom), under the name plate and
+# the badge; the back's window over its pattern.
+CARD_W, CARD_H = 180, 240
+FACE_WINDOW = (10, 68, 170, 222)
+BACK_WINDOW = (14, 24, 166, 226)
 
 # Colours of the card types 1 to 4 (the card's type colours, a little softer).
 TYPE_COLOURS = [(70, 190, 90), (60, 180, 200), (200, 80, 200), (230, 150, 40)]
@@ -290,10 +291,26 @@ def small_card(colour, mark):
     return look
 
 
+def letter_a(w, h, colour):
+    """An upright A: two strokes rising to a point and a bar across."""
+    t = max(2, w // 7)
+    cx = (w - 1) / 2
+    px = [[CLEAR] * w for _ in range(h)]
+    for y in range(2, h - 2):
+        # The strokes' centres run from the middle at the top to the sides at the bottom.
+        spread = (y - 2) / (h - 5) * (w / 2 - t - 1)
+        for x in range(w):
+            if abs(abs(x - cx) - spread) < t / 2 + 0.5:
+                px[y][x] = colour
+            if abs(y - h * 0.62) < t / 2 and abs(x - cx) < spread:
+                px[y][x] = colour
+    return px
+
+
 def grade_letter(ch, colour):
     """A grade letter (A or S) in the grade's colour, with a dark outline."""
     def look(w, h):
-        tile = digit_tile(ch, w, h, colour)
+        tile = letter_a(w, h, colour) if ch == "A" else digit_tile(ch, w, h, colour)
         rim = (colour[0] // 3, colour[1] // 3, colour[2] // 3, 255)
         rows = []
         for y in range(h):
@@ -310,8 +327,7 @@ def grade_letter(ch, colour):
     return look
 
 
-# The grade letters drawn as the seven-segment tiles draw digits.
-uires.SEGMENTS.setdefault("A", "abcefg")
+# The S drawn as the seven-segment tiles draw digits.
 uires.SEGMENTS.setdefault("S", "acdfg")
 
 GRADE_COLOURS = [(200, 130, 70, 255), (210, 215, 225, 255), (250, 205, 60, 255)]
@@ -322,7 +338,7 @@ TABLE = [
     # frames of the devils (1) and the gods (2), their badges (14, 15).
     ("res", "ui/divine/n_xingxiangkapai13.png", CARD_W, CARD_H,
      card_frame((70, 50, 20, 255), (40, 50, 120), BACK_WINDOW, GOLD)),
-    ("res", "ui/divine/n_xingxiangkapai4.png", 176, 250, back_pattern),
+    ("res", "ui/divine/n_xingxiangkapai4.png", 156, 210, back_pattern),
     ("res", "ui/divine/n_xingxiangkapai1.png", CARD_W, CARD_H,
      card_frame((60, 20, 30, 255), (120, 30, 50), FACE_WINDOW, (220, 120, 120, 255))),
     ("res", "ui/divine/n_xingxiangkapai2.png", CARD_W, CARD_H,
@@ -333,7 +349,7 @@ TABLE = [
     ("res", "ui/divine/n_xingxiangkapai8.png", 72, 96, caption_star),
 ] + [
     # The type plates behind the portrait, types 1 to 4.
-    ("res", "ui/divine/n_xingxiangkapai00%d.png" % (i + 1), 176, 230, type_plate(colour))
+    ("res", "ui/divine/n_xingxiangkapai00%d.png" % (i + 1), 160, 214, type_plate(colour))
     for i, colour in enumerate(TYPE_COLOURS)
 ] + [
     # The catalogue's type headers 0 to 3.

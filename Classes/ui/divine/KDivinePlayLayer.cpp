@@ -87,10 +87,11 @@ bool KDivinePlayLayer::init() {
     const engine::Size screen = KTOVRA::getScreenSize();
     setPosition(engine::Point(screen.width / 2, screen.height / 2));
 
-    engine::Node* box = KTOVRA::createCommonBgForBox("");
     engine::Node* frame = KTOVRA::createCommonBgForTitle(qorUtil::atu_rtBuf("星象卡牌"));
-    if (box == nullptr || frame == nullptr) return false;
-    const engine::Size b = box->getContentSize();
+    if (frame == nullptr) return false;
+    // The layout takes the size of the frame it is drawn in: the common framed
+    // box is lower, and the rows under the cards would run into each other.
+    const engine::Size b = frame->getContentSize();
     const float w = b.width;
     const float h = b.height;
     frame->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -478,17 +479,16 @@ void KDivinePlayLayer::initUiStrength() {
 
 void KDivinePlayLayer::initUiResource() {
     TOVRA::Role* role = TOVRA::Role::shareRole();
+    // The amounts' texts are UTF-8 already: they go after the converted words.
     if (role->m_nGold != m_nGoldShown) {
         m_nGoldShown = role->m_nGold;
-        char text[64];
-        std::snprintf(text, sizeof text, "现有金币: %s", CQCommonClass::decimalToString(m_nGoldShown));
-        setText(m_pGold, qorUtil::atu_rtStr(text), engine::Point(0, 1));
+        setText(m_pGold, qorUtil::atu_rtStr("现有金币: ") + CQCommonClass::decimalToString(m_nGoldShown),
+                engine::Point(0, 1));
     }
     if (role->m_nDiamond != m_nDiamondShown) {
         m_nDiamondShown = role->m_nDiamond;
-        char text[64];
-        std::snprintf(text, sizeof text, "现有钻石: %s", CQCommonClass::decimalToString(m_nDiamondShown));
-        setText(m_pDiamond, qorUtil::atu_rtStr(text), engine::Point(1, 1));
+        setText(m_pDiamond, qorUtil::atu_rtStr("现有钻石: ") + CQCommonClass::decimalToString(m_nDiamondShown),
+                engine::Point(1, 1));
     }
 }
 

@@ -106,6 +106,13 @@ class ScreenDataFixture : public klibtest::KNetPopupFixture {
         }
         return subs;
     }
+    // Takes every request the server got so far off its queue, so that sent()
+    // finds only later ones.
+    void drainRequests() {
+        net()->sendNetData();
+        while (m_tServer.nextMessage(100).has_value()) {
+        }
+    }
     static void failure(int subType, int failedMain, int failedSub) {
         qorErrProtocol error;
         error.setMainType(qorErrProtocol::kMainType);
