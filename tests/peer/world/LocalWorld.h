@@ -3,7 +3,8 @@
 // server) and a game server that plays one area: one account, one role with a bag,
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
-// (WorldBattle), and temple prayer, which the daily routine lists (WorldPrayer). Requests it cannot
+// (WorldBattle), and temple prayer and star-card divination, which the daily routine lists
+// (WorldPrayer, WorldDivination). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -17,6 +18,7 @@
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldPrayer.h"
 
@@ -85,6 +87,7 @@ class LocalWorld {
     ResourceTestServer m_tResources;
     WorldBattle m_tBattle;
     WorldPrayer m_tPrayer;  // under m_mutex
+    WorldDivination m_tDivination;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldDivination.h"
 #include "peer/world/WorldIds.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
@@ -120,9 +121,11 @@ bool WorldFiles::writeServed() const {
             return false;
         }
     }
-    // The battle's downloads: the monster's figure.
-    for (const WorldFile& file : battleFiles()) {
-        if (!write(served + file.path, file.bytes)) return false;
+    // The battle's downloads (the monster's figure) and the divination's (the card portraits).
+    for (const std::vector<WorldFile>& group : {battleFiles(), divinationFiles()}) {
+        for (const WorldFile& file : group) {
+            if (!write(served + file.path, file.bytes)) return false;
+        }
     }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
     // 24-bit folder count as packaged, so they stay out).

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "ACCOUNT.h"
 #include "TEMPLEPRAY.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/world/WorldIds.h"
@@ -65,20 +64,6 @@ class WorldPrayerTest : public WorldLinkFixture {
         send();
         net()->sendNetData();
         return framesUntil([&] { return m_pScreen->count(mainType, subType) > before; });
-    }
-    bool logIn() {
-        auto* login = new ACCOUNT_Login();
-        login->setAccountName(ids::kAccount);
-        login->setPassword(ids::kPassword);
-        login->setUdid("udid");
-        net()->sendRequest(login);
-        net()->sendNetData();
-        if (!m_tWorld.game().waitForMessage(10, 20, 2000)) return false;
-        auto* role = new ACCOUNT_RoleActorLogin();
-        role->setPlayerName(ids::kRoleName);
-        net()->sendRequest(role);
-        net()->sendNetData();
-        return framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; });
     }
     KPrayData::Data* day() { return m_pData->getData(); }
 
