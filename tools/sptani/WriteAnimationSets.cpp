@@ -145,10 +145,10 @@ sptAni::AnimationSet cellShine() {
 }
 
 // The shine of the divination table's today's star over a card of its row
-// that the player's hand matches: a pale blue frame round the card (72 x 96
+// that the player's hand matches: a pale blue frame round the card (74 x 96
 // points, centred on the player) with the spark going round it.
 sptAni::AnimationSet cardShine() {
-    const int kWidth = 76, kHeight = 100;
+    const int kWidth = 78, kHeight = 100;
     return frameShine(kWidth, kHeight, -kWidth / 2, -kHeight / 2, {140, 210, 255, 170});
 }
 

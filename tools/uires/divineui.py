@@ -27,12 +27,13 @@ CLEAR = (0, 0, 0, 0)
 GOLD = (235, 195, 80, 255)
 DARK_GOLD = (140, 95, 30, 255)
 
-# The card: 180 x 240. The face frame's window over the portrait (columns
-# and rows from the top: left, top, right, bottom), under the name plate and
-# the badge; the back's window over its pattern.
-CARD_W, CARD_H = 180, 240
-FACE_WINDOW = (10, 68, 170, 222)
-BACK_WINDOW = (14, 24, 166, 226)
+# The card: 186 x 240, a little wider than the portrait's window (183). The
+# face frame's window over the portrait (columns and rows from the top: left,
+# top, right, bottom), under the name plate and the badge; the back's window
+# over its pattern.
+CARD_W, CARD_H = 186, 240
+FACE_WINDOW = (10, 68, 176, 222)
+BACK_WINDOW = (14, 24, 172, 226)
 
 # Colours of the card types 1 to 4 (the card's type colours, a little softer).
 TYPE_COLOURS = [(70, 190, 90), (60, 180, 200), (200, 80, 200), (230, 150, 40)]
@@ -338,7 +339,7 @@ TABLE = [
     # frames of the devils (1) and the gods (2), their badges (14, 15).
     ("res", "ui/divine/n_xingxiangkapai13.png", CARD_W, CARD_H,
      card_frame((70, 50, 20, 255), (40, 50, 120), BACK_WINDOW, GOLD)),
-    ("res", "ui/divine/n_xingxiangkapai4.png", 156, 210, back_pattern),
+    ("res", "ui/divine/n_xingxiangkapai4.png", 162, 210, back_pattern),
     ("res", "ui/divine/n_xingxiangkapai1.png", CARD_W, CARD_H,
      card_frame((60, 20, 30, 255), (120, 30, 50), FACE_WINDOW, (220, 120, 120, 255))),
     ("res", "ui/divine/n_xingxiangkapai2.png", CARD_W, CARD_H,
@@ -349,7 +350,7 @@ TABLE = [
     ("res", "ui/divine/n_xingxiangkapai8.png", 72, 96, caption_star),
 ] + [
     # The type plates behind the portrait, types 1 to 4.
-    ("res", "ui/divine/n_xingxiangkapai00%d.png" % (i + 1), 160, 214, type_plate(colour))
+    ("res", "ui/divine/n_xingxiangkapai00%d.png" % (i + 1), 166, 214, type_plate(colour))
     for i, colour in enumerate(TYPE_COLOURS)
 ] + [
     # The catalogue's type headers 0 to 3.
