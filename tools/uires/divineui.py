@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import uires  # noqa: E402
 from loginui import framed  # noqa: E402
+from prayui import mix as blend  # noqa: E402
 from uires import PLACES, digit_tile, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -48,13 +49,23 @@ EXPLANATION = ["种族、英雄、能力、星辰四种类型，分属天界众�
 
 
 def mix(a, b, t):
-    t = max(0.0, min(1.0, t))
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+    """The colours a and b blended by t, held to 0 to 1 (prayui's blend)."""
+    return blend(a, b, max(0.0, min(1.0, t)))
+
+
+def paint(w, h, colour_at):
+    """The rows of a picture whose every pixel is colour_at(x, y)."""
+    return [[colour_at(x, y) for x in range(w)] for y in range(h)]
 
 
 def inside(box, x, y):
     left, top, right, bottom = box
     return left <= x < right and top <= y < bottom
+
+
+def edge_of(w, h, x, y):
+    """How far the pixel lies from the picture's nearest edge."""
+    return min(x, y, w - 1 - x, h - 1 - y)
 
 
 def star_shape(cx, cy, outer, inner, x, y, points=5):
@@ -67,28 +78,27 @@ def star_shape(cx, cy, outer, inner, x, y, points=5):
     return d <= reach
 
 
+def darker(colour, by):
+    return (colour[0] // by, colour[1] // by, colour[2] // by)
+
+
 def card_frame(rim, body, window, light):
     """A card frame: a rim, a body with a lighter inner edge and a clear window."""
     def look(w, h):
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                edge = min(x, y, w - 1 - x, h - 1 - y)
-                if edge < 1 and (x in (0, w - 1)) and (y in (0, h - 1)):
-                    row.append(CLEAR)
-                elif inside(window, x, y):
-                    left, top, right, bottom = window
-                    near = min(x - left, y - top, right - 1 - x, bottom - 1 - y)
-                    row.append(light if near < 2 else CLEAR)
-                elif edge < 4:
-                    row.append(rim)
-                elif edge < 6:
-                    row.append(light)
-                else:
-                    row.append(mix(body, (body[0] // 2, body[1] // 2, body[2] // 2), y / h))
-            rows.append(row)
-        return rows
+        def at(x, y):
+            edge = edge_of(w, h, x, y)
+            if edge < 1 and (x in (0, w - 1)) and (y in (0, h - 1)):
+                return CLEAR
+            if inside(window, x, y):
+                left, top, right, bottom = window
+                near = min(x - left, y - top, right - 1 - x, bottom - 1 - y)
+                return light if near < 2 else CLEAR
+            if edge < 4:
+                return rim
+            if edge < 6:
+                return light
+            return mix(body, darker(body, 2), y / h)
+        return paint(w, h, at)
     return look
 
 
@@ -96,21 +106,15 @@ def back_pattern(w, h):
     """The back seen through its window: a night sky with a ring of small
     stars round a large gold one."""
     cx, cy = (w - 1) / 2, (h - 1) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            px = mix((30, 40, 110), (10, 15, 50), math.hypot(x - cx, y - cy) / (h / 2))
-            if star_shape(cx, cy, w * 0.3, w * 0.12, x, y):
-                px = GOLD
-            for i in range(8):
-                a = i * math.pi / 4
-                sx, sy = cx + math.cos(a) * w * 0.38, cy + math.sin(a) * h * 0.36
-                if star_shape(sx, sy, 7, 3, x, y):
-                    px = (250, 240, 200, 255)
-            row.append(px)
-        rows.append(row)
-    return rows
+    small = [(cx + math.cos(i * math.pi / 4) * w * 0.38, cy + math.sin(i * math.pi / 4) * h * 0.36) for i in range(8)]
+
+    def at(x, y):
+        if star_shape(cx, cy, w * 0.3, w * 0.12, x, y):
+            return GOLD
+        if any(star_shape(sx, sy, 7, 3, x, y) for sx, sy in small):
+            return (250, 240, 200, 255)
+        return mix((30, 40, 110), (10, 15, 50), math.hypot(x - cx, y - cy) / (h / 2))
+    return paint(w, h, at)
 
 
 def type_plate(colour):
@@ -118,42 +122,29 @@ def type_plate(colour):
     type's colour in soft rays from the middle."""
     def look(w, h):
         cx, cy = (w - 1) / 2, h * 0.45
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                a = math.atan2(y - cy, x - cx)
-                ray = 0.5 + 0.5 * math.cos(a * 12)
-                light = mix(colour, (255, 255, 240), 0.35 * ray * (1 - y / h))
-                row.append(mix(light, (colour[0] // 3, colour[1] // 3, colour[2] // 3), math.hypot(x - cx, y - cy) / h))
-            rows.append(row)
-        return rows
+
+        def at(x, y):
+            ray = 0.5 + 0.5 * math.cos(math.atan2(y - cy, x - cx) * 12)
+            light = mix(colour, (255, 255, 240), 0.35 * ray * (1 - y / h))
+            return mix(light, darker(colour, 3), math.hypot(x - cx, y - cy) / h)
+        return paint(w, h, at)
     return look
 
 
 def name_plate(index):
     """A name plate: a band in a hue of its own with a gold edge and a row of
     marks that tells the plates apart."""
-    hue = index * 360 / len(PORTRAIT_IDS)
+    hue = math.radians(index * 360 / len(PORTRAIT_IDS))
+    band = tuple(int(60 + 120 * (0.5 + 0.5 * math.cos(hue + shift))) for shift in (0, -math.radians(120), math.radians(120))) + (255,)
 
     def look(w, h):
-        r = 0.5 + 0.5 * math.cos(math.radians(hue))
-        g = 0.5 + 0.5 * math.cos(math.radians(hue - 120))
-        b = 0.5 + 0.5 * math.cos(math.radians(hue + 120))
-        band = (int(60 + 120 * r), int(60 + 120 * g), int(60 + 120 * b), 255)
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                edge = min(x, y, w - 1 - x, h - 1 - y)
-                if edge < 2:
-                    row.append(GOLD)
-                elif abs(y - h / 2) < 3 and (x // 10) % 2 == 0 and 14 <= x < w - 14 and (x // 10) % 3 != index % 3:
-                    row.append((250, 245, 225, 255))
-                else:
-                    row.append(band)
-            rows.append(row)
-        return rows
+        def at(x, y):
+            if edge_of(w, h, x, y) < 2:
+                return GOLD
+            if abs(y - h / 2) < 3 and (x // 10) % 2 == 0 and 14 <= x < w - 14 and (x // 10) % 3 != index % 3:
+                return (250, 245, 225, 255)
+            return band
+        return paint(w, h, at)
     return look
 
 
@@ -162,41 +153,32 @@ def badge(fill, mark):
     (a halo for the gods, two horns for the devils)."""
     def look(w, h):
         cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2 - 1
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                d = math.hypot(x - cx, y - cy)
-                px = CLEAR
-                if d <= r:
-                    px = GOLD if d > r - 3 else fill
-                    u, v = (x - cx) / r, (y - cy) / r
-                    if mark == "halo" and abs(math.hypot(u, v + 0.1) - 0.45) < 0.12:
-                        px = (255, 250, 210, 255)
-                    if mark == "horns" and v < 0.1 and abs(abs(u) - 0.35 + v * 0.5) < 0.12:
-                        px = (250, 230, 200, 255)
-                row.append(px)
-            rows.append(row)
-        return rows
+
+        def at(x, y):
+            d = math.hypot(x - cx, y - cy)
+            if d > r:
+                return CLEAR
+            u, v = (x - cx) / r, (y - cy) / r
+            if mark == "halo" and abs(math.hypot(u, v + 0.1) - 0.45) < 0.12:
+                return (255, 250, 210, 255)
+            if mark == "horns" and v < 0.1 and abs(abs(u) - 0.35 + v * 0.5) < 0.12:
+                return (250, 230, 200, 255)
+            return GOLD if d > r - 3 else fill
+        return paint(w, h, at)
     return look
 
 
 def caption_star(w, h):
     """Today's star: a large gold star over a dark blue plate with a gold rim."""
     cx, cy = (w - 1) / 2, (h - 1) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            edge = min(x, y, w - 1 - x, h - 1 - y)
-            if edge < 3:
-                row.append(GOLD)
-            elif star_shape(cx, cy, w * 0.42, w * 0.18, x, y):
-                row.append(mix(GOLD, (255, 250, 200), 1 - math.hypot(x - cx, y - cy) / (w * 0.4)))
-            else:
-                row.append(mix((40, 50, 120), (15, 20, 60), y / h))
-        rows.append(row)
-    return rows
+
+    def at(x, y):
+        if edge_of(w, h, x, y) < 3:
+            return GOLD
+        if star_shape(cx, cy, w * 0.42, w * 0.18, x, y):
+            return mix(GOLD, (255, 250, 200), 1 - math.hypot(x - cx, y - cy) / (w * 0.4))
+        return mix((40, 50, 120), (15, 20, 60), y / h)
+    return paint(w, h, at)
 
 
 def header(colour, points):
@@ -204,21 +186,16 @@ def header(colour, points):
     star of as many points as the type needs to be told apart."""
     def look(w, h):
         cx = (w - 1) / 2
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                # The shield: straight sides, a pointed bottom.
-                half = w / 2 - 4 if y < h * 0.6 else (w / 2 - 4) * (h - y) / (h * 0.4)
-                px = CLEAR
-                if abs(x - cx) <= half and 2 <= y < h - 1:
-                    px = GOLD if abs(x - cx) > half - 4 or y < 6 else mix(colour, (colour[0] // 2, colour[1] // 2,
-                                                                                 colour[2] // 2), y / h)
-                    if star_shape(cx, h * 0.42, w * 0.3, w * 0.13, x, y, points):
-                        px = (255, 250, 225, 255)
-                row.append(px)
-            rows.append(row)
-        return rows
+
+        def at(x, y):
+            # The shield: straight sides, a pointed bottom.
+            half = w / 2 - 4 if y < h * 0.6 else (w / 2 - 4) * (h - y) / (h * 0.4)
+            if abs(x - cx) > half or not 2 <= y < h - 1:
+                return CLEAR
+            if star_shape(cx, h * 0.42, w * 0.3, w * 0.13, x, y, points):
+                return (255, 250, 225, 255)
+            return GOLD if abs(x - cx) > half - 4 or y < 6 else mix(colour, darker(colour, 2), y / h)
+        return paint(w, h, at)
     return look
 
 
@@ -226,38 +203,34 @@ def rule_title(kind):
     """A rule title: a red ribbon with gold edges and a row of four small
     cards telling the rule: one colour (same type), one card (same card), one
     badge colour (same camp) or the four cards of today's star."""
+    colours = {
+        "type": [TYPE_COLOURS[0]] * 4,
+        "card": [(200, 170, 90)] * 4,
+        "camp": [(190, 60, 60)] * 4,
+        "star": TYPE_COLOURS,
+    }[kind]
+    marks = {"card": (120, 40, 20, 255), "star": (255, 250, 220, 255)}
+
     def look(w, h):
-        rows = []
-        card_w, card_h = 18, 28
-        gap = 8
+        card_w, card_h, gap = 18, 28, 8
         start = (w - 4 * card_w - 3 * gap) // 2
         top = (h - card_h) // 2
-        colours = {
-            "type": [TYPE_COLOURS[0]] * 4,
-            "card": [(200, 170, 90)] * 4,
-            "camp": [(190, 60, 60), (190, 60, 60), (190, 60, 60), (190, 60, 60)],
-            "star": TYPE_COLOURS,
-        }[kind]
-        for y in range(h):
-            row = []
-            for x in range(w):
-                edge = min(y, h - 1 - y)
-                px = GOLD if edge < 3 else mix((170, 40, 40), (110, 20, 20), y / h)
-                # The ribbon's notched ends.
-                if min(x, w - 1 - x) < abs(y - h / 2) * 0.6:
-                    px = CLEAR
-                for i in range(4):
-                    left = start + i * (card_w + gap)
-                    if left <= x < left + card_w and top <= y < top + card_h:
-                        inner = min(x - left, y - top, left + card_w - 1 - x, top + card_h - 1 - y)
-                        px = GOLD if inner < 2 else colours[i] + (255,)
-                        if kind == "card" and inner >= 2 and star_shape(left + card_w / 2, top + card_h / 2, 6, 3, x, y):
-                            px = (120, 40, 20, 255)
-                        if kind == "star" and inner >= 2 and star_shape(left + card_w / 2, top + card_h / 2, 6, 3, x, y):
-                            px = (255, 250, 220, 255)
-                row.append(px)
-            rows.append(row)
-        return rows
+
+        def at(x, y):
+            i = (x - start) // (card_w + gap)
+            left = start + i * (card_w + gap)
+            if 0 <= i < 4 and left <= x < left + card_w and top <= y < top + card_h:
+                inner = min(x - left, y - top, left + card_w - 1 - x, top + card_h - 1 - y)
+                if inner < 2:
+                    return GOLD
+                if kind in marks and star_shape(left + card_w / 2, top + card_h / 2, 6, 3, x, y):
+                    return marks[kind]
+                return colours[i] + (255,)
+            # The ribbon's notched ends.
+            if min(x, w - 1 - x) < abs(y - h / 2) * 0.6:
+                return CLEAR
+            return GOLD if min(y, h - 1 - y) < 3 else mix((170, 40, 40), (110, 20, 20), y / h)
+        return paint(w, h, at)
     return look
 
 
@@ -266,29 +239,29 @@ def small_card(colour, mark):
     (a star, a sun, a moon or a crest) that tells one card from another."""
     def look(w, h):
         cx, cy = (w - 1) / 2, h * 0.45
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                edge = min(x, y, w - 1 - x, h - 1 - y)
-                if edge < 4:
-                    row.append(GOLD if edge >= 1 else DARK_GOLD)
-                    continue
-                px = mix(colour, (colour[0] // 3, colour[1] // 3, colour[2] // 3), y / h)
-                d = math.hypot(x - cx, y - cy)
-                if mark == "star" and star_shape(cx, cy, w * 0.32, w * 0.14, x, y):
-                    px = (255, 245, 200, 255)
-                elif mark == "sun" and (d < w * 0.18 or (d < w * 0.34 and int(math.degrees(math.atan2(y - cy, x - cx))) % 45 < 10)):
-                    px = (255, 220, 90, 255)
-                elif mark == "moon" and d < w * 0.3 and math.hypot(x - cx - w * 0.12, y - cy + w * 0.06) > w * 0.24:
-                    px = (230, 235, 255, 255)
-                elif mark == "crest" and abs(x - cx) < w * 0.25 * (1 - max(0.0, (y - cy) / (h * 0.25))) and cy - h * 0.18 < y < cy + h * 0.25:
-                    px = (240, 200, 120, 255)
-                if h * 0.8 < y < h * 0.86 and abs(x - cx) < w * 0.3:
-                    px = GOLD
-                row.append(px)
-            rows.append(row)
-        return rows
+
+        def marked(x, y):
+            d = math.hypot(x - cx, y - cy)
+            if mark == "star":
+                return star_shape(cx, cy, w * 0.32, w * 0.14, x, y) and (255, 245, 200, 255)
+            if mark == "sun":
+                ray = int(math.degrees(math.atan2(y - cy, x - cx))) % 45 < 10
+                return (d < w * 0.18 or (d < w * 0.34 and ray)) and (255, 220, 90, 255)
+            if mark == "moon":
+                return (d < w * 0.3 and math.hypot(x - cx - w * 0.12, y - cy + w * 0.06) > w * 0.24
+                        and (230, 235, 255, 255))
+            narrowing = 1 - max(0.0, (y - cy) / (h * 0.25))
+            return (abs(x - cx) < w * 0.25 * narrowing and cy - h * 0.18 < y < cy + h * 0.25
+                    and (240, 200, 120, 255))
+
+        def at(x, y):
+            edge = edge_of(w, h, x, y)
+            if edge < 4:
+                return GOLD if edge >= 1 else DARK_GOLD
+            if h * 0.8 < y < h * 0.86 and abs(x - cx) < w * 0.3:
+                return GOLD
+            return marked(x, y) or mix(colour, darker(colour, 3), y / h)
+        return paint(w, h, at)
     return look
 
 
@@ -296,35 +269,31 @@ def letter_a(w, h, colour):
     """An upright A: two strokes rising to a point and a bar across."""
     t = max(2, w // 7)
     cx = (w - 1) / 2
-    px = [[CLEAR] * w for _ in range(h)]
-    for y in range(2, h - 2):
+
+    def at(x, y):
+        if not 2 <= y < h - 2:
+            return CLEAR
         # The strokes' centres run from the middle at the top to the sides at the bottom.
         spread = (y - 2) / (h - 5) * (w / 2 - t - 1)
-        for x in range(w):
-            if abs(abs(x - cx) - spread) < t / 2 + 0.5:
-                px[y][x] = colour
-            if abs(y - h * 0.62) < t / 2 and abs(x - cx) < spread:
-                px[y][x] = colour
-    return px
+        stroke = abs(abs(x - cx) - spread) < t / 2 + 0.5
+        bar = abs(y - h * 0.62) < t / 2 and abs(x - cx) < spread
+        return colour if stroke or bar else CLEAR
+    return paint(w, h, at)
 
 
 def grade_letter(ch, colour):
     """A grade letter (A or S) in the grade's colour, with a dark outline."""
     def look(w, h):
         tile = letter_a(w, h, colour) if ch == "A" else digit_tile(ch, w, h, colour)
-        rim = (colour[0] // 3, colour[1] // 3, colour[2] // 3, 255)
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                if tile[y][x] != CLEAR:
-                    row.append(tile[y][x])
-                    continue
-                near = any(tile[yy][xx] != CLEAR for yy in range(max(0, y - 1), min(h, y + 2))
-                           for xx in range(max(0, x - 1), min(w, x + 2)))
-                row.append(rim if near else CLEAR)
-            rows.append(row)
-        return rows
+        rim = darker(colour, 3) + (255,)
+
+        def at(x, y):
+            if tile[y][x] != CLEAR:
+                return tile[y][x]
+            near = any(tile[yy][xx] != CLEAR for yy in range(max(0, y - 1), min(h, y + 2))
+                       for xx in range(max(0, x - 1), min(w, x + 2)))
+            return rim if near else CLEAR
+        return paint(w, h, at)
     return look
 
 

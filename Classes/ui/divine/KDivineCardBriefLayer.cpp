@@ -10,7 +10,6 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
-#include "net/socket/qorNetConnect.h"
 #include "platform/WUtil.h"
 #include "qor/base/qorUtil.h"
 #include "ui/divine/KDivineCard.h"
@@ -41,26 +40,10 @@ KDivineCardBriefLayer* KDivineCardBriefLayer::create() {
     return qorNewInitedLayer<KDivineCardBriefLayer>();
 }
 
-KDivineCardBriefLayer::KDivineCardBriefLayer() {
-    m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
-    m_tFontSetting.setFontSize(kTextSize);
-    m_tFontSetting.setFontColor(engine::Color3(51, 12, 6));
-}
-
-KDivineCardBriefLayer::~KDivineCardBriefLayer() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    if (m_pData != nullptr) m_pData->release();
-}
+KDivineCardBriefLayer::KDivineCardBriefLayer() : KDivineScreen(kName, kTextSize, engine::Color3(51, 12, 6), false) {}
 
 bool KDivineCardBriefLayer::init() {
-    if (!qorUiScreenLayer::init()) return false;
-    m_pData = KDivineData::retainDivineData(false);
-    if (m_pData == nullptr) return false;
-    setTouchEnabled(true, true);
-    setAnchorPoint(engine::Point(0, 0));
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-
+    if (!KDivineScreen::init()) return false;
     engine::Node* box = KTOVRA::createCommonBgForBox("");
     engine::Node* frame = KTOVRA::createCommonBgForTitle(qorUtil::atu_rtBuf("卡牌介绍"));
     if (box == nullptr || frame == nullptr) return false;
@@ -105,13 +88,10 @@ bool KDivineCardBriefLayer::init() {
 
     const float left = panel->getPosition().x - kPanelWidth / 2;
     const float bottom = panel->getPosition().y - kPanelHeight;
-    engine::TtfLabel* types = engine::TtfLabel::create(qorUtil::atu_rtBuf("【卡牌类型】: "),
-                                                       m_tFontSetting.getFontType(), kTextSize);
-    engine::TtfLabel* awards = engine::TtfLabel::create(qorUtil::atu_rtBuf("【星象奖励】: "),
-                                                        m_tFontSetting.getFontType(), kTextSize);
+    engine::TtfLabel* types = label(qorUtil::atu_rtStr("【卡牌类型】: "));
+    engine::TtfLabel* awards = label(qorUtil::atu_rtStr("【星象奖励】: "));
     if (types == nullptr || awards == nullptr) return false;
     for (engine::TtfLabel* caption : {types, awards}) {
-        caption->setColor(m_tFontSetting.getFontColor());
         caption->setAnchorPoint(engine::Point(0, 1));
         content->addChild(caption);
     }
@@ -126,30 +106,18 @@ bool KDivineCardBriefLayer::init() {
     return true;
 }
 
-void KDivineCardBriefLayer::onEnter() {
-    qorUiScreenLayer::onEnter();
-    qorNetConnect::sharedNetConnect()->registerHandleSegment(
-        handlesegment_selector(&KDivineCardBriefLayer::onReceiveData), this, KDivineData::kMainType, 0);
-}
-
-void KDivineCardBriefLayer::onExit() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    qorUiScreenLayer::onExit();
-}
-
 void KDivineCardBriefLayer::update(float /*dt*/) {}
 
-bool KDivineCardBriefLayer::onReceiveData(AbstractData* message) {
-    m_pData->onReceiveData(message);
+bool KDivineCardBriefLayer::onDivineMessage(AbstractData* /*message*/) {
     return false;
 }
 
 void KDivineCardBriefLayer::onClickExitButton(engine::Object* /*sender*/) {
-    praynav::exitTo(kName);
+    close();
 }
 
 void KDivineCardBriefLayer::onClickBackButton(engine::Object* /*sender*/) {
-    praynav::switchHolding<KDivineData>(kName, kPlayScreen);
+    switchTo(kPlayScreen);
 }
 
 void KDivineCardBriefLayer::initUiBriefNode() {
@@ -200,10 +168,9 @@ void KDivineCardBriefLayer::initUiBriefText(const char* file) {
         bool first = true;
         for (const engine::json::Node* line = lines->child; line != nullptr; line = line->next) {
             if (line->type != engine::json::TypeString || line->valuestring == nullptr) continue;
-            engine::TtfLabel* text =
-                engine::TtfLabel::create(qorUtil::atu_rtBuf(line->valuestring), m_tFontSetting.getFontType(), kTextSize);
+            engine::TtfLabel* text = label(qorUtil::atu_rtStr(line->valuestring));
             if (text == nullptr) break;
-            text->setColor(first ? m_tFontSetting.getFontColor() : kLaterLineColour);
+            if (!first) text->setColor(kLaterLineColour);
             text->setAnchorPoint(engine::Point(0, 1));
             text->setPosition(engine::Point(0, y));
             m_pText->addChild(text);

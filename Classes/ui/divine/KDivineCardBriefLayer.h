@@ -4,14 +4,11 @@
 // server nothing: its openers switch to it with the catalogue held.
 #pragma once
 
-#include "qor/sptMap/qorFontSetting.h"
-#include "ui/base/qorUiScreenLayer.h"
+#include "ui/divine/KDivineScreen.h"
 
-class AbstractData;
-class KDivineData;
 class KUiScrollLayer;
 
-class KDivineCardBriefLayer : public qorUiScreenLayer {
+class KDivineCardBriefLayer : public KDivineScreen {
   public:
     static constexpr const char* kName = "KDivineCardBriefLayer";
     static constexpr const char* kExplanationFile = "ui/divine/string.json";
@@ -22,16 +19,9 @@ class KDivineCardBriefLayer : public qorUiScreenLayer {
     // Null when the data or a part of the frame cannot be made.
     static KDivineCardBriefLayer* create();
     KDivineCardBriefLayer();
-    ~KDivineCardBriefLayer() override;
 
     bool init() override;
-    // The handler of 103 (it takes nothing).
-    void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
-
-    // Hands the message to the data; always false.
-    bool onReceiveData(AbstractData* message);
 
     void onClickExitButton(engine::Object* sender);
     // To the play screen, whichever screen opened this one.
@@ -43,13 +33,14 @@ class KDivineCardBriefLayer : public qorUiScreenLayer {
     // that is missing, does not parse or lacks the member.
     void initUiBriefText(const char* file = kExplanationFile);
 
-    KDivineData* getDivineData() const { return m_pData; }
     KUiScrollLayer* getScrollLayer() const { return m_pScroll; }
     engine::Node* getTextNode() const { return m_pText; }
 
+  protected:
+    // The data has read it; nothing is taken.
+    bool onDivineMessage(AbstractData* message) override;
+
   private:
-    qorFontSetting m_tFontSetting;
-    KDivineData* m_pData = nullptr;     // one hold
     KUiScrollLayer* m_pScroll = nullptr;  // under the panel
     engine::Node* m_pText = nullptr;      // under the content node
 };

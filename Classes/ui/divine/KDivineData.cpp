@@ -145,6 +145,13 @@ int KDivineData::sSTARCARD_RequestReplace(const int ids[kCardCount]) {
 
 // ---- replies ---------------------------------------------------------------------------------
 
+template <typename Reply>
+void KDivineData::takeHand(const Reply& reply) {
+    const int cards[kCardCount] = {reply.getCardId1(), reply.getCardId2(), reply.getCardId3(), reply.getCardId4()};
+    for (int i = 0; i < kCardCount; ++i) m_tRoleInfo.cards[i] = cards[i];
+    m_tRoleInfo.loadAward(reply.getAwardId(), reply.getAwardName(), reply.getAwardDesc());
+}
+
 bool KDivineData::onReceiveData(AbstractData* message) {
     if (message == nullptr || message->getMainType() != kMainType) return false;
     switch (message->getSubType()) {
@@ -188,11 +195,7 @@ void KDivineData::gSTARCARD_ResponseDayStarCard(AbstractData* message) {
 void KDivineData::gSTARCARD_ResponseDivine(AbstractData* message) {
     auto* reply = dynamic_cast<STARCARD_ResponseDivine*>(message);
     if (reply == nullptr) return;
-    m_tRoleInfo.cards[0] = reply->getCardId1();
-    m_tRoleInfo.cards[1] = reply->getCardId2();
-    m_tRoleInfo.cards[2] = reply->getCardId3();
-    m_tRoleInfo.cards[3] = reply->getCardId4();
-    m_tRoleInfo.loadAward(reply->getAwardId(), reply->getAwardName(), reply->getAwardDesc());
+    takeHand(*reply);
     m_nNextFatigue = reply->getNextFatigue();
 }
 
@@ -208,28 +211,20 @@ void KDivineData::gSTARCARD_UpdateDivineCD(AbstractData* message) {
 void KDivineData::gSTARCARD_ResponsePlayerStarCard(AbstractData* message) {
     auto* reply = dynamic_cast<STARCARD_ResponsePlayerStarCard*>(message);
     if (reply == nullptr) return;
-    m_tRoleInfo.cards[0] = reply->getCardId1();
-    m_tRoleInfo.cards[1] = reply->getCardId2();
-    m_tRoleInfo.cards[2] = reply->getCardId3();
-    m_tRoleInfo.cards[3] = reply->getCardId4();
+    takeHand(*reply);
     m_tRoleInfo.totalTimes = reply->getTotalTimes();
     m_tRoleInfo.dayTimes = reply->getDayTimes();
     m_tRoleInfo.maxTimes = reply->getMaxTimes();
     m_tRoleInfo.drawFlag = reply->getDrawFlag();
     m_tRoleInfo.replaceTimes = reply->getReplaceTimes();
     m_nNextFatigue = reply->getNextFatigue();
-    m_tRoleInfo.loadAward(reply->getAwardId(), reply->getAwardName(), reply->getAwardDesc());
 }
 
 void KDivineData::gSTARCARD_ResponseReplace(AbstractData* message) {
     auto* reply = dynamic_cast<STARCARD_ResponseReplace*>(message);
     if (reply == nullptr) return;
-    m_tRoleInfo.cards[0] = reply->getCardId1();
-    m_tRoleInfo.cards[1] = reply->getCardId2();
-    m_tRoleInfo.cards[2] = reply->getCardId3();
-    m_tRoleInfo.cards[3] = reply->getCardId4();
+    takeHand(*reply);
     m_tRoleInfo.replaceTimes = reply->getReplaceTimes();
-    m_tRoleInfo.loadAward(reply->getAwardId(), reply->getAwardName(), reply->getAwardDesc());
 }
 
 void KDivineData::gSTARCARD_NotifyDayStarCard(AbstractData* message) {

@@ -113,6 +113,9 @@ class KDivineData : public KSharedData<KDivineData> {
   private:
     friend class KSharedData<KDivineData>;
     KDivineData() = default;
+    // The four cards and the award of a hand reply (103/8, 103/15, 103/17).
+    template <typename Reply>
+    void takeHand(const Reply& reply);
 
     int m_nTokenPool = 0;
     std::vector<Card> m_vCardSet;

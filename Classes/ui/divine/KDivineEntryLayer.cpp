@@ -9,9 +9,6 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
-#include "net/socket/qorNetConnect.h"
-#include "qor/base/qorErrProtocol.h"
-#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiScrollLayer.h"
@@ -22,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kMainScene = "CQMainSceneLayer";
 constexpr const char* kPlayScreen = "KDivinePlayLayer";
 constexpr const char* kBriefScreen = "KDivineCardBriefLayer";
 constexpr const char* kTableFrame = "ui/kuang/ui_kuang14.png";
@@ -65,27 +61,10 @@ KDivineEntryLayer* KDivineEntryLayer::create() {
     return qorNewInitedLayer<KDivineEntryLayer>();
 }
 
-KDivineEntryLayer::KDivineEntryLayer() {
-    m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
-    m_tFontSetting.setFontSize(20);
-    m_tFontSetting.setFontColor(engine::Color3(0, 0, 0));
-}
-
-KDivineEntryLayer::~KDivineEntryLayer() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    if (m_pData != nullptr) m_pData->release();
-}
+KDivineEntryLayer::KDivineEntryLayer() : KDivineScreen(kName, 20, engine::Color3(0, 0, 0), true) {}
 
 bool KDivineEntryLayer::init() {
-    if (!qorUiScreenLayer::init()) return false;
-    m_pData = KDivineData::retainDivineData(false);
-    if (m_pData == nullptr) return false;
-    // Hidden until the catalogue: touches pass through.
-    setTouchEnabled(true, false);
-    setAnchorPoint(engine::Point(0, 0));
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-
+    if (!KDivineScreen::init()) return false;
     engine::Node* bg = qorUtil::createMessageBoxBg(static_cast<int>(kWidth), static_cast<int>(kHeight));
     if (bg == nullptr) return false;
     bg->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -162,34 +141,15 @@ bool KDivineEntryLayer::init() {
 }
 
 void KDivineEntryLayer::onEnter() {
-    qorUiScreenLayer::onEnter();
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    const SEL_HandleSegment handler = handlesegment_selector(&KDivineEntryLayer::onReceiveData);
-    net->registerHandleSegment(handler, this, KDivineData::kMainType, 0);
-    net->registerHandleSegment(handler, this, qorErrProtocol::kMainType, 0);
+    KDivineScreen::onEnter();
     m_pData->sSTARCARD_RequestStarCards();
-    if (m_bFirstShow) setVisible(false);
-}
-
-void KDivineEntryLayer::onExit() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    qorUiScreenLayer::onExit();
 }
 
 void KDivineEntryLayer::update(float /*dt*/) {}
 
 // ---- messages ------------------------------------------------------------------------------
 
-bool KDivineEntryLayer::onReceiveData(AbstractData* message) {
-    if (message == nullptr) return false;
-    if (m_bFirstShow && message->getMainType() == qorErrProtocol::kMainType) {
-        // A failed request, or a divination request left unanswered, before the catalogue.
-        auto* error = dynamic_cast<qorErrProtocol*>(message);
-        const bool timedOut = error != nullptr && message->getSubType() == qorErrProtocol::kSubOverTime &&
-                              error->getErrMainType() == KDivineData::kMainType;
-        if (KTOVRA::isProtocolError(message) || timedOut) close();
-    }
-    m_pData->onReceiveData(message);
+bool KDivineEntryLayer::onDivineMessage(AbstractData* message) {
     if (message->getMainType() != KDivineData::kMainType) return false;
     switch (message->getSubType()) {
         case 2: gSTARCARD_ResponseStarCards(message); return true;
@@ -199,42 +159,26 @@ bool KDivineEntryLayer::onReceiveData(AbstractData* message) {
 }
 
 void KDivineEntryLayer::gSTARCARD_ResponseStarCards(AbstractData* /*message*/) {
-    if (!m_bFirstShow) return;
-    m_bFirstShow = false;
-    setVisible(true);
-    setTouchEnabled(true, true);
-    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
-    manager->fadeIn(this);
-    manager->setLayerVisable(kMainScene, false);
+    if (!isWaitingFirstReply()) return;
+    showOnFirstReply();
     m_pData->sSTARCARD_RequestPlayerStarCard();
 }
 
 // ---- buttons ---------------------------------------------------------------------------------
-
-void KDivineEntryLayer::close() {
-    praynav::exitTo(kName);
-}
 
 void KDivineEntryLayer::onClickExitButton(engine::Object* /*sender*/) {
     close();
 }
 
 void KDivineEntryLayer::onClickEnterButton(engine::Object* /*sender*/) {
-    praynav::switchHolding<KDivineData>(kName, kPlayScreen);
+    switchTo(kPlayScreen);
 }
 
 void KDivineEntryLayer::onClickCardBriefButton(engine::Object* /*sender*/) {
-    praynav::switchHolding<KDivineData>(kName, kBriefScreen);
+    switchTo(kBriefScreen);
 }
 
 // ---- the rules -------------------------------------------------------------------------------
-
-engine::Node* KDivineEntryLayer::label(const std::string& text) {
-    engine::TtfLabel* line = engine::TtfLabel::create(text.c_str(), m_tFontSetting.getFontType(),
-                                                      m_tFontSetting.getFontSize());
-    if (line != nullptr) line->setColor(m_tFontSetting.getFontColor());
-    return line;
-}
 
 engine::Node* KDivineEntryLayer::createUiTitle(const char* image) {
     engine::Sprite* picture = engine::Sprite::create(image);

@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "qor/sptMap/qorFontSetting.h"
-#include "ui/base/qorUiScreenLayer.h"
+#include "ui/divine/KDivineScreen.h"
 
-class AbstractData;
-class KDivineData;
 class qorUiScrollLayer;
 
-class KDivineEntryLayer : public qorUiScreenLayer {
+class KDivineEntryLayer : public KDivineScreen {
   public:
     static constexpr const char* kName = "KDivineEntryLayer";
     static constexpr float kWidth = 930;
@@ -25,15 +22,12 @@ class KDivineEntryLayer : public qorUiScreenLayer {
     // Null when the data or a part of the layout cannot be made.
     static KDivineEntryLayer* create();
     KDivineEntryLayer();
-    ~KDivineEntryLayer() override;
 
     bool init() override;
-    // Handlers for 103 and -127, the catalogue asked for, hidden until it comes.
+    // The catalogue asked for; hidden until it comes.
     void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
 
-    bool onReceiveData(AbstractData* message);
     void gSTARCARD_ResponseStarCards(AbstractData* message);
 
     void onClickExitButton(engine::Object* sender);
@@ -47,9 +41,11 @@ class KDivineEntryLayer : public qorUiScreenLayer {
     engine::Node* createUiSameTeamAward();
     engine::Node* createUiSameStarAward();
 
-    bool isWaitingFirstReply() const { return m_bFirstShow; }
-    KDivineData* getDivineData() const { return m_pData; }
     qorUiScrollLayer* getScrollLayer() const { return m_pScroll; }
+
+  protected:
+    // The catalogue and the pool are taken.
+    bool onDivineMessage(AbstractData* message) override;
 
   private:
     // One rule row: the card pictures (each drawn 47 x 80) and two lines of
@@ -63,12 +59,6 @@ class KDivineEntryLayer : public qorUiScreenLayer {
                                         const char* const grades[3]);
     // A table of one row.
     engine::Node* createUiOneRowTable(engine::Node* row);
-    engine::Node* label(const std::string& text);
-    // Closes the screen and shows the heads-up layer again.
-    void close();
 
-    qorFontSetting m_tFontSetting;
-    KDivineData* m_pData = nullptr;  // one hold
-    bool m_bFirstShow = true;
     qorUiScrollLayer* m_pScroll = nullptr;  // under the panel
 };

@@ -11,10 +11,8 @@
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
 #include "gameunit/clampToInt32.h"
-#include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
-#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
@@ -32,7 +30,6 @@
 
 namespace {
 
-constexpr const char* kMainScene = "CQMainSceneLayer";
 constexpr const char* kBriefScreen = "KDivineCardBriefLayer";
 constexpr const char* kButtonFont = "ui/n_fnt_font/anniu1.fnt";
 constexpr float kNoteSize = 24;
@@ -65,28 +62,14 @@ KDivinePlayLayer* KDivinePlayLayer::create() {
     return qorNewInitedLayer<KDivinePlayLayer>();
 }
 
-KDivinePlayLayer::KDivinePlayLayer() {
-    m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
-    m_tFontSetting.setFontSize(20);
-    m_tFontSetting.setFontColor(engine::Color3(51, 12, 6));
-}
+KDivinePlayLayer::KDivinePlayLayer() : KDivineScreen(kName, 20, engine::Color3(51, 12, 6), true) {}
 
 KDivinePlayLayer::~KDivinePlayLayer() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     NotifyManager::shareNotifyManager()->cancleCurrentMessageBoxListener(this);
-    if (m_pData != nullptr) m_pData->release();
 }
 
 bool KDivinePlayLayer::init() {
-    if (!qorUiScreenLayer::init()) return false;
-    m_pData = KDivineData::retainDivineData(false);
-    if (m_pData == nullptr) return false;
-    // Hidden until the pool: touches pass through.
-    setTouchEnabled(true, false);
-    setAnchorPoint(engine::Point(0, 0));
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-
+    if (!KDivineScreen::init()) return false;
     engine::Node* frame = KTOVRA::createCommonBgForTitle(qorUtil::atu_rtBuf("星象卡牌"));
     if (frame == nullptr) return false;
     // The layout takes the size of the frame it is drawn in: the common framed
@@ -161,22 +144,12 @@ bool KDivinePlayLayer::init() {
 }
 
 void KDivinePlayLayer::onEnter() {
-    qorUiScreenLayer::onEnter();
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    const SEL_HandleSegment handler = handlesegment_selector(&KDivinePlayLayer::onReceiveData);
-    net->registerHandleSegment(handler, this, KDivineData::kMainType, 0);
-    net->registerHandleSegment(handler, this, qorErrProtocol::kMainType, 0);
+    KDivineScreen::onEnter();
     m_pData->sSTARCARD_RequestStarCards();
     m_pData->sSTARCARD_RequestDayStarCard();
     m_pData->sSTARCARD_RequestPlayerStarCard();
     m_pData->sSTARCARD_RequestDivineCD();
     m_pData->sSTARCARD_RequestPoolConsume();
-    if (m_bFirstShow) setVisible(false);
-}
-
-void KDivinePlayLayer::onExit() {
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    qorUiScreenLayer::onExit();
 }
 
 void KDivinePlayLayer::update(float dt) {
@@ -186,18 +159,8 @@ void KDivinePlayLayer::update(float dt) {
 
 // ---- messages ----------------------------------------------------------------------------------
 
-bool KDivinePlayLayer::onReceiveData(AbstractData* message) {
-    if (message == nullptr) return false;
-    if (message->getMainType() == qorErrProtocol::kMainType) {
-        auto* error = dynamic_cast<qorErrProtocol*>(message);
-        const bool failed = KTOVRA::isProtocolError(message);
-        const bool timedOut = error != nullptr && message->getSubType() == qorErrProtocol::kSubOverTime &&
-                              error->getErrMainType() == KDivineData::kMainType;
-        if (failed) m_tTouch.setDisable(0);
-        // A failed request, or a divination request left unanswered, before the pool.
-        if (m_bFirstShow && (failed || timedOut)) close();
-    }
-    m_pData->onReceiveData(message);
+bool KDivinePlayLayer::onDivineMessage(AbstractData* message) {
+    if (KTOVRA::isProtocolError(message)) m_tTouch.setDisable(0);
     if (message->getMainType() != KDivineData::kMainType) return false;
     switch (message->getSubType()) {
         case 4: gSTARCARD_UpdatePoolConsume(message); return true;
@@ -214,13 +177,7 @@ bool KDivinePlayLayer::onReceiveData(AbstractData* message) {
 void KDivinePlayLayer::gSTARCARD_UpdatePoolConsume(AbstractData* /*message*/) {
     initUiAwardPriview();
     initUiPoolConsume();
-    if (!m_bFirstShow) return;
-    m_bFirstShow = false;
-    setVisible(true);
-    setTouchEnabled(true, true);
-    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
-    manager->fadeIn(this);
-    manager->setLayerVisable(kMainScene, false);
+    showOnFirstReply();
 }
 
 void KDivinePlayLayer::gSTARCARD_ResponseDayStarCard(AbstractData* /*message*/) {
@@ -286,16 +243,12 @@ void KDivinePlayLayer::gSTARCARD_UpdateDivineCD(AbstractData* /*message*/) {
 
 // ---- buttons --------------------------------------------------------------------------------------
 
-void KDivinePlayLayer::close() {
-    praynav::exitTo(kName);
-}
-
 void KDivinePlayLayer::onClickExitButton(engine::Object* /*sender*/) {
     close();
 }
 
 void KDivinePlayLayer::onClickBriefButton(engine::Object* /*sender*/) {
-    praynav::switchHolding<KDivineData>(kName, kBriefScreen);
+    switchTo(kBriefScreen);
 }
 
 void KDivinePlayLayer::onClickRoleCard(engine::Object* sender) {
@@ -354,13 +307,6 @@ void KDivinePlayLayer::onClickAwardButton(engine::Object* sender) {
 }
 
 // ---- building ------------------------------------------------------------------------------------------
-
-engine::Node* KDivinePlayLayer::label(const std::string& text, float size) {
-    engine::TtfLabel* line = engine::TtfLabel::create(text.c_str(), m_tFontSetting.getFontType(),
-                                                      size > 0 ? size : m_tFontSetting.getFontSize());
-    if (line != nullptr) line->setColor(m_tFontSetting.getFontColor());
-    return line;
-}
 
 engine::Node* KDivinePlayLayer::setText(engine::Node* holder, const std::string& text, const engine::Point& anchor,
                                         float size) {
@@ -469,9 +415,9 @@ void KDivinePlayLayer::initUiPoolConsume() {
 void KDivinePlayLayer::initUiStrength() {
     engine::Node* caption = setText(m_pStrength, qorUtil::atu_rtStr("【下轮游戏消耗】: "), engine::Point(0, 1));
     if (caption == nullptr) return;
-    engine::Node* cost = label(format("%d点体力", m_pData->getNextFatigue()));
+    engine::TtfLabel* cost = label(format("%d点体力", m_pData->getNextFatigue()));
     if (cost == nullptr) return;
-    static_cast<engine::TtfLabel*>(cost)->setColor(kCostColour);
+    cost->setColor(kCostColour);
     cost->setAnchorPoint(engine::Point(0, 1));
     cost->setPosition(engine::Point(caption->getContentSize().width, 0));
     m_pStrength->addChild(cost);

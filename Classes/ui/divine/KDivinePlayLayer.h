@@ -9,19 +9,15 @@
 
 #include <string>
 
-#include "qor/sptMap/qorFontSetting.h"
-#include "ui/base/qorUiScreenLayer.h"
+#include "ui/divine/KDivineScreen.h"
 #include "ui/klib/KTOVRATouch.h"
-
-class AbstractData;
-class KDivineData;
 
 namespace engine {
 class Menu;
 class MenuItemSprite;
 }  // namespace engine
 
-class KDivinePlayLayer : public qorUiScreenLayer {
+class KDivinePlayLayer : public KDivineScreen {
   public:
     static constexpr const char* kName = "KDivinePlayLayer";
     static constexpr float kCardAreaWidth = 858;
@@ -39,14 +35,11 @@ class KDivinePlayLayer : public qorUiScreenLayer {
     ~KDivinePlayLayer() override;
 
     bool init() override;
-    // Handlers for 103 and -127; the catalogue, today's star, the hand, the
-    // cool-down and the pool asked for; hidden until the pool comes.
+    // The catalogue, today's star, the hand, the cool-down and the pool asked
+    // for; hidden until the pool comes.
     void onEnter() override;
-    void onExit() override;
     // Gold and diamonds, then the touch lock.
     void update(float dt) override;
-
-    bool onReceiveData(AbstractData* message);
 
     void onClickExitButton(engine::Object* sender);
     void onClickBriefButton(engine::Object* sender);
@@ -82,9 +75,7 @@ class KDivinePlayLayer : public qorUiScreenLayer {
     // The note's price of replacing the cards turned down, with k of them kept.
     static int replacePrice(int replaceFee, int kept);
 
-    bool isWaitingFirstReply() const { return m_bFirstShow; }
     bool isTouchLocked() const { return m_tTouch.isDisable(); }
-    KDivineData* getDivineData() const { return m_pData; }
     engine::Menu* getCardMenu() const { return m_pCardMenu; }
     engine::Node* getTodayStarNode() const { return m_pTodayStar; }
     engine::Node* getTimesNode() const { return m_pTimes; }
@@ -98,22 +89,19 @@ class KDivinePlayLayer : public qorUiScreenLayer {
     // The play button shown now, or null.
     engine::MenuItemSprite* getShownPlayButton() const;
 
+  protected:
+    // A failure unlocks the touches; the replies of Interfaces are taken, the cool-down is not.
+    bool onDivineMessage(AbstractData* message) override;
+
   private:
-    // A label of the text in the screen's font at its size (or the size given), null when it cannot be made.
-    engine::Node* label(const std::string& text, float size = 0);
     // The holder emptied, then one label anchored there; null when it cannot be made.
     engine::Node* setText(engine::Node* holder, const std::string& text, const engine::Point& anchor, float size = 0);
     // The play button of that caption, made on first need.
     engine::MenuItemSprite* playButton(engine::MenuItemSprite*& button, const char* caption,
                                        void (KDivinePlayLayer::*onClick)(engine::Object*));
-    // Closes the screen and shows the heads-up layer again.
-    void close();
     void refreshHand();
     void showFireworks();
 
-    qorFontSetting m_tFontSetting;
-    KDivineData* m_pData = nullptr;  // one hold
-    bool m_bFirstShow = true;
     int m_nGoldShown = -1;
     int m_nDiamondShown = -1;
     KTOVRA::DisableTouch m_tTouch;

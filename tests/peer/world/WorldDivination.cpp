@@ -45,6 +45,18 @@ DynArray<T> arrayOf(const std::vector<T>& values) {
     return out;
 }
 
+// The four cards of the day's hand and their award into a hand reply (103/8, 103/15, 103/17).
+template <typename Reply, typename Award>
+void putHand(Reply& message, const int cards[4], const Award& award) {
+    message.setCardId1(cards[0]);
+    message.setCardId2(cards[1]);
+    message.setCardId3(cards[2]);
+    message.setCardId4(cards[3]);
+    message.setAwardId(arrayOf(award.ids));
+    message.setAwardName(arrayOf(award.names));
+    message.setAwardDesc(arrayOf(award.desc));
+}
+
 std::string text(const std::vector<unsigned char>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
@@ -209,14 +221,8 @@ bool WorldDivination::answer(const GameTestMessage& request, GameTestReply& repl
             day.replaceTimes = 0;
             const Award award = awardOf(day);
             STARCARD_ResponseDivine divined;
-            divined.setCardId1(day.cards[0]);
-            divined.setCardId2(day.cards[1]);
-            divined.setCardId3(day.cards[2]);
-            divined.setCardId4(day.cards[3]);
-            divined.setAwardId(arrayOf(award.ids));
-            divined.setAwardName(arrayOf(award.names));
+            putHand(divined, day.cards, award);
             divined.setNextFatigue(nextFatigue(day));
-            divined.setAwardDesc(arrayOf(award.desc));
             add(divined);
             break;
         }
@@ -253,15 +259,9 @@ bool WorldDivination::answer(const GameTestMessage& request, GameTestReply& repl
             player.setDayTimes(day.dayTimes);
             player.setMaxTimes(kTimesPerDay);
             player.setReplaceTimes(day.replaceTimes);
-            player.setCardId1(day.cards[0]);
-            player.setCardId2(day.cards[1]);
-            player.setCardId3(day.cards[2]);
-            player.setCardId4(day.cards[3]);
+            putHand(player, day.cards, award);
             player.setDrawFlag(static_cast<signed char>(dealt ? 1 : 0));
-            player.setAwardId(arrayOf(award.ids));
-            player.setAwardName(arrayOf(award.names));
             player.setNextFatigue(nextFatigue(day));
-            player.setAwardDesc(arrayOf(award.desc));
             add(player);
             break;
         }
@@ -279,14 +279,8 @@ bool WorldDivination::answer(const GameTestMessage& request, GameTestReply& repl
             ++day.replaceTimes;
             const Award award = awardOf(day);
             STARCARD_ResponseReplace replaced;
-            replaced.setCardId1(day.cards[0]);
-            replaced.setCardId2(day.cards[1]);
-            replaced.setCardId3(day.cards[2]);
-            replaced.setCardId4(day.cards[3]);
+            putHand(replaced, day.cards, award);
             replaced.setReplaceTimes(day.replaceTimes);
-            replaced.setAwardId(arrayOf(award.ids));
-            replaced.setAwardName(arrayOf(award.names));
-            replaced.setAwardDesc(arrayOf(award.desc));
             add(replaced);
             break;
         }

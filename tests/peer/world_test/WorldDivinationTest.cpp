@@ -6,16 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "STARCARD.h"
-#include "net/socket/qorNetConnect.h"
 #include "peer/world/WorldDivination.h"
-#include "peer/world_test/WorldLinkFixture.h"
-#include "qor/base/qorErrProtocol.h"
+#include "peer/world_test/WorldScreenFixture.h"
 #include "ui/divine/KDivineData.h"
 
 namespace worldtest {
@@ -23,57 +19,12 @@ namespace {
 
 using peer::world::WorldDivination;
 
-// Hands every divination reply and failure to the data, as a divination screen does, and counts them.
-class DivinationScreenStandIn : public engine::Object {
-  public:
-    bool onMessage(AbstractData* message) {
-        seen.emplace_back(message->getMainType(), message->getSubType());
-        if (auto* error = dynamic_cast<qorErrProtocol*>(message)) lastFailure = error->getCause();
-        if (data != nullptr) data->onReceiveData(message);
-        return true;
-    }
-    int count(int mainType, int subType) const {
-        int n = 0;
-        for (const auto& one : seen) n += (one.first == mainType && one.second == subType) ? 1 : 0;
-        return n;
-    }
-    std::vector<std::pair<int, int>> seen;
-    std::string lastFailure;
-    KDivineData* data = nullptr;  // not held
-};
-
-class WorldDivinationTest : public WorldLinkFixture {
+class WorldDivinationTest : public WorldScreenFixture<KDivineData, &KDivineData::retainDivineData> {
   protected:
-    void SetUp() override {
-        WorldLinkFixture::SetUp();
-        m_pData = KDivineData::retainDivineData(false);
-        m_pScreen = new DivinationScreenStandIn();
-        m_pScreen->data = m_pData;
-        for (int type : {KDivineData::kMainType, static_cast<int>(qorErrProtocol::kMainType)}) {
-            net()->registerHandleSegment(handlesegment_selector(&DivinationScreenStandIn::onMessage), m_pScreen, type,
-                                         0);
-        }
-    }
-    void TearDown() override {
-        net()->unRegisterHandleSegment(m_pScreen);
-        m_pScreen->release();
-        m_pData->release();
-        WorldLinkFixture::TearDown();
-    }
-    // Sends and waits for an answer of that type.
-    bool answered(int mainType, int subType, const std::function<void()>& send) {
-        const int before = m_pScreen->count(mainType, subType);
-        send();
-        net()->sendNetData();
-        return framesUntil([&] { return m_pScreen->count(mainType, subType) > before; });
-    }
     std::vector<int> hand() const {
         const int* cards = m_pData->getRoleInfo()->cards;
         return std::vector<int>(cards, cards + 4);
     }
-
-    KDivineData* m_pData = nullptr;
-    DivinationScreenStandIn* m_pScreen = nullptr;
 };
 
 TEST_F(WorldDivinationTest, ARoundOfDivination) {

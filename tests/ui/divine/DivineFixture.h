@@ -10,14 +10,25 @@
 #include "support/records/DivineRecords.h"
 #include "ui/divine/KDivineData.h"
 #include "ui/divine/ScreenDataFixture.h"
+#include "ui/task/DailyScreenFixture.h"
 
 namespace divinetest {
 
 class DivineFixture : public datatest::ScreenDataFixture<KDivineData> {
   protected:
     void TearDown() override {
+        TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
         ScreenDataFixture::TearDown();
         KDivineData::retainDivineData(true);
+    }
+    // For a screen's tests: the heads-up layer open (with no first guide over
+    // the screen) and the screen's own creator under its name.
+    template <typename Screen>
+    void openHudUnder() {
+        TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
+        m_pHud = dailytest::openHud();
+        manager()->unRegisterLayerCeateFunc(Screen::kName);
+        manager()->registerLayerCreateFunc(Screen::kName, &qorCreateLayer<Screen>);
     }
 
     // n cards with ids 3001 on: types 1 to 4 in rows of 7, 6, 5 and 4 (then
@@ -70,42 +81,37 @@ class DivineFixture : public datatest::ScreenDataFixture<KDivineData> {
         int nextFatigue = 0;
         Award award;
     };
+    // The four cards and the award of a hand reply (103/8, 103/15, 103/17).
+    template <typename Reply>
+    static void fillHand(Reply& message, const Hand& hand) {
+        message.setCardId1(hand.cards[0]);
+        message.setCardId2(hand.cards[1]);
+        message.setCardId3(hand.cards[2]);
+        message.setCardId4(hand.cards[3]);
+        message.setAwardId(arrayOf(hand.award.ids));
+        message.setAwardName(arrayOf(hand.award.names));
+        message.setAwardDesc(arrayOf(hand.award.desc));
+    }
     static void fill(STARCARD_ResponsePlayerStarCard& message, const Hand& hand) {
+        fillHand(message, hand);
         message.setTotalTimes(hand.totalTimes);
         message.setDayTimes(hand.dayTimes);
         message.setMaxTimes(20);
         message.setReplaceTimes(hand.replaceTimes);
-        message.setCardId1(hand.cards[0]);
-        message.setCardId2(hand.cards[1]);
-        message.setCardId3(hand.cards[2]);
-        message.setCardId4(hand.cards[3]);
         message.setDrawFlag(1);
-        message.setAwardId(arrayOf(hand.award.ids));
-        message.setAwardName(arrayOf(hand.award.names));
         message.setNextFatigue(hand.nextFatigue);
-        message.setAwardDesc(arrayOf(hand.award.desc));
     }
     static void fill(STARCARD_ResponseDivine& message, const Hand& hand) {
-        message.setCardId1(hand.cards[0]);
-        message.setCardId2(hand.cards[1]);
-        message.setCardId3(hand.cards[2]);
-        message.setCardId4(hand.cards[3]);
-        message.setAwardId(arrayOf(hand.award.ids));
-        message.setAwardName(arrayOf(hand.award.names));
+        fillHand(message, hand);
         message.setNextFatigue(hand.nextFatigue);
-        message.setAwardDesc(arrayOf(hand.award.desc));
     }
     static void fill(STARCARD_ResponseReplace& message, const Hand& hand) {
-        message.setCardId1(hand.cards[0]);
-        message.setCardId2(hand.cards[1]);
-        message.setCardId3(hand.cards[2]);
-        message.setCardId4(hand.cards[3]);
+        fillHand(message, hand);
         message.setReplaceTimes(hand.replaceTimes);
-        message.setAwardId(arrayOf(hand.award.ids));
-        message.setAwardName(arrayOf(hand.award.names));
-        message.setAwardDesc(arrayOf(hand.award.desc));
     }
     static void pool(STARCARD_UpdatePoolConsume& message, int tokens) { message.setTokenPool(tokens); }
+
+    dailytest::BadgeHud* m_pHud = nullptr;
 };
 
 }  // namespace divinetest

@@ -11,7 +11,6 @@
 #include "ui/divine/KDivineCard.h"
 #include "ui/divine/KDivineCardBriefLayer.h"
 #include "ui/klib/KUiScrollLayer.h"
-#include "ui/task/DailyScreenFixture.h"
 
 namespace divinetest {
 namespace {
@@ -22,15 +21,11 @@ class KDivineCardBriefLayerTest : public DivineFixture {
   protected:
     void SetUp() override {
         DivineFixture::SetUp();
-        TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
-        m_pHud = dailytest::openHud();
-        manager()->unRegisterLayerCeateFunc(kName);
-        manager()->registerLayerCreateFunc(kName, &qorCreateLayer<KDivineCardBriefLayer>);
+        openHudUnder<KDivineCardBriefLayer>();
         m_vOldPaths = engine::Files::getInstance().getSearchPaths();
     }
     void TearDown() override {
         searchFirst(std::string());
-        TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
         if (m_pOpener != nullptr) m_pOpener->release();
         DivineFixture::TearDown();
     }
@@ -64,7 +59,6 @@ class KDivineCardBriefLayerTest : public DivineFixture {
         return out;
     }
 
-    dailytest::BadgeHud* m_pHud = nullptr;
     KDivineData* m_pOpener = nullptr;
     std::vector<std::string> m_vOldPaths;
 };

@@ -138,7 +138,9 @@ TEST_F(KDivineCardTest, EachSideAndCampDrawsItsPictures) {
         EXPECT_EQ(onBase(item, files), c.parts);
         // The type plate and the portrait lie under the frame.
         for (engine::Node* child : base(item)->getChildren()) {
-            if (shows(child, "ui/divine/n_xingxiangkapai002.png")) EXPECT_EQ(child->getZOrder(), -2);
+            if (shows(child, "ui/divine/n_xingxiangkapai002.png")) {
+                EXPECT_EQ(child->getZOrder(), -2);
+            }
         }
         item->removeFromParent();
     }

@@ -12,7 +12,6 @@
 #include "ui/divine/KDivineCardBriefLayer.h"
 #include "ui/divine/KDivineEntryLayer.h"
 #include "ui/divine/KDivinePlayLayer.h"
-#include "ui/task/DailyScreenFixture.h"
 
 namespace divinetest {
 namespace {
@@ -24,14 +23,7 @@ class KDivineEntryLayerTest : public DivineFixture {
     void SetUp() override {
         DivineFixture::SetUp();
         // The heads-up layer opens no first guide over the screen.
-        TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
-        m_pHud = dailytest::openHud();
-        manager()->unRegisterLayerCeateFunc(kName);
-        manager()->registerLayerCreateFunc(kName, &qorCreateLayer<KDivineEntryLayer>);
-    }
-    void TearDown() override {
-        TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
-        DivineFixture::TearDown();
+        openHudUnder<KDivineEntryLayer>();
     }
     // Opens the screen as the routine does; it asks for the catalogue.
     KDivineEntryLayer* open() {
@@ -62,7 +54,6 @@ class KDivineEntryLayerTest : public DivineFixture {
         return index < static_cast<int>(blocks.size()) ? blocks[static_cast<size_t>(index)] : nullptr;
     }
 
-    dailytest::BadgeHud* m_pHud = nullptr;
 };
 
 TEST_F(KDivineEntryLayerTest, HiddenAndLettingTouchesThroughUntilTheCatalogueArrives) {

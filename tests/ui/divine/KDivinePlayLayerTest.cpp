@@ -19,7 +19,6 @@
 #include "ui/klib/CIcon.h"
 #include "ui/klib/SimpleAnimation.h"
 #include "ui/klib/kPropertyChangedToast.h"
-#include "ui/task/DailyScreenFixture.h"
 
 namespace divinetest {
 namespace {
@@ -31,14 +30,10 @@ class KDivinePlayLayerTest : public DivineFixture {
   protected:
     void SetUp() override {
         DivineFixture::SetUp();
-        TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
-        m_pHud = dailytest::openHud();
-        manager()->unRegisterLayerCeateFunc(kName);
-        manager()->registerLayerCreateFunc(kName, &qorCreateLayer<KDivinePlayLayer>);
+        openHudUnder<KDivinePlayLayer>();
         engine::AudioEngine::getInstance()->clearCallLog();
     }
     void TearDown() override {
-        TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
         for (engine::Node* child : std::vector<engine::Node*>(root()->getChildren())) {
             if (dynamic_cast<kPropertyChangedToast*>(child) != nullptr || dynamic_cast<KPrayFireworks*>(child) != nullptr) {
                 child->removeFromParent();
@@ -121,7 +116,6 @@ class KDivinePlayLayerTest : public DivineFixture {
         }));
     }
 
-    dailytest::BadgeHud* m_pHud = nullptr;
     KDivinePlayLayer* m_pScreen = nullptr;
 };
 
