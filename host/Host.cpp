@@ -61,12 +61,6 @@ void Host::waitUntil(std::chrono::steady_clock::time_point deadline) {
 
 namespace {
 
-// Fast runs: how long time waits, in real time, for HTTP transfers to finish, for the channel SDK's
-// reports and for the game server to answer a message that went out.
-constexpr int kHttpWaitMillis = 10000;
-constexpr int kReplyWaitMillis = 50;
-constexpr int kChannelWaitMillis = 10000;
-
 // Creates every missing folder of the path (0700).
 bool makeFolders(const std::string& path) {
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
@@ -239,21 +233,55 @@ bool Host::savesNextFrame() const {
 }
 
 void Host::settleOutstandingWork() {
-    engine::HttpClient::getInstance()->waitIdle(kHttpWaitMillis);
+    // Each HTTP transfer is waited for once, up to the limit: one that hangs longer holds no later
+    // frame up (a frame waits for the transfers behind it once it has ended).
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    const uint64_t running = http->transferInProgress();
+    if (running == 0 || running != m_uHttpGivenUp) {
+        ++m_nHttpWaits;
+        if (!http->waitIdle(m_tWaits.httpMillis)) {
+            m_uHttpGivenUp = http->transferInProgress();
+            engine::log("tovra_host: an HTTP transfer runs longer than %d ms; time moves on without it",
+                        m_tWaits.httpMillis);
+        }
+    }
     // What the channel SDK reports from its thread is there for the next frame.
-    engine::channel::Framework::getInstance().waitIdle(kChannelWaitMillis);
+    engine::channel::Framework::getInstance().waitIdle(m_tWaits.channelMillis);
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     NetSocketConnection* connection = net->getNetSocketConnection();
     if (connection == nullptr || connection->getConnection() == nullptr) return;
     // The sending thread wakes on the clock, which stands still here: the message goes out now.
     net->sendNetData();
     WNetSocketConnection* packets = connection->getConnection();
-    const int serial = packets->getSerialCounter();
-    if (packets == m_pSentOn && serial == m_nSentSerial) return;  // nothing went out since the last wait
-    m_pSentOn = packets;
-    m_nSentSerial = serial;
-    // Its answer cannot be seen before the frame reads it: it is given time to arrive.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kReplyWaitMillis));
+    const std::vector<std::pair<int, int>> sent = packets->takeMadeTypes();
+    if (sent.empty()) return;  // nothing went out since the last wait
+    // Its answer cannot be seen before the frame reads it: the wait ends as soon as something has
+    // arrived. A request that waits for its reply is waited for up to the reply limit, another
+    // message up to the answer limit; but once this server has let a kind of message pass its limit
+    // unanswered (a position report, a request it does not serve), nothing of that kind is in
+    // flight any more, and what went out is not waited for when it is all of such kinds.
+    bool answerLikely = false;
+    for (const auto& type : sent) {
+        if (m_setUnanswered.count(type) == 0) answerLikely = true;
+    }
+    if (!answerLikely) return;
+    const bool replyDue = packets->getWatchCount() > 0;
+    const int limit = replyDue ? m_tWaits.replyMillis : m_tWaits.answerMillis;
+    pollfd readable{packets->getSocketFd(), POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit);
+    bool arrived = false;
+    while (readable.fd >= 0 && !s_bStop && !arrived) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        readable.revents = 0;
+        const int ready = ::poll(&readable, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready < 0 && errno != EINTR) break;
+        arrived = ready > 0;
+    }
+    if (!arrived && readable.fd >= 0 && !s_bStop) {
+        for (const auto& type : sent) m_setUnanswered.insert(type);
+    }
 }
 
 void Host::step() {

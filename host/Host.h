@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "HostOptions.h"
 #include "HostScript.h"
@@ -32,6 +35,22 @@ class Host {
     // a reply to what went out has time to arrive; HTTP transfers finish and the channel SDK has reported.
     void settleOutstandingWork();
 
+    // How long, in real time, a fast run waits at most before time moves on.
+    struct WaitLimits {
+        int httpMillis = 10000;    // for one HTTP transfer, once
+        int channelMillis = 10000; // for the channel SDK's reports
+        int replyMillis = 3000;    // for the reply to a request that waits for one
+        int answerMillis = 1000;   // for an answer to another message
+    };
+    void setWaitLimits(const WaitLimits& limits) { m_tWaits = limits; }
+    // Whether a message of the kind is still waited for: false once this server let one pass the
+    // answer limit unanswered.
+    bool awaitsAnswersTo(int mainType, int subType) const {
+        return m_setUnanswered.count(std::make_pair(mainType, subType)) == 0;
+    }
+    // The waits for HTTP transfers so far (a transfer given up on is not waited for again).
+    int httpWaits() const { return m_nHttpWaits; }
+
   private:
     bool setUp();
     void step();
@@ -53,8 +72,11 @@ class Host {
     bool m_bKeyboardWasOpen = false;
     bool m_bInBackground = false;
     bool m_bLastFrameRasterised = false;
-    const void* m_pSentOn = nullptr;  // the connection and packet serial last waited for
-    int m_nSentSerial = -1;
+    // The kinds of message (main and sub type) this server has let pass the answer limit unanswered.
+    std::set<std::pair<int, int>> m_setUnanswered;
+    WaitLimits m_tWaits;
+    uint64_t m_uHttpGivenUp = 0;  // the HTTP transfer waited for its whole limit
+    int m_nHttpWaits = 0;
     // Waits until the deadline or a stop request, whichever comes first.
     static void waitUntil(std::chrono::steady_clock::time_point deadline);
 

@@ -43,9 +43,11 @@ struct HostOptions {
     // Fills the defaults that depend on the environment.
     void applyDefaults();
     static std::string usage();
-    // A whole number within [low, high], with nothing after it.
+    // A whole number within [low, high]: digits only, nothing before or after them.
     static bool toInt(const std::string& text, long low, long high, int& value);
 
+    // The settings file every resources folder holds.
+    static constexpr const char* kSettingsFile = "setting.plist";
     // The largest surface side, and the frame rates a run takes.
     static constexpr long kMaxSide = 8192;
     static constexpr double kMinFps = 1.0 / 60.0;

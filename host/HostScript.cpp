@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "HostOptions.h"
+#include "engine/scene/Geometry.h"
+#include "qor/base/AppDelegate.h"
+#include "qor/base/qorScreenRegistry.h"
 
 namespace {
 
@@ -15,27 +18,34 @@ using Kind = HostScriptStep::Kind;
 struct StepForm {
     const char* word;
     Kind kind;
-    // What follows the word: N a name, T a text, C a count, X and Y a point, F an optional frame limit.
+    // What follows the word: N a screen name, R a registered screen's name, T a text (a label's
+    // text when the step matches labels), C a count, X and Y a point, P a picture name, F an
+    // optional frame limit.
     const char* arguments;
 };
 
 const StepForm kForms[] = {
-    {"screen", Kind::Screen, "NF"},    {"frames", Kind::Frames, "C"},  {"touch", Kind::Touch, "XY"},
-    {"touch-text", Kind::TouchText, "TF"}, {"text", Kind::Text, "TF"}, {"type", Kind::Type, "T"},
-    {"back", Kind::Back, ""},          {"png", Kind::Png, "P"},        {"open", Kind::Open, "N"},
-    {"closed", Kind::Closed, "N"},     {"quit", Kind::Quit, ""},
+    {"screen", Kind::Screen, "NF"},        {"push", Kind::Push, "RF"},     {"pop", Kind::Pop, "RF"},
+    {"frames", Kind::Frames, "C"},         {"touch", Kind::Touch, "XY"},   {"touch-text", Kind::TouchText, "TF"},
+    {"text", Kind::Text, "TF"},            {"type", Kind::Type, "T"},      {"back", Kind::Back, ""},
+    {"png", Kind::Png, "P"},               {"open", Kind::Open, "N"},      {"closed", Kind::Closed, "N"},
+    {"quit", Kind::Quit, ""},
 };
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Splits a line into its arguments; false with the reason.
-bool split(const std::string& line, std::vector<std::string>& words, std::string& why) {
+// Splits a line into its arguments, up to a comment; false with the reason. end: where the
+// arguments end (the comment's '#' or the end of the line).
+bool split(const std::string& line, std::vector<std::string>& words, size_t& end, std::string& why) {
     size_t i = 0;
     while (true) {
         while (i < line.size() && isBlank(line[i])) ++i;
-        if (i >= line.size()) return true;
+        if (i >= line.size() || line[i] == '#') {
+            end = i;
+            return true;
+        }
         std::string word;
         if (line[i] == '"') {
             ++i;
@@ -76,17 +86,63 @@ bool split(const std::string& line, std::vector<std::string>& words, std::string
     }
 }
 
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(const std::string& text) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        int more = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= more) return false;
+        for (int i = 1; i <= more; ++i) {
+            const unsigned char next = p[i];
+            if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
+        }
+        p += more + 1;
+    }
+    return true;
+}
+
 // Digits only: no sign and no blank before them.
 bool toWhole(const std::string& text, long low, long high, int& value) {
     return !text.empty() && text[0] >= '0' && text[0] <= '9' && HostOptions::toInt(text, low, high, value);
 }
 
-bool isScreenName(const std::string& name) {
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-    for (char c : name) {
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+bool isRegistered(const std::string& name) {
+    for (const qorScreenRegistry::Screen& screen : qorScreenRegistry::screens()) {
+        if (name == screen.name) return true;
     }
-    return true;
+    return false;
+}
+
+// A name the registry holds, registered or still to be built, or a popup or panel of the table.
+bool isKnownScreen(const std::string& name) {
+    if (isRegistered(name)) return true;
+    for (const char* pending : qorScreenRegistry::pendingScreens()) {
+        if (name == pending) return true;
+    }
+    for (const char* panel : HostScript::scriptPanels()) {
+        if (name == panel) return true;
+    }
+    return false;
 }
 
 bool isPictureName(const std::string& name) {
@@ -98,7 +154,7 @@ bool isPictureName(const std::string& name) {
 }
 
 // Fills the step from the words after its first; false with the reason.
-bool readArguments(const StepForm& form, const std::vector<std::string>& words, int width, int height,
+bool readArguments(const StepForm& form, const std::vector<std::string>& words, const engine::Size& design,
                    HostScriptStep& step, std::string& why) {
     const std::string arguments = form.arguments;
     const size_t required = arguments.find('F') == std::string::npos ? arguments.size() : arguments.size() - 1;
@@ -113,13 +169,23 @@ bool readArguments(const StepForm& form, const std::vector<std::string>& words, 
               ": extra \"" + words[arguments.size() + 1] + "\"";
         return false;
     }
+    const bool matchesLabels = form.kind == Kind::Text || form.kind == Kind::TouchText;
+    const int width = static_cast<int>(design.width);
+    const int height = static_cast<int>(design.height);
     step.count = form.kind == Kind::Type ? HostScript::kKeyboardWaitFrames : HostScript::kDefaultWaitFrames;
     for (size_t i = 0; i < given; ++i) {
         const std::string& word = words[i + 1];
         switch (arguments[i]) {
             case 'N':
-                if (!isScreenName(word)) {
-                    why = "not a screen name (letters, digits and '_'): \"" + word + "\"";
+                if (!isKnownScreen(word)) {
+                    why = "not a screen of the registry or a known panel: \"" + word + "\"";
+                    return false;
+                }
+                step.text = word;
+                break;
+            case 'R':
+                if (!isRegistered(word)) {
+                    why = "not a registered screen: \"" + word + "\"";
                     return false;
                 }
                 step.text = word;
@@ -132,11 +198,12 @@ bool readArguments(const StepForm& form, const std::vector<std::string>& words, 
                 step.text = word;
                 break;
             case 'T':
-                if (word.empty()) {
+                step.part = matchesLabels && !word.empty() && word[0] == '~';
+                step.text = step.part ? word.substr(1) : word;
+                if (step.text.empty()) {
                     why = std::string(form.word) + " wants a text that is not empty";
                     return false;
                 }
-                step.text = word;
                 break;
             case 'C':
                 if (!toWhole(word, 0, HostScript::kMaxFrames, step.count)) {
@@ -154,15 +221,15 @@ bool readArguments(const StepForm& form, const std::vector<std::string>& words, 
                 break;
             case 'X':
                 if (!toWhole(word, 0, width - 1, step.x)) {
-                    why = "x is a whole number of pixels from 0 to " + std::to_string(width - 1) + ": \"" + word +
-                          "\"";
+                    why = "x is a whole number of design points from 0 to " + std::to_string(width - 1) + ": \"" +
+                          word + "\"";
                     return false;
                 }
                 break;
             case 'Y':
                 if (!toWhole(word, 0, height - 1, step.y)) {
-                    why = "y is a whole number of pixels from 0 to " + std::to_string(height - 1) + ": \"" + word +
-                          "\"";
+                    why = "y is a whole number of design points from 0 to " + std::to_string(height - 1) + ": \"" +
+                          word + "\"";
                     return false;
                 }
                 break;
@@ -173,7 +240,16 @@ bool readArguments(const StepForm& form, const std::vector<std::string>& words, 
 
 }  // namespace
 
-bool HostScript::load(const std::string& path, int surfaceWidth, int surfaceHeight, std::string& error) {
+const std::vector<const char*>& HostScript::scriptPanels() {
+    static const std::vector<const char*> s_panels = {
+        "KServerSelectPanel",  // the server list over the login screen
+        "qorNpcTaskDialog",    // an NPC's words over the map
+        "qorBattleSucLayer",   // the result over the battle
+    };
+    return s_panels;
+}
+
+bool HostScript::load(const std::string& path, int frameWidth, int frameHeight, std::string& error) {
     struct stat info;
     std::ifstream in;
     if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) in.open(path, std::ios::binary);
@@ -183,33 +259,39 @@ bool HostScript::load(const std::string& path, int surfaceWidth, int surfaceHeig
         error = path + ": cannot read the script";
         return false;
     }
-    return parse(content.str(), path, surfaceWidth, surfaceHeight, error);
+    return parse(content.str(), path, frameWidth, frameHeight, error);
 }
 
-bool HostScript::parse(const std::string& content, const std::string& fileName, int surfaceWidth,
-                       int surfaceHeight, std::string& error) {
+bool HostScript::parse(const std::string& content, const std::string& fileName, int frameWidth, int frameHeight,
+                       std::string& error) {
     m_strFile = fileName;
     m_vSteps.clear();
-    std::istringstream lines(content);
+    const engine::Size design = AppDelegate::chooseDesignSize(
+        engine::Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight)));
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(content.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                                 ? content.substr(kByteOrderMark.size())
+                                 : content);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t first = 0;
-        while (first < line.size() && isBlank(line[first])) ++first;
-        if (first == line.size() || line[first] == '#') continue;
-        size_t last = line.size();
-        while (last > first && isBlank(line[last - 1])) --last;
         const std::string where = fileName + ":" + std::to_string(number) + ": ";
         if (line.find('\0') != std::string::npos) {
             error = where + "a NUL byte in the line";
             return false;
         }
+        if (!isUtf8(line)) {
+            error = where + "the line is not UTF-8 text";
+            return false;
+        }
         std::vector<std::string> words;
+        size_t end = 0;
         std::string why;
-        if (!split(line, words, why)) {
+        if (!split(line, words, end, why)) {
             error = where + why;
             return false;
         }
+        if (words.empty()) continue;
         const StepForm* form = nullptr;
         for (const StepForm& candidate : kForms) {
             if (words[0] == candidate.word) form = &candidate;
@@ -221,8 +303,13 @@ bool HostScript::parse(const std::string& content, const std::string& fileName, 
         HostScriptStep step;
         step.kind = form->kind;
         step.line = number;
+        // The step as written, without the comment after it.
+        size_t first = 0;
+        while (first < line.size() && isBlank(line[first])) ++first;
+        size_t last = end;
+        while (last > first && isBlank(line[last - 1])) --last;
         step.source = line.substr(first, last - first);
-        if (!readArguments(*form, words, surfaceWidth, surfaceHeight, step, why)) {
+        if (!readArguments(*form, words, design, step, why)) {
             error = where + why;
             return false;
         }

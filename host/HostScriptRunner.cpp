@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -15,6 +16,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Surface.h"
+#include "engine/scene/Tintable.h"
+#include "engine/menu/Menu.h"
+#include "engine/scene/Layer.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ImeDispatcher.h"
 #include "qor/base/qorGameMgr.h"
 
@@ -36,21 +41,29 @@ std::string classNameOf(const engine::Node* node) {
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-// Every visible node of the running scene in drawing order (children by z, then arrival), parents first.
-void visibleNodes(engine::Node* node, std::vector<engine::Node*>& out) {
-    if (node == nullptr || !node->isVisible()) return;
-    out.push_back(node);
+// One node of the running scene, and the node that hides it: itself or the first of its parents
+// that is not visible (null when it is shown).
+struct SceneNode {
+    engine::Node* node;
+    engine::Node* hiddenBy;
+};
+
+// Every node under the node in drawing order (children by z, then arrival), parents first.
+void sceneNodes(engine::Node* node, engine::Node* hiddenBy, std::vector<SceneNode>& out) {
+    if (node == nullptr) return;
+    if (hiddenBy == nullptr && !node->isVisible()) hiddenBy = node;
+    out.push_back({node, hiddenBy});
     std::vector<engine::Node*> children = node->getChildren();
     std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
         if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
         return a->getOrderOfArrival() < b->getOrderOfArrival();
     });
-    for (engine::Node* child : children) visibleNodes(child, out);
+    for (engine::Node* child : children) sceneNodes(child, hiddenBy, out);
 }
 
-std::vector<engine::Node*> visibleScene() {
-    std::vector<engine::Node*> nodes;
-    visibleNodes(engine::Director::getInstance()->getRunningScene(), nodes);
+std::vector<SceneNode> runningScene() {
+    std::vector<SceneNode> nodes;
+    sceneNodes(engine::Director::getInstance()->getRunningScene(), nullptr, nodes);
     return nodes;
 }
 
@@ -66,11 +79,47 @@ engine::Rect surfaceBoxOf(const engine::Node* node) {
                         world.size.width * surface->getScaleX(), world.size.height * surface->getScaleY());
 }
 
-// A label a player can see: some of it on the surface and not shrunk to nothing.
-bool onSurface(const engine::Rect& box) {
+engine::Point centreOf(const engine::Rect& box) {
+    return engine::Point(box.getMidX(), box.getMidY());
+}
+
+bool isAncestor(const engine::Node* ancestor, const engine::Node* node) {
+    for (const engine::Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (up == ancestor) return true;
+    }
+    return false;
+}
+
+// Why a player does not see the label at index at of the scene's nodes, or empty when one does.
+std::string whyNotSeen(const std::vector<SceneNode>& scene, size_t at, const engine::Rect& box) {
+    const SceneNode& label = scene[at];
+    if (label.hiddenBy == label.node) return "it is not visible";
+    if (label.hiddenBy != nullptr) return "its parent " + classNameOf(label.hiddenBy) + " is not visible";
+    const engine::Tintable* tint = dynamic_cast<const engine::Tintable*>(label.node);
+    if (tint != nullptr && tint->getDisplayedOpacity() == 0) return "its opacity is 0";
     const engine::Size& frame = engine::Surface::getInstance()->getFrameSize();
-    return box.size.width > 0 && box.size.height > 0 && box.origin.x < frame.width &&
-           box.origin.y < frame.height && box.origin.x + box.size.width > 0 && box.origin.y + box.size.height > 0;
+    const engine::Point centre = centreOf(box);
+    char where[64];
+    std::snprintf(where, sizeof(where), "(%.0f, %.0f)", centre.x, centre.y);
+    if (box.size.width <= 0 || box.size.height <= 0) return std::string("it has no size at ") + where;
+    if (centre.x < 0 || centre.y < 0 || centre.x >= frame.width || centre.y >= frame.height) {
+        return std::string("its centre ") + where + " lies outside the frame";
+    }
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    for (size_t i = at + 1; i < scene.size(); ++i) {
+        const SceneNode& over = scene[i];
+        if (over.hiddenBy != nullptr || isAncestor(label.node, over.node)) continue;
+        // A layer over it that takes the touches: a menu takes only those on its items, which are
+        // buttons beside the label rather than something over it.
+        engine::Layer* layer = dynamic_cast<engine::Layer*>(over.node);
+        if (layer == nullptr || dynamic_cast<engine::Menu*>(layer) != nullptr || !touches->isSwallowing(layer)) {
+            continue;
+        }
+        if (surfaceBoxOf(over.node).containsPoint(centre)) {
+            return "it lies under " + classNameOf(over.node) + ", which covers it and swallows touches";
+        }
+    }
+    return std::string();
 }
 
 // The registry screens open now, oldest first, for a failure's message.
@@ -92,36 +141,32 @@ HostScriptRunner::HostScriptRunner(const HostScript& script, const std::string& 
 
 bool HostScriptRunner::isScreenOpen(const std::string& name) {
     if (qorGameMgr::sharedGameMgr()->getLayer(name) != nullptr) return true;
-    for (const engine::Node* node : visibleScene()) {
-        if (classNameOf(node) == name) return true;
+    for (const SceneNode& shown : runningScene()) {
+        if (shown.hiddenBy == nullptr && classNameOf(shown.node) == name) return true;
     }
     return false;
 }
 
-engine::Node* HostScriptRunner::findLabel(const std::string& text, engine::Rect* surfaceBox) {
-    engine::Node* whole = nullptr;
-    engine::Node* part = nullptr;
-    engine::Rect wholeBox;
-    engine::Rect partBox;
-    for (engine::Node* node : visibleScene()) {
-        const engine::LabelProtocol* label = dynamic_cast<const engine::LabelProtocol*>(node);
+engine::Node* HostScriptRunner::findLabel(const std::string& text, bool part, engine::Rect* surfaceBox,
+                                          std::string* hidden) {
+    const std::vector<SceneNode> scene = runningScene();
+    std::string why;
+    // The last one drawn is on top.
+    for (size_t i = scene.size(); i-- > 0;) {
+        const engine::LabelProtocol* label = dynamic_cast<const engine::LabelProtocol*>(scene[i].node);
         if (label == nullptr || label->getString() == nullptr) continue;
         const std::string shown = label->getString();
-        const bool same = shown == text;
-        if (!same && shown.find(text) == std::string::npos) continue;
-        const engine::Rect box = surfaceBoxOf(node);
-        if (!onSurface(box)) continue;
-        // The last one drawn is on top.
-        if (same) {
-            whole = node;
-            wholeBox = box;
-        } else {
-            part = node;
-            partBox = box;
+        if (part ? shown.find(text) == std::string::npos : shown != text) continue;
+        const engine::Rect box = surfaceBoxOf(scene[i].node);
+        const std::string notSeen = whyNotSeen(scene, i, box);
+        if (notSeen.empty()) {
+            if (surfaceBox != nullptr) *surfaceBox = box;
+            return scene[i].node;
         }
+        if (why.empty()) why = "\"" + shown + "\" does not count: " + notSeen;
     }
-    if (surfaceBox != nullptr) *surfaceBox = whole != nullptr ? wholeBox : partBox;
-    return whole != nullptr ? whole : part;
+    if (hidden != nullptr) *hidden = why;
+    return nullptr;
 }
 
 HostScriptRunner::Outcome HostScriptRunner::beforeFrame() {
@@ -134,6 +179,7 @@ HostScriptRunner::Outcome HostScriptRunner::beforeFrame() {
         }
         ++m_nStep;
         m_nWaited = 0;
+        m_strNearest.clear();
     }
     return m_bFailed ? Outcome::Failed : Outcome::Finished;
 }
@@ -157,17 +203,58 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
             return false;
         case Kind::Frames:
             return m_nWaited >= step.count;
+        case Kind::Push:
+            // Queued as the game's own pushes are, and applied by the manager in the next frame.
+            if (m_nWaited == 0) {
+                qorGameMgr::sharedGameMgr()->pushLayer(step.text, 0, false);
+                return false;
+            }
+            if (qorGameMgr::sharedGameMgr()->getLayer(step.text) != nullptr) return true;
+            if (m_nWaited >= step.count) fail(step, step.text + " is not open after " + frames + " (" + openScreens() + ")");
+            return false;
+        case Kind::Pop:
+            if (m_nWaited == 0) {
+                if (qorGameMgr::sharedGameMgr()->getLayer(step.text) == nullptr) {
+                    fail(step, step.text + " is not open (" + openScreens() + ")");
+                    return false;
+                }
+                qorGameMgr::sharedGameMgr()->popLayer(step.text, false);
+                return false;
+            }
+            if (qorGameMgr::sharedGameMgr()->getLayer(step.text) == nullptr) return true;
+            if (m_nWaited >= step.count) fail(step, step.text + " is still open after " + frames);
+            return false;
         case Kind::Touch: {
+            // Design points to frame pixels, as the game's own scale.
             engine::Surface* surface = engine::Surface::getInstance();
-            surface->handleTouchesBegin(kScriptTouchId, static_cast<float>(step.x), static_cast<float>(step.y));
-            surface->handleTouchesEnd(kScriptTouchId, static_cast<float>(step.x), static_cast<float>(step.y));
+            const float x = static_cast<float>(step.x) * surface->getScaleX();
+            const float y = static_cast<float>(step.y) * surface->getScaleY();
+            surface->handleTouchesBegin(kScriptTouchId, x, y);
+            surface->handleTouchesEnd(kScriptTouchId, x, y);
             return true;
         }
         case Kind::TouchText:
         case Kind::Text: {
             engine::Rect box;
-            if (findLabel(step.text, &box) == nullptr) {
-                if (m_nWaited >= step.count) fail(step, "no visible label shows \"" + step.text + "\" after " + frames);
+            std::string hidden;
+            if (findLabel(step.text, step.part, &box, &hidden) == nullptr) {
+                // The nearest miss seen while waiting: a match that did not count, or a label that holds
+                // the text among more.
+                std::string hiddenPart;
+                const engine::Node* longer = step.part ? nullptr : findLabel(step.text, true, nullptr, &hiddenPart);
+                if (!hidden.empty()) {
+                    m_strNearest = hidden;
+                } else if (longer != nullptr) {
+                    m_strNearest = "\"" + std::string(dynamic_cast<const engine::LabelProtocol*>(longer)->getString()) +
+                                   "\" holds it: \"~" + step.text + "\" matches a part";
+                } else if (!hiddenPart.empty()) {
+                    m_strNearest = hiddenPart;
+                }
+                if (m_nWaited >= step.count) {
+                    fail(step, std::string("no label a player can see ") + (step.part ? "holds" : "shows") + " \"" +
+                                   step.text + "\" after " + frames +
+                                   (m_strNearest.empty() ? std::string() : " (" + m_strNearest + ")"));
+                }
                 return false;
             }
             if (step.kind == Kind::TouchText) {

@@ -39,9 +39,14 @@ class HostScriptRunner {
     // A screen of the registry open under the name, or a visible node of that class (popups and
     // panels that are not registry screens).
     static bool isScreenOpen(const std::string& name);
-    // The visible label that shows the text (its whole text; if none, one that contains it), the topmost
-    // of several; null when none shows it. Its box on the surface, in pixels with the origin top left.
-    static engine::Node* findLabel(const std::string& text, engine::Rect* surfaceBox = nullptr);
+    // The label a player can see that shows the text (its whole text, or a part of it when part is
+    // set), the topmost of several; null when none does. A player sees a label that is visible with
+    // all its parents, whose displayed opacity is above 0, whose centre lies inside the frame and
+    // that no layer drawn over it covers while swallowing touches. surfaceBox: its box on the
+    // surface, in frame pixels with the origin top left. hidden: when none is seen, why the topmost
+    // label that matches but is not seen does not count (empty when no label matches).
+    static engine::Node* findLabel(const std::string& text, bool part, engine::Rect* surfaceBox = nullptr,
+                                   std::string* hidden = nullptr);
 
   private:
     // Carries out the current step; true when it is done, false when it waits for a frame (or failed).
@@ -53,6 +58,7 @@ class HostScriptRunner {
     SavePicture m_fnSavePicture;
     size_t m_nStep = 0;
     int m_nWaited = 0;  // frames the current step has waited or run
+    std::string m_strNearest;  // a label step's nearest miss while it waits
     bool m_bQuit = false;
     bool m_bFailed = false;
     std::string m_strFailure;

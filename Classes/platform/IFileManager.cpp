@@ -96,12 +96,13 @@ bool IFileManager::mkdir(const char* pPath) {
     const std::string strPath = pPath;
     const size_t uRootLen = m_strWriteablePath.size();
     std::string strWork;
-    if (strPath[0] == '/') {
-        if (strPath.compare(0, uRootLen, m_strWriteablePath) != 0) {
-            engine::log(u8"目录不可写：%s", pPath);
-            return false;
-        }
+    // A path that already starts with the root (absolute or relative, as the root is) is taken as
+    // it is; any other relative path is taken inside the root; the root is joined once.
+    if (uRootLen > 0 && strPath.compare(0, uRootLen, m_strWriteablePath) == 0) {
         strWork = strPath;
+    } else if (strPath[0] == '/') {
+        engine::log(u8"目录不可写：%s", pPath);
+        return false;
     } else {
         strWork = m_strWriteablePath + strPath;
     }

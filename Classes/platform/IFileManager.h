@@ -22,9 +22,11 @@ class IFileManager {
     static const char* GetAllFilePathInDocument(const char* pName);
     static const char* GetAllFilePathInCache(const char* pName);
 
-    // Creates every missing folder of a path inside the root (a relative path
-    // is taken inside it); false for a path outside the root or with a ".."
-    // segment, or when a step fails for another reason than "exists".
+    // Creates every missing folder of a path inside the root: a path that starts
+    // with the root (as the document and cache paths do, whether the root is
+    // absolute or relative) is taken as it is, another relative path inside the
+    // root; false for a path outside the root or with a ".." segment, or when a
+    // step fails for another reason than "exists".
     static bool mkdir(const char* pPath);
     // Removes an empty folder; true on success.
     static bool rmdir(const char* pPath);

@@ -259,6 +259,12 @@ void SceneLoader::gotoMap(int mapId, int x, int y, int mirrorId, int loadUi) {
 void SceneLoader::downloadRes_mapFile_CB(const char* fullPath, const char* path, int userData) {
     (void)userData;
     qorNetResMgr* manager = qorNetResMgr::sharedResMgr();
+    // A cached map file that its reader refuses (cut short, damaged) is downloaded again, once.
+    if (fullPath != nullptr && path != nullptr && qorSptMap::create(fullPath) == nullptr &&
+        manager->dropUnreadable(path)) {
+        manager->upDateRes_register(path, this, rescallfunc_selector(&SceneLoader::downloadRes_mapFile_CB), 0, 0);
+        return;
+    }
     const int group = manager->groupPushBegin(this, resgroupfunc_selector(&SceneLoader::downloadRes_mapPngFile_CB));
     if (fullPath != nullptr) {
         qorSptMap::downloadpngFile(fullPath, group);

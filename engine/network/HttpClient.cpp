@@ -101,6 +101,11 @@ bool HttpClient::waitIdle(int timeoutMs) {
                              [this] { return m_dqJobs.empty() && m_uBusy == 0; });
 }
 
+uint64_t HttpClient::transferInProgress() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_uRunning;
+}
+
 void HttpClient::workerLoop() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
@@ -111,6 +116,7 @@ void HttpClient::workerLoop() {
         Job job = std::move(m_dqJobs.front());
         m_dqJobs.pop_front();
         ++m_uBusy;
+        m_uRunning = job.id;
         std::shared_ptr<HttpTransport> transport = m_pTransport;
         lock.unlock();
 
@@ -128,6 +134,7 @@ void HttpClient::workerLoop() {
             });
         }
         --m_uBusy;
+        m_uRunning = 0;
         m_cvIdle.notify_all();
     }
     m_cvIdle.notify_all();

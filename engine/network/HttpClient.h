@@ -40,6 +40,8 @@ class HttpClient {
     // Waits (real time) until every sent transfer has finished and its
     // completion is queued for the next frame; false on time-out.
     bool waitIdle(int timeoutMs);
+    // The transfer the worker runs now (a number no other transfer of this client has), or 0.
+    uint64_t transferInProgress();
 
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -68,6 +70,7 @@ class HttpClient {
     std::condition_variable m_cvIdle;
     std::deque<Job> m_dqJobs;
     size_t m_uBusy;  // jobs taken by the worker and not yet queued for delivery
+    uint64_t m_uRunning = 0;  // the job the worker runs, 0 between jobs
     std::shared_ptr<HttpTransport> m_pTransport;
     std::atomic<bool> m_bStopping;
     std::thread m_tWorker;

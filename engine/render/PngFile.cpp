@@ -1,5 +1,9 @@
 #include "engine/render/PngFile.h"
 
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <png.h>
 
 #include <cstdio>
@@ -120,21 +124,47 @@ bool encodeRows(png_structp png, png_infop info, FILE* f, int width, int height,
 
 }  // namespace
 
+std::string PngFile::writeTarget(const std::string& path) {
+    // A symbolic link is written through: the file it names is replaced, the link stays.
+    std::string target = path;
+    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+        std::vector<char> link(static_cast<size_t>(PATH_MAX) + 1);
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size() - 1);
+        if (length <= 0) return target;
+        std::string next(link.data(), static_cast<size_t>(length));
+        if (next[0] != '/') {
+            const size_t slash = target.rfind('/');
+            if (slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+        }
+        target = next;
+    }
+    return target;
+}
+
 bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst) {
     if (!ENGINE_ASSERT(width > 0 && height > 0 && rgbaTopFirst && !path.empty())) return false;
-    std::string tmp = path + ".tmp";
+    const std::string target = writeTarget(path);
+    // A regular file (or none yet) is replaced whole through a temporary file; anything else (a
+    // device, a pipe) is written in place, never replaced.
+    struct stat info;
+    const bool inPlace = ::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    if (inPlace && S_ISDIR(info.st_mode)) return false;
+    const std::string tmp = inPlace ? target : target + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    png_infop info2 = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
         rows[size_t(y)] = const_cast<png_bytep>(rgbaTopFirst + size_t(y) * size_t(width) * 4);
-    bool ok = png && info && encodeRows(png, info, f, width, height, rows.data());
-    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+    bool ok = png && info2 && encodeRows(png, info2, f, width, height, rows.data());
+    if (png) png_destroy_write_struct(&png, info2 ? &info2 : nullptr);
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    if (inPlace) return ok;
+    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return true;
     std::remove(tmp.c_str());
     return false;
 }

@@ -1,5 +1,6 @@
 // Reading and writing PNG files with libpng: decode from memory to RGBA8 and
-// save RGBA8 rows through a temporary file that is renamed into place.
+// save RGBA8 rows through a temporary file that is renamed into place (a
+// symbolic link is written through; a device or a pipe is written in place).
 #pragma once
 
 #include <cstddef>
@@ -23,8 +24,14 @@ class PngFile {
     static bool decode(const unsigned char* data, size_t size, Decoded* out);
     // Width and height from the header only; false when it is not a PNG.
     static bool readHeaderSize(const unsigned char* data, size_t size, int* width, int* height);
-    // Writes RGBA8 rows, top row first, to path.tmp and renames it to path.
+    // Writes RGBA8 rows, top row first. A regular file (or a new one) is written to <file>.tmp and
+    // renamed into place, where <file> is the path or, for a symbolic link, the file it names; a
+    // target that is neither (a device, a pipe) is written in place and never replaced; a folder
+    // is refused. False when any write fails.
     static bool write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst);
+    // The file a write to the path replaces: the path, or the file its symbolic links lead to.
+    static std::string writeTarget(const std::string& path);
+    static constexpr int kMaxLinkHops = 16;
 };
 
 }  // namespace engine

@@ -96,6 +96,11 @@ bool TouchDispatcher::isRegistered(TouchDelegate* delegate) const {
     return find(delegate) != nullptr;
 }
 
+bool TouchDispatcher::isSwallowing(TouchDelegate* delegate) const {
+    const Handler* handler = find(delegate);
+    return handler != nullptr && handler->targeted && handler->swallows;
+}
+
 int TouchDispatcher::getPriority(TouchDelegate* delegate) const {
     Handler* h = find(delegate);
     return h ? h->priority : 0;

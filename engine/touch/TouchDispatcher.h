@@ -32,6 +32,8 @@ class TouchDispatcher {
     void setPriority(int priority, TouchDelegate* delegate);
 
     bool isRegistered(TouchDelegate* delegate) const;
+    // Registered as a targeted handler that swallows the touches it claims.
+    bool isSwallowing(TouchDelegate* delegate) const;
     // The registered priority, or 0 when not registered.
     int getPriority(TouchDelegate* delegate) const;
     size_t handlerCount() const;

@@ -245,6 +245,10 @@ void EditBox::onExit() {
     }
     m_bPressed = false;
     refreshBackground();
+    // Off the stage the box takes no more typing.
+    if (m_bEditing) {
+        endEditing();
+    }
     Node::onExit();
 }
 
@@ -285,6 +289,8 @@ void EditBox::touchEnded(Touch* touch) {
     refreshBackground();
     if (m_bEnabled && isTouchInside(touch)) {
         beginEditing();
+        m_strTyping = m_strText;
+        attachWithIME();
     }
 }
 
@@ -306,13 +312,19 @@ void EditBox::beginEditing() {
 
 void EditBox::endEditing() {
     m_bEditing = false;
+    detachWithIME();
     ImeDispatcher::getInstance()->setKeyboardOpen(false);
 }
 
 void EditBox::typeText(const char* text) {
     retain();  // a delegate may remove the box from its parent
     beginEditing();
-    std::string typed = text != nullptr ? text : "";
+    finishEditing(text != nullptr ? text : "");
+    release();
+}
+
+void EditBox::finishEditing(const std::string& text) {
+    std::string typed = text;
     if (m_nMaxLength > 0) {
         typed = utf8::truncate(typed, static_cast<size_t>(m_nMaxLength));
     }
@@ -327,7 +339,25 @@ void EditBox::typeText(const char* text) {
     if (m_pDelegate != nullptr) {
         m_pDelegate->returned(this);
     }
+}
+
+void EditBox::insertText(const char* text, int len) {
+    if (!m_bEditing || text == nullptr || len <= 0) {
+        return;
+    }
+    const std::string typed(text, static_cast<size_t>(len));
+    const size_t end = typed.find('\n');
+    m_strTyping += typed.substr(0, end);
+    if (end == std::string::npos) {
+        return;
+    }
+    retain();  // a delegate may remove the box from its parent
+    finishEditing(m_strTyping);
     release();
+}
+
+void EditBox::deleteBackward() {
+    m_strTyping.resize(m_strTyping.size() - utf8::lastCharBytes(m_strTyping));
 }
 
 }  // namespace engine

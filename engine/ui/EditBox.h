@@ -1,12 +1,15 @@
 // A one-line text box on a nine-slice background. A tap inside begins
 // editing and opens the soft keyboard; the text then arrives from the host
-// (or a test) as one typed string, which ends the editing.
+// (or a test) as one typed string, which ends the editing. While a tap's
+// editing runs the box is the keyboard's attached field: what is typed there
+// goes into it, and the return key ends the editing with that text.
 #pragma once
 
 #include <string>
 
 #include "engine/scene/Node.h"
 #include "engine/touch/TouchDelegate.h"
+#include "engine/ui/ImeDelegate.h"
 
 namespace engine {
 
@@ -14,7 +17,7 @@ class EditBoxDelegate;
 class NineSliceSprite;
 class TtfLabel;
 
-class EditBox : public Node, public TouchDelegate {
+class EditBox : public Node, public TouchDelegate, public ImeDelegate {
   public:
     enum InputMode {
         kInputModeAny = 0,
@@ -87,9 +90,21 @@ class EditBox : public Node, public TouchDelegate {
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
 
+  protected:
+    // The keyboard's side: attachable while editing; typed text collects
+    // from the text the box held, "\n" ends the editing with it.
+    bool canAttachWithIME() override { return m_bEditing; }
+    bool canDetachWithIME() override { return true; }
+    void insertText(const char* text, int len) override;
+    void deleteBackward() override;
+    const char* getContentText() override { return m_strTyping.c_str(); }
+
   private:
     void beginEditing();
     void endEditing();
+    // The text becomes the box's (cut at the maximum): changed, keyboard
+    // closed, ended, returned.
+    void finishEditing(const std::string& text);
     void refreshLabels();
     void refreshBackground();
     void placeBackground(NineSliceSprite* background);
@@ -103,6 +118,7 @@ class EditBox : public Node, public TouchDelegate {
     TtfLabel* m_pLabel = nullptr;
     TtfLabel* m_pPlaceHolderLabel = nullptr;
     std::string m_strText;
+    std::string m_strTyping;  // what the keyboard typed so far
     std::string m_strPlaceHolder;
     std::string m_strDisplayed;
     int m_nInputMode = kInputModeAny;

@@ -1,12 +1,18 @@
 // What a fast run waits for before it moves time on: the message waiting for the game
 // server goes out while the clock stands still, and the server's answer is there for the
-// next frame to read.
+// next frame to read however long it takes within its limit; a hung HTTP transfer is waited for once.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "Host.h"
 #include "HostOptions.h"
 #include "ProtocolMessages.h"
+#include "net/protocol/ProtocolCreator.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
 #include "net/socket/NetFixture.h"
+#include "peer/http/HttpTestServer.h"
 
 namespace {
 
@@ -30,6 +36,85 @@ TEST_F(HostFastRun, TheWaitingMessageGoesOutAndItsAnswerIsReadInTheNextFrame) {
         EXPECT_EQ(m_vSeen.size(), size_t(round + 1)) << "round " << round;
         EXPECT_EQ(packets()->getWatchCount(), 0u);
     }
+}
+
+// A server slow to answer (starved of CPU) does not move the frame its answer is read in: the
+// wait for a request that waits for its reply ends when the reply is there, not after a fixed time.
+TEST_F(HostFastRun, ASlowReplyIsStillReadInTheNextFrame) {
+    connect();
+    handler(38, 1, true);
+    MAIL_SendMailResult result;
+    peer::GameTestReply slow = peer::GameTestReply::of(result);
+    slow.delayMs = 400;
+    m_tServer.script(38, 5, slow);
+    HostOptions options;
+    options.fast = true;
+    Host host(options);
+    MAIL_SendMail* request = new MAIL_SendMail();
+    request->setIsCheckReturnOverTime(true);
+    net()->sendRequest(request);
+    host.settleOutstandingWork();
+    frame();
+    EXPECT_EQ(m_vSeen.size(), 1u);
+    EXPECT_EQ(packets()->getWatchCount(), 0u);
+}
+
+// A message that waits for no reply: a slow answer is still read in the next frame, and a kind
+// the server never answers is waited for once, then no more.
+TEST_F(HostFastRun, AnswersToOtherMessagesAreWaitedForUntilTheServerShowsItGivesNone) {
+    connect();
+    handler(38, 1, true);
+    MAIL_SendMailResult result;
+    peer::GameTestReply slow = peer::GameTestReply::of(result);
+    slow.delayMs = 200;
+    m_tServer.script(38, 5, slow);
+    HostOptions options;
+    options.fast = true;
+    Host host(options);
+    Host::WaitLimits limits;
+    limits.answerMillis = 3000;
+    host.setWaitLimits(limits);
+    net()->sendRequest(new MAIL_SendMail());
+    host.settleOutstandingWork();
+    frame();
+    EXPECT_EQ(m_vSeen.size(), 1u);
+    EXPECT_TRUE(host.awaitsAnswersTo(38, 5));
+    // Nothing answers 38/1 here.
+    limits.answerMillis = 100;
+    host.setWaitLimits(limits);
+    net()->sendRequest(ProtocolCreator::New(38, 1));
+    host.settleOutstandingWork();
+    EXPECT_FALSE(host.awaitsAnswersTo(38, 1));
+    EXPECT_TRUE(host.awaitsAnswersTo(38, 5));
+}
+
+// A transfer that hangs holds time up once, for the HTTP limit, not in every frame until it ends.
+TEST_F(HostFastRun, AHungTransferIsWaitedForOnce) {
+    peer::HttpTestServer hung;
+    hung.setHandler([](const peer::HttpTestRequest&) {
+        peer::HttpTestReply reply = peer::HttpTestReply::withBody(200, "late");
+        reply.delayMs = 20000;
+        return reply;
+    });
+    ASSERT_TRUE(hung.start());
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
+    setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+    HostOptions options;
+    options.fast = true;
+    Host host(options);
+    Host::WaitLimits limits;
+    limits.httpMillis = 100;
+    host.setWaitLimits(limits);
+    engine::HttpRequest* request = new engine::HttpRequest();
+    request->setUrl(hung.url("/slow").c_str());
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    engine::HttpClient::getInstance()->send(request);
+    request->release();
+    for (int i = 0; i < 5; ++i) host.settleOutstandingWork();
+    EXPECT_EQ(host.httpWaits(), 1);
+    EXPECT_NE(engine::HttpClient::getInstance()->transferInProgress(), 0u);
+    hung.stop();
+    engine::HttpClient::destroyInstance();
 }
 
 }  // namespace

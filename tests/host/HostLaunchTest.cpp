@@ -3,10 +3,14 @@
 // instead of launching again. The tests run in order on one launched core.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <list>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -224,4 +228,63 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
     const char* edges[] = {"x", "--width", "8192", "--fps", "0.0166667", "--frames", "0", "--writable", "/tmp"};
     HostOptions edge;
     EXPECT_TRUE(edge.parse(9, const_cast<char**>(edges), error)) << error;
+}
+
+// What the run would only find out late (or never) is refused before the first frame, naming
+// the option: a value that is another option, an empty path, a number with a blank, a sign or a
+// base, a picture with nowhere to go or that is not a plain file, a writable folder under a file
+// or behind a link to nothing, resources without their settings.
+TEST(HostOptionsParse, ValuesThatCannotWorkAreRefusedBeforeTheRun) {
+    enginetest::TempFolder folder;
+    const std::string base = folder.path();
+    std::ofstream(base + "afile") << "x";
+    ASSERT_EQ(symlink((base + "nowhere").c_str(), (base + "dangling").c_str()), 0);
+    ASSERT_EQ(symlink((base + "missing/x.png").c_str(), (base + "lost.png").c_str()), 0);
+    ASSERT_EQ(mkfifo((base + "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directories(base + "empty");
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    } bad[] = {
+        {{"--png", "--fast"}, "missing value for --png (--fast is an option)"},
+        {{"--script", "--frames", "3"}, "missing value for --script"},
+        {{"--png", base + "no/such/dir/x.png"}, "--png has no writable folder"},
+        {{"--png", base + "pipe"}, "--png is not a regular file"},
+        {{"--png", base + "lost.png"}, "--png has no writable folder " + base + "missing"},
+        {{"--png-every", "10"}, "--png-every saves beside --png"},
+        {{"--writable", base + "afile/sub"}, "--writable is not a folder: " + base + "afile"},
+        {{"--writable", base + "dangling/sub"}, "--writable is a symbolic link to nothing"},
+        {{"--shots", base + "afile/shots"}, "--shots is not a folder"},
+        {{"--script", ""}, "--script wants a value that is not empty"},
+        {{"--writable", ""}, "--writable wants a value that is not empty"},
+        {{"--resources", ""}, "--resources wants a value that is not empty"},
+        {{"--resources", base + "empty"}, "--resources has no setting.plist"},
+        {{"--width", " 100"}, "--width"},
+        {{"--width", "+100"}, "--width"},
+        {{"--frames", "0x10"}, "--frames"},
+        {{"--fps", "0x10"}, "--fps"},
+        {{"--fps", " 60"}, "--fps"},
+        {{"--fps", "1e2"}, "--fps"},
+        {{"--fps", "inf"}, "--fps"},
+    };
+    for (const Case& c : bad) {
+        std::vector<const char*> argv = {"tovra_host"};
+        for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+        HostOptions parsed;
+        std::string error;
+        EXPECT_FALSE(parsed.parse(static_cast<int>(argv.size()), const_cast<char**>(argv.data()), error)) << c.named;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.named << " -> " << error;
+    }
+    // The typed text may be empty, and a picture may go into a new file beside others.
+    const std::string png = base + "frame.png";
+    const char* fine[] = {"tovra_host", "--keyboard-text", "", "--png", png.c_str(), "--png-every", "5",
+                          "--writable", "relative/data"};
+    HostOptions options;
+    std::string error;
+    EXPECT_TRUE(options.parse(9, const_cast<char**>(fine), error)) << error;
+    // A relative writable folder becomes absolute, as the downloads' paths need.
+    options.applyDefaults();
+    ASSERT_FALSE(options.writablePath.empty());
+    EXPECT_EQ(options.writablePath[0], '/');
+    EXPECT_EQ(options.writablePath, std::filesystem::current_path().string() + "/relative/data");
 }

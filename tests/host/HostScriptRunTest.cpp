@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
 #include "Host.h"
 #include "HostOptions.h"
+#include "HostScriptRunner.h"
+#include "engine/label/TtfLabel.h"
+#include "engine/menu/Menu.h"
+#include "engine/scene/Layer.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/ui/ImeDelegate.h"
 #include "qor/base/qorGameMgr.h"
+#include "qor/base/qorSysGameLayer.h"
 #include "ui/loagin/CQDataGlobal.h"
 
 namespace {
@@ -53,7 +59,7 @@ TEST_F(HostScriptRun, WaitsChecksTouchesTheLabelsButtonAndSavesPictures) {
         "# the chooser, then the first page of the environment touched\n"
         "screen CQSelectServerLayer 60\n"
         "text 本机开发环境\n"
-        "text 审核 5\n"
+        "text ~审核 5\n"
         "closed CQFPLayer\n"
         "png chooser\n"
         "touch-text 本机开发环境\n"
@@ -89,14 +95,14 @@ TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {
         "frames 2\n"
         "type \"mira 7\"\n"
         "\n"
-        "screen NoSuchScreen 5\n"
+        "screen xpWorldMap 5\n"
         "png never\n");
     Host host(run);
     testing::internal::CaptureStdout();
     EXPECT_EQ(host.run(), 1);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(host.scriptFailure(),
-              run.scriptPath + ":4: screen NoSuchScreen 5 failed: NoSuchScreen is not open after 5 frames (open: " +
+              run.scriptPath + ":4: screen xpWorldMap 5 failed: xpWorldMap is not open after 5 frames (open: " +
                   qorGameMgr::sharedGameMgr()->getLayerOrder().front() + ")");
     EXPECT_EQ(qorGameMgr::sharedGameMgr()->getLayerOrder().size(), 1u);
     EXPECT_EQ(host.framesRun(), 7);
@@ -108,20 +114,122 @@ TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {
 }
 
 TEST_F(HostScriptRun, TheFrameLimitAndAFailedExpectationEndTheScriptWithItsStep) {
-    HostOptions limited = options("screen NoSuchScreen\n");
+    HostOptions limited = options("screen xpWorldMap\n");
     limited.frames = 4;
     Host first(limited);
     EXPECT_EQ(first.run(), 1);
     EXPECT_EQ(first.scriptFailure(),
-              limited.scriptPath + ":1: screen NoSuchScreen failed: the run's limit of 4 frames was reached");
+              limited.scriptPath + ":1: screen xpWorldMap failed: the run's limit of 4 frames was reached");
     EXPECT_EQ(first.framesRun(), 4);
 
-    Host second(options("frames 1\nopen NoSuchScreen\nframes 50\n"));
+    Host second(options("frames 1\nopen xpWorldMap\nframes 50\n"));
     EXPECT_EQ(second.run(), 1);
-    EXPECT_NE(second.scriptFailure().find(":2: open NoSuchScreen failed: NoSuchScreen is not open"),
+    EXPECT_NE(second.scriptFailure().find(":2: open xpWorldMap failed: xpWorldMap is not open"),
               std::string::npos)
         << second.scriptFailure();
     EXPECT_EQ(second.framesRun(), 1);
+}
+
+TEST_F(HostScriptRun, PushAndPopOpenAndCloseAScreenByName) {
+    Host host(options(
+        "push CQSelectServerLayer 60\n"
+        "push TestOtherLayer 5\n"
+        "open TestOtherLayer\n"
+        "open CQSelectServerLayer\n"
+        "png other\n"
+        "pop TestOtherLayer 5\n"
+        "closed TestOtherLayer\n"
+        "pop TestOtherLayer\n"));
+    EXPECT_EQ(host.run(), 1);
+    EXPECT_GT(std::filesystem::file_size(shot("other")), 0u);
+    // A pop of a screen that is not open fails at once.
+    EXPECT_NE(host.scriptFailure().find(":8: pop TestOtherLayer failed: TestOtherLayer is not open (open: "),
+              std::string::npos)
+        << host.scriptFailure();
+}
+
+TEST_F(HostScriptRun, LabelsMatchWholeAndTheMissNamesTheLabelThatHoldsTheText) {
+    Host host(options(
+        "push CQSelectServerLayer 60\n"
+        "text ~开发环\n"
+        "text 本机开发环境\n"
+        "text 开发环 3\n"));
+    EXPECT_EQ(host.run(), 1);
+    EXPECT_NE(host.scriptFailure().find(":4: text 开发环 3 failed: no label a player can see shows \"开发环\" after 3 frames "
+                                        "(\"本机开发环境\" holds it: \"~开发环\" matches a part)"),
+              std::string::npos)
+        << host.scriptFailure();
+}
+
+// A layer that takes every touch it is offered, as a modal popup does.
+class SwallowingLayer : public engine::Layer {
+  public:
+    static SwallowingLayer* create() {
+        SwallowingLayer* layer = new SwallowingLayer();
+        layer->init();
+        layer->setTouchMode(TouchMode::OneByOne);
+        layer->setTouchEnabled(true);
+        layer->autorelease();
+        return layer;
+    }
+    bool touchBegan(engine::Touch*) override { return true; }
+};
+
+TEST_F(HostScriptRun, ALabelCountsOnlyWhereAPlayerSeesIt) {
+    Host host(options("push CQSelectServerLayer 60\n"));
+    ASSERT_EQ(host.run(), 0) << host.scriptFailure();
+    engine::Node* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
+    struct Case {
+        const char* name;
+        std::function<void(engine::Node* parent, engine::TtfLabel* label)> hide;
+        const char* why;  // empty: the label counts
+    } cases[] = {
+        {"shown", [](engine::Node*, engine::TtfLabel*) {}, ""},
+        {"hidden", [](engine::Node*, engine::TtfLabel* label) { label->setVisible(false); }, "it is not visible"},
+        {"hidden parent", [](engine::Node* parent, engine::TtfLabel*) { parent->setVisible(false); },
+         "its parent Node is not visible"},
+        {"transparent", [](engine::Node*, engine::TtfLabel* label) { label->setOpacity(0); }, "its opacity is 0"},
+        {"off the frame", [](engine::Node*, engine::TtfLabel* label) { label->setPosition(engine::Point(2000, 300)); },
+         "its centre (2000, 340) lies outside the frame"},
+        {"under a popup",
+         [](engine::Node* parent, engine::TtfLabel*) { parent->getParent()->addChild(SwallowingLayer::create()); },
+         "it lies under SwallowingLayer, which covers it and swallows touches"},
+        // A popup that is hidden covers nothing, and a menu takes only the touches on its items.
+        {"under a hidden popup",
+         [](engine::Node* parent, engine::TtfLabel*) {
+             SwallowingLayer* popup = SwallowingLayer::create();
+             popup->setVisible(false);
+             parent->getParent()->addChild(popup);
+         },
+         ""},
+        {"under a menu",
+         [](engine::Node* parent, engine::TtfLabel*) { parent->getParent()->addChild(engine::Menu::create()); }, ""},
+    };
+    for (const Case& c : cases) {
+        engine::Node* holder = engine::Node::create();
+        root->addChild(holder, 100000);
+        engine::Node* parent = engine::Node::create();
+        holder->addChild(parent);
+        engine::TtfLabel* label = engine::TtfLabel::create(u8"只此一处", "", 20);
+        label->setPosition(engine::Point(480, 320));
+        parent->addChild(label);
+        c.hide(parent, label);
+        std::string hidden;
+        engine::Rect box;
+        engine::Node* found = HostScriptRunner::findLabel(u8"只此一处", false, &box, &hidden);
+        if (c.why[0] == '\0') {
+            EXPECT_EQ(found, label) << c.name;
+            EXPECT_TRUE(box.containsPoint(engine::Point(480, 320))) << c.name;
+        } else {
+            EXPECT_EQ(found, nullptr) << c.name;
+            EXPECT_NE(hidden.find(std::string(u8"\"只此一处\" does not count: ") + c.why), std::string::npos)
+                << c.name << ": " << hidden;
+        }
+        // A part matches only in the "~" form.
+        EXPECT_EQ(HostScriptRunner::findLabel(u8"此一", false), nullptr) << c.name;
+        EXPECT_EQ(HostScriptRunner::findLabel(u8"此一", true) != nullptr, c.why[0] == '\0') << c.name;
+        holder->removeFromParent();
+    }
 }
 
 TEST_F(HostScriptRun, AMalformedScriptRunsNothing) {

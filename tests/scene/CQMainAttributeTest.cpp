@@ -106,6 +106,19 @@ TEST_F(CQMainAttributeTest, LabelsRedrawOnlyOnChange) {
     EXPECT_STREQ(panel->getStaminaLabel()->getString(), "x");
 }
 
+// The level, up to the highest two-digit one, ends before the name begins.
+TEST_F(CQMainAttributeTest, LevelAndNameStandApart) {
+    CQMainAttribute* panel = open();
+    panel->setName(u8"流云");
+    for (int level : {1, 12, 60, 99}) {
+        panel->setLevel(level);
+        const engine::Rect levelBox = panel->getLevelLabel()->boundingBox();
+        const engine::Rect nameBox = panel->getNameLabel()->boundingBox();
+        EXPECT_GT(levelBox.size.width, 0) << level;
+        EXPECT_LT(levelBox.getMaxX(), nameBox.getMinX()) << level;
+    }
+}
+
 TEST_F(CQMainAttributeTest, StaminaBarAndText) {
     CQMainAttribute* panel = open();
     KUiLoadingBar* bar = panel->getStaminaBar();

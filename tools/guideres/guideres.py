@@ -62,6 +62,8 @@ RES_MENU = {
         {"tag": 102, "level": 5, "tips": "5级开放"},
         {"tag": 103, "level": 10, "tips": "10级开放"},
         {"tag": 104, "vip": 1, "tips": "VIP1开放"},
+        {"tag": 105, "level": 10, "tips": "10级开放"},
+        {"tag": 113, "level": 10, "tips": "10级开放"},
     ],
 }
 

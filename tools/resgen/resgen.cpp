@@ -40,6 +40,8 @@ enum class Look {
     RadioOff,       // a radio mark: a ring of detail round a disc of body
     RadioOn,        // the same with a dot of detail in the middle
     BackButton,     // disc with an arrow pointing left
+    Plate,          // a title plate: body with a lighter middle stripe, darker border, cut corners
+    Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
 };
 
 struct PictureRow {
@@ -49,6 +51,10 @@ struct PictureRow {
     Look look;
     Color4 body;
     Color4 detail;  // border, tick or cross
+    // Words drawn on the picture (UTF-8) in the packaged font at this pixel size, light with a
+    // dark outline: centred on a plate, one character under another in a banner's upper part.
+    const char* words = nullptr;
+    int wordSize = 0;
 };
 
 // Later widgets add their rows here. Buttons are in colour with mid-range
@@ -201,6 +207,12 @@ const PictureRow kPictures[] = {
     // tools/uires/routineui.py).
     {"ui/n_gongyong/n_zhuangbeitishi02.png", 26, 26, Look::Disc, {230, 170, 50, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng32.png", 240, 56, Look::Panel, {30, 26, 36, 220}, {170, 140, 80, 255}},
+    // The battle result's title plates and banners: a win in gold and red, a defeat in slate,
+    // each saying which it is.
+    {"ui/battle/ui_zjjs16.png", 220, 44, Look::Plate, {230, 180, 40, 255}, {115, 90, 20, 255}, u8"战斗胜利", 28},
+    {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
+    {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
+    {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -374,6 +386,90 @@ void drawBackdrop(Canvas& c, const PictureRow& row) {
     }
 }
 
+void drawPlate(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    const Color4 light = shade(row.body, 70);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (std::min(x, w - 1 - x) + std::min(y, h - 1 - y) < 6) continue;  // cut corners
+            if (std::min({x, y, w - 1 - x, h - 1 - y}) < 2) {
+                c.set(x, y, row.detail);
+            } else {
+                c.set(x, y, std::abs(y - h / 2) < h / 8 ? light : row.body);
+            }
+        }
+    }
+}
+
+void drawBanner(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    const int tail = h / 5;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float depth = float(h - 1 - y);  // up from the bottom edge
+            if (depth < tail - std::fabs(x - (w - 1) / 2.0f) * tail / (w / 2.0f)) continue;  // the swallowtail
+            c.set(x, y, x < 3 || x >= w - 3 || y < 3 ? row.detail : row.body);
+        }
+    }
+}
+
+// Blends one colour over the canvas with the given coverage (0-255).
+void blend(Canvas& c, int x, int y, const Color4& colour, int coverage) {
+    if (x < 0 || y < 0 || x >= c.width() || y >= c.height() || coverage <= 0) return;
+    const Color4 under = c.get(x, y);
+    auto mix = [&](unsigned char over, unsigned char below) {
+        return clampByte((over * coverage + below * (255 - coverage)) / 255);
+    };
+    c.set(x, y, Color4(mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b),
+                       std::max<unsigned char>(under.a, clampByte(coverage))));
+}
+
+// Draws a line of text with its baseline at baseY, centred on centreX: a dark outline two
+// pixels wide, then the light fill.
+void drawLine(Canvas& c, const std::vector<uint32_t>& codes, int size, int centreX, int baseY) {
+    engine::FontFace& face = engine::FontFace::instance();
+    int width = 0;
+    for (uint32_t code : codes) width += face.glyph(code, size).advance;
+    const Color4 fill(255, 250, 235, 255), outline(50, 30, 15, 255);
+    for (int pass = 0; pass < 2; ++pass) {
+        int pen = centreX - width / 2;
+        for (uint32_t code : codes) {
+            const engine::FontFace::Glyph& g = face.glyph(code, size);
+            for (int gy = 0; gy < g.rows; ++gy) {
+                for (int gx = 0; gx < g.width; ++gx) {
+                    const int cover = g.coverage[size_t(gy) * g.width + gx];
+                    if (cover == 0) continue;
+                    const int x = pen + g.left + gx, y = baseY - g.top + gy;
+                    if (pass == 0) {
+                        for (int dy = -2; dy <= 2; ++dy)
+                            for (int dx = -2; dx <= 2; ++dx) blend(c, x + dx, y + dy, outline, cover);
+                    } else {
+                        blend(c, x, y, fill, cover);
+                    }
+                }
+            }
+            pen += g.advance;
+        }
+    }
+}
+
+void drawWords(Canvas& c, const PictureRow& row) {
+    engine::FontFace& face = engine::FontFace::instance();
+    const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
+    const int ascender = face.ascender(row.wordSize);
+    if (row.look == Look::Banner) {
+        // One character under another in the part above the swallowtail.
+        const int step = row.wordSize + 4;
+        int top = (c.height() * 4 / 5 - step * int(codes.size())) / 2;
+        for (uint32_t code : codes) {
+            drawLine(c, {code}, row.wordSize, c.width() / 2, top + ascender);
+            top += step;
+        }
+        return;
+    }
+    drawLine(c, codes, row.wordSize, c.width() / 2, (c.height() + ascender - face.lineHeight(row.wordSize) / 4) / 2);
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -404,7 +500,10 @@ Canvas drawPicture(const PictureRow& row) {
             drawDisc(c, row.body, row.width / 2.0f - 4, 0, false);
             if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f, 0, false);
             break;
+        case Look::Plate: drawPlate(c, row); break;
+        case Look::Banner: drawBanner(c, row); break;
     }
+    if (row.words != nullptr) drawWords(c, row);
     return c;
 }
 
@@ -420,26 +519,37 @@ struct FontRow {
     // negative extra advance per character, which this room takes back.
     int advancePad;
     const char* characters;  // UTF-8
+    // Full-width punctuation (U+FF01 to U+FF0F) takes the width of its ink, not a whole
+    // character: the head panel's "lv．12" then fits before the name beside it.
+    bool narrowPunctuation = false;
 };
 
-// The captions with the mail list's page button and the prayer screens' offerings.
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品";
+// The captions with the mail lists' buttons and the prayer screens' offerings.
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
-// mail panel's buttons, the prayer screens' buttons and the divination screens' buttons.
+// mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
+// screens' buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
-                                      u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd卡牌介绍开始换";
+                                      u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
+                                      // The guild list, its creation dialog and the guild main screen.
+                                      u8"查公会创建申请列表"
+                                      u8"卡牌介绍开始换";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
 // the divination screens.
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
                                            u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
+                                           // The guild list's and the guild main screen's titles.
+                                           u8"公会列表大厅"
                                            u8"星象卡牌介绍";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
 // The titles with those of the small account forms.
-const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱";
+const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
+                                        // The guild list's column titles and the creation dialog's title.
+                                        u8"公会排名称长等级人数操作资金创建";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
 const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
@@ -458,7 +568,7 @@ const FontRow kFonts[] = {
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
-    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿"},
+    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿", true},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
     // Titles of the common background frames.
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
@@ -467,9 +577,9 @@ const FontRow kFonts[] = {
      u8"0123456789提示信息副本任务活动背包属性设置竞技场公会冒险每日随机世界首领占卜祈祷精英星象"},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
      kSubtitleCharacters},
-    // The tabs of the task list and of the goal screen.
+    // The tabs of the task list, of the goal screen and of the mail box.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
-     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文"},
+     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -494,6 +604,19 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The mail list's page label.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0, u8"0123456789-＜＞／"},
+    // The guild screens: the list's ranks from 4 on (its page numbers are in
+    // xinxi6), the creation dialog's field captions and the names of the guild functions.
+    {"ui/n_fnt_font/xinxi4.fnt", "xinxi4", 22, {255, 230, 160, 255}, {70, 40, 15, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/fubiaoti12.fnt", "fubiaoti12", 18, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
+     u8"请输入公会名称宣言："},
+    {"ui/n_fnt_font/anniu7.fnt", "anniu7", 22, {255, 245, 215, 255}, {90, 50, 20, 255}, 0,
+     u8"议事大厅冒险祭祀神殿武器工坊自由集市战争之巢"},
+    // The seven-day screen's heading: the day and what its ranking counts.
+    {"ui/fnt_font/qirili.fnt", "qirili", 26, {255, 226, 130, 255}, {110, 40, 15, 255}, 0,
+     u8"第一二三四五六七天：等级冲刺战力比拼装备强化副本挑战佣兵招募竞技排名财富积累"},
+    // The online-reward icon's count-down.
+    {"ui/n_fnt_font/fubiaoti10.fnt", "fubiaoti10", 16, {255, 245, 200, 255}, {60, 40, 20, 255}, 0,
+     u8"0123456789：可领取"},
 };
 
 struct PlacedGlyph {
@@ -534,7 +657,9 @@ bool writeFont(const std::string& root, const FontRow& row) {
                                                       mix(row.fill.b, row.outline.b), clampByte(alpha)));
             }
         }
-        placed.push_back({codes[i], cellX, cellY, w, h, g.left - 1, ascender - g.top - 1, g.advance + row.advancePad});
+        const bool narrow = row.narrowPunctuation && codes[i] >= 0xFF01 && codes[i] <= 0xFF0F;
+        placed.push_back({codes[i], cellX, cellY, w, h, narrow ? 0 : g.left - 1, ascender - g.top - 1,
+                          narrow ? w + 1 : g.advance + row.advancePad});
     }
     std::string fnt = root + "/" + row.fntPath;
     std::string png = fnt.substr(0, fnt.size() - 4) + ".png";

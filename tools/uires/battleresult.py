@@ -60,28 +60,6 @@ def title(colour):
     return look
 
 
-def banner(colour):
-    """A hanging banner: the colour with a lighter border, its lower end cut into a swallowtail."""
-    def look(w, h):
-        light = tuple(min(255, c + 80) for c in colour[:3]) + (255,)
-        rows = []
-        tail = h // 5
-        for y in range(h):
-            row = []
-            for x in range(w):
-                depth = h - 1 - y  # up from the bottom edge
-                notch = depth < tail - abs(x - (w - 1) / 2) * tail / (w / 2)
-                if notch:
-                    row.append(CLEAR)
-                elif x < 3 or x >= w - 3 or y < 3:
-                    row.append(light)
-                else:
-                    row.append(colour)
-            rows.append(row)
-        return rows
-    return look
-
-
 def row_back(w, h):
     """A reward row's ground: a translucent dark bar with rounded ends."""
     r = h / 2
@@ -102,13 +80,10 @@ def strip(w, h):
 
 
 TABLE = [
-    # The layer: the panel, the win and defeat titles and banners, a reward
-    # row's ground, the defeat plate and the ground of the help buttons.
+    # The layer: the panel, a reward row's ground, the defeat plate and the
+    # ground of the help buttons. The win and defeat titles and banners carry
+    # their words: tools/resgen draws them with the packaged font.
     ("res", "ui/battle/ui_zdjs01.png", 600, 320, panel),
-    ("res", "ui/battle/ui_zjjs16.png", 220, 44, title((230, 180, 40, 255))),
-    ("res", "ui/battle/ui_zjjs14.png", 220, 44, title((110, 120, 140, 255))),
-    ("res", "ui/battle/ui_zjjs09.png", 100, 150, banner((190, 40, 30, 255))),
-    ("res", "ui/battle/ui_zjjs08.png", 100, 150, banner((50, 60, 90, 255))),
     ("res", "ui/battle/ui_zjjs10.png", 180, 30, row_back),
     ("res", "ui/battle/ui_zjjs15.png", 170, 60, title((90, 90, 110, 255))),
     ("res", "ui/battle/ui_zjjs04.png", 380, 90, strip),

@@ -10,12 +10,87 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import solid, write_table  # noqa: E402
+from uires import button, disc, slot, solid, write_table  # noqa: E402
+
+CLEAR = (0, 0, 0, 0)
+GOLD = (230, 190, 90, 255)
+
+
+def band(colour, clear_top):
+    """A header band in the colour with a gold line two pixels high along its bottom,
+    under clear_top clear rows (where the title above it reaches down)."""
+    def look(w, h):
+        return [[CLEAR if y < clear_top else GOLD if y >= h - 2 else colour for x in range(w)] for y in range(h)]
+    return look
+
+
+def row_band(w, h):
+    """A list row: a dark translucent band, a thin light line at its top and bottom."""
+    edge, inside = (150, 120, 80, 255), (40, 30, 25, 200)
+    return [[edge if y < 2 or y >= h - 2 else inside for x in range(w)] for y in range(h)]
+
+
+def emblem(colour, lit):
+    """A function's emblem: a disc in the colour with a pale bar across it; lit, inside a gold ring."""
+    inner = disc(colour, "h")
+
+    def look(w, h):
+        pad = 8
+        rows = [[CLEAR] * w for _ in range(h)]
+        core = inner(w - 2 * pad, h - 2 * pad)
+        for y, line in enumerate(core):
+            for x, px in enumerate(line):
+                rows[y + pad][x + pad] = px
+        if lit:
+            cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
+            for y in range(h):
+                for x in range(w):
+                    d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                    if r - 5 <= d <= r:
+                        rows[y][x] = (255, 220, 80, 255)
+        return rows
+    return look
+
+
+def hazard(w, h):
+    """A banner of slanting yellow and dark stripes with a dark border."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if min(y, h - 1 - y) < 2 or min(x, w - 1 - x) < 2:
+                row.append((40, 30, 20, 255))
+            else:
+                row.append((240, 200, 40, 240) if ((x + y) // 8) % 2 == 0 else (50, 40, 30, 240))
+        rows.append(row)
+    return rows
+
+
+# One colour a guild function, in the tiles' order.
+FUNCTION_COLOURS = [(70, 110, 200, 255), (60, 150, 80, 255), (190, 140, 50, 255),
+                    (160, 70, 60, 255), (60, 150, 160, 255), (150, 60, 150, 255)]
 
 TABLE = [
     # place, path, width, height, look
     # The donation dialog's divider under the amount field.
     ("res", "ui/guild/n_gonghui21.png", 460, 4, solid((190, 150, 80, 255))),
+    # The guild list: the band under the column titles (below the screen's
+    # title), a row (stretched to the list's width), the join button and the
+    # medals of ranks 1 to 3.
+    ("res", "ui/jineng/n_jineng2.png", 914, 52, band((70, 50, 35, 255), 10)),
+    ("res", "ui/guild/n_gonghui1.png", 298, 70, row_band),
+    ("res", "ui/n_gongyong/n_jiemian37.png", 120, 44, button((70, 130, 60, 255))),
+    ("res", "ui/rank/n_paihang4.png", 44, 44, disc((230, 180, 40, 255), "v")),
+    ("res", "ui/rank/n_paihang5.png", 44, 44, disc((180, 180, 190, 255), "v")),
+    ("res", "ui/rank/n_paihang6.png", 44, 44, disc((190, 110, 60, 255), "v")),
+    # The guild main screen: a tile, the mark of a function not open yet,
+    # and each function's emblem, plain and selected.
+    ("res", "ui/guild/n_gonghui20_01.png", 272, 172, slot),
+    ("res", "ui/guild/n_gonghui23.png", 180, 30, hazard),
+] + [
+    ("res", "ui/guild/n_gonghui20_0%d_%d.png" % (index + 1, state), 100, 100,
+     emblem(colour, state == 2))
+    for index, colour in enumerate(FUNCTION_COLOURS) for state in (1, 2)
 ]
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the mail tabs: the detail panel's frame and page,
 the attachment separator, the envelopes of unread and read titles and the
-marker of the selected title.
+marker of the selected title, and the board of the problem-type picker.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -115,7 +115,8 @@ def arrow_right(colour):
 TABLE = [
     # place, path, width, height, look
     # The detail panel: its frame with the window the text shows through, and the page under it.
-    ("res", "ui/xingyu/n_xingyu13.png", 532, 540,
+    # The frame ends low enough in the mail box for its sender row to clear the box's tabs.
+    ("res", "ui/xingyu/n_xingyu13.png", 532, 525,
      window_frame((70, 52, 38, 255), (190, 150, 90, 255), 10, 82, 530, 454)),
     ("res", "ui/renwushuxing/n_tianfu6.png", 520, 372, framed((48, 40, 46, 255), (120, 100, 80, 255), 3)),
     # The attachment block's separator.
@@ -124,6 +125,9 @@ TABLE = [
     ("res", "ui/mall/ui_yxiong02.png", 40, 30, envelope(False)),
     ("res", "ui/mall/ui_yxiong03.png", 40, 30, envelope(True)),
     ("res", "ui/renwushuxing/n_tianfu10.png", 24, 40, arrow_right((240, 190, 60, 255))),
+    # The board of the GM report's problem-type picker: room for three buttons
+    # of 150 x 56, 20 points from its top and 6 apart.
+    ("res", "ui/mail/n_youxiang3.png", 190, 214, framed((40, 32, 28, 240), (190, 150, 90, 255), 2)),
 ]
 
 

@@ -35,7 +35,7 @@ const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 1
 // Output is written in words of up to 16 bytes by the fast loop, and input fetched 8 bytes
 // at a time: it runs only while this much room is left on either side.
 const int kFastOutputRoom = 258 + 4 + 16;
-const int kFastInputRoom = 16;  // two fetches of 8 bytes a step
+const int kFastInputRoom = 8;
 
 // CRC-32 (polynomial 0xEDB88320), eight bytes per step.
 struct CrcTables {
@@ -201,6 +201,10 @@ inline void fillBytes(unsigned char* out, unsigned char b, uint32_t n) {
 }
 
 }  // namespace
+
+uint32_t GZIP::crc32(const unsigned char* p, size_t n) {
+    return crc32Update(0xFFFFFFFFu, p, n) ^ 0xFFFFFFFFu;
+}
 
 struct GZIP::FixedTables {
     uint32_t lit[kLitTableSize];
@@ -406,10 +410,14 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
     }
     lengthCount[0] = 0;
     int left = 1;
+    int maxLen = 0;
     for (int len = 1; len <= 15; ++len) {
         left = (left << 1) - lengthCount[len];
         if (left < 0) {
             return false;  // over-subscribed
+        }
+        if (lengthCount[len] > 0) {
+            maxLen = len;
         }
     }
     uint32_t firstCode[16] = {0};
@@ -418,59 +426,24 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         code = (code + static_cast<uint32_t>(lengthCount[len - 1])) << 1;
         firstCode[len] = code;
     }
-    // A complete code writes every slot; only an incomplete one leaves some
-    // that must decode as invalid.
-    const bool complete = left == 0;
-    if (!complete) {
-        for (uint32_t i = 0; i < mainSize; ++i) {
-            table[i] = kInvalid;
-        }
+    // The symbols by code length, in symbol order within a length: the order
+    // of their canonical codes.
+    int start[17] = {0};
+    for (int len = 1; len <= 15; ++len) {
+        start[len + 1] = start[len] + lengthCount[len];
     }
-
-    // Codes longer than the main table covers: one sub-table per main slot,
-    // sized for the longest code that starts there.
-    unsigned char longest[1 << kLitBits] = {0};
-    uint32_t next[16];
-    std::memcpy(next, firstCode, sizeof next);
-    bool anyLong = false;
+    uint16_t sorted[288 + 32];
+    int fill[16];
+    std::memcpy(fill, start, sizeof fill);
     for (int sym = 0; sym < count; ++sym) {
-        const int len = lengths[sym];
-        if (len > bits) {
-            const uint32_t slot = reverseBits(next[len]++, len) & (mainSize - 1);
-            if (longest[slot] < len) {
-                longest[slot] = static_cast<unsigned char>(len);
-            }
-            anyLong = true;
+        if (lengths[sym] != 0) {
+            sorted[fill[lengths[sym]]++] = static_cast<uint16_t>(sym);
         }
     }
-    if (anyLong) {
-        uint32_t offset = mainSize;
-        for (uint32_t slot = 0; slot < mainSize; ++slot) {
-            if (longest[slot] == 0) {
-                continue;
-            }
-            const uint32_t subBits = static_cast<uint32_t>(longest[slot] - bits);
-            const uint32_t size = 1u << subBits;
-            if (offset + size > capacity) {
-                return false;
-            }
-            table[slot] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
-            if (!complete) {
-                for (uint32_t i = 0; i < size; ++i) {
-                    table[offset + i] = kInvalid;
-                }
-            }
-            offset += size;
-        }
-    }
-
-    std::memcpy(next, firstCode, sizeof next);
-    for (int sym = 0; sym < count; ++sym) {
-        const int len = lengths[sym];
-        if (len == 0) {
-            continue;
-        }
-        uint32_t entry;  // kind and value
+    // What a symbol decodes to, its code's own bits and, for a length or a
+    // distance, the extra bits after them.
+    auto entryFor = [kind](int sym, uint32_t codeBits) {
+        uint32_t entry;
         uint32_t extra = 0;
         if (kind == CodeKind::LiteralLength) {
             if (sym < 256) {
@@ -493,20 +466,68 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         } else {
             entry = static_cast<uint32_t>(sym) << 16;
         }
-        const uint32_t reversed = reverseBits(next[len]++, len);
-        if (len <= bits) {
-            const uint32_t e = entry | (static_cast<uint32_t>(len) << 8) | (static_cast<uint32_t>(len) + extra);
-            for (uint32_t i = reversed; i < mainSize; i += 1u << len) {
-                table[i] = e;
+        return entry | (codeBits << 8) | (codeBits + extra);
+    };
+
+    // The main table by doubling: a table of 2^L slots holds every code of at
+    // most L bits (a slot no code reaches decodes as invalid); copied after
+    // itself it is the table of 2^(L + 1) slots, where each code of L + 1 bits
+    // takes one slot.
+    table[0] = kInvalid;
+    uint32_t size = 1;
+    for (int len = 1; len <= bits; ++len) {
+        std::memcpy(table + size, table, size * sizeof(uint32_t));
+        size <<= 1;
+        for (int k = start[len]; k < start[len + 1]; ++k) {
+            const uint32_t reversed = reverseBits(firstCode[len] + static_cast<uint32_t>(k - start[len]), len);
+            table[reversed] = entryFor(sorted[k], static_cast<uint32_t>(len));
+        }
+    }
+    if (maxLen <= bits) {
+        return true;
+    }
+
+    // Codes longer than the main table covers: one sub-table per main slot,
+    // sized for the longest code that starts there. A complete code writes
+    // every slot of its sub-tables; only an incomplete one leaves some that
+    // must decode as invalid.
+    const bool complete = left == 0;
+    unsigned char longest[1 << kLitBits] = {0};
+    for (int len = bits + 1; len <= maxLen; ++len) {
+        for (int k = start[len]; k < start[len + 1]; ++k) {
+            const uint32_t slot =
+                reverseBits(firstCode[len] + static_cast<uint32_t>(k - start[len]), len) & (mainSize - 1);
+            longest[slot] = static_cast<unsigned char>(len);  // lengths rise: the last is the longest
+        }
+    }
+    uint32_t offset = mainSize;
+    for (uint32_t slot = 0; slot < mainSize; ++slot) {
+        if (longest[slot] == 0) {
+            continue;
+        }
+        const uint32_t subBits = static_cast<uint32_t>(longest[slot] - bits);
+        const uint32_t subSize = 1u << subBits;
+        if (offset + subSize > capacity) {
+            return false;
+        }
+        table[slot] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
+        if (!complete) {
+            for (uint32_t i = 0; i < subSize; ++i) {
+                table[offset + i] = kInvalid;
             }
-        } else {
+        }
+        offset += subSize;
+    }
+    for (int len = bits + 1; len <= maxLen; ++len) {
+        const uint32_t subLen = static_cast<uint32_t>(len - bits);
+        for (int k = start[len]; k < start[len + 1]; ++k) {
+            const uint32_t reversed = reverseBits(firstCode[len] + static_cast<uint32_t>(k - start[len]), len);
             const uint32_t link = table[reversed & (mainSize - 1)];
-            const uint32_t start = link >> 16;
-            const uint32_t size = 1u << ((link >> 8) & 0xF);
-            const uint32_t subLen = static_cast<uint32_t>(len - bits);
-            const uint32_t e = entry | (subLen << 8) | (subLen + extra);
-            for (uint32_t i = reversed >> bits; i < size; i += 1u << subLen) {
-                table[start + i] = e;
+            const uint32_t subStart = link >> 16;
+            const uint32_t linkSize = 1u << ((link >> 8) & 0xF);
+            const uint32_t e = entryFor(sorted[k], subLen);
+            for (uint32_t i = reversed >> bits; i < linkSize; i += 1u << subLen) {
+                table[subStart + i] = e;
             }
         }
     }
@@ -642,7 +663,7 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
     const uint64_t distMask = (1u << kDistBits) - 1;
     bool ok = false;
 
-    // Fast loop: 16 input bytes and room for a whole match are left, so one
+    // Fast loop: 8 input bytes and room for a whole match are left, so one
     // refill covers a length and a distance with their extra bits (48 bits).
     // It never fetches past the input, so nothing stands in for missing bytes.
     const bool roomy = inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0;
@@ -659,9 +680,7 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
         e = litTable[bitBuf & litMask];
     }
     while (roomy && in <= inLast && out <= outLast) {
-        bitBuf |= load64(in) << (bitCount & 63);
-        in += ((bitCount & 63) ^ 63) >> 3;
-        bitCount |= 56;
+        // Every step ends with a fetch, so at least 56 bits are held here.
         if (e & kSubTable) {
             bitBuf >>= kLitBits;
             bitCount -= kLitBits;
@@ -686,6 +705,9 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
                     e = litTable[bitBuf & litMask];
                 }
             }
+            bitBuf |= load64(in) << (bitCount & 63);
+            in += ((bitCount & 63) ^ 63) >> 3;
+            bitCount |= 56;
             continue;
         }
         // A length's code and extra bits go in one shift.
@@ -716,8 +738,8 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             m_nOutCount = static_cast<int32_t>(out - outBegin);
             return false;
         }
-        // The next entry, looked up while the match is copied (a second fetch:
-        // a length and a distance may have used 48 bits).
+        // The next entry, looked up while the match is copied (a length and a
+        // distance may have used 48 bits).
         bitBuf |= load64(in) << (bitCount & 63);
         in += ((bitCount & 63) ^ 63) >> 3;
         bitCount |= 56;

@@ -19,6 +19,8 @@ public:
     // declared size above the cap or different from what the data holds, or a
     // CRC-32 that does not match.
     static DynArray<signed char> inflate(DynArray<signed char>& in);
+    // The CRC-32 of gzip (and zlib's crc32) over n bytes.
+    static uint32_t crc32(const unsigned char* p, size_t n);
 
     GZIP();
     ~GZIP();

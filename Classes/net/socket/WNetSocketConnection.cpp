@@ -269,6 +269,9 @@ void WNetSocketConnection::flushSendProtocols() {
     }
     bytes = message->abstractDataToBytes();
     int length = bytes.isNull() ? 0 : bytes.length();
+    if (m_vMadeTypes.size() < kMaxMadeTypes) {
+        m_vMadeTypes.emplace_back(message->getMainType(), message->getSubType());
+    }
     if (length > 0) {
         count = 1;
         if (message->getIsCheckReturnOverTime()) {
@@ -429,6 +432,13 @@ int WNetSocketConnection::getDelayTime() const {
     return static_cast<int>(nowSeconds() - m_nLastReceiveTime.load());
 }
 
+std::vector<std::pair<int, int>> WNetSocketConnection::takeMadeTypes() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::pair<int, int>> types;
+    types.swap(m_vMadeTypes);
+    return types;
+}
+
 int WNetSocketConnection::getSerialCounter() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_nSerial;
@@ -441,6 +451,10 @@ unsigned int WNetSocketConnection::getSendQueueSize() {
 
 unsigned int WNetSocketConnection::getReceiveQueueSize() const {
     return m_pReceiveManager->size();
+}
+
+int WNetSocketConnection::getSocketFd() const {
+    return m_pSocket != nullptr ? m_pSocket->getSocketFd() : -1;
 }
 
 unsigned int WNetSocketConnection::getWatchCount() {

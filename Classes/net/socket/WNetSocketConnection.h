@@ -16,6 +16,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/socket/ISocketDelegate.h"
@@ -118,11 +119,17 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
 
     int getSession() const { return m_nSession.load(); }
     int getSerialCounter() const;
+    // The main and sub types of the messages put into packets since the last call, oldest first
+    // (at most kMaxMadeTypes are kept): what a fast run of the host waits for an answer to.
+    std::vector<std::pair<int, int>> takeMadeTypes();
+    static constexpr size_t kMaxMadeTypes = 256;
     int getReconnectTimes() const { return m_nReconnectTimes; }
     bool getIsReceivedMessage() const { return m_bIsReceivedMessage.load(); }
     unsigned int getSendQueueSize();
     unsigned int getReceiveQueueSize() const;
     unsigned int getWatchCount();
+    // The descriptor of the open socket (the host waits on it for an answer), or -1 while closed.
+    int getSocketFd() const;
 
     static float getReceiveTotal();
     static float getSendTotal();
@@ -132,6 +139,7 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
     static constexpr int kPacketHeadLength = 18;
 
   private:
+    std::vector<std::pair<int, int>> m_vMadeTypes;  // guarded by m_mutex
     struct OutPacket {
         std::vector<signed char> bytes;
         size_t sent = 0;

@@ -1,6 +1,11 @@
 #include "qor/base/qorNetResInfo.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include "lib/brewlib/GZIP.h"
 
 #include "platform/WUtil.h"
 
@@ -31,6 +36,21 @@ const char* qorNetResInfo::getFullPath() const {
     return nullptr;
 }
 
-bool qorNetResInfo::checkHe(const char* /*pFullPath*/) const {
-    return true;
+bool qorNetResInfo::checkHe(const char* pFullPath) const {
+    if (m_lCheckValue == 0) {
+        return true;
+    }
+    if (pFullPath == nullptr) {
+        return false;
+    }
+    std::ifstream in(pFullPath, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return matchesCheckValue(bytes.data(), bytes.size());
+}
+
+bool qorNetResInfo::matchesCheckValue(const unsigned char* pBytes, size_t uLength) const {
+    return m_lCheckValue == 0 || GZIP::crc32(pBytes, uLength) == static_cast<uint32_t>(m_lCheckValue);
 }

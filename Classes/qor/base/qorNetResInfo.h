@@ -3,6 +3,7 @@
 // was found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -37,8 +38,11 @@ public:
     // The package location for path type 1, the writable cache location for
     // path type 2, null otherwise (an engine-owned text valid this frame).
     const char* getFullPath() const;
-    // Whether the file at that path is acceptable; every file is.
+    // Whether the file at that path is acceptable: without a check value every file is; with
+    // one (the resource list's), a file whose CRC-32 is that value.
     bool checkHe(const char* pFullPath) const;
+    // The same for bytes in memory (a file as it was downloaded).
+    bool matchesCheckValue(const unsigned char* pBytes, size_t uLength) const;
 
 private:
     int m_nID;

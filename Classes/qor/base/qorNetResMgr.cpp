@@ -771,12 +771,18 @@ void qorNetResMgr::startProcess() {
             continue;
         }
         const std::string strCache = cacheLocation(pRequest->getResFileName());
-        if (fileExists(strCache) && pInfo->checkHe(strCache.c_str())) {
-            pInfo->setExist(true);
-            pInfo->setPathType(qorNetResInfo::kPathCache);
-            pRequest->setFinish(true);
-            pFinished->addObject(pRequest);
-            continue;
+        if (fileExists(strCache)) {
+            if (m_setUnchecked.count(pRequest->getResFileName()) != 0 || pInfo->checkHe(strCache.c_str())) {
+                pInfo->setExist(true);
+                pInfo->setPathType(qorNetResInfo::kPathCache);
+                pRequest->setFinish(true);
+                pFinished->addObject(pRequest);
+                continue;
+            }
+            // A damaged or stale copy is not trusted: it goes, and the file is downloaded again.
+            engine::log("qorNetResMgr: %s in the cache does not match its check value: deleted, downloading it again",
+                        pRequest->getResFileName().c_str());
+            std::remove(strCache.c_str());
         }
         char acName[512];
         std::snprintf(acName, sizeof(acName), "%s/%s", "cache", pRequest->getResFileName().c_str());
@@ -831,6 +837,14 @@ bool qorNetResMgr::setResFileDonwLoadFinish(const std::string& strPath, DynArray
         qorNetResInfo* pInfo = pRequest->getResInfo();
         // One write per record, however many requests wait for it.
         if (setWritten.count(pInfo) == 0 && setFailed.count(pInfo) == 0) {
+            if (!vBytes.isNull() &&
+                !pInfo->matchesCheckValue(reinterpret_cast<const unsigned char*>(vBytes.getPtr()),
+                                          static_cast<size_t>(vBytes.length()))) {
+                // Stored as the server sent it; it is not checked again in this run.
+                engine::log("qorNetResMgr: %s as downloaded does not match its check value; kept as sent",
+                            strPath.c_str());
+                m_setUnchecked.insert(strPath);
+            }
             const char* pFull = pInfo->getFullPath();
             if (pFull != nullptr && qorUtil::saveFile(pFull, vBytes)) {
                 setWritten.insert(pInfo);
@@ -960,6 +974,24 @@ void qorNetResMgr::cancleGroupCallBack(engine::Object* pTarget) {
             pGroup->setTarget(nullptr);
         }
     }
+}
+
+bool qorNetResMgr::dropUnreadable(const std::string& strPath) {
+    qorNetResInfo* pInfo = getResInfo(strPath);
+    if (pInfo == nullptr || pInfo->getPathType() != qorNetResInfo::kPathCache || pInfo->getIsDownloading()) {
+        engine::log("qorNetResMgr: %s cannot be read and is not a cached download", strPath.c_str());
+        return false;
+    }
+    if (!m_setDropped.insert(strPath).second) {
+        engine::log("qorNetResMgr: %s cannot be read again after its new download; giving up", strPath.c_str());
+        return false;
+    }
+    engine::log("qorNetResMgr: %s in the cache cannot be read: deleted, downloading it again", strPath.c_str());
+    std::remove(cacheLocation(strPath).c_str());
+    pInfo->setExist(false);
+    pInfo->setPathType(qorNetResInfo::kPathUnknown);
+    m_setUnchecked.erase(strPath);
+    return true;
 }
 
 const char* qorNetResMgr::getFileTurePath(const char* pPath) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
     // Some request not called back yet will call that target back (any
     // target when null), for that relative path (any path when null).
     bool hasCallBack(engine::Object* pTarget, const char* pPath = nullptr) const;
+    // A requester found the cached download of the path unreadable (a length its reader refuses,
+    // bad data): the first time, the copy is deleted and forgotten, so that a new request
+    // downloads it again, and true is returned; a second time (or for a file that is not a
+    // cached download) nothing changes and false is returned. Both are logged.
+    bool dropUnreadable(const std::string& strPath);
     // The file's current local path: the record's when the table knows the
     // path (null while it is not located), else its writable cache location.
     const char* getFileTurePath(const char* pPath);
@@ -164,6 +170,10 @@ private:
     int64_t m_llDnsRetryAtMs;
     // Failed attempts so far of each file name asked for and not yet settled.
     std::map<std::string, int> m_mNameAttempts;
+    // Downloads whose bytes did not match their check value (trusted as they are from then on),
+    // and cached files dropped as unreadable (dropped once only).
+    std::set<std::string> m_setUnchecked;
+    std::set<std::string> m_setDropped;
 };
 
 // The same as qorNetResMgr::sharedResMgr()->getFileTurePath(path).

@@ -14,6 +14,9 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/activity/KAssistantLayer.h"
+#include "ui/activity/xpBossInspire.h"
+#include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/divine/KDivineCardBriefLayer.h"
 #include "ui/divine/KDivineEntryLayer.h"
@@ -22,8 +25,11 @@
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
+#include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/guild/KGuildListLayer.h"
+#include "ui/guild/KGuildMainLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -35,6 +41,7 @@
 #include "ui/legacy/TestLoadingLayer.h"
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
+#include "ui/mail/xpMail.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
 
@@ -75,12 +82,20 @@ const std::vector<Screen>& screens() {
         {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
         {"KRandomTask", &qorCreateLayer<KRandomTask>},
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
+        // A name without a screen: its creator refuses (qorBattlePrewarLayer.h).
+        {"qorBattlePrewarLayer", &qorCreateLayer<qorBattlePrewarLayer>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
         {"KPrayEntryLayer", &qorCreateLayer<KPrayEntryLayer>},
         {"KPrayPlayLayer", &qorCreateLayer<KPrayPlayLayer>},
         {"KPrayContributeRankLayer", &qorCreateLayer<KPrayContributeRankLayer>},
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
+        {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
+        {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
+        {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
+        {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
+        {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
         {"KDivineEntryLayer", &qorCreateLayer<KDivineEntryLayer>},
         {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
         {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
@@ -91,7 +106,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "qorBattlePrewarLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpGuildMaoXian",
@@ -101,27 +115,21 @@ const std::vector<const char*>& pendingScreens() {
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",
-        "xpBossInspire",
         "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
         "xpCheckIn",
         "xpMall",
         "xpFirstChargeLayer",
-        "xpSevenDays",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
-        "xpMail",
         "xpBeiBaoSellAll",
         "JAwardPanel",
         "KPvpArenaChallengeLayer",
         "KPvpVsPanel",
         "KRankLayer",
         "KPvpLadderRankLayer",
-        "KGuildListLayer",
-        "KGuildMainLayer",
-        "KAssistantLayer",
         "KSkillLearnLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",

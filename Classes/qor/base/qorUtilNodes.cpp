@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -393,15 +394,27 @@ bool saveFile(const char* path, DynArray<signed char>& data) {
         engine::log("qorUtil: cannot create the folder of %s", path);
         return false;
     }
-    FileOutputStream out{std::string(path)};
-    if (!out.isOpen()) {
-        engine::log("qorUtil: cannot create %s", path);
+    // Written beside the file and renamed over it only when whole: a kill or a full disk leaves
+    // the old file (or none), never a short one.
+    const std::string target = path;
+    const std::string part = target + ".part";
+    std::FILE* out = std::fopen(part.c_str(), "wb");
+    if (out == nullptr) {
+        engine::log("qorUtil: cannot create %s", part.c_str());
         return false;
     }
-    const int written = data.length() > 0 ? out.write(data, 0, data.length()) : 0;
-    out.close();
-    if (written != data.length()) {
+    const size_t length = static_cast<size_t>(data.length());
+    const bool written = length == 0 || std::fwrite(data.getPtr(), 1, length, out) == length;
+    const bool flushed = std::fflush(out) == 0;
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !flushed || !closed) {
         engine::log("qorUtil: short write of %s", path);
+        std::remove(part.c_str());
+        return false;
+    }
+    if (std::rename(part.c_str(), target.c_str()) != 0) {
+        engine::log("qorUtil: cannot put %s in place", path);
+        std::remove(part.c_str());
         return false;
     }
     return true;

@@ -343,6 +343,35 @@ void xpMailContentNode::initButtons(const char* leftCaption, const engine::Objec
     }
 }
 
+void xpMailContentNode::initPickUpAndDeleteButtons(const _xpMailDetailDesc& desc) {
+    engine::MenuItemSprite* pickUp = nullptr;
+    initButtons("提取", engine::ObjectCallback(this, &xpMailContentNode::onClickDown_PickUp), "删除",
+                engine::ObjectCallback(this, &xpMailContentNode::onClickDown_Delete), &pickUp);
+    if (pickUp != nullptr && desc.attachmentType == -1) {
+        pickUp->setVisible(false);
+        pickUp->setEnabled(false);
+    }
+}
+
+void xpMailContentNode::initSendButton() {
+    initButtons(nullptr, engine::ObjectCallback(), "发送",
+                engine::ObjectCallback(this, &xpMailContentNode::onClickDown_Send));
+}
+
+void xpMailContentNode::drawForm(const _xpMailDetailDesc& desc, bool fullReadingText) {
+    clearForm(true);
+    xpMailContentNode::updateMailDetail(desc);
+    initContentTop(desc);
+    initContentButton(desc);
+    if (m_nMode != kReading) {
+        initWritingBox();
+    } else if (fullReadingText) {
+        initFullReadingText(desc);
+    } else {
+        initShortReadingText(desc);
+    }
+}
+
 void xpMailContentNode::downloadRes_itemIcon_CB(const char* fullPath, const char* path, int userData) {
     (void)path;
     (void)userData;

@@ -126,6 +126,15 @@ class xpMailContentNode : public qorUiTouchLayer,
     void initButtons(const char* leftCaption, const engine::ObjectCallback& leftCallback,
                      const char* rightCaption, const engine::ObjectCallback& rightCallback,
                      engine::MenuItemSprite** left = nullptr, engine::MenuItemSprite** right = nullptr);
+    // "提取" (hidden and disabled for a mail without attachment) and "删除".
+    void initPickUpAndDeleteButtons(const _xpMailDetailDesc& desc);
+    // "发送" alone, on the right.
+    void initSendButton();
+    // The whole panel of a tab that writes, drawn again for the record: the
+    // form taken down with its header, the record kept, the header and the
+    // buttons of the mode, then the reading text (full or short) or the
+    // writing box.
+    void drawForm(const _xpMailDetailDesc& desc, bool fullReadingText);
 
     engine::Sprite* m_pContentBg = nullptr;             // a child
     engine::NineSliceSprite* m_pContentArea = nullptr;  // a child of the panel

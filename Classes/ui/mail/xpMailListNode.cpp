@@ -13,6 +13,8 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpUiVirtualMenu.h"
+#include "ui/mail/xpMailContentNode.h"
+#include "ui/mail/xpMailProtocolManagement.h"
 #include "ui/mail/xpMailRequest.h"
 #include "ui/mail/xpMailSprites.h"
 #include "ui/mail/xpMailTitleItem.h"
@@ -86,6 +88,19 @@ engine::MenuItemSprite* xpMailListNode::addListButton(const char* caption,
     menu->setPosition(engine::Point(left, y));
     m_pListBg->addChild(menu);
     return button;
+}
+
+void xpMailListNode::addWriteAndDeletePageButtons(const char* writeCaption, int mailType) {
+    addListButton(writeCaption, engine::ObjectCallback(this, &xpMailListNode::onClickDown_Write), 33, 26);
+    engine::MenuItemSprite* button = addListButton(
+        "全部删除", engine::ObjectCallback(this, &xpMailListNode::onClickDown_DeletePageAll), -33, 26);
+    if (button != nullptr) button->setTag(mailType);
+}
+
+void xpMailListNode::openOwnersWritingForm() {
+    if (m_pOwner != nullptr && m_pOwner->getContentNode() != nullptr) {
+        m_pOwner->getContentNode()->setContentToNull(xpMailContentNode::kWriting);
+    }
 }
 
 std::string xpMailListNode::pageLabelText(int pageNo, int pageCount) {

@@ -19,6 +19,7 @@ class MenuItemSprite;
 class Sprite;
 }  // namespace engine
 class qorUiScrollLayer;
+class xpMailProtocolManagement;
 class xpMailTitleLayer;
 class xpUiVirtualMenu;
 
@@ -64,6 +65,9 @@ class xpMailListNode : public qorUiTouchLayer {
     int getPageCount() const { return m_nPageCount; }
     int getMailType() const { return m_nMailType; }
     void setMailType(int type) { m_nMailType = type; }
+    // The tab screen whose panel the write button of a tab that writes opens (it holds this list; not retained).
+    void setOwner(xpMailProtocolManagement* owner) { m_pOwner = owner; }
+    xpMailProtocolManagement* getOwner() const { return m_pOwner; }
     xpUiVirtualMenu* getMenu() const { return m_pMenu; }
     engine::Sprite* getListArea() const { return m_pListArea; }
     engine::Sprite* getListBg() const { return m_pListBg; }
@@ -80,6 +84,11 @@ class xpMailListNode : public qorUiTouchLayer {
     // A caption button of the list (the tab's list buttons), in a menu of its own at the position.
     engine::MenuItemSprite* addListButton(const char* caption, const engine::ObjectCallback& callback,
                                           float x, float y);
+    // The buttons of a tab that writes: the write button on the left and
+    // "全部删除" (tagged with the mail type) on the right.
+    void addWriteAndDeletePageButtons(const char* writeCaption, int mailType);
+    // The owner's panel shows an empty writing form.
+    void openOwnersWritingForm();
     // Whether a touch lies inside the pages' clip.
     bool isInPages(engine::Touch* touch) const;
 
@@ -91,6 +100,7 @@ class xpMailListNode : public qorUiTouchLayer {
     int m_nCurPage = 0;
     int m_nPageCount = 0;
     int m_nMailType = 0;
+    xpMailProtocolManagement* m_pOwner = nullptr;
 };
 
 // The create() of a derived list node: constructed, initialised, its UI built, autoreleased.

@@ -176,11 +176,34 @@ void xpMailProtocolManagement::showMailDetail(MAIL_SendMailDetail* detail) {
     if (m_pContentNode != nullptr) m_pContentNode->updateMailDetail(_xpMailDetailDesc::of(*detail));
 }
 
+void xpMailProtocolManagement::showMailListOrForm(MAIL_SendMailList* list) {
+    const std::vector<_xpMailTitleDesc> titles = _xpMailTitleDesc::listOf(*list);
+    if (m_pContentNode != nullptr && titles.empty()) m_pContentNode->setContentToNull(xpMailContentNode::kWriting);
+    if (m_pListNode != nullptr) m_pListNode->createListScrollLayer(list->getPageNo(), list->getPageCount(), titles);
+}
+
+void xpMailProtocolManagement::showMailDetailToRead(MAIL_SendMailDetail* detail) {
+    if (m_pContentNode != nullptr) m_pContentNode->setMode(xpMailContentNode::kReading);
+    showMailDetail(detail);
+}
+
+void xpMailProtocolManagement::freshFormAfterSend(MAIL_SendMailResult* result) {
+    xpMailProtocolManagement::gMAIL_SendMailResult(result);
+    if (result->getCode() == 0 && m_pContentNode != nullptr) {
+        m_pContentNode->setContentToNull(xpMailContentNode::kWriting);
+    }
+}
+
 void xpMailProtocolManagement::dropAttachment() {
     if (m_pContentNode == nullptr || m_pContentNode->isEmpty()) return;
     _xpMailDetailDesc shown = m_pContentNode->getDetail();
     shown.attachmentType = -1;
     m_pContentNode->updateMailDetail(shown);
+}
+
+void xpMailProtocolManagement::applyAttachmentResult(MAIL_GetMailAttachmentResult* result) {
+    xpMailProtocolManagement::gMAIL_GetMailAttachmentResult(result);
+    if (result->getCode() == 0) dropAttachment();
 }
 
 void xpMailProtocolManagement::refetch() {

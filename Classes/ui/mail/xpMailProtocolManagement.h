@@ -75,7 +75,15 @@ class xpMailProtocolManagement : public engine::Node {
     // title taken off or the page asked for again, and an empty panel).
     void showMailList(MAIL_SendMailList* list);
     void showMailDetail(MAIL_SendMailDetail* detail);
+    // What the tabs that write share: a page without titles opens the
+    // writing form before the list shows it; a detail always ends writing;
+    // a mail sent (code 0) leaves a fresh, empty form after the notice.
+    void showMailListOrForm(MAIL_SendMailList* list);
+    void showMailDetailToRead(MAIL_SendMailDetail* detail);
+    void freshFormAfterSend(MAIL_SendMailResult* result);
     void dropAttachment();
+    // An attachment's answer: the notice, then on code 0 the mail without it.
+    void applyAttachmentResult(MAIL_GetMailAttachmentResult* result);
     void applyDeleteResult(MAIL_DeleteMailResult* result);
     // The pages dropped and the page that should now show asked for: the same
     // page while later ones follow, else the one before, else none.
@@ -90,3 +98,4 @@ class xpMailProtocolManagement : public engine::Node {
     template <typename T>
     bool handleAs(AbstractData* message, void (xpMailProtocolManagement::*handler)(T*));
 };
+

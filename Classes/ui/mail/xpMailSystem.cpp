@@ -1,17 +1,12 @@
 #include "ui/mail/xpMailSystem.h"
 
 #include "MAIL.h"
+#include "qor/base/qorGameMgr.h"
 #include "ui/mail/xpMailSystemContentNode.h"
 #include "ui/mail/xpMailSystemListNode.h"
 
 xpMailSystem* xpMailSystem::create() {
-    xpMailSystem* tab = new xpMailSystem();
-    if (!tab->init()) {
-        delete tab;
-        return nullptr;
-    }
-    tab->autorelease();
-    return tab;
+    return qorNewInitedLayer<xpMailSystem>();
 }
 
 void xpMailSystem::initCommon() {
@@ -27,8 +22,7 @@ void xpMailSystem::gMAIL_SendMailDetail(MAIL_SendMailDetail* detail) {
 }
 
 void xpMailSystem::gMAIL_GetMailAttachmentResult(MAIL_GetMailAttachmentResult* result) {
-    xpMailProtocolManagement::gMAIL_GetMailAttachmentResult(result);
-    if (result->getCode() == 0) dropAttachment();
+    applyAttachmentResult(result);
 }
 
 void xpMailSystem::gMAIL_DeleteMailResult(MAIL_DeleteMailResult* result) {

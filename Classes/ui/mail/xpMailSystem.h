@@ -20,5 +20,7 @@ class xpMailSystem : public xpMailProtocolManagement {
     void initCommon() override;
 
   private:
+    template <typename T>
+    friend T* qorNewInitedLayer();
     xpMailSystem() = default;
 };

@@ -1,7 +1,5 @@
 #include "ui/mail/xpMailSystemContentNode.h"
 
-#include "engine/menu/MenuItemSprite.h"
-
 xpMailSystemContentNode* xpMailSystemContentNode::create() {
     return xpMailNewContentNode<xpMailSystemContentNode>();
 }
@@ -20,11 +18,5 @@ void xpMailSystemContentNode::initContentTop(const _xpMailDetailDesc& desc) {
 }
 
 void xpMailSystemContentNode::initContentButton(const _xpMailDetailDesc& desc) {
-    engine::MenuItemSprite* pickUp = nullptr;
-    initButtons("提取", engine::ObjectCallback(this, &xpMailContentNode::onClickDown_PickUp), "删除",
-                engine::ObjectCallback(this, &xpMailContentNode::onClickDown_Delete), &pickUp);
-    if (pickUp != nullptr && desc.attachmentType == -1) {
-        pickUp->setVisible(false);
-        pickUp->setEnabled(false);
-    }
+    initPickUpAndDeleteButtons(desc);
 }

@@ -1,8 +1,10 @@
-// The PNG writer: a frame written and read back, and a libpng error reported
-// as a failure with nothing left on disk.
+// The PNG writer: a frame written and read back, a libpng error reported as a
+// failure with nothing left on disk, and what the path names kept.
 #include "engine/render/PngFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -45,4 +47,41 @@ TEST(PngFileTest, WrittenFrameReadsBackAndALibpngErrorLeavesNoFile) {
     EXPECT_FALSE(engine::PngFile::write(refused, wide, 1, row.data()));
     EXPECT_FALSE(exists(refused));
     EXPECT_FALSE(exists(refused + ".tmp"));
+}
+
+// What the path names is kept: a symbolic link is written through (the file it names gets the
+// picture, the link stays a link), a pipe and a device are written in place and stay what they
+// are, and a device that refuses the bytes makes the write fail.
+TEST(PngFileTest, ALinkIsWrittenThroughAndAPipeOrADeviceInPlace) {
+    enginetest::TempFolder folder;
+    const std::vector<unsigned char> rgba(4 * 4 * 4, 200);
+
+    const std::string file = folder.path() + "picture.png";
+    const std::string link = folder.path() + "link.png";
+    ASSERT_EQ(symlink("picture.png", link.c_str()), 0);
+    ASSERT_TRUE(engine::PngFile::write(link, 4, 4, rgba.data()));
+    struct stat info;
+    ASSERT_EQ(lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    const std::vector<unsigned char> written = readAll(file);
+    EXPECT_TRUE(engine::PngFile::isPng(written.data(), written.size()));
+    EXPECT_FALSE(exists(file + ".tmp"));
+
+    const std::string pipe = folder.path() + "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(engine::PngFile::write(pipe, 4, 4, rgba.data()));
+    std::vector<unsigned char> bytes(4096);
+    const ssize_t got = read(reader, bytes.data(), bytes.size());
+    close(reader);
+    ASSERT_GT(got, 0);
+    EXPECT_TRUE(engine::PngFile::isPng(bytes.data(), static_cast<size_t>(got)));
+    ASSERT_EQ(lstat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    EXPECT_FALSE(engine::PngFile::write("/dev/full", 4, 4, rgba.data()));
+    ASSERT_EQ(lstat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_FALSE(engine::PngFile::write(folder.path(), 4, 4, rgba.data()));
 }

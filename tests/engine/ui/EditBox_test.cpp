@@ -11,6 +11,7 @@
 #include "engine/scene/Surface.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/ui/EditBoxDelegate.h"
+#include "engine/ui/ImeDispatcher.h"
 
 namespace {
 
@@ -105,6 +106,34 @@ TEST_F(EditBoxTest, TypedTextIsCutAtTheMaximumInCharacters) {
         EXPECT_EQ(delegate.calls[0], "began") << "typing without a tap begins too";
         EXPECT_EQ(delegate.calls[1], std::string("changed:") + c.kept);
     }
+}
+
+TEST_F(EditBoxTest, AfterATapTheKeyboardTypesIntoTheBoxAndItsReturnEndsTheEditing) {
+    engine::ImeDispatcher* ime = engine::ImeDispatcher::getInstance();
+    box->setText("ab");
+    ime->insertText("x", 1);
+    EXPECT_EQ(ime->getAttachedDelegate(), nullptr) << "not editing: nothing attached";
+    tap(480, 320);
+    ASSERT_EQ(ime->getAttachedDelegate(), static_cast<engine::ImeDelegate*>(box));
+    box->setMaxLength(4);
+    ime->insertText(u8"c中", static_cast<int>(std::string(u8"c中").size()));
+    ime->deleteBackward();
+    ime->insertText(u8"文字\nlost", static_cast<int>(std::string(u8"文字\nlost").size()));
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"began", u8"changed:abc文", "ended", "returned"}));
+    EXPECT_STREQ(box->getText(), u8"abc文");
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(ime->getAttachedDelegate(), nullptr);
+    EXPECT_FALSE(engine::Surface::getInstance()->isIMEKeyboardOpen());
+
+    // A box that leaves the stage while editing lets the keyboard go, untouched.
+    delegate.calls.clear();
+    tap(480, 320);
+    box->retain();
+    box->removeFromParent();
+    EXPECT_EQ(ime->getAttachedDelegate(), nullptr);
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"began"}));
+    box->release();
 }
 
 TEST_F(EditBoxTest, PasswordIsMaskedOnScreenAndPlaceholderShowsWhenEmpty) {

@@ -1,8 +1,10 @@
 #include "peer/world/LocalWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -10,10 +12,13 @@
 
 #include "ACCOUNT.h"
 #include "BATTLE.h"
+#include "COMMUNITY.h"
 #include "ERROR.h"
+#include "MAIL.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldMail.h"
 #include "support/records/GameRecords.h"
 #include "support/records/MapRecords.h"
 #include "support/records/PlayerDataWriter.h"
@@ -23,6 +28,8 @@ namespace peer::world {
 
 namespace {
 
+using records::arrayOf;
+
 // Codes of the world's refusals.
 enum Refusal {
     kBadAccount = 1,
@@ -30,7 +37,11 @@ enum Refusal {
     kNoSuchRole = 3,
     kNotHere = 4,
     kUnreadable = 5,
-    kNotAllowed = 6,  // the game's rules refuse it now
+    kNoGuild = 6,
+    kHasGuild = 7,
+    kEmptyText = 8,
+    kNoSuchMail = 9,
+    kNotAllowed = 10,  // the game's rules refuse it now
 };
 
 struct FaultRow {
@@ -43,13 +54,6 @@ const FaultRow kFaults[] = {
     {LocalWorld::Fault::LinkDrop, "link-drop"},
     {LocalWorld::Fault::BattleCut, "battle-cut"},
 };
-
-template <typename T>
-DynArray<T> arrayOf(const std::vector<T>& values) {
-    DynArray<T> out(static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
-    return out;
-}
 
 // The one account: by its name and password, or through the channel, which has vouched for
 // the user when the account is "<channel>_<user>" with the user as its password.
@@ -87,7 +91,21 @@ DynArray<signed char> playerData() {
     return records::write(block.rows());
 }
 
-DynArray<DynArray<signed char>> npcsOf(int mapId) {
+// A signpost beside a door, named after where the door leads.
+DynArray<signed char> signBytes(int id, const std::string& name, int tileX, int tileY) {
+    records::NpcRecord sign;
+    sign.id = id;
+    sign.name = name;
+    sign.figure = kSignFigure;
+    sign.tileX = tileX;
+    sign.tileY = tileY;
+    sign.camp = 2;
+    return sign.bytes();
+}
+
+// The map's NPCs: the village head and the sign to the field in the town; the wolf king, until
+// it is beaten, and the sign back to the town in the field.
+DynArray<DynArray<signed char>> npcsOf(int mapId, bool enemyBeaten) {
     std::vector<DynArray<signed char>> npcs;
     records::NpcRecord npc;
     if (mapId == kTownMap) {
@@ -98,15 +116,19 @@ DynArray<DynArray<signed char>> npcsOf(int mapId) {
         npc.tileY = kFriendNpcTileY;
         npc.camp = 2;
         npcs.push_back(npc.bytes());
+        npcs.push_back(signBytes(kTownSignId, kDoorName, kTownSignTileX, kTownSignTileY));
     } else if (mapId == kFieldMap) {
-        npc.id = kEnemyNpcId;
-        npc.name = kEnemyNpcName;
-        npc.figure = kEnemyNpcFigure;
-        npc.tileX = kEnemyNpcTileX;
-        npc.tileY = kEnemyNpcTileY;
-        npc.camp = 1;
-        npc.flags = 1;  // it attacks: an enemy
-        npcs.push_back(npc.bytes());
+        if (!enemyBeaten) {
+            npc.id = kEnemyNpcId;
+            npc.name = kEnemyNpcName;
+            npc.figure = kMonsterFigure;
+            npc.tileX = kEnemyNpcTileX;
+            npc.tileY = kEnemyNpcTileY;
+            npc.camp = 1;
+            npc.flags = 1;  // it attacks: an enemy
+            npcs.push_back(npc.bytes());
+        }
+        npcs.push_back(signBytes(kFieldSignId, kTownMapName, kFieldSignTileX, kFieldSignTileY));
     }
     return arrayOf(npcs);
 }
@@ -121,9 +143,9 @@ DynArray<DynArray<signed char>> doorsOf(int mapId) {
 }
 
 // The map's objects: its NPCs and doors, as the refresh message carries them.
-Bytes refreshOf(int mapId) {
+Bytes refreshOf(int mapId, bool enemyBeaten) {
     OPERATION_RefreshNpc refresh;
-    refresh.setNpcBytes(npcsOf(mapId));
+    refresh.setNpcBytes(npcsOf(mapId, enemyBeaten));
     refresh.setDoorBytes(doorsOf(mapId));
     refresh.setMapType(0);
     return GamePacketWriter::messageBytes(refresh);
@@ -306,6 +328,9 @@ void LocalWorld::dropInTheTown(const Session& session, GameTestReply& reply) {
 
 GameTestReply LocalWorld::refusal(const GameTestMessage& message, int code, const std::string& cause) {
     ++m_uRefusals;
+    // The world's log says what it refused and why.
+    std::fprintf(stderr, "world: refused %d/%d on link %zu: %s\n", message.mainType, message.subType, message.client,
+                 cause.c_str());
     ERROR_ProtocolError error;
     error.setFlag(-1);
     error.setMainType(message.mainType);
@@ -343,6 +368,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         reply = refusal(message, kNotAllowed, refused);
         return true;
     }
+    if (message.mainType == 32) return answerGuild(message, session, reply);
     // The battle's own requests after its start (24/1 is the map's: the enemy must be there).
     if (message.mainType == 24 && message.subType != 1) {
         if (!session.role) {
@@ -351,7 +377,33 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tBattle.answer(message, reply);
     }
+    if (message.mainType == 38) return answerMail(message, session, reply);
+    if (message.mainType == 12 || (message.mainType == 21 && message.subType == 119)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        std::string cause;
+        if (!m_tActivity.answer(message, reply, cause)) return false;
+        if (!cause.empty()) reply = refusal(message, kUnreadable, cause);
+        return true;
+    }
     return answerMap(message, session, reply);
+}
+
+bool LocalWorld::answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply) {
+    if (!session.role) {
+        reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+        return true;
+    }
+    if (message.subType == 7) {
+        auto* asked = message.as<MAIL_GetMailDetail>();
+        if (asked != nullptr && WorldMail::find(asked->getMailId()) == nullptr) {
+            reply = refusal(message, kNoSuchMail, u8"\u90ae\u4ef6\u4e0d\u5b58\u5728");
+            return true;
+        }
+    }
+    return WorldMail::answer(message, reply);
 }
 
 bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply) {
@@ -408,7 +460,11 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerData(playerData());
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
-            reply = GameTestReply::of(ok);
+            ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
+            // Then the unread mail count, which shows the heads-up layer's mail button, and the reward
+            // icons that follow the role's data (the seven-day icon shows).
+            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify(),
+                                                 WorldActivity::iconShowBytes()});
             return true;
         }
         case 24: {
@@ -436,6 +492,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(session.mapId));
             ok.setPlayerData(playerData());
             ok.setSessionId(kRoleId);
+            ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);
             return true;
         }
@@ -461,7 +518,7 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
             reply = refusal(message, kNotHere, notHere);
             return true;
         }
-        reply = GameTestReply::withMessages({refreshOf(session.mapId)});
+        reply = GameTestReply::withMessages({refreshOf(session.mapId, m_tBattle.enemyBeaten())});
         dropInTheTown(session, reply);
         return true;
     }
@@ -491,18 +548,35 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
             return true;
         }
         case 65: {
+            // The village head speaks; a signpost says where its door leads.
             auto* touch = message.as<OPERATION_TouchNpc>();
-            if (touch == nullptr || session.mapId != kTownMap || touch->getNpcId() != kFriendNpcId) {
+            struct Speaker {
+                int map;
+                int32_t id;
+                const char* title;
+                const char* words;
+            } const speakers[] = {
+                {kTownMap, kFriendNpcId, kFriendNpcName, kFriendNpcDialog},
+                {kTownMap, kTownSignId, kDoorName, kTownSignText},
+                {kFieldMap, kFieldSignId, kTownMapName, kFieldSignText},
+            };
+            const Speaker* speaker = nullptr;
+            for (const Speaker& candidate : speakers) {
+                if (touch != nullptr && session.mapId == candidate.map && touch->getNpcId() == candidate.id) {
+                    speaker = &candidate;
+                }
+            }
+            if (speaker == nullptr) {
                 reply = refusal(message, kNotHere, notHere);
                 return true;
             }
             OPERATION_TouchNpcResult result;
-            result.setMapNpcId(kFriendNpcId);
+            result.setMapNpcId(speaker->id);
             result.setTexts(DynArray<std::string>(0));
             result.setCmd(DynArray<std::string>(0));
             result.setParams(DynArray<int>(0));
-            result.setContext(kFriendNpcDialog);
-            result.setTitle(kFriendNpcName);
+            result.setContext(speaker->words);
+            result.setTitle(speaker->title);
             result.setIconIds(DynArray<int>(0));
             reply = GameTestReply::of(result);
             return true;
@@ -529,6 +603,119 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
         }
         default:
             return false;
+    }
+}
+
+bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply) {
+    const bool played = message.subType == 55 || message.subType == 39 || message.subType == 3 ||
+                        message.subType == 8;
+    if (!played) return false;
+    if (!session.role) {
+        reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+        return true;
+    }
+    const std::string hasGuild = u8"\u4f60\u5df2\u7ecf\u6709\u516c\u4f1a\u4e86";  // you have a guild already
+    switch (message.subType) {
+        case 55: {
+            auto* asked = message.as<COMMUNITY_GetCommunityListNew>();
+            if (asked == nullptr) return false;
+            // The founded guild heads the list; the area's guilds follow by rank.
+            std::vector<WorldGuild> guilds;
+            if (m_bGuildFounded) {
+                guilds.push_back({kFoundedGuildId, m_strGuildName.c_str(), kRoleName, kFoundedGuildLevel, 1,
+                                  kFoundedGuildMemberLimit, 0, false});
+            }
+            guilds.insert(guilds.end(), std::begin(kGuilds), std::end(kGuilds));
+            const int pages = static_cast<int>((guilds.size() + kGuildsPerPage - 1) / kGuildsPerPage);
+            const int page = std::max(1, std::min(pages, asked->getPageNumber()));
+            std::vector<int> ids, levels, members, limits, funds, ranks;
+            std::vector<std::string> names, presidents;
+            std::vector<unsigned char> accepting;
+            for (int i = (page - 1) * kGuildsPerPage; i < std::min<int>(page * kGuildsPerPage, guilds.size()); ++i) {
+                const WorldGuild& guild = guilds[static_cast<size_t>(i)];
+                const bool founded = m_bGuildFounded && i == 0;
+                ids.push_back(guild.id);
+                names.push_back(guild.name);
+                presidents.push_back(guild.president);
+                levels.push_back(guild.level);
+                members.push_back(guild.members);
+                limits.push_back(guild.memberLimit);
+                funds.push_back(guild.funds);
+                accepting.push_back(guild.accepting ? 1 : 0);
+                ranks.push_back(founded ? 0 : i + (m_bGuildFounded ? 0 : 1));
+            }
+            COMMUNITY_SendCommunityList list;
+            list.setCommunityId(arrayOf(ids));
+            list.setCommunityName(arrayOf(names));
+            list.setLevel(arrayOf(levels));
+            list.setPresidentName(arrayOf(presidents));
+            list.setMemberCount(arrayOf(members));
+            list.setTotalMember(arrayOf(limits));
+            list.setIsAcceptMember(arrayOf(accepting));
+            list.setMoney(arrayOf(funds));
+            list.setRank(arrayOf(ranks));
+            list.setIsCommunityMember(m_bGuildFounded ? 1 : 0);
+            list.setPageNumber(page);
+            list.setTotalNumber(pages);
+            reply = GameTestReply::of(list);
+            return true;
+        }
+        case 39: {
+            if (m_bGuildFounded) {
+                COMMUNITY_CheckRightFailed refused;
+                refused.setErrorMsg(hasGuild);
+                reply = GameTestReply::of(refused);
+            } else {
+                COMMUNITY_CheckRightOk granted;
+                reply = GameTestReply::of(granted);
+            }
+            return true;
+        }
+        case 3: {
+            auto* create = message.as<COMMUNITY_CreateCommunity>();
+            if (create == nullptr) return false;
+            if (m_bGuildFounded) {
+                reply = refusal(message, kHasGuild, hasGuild);
+                return true;
+            }
+            if (create->getCommunityName().empty() || create->getDeclaration().empty()) {
+                reply = refusal(message, kEmptyText, u8"\u540d\u79f0\u548c\u5ba3\u8a00\u4e0d\u80fd\u4e3a\u7a7a");
+                return true;
+            }
+            m_bGuildFounded = true;
+            m_strGuildName = create->getCommunityName();
+            m_strGuildDeclaration = create->getDeclaration();
+            COMMUNITY_CreateCommunityOk founded;
+            founded.setCommunityId(kFoundedGuildId);
+            founded.setCommunityName(m_strGuildName);
+            reply = GameTestReply::of(founded);
+            return true;
+        }
+        default: {
+            auto* enter = message.as<COMMUNITY_EnterCommunity>();
+            if (enter == nullptr) return false;
+            if (!m_bGuildFounded || enter->getCommunityId() != kFoundedGuildId) {
+                reply = refusal(message, kNoGuild, u8"\u6ca1\u6709\u8fd9\u4e2a\u516c\u4f1a");
+                return true;
+            }
+            COMMUNITY_EnterCommunityOk details;
+            details.setCommunityId(kFoundedGuildId);
+            details.setCommunityName(m_strGuildName);
+            details.setPresidentName(kRoleName);
+            details.setMemberCount(1);
+            details.setTotalMember(kFoundedGuildMemberLimit);
+            details.setLevel(kFoundedGuildLevel);
+            details.setMoney(0);
+            details.setTaskLevel(1);
+            details.setExperience(0);
+            details.setNextExperience(1000);
+            details.setPosition(0);  // the founder presides
+            details.setContribute(0);
+            details.setNotice("");
+            details.setDeclaration(m_strGuildDeclaration);
+            reply = GameTestReply::of(details);
+            return true;
+        }
     }
 }
 

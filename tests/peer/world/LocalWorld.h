@@ -3,9 +3,10 @@
 // server) and a game server that plays one area: one account, one role with a bag,
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
-// (WorldBattle), and temple prayer and star-card divination, which the daily routine lists
-// (WorldPrayer, WorldDivination). Requests it cannot
-// grant get the server's refusal (an error answer, flag -1); it never fails on a client
+// (WorldBattle), temple prayer and star-card divination, which the daily routine lists
+// (WorldPrayer, WorldDivination), the area's guilds, among which the role may found its own, a
+// small mailbox (WorldMail), and the seven-day event and the assistant (WorldActivity). Requests it
+// cannot grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "peer/game/GameTestServer.h"
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
+#include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
@@ -75,6 +77,9 @@ class LocalWorld {
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
+    // The guild list, the right to found a guild, its founding and its details.
+    bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
+    bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The link-drop fault: the first answer with the town's objects closes the link.
     void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
@@ -88,12 +93,17 @@ class LocalWorld {
     WorldBattle m_tBattle;
     WorldPrayer m_tPrayer;  // under m_mutex
     WorldDivination m_tDivination;  // under m_mutex
+    WorldActivity m_tActivity;
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;
     size_t m_uRefusals = 0;
     int m_nLastMap = 0;       // where the role last stood
     bool m_bDropped = false;  // the link-drop fault has been played
+    // The guild the role founded, once it has.
+    bool m_bGuildFounded = false;
+    std::string m_strGuildName;
+    std::string m_strGuildDeclaration;
 };
 
 }  // namespace peer::world

@@ -228,7 +228,11 @@ GameTestReply WorldBattle::battleReply(bool cutShort) {
     DynArray<DynArray<signed char> > elements(1);
     elements[0] = records::write(records::propertyElement({{kPropertyGold, kBattleGold}, {kPropertyExp, kBattleExp}}));
     rewards.setItems(elements);
-    return replyOf({&battle, &rewards});
+    if (cutShort) return replyOf({&battle, &rewards});
+    // Beaten, the monster leaves the map, as the server tells the map scene.
+    OPERATION_RemoveNpc removed;
+    removed.setNpcId(kEnemyNpcId);
+    return replyOf({&battle, &rewards, &removed});
 }
 
 GameTestReply WorldBattle::refusal(signed char mainType, signed char subType, const std::string& cause) {
@@ -254,7 +258,11 @@ bool WorldBattle::answer(const GameTestMessage& request, GameTestReply& reply) {
     }
     if (request.subType == kSubRoundReady) {
         // A ready report without a battle of this link (a replay of a stored report) gets nothing.
-        if (m_sStarted.erase(request.client) == 1) reply = battleReply(m_bCutShort);
+        if (m_sStarted.erase(request.client) == 1) {
+            const bool cut = m_bCutShort;
+            reply = battleReply(cut);
+            if (!cut) m_bEnemyBeaten = true;
+        }
         return true;
     }
     return false;

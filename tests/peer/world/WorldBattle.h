@@ -1,7 +1,8 @@
 // The local world's battle: the files the battle downloads and the game server's answers to
 // the battle's requests. Touching the hostile NPC sends 24/1 with its id; the server answers
 // with the start record (24/3); the battle screen reports ready (24/10) and gets the whole
-// battle as stored rounds (24/13) with its rewards (20/52). The role wins in two rounds.
+// battle as stored rounds (24/13) with its rewards (20/52) and the beaten monster's removal
+// from the map (20/62). The role wins in two rounds.
 // The world can cut the stored rounds short inside the last round (one of its faults): the
 // round that ends the battle is then lost on the way, as if the link had damaged it.
 #pragma once
@@ -47,7 +48,8 @@ class WorldBattle {
     // through the last round.
     static std::string storedBattle(bool cutShort);
 
-    // The answers: the start message; the stored battle and then the rewards; the error
+    // The answers: the start message; the stored battle, the rewards and, when the battle
+    // goes out whole, the monster's removal from the map; the error
     // answer (flag -1) to the request of this main and sub type.
     static GameTestReply startReply();
     static GameTestReply battleReply(bool cutShort);
@@ -56,6 +58,8 @@ class WorldBattle {
     // The world's fault switch: from now on the stored rounds go out cut short (or whole).
     void setCutShort(bool cut) { m_bCutShort = cut; }
     bool cutShort() const { return m_bCutShort; }
+    // The monster was beaten (a whole battle went out): the field's NPC list leaves it out.
+    bool enemyBeaten() const { return m_bEnemyBeaten; }
 
     // The game server's handler for the battle's requests. 24/1 for the hostile NPC
     // answers the start message and remembers the link's battle; 24/1 for any other id, or
@@ -67,6 +71,7 @@ class WorldBattle {
 
   private:
     std::atomic<bool> m_bCutShort{false};
+    std::atomic<bool> m_bEnemyBeaten{false};
     std::set<size_t> m_sStarted;  // links whose battle was started and not yet sent
 };
 

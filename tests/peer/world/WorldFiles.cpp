@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldMail.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
 #include "support/sptMap/PngPackWriter.h"
@@ -54,6 +56,55 @@ sptmaptest::MapDescription mapOf(int mapId) {
     return map;
 }
 
+sptAni::Colour colourOf(unsigned char r, unsigned char g, unsigned char b) {
+    sptAni::Colour colour;
+    colour.r = r;
+    colour.g = g;
+    colour.b = b;
+    colour.a = 255;
+    return colour;
+}
+
+// The old village head: the role's shape in a brown robe with a staff, so the two are told apart.
+sptAni::AnimationSet villageHeadFigure() {
+    sptAni::AnimationSet set = sptAni::roleFigure(12);
+    set.colours = {{colourOf(226, 196, 160), colourOf(132, 92, 56), colourOf(84, 60, 40)}, {colourOf(168, 128, 72)}};
+    return set;
+}
+
+// A signpost: a board on a post, the same in every standard animation.
+sptAni::AnimationSet signFigure() {
+    sptAni::AnimationSet set;
+    sptAni::SetPart part;
+    part.name = "sign";
+    part.chunkSizes = {{60, 26}, {8, 44}};  // board, post
+    set.parts = {part};
+    set.colours = {{colourOf(186, 140, 78), colourOf(112, 80, 46)}};
+    sptAni::Frame frame;
+    frame.groups = {sptAni::Group{"sign", {sptAni::Equip{"default", {sptAni::Tile{0, 1, -4, -44, false, false, 0, 0},
+                                                                     sptAni::Tile{0, 0, -30, -62, false, false, 0, 1}}}}}};
+    set.description.frames.push_back(frame);
+    for (const std::string& name : sptAni::standardNames()) {
+        sptAni::Animation animation;
+        animation.name = name;
+        animation.entries.push_back(sptAni::Entry{0, 4});
+        set.description.animations.push_back(animation);
+    }
+    return set;
+}
+
+// The mercenary's icon: a head and shoulders on a dark ground.
+std::string mercenaryIcon() {
+    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
+        {sptAni::Chunk{0, 0, 64, 64, 0}, colourOf(40, 56, 72)},
+        {sptAni::Chunk{12, 38, 40, 26, 0}, colourOf(70, 130, 80)},
+        {sptAni::Chunk{22, 12, 20, 22, 0}, colourOf(226, 196, 160)},
+        {sptAni::Chunk{20, 8, 24, 8, 0}, colourOf(90, 60, 30)},
+    };
+    const std::vector<unsigned char> png = sptAni::encodePng(64, 64, fills);
+    return std::string(png.begin(), png.end());
+}
+
 }  // namespace
 
 WorldFiles::WorldFiles(std::string folder) : m_strFolder(withSlash(std::move(folder))) {}
@@ -69,6 +120,10 @@ std::string WorldFiles::tileName(int image, bool png24) {
 std::string WorldFiles::figureName(int figure) {
     const std::string id = std::to_string(figure);
     return "imageresource/" + id + "/" + id + ".ani";
+}
+
+std::string WorldFiles::itemIconName(int icon) {
+    return "itemimage/itemImage_" + std::to_string(icon) + ".png";
 }
 
 std::string WorldFiles::resourceListName() {
@@ -108,15 +163,18 @@ bool WorldFiles::writeServed() const {
             pack.push_back(sptmaptest::PackImage{firstTile(mapId) + i, png});
         }
     }
+    files.emplace_back(itemIconName(kMercenaryIcon), mercenaryIcon());
     for (const auto& file : files) {
         if (!write(served + file.first, file.second)) return false;
     }
     if (!write(imagePackPath(), sptmaptest::writePack(pack))) return false;
-    // The role's, the friend's and the enemy's figures: the enemy's weapon is the longest.
-    const std::pair<int, int> figures[] = {{kRoleFigure, 30}, {kFriendNpcFigure, 12}, {kEnemyNpcFigure, 44}};
+    // The figures by kind: the role with its sword, the village head in his robe, the signposts
+    // (the wolf king's is the battle's monster figure, below).
+    const std::pair<int, sptAni::AnimationSet> figures[] = {
+        {kRoleFigure, sptAni::roleFigure(30)}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()}};
     for (const auto& figure : figures) {
         const std::string id = std::to_string(figure.first);
-        if (sptAni::writeSet(served + "imageresource/" + id, id, sptAni::roleFigure(figure.second)).empty()) {
+        if (sptAni::writeSet(served + "imageresource/" + id, id, figure.second).empty()) {
             std::fprintf(stderr, "world: cannot write the figure %s\n", id.c_str());
             return false;
         }
@@ -126,6 +184,12 @@ bool WorldFiles::writeServed() const {
         for (const WorldFile& file : group) {
             if (!write(served + file.path, file.bytes)) return false;
         }
+    }
+    // The icon of the mail attachment.
+    if (!write(served + WorldMail::iconPath(), WorldMail::iconBytes())) return false;
+    // The pictures of the seven-day prizes and the assistant's suggestions.
+    for (const WorldFile& file : activityFiles()) {
+        if (!write(served + file.path, file.bytes)) return false;
     }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
     // 24-bit folder count as packaged, so they stay out).

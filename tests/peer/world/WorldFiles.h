@@ -1,6 +1,7 @@
 // The files of the small local world, written at start-up by the project's own writers into
 // one folder: under "served/" what the resource side hands out (the two maps with their
-// generated tile images, the NPC figures, the resource list), beside it the documents the
+// generated tile images, the figures of the role, the NPCs and the signposts, the mercenary's
+// icon, the resource list), beside it the documents the
 // HTTP side answers with (the DNS document, the server list), the image pack of the tiles and
 // the settings a host needs to find this world. Everything is made of plain shapes and colours.
 #pragma once
@@ -38,6 +39,7 @@ class WorldFiles {
     static std::string mapName(int mapId);                // "export/map<id>.m"
     static std::string tileName(int image, bool png24);   // "export/png8/tile<n>.png"
     static std::string figureName(int figure);            // "imageresource/<id>/<id>.ani"
+    static std::string itemIconName(int icon);            // "itemimage/itemImage_<id>.png"
     static std::string resourceListName();                // "resconfig/resconfig_iphone"
 
     // The first tile image of each map and how many it has.

@@ -49,20 +49,36 @@ inline constexpr int32_t kDoorId = 3001;
 inline constexpr int32_t kDoorTileX = 16;
 inline constexpr int32_t kDoorTileY = 8;
 inline constexpr const char* kDoorName = u8"\u5c71\u8c37\u5165\u53e3";
-// The door back from the field to the town, and where the role then stands.
+// The door back from the field to the town, in view below the role's way in and clear of the
+// heads-up panels, and where the role then stands in the town (beside the town's door, in the
+// middle of the view).
 inline constexpr int32_t kFieldDoorId = 3002;
-inline constexpr int32_t kFieldDoorTileX = 2;
-inline constexpr int32_t kFieldDoorTileY = 2;
+inline constexpr int32_t kFieldDoorTileX = 6;
+inline constexpr int32_t kFieldDoorTileY = 8;
 inline constexpr int32_t kTownReturnX = 992;
 inline constexpr int32_t kTownReturnY = 480;
+// A door shows no name of its own: a signpost beside each one, an NPC named after where the
+// door leads, says it. Touched, it says so too.
+inline constexpr int32_t kSignFigure = 44;
+inline constexpr int32_t kTownSignId = 2003;
+inline constexpr int32_t kTownSignTileX = 14;
+inline constexpr int32_t kTownSignTileY = 8;
+inline constexpr const char* kTownSignText = u8"\u7531\u6b64\u5411\u4e1c\uff0c\u8fdb\u5165\u5c71\u8c37\u3002";
+inline constexpr int32_t kFieldSignId = 2004;
+inline constexpr int32_t kFieldSignTileX = 7;
+inline constexpr int32_t kFieldSignTileY = 8;
+inline constexpr const char* kFieldSignText = u8"\u7531\u6b64\u56de\u5230\u6668\u98ce\u9547\u3002";
 
-// The hostile NPC in the field: touching it starts the battle, which the role wins.
+// The hostile NPC in the field: touching it starts the battle, which the role wins. On the map
+// it has the four-legged figure it has in the battle (kMonsterFigure); once beaten it leaves
+// the map.
 inline constexpr int32_t kEnemyNpcId = 2002;
-inline constexpr int32_t kEnemyNpcFigure = 42;
 inline constexpr const char* kEnemyNpcName = u8"\u5c71\u8c37\u72fc\u738b";
 inline constexpr int32_t kEnemyNpcTileX = 9;
 inline constexpr int32_t kEnemyNpcTileY = 5;
-inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set in the battle
+inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set, on the map and in the battle
+// The item icon the role's mercenary shows ("itemimage/itemImage_<id>.png").
+inline constexpr int32_t kMercenaryIcon = 5;
 
 // The battle itself, as the server computes it: the role against the monster.
 inline constexpr int32_t kBattleId = 7001;
@@ -70,5 +86,31 @@ inline constexpr int32_t kMonsterUnitId = 920001;  // the monster's unit id insi
 // What the role wins, as the result layer shows it.
 inline constexpr int32_t kBattleExp = 120;
 inline constexpr int32_t kBattleGold = 85;
+
+// The guilds of the area: the list's pages of five, its guilds in rank order, and the guild
+// the role founds (the role logs in without one).
+inline constexpr int32_t kGuildsPerPage = 5;
+struct WorldGuild {
+    int32_t id;
+    const char* name;
+    const char* president;
+    int32_t level;
+    int32_t members;
+    int32_t memberLimit;
+    int32_t funds;
+    bool accepting;  // takes applications
+};
+inline constexpr WorldGuild kGuilds[] = {
+    {4101, u8"\u9752\u9f99\u4f1a", u8"\u82cd\u6f9c", 5, 28, 30, 9600, true},
+    {4102, u8"\u767d\u864e\u5802", u8"\u70c8\u98ce", 4, 30, 30, 7200, false},
+    {4103, u8"\u6731\u96c0\u9601", u8"\u661f\u6cb3", 4, 21, 30, 5100, true},
+    {4104, u8"\u7384\u6b66\u95e8", u8"\u5bd2\u5c71", 3, 17, 25, 3300, true},
+    {4105, u8"\u665a\u98ce\u5c45", u8"\u6e05\u6c34", 2, 9, 20, 1200, true},
+    {4106, u8"\u843d\u971e\u5c71\u5e84", u8"\u8fdc\u5c71", 2, 6, 20, 800, true},
+    {4107, u8"\u6668\u98ce\u9547\u5b88\u536b", u8"\u77f3\u5934", 1, 3, 20, 150, true},
+};
+inline constexpr int32_t kFoundedGuildId = 4201;
+inline constexpr int32_t kFoundedGuildLevel = 1;
+inline constexpr int32_t kFoundedGuildMemberLimit = 20;
 
 }  // namespace peer::world

@@ -5,7 +5,8 @@
 //   TOVRA_WORLD_WRITABLE   an empty writable folder for `tovra_host --writable` (a folder a
 //                          run against another world used keeps that world's addresses)
 //   TOVRA_WORLD_SETTINGS   the settings alone
-//   TOVRA_WORLD_DNS, TOVRA_WORLD_AREA, TOVRA_WORLD_GAME  the addresses
+//   TOVRA_WORLD_DNS, TOVRA_WORLD_RES, TOVRA_WORLD_AREA, TOVRA_WORLD_GAME  the addresses (the DNS
+//                          document, the resource server, the area server, the game server)
 #include <signal.h>
 #include <unistd.h>
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
                             "TOVRA_WORLD_WRITABLE=" + hostData + "\n" +
                             "TOVRA_WORLD_SETTINGS=" + world.files().settingsPath() + "\n" +
                             "TOVRA_WORLD_DNS=" + world.addresses().dnsUrl + "\n" +
+                            "TOVRA_WORLD_RES=" + world.addresses().resUrl + "\n" +
                             "TOVRA_WORLD_AREA=" + world.addresses().areaUrl + "\n" +
                             "TOVRA_WORLD_GAME=" + peer::GameTestServer::host() + ":" +
                             std::to_string(world.gamePort()) + "\n" +

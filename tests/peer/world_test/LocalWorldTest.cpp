@@ -1,7 +1,8 @@
 // The local world on its own: its files read by the game's own readers (maps, figures,
 // server list, DNS document, settings, resource list, the host's resources folder), and
 // what it answers to bad requests from the game's real connection: the server's refusal,
-// after which it plays on; broken bytes close only the link that sent them.
+// after which it plays on; broken bytes close only the link that sent them; the seven-day
+// event, its claims and the assistant of a logged-in role.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -21,8 +22,10 @@
 
 #include "ACCOUNT.h"
 #include "BATTLE.h"
+#include "COMMUNITY.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
+#include "REWARD.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
 #include "net/socket/qorNetConnect.h"
@@ -101,11 +104,15 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
         }
     }
     qorPngResPool::sharedPngResPool()->initWithFile("");
-    for (int figure : {ids::kRoleFigure, ids::kFriendNpcFigure, ids::kEnemyNpcFigure}) {
+    // The figures by kind: the role and the village head with body and weapon, the signpost and
+    // the wolf king of one part each.
+    const std::pair<int, size_t> figures[] = {
+        {ids::kRoleFigure, 2}, {ids::kFriendNpcFigure, 2}, {ids::kSignFigure, 1}, {ids::kMonsterFigure, 1}};
+    for (const auto& [figure, parts] : figures) {
         SCOPED_TRACE(figure);
         qorSptAniIWCO* set = qorSptAniIWCO::create(served + WorldFiles::figureName(figure));
         ASSERT_NE(set, nullptr);
-        EXPECT_EQ(set->getParts().size(), 2u);
+        EXPECT_EQ(set->getParts().size(), parts);
         EXPECT_NE(set->getAniDes("stand_left"), nullptr);
         set->release();
     }
@@ -130,7 +137,7 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
     EXPECT_STREQ(engine::json::getObjectItem(dns, "resposthttp")->valuestring, world.addresses().resUrl.c_str());
     engine::json::free(dns);
 
-    // The resource list has a line of three fields for every downloaded map and tile.
+    // The resource list has a line of three fields for every downloaded map, tile and icon.
     std::istringstream lines(contentOf(served + WorldFiles::resourceListName()));
     std::string line;
     int entries = 0;
@@ -139,7 +146,8 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
         EXPECT_EQ(line.find("png24"), std::string::npos) << line;
         ++entries;
     }
-    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap));
+    // The two maps with their tiles, and the mercenary's icon.
+    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + 1);
 
     // The host's resources: the project's with this world's settings and DNS copy.
     const std::string host = folder.path() + "host";
@@ -298,6 +306,111 @@ TEST_F(LocalWorldRefusalTest, BadRequestsGetTheServersRefusalAndTheWorldPlaysOn)
     EXPECT_EQ(m_tWorld.game().openClientCount(), 1u);
 }
 
+// What the world answered to the guild requests, in the order it came.
+class GuildAnswers : public engine::Object {
+  public:
+    struct Seen {
+        int sub = 0;
+        std::string text;  // the first guild's name, the refusal's text, the guild's name
+        int number = 0;    // the rows of a page, the founded guild's id, its member limit
+        int page = 0, pages = 0;
+        std::string declaration;
+    };
+    bool onMessage(AbstractData* message) {
+        Seen answer;
+        answer.sub = message->getSubType();
+        if (auto* list = dynamic_cast<COMMUNITY_SendCommunityList*>(message)) {
+            answer.number = list->getCommunityId().length();
+            if (answer.number > 0) answer.text = list->getCommunityName()[0];
+            answer.page = list->getPageNumber();
+            answer.pages = list->getTotalNumber();
+        } else if (auto* refused = dynamic_cast<COMMUNITY_CheckRightFailed*>(message)) {
+            answer.text = refused->getErrorMsg();
+        } else if (auto* founded = dynamic_cast<COMMUNITY_CreateCommunityOk*>(message)) {
+            answer.text = founded->getCommunityName();
+            answer.number = founded->getCommunityId();
+        } else if (auto* details = dynamic_cast<COMMUNITY_EnterCommunityOk*>(message)) {
+            answer.text = details->getCommunityName();
+            answer.number = details->getTotalMember();
+            answer.declaration = details->getDeclaration();
+        }
+        seen.push_back(answer);
+        return true;
+    }
+    std::vector<Seen> seen;
+};
+
+TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
+    auto* answers = new GuildAnswers();
+    net()->registerHandleSegment(handlesegment_selector(&GuildAnswers::onMessage), answers, 32, 0);
+    const auto listPage = [](int page) {
+        auto* request = new COMMUNITY_GetCommunityListNew();
+        request->setPageNumber(page);
+        return request;
+    };
+    const auto create = [](const std::string& name, const std::string& declaration) {
+        auto* request = new COMMUNITY_CreateCommunity();
+        request->setCommunityName(name);
+        request->setDeclaration(declaration);
+        return request;
+    };
+    const auto enter = [](int id) {
+        auto* request = new COMMUNITY_EnterCommunity();
+        request->setCommunityId(id);
+        return request;
+    };
+    // The answer of that sub type came.
+    const auto answered = [&](AbstractData* request, int sub) -> const GuildAnswers::Seen* {
+        const size_t before = answers->seen.size();
+        if (!exchange(request, request->getMainType(), request->getSubType())) return nullptr;
+        if (!framesUntil([&] { return answers->seen.size() > before; })) return nullptr;
+        return answers->seen.back().sub == sub ? &answers->seen.back() : nullptr;
+    };
+    EXPECT_TRUE(refused(listPage(1))) << "before the role";
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    // Two pages of the area's guilds; a page beyond the last gives the last.
+    const struct {
+        int asked, page, rows;
+        const char* first;
+    } pages[] = {{1, 1, 5, ids::kGuilds[0].name}, {2, 2, 2, ids::kGuilds[5].name}, {9, 2, 2, ids::kGuilds[5].name}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.asked);
+        const GuildAnswers::Seen* page = answered(listPage(p.asked), 2);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->page, p.page);
+        EXPECT_EQ(page->pages, 2);
+        EXPECT_EQ(page->number, p.rows);
+        EXPECT_EQ(page->text, p.first);
+    }
+    // The right, a founding without a name refused, the founding, the details.
+    ASSERT_NE(answered(new COMMUNITY_CheckRight(), 41), nullptr);
+    EXPECT_TRUE(refused(enter(ids::kFoundedGuildId))) << "no guild yet";
+    EXPECT_TRUE(refused(create("", u8"同心"))) << "no name";
+    const GuildAnswers::Seen* founded = answered(create(u8"新会", u8"同心"), 32);
+    ASSERT_NE(founded, nullptr);
+    EXPECT_EQ(founded->number, ids::kFoundedGuildId);
+    EXPECT_EQ(founded->text, u8"新会");
+    const GuildAnswers::Seen* details = answered(enter(ids::kFoundedGuildId), 9);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->text, u8"新会");
+    EXPECT_EQ(details->declaration, u8"同心");
+    EXPECT_EQ(details->number, ids::kFoundedGuildMemberLimit);
+    // Now the role has one: no second right, no second guild; its guild heads the list.
+    const GuildAnswers::Seen* again = answered(new COMMUNITY_CheckRight(), 40);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->text.empty());
+    EXPECT_TRUE(refused(create("b", "c")));
+    const GuildAnswers::Seen* first = answered(listPage(1), 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, u8"新会");
+    EXPECT_EQ(first->number, 5);
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
+}
+
 TEST_F(LocalWorldRefusalTest, BrokenBytesCloseOnlyTheLinkThatSentThem) {
     // A request whose body stops short, in a well-made packet: refused like any bad request.
     ACCOUNT_Login request;
@@ -338,6 +451,86 @@ TEST_F(LocalWorldRefusalTest, BrokenBytesCloseOnlyTheLinkThatSentThem) {
     // The game's own link still plays.
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
     EXPECT_EQ(m_tWorld.refusalCount(), 1u);
+}
+
+// What the world said about its activities, a line per message.
+class ActivityAnswers : public engine::Object {
+  public:
+    bool onMessage(AbstractData* message) {
+        if (auto* icons = dynamic_cast<REWARD_IconShow*>(message)) {
+            std::string flags;
+            for (int i = 0; i < icons->getShow().length(); ++i) flags += std::to_string(icons->getShow()[i]);
+            seen.push_back("icons " + flags);
+        } else if (auto* titles = dynamic_cast<REWARD_SevenDayTitle*>(message)) {
+            seen.push_back("titles " + std::to_string(titles->getDay().length()) + " today " +
+                           std::to_string(titles->getCurrentDay()));
+        } else if (auto* day = dynamic_cast<REWARD_SendSevenDayList*>(message)) {
+            seen.push_back("day " + std::to_string(day->getId()) + " " + day->getDayText() +
+                           day->getDayConditonDesc());
+        } else if (auto* result = dynamic_cast<REWARD_RewardResult*>(message)) {
+            seen.push_back(std::string(result->getSuccess() ? "claimed " : "refused ") + result->getMsg());
+        } else if (auto* assistant = dynamic_cast<PLAYER_SendAssistant*>(message)) {
+            seen.push_back("assistant " + std::to_string(assistant->getTabTitle().length()) + " tabs");
+        } else {
+            return false;
+        }
+        return true;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInRole) {
+    auto dayRequest = [](int day) {
+        auto* request = new REWARD_GetSevenDayList();
+        request->setDay(day);
+        return request;
+    };
+    auto claim = [](int id) {
+        auto* request = new REWARD_GetPrize();
+        request->setDay(id);
+        return request;
+    };
+    EXPECT_TRUE(refused(dayRequest(-1))) << "no event before the role";
+    EXPECT_TRUE(refused(new PLAYER_GetAssistant()));
+    ActivityAnswers* answers = new ActivityAnswers();
+    for (int mainType : {12, 21}) {
+        net()->registerHandleSegment(handlesegment_selector(&ActivityAnswers::onMessage), answers, mainType,
+                                     1);
+    }
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return answers->seen.size() == 1; }));
+    EXPECT_EQ(answers->seen.back(), "icons 101") << "the seven-day icon shows after login";
+
+    const struct {
+        std::function<AbstractData*()> make;
+        signed char sub;
+        std::string answer;
+    } asked[] = {
+        {[&] { return dayRequest(-1); }, 5, "titles 7 today 2"},
+        {[&] { return dayRequest(2); }, 5, "day 3 第三天：装备强化"},
+        {[&] { return dayRequest(6); }, 5, "day 7 第七天：财富积累"},
+        {[&] { return claim(3); }, 7, "claimed 领取成功"},
+        {[&] { return claim(3); }, 7, "refused 奖励已经领取过了"},
+        {[&] { return claim(1); }, 7, "claimed 领取成功"},
+        {[&] { return claim(4); }, 7, "refused 活动尚未开始"},
+        {[] { return new PLAYER_GetAssistant(); }, 119, "assistant 3 tabs"},
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.answer);
+        const size_t before = answers->seen.size();
+        AbstractData* request = c.make();
+        const signed char main = request->getMainType();
+        ASSERT_TRUE(exchange(request, main, c.sub));
+        ASSERT_TRUE(framesUntil([&] { return answers->seen.size() > before; }));
+        EXPECT_EQ(answers->seen.back(), c.answer);
+    }
+    const size_t refusals = m_tWorld.refusalCount();
+    EXPECT_TRUE(refused(dayRequest(7)));
+    EXPECT_TRUE(refused(claim(0)));
+    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 2);
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ TEST(WorldBattleAnswerTest, BadAndEarlyRequestsGetTheServersAnswers) {
         const peer::Bytes& first = r.packets.front().messages.front();
         return Head{static_cast<signed char>(first[0]), first[1], first[2], count};
     };
-    const Head none{0, 0, 0, 0}, start{0, 24, 3, 1}, battle{0, 24, 13, 2}, refused{-1, 24, 1, 1};
+    // The whole battle comes with its rewards and the monster's removal from the map.
+    const Head none{0, 0, 0, 0}, start{0, 24, 3, 1}, battle{0, 24, 13, 3}, refused{-1, 24, 1, 1};
 
     WorldBattle handler;
     const struct {
@@ -211,6 +212,15 @@ TEST(WorldBattleAnswerTest, BadAndEarlyRequestsGetTheServersAnswers) {
         EXPECT_EQ(handler.answer(c.message, reply), c.taken);
         EXPECT_TRUE(head(reply) == c.reply) << head(reply).mainType << "/" << head(reply).subType;
     }
+    // Beaten once, the monster stays off the map; a battle cut short beats nothing.
+    EXPECT_TRUE(handler.enemyBeaten());
+    WorldBattle cut;
+    cut.setCutShort(true);
+    peer::GameTestReply reply;
+    cut.answer(request(0, 24, 1, battleRequest(world::kEnemyNpcId)), reply);
+    cut.answer(request(0, 24, 10, nullptr), reply);
+    EXPECT_TRUE(head(reply) == (Head{0, 24, 13, 2}));
+    EXPECT_FALSE(cut.enemyBeaten());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "scene/SceneLoader.h"
 #include "scene/qorAppSceneLayer.h"
 #include "support/records/RoleModel.h"
+#include "support/scene/NodeTexts.h"
 #include "support/scene/SceneState.h"
 #include "ui/loagin/CQFPLayer.h"
 #include "ui/loagin/LoginRoadFixture.h"
@@ -123,16 +124,7 @@ class WorldRoadFixture : public logintest::LoginRoadFixture {
     }
 
     // Every text shown under the node (visible labels only).
-    static std::vector<std::string> textsUnder(engine::Node* node) {
-        std::vector<std::string> texts;
-        if (node == nullptr || !node->isVisible()) return texts;
-        if (auto* label = dynamic_cast<engine::LabelProtocol*>(node)) texts.push_back(label->getString());
-        for (engine::Node* child : node->getChildren()) {
-            std::vector<std::string> more = textsUnder(child);
-            texts.insert(texts.end(), more.begin(), more.end());
-        }
-        return texts;
-    }
+    static std::vector<std::string> textsUnder(engine::Node* node) { return scenesupport::visibleTexts(node); }
     static bool shows(engine::Node* node, const std::string& text) {
         for (const std::string& shown : textsUnder(node)) {
             if (shown.find(text) != std::string::npos) return true;

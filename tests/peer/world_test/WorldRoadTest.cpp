@@ -4,10 +4,19 @@
 // for it. Pictures of the screens go to WIDGET_PICTURE_DIR when it is set.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <string>
 
 #include "WorldRoadFixture.h"
+#include "engine/base/Log.h"
 #include "engine/menu/Menu.h"
+#include "peer/world/WorldMail.h"
+#include "ui/base/qorUiScrollLayer.h"
+#include "ui/mail/xpMail.h"
+#include "ui/mail/xpMailContentNode.h"
+#include "ui/mail/xpMailSystem.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/loagin/CQDataServerList.h"
@@ -20,7 +29,9 @@ namespace ids = peer::world;
 
 class WorldRoadTest : public WorldRoadFixture {
   protected:
+    void enterTheTown();
     void walkIntoTheField();
+    void reachTheTownFromAMapCutShort(bool checked);
     static TOVRA::qorBattleUI* battleScreen() {
         return dynamic_cast<TOVRA::qorBattleUI*>(qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI"));
     }
@@ -45,8 +56,8 @@ class WorldRoadTest : public WorldRoadFixture {
     }
 };
 
-// The road from the launch into the field, checking what a person reads on the way.
-void WorldRoadTest::walkIntoTheField() {
+// The road from the launch into the town, checking what a person reads on the way.
+void WorldRoadTest::enterTheTown() {
     ASSERT_NO_FATAL_FAILURE(launchToLogin());
     EXPECT_EQ(data()->getGameAreaServer(), world().addresses().areaUrl);
 
@@ -64,8 +75,17 @@ void WorldRoadTest::walkIntoTheField() {
     EXPECT_GT(role->m_pBagItems->count(), 0u);
     ASSERT_TRUE(runUntil([&] { return scene()->getNpc(ids::kFriendNpcId) != nullptr; }));
     EXPECT_NE(scene()->getDoor(ids::kDoorId), nullptr);
+    // The door's sign says where it leads.
+    TOVRA::Npc* sign = scene()->getNpc(ids::kTownSignId);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->m_strName.getStlString(), ids::kDoorName);
     frames(30);
     snapshot("world_town");
+}
+
+// On from the town through the friendly NPC's talk and the door into the field.
+void WorldRoadTest::walkIntoTheField() {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
 
     // Walking to the friend: its talk opens with its text.
     TOVRA::Npc* elder = scene()->getNpc(ids::kFriendNpcId);
@@ -115,6 +135,45 @@ TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheFieldAndAWo
     ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
     EXPECT_NE(scene(), nullptr);
     EXPECT_TRUE(world().game().errors().empty());
+    // The beaten monster has left the map; the sign back to the town stands.
+    EXPECT_TRUE(runUntil([&] { return scene()->getNpc(ids::kEnemyNpcId) == nullptr; }));
+    EXPECT_NE(scene()->getNpc(ids::kFieldSignId), nullptr);
+}
+
+// A cached map file cut short (a kill while it was written, by an older build) is downloaded
+// again: the town has its map, not a black screen. With the resource list's check value the
+// manager finds the damage; without one the map's reader refuses the file.
+void WorldRoadTest::reachTheTownFromAMapCutShort(bool checked) {
+    launchWorld();
+    const std::string name = peer::world::WorldFiles::mapName(ids::kTownMap);
+    std::ifstream in(world().files().servedFolder() + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 40u);
+    m_tCache.write("cache/" + name, bytes.substr(0, bytes.size() / 2));
+    if (!checked) {
+        // The list the release build reads first names no file.
+        m_tCache.write("resources/cache/" + peer::world::WorldFiles::resourceListName(), "");
+    }
+    engine::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(launchToLogin());
+    javaInitialisesTheSdk();
+    ASSERT_TRUE(runUntil([&] { return panel() != nullptr && panel()->getServerItems()->count() == 1; }));
+    ASSERT_TRUE(choose(ids::kServiceId));
+    ASSERT_TRUE(inPlayOn(ids::kTownMap, ids::kTownMapName));
+    ASSERT_NE(scene()->getMapLayer(), nullptr);
+    EXPECT_NE(scene()->getMapLayer()->getSptMap(), nullptr);
+    std::ifstream again(m_tCache.path() + "cache/" + name, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), bytes);
+    EXPECT_TRUE(log.contains(checked ? name + " in the cache does not match its check value"
+                                     : name + " in the cache cannot be read"));
+}
+
+TEST_F(WorldRoadTest, ATownMapCutShortInTheCacheFailsItsCheckValueAndIsDownloadedAgain) {
+    reachTheTownFromAMapCutShort(true);
+}
+
+TEST_F(WorldRoadTest, ATownMapCutShortInTheCacheThatItsReaderRefusesIsDownloadedAgain) {
+    reachTheTownFromAMapCutShort(false);
 }
 
 TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackToTheField) {
@@ -131,6 +190,51 @@ TEST_F(WorldRoadTest, ABattleCutShortEndsInTheResultOfABattleNotWonAndGoesBackTo
     result->onClickDown(result->getMenu()->getChildByTag(qorBattleSucLayer::kConfirmTag));
     ASSERT_TRUE(runUntil([] { return battleScreen() == nullptr; }));
     EXPECT_NE(scene(), nullptr);
+    // Not beaten, the monster stays.
+    frames(60);
+    EXPECT_NE(scene()->getNpc(ids::kEnemyNpcId), nullptr);
+}
+
+TEST_F(WorldRoadTest, TheHeadsUpMailButtonOpensTheMailBoxOnTheSystemTabWithTheWorldsMail) {
+    launchWorld();
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    // The world told of unread mail: the mail button shows.
+    auto* hud = dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(TOVRA::Role::shareRole()->m_nNewMailCount, peer::world::WorldMail::unreadCount());
+    engine::MenuItem* button = hud->getMenuItemByTag(312);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(runUntil([&] { return button->isVisible(); }));
+    const engine::Point at = button->convertToWorldSpace(
+        engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
+    engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+
+    // The box on its system tab: the titles of the world's system mail and the first one read.
+    const std::vector<peer::world::WorldMail::Mail> mails = peer::world::WorldMail::mailsOf(-1);
+    ASSERT_GE(mails.size(), 2u);
+    xpMail* box = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        box = dynamic_cast<xpMail*>(manager()->getLayer("xpMail"));
+        return box != nullptr && box->getSystemTab()->getContentNode() != nullptr &&
+               box->getSystemTab()->getContentNode()->getDetail().id == mails[0].id;
+    }));
+    EXPECT_EQ(box->getShownTab(), xpMail::kSystemTab);
+    EXPECT_FALSE(hud->isVisible());
+    for (const auto& mail : mails) EXPECT_TRUE(shows(box, mail.title)) << mail.title;
+    xpMailContentNode* panel = box->getSystemTab()->getContentNode();
+    EXPECT_TRUE(shows(panel->getHeader(), mails[0].sender));
+    EXPECT_TRUE(shows(panel->getContentScroll(), u8"欢迎来到晨曦一区"));
+    EXPECT_TRUE(shows(panel->getContentScroll(), mails[0].attachmentName));
+    // The attachment's icon comes from the resource server.
+    ASSERT_TRUE(runUntil([&] { return panel->getIconFrame()->getChildrenCount() >= 2; }));
+    frames(10);
+    snapshot("world_mail_box");
+
+    box->onClose(nullptr);
+    EXPECT_TRUE(hud->isVisible());
+    ASSERT_TRUE(runUntil([&] { return manager()->getLayer("xpMail") == nullptr; }));
+    EXPECT_TRUE(world().game().errors().empty());
 }
 
 TEST_F(WorldRoadTest, ADamagedServerListLeavesThePanelWithNoServerAndItsRefreshButton) {

@@ -205,6 +205,15 @@ TEST_F(QorUtilStreamTest, SaveFileCreatesFoldersAndReportsFailure) {
 
     // The target is a folder: it cannot be created as a file.
     EXPECT_FALSE(qorUtil::saveFile((m_strDir + "cache/x").c_str(), data));
+    // A file is replaced only whole: a write that cannot finish (its temporary file cannot be
+    // made here) leaves the old file as it was, and a finished one leaves no temporary file.
+    ASSERT_EQ(mkdir((path + ".part").c_str(), 0700), 0);
+    EXPECT_FALSE(qorUtil::saveFile(path.c_str(), empty));
+    EXPECT_EQ(readFile(path), std::string("a\0b\xFF", 4));
+    ASSERT_EQ(rmdir((path + ".part").c_str()), 0);
+    EXPECT_TRUE(qorUtil::saveFile(path.c_str(), empty));
+    EXPECT_EQ(readFile(path), "");
+    EXPECT_NE(access((path + ".part").c_str(), F_OK), 0);
     // Outside the writable root the folder maker refuses.
     EXPECT_FALSE(qorUtil::saveFile("/proc/no/such/place.bin", data));
     EXPECT_FALSE(qorUtil::saveFile(nullptr, data));

@@ -1,10 +1,13 @@
 // Requests, groups and callbacks against the loopback resource server, and
 // every failure mode of that server.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "RESOURCE.h"
+#include "engine/base/Log.h"
+#include "lib/brewlib/GZIP.h"
 #include "engine/base/AutoreleasePool.h"
 #include "qor/base/qorNetResInfo.h"
 #include "qor/res/ResFixture.h"
@@ -65,6 +68,97 @@ TEST_F(ResRequestTest, TwoRequestsForOneMissingFileMakeOnePost) {
     EXPECT_EQ(recorder()->calls[1].userData, 2);
     EXPECT_EQ(recorder()->calls[1].full, cachePath("icon/x.png"));
     EXPECT_EQ(newPosts().size(), 1u);
+}
+
+// A writable root given relative to the working folder: the download goes where the request
+// looks for it, once, and its folders are made there, not under the root a second time.
+TEST_F(ResRequestTest, ADownloadThroughARelativeRootIsStoredWhereItIsLookedFor) {
+    startReady();
+    const std::filesystem::path root = std::filesystem::path(m_tRoot.path()).parent_path();
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(root.parent_path());
+    IFileManager::m_strWriteablePath = root.filename().string() + "/";
+    serve("map/deep/m6.m", "MAP");
+    registerFile("map/deep/m6.m", 3);
+    frame();
+    settle();
+    frame();
+    const std::string doubled = (root / root.filename() / "cache").string();
+    std::filesystem::current_path(saved);
+    IFileManager::m_strWriteablePath = m_tRoot.path();
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_EQ(recorder()->calls[0].full, root.filename().string() + "/cache/map/deep/m6.m");
+    EXPECT_EQ(read(cachePath("map/deep/m6.m")), "MAP");
+    EXPECT_FALSE(exists(doubled));
+}
+
+// The resource list's check value (CRC-32): a cached copy that does not match is deleted and
+// downloaded again; one that matches is used; a download that does not match is kept as sent.
+TEST_F(ResRequestTest, ACachedFileThatFailsItsCheckValueIsDownloadedAgain) {
+    auto check = [](const std::string& bytes) {
+        char hex[16];
+        std::snprintf(hex, sizeof(hex), "%08x",
+                      GZIP::crc32(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        return std::string(hex);
+    };
+    startReady("item/damaged.png|0|" + check("WHOLE") + "\nitem/sound.png|0|" + check("SOUND") +
+               "\nitem/odd.png|0|" + check("EXPECTED") + "\n");
+    writeCache("item/damaged.png", "WHO");
+    writeCache("item/sound.png", "SOUND");
+    serve("item/damaged.png", "WHOLE");
+    serve("item/odd.png", "SENT");
+    engine::LogCapture log;
+    registerFile("item/damaged.png", 1);
+    registerFile("item/sound.png", 2);
+    registerFile("item/odd.png", 3);
+    frame();
+    settle();
+    frames(4);
+    ASSERT_EQ(newPosts().size(), 1u);
+    EXPECT_EQ(newPosts()[0], (std::vector<std::string>{"item/damaged.png", "item/odd.png"}));
+    EXPECT_EQ(read(cachePath("item/damaged.png")), "WHOLE");
+    EXPECT_EQ(read(cachePath("item/odd.png")), "SENT");
+    EXPECT_TRUE(log.contains("item/damaged.png in the cache does not match its check value"));
+    EXPECT_TRUE(log.contains("item/odd.png as downloaded does not match its check value"));
+    ASSERT_EQ(recorder()->calls.size(), 3u);
+    // Asked for again, each is served from the cache, the odd one as it was sent.
+    registerFile("item/odd.png", 4);
+    frames(2);
+    EXPECT_EQ(newPosts().size(), 1u);
+    ASSERT_EQ(recorder()->calls.size(), 4u);
+    EXPECT_EQ(recorder()->calls[3].full, cachePath("item/odd.png"));
+}
+
+// A cached file its reader refuses is deleted and downloaded again once; a second refusal
+// keeps what there is.
+TEST_F(ResRequestTest, AnUnreadableCachedFileIsDownloadedAgainOnce) {
+    startReady();
+    writeCache("map/cut.m", "MA");
+    serve("map/cut.m", "MAP WHOLE");
+    registerFile("map/cut.m");
+    frames(2);
+    ASSERT_EQ(recorder()->calls.size(), 1u);
+    EXPECT_TRUE(newPosts().empty());
+    engine::LogCapture log;
+    EXPECT_TRUE(mgr()->dropUnreadable("map/cut.m"));
+    EXPECT_TRUE(log.contains("map/cut.m in the cache cannot be read: deleted, downloading it again"));
+    EXPECT_FALSE(exists(cachePath("map/cut.m")));
+    registerFile("map/cut.m");
+    frame();
+    settle();
+    frame();
+    ASSERT_EQ(recorder()->calls.size(), 2u);
+    EXPECT_EQ(newPosts().size(), 1u);
+    EXPECT_EQ(read(cachePath("map/cut.m")), "MAP WHOLE");
+    EXPECT_FALSE(mgr()->dropUnreadable("map/cut.m"));
+    EXPECT_TRUE(log.contains("map/cut.m cannot be read again after its new download; giving up"));
+    EXPECT_TRUE(exists(cachePath("map/cut.m")));
+    // A file of the package is never deleted.
+    writePackage("map/shipped.m", "S");
+    registerFile("map/shipped.m");
+    frames(2);
+    EXPECT_FALSE(mgr()->dropUnreadable("map/shipped.m"));
+    EXPECT_TRUE(exists(m_tPackage.path() + "cache/map/shipped.m"));
 }
 
 TEST_F(ResRequestTest, SeventyMissingFilesGoOutAsSixtyFourAndSix) {

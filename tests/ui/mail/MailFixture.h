@@ -24,6 +24,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/sprite/Sprite.h"
@@ -32,6 +34,7 @@
 #include "net/socket/HandlersOf.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/WNetSocketConnection.h"
+#include "net/socket/qorNetHandleNode.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
 #include "peer/http/ResourceTestServer.h"
@@ -39,6 +42,7 @@
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
+#include "ui/base/uiCircleLoading.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorSetting.h"
 #include "qor/base/qorSharedData.h"
@@ -217,6 +221,32 @@ class MailFixture : public systemtest::SystemFixture {
         }
         return !m_tServer.waitForMessage(mainType, subType, 150).has_value();
     }
+    // The busy spinner of a request that waits for its reply is up (it takes every touch).
+    static bool spinnerShown() {
+        ErrShowLayer* layer = NotifyManager::shareNotifyManager()->getErrShowLayer();
+        return layer != nullptr && layer->getCircleLoading() != nullptr &&
+               layer->getCircleLoading()->getParent() != nullptr;
+    }
+    // A tap in the middle of the node; true when the busy spinner was up as the touch
+    // ended (what the tap sent waits for its reply; the spinner may go in the next frame).
+    bool tapSendsWaiting(engine::Node* node) {
+        const engine::Point at = middleOf(node);
+        touchBegin(at);
+        frames(1);
+        touchEnd(at);
+        const bool shown = spinnerShown();
+        frames(1);
+        return shown;
+    }
+    // Frames until every request was written, none waits for its reply and the spinner is gone.
+    void settle() {
+        EXPECT_TRUE(framesUntil([] { return waiting() == 0 && !spinnerShown(); }));
+    }
+    // Every request the server got so far taken from its queue.
+    void drainRequests() {
+        while (m_tServer.nextMessage(0).has_value()) {
+        }
+    }
     // Reply watches the connection keeps (requests waiting for their reply).
     static unsigned int waiting() {
         NetSocketConnection* connection = net()->getNetSocketConnection();
@@ -244,16 +274,18 @@ class MailFixture : public systemtest::SystemFixture {
         return m_tWitness;
     }
 
-    // The system tab shown in the frame (it enters at once).
-    xpMailSystem* showTab() {
-        xpMailSystem* tab = xpMailSystem::create();
+    // A tab (the system tab unless named) shown in the frame (it enters at once).
+    template <typename T = xpMailSystem>
+    T* showTab() {
+        T* tab = T::create();
         m_pFrame->addChild(tab);
         return tab;
     }
     // The tab shown with a first list reply (for that page) and the detail of
     // its first title (or of the mail given) laid out.
-    xpMailSystem* showTabWith(int pageCount, const std::vector<Title>& titles, int detailId = -1,
-                              int pageNo = 0, int attachmentType = -1) {
+    template <typename T = xpMailSystem>
+    T* showTabWith(int pageCount, const std::vector<Title>& titles, int detailId = -1, int pageNo = 0,
+                   int attachmentType = -1) {
         MAIL_SendMailList list;
         fillList(list, pageNo, pageCount, titles);
         answer(15, list);
@@ -262,7 +294,7 @@ class MailFixture : public systemtest::SystemFixture {
             fillDetail(detail, detailId >= 0 ? detailId : titles[0].id, u8"第一封信", attachmentType);
             answer(7, detail);
         }
-        xpMailSystem* tab = showTab();
+        T* tab = showTab<T>();
         const int expected = titles.empty() ? -1 : detail.getId();
         EXPECT_TRUE(received(38, 15).has_value());
         EXPECT_TRUE(framesUntil([&] {
@@ -270,12 +302,11 @@ class MailFixture : public systemtest::SystemFixture {
         }));
         m_tServer.clearScript();
         // The requests of the opening are taken from the server's queue.
-        while (m_tServer.nextMessage(0).has_value()) {
-        }
+        drainRequests();
         return tab;
     }
 
-    static xpMailTitleLayer* page(xpMailSystem* tab, int n) { return tab->getListNode()->getPage(n); }
+    static xpMailTitleLayer* page(xpMailProtocolManagement* tab, int n) { return tab->getListNode()->getPage(n); }
     // The page's titles in order.
     static std::vector<xpMailTitleItem*> titlesOf(xpMailTitleLayer* layer) {
         std::vector<xpMailTitleItem*> items;
@@ -290,7 +321,7 @@ class MailFixture : public systemtest::SystemFixture {
         for (xpMailTitleItem* item : titlesOf(layer)) ids.push_back(item->getTag());
         return ids;
     }
-    static int pageCount(xpMailSystem* tab) {
+    static int pageCount(xpMailProtocolManagement* tab) {
         int n = 0;
         for (int i = 0; i <= xpMailListNode::kMaxPages; ++i) n += page(tab, i) != nullptr ? 1 : 0;
         return n;
@@ -312,12 +343,54 @@ class MailFixture : public systemtest::SystemFixture {
         }
         return all;
     }
-    static std::string pageLabel(xpMailSystem* tab) {
+    static std::string pageLabel(xpMailProtocolManagement* tab) {
         return tab->getListNode()->getPageLabel()->getString();
     }
-    static int selectedId(xpMailSystem* tab) {
+    static int selectedId(xpMailProtocolManagement* tab) {
         engine::MenuItem* item = tab->getListNode()->getMenu()->getSelectedItem();
         return item != nullptr ? item->getTag() : -1;
+    }
+
+    // Whether the tab's handler is registered for main type 38.
+    static bool registered(xpMailProtocolManagement* tab) {
+        qorNetHandleNode* node = net()->getHandleNodeFromMainType(38);
+        return node != nullptr &&
+               node->getTargetHandle(tab, handlesegment_selector(&xpMailProtocolManagement::handleSegmentFunc)) !=
+                   nullptr;
+    }
+    // The panel's buttons, left to right.
+    static std::vector<engine::MenuItemSprite*> buttonsOf(xpMailContentNode* panel) {
+        std::vector<engine::MenuItemSprite*> items;
+        for (engine::Node* menu : panel->getButtonNode()->getChildren()) {
+            for (engine::Node* child : menu->getChildren()) {
+                if (auto* item = dynamic_cast<engine::MenuItemSprite*>(child)) items.push_back(item);
+            }
+        }
+        return items;
+    }
+    // The list's buttons (one menu each), left to right.
+    static std::vector<engine::MenuItemSprite*> listButtonsOf(xpMailListNode* list) {
+        std::vector<engine::MenuItemSprite*> items;
+        for (engine::Node* child : list->getListBg()->getChildren()) {
+            if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
+                items.push_back(dynamic_cast<engine::MenuItemSprite*>(menu->getChildren().front()));
+            }
+        }
+        return items;
+    }
+    // The caption on a button's normal picture (its first bitmap-font label).
+    static std::string captionOf(engine::MenuItemSprite* item) {
+        if (item == nullptr || item->getNormalImage() == nullptr) return "<none>";
+        return firstCaption(item->getNormalImage());
+    }
+    // The floating texts that come within the bound (at least one).
+    std::vector<std::string> nextFloating() {
+        std::vector<std::string> notices;
+        framesUntil([&] {
+            notices = takeFloating();
+            return !notices.empty();
+        });
+        return notices;
     }
 
     // Touches in scene points (y up).
@@ -331,10 +404,14 @@ class MailFixture : public systemtest::SystemFixture {
         engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
     }
     using SystemFixture::tap;
+    // The middle of a node in scene points.
+    static engine::Point middleOf(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    }
     // A tap in the middle of a node.
     void tap(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        const engine::Point at = middleOf(node);
         touchBegin(at);
         frames(1);
         touchEnd(at);
@@ -342,8 +419,7 @@ class MailFixture : public systemtest::SystemFixture {
     }
     // A drag from the node's middle by dx, 10 points a frame, held still, lifted, and the snap run out.
     void drag(engine::Node* node, float dx) {
-        const engine::Size size = node->getContentSize();
-        const engine::Point from = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        const engine::Point from = middleOf(node);
         touchBegin(from);
         frames(1);
         const int steps = static_cast<int>(std::abs(dx) / 10);
@@ -387,6 +463,14 @@ class MailFixture : public systemtest::SystemFixture {
         int m_nMain;
         int m_nSub;
     };
+    static std::string firstCaption(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* label = dynamic_cast<engine::BitmapFontLabel*>(child)) return label->getString();
+            const std::string below = firstCaption(child);
+            if (!below.empty()) return below;
+        }
+        return "";
+    }
     static void collect(engine::Node* node, std::vector<std::string>& all) {
         for (engine::Node* child : node->getChildren()) {
             if (auto* label = dynamic_cast<engine::TtfLabel*>(child)) all.push_back(label->getString());

@@ -72,15 +72,7 @@ class xpMailContentNodeTest : public MailFixture {
         mailtest::fillDetail(detail, id, content, attachmentType, 5, count);
         return _xpMailDetailDesc::of(detail);
     }
-    static std::vector<engine::MenuItemSprite*> buttons(xpMailContentNode* panel) {
-        std::vector<engine::MenuItemSprite*> items;
-        for (engine::Node* menu : panel->getButtonNode()->getChildren()) {
-            for (engine::Node* child : menu->getChildren()) {
-                if (auto* item = dynamic_cast<engine::MenuItemSprite*>(child)) items.push_back(item);
-            }
-        }
-        return items;
-    }
+    static std::vector<engine::MenuItemSprite*> buttons(xpMailContentNode* panel) { return buttonsOf(panel); }
     static qorHyperTextLayer* text(xpMailContentNode* panel) {
         for (engine::Node* child : panel->getContentScroll()->getChildren()) {
             if (auto* rich = dynamic_cast<qorHyperTextLayer*>(child)) return rich;

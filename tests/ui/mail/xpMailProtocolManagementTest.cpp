@@ -5,19 +5,11 @@
 
 #include "MailFixture.h"
 #include "gameunit/Role.h"
-#include "net/socket/qorNetHandleNode.h"
 #include "qor/base/qorErrProtocol.h"
 
 namespace {
 
 using mailtest::MailFixture;
-
-bool registered(xpMailSystem* tab) {
-    qorNetHandleNode* node = qorNetConnect::sharedNetConnect()->getHandleNodeFromMainType(38);
-    return node != nullptr &&
-           node->getTargetHandle(tab, handlesegment_selector(&xpMailProtocolManagement::handleSegmentFunc)) !=
-               nullptr;
-}
 
 class xpMailProtocolManagementTest : public MailFixture {};
 

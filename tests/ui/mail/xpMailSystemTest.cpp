@@ -18,22 +18,11 @@ class xpMailSystemTest : public MailFixture {
   protected:
     // The panel's buttons: "提取", then "删除".
     static std::vector<engine::MenuItemSprite*> panelButtons(xpMailSystem* tab) {
-        std::vector<engine::MenuItemSprite*> items;
-        for (engine::Node* menu : tab->getContentNode()->getButtonNode()->getChildren()) {
-            for (engine::Node* child : menu->getChildren()) {
-                if (auto* item = dynamic_cast<engine::MenuItemSprite*>(child)) items.push_back(item);
-            }
-        }
-        return items;
+        return buttonsOf(tab->getContentNode());
     }
     // The list's "全部删除".
     static engine::MenuItemSprite* deletePageButton(xpMailSystem* tab) {
-        for (engine::Node* child : tab->getListNode()->getListBg()->getChildren()) {
-            if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
-                return dynamic_cast<engine::MenuItemSprite*>(menu->getChildren().front());
-            }
-        }
-        return nullptr;
+        return listButtonsOf(tab->getListNode()).front();
     }
     static void result(MAIL_DeleteMailResult& answer, int code, int option) {
         answer.setCode(code);

@@ -138,8 +138,9 @@ TEST_F(xpBeiBaoGeTest, PagesAndLockPagesFollowTheCapacity) {
     }
 }
 
-// Items go into cells 0 to n-1 in list order whatever slot they carry;
-// those past the last cell are not shown; marked equipment shines.
+// Items go into cells 0 to n-1 in list order whatever slot they carried
+// (the role numbers its bag by position); those past the last cell are not
+// shown; marked equipment shines.
 TEST_F(xpBeiBaoGeTest, TheRefillPutsItemsInListOrderAndShinesMarkedEquipment) {
     std::vector<TOVRA::GameItem*> items;
     for (int i = 0; i < 50; ++i) {
@@ -163,7 +164,8 @@ TEST_F(xpBeiBaoGeTest, TheRefillPutsItemsInListOrderAndShinesMarkedEquipment) {
     }
     EXPECT_EQ(grid->findBeiBaoGeDes(items[49]->m_nMakeId), nullptr);
     EXPECT_EQ(grid->findBeiBaoGeDes(777), cellAt(grid, 5));
-    EXPECT_EQ(grid->findItem(90 - 7), items[7]);
+    EXPECT_EQ(grid->findItem(7), items[7]);
+    EXPECT_EQ(grid->findItem(90 - 7), nullptr);
     EXPECT_EQ(m_pMenu->getItemArray()->count(), 48u);
 
     // A shorter list empties the rest, their entries leaving the menu.

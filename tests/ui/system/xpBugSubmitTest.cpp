@@ -12,7 +12,10 @@
 #include "engine/platform/Files.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/mail/xpMail.h"
+#include "engine/menu/MenuItemSprite.h"
+#include "engine/ui/EditBox.h"
 #include "ui/mail/xpMailContentNode.h"
+#include "ui/mail/xpMailGMContentNode.h"
 #include "ui/system/xpBugSubmit.h"
 
 namespace {
@@ -151,6 +154,14 @@ TEST_F(BugSubmitTest, TheGmLinkLeavesTheMailboxOnItsGmTabWithAnEmptyForm) {
     ASSERT_NE(mail->getGMContentNode(), nullptr);
     EXPECT_EQ(mail->getGMContentNode()->getMode(), 1);
     EXPECT_TRUE(mail->getGMContentNode()->isEmpty());
+    // The report form: addressed to GM, no problem type chosen yet.
+    auto* form = dynamic_cast<xpMailGMContentNode*>(mail->getGMContentNode());
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->getReceiverBox(), nullptr);
+    EXPECT_EQ(std::string(form->getReceiverBox()->getText()), "GM");
+    ASSERT_NE(form->getBugTypeItem(), nullptr);
+    EXPECT_EQ(form->getBugTypeItem()->getTag(), 0);
+    EXPECT_NE(form->getInput(), nullptr);
     frames(30);  // the bug screen's fade-out ends
     EXPECT_EQ(manager()->getLayer("xpMail"), mail);
     EXPECT_EQ(manager()->getLayer("xpBugSubmit"), nullptr);
