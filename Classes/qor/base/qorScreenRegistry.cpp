@@ -18,6 +18,9 @@
 #include "ui/activity/xpBossInspire.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
+#include "ui/divine/KDivineCardBriefLayer.h"
+#include "ui/divine/KDivineEntryLayer.h"
+#include "ui/divine/KDivinePlayLayer.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
@@ -105,6 +108,9 @@ const std::vector<Screen>& screens() {
         {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
         {"xpVipLayer", &qorCreateLayer<xpVipLayer>},
         {"xpFirstChargeLayer", &qorCreateLayer<xpFirstChargeLayer>},
+        {"KDivineEntryLayer", &qorCreateLayer<KDivineEntryLayer>},
+        {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
+        {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
     };
     return s_screens;
 }
@@ -128,9 +134,6 @@ const std::vector<const char*>& pendingScreens() {
         "JAwardPanel",
         "KPvpArenaChallengeLayer",
         "KPvpVsPanel",
-        "KDivineEntryLayer",
-        "KDivinePlayLayer",
-        "KDivineCardBriefLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KSkillLearnLayer",

@@ -14,6 +14,7 @@
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldCopy.h"
+#include "peer/world/WorldDivination.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -222,9 +223,11 @@ bool WorldFiles::writeServed() const {
     for (size_t i = 0; i < std::size(kShopIcons); ++i) {
         if (!write(served + itemImageName(kShopIcons[i]), iconPng(kShopIconColours[i]))) return false;
     }
-    // The battle's downloads: the monster's figure.
-    for (const WorldFile& file : battleFiles()) {
-        if (!write(served + file.path, file.bytes)) return false;
+    // The battle's downloads (the monster's figure) and the divination's (the card portraits).
+    for (const std::vector<WorldFile>& group : {battleFiles(), divinationFiles()}) {
+        for (const WorldFile& file : group) {
+            if (!write(served + file.path, file.bytes)) return false;
+        }
     }
     // The icon of the mail attachment.
     if (!write(served + WorldMail::iconPath(), WorldMail::iconBytes())) return false;
