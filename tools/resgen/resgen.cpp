@@ -522,15 +522,18 @@ struct FontRow {
     bool narrowPunctuation = false;
 };
 
-// The captions with the mail lists' buttons and the prayer screens' offerings.
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言";
+// The captions with the mail lists' buttons and the prayer screens' offerings, and the forging pages' titles.
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
+                                       u8"属性强化人物等级：费用";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, and the prayer screens' buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
                                       u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
                                       // The guild list, its creation dialog and the guild main screen.
-                                      u8"查公会创建申请列表";
+                                      u8"查公会创建申请列表"
+                                      // The strengthen page.
+                                      u8"强化一键";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
@@ -571,9 +574,9 @@ const FontRow kFonts[] = {
      u8"0123456789提示信息副本任务活动背包属性设置竞技场公会冒险每日随机世界首领占卜祈祷精英"},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
      kSubtitleCharacters},
-    // The tabs of the task list, of the goal screen and of the mail box.
+    // The tabs of the task list, of the goal screen, of the mail box and of the forging screen.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
-     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm"},
+     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm强化升阶精炼镶嵌合成"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
