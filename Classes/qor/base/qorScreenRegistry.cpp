@@ -37,6 +37,7 @@
 #include "ui/mail/xpMail.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
 
@@ -84,6 +85,7 @@ const std::vector<Screen>& screens() {
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
         {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpZhuangBei", &qorCreateLayer<xpZhuangBei>},
     };
     return s_screens;
 }
@@ -102,7 +104,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpYongBingZhaoMu",
         "xpYongBing",
         "xpBossInspire",
-        "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
         "xpCheckIn",
