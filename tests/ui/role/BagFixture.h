@@ -41,7 +41,8 @@ class BagFixture : public klibtest::KNetPopupFixture {
         m_tDownloads.start();
     }
     void TearDown() override {
-        root()->removeAllChildrenWithCleanup(true);
+        // The root layer's own children (the notice layer, the message processor) stay for the next test.
+        root()->popAllNoProtectChildren();
         records::clearRoleModel();
         if (m_pHeld != nullptr) {
             for (engine::Object* held : *m_pHeld) qorNetResMgr::sharedResMgr()->cancleCallBack(held);

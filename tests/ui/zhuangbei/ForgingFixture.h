@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,16 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "gameunit/Equipment.h"
 #include "gameunit/Role.h"
 #include "net/socket/HandlersOf.h"
+#include "net/socket/NetSocketConnection.h"
+#include "net/socket/WNetSocketConnection.h"
+#include "ui/base/uiCircleLoading.h"
+#include "qor/base/CQNotifyMsg.h"
+#include "qor/base/ErrShowLayer.h"
+#include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "support/records/GameRecords.h"
 #include "ui/base/qorComMenuItemDelegate.h"
@@ -85,8 +93,13 @@ class ForgingFixture : public bagtest::BagFixture {
         wear(kArmour, 4, u8"皮甲", 1);
         wear(kWeapon, 6, u8"铁剑", 0);
         wear(kMount, 10, u8"战马", 0);
+        // Every detail asked for is answered (the busy spinner of the request would take the touches).
+        EQUIPMENT_SendEquipStrengthenDetail detail;
+        fillDetail(detail, kHelmet, 3, "10", 1200, u8"生命&+120;防御&+35", u8"+150;+42");
+        answerDetails(detail);
     }
     void TearDown() override {
+        takeFloating();
         net()->unRegisterHandleSegment(&m_tWitness);
         guide()->closeGuide(false);
         BagFixture::TearDown();
@@ -134,12 +147,33 @@ class ForgingFixture : public bagtest::BagFixture {
         frames(1);
         return dynamic_cast<xpZhuangBei*>(manager()->getLayer("xpZhuangBei"));
     }
-    // Opened and its first request (70/3 for the helmet) taken from the server's queue.
+    // Opened, its first request (70/3 for the helmet) taken from the server's
+    // queue, its answer shown and its opening scale run out.
     xpZhuangBei* openSettled() {
         xpZhuangBei* screen = openScreen();
         EXPECT_NE(screen, nullptr);
         EXPECT_TRUE(sent(70, 3).has_value());
+        settle();
+        frames(30);
         return screen;
+    }
+    // Every later request of 70/3 is answered with the detail (what was scripted before goes).
+    void answerDetails(EQUIPMENT_SendEquipStrengthenDetail& detail) {
+        m_tServer.clearScript();
+        m_tServer.script(70, 3, peer::GameTestReply::of(detail));
+    }
+    // Frames until no request waits for its reply and the busy spinner is gone.
+    void settle() {
+        EXPECT_TRUE(framesUntil([] { return waiting() == 0 && !spinnerShown(); }, 30000));
+    }
+    static unsigned int waiting() {
+        NetSocketConnection* connection = net()->getNetSocketConnection();
+        return connection != nullptr ? connection->getConnection()->getWatchCount() : 0;
+    }
+    static bool spinnerShown() {
+        ErrShowLayer* layer = NotifyManager::shareNotifyManager()->getErrShowLayer();
+        return layer != nullptr && layer->getCircleLoading() != nullptr &&
+               layer->getCircleLoading()->getParent() != nullptr;
     }
 
     // ---- messages ----
@@ -201,6 +235,36 @@ class ForgingFixture : public bagtest::BagFixture {
         frames(1);
         release(at.x, at.y);
         frames(1);
+    }
+    // A drag from the node's middle by dx, 10 points a frame, lifted, and the page snap run out.
+    void drag(engine::Node* node, float dx) {
+        const engine::Point from = middleOf(node);
+        press(from.x, from.y);
+        frames(1);
+        const int steps = static_cast<int>(std::abs(dx) / 10);
+        for (int i = 1; i <= steps; ++i) {
+            move(from.x + dx * i / steps, from.y);
+            frames(1);
+        }
+        release(from.x + dx, from.y);
+        frames(90);
+    }
+    // The floating texts of the notice manager, shown or queued (both emptied).
+    std::vector<std::string> takeFloating() {
+        std::vector<std::string> all;
+        engine::PoolScope pool;
+        for (engine::Node* child : root()->getChildren()) {
+            ErrShowLayer* layer = dynamic_cast<ErrShowLayer*>(child);
+            if (layer == nullptr || layer->getNotifyMsgString() == nullptr) continue;
+            all.push_back(layer->getNotifyMsgString()->getMsg());
+            layer->setNotifyMsgString(nullptr);
+            layer->removeChildByTag(ErrShowLayer::kStringTag, true);
+            layer->setStringOnlyDoneMsg(true);
+        }
+        while (CQNotifyMsg* msg = NotifyManager::shareNotifyManager()->popNotifyMsgStringOnly()) {
+            all.push_back(msg->getMsg());
+        }
+        return all;
     }
     static engine::Color3 colourOf(engine::Node* node) {
         auto* tint = dynamic_cast<engine::Tintable*>(node);
