@@ -64,6 +64,7 @@ RES_MENU = {
         {"tag": 103, "level": 10, "tips": "10级开放"},
         {"tag": 104, "vip": 1, "tips": "VIP1开放"},
         {"tag": 105, "level": 10, "tips": "10级开放"},
+        {"tag": 113, "level": 10, "tips": "10级开放"},
         # The forging screen's tabs: promote, refine, inlay and compose.
         {"tag": 4205, "level": 15, "tips": "15级开放升阶"},
         {"tag": 4201, "level": 20, "tips": "20级开放精炼"},

@@ -41,7 +41,7 @@ class BagFixture : public klibtest::KNetPopupFixture {
         m_tDownloads.start();
     }
     void TearDown() override {
-        // The root layer's own children (the notice layer, the message processor) stay for the next test.
+        // The root keeps its own layers (the error display, the message processor) for the next test.
         root()->popAllNoProtectChildren();
         records::clearRoleModel();
         if (m_pHeld != nullptr) {
