@@ -262,6 +262,11 @@ void JStrengthen::onEnter() {
 
 void JStrengthen::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+    // The animation's play holds the page through its end callback, even after its end.
+    if (m_pAnimation != nullptr) {
+        m_pAnimation->stopPlay();
+        m_pAnimation->setVisible(false);
+    }
     setInfoToNull();
     qorUiTouchLayer::onExit();
 }

@@ -38,7 +38,7 @@ class JStrengthen : public qorUiTouchLayer {
     ~JStrengthen() override;
     // Everything empty, the animation and the level arrows hidden, both buttons off.
     bool init() override;
-    // Registered for main type 70 while on the stage; leaving empties the page.
+    // Registered for main type 70 while on the stage; leaving stops the animation and empties the page.
     void onEnter() override;
     void onExit() override;
 
