@@ -5,7 +5,8 @@
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
 // among which the role may found its own, a small mailbox (WorldMail), and the seven-day event and
-// the assistant (WorldActivity). Requests it cannot
+// the assistant (WorldActivity), and the forge that strengthens the role's worn pieces
+// (WorldForge). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -21,6 +22,7 @@
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
 
 namespace peer::world {
@@ -92,6 +94,7 @@ class LocalWorld {
     WorldBattle m_tBattle;
     WorldPrayer m_tPrayer;  // under m_mutex
     WorldActivity m_tActivity;
+    WorldForge m_tForge;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;
