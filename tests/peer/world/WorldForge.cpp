@@ -14,13 +14,12 @@ namespace peer::world {
 
 namespace {
 
-using records::i32;
 using records::i8;
 
 constexpr int kRoleOwner = -1;
 constexpr signed char kOneStroke = 1;
-// Kind 1 of an item message: the role's attributes, 65 the gold; kind 12 the worn pieces.
-constexpr int kAttributes = 1;
+// Kind 12 of an item message: the worn pieces; of kind 1 (the role's attributes, each a change
+// by an amount) 65 is the gold.
 constexpr int kGoldAttribute = 65;
 constexpr int kWornPieces = 12;
 
@@ -133,6 +132,7 @@ bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, st
     EQUIPMENT_EquipStrengthenResult result;
     result.setOperation(asked->getOnce());
     int levels = 0;
+    int spent = 0;
     const char* why = kTooHigh;
     while (levels == 0 || asked->getOnce() == kOneStroke) {
         if (piece->strengthenWord + 1 > kRoleLevel) {
@@ -143,6 +143,7 @@ bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, st
             why = kNoGold;
             break;
         }
+        spent += costOf(piece->strengthenWord);
         m_nGold -= costOf(piece->strengthenWord);
         ++piece->strengthenWord;
         ++levels;
@@ -159,7 +160,7 @@ bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, st
     items.setFromBattle(0);
     items.setItems(records::arrayOf<DynArray<signed char>>(
         {records::itemElement(kWornPieces, records::Rows{i8(1)} + piece->rows()),
-         records::itemElement(kAttributes, {i8(1), i8(kGoldAttribute), i32(m_nGold)})}));
+         records::write(records::propertyElement({{kGoldAttribute, -spent}}))}));
     reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(result), GamePacketWriter::messageBytes(items)});
     return true;
 }

@@ -2,7 +2,7 @@
 // levels, the gold strengthening takes, and the game server's answers to the strengthen
 // requests of the forging screen: the detail of a worn piece (70/3 answered with 70/4) and
 // its strengthening (70/5 answered with 70/6 and, when it succeeds, the changed piece and
-// the gold left as one item message 20/52). A piece strengthens once per request, or at one
+// the gold it took as one item message 20/52). A piece strengthens once per request, or at one
 // stroke as far as the gold and the role's level allow; it cannot pass the role's level.
 #pragma once
 

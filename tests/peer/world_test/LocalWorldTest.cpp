@@ -41,6 +41,7 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
+#include "support/records/RecordWriter.h"
 #include "ui/klib/KNetPopupFixture.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/loagin/CQAppInfo.h"
@@ -548,7 +549,16 @@ class ForgeAnswers : public engine::Object {
         } else if (auto* items = dynamic_cast<OPERATION_GetItem*>(message)) {
             std::string kinds;
             for (int i = 0; i < items->getItems().length(); ++i) {
-                kinds += " " + std::to_string(items->getItems()[i].length() > 0 ? items->getItems()[i][0] : -1);
+                const DynArray<signed char>& element = items->getItems()[i];
+                kinds += " " + std::to_string(element.length() > 0 ? element[0] : -1);
+                if (element.length() > 0 && element[0] == 1) {
+                    // The role's attributes: kind, count, then the attribute and its change.
+                    records::RecordStream in(element);
+                    in.get()->readByte();
+                    in.get()->readByte();
+                    const int attribute = in.get()->readByte();
+                    kinds += " (" + std::to_string(attribute) + " " + std::to_string(in.get()->readInt()) + ")";
+                }
             }
             seen.push_back("items" + kinds);
         } else {
@@ -588,10 +598,10 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
         std::vector<std::string> answers;
     } asked[] = {
         {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 2 needs 3 costs 300 攻击&+20;防御&+10 then +30;+15"}},
-        {[&] { return strengthen(304, -1, 0); }, 5, {u8"done 强化成功", "items 12 1"}},
+        {[&] { return strengthen(304, -1, 0); }, 5, {u8"done 强化成功", "items 12 1 (65 -300)"}},
         {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 3 needs 4 costs 400 攻击&+30;防御&+15 then +40;+20"}},
-        // At one stroke up to the role's level, then no further.
-        {[&] { return strengthen(304, -1, 1); }, 5, {u8"done 强化成功", "items 12 1"}},
+        // At one stroke up to the role's level (400 + 500 + ... + 1200 gold), then no further.
+        {[&] { return strengthen(304, -1, 1); }, 5, {u8"done 强化成功", "items 12 1 (65 -7200)"}},
         {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 12 needs 13 costs 1300 攻击&+120;防御&+60 then +130;+65"}},
         {[&] { return strengthen(304, -1, 0); }, 5, {u8"refused 强化等级不能超过人物等级"}},
         {[&] { return detail(300, -1); }, 3, {u8"detail 300 LV 3 needs 4 costs 400 攻击&+30;防御&+15 then +40;+20"}},
