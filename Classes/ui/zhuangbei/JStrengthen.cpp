@@ -24,6 +24,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/klib/CIcon.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
@@ -62,16 +63,6 @@ engine::TtfLabel* makeLabel(const engine::Color3& colour) {
     engine::TtfLabel* label = engine::TtfLabel::create("", qorUtil::getFontNameChinese(), kTextSize);
     if (label != nullptr) label->setColor(colour);
     return label;
-}
-
-engine::Sprite* place(engine::Node* parent, const char* file, const engine::Point& anchor,
-                      const engine::Point& at, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
 }
 
 // The leading integer of a text (sign allowed), 0 without one.
@@ -122,7 +113,8 @@ void JStrengthen::buildPage() {
     m_pBackground->setAnchorPoint(engine::Point(0, 0));
     m_pBackground->setPosition(kBackgroundPlace);
     addChild(m_pBackground);
-    if (engine::Sprite* bar = place(this, kBarImage, engine::Point(0, 0), engine::Point(0, 0))) {
+    if (engine::Sprite* bar =
+            KTOVRA::placeSprite(this, kBarImage, engine::Point(0, 0), engine::Point(0, 0))) {
         setContentSize(bar->getContentSize());
     }
     const engine::Size size = m_pBackground->getContentSize();
@@ -131,21 +123,23 @@ void JStrengthen::buildPage() {
     const float middle = w / 2;
 
     // The corners at the top, the right one mirrored.
-    place(m_pBackground, kCornerImage, engine::Point(0, 1), engine::Point(0, h));
-    if (engine::Sprite* corner = place(m_pBackground, kCornerImage, engine::Point(1, 1), engine::Point(w, h))) {
+    KTOVRA::placeSprite(m_pBackground, kCornerImage, engine::Point(0, 1), engine::Point(0, h));
+    if (engine::Sprite* corner =
+            KTOVRA::placeSprite(m_pBackground, kCornerImage, engine::Point(1, 1), engine::Point(w, h))) {
         corner->setFlipX(true);
     }
 
     // The item: its icon frame and its name plate.
-    m_pIconFrame = place(m_pBackground, kIconFrameImage, engine::Point(0.5f, 0.5f), engine::Point(middle, h - 54));
+    m_pIconFrame = KTOVRA::placeSprite(m_pBackground, kIconFrameImage, engine::Point(0.5f, 0.5f),
+                                       engine::Point(middle, h - 54));
     if (m_pIconFrame == nullptr) {
         m_pIconFrame = engine::Sprite::create();
         m_pIconFrame->setPosition(engine::Point(middle, h - 54));
         m_pBackground->addChild(m_pIconFrame);
     }
     m_pNameLabel = makeLabel(engine::Color3::white());
-    if (engine::Sprite* plate = place(m_pBackground, kNamePlateImage, engine::Point(0.5f, 0.5f),
-                                      engine::Point(middle, h - 118))) {
+    if (engine::Sprite* plate = KTOVRA::placeSprite(m_pBackground, kNamePlateImage, engine::Point(0.5f, 0.5f),
+                                                    engine::Point(middle, h - 118))) {
         m_pNameLabel->setPosition(engine::Point(plate->getContentSize().width / 2, plate->getContentSize().height / 2));
         plate->addChild(m_pNameLabel);
     } else {
@@ -160,8 +154,9 @@ void JStrengthen::buildPage() {
     m_pLevelArrows = engine::Node::create();
     m_pLevelArrows->retain();
     m_pLevelArrows->setPosition(engine::Point(middle, h - 164));
-    place(m_pLevelArrows, kLevelArrowImage, engine::Point(1, 0), engine::Point(-kColumnGap, 0));
-    if (engine::Sprite* right = place(m_pLevelArrows, kLevelArrowImage, engine::Point(0, 0), engine::Point(kColumnGap, 0))) {
+    KTOVRA::placeSprite(m_pLevelArrows, kLevelArrowImage, engine::Point(1, 0), engine::Point(-kColumnGap, 0));
+    if (engine::Sprite* right = KTOVRA::placeSprite(m_pLevelArrows, kLevelArrowImage, engine::Point(0, 0),
+                                                    engine::Point(kColumnGap, 0))) {
         right->setFlipX(true);
     }
     m_pBackground->addChild(m_pLevelArrows);
@@ -170,7 +165,8 @@ void JStrengthen::buildPage() {
     addTitle(m_pBackground, "属性强化", 0.5f, middle, h - 186);
     const float rowYs[3] = {h - 220, h - 254, h - 288};
     for (int row = 0; row < 3; ++row) {
-        engine::Sprite* bar = place(m_pBackground, kRowImage, engine::Point(0.5f, 0.5f), engine::Point(middle, rowYs[row]));
+        engine::Sprite* bar = KTOVRA::placeSprite(m_pBackground, kRowImage, engine::Point(0.5f, 0.5f),
+                                                  engine::Point(middle, rowYs[row]));
         engine::Node* holder = bar;
         engine::Point origin(0, 0);
         float barMiddle = middle;
@@ -184,8 +180,10 @@ void JStrengthen::buildPage() {
         }
         const float y = origin.y + barHeight;
         if (row == 0) {
-            place(holder, kNowColumnImage, engine::Point(1, 0.5f), engine::Point(barMiddle - kColumnGap, y));
-            place(holder, kNextColumnImage, engine::Point(0, 0.5f), engine::Point(barMiddle + kColumnGap, y));
+            KTOVRA::placeSprite(holder, kNowColumnImage, engine::Point(1, 0.5f),
+                                engine::Point(barMiddle - kColumnGap, y));
+            KTOVRA::placeSprite(holder, kNextColumnImage, engine::Point(0, 0.5f),
+                                engine::Point(barMiddle + kColumnGap, y));
             continue;
         }
         const struct {

@@ -15,6 +15,7 @@
 #include "ui/base/qorComMenuItemDelegate.h"
 #include "ui/copy/huanxiangLayer.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRATouch.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/zhuangbei/JComPose.h"
@@ -132,13 +133,8 @@ void xpZhuangBei::buildFrame() {
         backdrop->setAnchorPoint(engine::Point(0, 0));
         backdrop->setPosition(engine::Point(8, 5));
         m_pFrame->addChild(backdrop);
-        for (float x : kOrnamentXs) {
-            if (engine::Sprite* ornament = engine::Sprite::create(kOrnamentImage)) {
-                ornament->setAnchorPoint(engine::Point(0, 0));
-                ornament->setPosition(engine::Point(x, 520));
-                backdrop->addChild(ornament);
-            }
-        }
+        for (float x : kOrnamentXs)
+            KTOVRA::placeSprite(backdrop, kOrnamentImage, engine::Point(0, 0), engine::Point(x, 520));
     }
     if (engine::Sprite* frame = engine::Sprite::create(kFrameImage)) {
         frame->setAnchorPoint(engine::Point(0, 0));

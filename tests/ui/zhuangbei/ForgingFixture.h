@@ -1,6 +1,6 @@
 // Fixture for the forging screen, its side panel and its pages: the bag
 // fixture's scene, loopback game server, download manager and fresh role,
-// the real "xpZhuangBei" registered under its name, a role of level 35 with
+// sound effects on and heard, the real "xpZhuangBei" registered under its name, a role of level 35 with
 // gold and diamonds and worn pieces read from equipment records (its helmet
 // in cell 0), mercenaries from their records on request, the tutorial closed
 // unless a test opens it, and helpers that push server messages through the
@@ -16,6 +16,7 @@
 
 #include "EQUIPMENT.h"
 #include "OPERATION.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/label/BitmapFontLabel.h"
@@ -27,13 +28,15 @@
 #include "net/socket/HandlersOf.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/WNetSocketConnection.h"
-#include "ui/base/uiCircleLoading.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
+#include "qor/base/FloatingTexts.h"
 #include "qor/base/NotifyManager.h"
+#include "qor/base/qorAudio.h"
 #include "qor/base/qorGameMgr.h"
 #include "support/records/GameRecords.h"
 #include "ui/base/qorComMenuItemDelegate.h"
+#include "ui/base/uiCircleLoading.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/role/BagFixture.h"
 #include "ui/role/xpBeiBaoGeDes.h"
@@ -79,6 +82,10 @@ class ForgingFixture : public bagtest::BagFixture {
   protected:
     void SetUp() override {
         BagFixture::SetUp();
+        // Sound effects on, the audio log empty: what the screen plays is heard.
+        m_bEffects = qorAudio::getEffectOpen();
+        qorAudio::setEffectOpen(true);
+        engine::AudioEngine::getInstance()->clearCallLog();
         manager()->getLayerInfo("xpZhuangBei")->setCreateLayerFunc(&qorCreateLayer<xpZhuangBei>);
         // As the launch does: the click of every menu item.
         qorComMenuItemDelegate::sharedComMenuItemDelegate();
@@ -102,6 +109,7 @@ class ForgingFixture : public bagtest::BagFixture {
         takeFloating();
         net()->unRegisterHandleSegment(&m_tWitness);
         guide()->closeGuide(false);
+        qorAudio::setEffectOpen(m_bEffects);
         BagFixture::TearDown();
     }
 
@@ -250,25 +258,19 @@ class ForgingFixture : public bagtest::BagFixture {
         frames(90);
     }
     // The floating texts of the notice manager, shown or queued (both emptied).
-    std::vector<std::string> takeFloating() {
-        std::vector<std::string> all;
-        engine::PoolScope pool;
-        for (engine::Node* child : root()->getChildren()) {
-            ErrShowLayer* layer = dynamic_cast<ErrShowLayer*>(child);
-            if (layer == nullptr || layer->getNotifyMsgString() == nullptr) continue;
-            all.push_back(layer->getNotifyMsgString()->getMsg());
-            layer->setNotifyMsgString(nullptr);
-            layer->removeChildByTag(ErrShowLayer::kStringTag, true);
-            layer->setStringOnlyDoneMsg(true);
-        }
-        while (CQNotifyMsg* msg = NotifyManager::shareNotifyManager()->popNotifyMsgStringOnly()) {
-            all.push_back(msg->getMsg());
-        }
-        return all;
-    }
+    std::vector<std::string> takeFloating() { return noticetest::takeFloatingTexts(root()); }
     static engine::Color3 colourOf(engine::Node* node) {
         auto* tint = dynamic_cast<engine::Tintable*>(node);
         return tint != nullptr ? tint->getColor() : engine::Color3();
+    }
+
+    // The effects played whose file holds the name.
+    static int effectsPlayed(const char* name) {
+        int n = 0;
+        for (const std::string& call : engine::AudioEngine::getInstance()->callLog()) {
+            n += call.find(name) != std::string::npos ? 1 : 0;
+        }
+        return n;
     }
 
     Witness m_tWitness;
@@ -289,6 +291,7 @@ class ForgingFixture : public bagtest::BagFixture {
         int m_nSub;
     };
     size_t m_nArrived = 0;
+    bool m_bEffects = true;
 };
 
 }  // namespace forgingtest

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "ForgingFixture.h"
-#include "engine/audio/AudioEngine.h"
-#include "qor/base/qorAudio.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/qorHyperTextLayer.h"
 
@@ -15,16 +13,6 @@ namespace {
 
 class JStrengthenTest : public ForgingFixture {
   protected:
-    void SetUp() override {
-        ForgingFixture::SetUp();
-        m_bEffects = qorAudio::getEffectOpen();
-        qorAudio::setEffectOpen(true);
-        engine::AudioEngine::getInstance()->clearCallLog();
-    }
-    void TearDown() override {
-        qorAudio::setEffectOpen(m_bEffects);
-        ForgingFixture::TearDown();
-    }
     // The page of a screen opened on the role's helmet.
     JStrengthen* page() {
         m_pScreen = openSettled();
@@ -40,16 +28,9 @@ class JStrengthenTest : public ForgingFixture {
         return {page->getAttributeLabel(r, 0)->getString(), page->getAttributeLabel(r, 1)->getString(),
                 page->getAttributeLabel(r, 2)->getString()};
     }
-    static int soundsPlayed() {
-        int n = 0;
-        for (const std::string& call : engine::AudioEngine::getInstance()->callLog()) {
-            n += call.find("yinxiao5") != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
+    static int soundsPlayed() { return effectsPlayed("yinxiao5"); }
 
     xpZhuangBei* m_pScreen = nullptr;
-    bool m_bEffects = true;
 };
 
 TEST_F(JStrengthenTest, TheRequiredLevelAboveTheRolesDisablesBothButtonsInRed) {

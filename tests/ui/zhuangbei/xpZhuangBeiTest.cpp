@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "ForgingFixture.h"
-#include "engine/audio/AudioEngine.h"
-#include "qor/base/qorAudio.h"
 #include "qor/base/qorLayerOperatorRecord.h"
 #include "qor/base/qorSharedData.h"
 #include "ui/base/CQTabControl.h"
@@ -26,31 +24,17 @@ namespace {
 
 class xpZhuangBeiTest : public ForgingFixture {
   protected:
-    void SetUp() override {
-        ForgingFixture::SetUp();
-        m_bEffects = qorAudio::getEffectOpen();
-        qorAudio::setEffectOpen(true);
-        engine::AudioEngine::getInstance()->clearCallLog();
-    }
     void TearDown() override {
-        qorAudio::setEffectOpen(m_bEffects);
         qorSharedData::sharedData()->setIsBattleOverGoToHuanxiang(false);
         ForgingFixture::TearDown();
     }
-    static bool clicked() {
-        for (const std::string& call : engine::AudioEngine::getInstance()->callLog()) {
-            if (call.find("yinxiao1") != std::string::npos) return true;
-        }
-        return false;
-    }
+    static bool clicked() { return effectsPlayed("yinxiao1") > 0; }
     // The tab bar's captions, left to right.
     static std::vector<std::string> barCaptions(xpZhuangBei* screen) {
         std::vector<std::string> captions;
         for (engine::Node* item : screen->getTabBar()->getChildren()) captions.push_back(captionOf(item));
         return captions;
     }
-
-    bool m_bEffects = true;
 };
 
 TEST_F(xpZhuangBeiTest, ItOpensOnTheRolesPageAndAsksOnceForTheFirstPieceThenOnEachReturnToStrengthen) {
