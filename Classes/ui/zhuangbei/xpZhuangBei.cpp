@@ -2,7 +2,6 @@
 
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/assignRetained.h"
 #include "qor/base/qorGameMgr.h"
@@ -15,7 +14,7 @@
 #include "ui/base/qorComMenuItemDelegate.h"
 #include "ui/copy/huanxiangLayer.h"
 #include "ui/guide/xpGuideManagement.h"
-#include "ui/klib/KTOVRA.h"
+#include "ui/klib/KTOVRABg.h"
 #include "ui/klib/KTOVRATouch.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/zhuangbei/JComPose.h"
@@ -29,13 +28,9 @@ namespace {
 
 const char* const kScreenName = "xpZhuangBei";
 const char* const kMainScreen = "CQMainSceneLayer";
-const char* const kFrameImage = "ui/renwushuxing/n_renwushuxing13.png";
-const char* const kBackdropImage = "ui/n_gongyong/n_jiemian02.png";
-const char* const kOrnamentImage = "ui/n_gongyong/n_jiemian04.png";
 const char* const kTabImage = "ui/renwushuxing/n_renwushuxing06.png";
 const char* const kTabSelectedImage = "ui/renwushuxing/n_renwushuxing07.png";
 const char* const kCloseImage = "ui/n_gongyong/n_jiemian07.png";
-const float kOrnamentXs[] = {46, 299, 450, 800};
 // The tab bar and the close button stand over the top edge of the page shown.
 const int kControlsZ = 1;
 
@@ -128,20 +123,7 @@ void xpZhuangBei::buildFrame() {
     m_pFrame = engine::Node::create();
     m_pFrame->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pFrame->setPosition(engine::Point(0, 0));
-    if (engine::NineSliceSprite* backdrop = qorUtil::create9Sprite(kBackdropImage)) {
-        backdrop->setContentSize(engine::Size(903, 571));
-        backdrop->setAnchorPoint(engine::Point(0, 0));
-        backdrop->setPosition(engine::Point(8, 5));
-        m_pFrame->addChild(backdrop);
-        for (float x : kOrnamentXs)
-            KTOVRA::placeSprite(backdrop, kOrnamentImage, engine::Point(0, 0), engine::Point(x, 520));
-    }
-    if (engine::Sprite* frame = engine::Sprite::create(kFrameImage)) {
-        frame->setAnchorPoint(engine::Point(0, 0));
-        frame->setPosition(engine::Point(0, 0));
-        m_pFrame->addChild(frame);
-        m_pFrame->setContentSize(frame->getContentSize());
-    }
+    KTOVRA::addTabWindowFrame(m_pFrame);
     addChild(m_pFrame);
 }
 
