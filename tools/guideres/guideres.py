@@ -40,7 +40,8 @@ def drag(x, y, w, h, flag, movex, movey, **fields):
 
 
 # The shipped tables: the first guide of a new role (the task button, then the
-# auto-path button of the heads-up layer) and the bag's unlock rows.
+# auto-path button of the heads-up layer), the bag's unlock rows and those of the
+# forging screen's tabs.
 RES_GUIDE = {
     "guidecondition": [
         condition(1, conditionid=1),
@@ -64,6 +65,11 @@ RES_MENU = {
         {"tag": 104, "vip": 1, "tips": "VIP1开放"},
         {"tag": 105, "level": 10, "tips": "10级开放"},
         {"tag": 113, "level": 10, "tips": "10级开放"},
+        # The forging screen's tabs: promote, refine, inlay and compose.
+        {"tag": 4205, "level": 15, "tips": "15级开放升阶"},
+        {"tag": 4201, "level": 20, "tips": "20级开放精炼"},
+        {"tag": 4203, "level": 25, "tips": "25级开放镶嵌"},
+        {"tag": 4204, "level": 30, "tips": "30级开放合成"},
     ],
 }
 
@@ -120,6 +126,11 @@ FIXTURE_MENU = {
         {"tag": 104, "progress": 50, "task": 88},
         {"tag": 105, "level": 8},
         {"tag": 4000, "progress": 0},
+        # The forging screen's tabs: promote, refine, inlay and compose.
+        {"tag": 4205, "level": 2},
+        {"tag": 4201, "level": 30, "tips": "30级开放精炼"},
+        {"tag": 4203, "progress": 90, "tips": "主线任务开放镶嵌"},
+        {"tag": 4204, "vip": 4, "tips": "VIP4开放合成"},
     ],
 }
 

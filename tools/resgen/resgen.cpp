@@ -571,10 +571,11 @@ struct FontRow {
     bool narrowPunctuation = false;
 };
 
-// The captions with the mail lists' buttons and the prayer screens' offerings.
+// The captions with the mail lists' buttons and the prayer screens' offerings, the guild hall's
+// donation button and the forging pages' titles.
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
-                                       // The guild hall's donation button.
-                                       u8"公会贡献";
+                                       u8"公会贡献"
+                                       u8"属性强化人物等级：费用";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -590,7 +591,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The instance entrance's select and sweep dialogs.
                                       u8"扫荡轮"
                                       // The divination screens' buttons.
-                                      u8"卡牌介绍开始换";
+                                      u8"卡牌介绍开始换"
+                                      // The strengthen page.
+                                      u8"强化一键";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -640,11 +643,13 @@ const FontRow kFonts[] = {
      u8"0123456789提示信息副本任务活动背包属性设置竞技场公会冒险每日随机世界首领占卜祈祷精英星象"},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
      kSubtitleCharacters},
-    // The tabs of the task list, of the goal screen and of the mail box.
+    // The tabs of the task list, of the goal screen, of the mail box and of the forging screen.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
      u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"
      // The guild hall's position popup.
-     u8"升职降驱逐出会公转让"},
+     u8"升职降驱逐出会公转让"
+     // The forging tabs.
+     u8"强化升阶精炼镶嵌合成"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},

@@ -2,8 +2,8 @@
 // the texture cache's default image "defaultnull_release.png" (transparent),
 // the role figures, the one-shot effects, the map effects and the flame
 // behind the battle power, the rating star, the skill preview's light, the
-// battle units' slot marks, the shine of an item cell, the firework burst and
-// the shine of a matched star card under animate/.
+// battle units' slot marks, the shine of an item cell, the firework burst, the
+// shine of a matched star card and the forging success under animate/.
 //   write_animation_sets <resource folder>
 #include <algorithm>
 #include <cstdio>
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/xxkp", "xxkp", cardShine()).empty();
     // Coloured one-part effects: the rating star of the copy results, which
     // pops in from a small square, the light over each target of the skill
-    // preview and a firework burst.
+    // preview, a firework burst and the forging success.
     const struct {
         const char* name;
         int frames;
@@ -238,6 +238,8 @@ int main(int argc, char** argv) {
         {"guangxiao", 8, 40, 6, {255, 245, 170, 200}},
         // One burst of the prayer screen's fireworks.
         {"yanhua", 8, 24, 12, {255, 190, 70, 230}},
+        // The forging pages' success over the item's frame.
+        {"2015", 8, 48, 12, {255, 235, 140, 220}},
     };
     for (const auto& tEffect : kTinted) {
         bOk = bOk && !sptAni::writeSet(strRoot + "/animate/" + tEffect.name, tEffect.name,

@@ -50,6 +50,7 @@
 #include "ui/mail/xpMail.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
 
@@ -102,6 +103,7 @@ const std::vector<Screen>& screens() {
         {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
+        {"xpZhuangBei", &qorCreateLayer<xpZhuangBei>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
@@ -124,7 +126,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",
-        "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
         "xpCheckIn",

@@ -3,6 +3,7 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
+#include "qor/base/qorUtil.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KSpineJson.h"
 
@@ -64,6 +65,25 @@ engine::Node* createCommonBgForTab() {
     engine::Node* node = frameOf("ui/renwushuxing/n_renwushuxing13.png");
     if (node == nullptr || !addPanel(node, -1)) return failed();
     return node;
+}
+
+engine::Sprite* addTabWindowFrame(engine::Node* holder) {
+    static const float kOrnamentXs[] = {46, 299, 450, 800};
+    if (engine::NineSliceSprite* backdrop = qorUtil::create9Sprite("ui/n_gongyong/n_jiemian02.png")) {
+        backdrop->setContentSize(engine::Size(903, 571));
+        backdrop->setAnchorPoint(engine::Point(0, 0));
+        backdrop->setPosition(engine::Point(8, 5));
+        holder->addChild(backdrop);
+        for (float x : kOrnamentXs)
+            addSprite(backdrop, "ui/n_gongyong/n_jiemian04.png", engine::Point(0, 0), x, 520, 0);
+    }
+    engine::Sprite* frame = engine::Sprite::create("ui/renwushuxing/n_renwushuxing13.png");
+    if (frame == nullptr) frame = engine::Sprite::create();
+    frame->setAnchorPoint(engine::Point(0, 0));
+    frame->setPosition(engine::Point(0, 0));
+    holder->addChild(frame);
+    holder->setContentSize(frame->getContentSize());
+    return frame;
 }
 
 engine::Node* createCommonBgForTitle(const char* title) {

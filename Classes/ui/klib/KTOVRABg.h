@@ -5,7 +5,8 @@
 
 namespace engine {
 class Node;
-}
+class Sprite;
+}  // namespace engine
 
 namespace KTOVRA {
 
@@ -14,5 +15,11 @@ engine::Node* createCommonBgForTab();
 engine::Node* createCommonBgForTitle(const char* title);
 engine::Node* createCommonBgForBox(const char* title);
 engine::Node* createCommonBgForNote(const char* title);
+
+// The window of the tabbed feature screens (the mail box, the forging screen) added to the
+// holder: the nine-slice backdrop with its four ornaments along the top under the frame
+// picture, the holder taking the frame's size. The frame picture, or an empty sprite in its
+// place when it does not load.
+engine::Sprite* addTabWindowFrame(engine::Node* holder);
 
 }  // namespace KTOVRA

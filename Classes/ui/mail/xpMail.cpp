@@ -2,7 +2,6 @@
 
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
-#include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
@@ -10,20 +9,16 @@
 #include "ui/base/CQTabControl.h"
 #include "ui/base/IQorMenuItemDelegate.h"
 #include "ui/base/qorComMenuItemDelegate.h"
+#include "ui/klib/KTOVRABg.h"
 #include "ui/mail/xpMailGM.h"
 #include "ui/mail/xpMailPersonal.h"
-#include "ui/mail/xpMailSprites.h"
 #include "ui/mail/xpMailSystem.h"
 
 namespace {
 
-const char* const kBackgroundImage = "ui/n_gongyong/n_jiemian02.png";
-const char* const kOrnamentImage = "ui/n_gongyong/n_jiemian04.png";
-const char* const kFrameImage = "ui/renwushuxing/n_renwushuxing13.png";
 const char* const kTabImage = "ui/renwushuxing/n_renwushuxing06.png";
 const char* const kTabSelectedImage = "ui/renwushuxing/n_renwushuxing07.png";
 const char* const kCloseImage = "ui/n_gongyong/n_jiemian07.png";
-const float kOrnamentXs[] = {46, 299, 450, 800};
 const int kControlsZ = 1;
 
 template <typename T>
@@ -83,23 +78,8 @@ void xpMail::buildWindow() {
     holder->setAnchorPoint(engine::Point(0.5f, 0.5f));
     holder->setPosition(engine::Point(0, 0));
 
-    if (engine::NineSliceSprite* background = qorUtil::create9Sprite(kBackgroundImage)) {
-        background->setContentSize(engine::Size(903, 571));
-        background->setAnchorPoint(engine::Point(0, 0));
-        background->setPosition(engine::Point(8, 5));
-        holder->addChild(background);
-        for (float x : kOrnamentXs) {
-            xpMailPlaceSprite(background, kOrnamentImage, engine::Point(0, 0), engine::Point(x, 520));
-        }
-    }
-    m_pFrame = xpMailPlaceSprite(holder, kFrameImage, engine::Point(0, 0), engine::Point(0, 0));
-    if (m_pFrame == nullptr) {
-        m_pFrame = engine::Sprite::create();
-        m_pFrame->setAnchorPoint(engine::Point(0, 0));
-        holder->addChild(m_pFrame);
-    }
+    m_pFrame = KTOVRA::addTabWindowFrame(holder);
     const engine::Size frame = m_pFrame->getContentSize();
-    holder->setContentSize(frame);
 
     const struct {
         const char* caption;  // GBK

@@ -48,6 +48,7 @@ enum Refusal {
     kNoSuchMail = 9,
     kNoSuchChapter = 10,
     kNotAllowed = 11,  // the game's rules refuse it now
+    kNoSuchPiece = 12,
 };
 
 struct FaultRow {
@@ -69,12 +70,13 @@ bool isTheAccount(const std::string& account, const std::string& password, bool 
            account.compare(account.size() - password.size() - 1, std::string::npos, "_" + password) == 0;
 }
 
-// The role's player data: level and job of the world, a bag of three items, five worn
-// pieces, two skills and the accepted main task into the field.
-DynArray<signed char> playerData() {
+// The role's player data: level and job of the world, a bag of three items, the forge's five
+// worn pieces and gold, two skills and the accepted main task into the field.
+DynArray<signed char> playerData(const WorldForge& forge) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
     block.level = kRoleLevel;
+    forge.dress(block);
     block.tasks.clear();
     records::TaskRecord task;
     task.id = 1001;
@@ -410,6 +412,16 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return false;
     }
+    if (message.mainType == 70) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        std::string cause;
+        if (!m_tForge.answer(message, reply, cause)) return false;
+        if (!cause.empty()) reply = refusal(message, kNoSuchPiece, cause);
+        return true;
+    }
     return answerMap(message, session, reply);
 }
 
@@ -562,7 +574,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData());
+            ok.setPlayerData(playerData(m_tForge));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -600,7 +612,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData());
+            ok.setPlayerData(playerData(m_tForge));
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);

@@ -7,10 +7,10 @@
 // (WorldPrayer, WorldDivination), the area's guilds, among which the role may found its own, with
 // its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
 // the seven-day event and the assistant (WorldActivity), the shop: the channel's products, the
-// first-recharge reward and the VIP pages, and the elite instance chapter of the heads-up layer's
-// elite copy icon (WorldCopy). Requests it cannot grant get the server's refusal (an error
-// answer, flag -1); it never fails on a client message. It can misbehave at three points on
-// purpose.
+// first-recharge reward and the VIP pages, the elite instance chapter of the heads-up layer's
+// elite copy icon (WorldCopy), and the forge that strengthens the role's worn pieces (WorldForge).
+// Requests it cannot grant get the server's refusal (an error answer, flag -1); it never fails on
+// a client message. It can misbehave at three points on purpose.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldGuildHall.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
 
 namespace peer::world {
@@ -103,6 +104,7 @@ class LocalWorld {
     WorldPrayer m_tPrayer;  // under m_mutex
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
+    WorldForge m_tForge;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

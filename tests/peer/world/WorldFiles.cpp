@@ -15,6 +15,7 @@
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldCopy.h"
 #include "peer/world/WorldDivination.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -237,6 +238,10 @@ bool WorldFiles::writeServed() const {
     }
     // The elite chapter's cards and drops.
     for (const WorldFile& file : WorldCopy::icons()) {
+        if (!write(served + file.path, file.bytes)) return false;
+    }
+    // The pictures of the worn pieces.
+    for (const WorldFile& file : forgeFiles()) {
         if (!write(served + file.path, file.bytes)) return false;
     }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the

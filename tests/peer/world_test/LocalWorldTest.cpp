@@ -2,7 +2,7 @@
 // server list, DNS document, settings, resource list, the host's resources folder), and
 // what it answers to bad requests from the game's real connection: the server's refusal,
 // after which it plays on; broken bytes close only the link that sent them; the seven-day
-// event, its claims and the assistant of a logged-in role.
+// event, its claims and the assistant of a logged-in role; the forge's strengthening.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -23,6 +23,7 @@
 #include "ACCOUNT.h"
 #include "BATTLE.h"
 #include "COMMUNITY.h"
+#include "EQUIPMENT.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "PURCHASE.h"
@@ -44,6 +45,7 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
+#include "support/records/RecordWriter.h"
 #include "ui/klib/KNetPopupFixture.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/loagin/CQAppInfo.h"
@@ -626,6 +628,95 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
     EXPECT_TRUE(refused(dayRequest(7)));
     EXPECT_TRUE(refused(claim(0)));
     EXPECT_EQ(m_tWorld.refusalCount(), refusals + 2);
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
+}
+
+// What the world said at its forge, a line per message.
+class ForgeAnswers : public engine::Object {
+  public:
+    bool onMessage(AbstractData* message) {
+        if (auto* detail = dynamic_cast<EQUIPMENT_SendEquipStrengthenDetail*>(message)) {
+            seen.push_back("detail " + std::to_string(detail->getMakeId()) + " LV " +
+                           std::to_string(detail->getCurStrengthLev()) + " needs " + detail->getStrengthLevDesc() +
+                           " costs " + std::to_string(detail->getNeedMoney()) + " " + detail->getCurPropDesc() +
+                           " then " + detail->getNextPropDesc());
+        } else if (auto* result = dynamic_cast<EQUIPMENT_EquipStrengthenResult*>(message)) {
+            seen.push_back(std::string(result->getResult() ? "done " : "refused ") + result->getMsg());
+        } else if (auto* items = dynamic_cast<OPERATION_GetItem*>(message)) {
+            std::string kinds;
+            for (int i = 0; i < items->getItems().length(); ++i) {
+                const DynArray<signed char>& element = items->getItems()[i];
+                kinds += " " + std::to_string(element.length() > 0 ? element[0] : -1);
+                if (element.length() > 0 && element[0] == 1) {
+                    // The role's attributes: kind, count, then the attribute and its change.
+                    records::RecordStream in(element);
+                    in.get()->readByte();
+                    in.get()->readByte();
+                    const int attribute = in.get()->readByte();
+                    kinds += " (" + std::to_string(attribute) + " " + std::to_string(in.get()->readInt()) + ")";
+                }
+            }
+            seen.push_back("items" + kinds);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel) {
+    auto detail = [](int makeId, int owner) {
+        auto* request = new EQUIPMENT_GetEquipStrengthenDetail();
+        request->setMakeId(makeId);
+        request->setMerId(owner);
+        return request;
+    };
+    auto strengthen = [](int makeId, int owner, signed char once) {
+        auto* request = new EQUIPMENT_EquipStrengthen();
+        request->setMakeId(makeId);
+        request->setMerId(owner);
+        request->setOnce(once);
+        return request;
+    };
+    EXPECT_TRUE(refused(detail(304, -1))) << "no forge before the role";
+    ForgeAnswers* answers = new ForgeAnswers();
+    for (int mainType : {70, 20}) {
+        net()->registerHandleSegment(handlesegment_selector(&ForgeAnswers::onMessage), answers, mainType, 1);
+    }
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+
+    // The armour (make id 304) starts at level 2; the role is at level 12 with 99000 gold.
+    const struct {
+        std::function<AbstractData*()> make;
+        signed char sub;
+        std::vector<std::string> answers;
+    } asked[] = {
+        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 2 needs 3 costs 300 攻击&+20;防御&+10 then +30;+15"}},
+        {[&] { return strengthen(304, -1, 0); }, 5, {u8"done 强化成功", "items 12 1 (65 -300)"}},
+        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 3 needs 4 costs 400 攻击&+30;防御&+15 then +40;+20"}},
+        // At one stroke up to the role's level (400 + 500 + ... + 1200 gold), then no further.
+        {[&] { return strengthen(304, -1, 1); }, 5, {u8"done 强化成功", "items 12 1 (65 -7200)"}},
+        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 12 needs 13 costs 1300 攻击&+120;防御&+60 then +130;+65"}},
+        {[&] { return strengthen(304, -1, 0); }, 5, {u8"refused 强化等级不能超过人物等级"}},
+        {[&] { return detail(300, -1); }, 3, {u8"detail 300 LV 3 needs 4 costs 400 攻击&+30;防御&+15 then +40;+20"}},
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.answers.front());
+        const size_t before = answers->seen.size();
+        ASSERT_TRUE(exchange(c.make(), 70, c.sub));
+        ASSERT_TRUE(framesUntil([&] { return answers->seen.size() >= before + c.answers.size(); }));
+        EXPECT_EQ(std::vector<std::string>(answers->seen.begin() + static_cast<std::ptrdiff_t>(before), answers->seen.end()),
+                  c.answers);
+    }
+    // A piece the role does not wear, and a mercenary's (they wear none here).
+    const size_t refusals = m_tWorld.refusalCount();
+    EXPECT_TRUE(refused(detail(999, -1)));
+    EXPECT_TRUE(refused(strengthen(999, -1, 0)));
+    EXPECT_TRUE(refused(detail(304, 7)));
+    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 3);
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }

@@ -41,6 +41,7 @@
 #include "platform/IFileManager.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/ErrShowLayer.h"
+#include "qor/base/FloatingTexts.h"
 #include "qor/base/NotifyManager.h"
 #include "ui/base/uiCircleLoading.h"
 #include "qor/base/qorNetResMgr.h"
@@ -327,22 +328,7 @@ class MailFixture : public systemtest::SystemFixture {
         return n;
     }
     // The floating texts of the notice manager, shown or queued (both emptied, the one shown taken off).
-    std::vector<std::string> takeFloating() {
-        std::vector<std::string> all;
-        engine::PoolScope pool;
-        for (engine::Node* child : root()->getChildren()) {
-            ErrShowLayer* layer = dynamic_cast<ErrShowLayer*>(child);
-            if (layer == nullptr || layer->getNotifyMsgString() == nullptr) continue;
-            all.push_back(layer->getNotifyMsgString()->getMsg());
-            layer->setNotifyMsgString(nullptr);
-            layer->removeChildByTag(ErrShowLayer::kStringTag, true);
-            layer->setStringOnlyDoneMsg(true);
-        }
-        while (CQNotifyMsg* msg = NotifyManager::shareNotifyManager()->popNotifyMsgStringOnly()) {
-            all.push_back(msg->getMsg());
-        }
-        return all;
-    }
+    std::vector<std::string> takeFloating() { return noticetest::takeFloatingTexts(root()); }
     static std::string pageLabel(xpMailProtocolManagement* tab) {
         return tab->getListNode()->getPageLabel()->getString();
     }

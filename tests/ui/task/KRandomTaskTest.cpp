@@ -91,8 +91,7 @@ TEST_F(KRandomTaskTest, TheFirstUnmetGoalsKindChoosesThePlace) {
         auto* forging = dynamic_cast<xpZhuangBei*>(manager->getLayer("xpZhuangBei"));
         if (c.forgingTab >= 0) {
             ASSERT_NE(forging, nullptr);
-            EXPECT_EQ(forging->getOpenedTab(), c.forgingTab);
-            EXPECT_EQ(forging->getOpenedCatalogueId(), -1);
+            EXPECT_EQ(forging->getCurTabIndex(), c.forgingTab);
         } else {
             EXPECT_EQ(forging, nullptr);
         }

@@ -1,0 +1,56 @@
+// The local world's forge: the role's five worn pieces with their names, icons and strengthen
+// levels, the gold strengthening takes, and the game server's answers to the strengthen
+// requests of the forging screen: the detail of a worn piece (70/3 answered with 70/4) and
+// its strengthening (70/5 answered with 70/6 and, when it succeeds, the changed piece and
+// the gold it took as one item message 20/52). A piece strengthens once per request, or at one
+// stroke as far as the gold and the role's level allow; it cannot pass the role's level.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldBattle.h"
+#include "support/records/GameRecords.h"
+
+namespace records {
+struct PlayerDataBlock;
+}
+
+namespace peer::world {
+
+// The pictures of the worn pieces ("itemimage/itemImage_<id>.png").
+std::vector<WorldFile> forgeFiles();
+
+class WorldForge {
+  public:
+    static const char* const kDone;
+    static const char* const kNoGold;
+    static const char* const kTooHigh;
+
+    WorldForge();
+
+    // The worn pieces as they stand now, and the gold: what the role's data holds at a login.
+    void dress(records::PlayerDataBlock& block) const;
+    int levelOf(int makeId) const;
+    int gold() const { return m_nGold; }
+    // The gold one more level of a piece at that level costs.
+    static int costOf(int level);
+
+    // The game server's handler of a logged-in link for 70/3 and 70/5. A request that does
+    // not decode or names no worn piece of the role (mercenaries wear none here) is taken
+    // with the cause of its refusal in refusal, for the caller to send. Every other message
+    // is left to the caller (false). Runs on the game server's thread with the world's lock
+    // held.
+    bool answer(const GameTestMessage& request, GameTestReply& reply, std::string& refusal);
+
+  private:
+    records::EquipmentRecord* find(int makeId);
+    Bytes detailBytes(const records::EquipmentRecord& piece) const;
+
+    std::vector<records::EquipmentRecord> m_vPieces;
+    int m_nGold;
+};
+
+}  // namespace peer::world
