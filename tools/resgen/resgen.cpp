@@ -530,7 +530,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
                                       u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
                                       // The guild list, its creation dialog and the guild main screen.
-                                      u8"查公会创建申请列表";
+                                      u8"查公会创建申请列表"
+                                      // The bloodline screen's develop and save buttons.
+                                      u8"培养保";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
@@ -611,6 +613,8 @@ const FontRow kFonts[] = {
     // The online-reward icon's count-down.
     {"ui/n_fnt_font/fubiaoti10.fnt", "fubiaoti10", 16, {255, 245, 200, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789：可领取"},
+    // The bloodline screen's column headers.
+    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {250, 225, 150, 255}, {70, 45, 20, 255}, 0, u8"属性原新"},
 };
 
 struct PlacedGlyph {

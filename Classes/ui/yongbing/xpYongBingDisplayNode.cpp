@@ -1,5 +1,29 @@
 #include "ui/yongbing/xpYongBingDisplayNode.h"
 
+#include "engine/base/Log.h"
+#include "engine/sprite/Sprite.h"
+#include "qor/base/qorNetResMgr.h"
+#include "qor/sptMap/AnimatePlayer.h"
+#include "qor/sptMap/qorAppAni.h"
+
+// The download keeps whatever it calls back until it ends: this relay stands
+// in for the node, so that the node can go first and is then not called.
+class xpYongBingDisplayNode::DownloadRelay : public engine::Object {
+  public:
+    explicit DownloadRelay(xpYongBingDisplayNode* node) : m_pNode(node) {}
+    void forget() { m_pNode = nullptr; }
+    void onDownloaded(int tag) {
+        xpYongBingDisplayNode* node = m_pNode;
+        if (node == nullptr) return;
+        retain();  // the node lets go of its relay in the call
+        node->downloadResFinish(tag);
+        release();
+    }
+
+  private:
+    xpYongBingDisplayNode* m_pNode;  // not retained; cleared when the node goes
+};
+
 xpYongBingDisplayNode* xpYongBingDisplayNode::create() {
     xpYongBingDisplayNode* node = new xpYongBingDisplayNode();
     if (!node->init()) {
@@ -8,4 +32,62 @@ xpYongBingDisplayNode* xpYongBingDisplayNode::create() {
     }
     node->autorelease();
     return node;
+}
+
+xpYongBingDisplayNode::~xpYongBingDisplayNode() {
+    dropDownload();
+    qorNetResMgr::sharedResMgr()->cancleCallBack(this);
+    if (player != nullptr) {
+        qorNetResMgr::sharedResMgr()->cancleCallBack(player);
+        player->release();
+    }
+}
+
+void xpYongBingDisplayNode::dropDownload() {
+    if (m_pRelay == nullptr) return;
+    m_pRelay->forget();
+    m_pRelay->release();
+    m_pRelay = nullptr;
+}
+
+void xpYongBingDisplayNode::addAniPlayer(int aniId, int level) {
+    scaleLevel = level;
+    if (getChildByTag(kPlaceholderTag) == nullptr) {
+        if (engine::Sprite* placeholder = engine::Sprite::create(kPlaceholder)) {
+            placeholder->setAnchorPoint(engine::Point(0.5f, 0));
+            addChild(placeholder, 0, kPlaceholderTag);
+        }
+    }
+    dropDownload();
+    if (player != nullptr) {
+        qorNetResMgr::sharedResMgr()->cancleCallBack(player);
+        player->removeFromParentAndCleanup(true);
+        player->release();
+        player = nullptr;
+    }
+    player = TOVRA::AnimatePlayer::create();
+    if (player == nullptr) return;
+    player->retain();
+    m_pRelay = new DownloadRelay(this);
+    player->downloadRes_iwcoFile(qorNetResMgr::getIWcoPathById(aniId), m_pRelay,
+                                 sptanidownloadfunc_selector(&DownloadRelay::onDownloaded), 0);
+}
+
+void xpYongBingDisplayNode::downloadResFinish(int tag) {
+    (void)tag;
+    dropDownload();
+    if (player == nullptr || player->getParent() != nullptr) return;
+    player->buildIwcoAni(player->getPath());
+    if (!player->getAniReady()) {
+        engine::log("xpYongBingDisplayNode: the figure %s cannot be built; the placeholder stays",
+                    player->getPath().c_str());
+        return;
+    }
+    player->setLoop(1);
+    player->setAnimateIndex(0);
+    // Scaled first: the scale sets both axes, and the mirror must outlast it.
+    qorAppAni::setPlayerScaleByScaleLevel(player, scaleLevel);
+    player->setScaleX(-player->getScaleX());
+    removeChildByTag(kPlaceholderTag);
+    addChild(player);
 }
