@@ -5,24 +5,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "qor/sptMap/qorAppAni.h"
-
-// The download keeps whatever it calls back until it ends: this relay stands
-// in for the node, so that the node can go first and is then not called.
-class xpYongBingDisplayNode::DownloadRelay : public engine::Object {
-  public:
-    explicit DownloadRelay(xpYongBingDisplayNode* node) : m_pNode(node) {}
-    void forget() { m_pNode = nullptr; }
-    void onDownloaded(int tag) {
-        xpYongBingDisplayNode* node = m_pNode;
-        if (node == nullptr) return;
-        retain();  // the node lets go of its relay in the call
-        node->downloadResFinish(tag);
-        release();
-    }
-
-  private:
-    xpYongBingDisplayNode* m_pNode;  // not retained; cleared when the node goes
-};
+#include "qor/sptMap/qorSptAniDownloadRelay.h"
 
 xpYongBingDisplayNode* xpYongBingDisplayNode::create() {
     xpYongBingDisplayNode* node = new xpYongBingDisplayNode();
@@ -68,9 +51,11 @@ void xpYongBingDisplayNode::addAniPlayer(int aniId, int level) {
     player = TOVRA::AnimatePlayer::create();
     if (player == nullptr) return;
     player->retain();
-    m_pRelay = new DownloadRelay(this);
+    // The relay stands in for the node: a node that goes first is not called.
+    m_pRelay = qorSptAniDownloadRelay::create(this, &xpYongBingDisplayNode::downloadResFinish);
+    m_pRelay->retain();
     player->downloadRes_iwcoFile(qorNetResMgr::getIWcoPathById(aniId), m_pRelay,
-                                 sptanidownloadfunc_selector(&DownloadRelay::onDownloaded), 0);
+                                 qorSptAniDownloadRelay::selector(), 0);
 }
 
 void xpYongBingDisplayNode::downloadResFinish(int tag) {

@@ -8,6 +8,7 @@
 namespace TOVRA {
 class AnimatePlayer;
 }
+class qorSptAniDownloadRelay;
 
 class xpYongBingDisplayNode : public engine::Node {
   public:
@@ -37,11 +38,10 @@ class xpYongBingDisplayNode : public engine::Node {
     xpYongBingDisplayNode& operator=(const xpYongBingDisplayNode&) = delete;
 
   private:
-    class DownloadRelay;
     // Stops listening to the download under way.
     void dropDownload();
 
     int scaleLevel = 0;
     TOVRA::AnimatePlayer* player = nullptr;  // retained; a child once ready
-    DownloadRelay* m_pRelay = nullptr;       // retained; what the download calls back
+    qorSptAniDownloadRelay* m_pRelay = nullptr;  // retained; what the download calls back
 };
