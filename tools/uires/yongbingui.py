@@ -138,6 +138,11 @@ def popup_title(w, h):
     return rows
 
 
+def item_well(w, h):
+    """The dark well behind the spend dialog's learning item, so its light texts stand out."""
+    return framed((52, 38, 30, 235), RIM, 2)(w, h)
+
+
 TABLE = [
     # place, path, width, height, look
     # The new-mercenary popup's title over the figure.
@@ -150,6 +155,8 @@ TABLE = [
     ("res", "ui/yongbing/n_yongbing01.png", 30, 30, star_slot),
     ("res", "ui/yongbing/n_yongbing02.png", 30, 30, star_ring),
     ("res", "ui/gongyong/ui_g46.png", 144, 24, star_strip),
+    # The skill spend dialog's item well.
+    ("res", "ui/yongbing/n_yongbing21.png", 260, 84, item_well),
 ]
 
 
@@ -157,9 +164,11 @@ def spend_dialog():
     """The skill spend dialog, measured from its centre: the message box, the
     question, the learning item (moved 80 to the right by the dialog), the yes
     and no buttons, the hidden buy button and the close button."""
-    return {"x": 0, "y": 0, "children": [
+    # The root puts the dialog at the middle of the 960 x 640 window.
+    return {"x": 480, "y": 320, "children": [
         {"type": "qorMessageBoxBg", "x": 0, "y": 0, "width": 460, "height": 300},
         {"name": "noteNode", "x": 0, "y": 90},
+        {"type": "sprite", "image": "ui/yongbing/n_yongbing21.png", "x": -30, "y": 10},
         {"name": "spendNode", "x": -160, "y": 10},
         {"name": "buyButton", "image": "ui/n_gongyong/n_jiemian23.png", "fntFile": "ui/n_fnt_font/anniu1.fnt",
          "text": "购买", "x": 130, "y": 10},

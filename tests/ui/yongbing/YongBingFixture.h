@@ -67,6 +67,12 @@ class YongBingFixture : public activitytest::ActivityFixture {
         return std::any_of(calls.begin(), calls.end(),
                            [&file](const std::string& call) { return call.find(file) != std::string::npos; });
     }
+    // A tap on the middle of the node, in design points.
+    static void tapCentre(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        tap(at.x, at.y);
+    }
     // The first queued floating notice's text, "" when none.
     static std::string floatingNotice() {
         CQNotifyMsg* notice = NotifyManager::shareNotifyManager()->frontNotifyMsgStringOnly();
