@@ -13,6 +13,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "support/sptAni/SptAniSetWriter.h"
 #include "qor/base/NotifyManager.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/activity/ActivityFixture.h"
@@ -66,6 +67,11 @@ class YongBingFixture : public activitytest::ActivityFixture {
         const std::vector<std::string>& calls = engine::AudioEngine::getInstance()->callLog();
         return std::any_of(calls.begin(), calls.end(),
                            [&file](const std::string& call) { return call.find(file) != std::string::npos; });
+    }
+    // The animation set of that id on the resource server: a role figure.
+    void serveFigure(int aniId) {
+        const std::string id = std::to_string(aniId);
+        ASSERT_FALSE(sptAni::writeSet(servedPath() + "imageresource/" + id, id, sptAni::roleFigure(30)).empty());
     }
     // A tap on the middle of the node, in design points.
     static void tapCentre(engine::Node* node) {
