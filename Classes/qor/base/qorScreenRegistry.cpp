@@ -27,7 +27,11 @@
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
+#include "ui/guild/xpGuildMaoXian.h"
 #include "ui/worldmap/xpWorldMap.h"
+#include "ui/shop/xpFirstChargeLayer.h"
+#include "ui/shop/xpVipChongZhi.h"
+#include "ui/shop/xpVipLayer.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
 #include "ui/legacy/EventMenu.h"
@@ -89,10 +93,14 @@ const std::vector<Screen>& screens() {
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
+        {"xpGuildMaoXian", &qorCreateLayer<xpGuildMaoXian>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
+        {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
+        {"xpVipLayer", &qorCreateLayer<xpVipLayer>},
+        {"xpFirstChargeLayer", &qorCreateLayer<xpFirstChargeLayer>},
     };
     return s_screens;
 }
@@ -102,7 +110,6 @@ const std::vector<const char*>& pendingScreens() {
         "huanxiangLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
-        "xpGuildMaoXian",
         "xpGuildYiShiTing",
         "xpCommonCopy",
         "xpSkillLayer",
@@ -114,9 +121,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpActivity",
         "xpCheckIn",
         "xpMall",
-        "xpFirstChargeLayer",
-        "xpVipLayer",
-        "xpVipChongZhi",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
         "JAwardPanel",

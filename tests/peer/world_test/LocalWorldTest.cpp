@@ -25,12 +25,16 @@
 #include "COMMUNITY.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
+#include "PURCHASE.h"
 #include "REWARD.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/texture/Image.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
+#include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldMail.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world_test/WorldLinkFixture.h"
 #include "qor/base/qorErrProtocol.h"
@@ -46,6 +50,7 @@
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/loagin/CQHttpLoadServerList.h"
+#include "ui/shop/xpVipGifts.h"
 
 namespace worldtest {
 namespace {
@@ -311,8 +316,11 @@ class GuildAnswers : public engine::Object {
   public:
     struct Seen {
         int sub = 0;
-        std::string text;  // the first guild's name, the refusal's text, the guild's name
-        int number = 0;    // the rows of a page, the founded guild's id, its member limit
+        // The first guild's name, the refusal's text, the guild's name, the first offer's award.
+        std::string text;
+        // The rows of a page, the founded guild's id, its member limit, the hall's level, the tasks
+        // or the offers.
+        int number = 0;
         int page = 0, pages = 0;
         std::string declaration;
     };
@@ -333,6 +341,13 @@ class GuildAnswers : public engine::Object {
             answer.text = details->getCommunityName();
             answer.number = details->getTotalMember();
             answer.declaration = details->getDeclaration();
+        } else if (auto* info = dynamic_cast<COMMUNITY_GetTaskInfoOk*>(message)) {
+            answer.number = info->getLevel();
+        } else if (auto* tasks = dynamic_cast<COMMUNITY_SendCommunityTaskList*>(message)) {
+            answer.number = tasks->getTaskId().length();
+        } else if (auto* offers = dynamic_cast<COMMUNITY_SendCommunityRewardList*>(message)) {
+            answer.number = offers->getTaskId().length();
+            if (answer.number > 0) answer.text = offers->getRewardItems()[0];
         }
         seen.push_back(answer);
         return true;
@@ -388,6 +403,7 @@ TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
     // The right, a founding without a name refused, the founding, the details.
     ASSERT_NE(answered(new COMMUNITY_CheckRight(), 41), nullptr);
     EXPECT_TRUE(refused(enter(ids::kFoundedGuildId))) << "no guild yet";
+    EXPECT_TRUE(refused(new COMMUNITY_GetCommunityTaskList())) << "no adventure hall yet";
     EXPECT_TRUE(refused(create("", u8"同心"))) << "no name";
     const GuildAnswers::Seen* founded = answered(create(u8"新会", u8"同心"), 32);
     ASSERT_NE(founded, nullptr);
@@ -398,6 +414,23 @@ TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
     EXPECT_EQ(details->text, u8"新会");
     EXPECT_EQ(details->declaration, u8"同心");
     EXPECT_EQ(details->number, ids::kFoundedGuildMemberLimit);
+    // Its adventure hall: the task info of this guild only, four tasks, two offers with an award.
+    const auto taskInfo = [](int id) {
+        auto* request = new COMMUNITY_GetTaskInfo();
+        request->setCommunityId(id);
+        return request;
+    };
+    const GuildAnswers::Seen* hall = answered(taskInfo(ids::kFoundedGuildId), 50);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->number, ids::WorldAdventure::kLevel);
+    EXPECT_TRUE(refused(taskInfo(ids::kFoundedGuildId + 1)));
+    const GuildAnswers::Seen* tasks = answered(new COMMUNITY_GetCommunityTaskList(), 52);
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->number, 4);
+    const GuildAnswers::Seen* offers = answered(new COMMUNITY_GetCommunityRewardList(), 62);
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->number, 2);
+    EXPECT_NE(offers->text.find("\"iconId\":" + std::to_string(ids::WorldMail::kIconId)), std::string::npos);
     // Now the role has one: no second right, no second guild; its guild heads the list.
     const GuildAnswers::Seen* again = answered(new COMMUNITY_CheckRight(), 40);
     ASSERT_NE(again, nullptr);
@@ -500,7 +533,7 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
     ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
     ASSERT_TRUE(framesUntil([&] { return answers->seen.size() == 1; }));
-    EXPECT_EQ(answers->seen.back(), "icons 101") << "the seven-day icon shows after login";
+    EXPECT_EQ(answers->seen.back(), "icons 001") << "the first-recharge and seven-day icons show after login";
 
     const struct {
         std::function<AbstractData*()> make;
@@ -534,4 +567,60 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
 }
 
 }  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+
+// What the shop screens ask of the world once the role is in, and the pictures they download.
+TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
+    EXPECT_TRUE(refused(new PURCHASE_GetProductIdList()));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* list = dynamic_cast<PURCHASE_SendProductIdList*>(message)) {
+                products = list->getIds().length();
+            }
+            if (auto* list = dynamic_cast<REWARD_GetRewardListOk*>(message)) {
+                rewards = list->getRechargeRewardId().length();
+                picture = list->getIconId();
+            }
+            if (auto* content = dynamic_cast<PLAYER_VipContentDetail*>(message)) {
+                levels = static_cast<int>(xpVipGifts::read(content->getPrize()).levelCount());
+                privileges = content->getVipFunction().length();
+            }
+            return true;
+        }
+        int products = -1, rewards = -1, picture = -1, levels = -1, privileges = -1;
+    };
+    Answer* answers = new Answer();
+    for (int mainType : {106, 12, 21}) {
+        net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, mainType, 0);
+    }
+    ASSERT_TRUE(exchange(new PURCHASE_GetProductIdList(), 106, 6));
+    ASSERT_TRUE(exchange(new REWARD_GetRewardList(), 12, 1));
+    ASSERT_TRUE(exchange(new PLAYER_ReqVipContent(), 21, 109));
+    EXPECT_TRUE(framesUntil(
+        [&] { return answers->products >= 0 && answers->rewards >= 0 && answers->levels >= 0; }));
+    net()->unRegisterHandleSegment(answers);
+    EXPECT_EQ(answers->products, 6);
+    EXPECT_EQ(answers->rewards, 3);
+    EXPECT_EQ(answers->picture, ids::kFirstChargePicture);
+    EXPECT_EQ(answers->levels, 10);
+    EXPECT_EQ(answers->privileges, 10);
+    answers->release();
+    // Their pictures are served: the first-recharge picture at its size, the icons.
+    int w = 0, h = 0;
+    const std::string served = m_tWorld.files().servedFolder();
+    const std::string picture = served + WorldFiles::itemImageName(ids::kFirstChargePicture);
+    ASSERT_TRUE(engine::Image::readSize(picture, &w, &h));
+    EXPECT_EQ(w, 900);
+    EXPECT_EQ(h, 460);
+    for (int icon : ids::kShopIcons) {
+        EXPECT_TRUE(std::filesystem::exists(served + WorldFiles::itemImageName(icon)));
+    }
+}
+
 }  // namespace worldtest
