@@ -4,11 +4,11 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, with its adventure hall (WorldAdventure), a small
-// mailbox (WorldMail), the seven-day event and the assistant (WorldActivity), and the shop: the
-// channel's products, the first-recharge reward and the VIP pages. Requests it cannot grant get
-// the server's refusal (an error answer, flag -1); it never fails on a client
-// message. It can misbehave at three points on purpose.
+// among which the role may found its own, with its hall (WorldGuildHall) and its adventure hall
+// (WorldAdventure), a small mailbox (WorldMail), the seven-day event and the assistant
+// (WorldActivity), and the shop: the channel's products, the first-recharge reward and the VIP
+// pages. Requests it cannot grant get the server's refusal (an error answer, flag -1); it never
+// fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
+#include "peer/world/WorldGuildHall.h"
 #include "peer/world/WorldPrayer.h"
 
 namespace peer::world {
@@ -77,7 +78,7 @@ class LocalWorld {
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
-    // The guild list, the right to found a guild, its founding and its details.
+    // The guild list, the right to found a guild, its founding, its details and its hall's lists.
     bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The founded guild's adventure hall (WorldAdventure); refused for a role without it.
@@ -108,6 +109,7 @@ class LocalWorld {
     bool m_bGuildFounded = false;
     std::string m_strGuildName;
     std::string m_strGuildDeclaration;
+    WorldGuildHall m_tGuildHall;  // its members and applicants
 };
 
 }  // namespace peer::world
