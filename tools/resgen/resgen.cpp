@@ -584,6 +584,8 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"升级大厅刷新接受完成"
                                       // The guild hall's info page and its answer to an application.
                                       u8"宣言邮件退同意"
+                                      // The instance entrance's select and sweep dialogs.
+                                      u8"扫荡轮"
                                       // The bloodline screen's develop and save buttons.
                                       u8"培养保";
 const char* const kDigitCharacters = "0123456789";
@@ -594,7 +596,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The guild list's and the guild main screen's titles.
                                            u8"公会列表大厅充值vip"
                                            // The guild hall's title.
-                                           u8"议事";
+                                           u8"议事"
+                                           // The elite chapter's title.
+                                           u8"精英";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -648,7 +652,9 @@ const FontRow kFonts[] = {
     // cards' opening level and the icon numbers.
     // The formation screen's list title and the rune texts on its slots.
     {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0,
-     u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"},
+     u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"
+     // The instance entrance's drops caption and sweep results header.
+     u8"几率掉落扫荡提示"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
     // The prayer screens: the rite names on their buttons and on the chosen

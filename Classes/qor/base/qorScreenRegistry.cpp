@@ -25,6 +25,7 @@
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
 #include "ui/guild/xpGuildMaoXian.h"
@@ -97,6 +98,7 @@ const std::vector<Screen>& screens() {
         {"xpGuildMaoXian", &qorCreateLayer<xpGuildMaoXian>},
         {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
@@ -110,7 +112,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpCommonCopy",
         "xpSkillLayer",

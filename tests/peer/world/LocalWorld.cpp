@@ -20,6 +20,7 @@
 #include "PURCHASE.h"
 #include "REWARD.h"
 #include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldCopy.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "support/records/GameRecords.h"
@@ -45,6 +46,7 @@ enum Refusal {
     kHasGuild = 7,
     kEmptyText = 8,
     kNoSuchMail = 9,
+    kNoSuchChapter = 10,
 };
 
 struct FaultRow {
@@ -378,6 +380,19 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (!m_tActivity.answer(message, reply, cause)) return false;
         if (!cause.empty()) reply = refusal(message, kUnreadable, cause);
         return true;
+    }
+    if (message.mainType == 108) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (WorldCopy::answer(message, reply)) return true;
+        // The area has the elite chapter only.
+        if (message.subType == 13) {
+            reply = refusal(message, kNoSuchChapter, u8"\u6ca1\u6709\u8fd9\u4e2a\u7ae0\u8282");
+            return true;
+        }
+        return false;
     }
     return answerMap(message, session, reply);
 }

@@ -6,8 +6,9 @@
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
 // among which the role may found its own, with its hall (WorldGuildHall) and its adventure hall
 // (WorldAdventure), a small mailbox (WorldMail), the seven-day event and the assistant
-// (WorldActivity), and the shop: the channel's products, the first-recharge reward and the VIP
-// pages. Requests it cannot grant get the server's refusal (an error answer, flag -1); it never
+// (WorldActivity), the shop: the channel's products, the first-recharge reward and the VIP
+// pages, and the elite instance chapter of the heads-up layer's elite copy icon (WorldCopy).
+// Requests it cannot grant get the server's refusal (an error answer, flag -1); it never
 // fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 

@@ -13,6 +13,7 @@
 
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldCopy.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -229,6 +230,10 @@ bool WorldFiles::writeServed() const {
     if (!write(served + WorldMail::iconPath(), WorldMail::iconBytes())) return false;
     // The pictures of the seven-day prizes and the assistant's suggestions.
     for (const WorldFile& file : activityFiles()) {
+        if (!write(served + file.path, file.bytes)) return false;
+    }
+    // The elite chapter's cards and drops.
+    for (const WorldFile& file : WorldCopy::icons()) {
         if (!write(served + file.path, file.bytes)) return false;
     }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
