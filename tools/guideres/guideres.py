@@ -74,7 +74,8 @@ RES_MENU = {
 }
 
 # The test tables: guides 1, 2 (unforced), 12 and 14 (drag), 16 (announced, flies to
-# item 205, highlight), 17 (announced without flight), 55, 200 and 201 (bag
+# item 205, highlight), 17 (announced without flight), 51 (the bloodline's two
+# steps), 55, 200 and 201 (bag
 # cells), broken ones (300 without steps, 301 naming a missing item, 302
 # without a record) and a highlight with a second effect (310).
 FIXTURE_GUIDE = {
@@ -105,6 +106,10 @@ FIXTURE_GUIDE = {
         {"guideid": 14, "guidestep": [drag(-100, 0, 60, 60, 2, 100, 0, arrow=-1)]},
         {"guideid": 16, "guidestep": [tap(0, 0, 10, 10, 2, "锻造", menuitem=205, needplayer=1)]},
         {"guideid": 17, "guidestep": [tap(-50, 50, 100, 100, 4, "阵型")]},
+        {"guideid": 51, "guidestep": [
+            tap(0, 0, 50, 50, 2, "培养", stepid=1),
+            tap(100, 0, 50, 50, 2, "保存", stepid=2),
+        ]},
         {"guideid": 55, "guidestep": [tap(10, 10, 30, 30, 2, "")]},
         {"guideid": 200, "guidestep": [
             tap(0, 0, 50, 50, 2, "打开背包", stepid=1),

@@ -593,7 +593,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The divination screens' buttons.
                                       u8"卡牌介绍开始换"
                                       // The strengthen page.
-                                      u8"强化一键";
+                                      u8"强化一键"
+                                      // The bloodline screen's develop and save buttons.
+                                      u8"培养保";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -675,8 +677,10 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0, kRiteCharacters},
     {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
-    // The VIP strip's progress: the amounts and the full-width solidus between them.
-    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3, u8"0123456789／"},
+    // The VIP strip's progress: the amounts and the full-width solidus between
+    // them; the bloodline screen's column headers.
+    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3,
+     u8"0123456789／属性原新"},
     // The mail list's page label and the adventure hall's offer percentages.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％"},

@@ -6,6 +6,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "qor/sptMap/qorAppAni.h"
+#include "qor/sptMap/qorSptAniDownloadRelay.h"
 #include "ui/klib/KSpineJson.h"
 
 namespace KTOVRA {
@@ -46,8 +47,14 @@ bool CAnimateNode::initWithVal(int id, int mode) {
         m_nNextPending = m_nNextPending == INT_MAX ? 1 : m_nNextPending + 1;
         player->retain();
         m_mPending[key] = player;
-        player->downloadRes_iwcoFile(qorNetResMgr::getIWcoPathById(id), this,
-                                     sptanidownloadfunc_selector(&CAnimateNode::onDownloaded), key);
+        // The download keeps its target to its end: the relay stands in for
+        // this node, which holds the player, so that neither keeps the other.
+        if (m_pRelay == nullptr) {
+            m_pRelay = qorSptAniDownloadRelay::create(this, &CAnimateNode::onDownloaded);
+            m_pRelay->retain();
+        }
+        player->downloadRes_iwcoFile(qorNetResMgr::getIWcoPathById(id), m_pRelay, qorSptAniDownloadRelay::selector(),
+                                     key);
         return true;
     }
     if (mode == kModeJob) {
@@ -107,8 +114,16 @@ void CAnimateNode::setCurrentChild(engine::Node* child) {
 }
 
 void CAnimateNode::clearPending() {
-    for (auto& pending : m_mPending) pending.second->release();
+    for (auto& pending : m_mPending) {
+        qorNetResMgr::sharedResMgr()->cancleCallBack(pending.second);
+        pending.second->release();
+    }
     m_mPending.clear();
+    if (m_pRelay != nullptr) {
+        m_pRelay->forget();
+        m_pRelay->release();
+        m_pRelay = nullptr;
+    }
 }
 
 void CAnimateNode::onScheduleResourceOk(float dt) {

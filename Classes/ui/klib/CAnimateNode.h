@@ -10,6 +10,7 @@
 namespace TOVRA {
 class AnimatePlayer;
 }
+class qorSptAniDownloadRelay;
 
 namespace KTOVRA {
 
@@ -78,6 +79,8 @@ class CAnimateNode : public engine::Node {
     // Players that asked for their download, retained, under the number passed as user data.
     std::map<int, TOVRA::AnimatePlayer*> m_mPending;
     int m_nNextPending = 1;
+    // What the downloads call back, retained while players wait.
+    qorSptAniDownloadRelay* m_pRelay = nullptr;
 };
 
 }  // namespace KTOVRA

@@ -8,7 +8,14 @@
 #include "gameunit/Role.h"
 #include "gameunit/Skill.h"
 #include "qor/base/qorNetResMgr.h"
+#include "qor/base/qorUtil.h"
 #include "ui/role/xpColdTimeManagement.h"
+#include "ui/yongbing/xpYongBingDisplayNode.h"
+
+namespace {
+// The category byte of a mercenary's special skill.
+const unsigned char kSpecialCategory = 3;
+}  // namespace
 
 xpYongBingDes::xpYongBingDes() : equipments(new engine::Dictionary()), buffs(new engine::Array()) {}
 
@@ -112,4 +119,18 @@ TOVRA::Skill* xpYongBingDes::findSkillById(int skillId) const {
         if (held != nullptr && held->getId() == skillId) return held;
     }
     return nullptr;
+}
+
+std::string xpYongBingDes::getSpecialName() const {
+    for (int i = 0; i < skills.length(); ++i) {
+        TOVRA::Skill* held = skills[i].Ptr();
+        if (held != nullptr && held->m_uByteE == kSpecialCategory) return held->getName();
+    }
+    return qorUtil::atu_rtStr("此佣兵无绝技");
+}
+
+xpYongBingDisplayNode* xpYongBingDes::getYongBingNode() const {
+    xpYongBingDisplayNode* node = xpYongBingDisplayNode::create();
+    if (node != nullptr) node->addAniPlayer(aniId, aniScaleLevel);
+    return node;
 }

@@ -11,6 +11,7 @@
 #include "lib/brewlib/qorDynObj.h"
 
 class DataInputStream;
+class xpYongBingDisplayNode;
 
 namespace engine {
 class Array;
@@ -44,6 +45,12 @@ class xpYongBingDes : public engine::Object {
     void updateSkill(TOVRA::Skill* skill);
     // The skill of the first present slot with that id, or null.
     TOVRA::Skill* findSkillById(int skillId) const;
+    // The name of the first present skill of category 3 (the mercenary's
+    // special skill), else "此佣兵无绝技"; UTF-8.
+    std::string getSpecialName() const;
+    // A new figure node (autoreleased) playing this mercenary's animation at
+    // its scale level; null when the node cannot be made.
+    xpYongBingDisplayNode* getYongBingNode() const;
 
     // 1 while the mercenary stands in the battle line-up.
     virtual unsigned char getBattle() const { return battle; }

@@ -188,3 +188,42 @@ TEST_F(CAnimateNodeTest, JobFigureIsReadyAtOnceAndAdjustsTheParentNextFrame) {
         EXPECT_NE(figure->getCurrentChild(), player);
     }
 }
+
+namespace {
+
+// Counts the figures alive.
+class CountedFigure : public CAnimateNode {
+  public:
+    static CountedFigure* create() {
+        CountedFigure* node = new CountedFigure();
+        node->init();
+        node->autorelease();
+        ++s_nAlive;
+        return node;
+    }
+    ~CountedFigure() override { --s_nAlive; }
+    static int s_nAlive;
+};
+int CountedFigure::s_nAlive = 0;
+
+}  // namespace
+
+TEST_F(CAnimateNodeTest, AFigureLetGoWhileItsDownloadRunsIsFreedAndNeverCalled) {
+    startReady();
+    ASSERT_FALSE(sptAni::writeSet(m_tServed.path() + "imageresource/24", "24", sptAni::roleFigure(30)).empty());
+    // Never on the stage, and off it again: the waiting players keep neither alive.
+    CountedFigure* never = CountedFigure::create();
+    ASSERT_TRUE(never->initWithVal(24, CAnimateNode::kModeDownload));
+    engine::Node* holder = engine::Node::create();
+    scene()->addChild(holder);
+    CountedFigure* left = CountedFigure::create();
+    holder->addChild(left);
+    ASSERT_TRUE(left->initWithVal(24, CAnimateNode::kModeDownload));
+    holder->removeFromParent();
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(CountedFigure::s_nAlive, 0);
+    // Their downloads end with nobody to tell.
+    deliver();
+    deliver();
+    EXPECT_EQ(CountedFigure::s_nAlive, 0);
+}

@@ -78,6 +78,8 @@ class KResDownloads {
         bytes << in.rdbuf();
         m_tServed.write("itemimage/itemImage_" + std::to_string(id) + ".png", bytes.str());
     }
+    // The folder the server serves (ends with a slash).
+    std::string servedPath() const { return m_tServed.path(); }
     // Where a downloaded file lies.
     std::string cachePath(const std::string& name) const { return m_tCache.path() + "cache/" + name; }
 

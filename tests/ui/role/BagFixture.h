@@ -57,6 +57,7 @@ class BagFixture : public klibtest::KNetPopupFixture {
     void deliverDownloads() { m_tDownloads.deliver(); }
     void serveIcon(int id, const std::string& fixturePicture) { m_tDownloads.serveIcon(id, fixturePicture); }
     std::string cachePath(const std::string& name) const { return m_tDownloads.cachePath(name); }
+    std::string servedPath() const { return m_tDownloads.servedPath(); }
 
     // ---- items ----
     // An item read from its record (held until the test ends); its icon is asked for.

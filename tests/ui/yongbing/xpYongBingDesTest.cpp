@@ -180,6 +180,40 @@ TEST_F(xpYongBingDesTest, BuffsOnePerKind) {
     EXPECT_EQ(panel->getMerBuffPanelBuilds(), builds + 5);
 }
 
+TEST_F(xpYongBingDesTest, SpecialSkillName) {
+    auto special = [](int id, int category, const char* name) {
+        records::SkillRecord record;
+        record.id = id;
+        record.byteE = category;
+        record.name = name;
+        return record.rows();
+    };
+    const std::string none = u8"此佣兵无绝技";
+    struct Case {
+        const char* name;
+        Rows skills;  // empty: a record never read
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"after an empty slot", Rows{i8(3), i8(0), i8(1)} + special(1, 2, "Cleave") + Rows{i8(1)} +
+                                    special(2, 3, u8"狂怒"),
+         u8"狂怒"},
+        {"no special skill", Rows{i8(1), i8(1)} + special(1, 2, "Cleave"), none},
+        {"no skills", Rows{i8(0)}, none},
+        {"never read", Rows{}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        xpYongBingDes* mercenary = xpYongBingDes::create();
+        if (!c.skills.empty()) {
+            MercenaryRecord record;
+            record.skills = c.skills;
+            mercenary = loaded(record);
+        }
+        EXPECT_EQ(mercenary->getSpecialName(), c.expected);
+    }
+}
+
 TEST_F(xpYongBingDesTest, JobNames) {
     xpYongBingDes* mercenary = xpYongBingDes::create();
     const std::pair<int, const char*> cases[] = {
