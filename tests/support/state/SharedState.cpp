@@ -5,6 +5,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorReConnect.h"
 #include "qor/base/qorSharedData.h"
+#include "ui/worldmap/xpWorldMapManagement.h"
 
 namespace testsupport {
 
@@ -17,6 +18,7 @@ void resetSharedState() {
     shared->getReConnect()->setIsConnectAreadySuccess(false);
     shared->getReConnect()->setIsRoleReLogin(false);
     shared->getReConnect()->setReconnectTimes(0);
+    xpWorldMapManagement::resetShared();
 }
 
 }  // namespace testsupport
