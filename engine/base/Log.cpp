@@ -228,44 +228,47 @@ void deliverLogLine(const LogLine& line) {
     }
 }
 
+namespace {
+
+void emitFormatted(Kind kind, const char* tag, const char* format, va_list args) {
+    emit(kind, LogLine{tag ? std::string(tag) : std::string(), formatLine(format, args)});
+}
+
+}  // namespace
+
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    LogLine line{std::string(), formatLine(format, args)};
+    emitFormatted(Kind::Plain, nullptr, format, args);
     va_end(args);
-    emit(Kind::Plain, std::move(line));
 }
 
 void logTag(const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    LogLine line{tag ? std::string(tag) : std::string(), formatLine(format, args)};
+    emitFormatted(Kind::Tagged, tag, format, args);
     va_end(args);
-    emit(Kind::Tagged, std::move(line));
 }
 
 void logWarning(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    LogLine line{kWarningTag, formatLine(format, args)};
+    emitFormatted(Kind::Tagged, kWarningTag, format, args);
     va_end(args);
-    emit(Kind::Tagged, std::move(line));
 }
 
 void logError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    LogLine line{kErrorTag, formatLine(format, args)};
+    emitFormatted(Kind::Tagged, kErrorTag, format, args);
     va_end(args);
-    emit(Kind::Tagged, std::move(line));
 }
 
 void logNotice(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    LogLine line{std::string(), formatLine(format, args)};
+    emitFormatted(Kind::Notice, nullptr, format, args);
     va_end(args);
-    emit(Kind::Notice, std::move(line));
 }
 
 bool openLogFile(const std::string& path, std::string& error) {
