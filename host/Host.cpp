@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogSink.h"
 #include "engine/channel/Framework.h"
 #include "engine/jni/FakeJniEnv.h"
 #include "engine/jni/JavaShell.h"
@@ -100,12 +100,40 @@ Host::Host(const HostOptions& options) : m_options(options) {
     m_options.applyDefaults();
 }
 
+bool Host::openLog() {
+    std::string path = m_options.logPath;
+    if (path != "-") {
+        const size_t slash = path.find_last_of('/');
+        if (slash != std::string::npos && slash > 0 && !makeFolders(path.substr(0, slash))) {
+            std::fprintf(stderr, "tovra_host: cannot create the folder of the log file %s\n", path.c_str());
+            return false;
+        }
+    }
+    std::string error;
+    if (!engine::openLogFile(path, error)) {
+        std::fprintf(stderr, "tovra_host: %s\n", error.c_str());
+        return false;
+    }
+    engine::setLogEcho(m_options.verbose);
+    return true;
+}
+
+void Host::summarise() {
+    const long warnings = engine::loggedWarnings();
+    const long errors = engine::loggedErrors();
+    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s",
+                      m_nFrames, m_nPictures, m_nPictures == 1 ? "picture" : "pictures", warnings,
+                      warnings == 1 ? "warning" : "warnings", errors, errors == 1 ? "error" : "errors",
+                      engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str());
+}
+
 bool Host::setUp() {
     if (!makeFolders(m_options.writablePath)) {
         std::fprintf(stderr, "tovra_host: cannot create the writable folder %s\n",
                      m_options.writablePath.c_str());
         return false;
     }
+    if (!openLog()) return false;
     std::string writable = m_options.writablePath;
     if (writable.back() != '/') writable += '/';
     if (m_options.fast) {
@@ -130,7 +158,7 @@ bool Host::setUp() {
     engine::channel::Framework::getInstance().configure(pluginConfig(m_options));
     engine::Renderer::instance().installIntoDirector();
 
-    engine::log("tovra_host: %dx%d, writable %s, resources %s", m_options.width, m_options.height,
+    engine::logNotice("tovra_host: %dx%d, writable %s, resources %s", m_options.width, m_options.height,
                 writable.c_str(), m_options.resourcePath.c_str());
     JNI_OnLoad(engine::FakeJniEnv::getInstance().javaVM(), nullptr);
     Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
@@ -153,16 +181,25 @@ int Host::run() {
     if (s_aWakePipe[0] < 0 && ::pipe2(s_aWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         s_aWakePipe[0] = s_aWakePipe[1] = -1;
     }
+    // Whichever way the run ends, its log is complete and closed: the console is the sink again.
+    struct LogCloser {
+        ~LogCloser() { engine::closeLogFile(); }
+    } closer;
     if (!setUp()) {
+        engine::logError("tovra_host: the setup failed");
+        summarise();
         return 1;
     }
     if (!m_options.scriptPath.empty()) {
         if (m_tScript.savesPictures() && !makeFolders(m_options.shotsPath)) {
-            std::fprintf(stderr, "tovra_host: cannot create the pictures folder %s\n", m_options.shotsPath.c_str());
+            engine::logError("tovra_host: cannot create the pictures folder %s", m_options.shotsPath.c_str());
+            summarise();
             return 1;
         }
-        m_pRunner.reset(new HostScriptRunner(m_tScript, m_options.shotsPath,
-                                             [this](const std::string& path) { return saveCurrentFrame(path); }));
+        m_pRunner.reset(new HostScriptRunner(m_tScript, m_options.shotsPath, [this](const std::string& path) {
+            const std::string actions = m_pRunner->actionsSincePicture();
+            return saveCurrentFrame(path, &actions);
+        }));
     }
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / m_options.fps));
@@ -199,31 +236,32 @@ int Host::run() {
     }
     int status = 0;
     if (m_pRunner) {
+        const std::string actions = m_pRunner->actionsSincePicture();
+        if (!actions.empty()) engine::logNotice("tovra_host: then %s", actions.c_str());
         if (m_pRunner->picturesSaved() > 0) {
-            std::printf("pictures: %s\n", m_pRunner->shotsFolder().c_str());
-            std::fflush(stdout);
+            engine::logNotice("pictures: %s", m_pRunner->shotsFolder().c_str());
         }
         if (!m_pRunner->failure().empty()) {
             m_strScriptFailure = m_pRunner->failure();
-            std::fprintf(stderr, "tovra_host: %s\n", m_strScriptFailure.c_str());
+            engine::logError("tovra_host: %s", m_strScriptFailure.c_str());
             status = 1;
         }
     }
     if (!m_options.pngPath.empty()) {
         // A run that ended early (a signal, the game's exit) did not know its last frame: it is drawn now.
-        if (!saveCurrentFrame(m_options.pngPath)) return 1;
+        if (!saveCurrentFrame(m_options.pngPath)) status = 1;
     }
-    engine::log("tovra_host: stopped after %d frames", m_nFrames);
+    summarise();
     return status;
 }
 
-bool Host::saveCurrentFrame(const std::string& path) {
+bool Host::saveCurrentFrame(const std::string& path, const std::string* actionsBefore) {
     if (!m_bLastFrameRasterised) {
         engine::Renderer::instance().setRasterEnabled(true);
         engine::Director::getInstance()->drawFrame();
         m_bLastFrameRasterised = true;
     }
-    return savePng(path);
+    return savePng(path, actionsBefore);
 }
 
 bool Host::savesNextFrame() const {
@@ -241,7 +279,7 @@ void Host::settleOutstandingWork() {
         ++m_nHttpWaits;
         if (!http->waitIdle(m_tWaits.httpMillis)) {
             m_uHttpGivenUp = http->transferInProgress();
-            engine::log("tovra_host: an HTTP transfer runs longer than %d ms; time moves on without it",
+            engine::logWarning("tovra_host: an HTTP transfer runs longer than %d ms; time moves on without it",
                         m_tWaits.httpMillis);
         }
     }
@@ -285,6 +323,7 @@ void Host::settleOutstandingWork() {
 }
 
 void Host::step() {
+    engine::setLogFrame(static_cast<unsigned int>(m_nFrames + 1));
     shellEvents();
     const bool raster = m_options.rasterEveryFrame || savesNextFrame();
     engine::Renderer::instance().setRasterEnabled(raster);
@@ -298,23 +337,24 @@ void Host::step() {
     if (m_options.pngEvery > 0 && !m_options.pngPath.empty() && m_nFrames % m_options.pngEvery == 0) {
         savePng(everyPath());
     }
+    engine::flushLog();
 }
 
 void Host::shellEvents() {
     engine::JavaShell& shell = engine::JavaShell::getInstance();
     engine::Application* app = engine::Application::getInstance();
     if (m_nFrames == m_options.backgroundAt && app != nullptr && !m_bInBackground) {
-        engine::log("tovra_host: to the background");
+        engine::logNotice("tovra_host: to the background");
         app->applicationDidEnterBackground();
         m_bInBackground = true;
     }
     if (m_nFrames == m_options.foregroundAt && app != nullptr && m_bInBackground) {
-        engine::log("tovra_host: back to the foreground");
+        engine::logNotice("tovra_host: back to the foreground");
         app->applicationWillEnterForeground();
         m_bInBackground = false;
     }
     if (m_nFrames == m_options.loseContextAt) {
-        engine::log("tovra_host: GL context lost");
+        engine::logNotice("tovra_host: GL context lost");
         engine::gl::loseContext();
         Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
                                                      m_options.width, m_options.height);
@@ -341,12 +381,18 @@ void Host::shellEvents() {
     m_bKeyboardWasOpen = keyboardOpen;
 }
 
-bool Host::savePng(const std::string& path) const {
+bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
     if (!engine::Renderer::instance().savePng(path)) {
-        std::fprintf(stderr, "tovra_host: cannot write %s\n", path.c_str());
+        engine::logError("tovra_host: cannot write %s", path.c_str());
         return false;
     }
-    engine::log("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
+    ++m_nPictures;
+    if (actionsBefore == nullptr || actionsBefore->empty()) {
+        engine::logNotice("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
+    } else {
+        engine::logNotice("tovra_host: frame %d saved to %s, after %s", m_nFrames, path.c_str(),
+                          actionsBefore->c_str());
+    }
     return true;
 }
 

@@ -57,9 +57,15 @@ class Host {
     // Whether the frame about to run is one that is saved.
     bool savesNextFrame() const;
     void shellEvents();
-    bool savePng(const std::string& path) const;
+    // Saves the frame; the console names the picture with what the player did before it (a
+    // script's picture) or alone (--png).
+    bool savePng(const std::string& path, const std::string* actionsBefore = nullptr);
     // Saves the frame on screen, drawing it first when it was not rasterised.
-    bool saveCurrentFrame(const std::string& path);
+    bool saveCurrentFrame(const std::string& path, const std::string* actionsBefore = nullptr);
+    // Opens the run's log file (--log, by default <writable>/logs/tovra.log).
+    bool openLog();
+    // The last line of a run: frames, pictures, warnings and errors, the log file.
+    void summarise();
     std::string everyPath() const;
 
     HostOptions m_options;
@@ -67,6 +73,7 @@ class Host {
     std::unique_ptr<HostScriptRunner> m_pRunner;
     std::string m_strScriptFailure;
     int m_nFrames = 0;
+    int m_nPictures = 0;
     int m_nVideoFrames = 0;
     int m_nChannelSdkStarts = 0;  // the shell's starts of the channel SDK answered
     bool m_bKeyboardWasOpen = false;

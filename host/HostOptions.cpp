@@ -101,7 +101,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         {"--writable", &writablePath}, {"--resources", &resourcePath}, {"--uuid", &uuid},
         {"--old-udid", &oldUdid},      {"--mac", &macAddress},         {"--keyboard-text", &keyboardText},
         {"--plugins", &plugins},       {"--channel-id", &channelId},   {"--png", &pngPath},
-        {"--script", &scriptPath},     {"--shots", &shotsPath},
+        {"--script", &scriptPath},     {"--shots", &shotsPath},        {"--log", &logPath},
     };
     auto takesValue = [&](const std::string& arg) {
         for (const IntOption& option : intOptions)
@@ -124,6 +124,10 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             rasterEveryFrame = true;
             continue;
         }
+        if (arg == "--verbose") {
+            verbose = true;
+            continue;
+        }
         if (!takesValue(arg)) {
             error = "unknown option " + arg;
             return false;
@@ -134,7 +138,8 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         }
         const std::string value = argv[++i];
         if (value.size() > 2 && value.compare(0, 2, "--") == 0 &&
-            (takesValue(value) || value == "--fast" || value == "--raster-every-frame" || value == "--help")) {
+            (takesValue(value) || value == "--fast" || value == "--raster-every-frame" || value == "--verbose" ||
+             value == "--help")) {
             error = "missing value for " + arg + " (" + value + " is an option)";
             return false;
         }
@@ -195,6 +200,17 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             return false;
         }
     }
+    if (!logPath.empty() && logPath != "-") {
+        const std::string problem = folderProblem(parentOf(logPath));
+        if (!problem.empty()) {
+            error = "--log " + problem;
+            return false;
+        }
+        if (isFolder(logPath)) {
+            error = "--log is a folder: " + logPath;
+            return false;
+        }
+    }
     if (!resourcePath.empty()) {
         if (!isFolder(resourcePath)) {
             error = "--resources is not a folder: " + resourcePath;
@@ -250,6 +266,9 @@ void HostOptions::applyDefaults() {
     }
     if (shotsPath.empty()) {
         shotsPath = writablePath + (writablePath.back() == '/' ? "shots" : "/shots");
+    }
+    if (logPath.empty()) {
+        logPath = writablePath + (writablePath.back() == '/' ? "logs/tovra.log" : "/logs/tovra.log");
     }
     if (resourcePath.empty()) {
         resourcePath = TOVRA_DEFAULT_RESOURCES;
@@ -326,6 +345,13 @@ std::string HostOptions::usage() {
            "                             quit                      end the run (exit status 0)\n"
            "  --shots DIR              the folder of the script's pictures, created if missing\n"
            "                           (WRITABLE/shots); the run prints it at the end\n"
+           "  --log FILE               write every log line to FILE, with its frame number and the\n"
+           "                           milliseconds since the start (WRITABLE/logs/tovra.log; '-':\n"
+           "                           stderr); past 8 MiB it becomes FILE.1 and a new FILE begins,\n"
+           "                           and a run keeps the previous run's file as FILE.1. The console\n"
+           "                           shows only the host's own lines (what it saved, touched and\n"
+           "                           typed, how it ended) and the warnings and errors\n"
+           "  --verbose                also show every log line on stderr\n"
            "  --background-at N        go to the background at frame N\n"
            "  --foreground-at N        come back to the foreground at frame N\n"
            "  --lose-context-at N      lose the GL context at frame N and initialise the renderer again\n"

@@ -36,6 +36,10 @@ struct HostOptions {
     // (default: <writable>/shots).
     std::string scriptPath;
     std::string shotsPath;
+    // Where every log line goes (default: <writable>/logs/tovra.log; "-": stderr), and whether every
+    // line is also shown on stderr.
+    std::string logPath;
+    bool verbose = false;
     bool help = false;
 
     // False with a message for an unknown option or a bad value.

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "engine/base/LogSink.h"
 #include "engine/jni/JavaShell.h"
 #include "engine/label/LabelProtocol.h"
 #include "engine/scene/Director.h"
@@ -184,6 +184,12 @@ HostScriptRunner::Outcome HostScriptRunner::beforeFrame() {
     return m_bFailed ? Outcome::Failed : Outcome::Finished;
 }
 
+std::string HostScriptRunner::actionsSincePicture() const {
+    std::string joined;
+    for (const std::string& action : m_vSincePicture) joined += (joined.empty() ? "" : ", ") + action;
+    return joined;
+}
+
 void HostScriptRunner::endedEarly(const std::string& why) {
     if (m_bFailed || finished()) return;
     fail(m_tScript.steps()[m_nStep], why);
@@ -229,6 +235,8 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
             engine::Surface* surface = engine::Surface::getInstance();
             const float x = static_cast<float>(step.x) * surface->getScaleX();
             const float y = static_cast<float>(step.y) * surface->getScaleY();
+            engine::log("tovra_host: touching (%d, %d)", step.x, step.y);
+            m_vSincePicture.push_back("(" + std::to_string(step.x) + ", " + std::to_string(step.y) + ")");
             surface->handleTouchesBegin(kScriptTouchId, x, y);
             surface->handleTouchesEnd(kScriptTouchId, x, y);
             return true;
@@ -261,6 +269,7 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
                 const float x = box.getMidX();
                 const float y = box.origin.y + box.size.height / 2;
                 engine::log("tovra_host: touching \"%s\" at (%.0f, %.0f)", step.text.c_str(), x, y);
+                m_vSincePicture.push_back("\"" + step.text + "\"");
                 engine::Surface* surface = engine::Surface::getInstance();
                 surface->handleTouchesBegin(kScriptTouchId, x, y);
                 surface->handleTouchesEnd(kScriptTouchId, x, y);
@@ -277,6 +286,8 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
                 fail(step, "the soft keyboard is open with no text field to type into");
                 return false;
             }
+            engine::log("tovra_host: typing \"%s\"", step.text.c_str());
+            m_vSincePicture.push_back("typed \"" + step.text + "\"");
             ime->insertText(step.text.c_str(), static_cast<int>(step.text.size()));
             ime->insertText("\n", 1);
             // A field that stays attached after the return is let go as the keyboard's close would.
@@ -287,6 +298,8 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
             return true;
         }
         case Kind::Back:
+            engine::log("tovra_host: the back key");
+            m_vSincePicture.push_back("back");
             engine::Surface::getInstance()->handleKeyBack();
             return true;
         case Kind::Png: {
@@ -296,6 +309,7 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
                 return false;
             }
             ++m_nPictures;
+            m_vSincePicture.clear();
             return true;
         }
         case Kind::Open:

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "HostScript.h"
 #include "engine/scene/Geometry.h"
@@ -33,6 +34,9 @@ class HostScriptRunner {
     // "FILE:LINE: <the step> failed: <why>" after a failure.
     const std::string& failure() const { return m_strFailure; }
     int picturesSaved() const { return m_nPictures; }
+    // What the player did since the last picture ("\"TEXT\"" and "(X, Y)" touched, "typed \"TEXT\"",
+    // "back"), joined by ", "; empty when nothing. The console line of each picture lists it.
+    std::string actionsSincePicture() const;
     const std::string& shotsFolder() const { return m_strShots; }
 
     // What the steps look for in the running scene.
@@ -63,4 +67,5 @@ class HostScriptRunner {
     bool m_bFailed = false;
     std::string m_strFailure;
     int m_nPictures = 0;
+    std::vector<std::string> m_vSincePicture;
 };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the local world (tovra_world), runs the host against it with --fast and a script,
 # stops the world and ends with the host's exit status, or 1 when the world failed or its log
-# holds a sanitizer's report. The pictures go into SHOTS, with the world's log (world.log).
+# holds a sanitizer's report. The pictures go into SHOTS, with the world's log (world.log) and the
+# host's (tovra.log, the previous run's as tovra.log.1).
 #   scripts/demo.sh HOST WORLD SCRIPT SHOTS [FAULT [HOST OPTIONS...]]
 # FAULT is one of tovra_world's faults (none by default). Of what SHOTS already holds, only the
-# pictures the script saves and the world's log are replaced; anything else there is left alone.
+# pictures the script saves and the two logs are replaced; anything else there is left alone.
 set -uo pipefail
 if [ $# -lt 4 ]; then
   echo "usage: scripts/demo.sh HOST WORLD SCRIPT SHOTS [FAULT [HOST OPTIONS...]]" >&2
@@ -56,7 +57,7 @@ fi
 . "$folder/world/world.env"
 # A channel build (channel 7): the channel's user logs in to the world's account.
 "$host" --fast --resources "$TOVRA_WORLD_RESOURCES" --writable "$TOVRA_WORLD_WRITABLE" --channel-id 000007 \
-  --script "$script" --shots "$shots" "$@"
+  --script "$script" --shots "$shots" --log "$shots/tovra.log" "$@"
 status=$?
 if ! kill -0 "$world_pid" 2>/dev/null; then
   echo "demo: the local world ended during the run (its log: $log)" >&2

@@ -54,6 +54,12 @@ add_test(NAME host_png_keeps_links_and_pipes
   COMMAND sh -c "rm -rf '${host_png_dir}' && mkdir -p '${host_png_dir}' && ln -s shot.png '${host_png_dir}/link.png' && mkfifo '${host_png_dir}/pipe' && '$<TARGET_FILE:tovra_host>' --frames 2 --writable '${host_png_dir}/data' --png '${host_png_dir}/link.png' && test -L '${host_png_dir}/link.png' && test -s '${host_png_dir}/shot.png' && { '$<TARGET_FILE:tovra_host>' --frames 2 --writable '${host_png_dir}/data' --png '${host_png_dir}/pipe' 2> '${host_png_dir}/err.txt'; test $? -eq 2; } && grep -q -- '--png is not a regular file' '${host_png_dir}/err.txt' && test -p '${host_png_dir}/pipe'")
 set_tests_properties(host_png_keeps_links_and_pipes PROPERTIES TIMEOUT 60)
 
+# The log file: complete after SIGTERM and after a failed script step, every line in it numbered,
+# the console quiet unless --verbose (tests/host/log_file_test.sh).
+add_test(NAME host_log_file
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/host/log_file_test.sh $<TARGET_FILE:tovra_host> ${CMAKE_CURRENT_BINARY_DIR}/host_log)
+set_tests_properties(host_log_file PROPERTIES TIMEOUT 120)
+
 # Refused values end the run with exit status 2 and a message naming the option.
 add_test(NAME host_refused_option_exits_2
   COMMAND sh -c "'$<TARGET_FILE:tovra_host>' --width 9000 2>&1; test $? -eq 2 && '$<TARGET_FILE:tovra_host>' --width 9000 2>&1 | grep -q -- --width")

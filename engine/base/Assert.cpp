@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "engine/base/LogSink.h"
+
 namespace engine {
 
 namespace {
@@ -12,7 +14,7 @@ std::atomic<long> g_count{0};
 
 void reportAssert(const char* file, int line, const char* function, const char* expression) {
     ++g_count;
-    std::fprintf(stderr, "assertion failed: %s:%d: %s: %s\n", file, line, function, expression);
+    logError("assertion failed: %s:%d: %s: %s", file, line, function, expression);
     AssertHandler handler = g_handler.load();
     if (handler) {
         handler(AssertReport{file, line, function, expression});

@@ -4,7 +4,6 @@
 
 #include "engine/base/Assert.h"
 #include "engine/base/Clamp.h"
-#include "engine/base/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -65,7 +64,6 @@ void Surface::setScissorInPoints(float x, float y, float w, float h) {
     int pw = scissorPixels(w * sx);
     int ph = scissorPixels(h * sy);
     gl::scissor(px, py, pw, ph);
-    log("scissor: points (%g, %g, %g, %g) pixels (%d, %d, %d, %d)", x, y, w, h, px, py, pw, ph);
 }
 
 void Surface::setScissorEnabled(bool enabled) {
@@ -74,7 +72,6 @@ void Surface::setScissorEnabled(bool enabled) {
     } else {
         gl::disable(gl::SCISSOR_TEST);
     }
-    log("scissor: %s", enabled ? "on" : "off");
 }
 
 bool Surface::isScissorEnabled() const {

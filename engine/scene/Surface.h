@@ -26,7 +26,8 @@ class Surface {
     float getScaleX() const { return m_fScaleX; }
     float getScaleY() const { return m_fScaleY; }
 
-    // The scissor box in points (× frame/design × content scale → frame pixels); changes are logged.
+    // The scissor box in points (× frame/design × content scale → frame pixels); read back here
+    // and carried by every draw of the frame's draw log (not logged: it changes many times a frame).
     void setScissorInPoints(float x, float y, float w, float h);
     void setScissorEnabled(bool enabled);
     bool isScissorEnabled() const;

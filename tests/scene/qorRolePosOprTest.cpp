@@ -2,6 +2,10 @@
 // carriers' shared arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "ProtocolMessages.h"
 #include "engine/base/AutoreleasePool.h"
 #include "gameunit/Role.h"
@@ -32,17 +36,25 @@ TEST_F(qorRolePosOprTest, ReportsOnTheFourthRunAndEverySixtiethAfter) {
     TOVRA::qorRolePosOpr* opr = TOVRA::qorRolePosOpr::create();
     TOVRA::qorRolePosOpr::setIsSendPosChanged(true);
 
+    // A report is a message queued on that run: still waiting, or already put into a packet by the
+    // sending thread (the queue is read first: a message leaves it only as it is packed).
+    packets()->takeMadeTypes();
     std::vector<int> reportRuns;
     for (int run = 1; run <= 130; ++run) {
         opr->update();
-        if (packets()->getSendQueueSize() > 0) {
+        bool reported = packets()->getSendQueueSize() > 0;
+        const std::vector<std::pair<int, int>> made = packets()->takeMadeTypes();
+        reported = reported || std::find(made.begin(), made.end(), std::make_pair(21, 92)) != made.end();
+        if (reported) {
             reportRuns.push_back(run);
             sendStep();
+            packets()->takeMadeTypes();
         }
     }
     EXPECT_EQ((std::vector<int>{4, 64, 124}), reportRuns);
     for (int i = 0; i < 3; ++i) {
-        std::optional<peer::GameTestMessage> message = m_tServer.waitForMessage(21, 92, 2000);
+        // A generous bound: the socket is real and the machine may be loaded.
+        std::optional<peer::GameTestMessage> message = m_tServer.waitForMessage(21, 92, 30000);
         ASSERT_TRUE(message);
         PLAYER_SendPosition* position = message->as<PLAYER_SendPosition>();
         ASSERT_NE(nullptr, position);

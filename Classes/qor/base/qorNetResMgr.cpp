@@ -134,7 +134,8 @@ bool s_bTearingDown = false;
 // Holds the shared manager and takes it down at process exit.
 struct SharedResMgrHolder {
     qorNetResMgr* pMgr = nullptr;
-    ~SharedResMgrHolder() {
+    ~SharedResMgrHolder() { drop(); }
+    void drop() {
         if (pMgr != nullptr) {
             s_bTearingDown = true;
             engine::HttpClient::destroyInstance();
@@ -156,6 +157,11 @@ qorNetResMgr* qorNetResMgr::sharedResMgr() {
         s_tShared.pMgr = new qorNetResMgr();
     }
     return s_tShared.pMgr;
+}
+
+void qorNetResMgr::resetShared() {
+    s_tShared.drop();
+    s_bTearingDown = false;
 }
 
 qorNetResMgr::qorNetResMgr()

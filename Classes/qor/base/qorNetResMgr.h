@@ -31,6 +31,9 @@ class qorNetResMgr : public engine::Object {
 public:
     // The process-wide instance, made on first use.
     static qorNetResMgr* sharedResMgr();
+    // Tests: drops the process-wide instance (and the HTTP client's transfers for it); the next
+    // sharedResMgr() makes a fresh one.
+    static void resetShared();
 
     // A manager of its own (the shared one is made this way); it retains
     // itself once, so its owner releases it twice.

@@ -29,6 +29,15 @@ xpWorldMapManagement* xpWorldMapManagement::sharedXpWorldMapManagement() {
     return &s_instance;
 }
 
+void xpWorldMapManagement::resetShared() {
+    xpWorldMapManagement* travel = sharedXpWorldMapManagement();
+    travel->m_pCity = nullptr;
+    travel->m_bAutoLoad = false;
+    travel->m_nMapId = 0;
+    travel->m_nRoleX = 0;
+    travel->m_nRoleY = 0;
+}
+
 xpWorldMapSetting* xpWorldMapManagement::findCityByMapId(int mapId) const {
     return firstCity([mapId](xpWorldMapSetting* city) { return city->bMapIdInCity(mapId); });
 }

@@ -11,6 +11,8 @@ class xpWorldMapManagement : public engine::Object {
   public:
     // Every field zero before first use.
     static xpWorldMapManagement* sharedXpWorldMapManagement();
+    // Tests: every field of the shared instance back to zero.
+    static void resetShared();
 
     ~xpWorldMapManagement() override = default;
 

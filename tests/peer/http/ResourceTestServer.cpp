@@ -98,7 +98,21 @@ bool ResourceTestServer::start() {
 }
 
 void ResourceTestServer::stop() {
+    releaseFiles();
     m_tHttp.stop();
+}
+
+void ResourceTestServer::holdFiles() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bHoldFiles = true;
+}
+
+void ResourceTestServer::releaseFiles() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bHoldFiles = false;
+    }
+    m_cvHold.notify_all();
 }
 
 std::string ResourceTestServer::dnsUrl() const {
@@ -246,6 +260,7 @@ HttpTestReply ResourceTestServer::answer(const HttpTestRequest& request) {
     if (request.method == "POST" && request.path() == "/res") {
         const std::vector<std::string> names = decodeNames(request.body);
         m_vPosts.push_back(names);
+        m_cvHold.wait(lock, [this] { return !m_bHoldFiles; });
         lock.unlock();
         return answerFiles(names);
     }

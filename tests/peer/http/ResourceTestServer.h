@@ -4,6 +4,7 @@
 // on purpose, one fault per coming reply, and records the names of each POST.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -48,6 +49,10 @@ class ResourceTestServer {
     void reRequestNext(const std::vector<std::string>& names);
     // In every file reply from now on these names are not sent but asked for again.
     void reRequestAlways(const std::vector<std::string>& names);
+    // File replies wait, once their POST is read, until releaseFiles() (or stop()): a test sees
+    // what happens while a download is on its way, however fast the machine.
+    void holdFiles();
+    void releaseFiles();
 
     // The decoded names of every POST so far, in order.
     std::vector<std::vector<std::string>> posts() const;
@@ -85,6 +90,8 @@ class ResourceTestServer {
     std::set<std::string> m_setReRequestAlways;
     std::vector<std::vector<std::string>> m_vPosts;
     size_t m_uDnsCount = 0;
+    bool m_bHoldFiles = false;
+    std::condition_variable m_cvHold;
 };
 
 }  // namespace peer

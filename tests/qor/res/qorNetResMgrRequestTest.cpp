@@ -206,8 +206,11 @@ TEST_F(ResRequestTest, GroupFiresOnceAfterItsLastRequest) {
         mgr()->upDateRes_register(path, nullptr, nullptr, 0, group);
     }
     mgr()->groupPushEnd(group);
+    // g/0 is called back, g/1 and g/2 are on their way (held at the server until released).
+    server().holdFiles();
     frames(3);
-    EXPECT_TRUE(recorder()->groups.empty());  // g/0 is called back, g/1 and g/2 are on their way
+    EXPECT_TRUE(recorder()->groups.empty());
+    server().releaseFiles();
     settle();
     frame();
     ASSERT_EQ(recorder()->groups, std::vector<int>{group});

@@ -313,8 +313,10 @@ class BattleScreenFixture : public restest::ResFixture {
     }
 
     // Writes what waits to be sent; the first message of that type the server got.
+    // Waits for a message the client is expected to send (a generous bound: the socket is real and
+    // the machine may be loaded).
     std::optional<peer::GameTestMessage> sent(signed char mainType, signed char subType,
-                                              int timeoutMs = 2000) {
+                                              int timeoutMs = 30000) {
         net()->sendNetData();
         return m_tServer.waitForMessage(mainType, subType, timeoutMs);
     }

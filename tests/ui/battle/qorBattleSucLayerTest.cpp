@@ -336,8 +336,9 @@ TEST_F(qorBattleSucLayerTest, HelpButtonsCloseTheBattleLeaveByTheSceneTypeAndSet
             ASSERT_NE(map, nullptr);
             EXPECT_EQ(map->getGameState(), 3);
         }
-        EXPECT_EQ(sent(107, 11, c.sceneType == 2 ? 2000 : 300).has_value(), c.sceneType == 2);
-        EXPECT_EQ(sent(105, 15, c.sceneType == 1 ? 2000 : 300).has_value(), c.sceneType == 1);
+        // What is due is waited for; what is not, briefly (it would have gone out with the press).
+        EXPECT_EQ(c.sceneType == 2 ? sent(107, 11).has_value() : !nothingSent(107, 11), c.sceneType == 2);
+        EXPECT_EQ(c.sceneType == 1 ? sent(105, 15).has_value() : !nothingSent(105, 15), c.sceneType == 1);
         frames(2);
         EXPECT_EQ(screen(), nullptr);
         EXPECT_FALSE(qorBattleSucLayer::getIsShowing());

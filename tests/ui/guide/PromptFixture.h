@@ -27,6 +27,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/game/GameTestServer.h"
+#include "support/state/SharedState.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorNetResMgr.h"
@@ -107,16 +108,7 @@ class PromptFixture : public guidetest::GuideFixture {
         GuideFixture::TearDown();
     }
     // A message box an earlier test left on screen would swallow the taps of this one.
-    static void closeShownBox() {
-        ErrShowLayer* boxes = NotifyManager::shareNotifyManager()->getErrShowLayer();
-        if (boxes == nullptr) return;
-        const std::vector<engine::Node*> children = boxes->getChildren();
-        for (engine::Node* child : children) {
-            if (dynamic_cast<uiMessageBox*>(child) != nullptr) child->removeFromParent();
-        }
-        boxes->setNotifyMsgBox(nullptr);
-        boxes->setMessageBoxDoneMsg(true);
-    }
+    static void closeShownBox() { testsupport::closeShownMessageBox(); }
     static void resetFlags() {
         xpTipTo::m_bShowing = false;
         xpEquipmentTipsNode::setIsShowing(false);

@@ -23,6 +23,7 @@
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/shell/ShellFixture.h"
+#include "support/state/SharedState.h"
 #include "ui/base/uiMessageBox.h"
 
 namespace klibtest {
@@ -44,16 +45,7 @@ class KNetPopupFixture : public shelltest::ShellFixture {
         ShellFixture::TearDown();
     }
     // A message box an earlier test left on screen would take the taps of this one.
-    static void closeShownBox() {
-        ErrShowLayer* boxes = NotifyManager::shareNotifyManager()->getErrShowLayer();
-        if (boxes == nullptr) return;
-        const std::vector<engine::Node*> children = boxes->getChildren();
-        for (engine::Node* child : children) {
-            if (dynamic_cast<uiMessageBox*>(child) != nullptr) child->removeFromParent();
-        }
-        boxes->setNotifyMsgBox(nullptr);
-        boxes->setMessageBoxDoneMsg(true);
-    }
+    static void closeShownBox() { testsupport::closeShownMessageBox(); }
     static qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
 
     // Writes what waits to be sent; the first request of that type the server got.
