@@ -35,6 +35,7 @@
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
 #include "ui/mail/xpMail.h"
+#include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
 
@@ -84,6 +85,7 @@ const std::vector<Screen>& screens() {
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
         {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
     };
     return s_screens;
 }
@@ -97,7 +99,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpGuildMaoXian",
         "xpGuildYiShiTing",
         "xpCommonCopy",
-        "xpSkillLayer",
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",
