@@ -530,14 +530,18 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
                                       u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
                                       // The guild list, its creation dialog and the guild main screen.
-                                      u8"查公会创建申请列表";
+                                      u8"查公会创建申请列表"
+                                      // The skill cells' learn and level-up buttons.
+                                      u8"学习升级";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
                                            u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
                                            // The guild list's and the guild main screen's titles.
-                                           u8"公会列表大厅";
+                                           u8"公会列表大厅"
+                                           // The skill window's title.
+                                           u8"技能";
 // The field captions of the account dialogs.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
 // The titles with those of the small account forms.
