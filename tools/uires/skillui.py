@@ -125,7 +125,7 @@ TABLE = [
     ("res", "ui/jineng/nui_jinengxuexi3.png", 110, 40, button((70, 130, 60, 255))),
     ("res", "ui/jineng/x_jnmianban05.png", 44, 44, diamond((170, 90, 40, 150), (240, 170, 80, 220))),
     ("res", "ui/jineng/x_jnmianban06.png", 44, 44, ring((50, 90, 150, 150), (120, 180, 240, 220))),
-    ("res", "ui/jineng/nui_shengxing001.png", 44, 22, ribbon((190, 60, 40, 255))),
+    ("res", "ui/jineng/nui_shengxing001.png", 40, 26, ribbon((190, 60, 40, 255))),
     ("res", "ui/yongbing/n_yongbing35.png", 340, 500, framed((72, 58, 44, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/yongbing/nui_shengxing03.png", 66, 24, framed((60, 40, 30, 235), (200, 160, 90, 255), 2)),
     ("res", "ui/n_fubeng/n_huanxiangzhisen8.png", 28, 28, star((70, 60, 50, 255), (170, 140, 90, 255))),

@@ -106,7 +106,8 @@ class SkillFixture : public bagtest::BagFixture {
     }
 
     // ---- the server's side ----
-    // The next requests for lists and bars of any owner are answered with these.
+    // The next requests for lists and bars of any owner are answered with these, a new bar
+    // with its success.
     void answerWith(int ownerId, const std::vector<Entry>& activeEntries, const std::vector<Entry>& passiveEntries,
                     const std::vector<int>& bar = {-1, -1, -1, -1}) {
         SKILL_SendAllSkill lists;
@@ -115,6 +116,10 @@ class SkillFixture : public bagtest::BagFixture {
         SKILL_SendBattleSkillBar sent;
         fillBar(sent, bar);
         m_tServer.script(42, 20, peer::GameTestReply::of(sent));
+        SKILL_BattleSkillBarResult saved;
+        saved.setResult(true);
+        saved.setMsg(u8"技能栏已保存");
+        m_tServer.script(42, 22, peer::GameTestReply::of(saved));
     }
     // The server pushes the message; frames until the client has had it.
     void push(AbstractData& message) {
