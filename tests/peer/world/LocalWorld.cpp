@@ -367,6 +367,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if (message.mainType == WorldSkills::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tSkills.answer(message, reply);
+    }
     return answerMap(message, session, reply);
 }
 

@@ -4,7 +4,8 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, and a small mailbox (WorldMail). Requests it cannot
+// among which the role may found its own, a small mailbox (WorldMail) and the skills of the role
+// and its mercenaries with their battle-skill bars (WorldSkills). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -20,6 +21,7 @@
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldPrayer.h"
+#include "peer/world/WorldSkills.h"
 
 namespace peer::world {
 
@@ -89,6 +91,7 @@ class LocalWorld {
     ResourceTestServer m_tResources;
     WorldBattle m_tBattle;
     WorldPrayer m_tPrayer;  // under m_mutex
+    WorldSkills m_tSkills;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

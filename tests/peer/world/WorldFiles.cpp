@@ -11,6 +11,7 @@
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
+#include "peer/world/WorldSkills.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
 #include "support/sptMap/PngPackWriter.h"
@@ -162,6 +163,7 @@ bool WorldFiles::writeServed() const {
         }
     }
     files.emplace_back(itemIconName(kMercenaryIcon), mercenaryIcon());
+    for (auto& skillIcon : WorldSkills::iconFiles()) files.push_back(std::move(skillIcon));
     for (const auto& file : files) {
         if (!write(served + file.first, file.second)) return false;
     }
