@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
 from mailui import window_frame  # noqa: E402
 from stanceui import ribbon  # noqa: E402
-from uires import button, write_table  # noqa: E402
+from uires import button, disc, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 BOARD = (58, 44, 34, 250)
@@ -98,22 +98,6 @@ def diamond(fill, rim):
     return look
 
 
-def ring(fill, rim):
-    """A round shield: a disc with a thick rim (the passive-skill badge)."""
-    def look(w, h):
-        cx, cy = (w - 1) / 2, (h - 1) / 2
-        r = min(w, h) / 2
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-                row.append(CLEAR if d > r else rim if d > r - 5 else fill)
-            rows.append(row)
-        return rows
-    return look
-
-
 TABLE = [
     # place, path, width, height, look
     # The board under the window's panel (the panel's inside is clear), 16 clear columns first.
@@ -124,7 +108,7 @@ TABLE = [
     ("res", "ui/jineng/nui_jinengxuexi1.png", 200, 36, framed((110, 70, 35, 255), (210, 160, 90, 255), 2)),
     ("res", "ui/jineng/nui_jinengxuexi3.png", 110, 40, button((70, 130, 60, 255))),
     ("res", "ui/jineng/x_jnmianban05.png", 44, 44, diamond((170, 90, 40, 150), (240, 170, 80, 220))),
-    ("res", "ui/jineng/x_jnmianban06.png", 44, 44, ring((50, 90, 150, 150), (120, 180, 240, 220))),
+    ("res", "ui/jineng/x_jnmianban06.png", 44, 44, disc((50, 90, 150, 150))),
     ("res", "ui/jineng/nui_shengxing001.png", 40, 26, ribbon((190, 60, 40, 255))),
     ("res", "ui/yongbing/n_yongbing35.png", 340, 500, framed((72, 58, 44, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/yongbing/nui_shengxing03.png", 66, 24, framed((60, 40, 30, 235), (200, 160, 90, 255), 2)),

@@ -7,6 +7,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Skill.h"
+#include "gameunit/assignRetained.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorSysGameLayer.h"
@@ -50,10 +51,7 @@ void xpJiNengItemDes::cleanup() {
 }
 
 void xpJiNengItemDes::setSkill(TOVRA::Skill* skill) {
-    if (skill == m_pSkill) return;
-    if (skill != nullptr) skill->retain();
-    if (m_pSkill != nullptr) m_pSkill->release();
-    m_pSkill = skill;
+    TOVRA::assignRetained(m_pSkill, skill);
 }
 
 void xpJiNengItemDes::setSkill(TOVRA::Skill* skill, qorUiVirtualMenu* menu, int state, int index, int ownerId,

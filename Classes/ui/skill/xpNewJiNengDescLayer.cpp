@@ -1,6 +1,7 @@
 #include "ui/skill/xpNewJiNengDescLayer.h"
 
 #include "gameunit/Skill.h"
+#include "gameunit/assignRetained.h"
 
 xpNewJiNengDescLayer* xpNewJiNengDescLayer::create(TOVRA::Skill* skill, unsigned char change) {
     xpNewJiNengDescLayer* layer = new xpNewJiNengDescLayer();
@@ -8,15 +9,14 @@ xpNewJiNengDescLayer* xpNewJiNengDescLayer::create(TOVRA::Skill* skill, unsigned
         delete layer;
         return nullptr;
     }
-    if (skill != nullptr) skill->retain();
-    layer->m_pSkill = skill;
+    TOVRA::assignRetained(layer->m_pSkill, skill);
     layer->m_uChange = change;
     layer->autorelease();
     return layer;
 }
 
 xpNewJiNengDescLayer::~xpNewJiNengDescLayer() {
-    if (m_pSkill != nullptr) m_pSkill->release();
+    TOVRA::assignRetained(m_pSkill, static_cast<TOVRA::Skill*>(nullptr));
     setExitCallback(engine::VoidCallback());
 }
 

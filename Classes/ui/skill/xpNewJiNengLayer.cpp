@@ -20,6 +20,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
 #include "gameunit/Role.h"
+#include "gameunit/assignRetained.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
@@ -68,28 +69,23 @@ void operLog(unsigned char d) {
     xpOperLog::sharedXpOperLog()->clientOperLog(2, 2, 1, d);
 }
 
-template <typename T>
-T* held(T* made) {
-    made->retain();
-    return made;
-}
-
 }  // namespace
 
 xpNewJiNengLayer::xpNewJiNengLayer() {
-    m_pSkillArr = held(engine::Array::create());
-    m_pDragNode = held(engine::TintNode::create());
+    TOVRA::assignRetained(m_pSkillArr, engine::Array::create());
+    TOVRA::assignRetained(m_pDragNode, engine::TintNode::create());
     m_pDragNode->setCascadeOpacityEnabled(true);
     m_pDragNode->setAnchorPoint(engine::Point(0.5f, 0.5f));
 }
 
 xpNewJiNengLayer::~xpNewJiNengLayer() {
-    m_pDragNode->release();
-    m_pSkillArr->release();
-    if (m_pSkillMenu != nullptr) m_pSkillMenu->release();
-    if (m_pBarMenu != nullptr) m_pBarMenu->release();
-    if (m_pSkillItemArr != nullptr) m_pSkillItemArr->release();
-    if (m_pBarSlots != nullptr) m_pBarSlots->release();
+    TOVRA::assignRetained(m_pDragNode, static_cast<engine::TintNode*>(nullptr));
+    for (engine::Array** list : {&m_pSkillArr, &m_pSkillItemArr, &m_pBarSlots}) {
+        TOVRA::assignRetained(*list, static_cast<engine::Array*>(nullptr));
+    }
+    for (qorUiVirtualMenu** menu : {&m_pSkillMenu, &m_pBarMenu}) {
+        TOVRA::assignRetained(*menu, static_cast<qorUiVirtualMenu*>(nullptr));
+    }
     qorNetResMgr::sharedResMgr()->cancleCallBack(this);
 }
 
@@ -109,10 +105,10 @@ xpNewJiNengLayer* xpNewJiNengLayer::create() {
 
 void xpNewJiNengLayer::initComponent() {
     if (m_pSkillMenu != nullptr) return;
-    m_pSkillMenu = held(qorUiVirtualMenu::create());
-    m_pBarMenu = held(qorUiVirtualMenu::create());
-    m_pSkillItemArr = held(engine::Array::create());
-    m_pBarSlots = held(engine::Array::create());
+    TOVRA::assignRetained(m_pSkillMenu, qorUiVirtualMenu::create());
+    TOVRA::assignRetained(m_pBarMenu, qorUiVirtualMenu::create());
+    TOVRA::assignRetained(m_pSkillItemArr, engine::Array::create());
+    TOVRA::assignRetained(m_pBarSlots, engine::Array::create());
 
     // Building the role's entry selects it: the role's skills and bar are asked for now.
     m_pLeftList = xpNewJiNengLayerLeftList::create(this, &xpNewJiNengLayer::onClickDownListItem);

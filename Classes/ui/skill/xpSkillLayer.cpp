@@ -4,6 +4,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
+#include "gameunit/assignRetained.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
@@ -21,16 +22,6 @@ const engine::Point kPanelPlace(-3, -2);
 constexpr float kTitleBelowTop = 59;
 const engine::Point kSkillPagePlace(17, 19);
 
-template <typename T>
-T* held(T* made) {
-    if (made != nullptr) made->retain();
-    return made;
-}
-
-void drop(engine::Node* node) {
-    if (node != nullptr) node->release();
-}
-
 }  // namespace
 
 xpSkillLayer* xpSkillLayer::create() {
@@ -44,17 +35,17 @@ xpSkillLayer* xpSkillLayer::create() {
 }
 
 xpSkillLayer::~xpSkillLayer() {
-    drop(m_pSkillPage);
-    drop(m_pComboPage);
-    drop(m_pRagePage);
+    TOVRA::assignRetained(m_pSkillPage, static_cast<xpNewJiNengLayer*>(nullptr));
+    TOVRA::assignRetained(m_pComboPage, static_cast<xpZuHeJi*>(nullptr));
+    TOVRA::assignRetained(m_pRagePage, static_cast<xpNuQiJi*>(nullptr));
 }
 
 bool xpSkillLayer::init() {
     if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
-    m_pSkillPage = held(xpNewJiNengLayer::create());
-    m_pRagePage = held(xpNuQiJi::create());
-    m_pComboPage = held(xpZuHeJi::create());
+    TOVRA::assignRetained(m_pSkillPage, xpNewJiNengLayer::create());
+    TOVRA::assignRetained(m_pRagePage, xpNuQiJi::create());
+    TOVRA::assignRetained(m_pComboPage, xpZuHeJi::create());
     buildFrame();
     onClickDown_jiNengBT(nullptr);
     const engine::Size win = qorUtil::getWinSize();

@@ -2,7 +2,6 @@
 
 #include "SKILL.h"
 #include "support/records/GameRecords.h"
-#include "support/sptAni/SptAniSetWriter.h"
 
 namespace peer::world {
 
@@ -34,33 +33,6 @@ DynArray<signed char> listBytes(const std::vector<WorldSkills::Entry>& entries, 
     return records::write(rows);
 }
 
-sptAni::Colour colourOf(unsigned char r, unsigned char g, unsigned char b) {
-    sptAni::Colour colour;
-    colour.r = r;
-    colour.g = g;
-    colour.b = b;
-    colour.a = 255;
-    return colour;
-}
-
-// A skill icon: a dark ground, a coloured field and a light mark in the middle.
-std::string icon(unsigned char r, unsigned char g, unsigned char b) {
-    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
-        {sptAni::Chunk{0, 0, 64, 64, 0}, colourOf(r / 3, g / 3, b / 3)},
-        {sptAni::Chunk{5, 5, 54, 54, 0}, colourOf(r, g, b)},
-        {sptAni::Chunk{26, 14, 12, 36, 0}, colourOf(250, 240, 210)},
-        {sptAni::Chunk{14, 26, 36, 12, 0}, colourOf(250, 240, 210)},
-    };
-    const std::vector<unsigned char> png = sptAni::encodePng(64, 64, fills);
-    return std::string(png.begin(), png.end());
-}
-
-struct IconLook {
-    int id;
-    unsigned char r, g, b;
-};
-const IconLook kIcons[] = {{61, 200, 70, 40}, {62, 70, 150, 210}, {63, 90, 170, 80}, {64, 210, 170, 50}, {65, 150, 90, 190}};
-
 }  // namespace
 
 const std::vector<WorldSkills::Owner>& WorldSkills::owners() {
@@ -85,12 +57,8 @@ const std::vector<WorldSkills::Owner>& WorldSkills::owners() {
     return s_owners;
 }
 
-std::vector<std::pair<std::string, std::string>> WorldSkills::iconFiles() {
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const IconLook& look : kIcons) {
-        files.emplace_back("itemimage/itemImage_" + std::to_string(look.id) + ".png", icon(look.r, look.g, look.b));
-    }
-    return files;
+std::vector<WorldSkills::IconLook> WorldSkills::icons() {
+    return {{61, 200, 70, 40}, {62, 70, 150, 210}, {63, 90, 170, 80}, {64, 210, 170, 50}, {65, 150, 90, 190}};
 }
 
 const WorldSkills::Owner* WorldSkills::find(int ownerId) {

@@ -43,8 +43,12 @@ class WorldSkills {
 
     // The owners in the order the owner list shows them: the role, then mercenaries 77 and 78.
     static const std::vector<Owner>& owners();
-    // The skill icons the resource server serves: path and PNG bytes.
-    static std::vector<std::pair<std::string, std::string>> iconFiles();
+    // The skill icons the resource server serves (WorldFiles draws them): an icon id and its colour.
+    struct IconLook {
+        int id;
+        unsigned char r, g, b;
+    };
+    static std::vector<IconLook> icons();
 
     // Answers 42/1, 42/20 and 42/22 of the link; false for the rest, which get no answer.
     // An owner the world does not know gets empty lists and an empty bar. Runs on the game

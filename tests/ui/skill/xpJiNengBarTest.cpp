@@ -55,6 +55,17 @@ class xpJiNengBarTest : public SkillFixture {
     }
     static engine::Point slotAt(xpNewJiNengLayer* page, int slot) { return middleOf(page->getSlot(slot)); }
     static int badges(xpJiNengBeiZhanDes* slot) { return static_cast<int>(slot->getChildrenCount()); }
+    // A press held past the drag's start, and the drop: a move to the point and a release there.
+    void hold(const engine::Point& at) {
+        press(at.x, at.y);
+        frames(6);
+    }
+    void dropAt(const engine::Point& at) {
+        move(at.x, at.y);
+        frames(1);
+        release(at.x, at.y);
+        frames(1);
+    }
 
     std::vector<Entry> m_vActive;
     std::vector<Entry> m_vPassive;
@@ -255,8 +266,7 @@ TEST_F(xpJiNengBarTest, ACancelledTouchTakesItsDragImageAlong) {
     xpNewJiNengLayer* page = openPage({-1, -1, -1, -1});
     ASSERT_NE(page, nullptr);
     const engine::Point from = iconOf(page, 101);
-    press(from.x, from.y);
-    frames(6);
+    hold(from);
     ASSERT_TRUE(page->isDragging());
     ASSERT_EQ(page->getDragNode()->getParent(), page);
     EXPECT_EQ(page->getDragNode()->getTag(), 101);
@@ -267,17 +277,12 @@ TEST_F(xpJiNengBarTest, ACancelledTouchTakesItsDragImageAlong) {
     EXPECT_TRUE(nothingSent(42, 22));
 
     // The next drag shows its image once and drops as ever.
-    const engine::Point to = slotAt(page, 0);
-    press(from.x, from.y);
-    frames(6);
+    hold(from);
     EXPECT_EQ(page->getDragNode()->getParent(), page);
     int images = 0;
     for (engine::Node* child : page->getChildren()) images += child == page->getDragNode() ? 1 : 0;
     EXPECT_EQ(images, 1);
-    move(to.x, to.y);
-    frames(1);
-    release(to.x, to.y);
-    frames(1);
+    dropAt(slotAt(page, 0));
     std::optional<std::vector<int>> sentBar = barSent();
     ASSERT_TRUE(sentBar.has_value());
     EXPECT_EQ(*sentBar, (std::vector<int>{101, -1, -1, -1}));
@@ -286,19 +291,13 @@ TEST_F(xpJiNengBarTest, ACancelledTouchTakesItsDragImageAlong) {
 TEST_F(xpJiNengBarTest, ADropWhoseSkillLeftTheListsChangesNothing) {
     xpNewJiNengLayer* page = openPage({-1, -1, -1, -1});
     ASSERT_NE(page, nullptr);
-    const engine::Point from = iconOf(page, 102);
-    press(from.x, from.y);
-    frames(6);
+    hold(iconOf(page, 102));
     ASSERT_TRUE(page->isDragging());
     // New lists without skill 102 arrive during the drag.
     SKILL_SendAllSkill lists;
     fillLists(lists, -1, {active(101)}, m_vPassive);
     push(lists);
-    const engine::Point to = slotAt(page, 0);
-    move(to.x, to.y);
-    frames(1);
-    release(to.x, to.y);
-    frames(1);
+    dropAt(slotAt(page, 0));
     EXPECT_TRUE(nothingSent(42, 22));
     EXPECT_EQ(slotIds(page), (std::vector<int>{-1, -1, -1, -1}));
     EXPECT_EQ(page->getDragNode()->getParent(), nullptr);
