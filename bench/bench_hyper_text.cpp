@@ -1,8 +1,9 @@
 // Laying out a 300-character help paragraph (Chinese with colour runs) at
-// width 408 and size 18 with the rich-text layer, which measures every prefix
-// of every line again, beside one wrapped measuring of the same characters by
-// the engine. The ratio of the two is the price of that re-measuring; the
-// layout should stay well within one 16.7 ms frame.
+// width 408 and size 18 with the rich-text layer, which measures each
+// character once per line, beside one wrapped measuring of the same
+// characters by the engine; the layout should stay well within one 16.7 ms
+// frame. And a server text of 8,000 letters on one wide line, whose cost
+// must grow with its length and not with its square.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -46,6 +47,17 @@ void BM_EngineWrappedMeasure300(benchmark::State& state) {
 
 }  // namespace
 
+void BM_HyperText8000LettersWide(benchmark::State& state) {
+    const std::string text(8000, 'a');
+    for (auto _ : state) {
+        qorHyperTextLayer* layer = qorHyperTextLayer::create(text.c_str(), 1000000, "", 18, false);
+        benchmark::DoNotOptimize(layer);
+        engine::PoolManager::drainMainPool();
+    }
+    state.SetItemsProcessed(state.iterations() * 8000);
+}
+
 BENCHMARK(BM_HyperTextLayout300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HyperText8000LettersWide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineWrappedMeasure300)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -6,9 +6,12 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# float-cast-overflow is named on its own: GCC's "undefined" leaves it out, and
+# a float outside an int's range reaches a cast from files and messages.
 if(CORE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(CORE_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
@@ -18,8 +21,8 @@ if(CORE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # The game's user-visible literals are GBK bytes at run time. Only g++ can

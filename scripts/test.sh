@@ -33,10 +33,11 @@ for f in build/fuzz/tests/fuzz/fuzz_*; do
   work=build/fuzz/corpus/${name#fuzz_}
   mkdir -p "$work"
   echo "== $name (${seconds}s)"
+  # One input that takes more than 10 s is a finding, not a slow pass.
   if [ -d "$corpus" ]; then
-    "$f" -max_total_time="$seconds" -rss_limit_mb=2048 "$work" "$corpus"
+    "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$work" "$corpus"
   else
-    "$f" -max_total_time="$seconds" -rss_limit_mb=2048 "$work"
+    "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "$work"
   fi
 done
 echo "all tests and fuzz runs passed"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Clamp.h"
 #include "engine/base/Log.h"
 #include "engine/effects/AnimationManager.h"
 #include "engine/label/TtfLabel.h"
@@ -95,7 +96,7 @@ class Builder {
         if (parent) {
             float z = 0;
             number(json::getObjectItem(desc, "z"), &z);
-            parent->addChild(node, int(z));
+            parent->addChild(node, clampToInt(z));
         }
         if (parent == nullptr) m_manager->setRootNode(node);
         if (const char* name = text(desc, "name")) m_manager->addNamedNode(name, node);

@@ -1,5 +1,6 @@
 #include "engine/effects/TimelineAction.h"
 
+#include "engine/base/Clamp.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tintable.h"
 
@@ -59,8 +60,8 @@ void TimelineAction::applyAt(float seconds) {
                 break;
             case TrackProperty::Opacity:
                 if (Tintable* tint = dynamic_cast<Tintable*>(node)) {
-                    float o = v0 < 0 ? 0 : v0 > 255 ? 255 : v0;
-                    tint->setOpacity(static_cast<unsigned char>(o));
+                    // Held in 0 to 255; keys far apart may interpolate to NaN.
+                    tint->setOpacity(clampToInt<unsigned char>(v0));
                 }
                 break;
             case TrackProperty::Visible:

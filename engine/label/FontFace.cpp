@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/label/TextLayout.h"
 
 namespace engine {
 
@@ -15,8 +16,6 @@ std::string& overrideFile() {
     static std::string path;
     return path;
 }
-
-const int kMaxPixelSize = 512;
 
 }  // namespace
 
@@ -85,7 +84,7 @@ bool FontFace::load() {
 }
 
 bool FontFace::setSize(int pixelSize) {
-    if (!load() || pixelSize <= 0 || pixelSize > kMaxPixelSize) return false;
+    if (!load() || pixelSize < kMinFontSize || pixelSize > kMaxFontSize) return false;
     if (m_nCurrentSize == pixelSize) return true;
     if (FT_Set_Pixel_Sizes(static_cast<FT_Face>(m_pFace), 0, FT_UInt(pixelSize)) != 0) return false;
     m_nCurrentSize = pixelSize;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Clamp.h"
 #include "engine/label/FontFace.h"
 
 namespace engine {
@@ -59,8 +60,8 @@ bool TextLayout::isCjk(uint32_t c) {
 }
 
 int TextLayout::pixelSizeFor(float fontSize) {
-    int px = int(std::lround(fontSize));
-    return px < 1 ? 1 : px;
+    int px = clampToInt(std::round(fontSize));
+    return px < kMinFontSize ? kMinFontSize : px;
 }
 
 TextLayout::TextLayout(const std::string& text, int pixelSize, int maxWidth)
@@ -188,6 +189,8 @@ void TextLayout::render(std::vector<unsigned char>* rgba, int width, int height,
     }
     for (size_t i = 0; i < mask.size(); ++i) {
         int a = mask[i];
+        // Most of a label is background, already clear.
+        if (a == 0 && outline.empty()) continue;
         int r = fill.r * a, g = fill.g * a, b = fill.b * a;  // × 255
         int outA = a;
         if (!outline.empty()) {

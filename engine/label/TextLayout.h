@@ -38,7 +38,7 @@ class TextLayout {
 
     static std::vector<uint32_t> decodeUtf8(const std::string& text);
     static bool isCjk(uint32_t codePoint);
-    // Font sizes are whole pixels.
+    // Font sizes are whole pixels (rounded, at least 1; NaN gives 1).
     static int pixelSizeFor(float fontSize);
 
   private:
@@ -51,6 +51,11 @@ class TextLayout {
     int m_nWidth = 0;
     int m_nHeight = 0;
 };
+
+// The font sizes the font draws, in whole pixels; text of a size outside
+// them takes no room across and draws nothing.
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 512;
 
 // Whole pixels: width = widest line, height = lines × line height (cut to
 // maxHeight when it is > 0); the size a TTF label with these arguments gets.

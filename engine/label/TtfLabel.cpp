@@ -126,8 +126,9 @@ void TtfLabel::updateTexture() {
     const Size& dims = m_tDef.dimensions;
     int pixelSize = TextLayout::pixelSizeFor(m_tDef.fontSize);
     TextLayout layout(m_strText, pixelSize, dims.width > 0 ? int(dims.width) : 0);
-    Size measured = measureText(m_strText.c_str(), m_tDef.fontName.c_str(), m_tDef.fontSize, m_tDef.alignment,
-                                dims.width, dims.height);
+    // What measureText gives for these arguments, from the same layout.
+    Size measured(float(layout.getWidth()), float(layout.getHeight()));
+    if (dims.height > 0 && measured.height > dims.height) measured.height = std::floor(dims.height);
     Size size = measured;
     if (m_strText.empty()) {
         size = Size();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Clamp.h"
 
 namespace engine {
 namespace json {
@@ -22,19 +23,6 @@ char* copyText(const char* text) {
     char* copy = new char[length + 1];
     std::memcpy(copy, text, length + 1);
     return copy;
-}
-
-int32_t clampToInt(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483647.0) {
-        return INT32_MAX;
-    }
-    if (value <= -2147483648.0) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(value);
 }
 
 // Offset of the opening bracket that goes past the nesting limit, or -1.
@@ -86,7 +74,7 @@ Node* convert(const cJSON* item) {
             break;
         case cJSON_Number:
             node->type = TypeNumber;
-            node->valueint = clampToInt(item->valuedouble);
+            node->valueint = engine::clampToInt(item->valuedouble);
             node->valuefloat = static_cast<float>(item->valuedouble);
             node->valuedouble = item->valuedouble;
             break;
@@ -245,7 +233,7 @@ Node* createString(const char* text) {
 
 Node* createNumber(double value) {
     Node* node = newNode(TypeNumber);
-    node->valueint = clampToInt(value);
+    node->valueint = engine::clampToInt(value);
     node->valuefloat = static_cast<float>(value);
     node->valuedouble = value;
     return node;
@@ -286,17 +274,24 @@ Node* detachItem(Node* parent, Node* item) {
     if (member == nullptr) {
         return nullptr;
     }
-    if (item->prev != nullptr) {
-        item->prev->next = item->next;
+    return unlinkMember(parent, item);
+}
+
+Node* unlinkMember(Node* parent, Node* member) {
+    if (parent == nullptr || member == nullptr) {
+        return nullptr;
+    }
+    if (member->prev != nullptr) {
+        member->prev->next = member->next;
     } else {
-        parent->child = item->next;
+        parent->child = member->next;
     }
-    if (item->next != nullptr) {
-        item->next->prev = item->prev;
+    if (member->next != nullptr) {
+        member->next->prev = member->prev;
     }
-    item->next = nullptr;
-    item->prev = nullptr;
-    return item;
+    member->next = nullptr;
+    member->prev = nullptr;
+    return member;
 }
 
 }  // namespace json

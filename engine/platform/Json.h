@@ -61,6 +61,9 @@ void addItemToArray(Node* array, Node* item);
 void addItemToObject(Node* object, const char* name, Node* item);
 // Unlinks item from parent and hands it to the caller; null when it is not a child.
 Node* detachItem(Node* parent, Node* item);
+// The same for a member the caller reached by walking the parent's children,
+// without looking for it again: constant time, so a walk may drop any number.
+Node* unlinkMember(Node* parent, Node* member);
 
 }  // namespace json
 }  // namespace engine

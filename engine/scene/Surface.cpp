@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Clamp.h"
 #include "engine/base/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,19 @@
 #include "engine/touch/TouchDispatcher.h"
 
 namespace engine {
+
+namespace {
+
+// A scissor edge in whole pixels. Clip boxes may come from layout files with
+// any size; a frame is far smaller than this bound, and two bounded values
+// still add up inside the int range.
+int scissorPixels(float value) {
+    constexpr int kBound = 1 << 30;
+    const int pixels = clampToInt(std::round(value));
+    return pixels < -kBound ? -kBound : pixels > kBound ? kBound : pixels;
+}
+
+}  // namespace
 
 Surface* Surface::getInstance() {
     static Surface* s_surface = new Surface();
@@ -46,10 +60,10 @@ void Surface::setScissorInPoints(float x, float y, float w, float h) {
     float factor = Director::getInstance()->getContentScaleFactor();
     float sx = m_fScaleX * factor;
     float sy = m_fScaleY * factor;
-    int px = static_cast<int>(std::lround(x * sx));
-    int py = static_cast<int>(std::lround(y * sy));
-    int pw = static_cast<int>(std::lround(w * sx));
-    int ph = static_cast<int>(std::lround(h * sy));
+    int px = scissorPixels(x * sx);
+    int py = scissorPixels(y * sy);
+    int pw = scissorPixels(w * sx);
+    int ph = scissorPixels(h * sy);
     gl::scissor(px, py, pw, ph);
     log("scissor: points (%g, %g, %g, %g) pixels (%d, %d, %d, %d)", x, y, w, h, px, py, pw, ph);
 }

@@ -29,7 +29,8 @@ bool isTextPiece(engine::Node* piece) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0 || size > 4096) return 0;
+    // A message text on the wire is counted in 16 bits.
+    if (size == 0 || size > 1 + 65535) return 0;
     if (KChatExpression::mExpressionInfos.empty()) {
         KChatExpression::mExpressionInfos.emplace_back("1");
         KChatExpression::mExpressionInfos.emplace_back("12");

@@ -495,8 +495,8 @@ TEST_F(CQProtocolProcessorTest, PushedMessages) {
                          m.setCanDoType(2);
                      }),
                      [] {
-                         EXPECT_EQ(xpShareData::shareXpShareData()->getCanDoTimes(), 4);
-                         EXPECT_EQ(xpShareData::shareXpShareData()->getCanDoType(), 2);
+                         EXPECT_EQ(xpShareData::shareXpShareData()->getTargetTimes(xpShareData::kSevenDayIcon), 4);
+                         xpShareData::shareXpShareData()->setTargetTimes(xpShareData::kSevenDayIcon, 0);
                          EXPECT_TRUE(CQFuncMenuLayer::getResetMenuItem());
                      },
                      false});

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/TileFixture.h"
@@ -129,6 +131,30 @@ TEST_F(qorAppSceneLayerTest, WithoutAMapTheYConversionsGiveZeroAndDepthIsTheOffs
     // A file that does not read leaves the layer without a map.
     m_pLayer->attachMap(m_tFolder.write("bad.m", "xx").c_str());
     EXPECT_EQ(nullptr, m_pLayer->getSptMap());
+}
+
+TEST_F(qorAppSceneLayerTest, AnotherMapTakesTheObjectSpritesOfTheOldMapOffTheLayer) {
+    MapDescription desc = plainMap(3, 3, 8);
+    desc.cells[4] = {tileValue(5, 1)};
+    const std::string path = m_tFolder.write("objects.m", writeMapFile(desc, false));
+    m_pLayer->attachMap(path.c_str());
+    ASSERT_NE(nullptr, m_pLayer->getSptMap());
+    engine::PoolManager::drainMainPool();  // the layer alone holds the map
+    m_pLayer->getSptMap()->moveMapTo(0, 0);
+    const std::vector<engine::Sprite*> sprites = m_pLayer->getSptMap()->getObjSprites();
+    ASSERT_EQ(1u, sprites.size());
+    engine::Sprite* object = sprites[0];
+    object->retain();
+    EXPECT_EQ(m_pLayer, object->getParent());
+
+    // The old map goes with its image slots, and its sprite with them.
+    m_pLayer->attachMap(path.c_str());
+    EXPECT_EQ(nullptr, object->getParent());
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(1u, object->retainCount());  // nothing but the test holds it
+    object->release();
+    m_pLayer->getSptMap()->moveMapTo(0, 0);
+    EXPECT_EQ(1u, m_pLayer->getSptMap()->getObjSprites().size());
 }
 
 struct CentreCase {

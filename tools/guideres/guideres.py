@@ -63,6 +63,7 @@ RES_MENU = {
         {"tag": 103, "level": 10, "tips": "10级开放"},
         {"tag": 104, "vip": 1, "tips": "VIP1开放"},
         {"tag": 105, "level": 10, "tips": "10级开放"},
+        {"tag": 113, "level": 10, "tips": "10级开放"},
     ],
 }
 

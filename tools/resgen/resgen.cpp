@@ -609,6 +609,12 @@ const FontRow kFonts[] = {
      u8"请输入公会名称宣言："},
     {"ui/n_fnt_font/anniu7.fnt", "anniu7", 22, {255, 245, 215, 255}, {90, 50, 20, 255}, 0,
      u8"议事大厅冒险祭祀神殿武器工坊自由集市战争之巢"},
+    // The seven-day screen's heading: the day and what its ranking counts.
+    {"ui/fnt_font/qirili.fnt", "qirili", 26, {255, 226, 130, 255}, {110, 40, 15, 255}, 0,
+     u8"第一二三四五六七天：等级冲刺战力比拼装备强化副本挑战佣兵招募竞技排名财富积累"},
+    // The online-reward icon's count-down.
+    {"ui/n_fnt_font/fubiaoti10.fnt", "fubiaoti10", 16, {255, 245, 200, 255}, {60, 40, 20, 255}, 0,
+     u8"0123456789：可领取"},
 };
 
 struct PlacedGlyph {

@@ -276,6 +276,22 @@ void qorGameMgr::pushOperation(const std::string& name, int zOrder, bool fade) {
         return;
     }
     pPushLayerInfoNode->retain();  // a relation's close may run code that changes the registry
+    // A single screen already open is not made again, but its relations and
+    // group still apply. Any other screen applies them only once it exists:
+    // a creator that refuses leaves every open screen as it was.
+    const bool singleOpen = pPushLayerInfoNode->getSingle() && getLayer(name) != nullptr;
+    engine::Layer* layer = nullptr;
+    if (!singleOpen &&
+        ENGINE_ASSERT_IN("Classes/qor/base/qorGameMgr", pPushLayerInfoNode->getCreateLayerFunc())) {
+        layer = pPushLayerInfoNode->getCreateLayerFunc()();
+    }
+    if (layer == nullptr && !singleOpen) {
+        pPushLayerInfoNode->release();
+        return;
+    }
+    if (layer != nullptr) {
+        layer->retain();  // held while the closes below run other screens' code
+    }
     engine::Array* relations = engine::Array::createWithArray(pPushLayerInfoNode->getRelationNodeArr());
     for (engine::Object* object : *relations) {
         qorLayerRelationNode* relation = static_cast<qorLayerRelationNode*>(object);
@@ -285,16 +301,13 @@ void qorGameMgr::pushOperation(const std::string& name, int zOrder, bool fade) {
             setLayerVisable(relation->getRelationLayerName(), false);
         }
     }
+    // The new screen is not stored yet, so a group that holds its own name
+    // closes the instance opened before.
     const std::list<std::string> openNames = m_lstLayerOrder;
     for (const std::string& open : openNames) {
         if (isMutex(open, name)) {
             closeLayer(open, false);
         }
-    }
-    engine::Layer* layer = nullptr;
-    if (!(pPushLayerInfoNode->getSingle() && getLayer(name) != nullptr) &&
-        ENGINE_ASSERT_IN("Classes/qor/base/qorGameMgr", pPushLayerInfoNode->getCreateLayerFunc())) {
-        layer = pPushLayerInfoNode->getCreateLayerFunc()();
     }
     pPushLayerInfoNode->release();
     if (layer == nullptr) {
@@ -312,6 +325,7 @@ void qorGameMgr::pushOperation(const std::string& name, int zOrder, bool fade) {
     }
     instances->addObject(layer);
     m_lstLayerOrder.push_back(name);
+    layer->release();
 }
 
 void qorGameMgr::closeLayer(const std::string& name, bool fade) {

@@ -14,11 +14,15 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/activity/KAssistantLayer.h"
+#include "ui/activity/xpBossInspire.h"
+#include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
+#include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/guild/KGuildListLayer.h"
@@ -76,6 +80,8 @@ const std::vector<Screen>& screens() {
         {"KRoutineLayer", &qorCreateLayer<KRoutineLayer>},
         {"KRandomTask", &qorCreateLayer<KRandomTask>},
         {"qorBattleUI", &qorCreateLayer<TOVRA::qorBattleUI>},
+        // A name without a screen: its creator refuses (qorBattlePrewarLayer.h).
+        {"qorBattlePrewarLayer", &qorCreateLayer<qorBattlePrewarLayer>},
         {"KStanceLayer", &qorCreateLayer<KStanceLayer>},
         {"KWorldBossCheckLayer", &qorCreateLayer<KWorldBossCheckLayer>},
         {"KPrayEntryLayer", &qorCreateLayer<KPrayEntryLayer>},
@@ -85,6 +91,9 @@ const std::vector<Screen>& screens() {
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
         {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
+        {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
+        {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
     };
     return s_screens;
@@ -93,7 +102,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "qorBattlePrewarLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpGuildMaoXian",
@@ -102,14 +110,12 @@ const std::vector<const char*>& pendingScreens() {
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",
-        "xpBossInspire",
         "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
         "xpCheckIn",
         "xpMall",
         "xpFirstChargeLayer",
-        "xpSevenDays",
         "xpVipLayer",
         "xpVipChongZhi",
         "xpOtherRenWu",
@@ -122,7 +128,6 @@ const std::vector<const char*>& pendingScreens() {
         "KDivineCardBriefLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
-        "KAssistantLayer",
         "KSkillLearnLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",

@@ -3,10 +3,12 @@
 #include <iconv.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 
 #include "engine/base/String.h"
 #include "engine/label/TextLayout.h"

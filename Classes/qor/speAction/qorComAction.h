@@ -11,8 +11,9 @@ class qorComAction {
   public:
     // Waits delay (when not 0), then moves by -strength, then swings back and
     // forth, each move taking time, the amplitude shrinking by (1 - decay) a
-    // swing until it is 1 or less. Strength and time must be above 0 and decay
-    // inside (0, 1); otherwise the fault is reported and the action has no
+    // swing until it is 1 or less, after 256 swings at most. Strength and
+    // time must be above 0 and decay inside (0, 1) and large enough to
+    // shrink a float; otherwise the fault is reported and the action has no
     // length and moves nothing.
     static engine::Sequence* createShakeAction(float delay, float strength, float time, float decay);
     // Steps |distance| right when toRight is not 0, else left, and back; each step takes time.

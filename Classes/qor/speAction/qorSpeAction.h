@@ -24,18 +24,19 @@ SEL_SpeActionObjFunc speaction_objselector(void (T::*fn)(engine::Object*)) {
 
 class qorSpeAction : public engine::TintNode {
   public:
+    ~qorSpeAction() override;
     // Calls the end callback when one is set, then leaves the parent with clean-up.
     // Every effect's own action sequence ends with a call of it.
     virtual void onActionEnd();
+    // Lets go of the end target with the actions that would have called it.
+    void cleanup() override;
 
-    // The end target is not retained.
-    void setEndCallBack(engine::Object* target, SEL_SpeActionFunc callback) {
-        m_pEndTarget = target;
-        m_pEndFunc = callback;
-    }
+    // The end target is retained until it has been called or the node's
+    // actions are cleaned up, so that it outlives the flight.
+    void setEndCallBack(engine::Object* target, SEL_SpeActionFunc callback);
     engine::Object* getEndTarget() const { return m_pEndTarget; }
 
   protected:
-    engine::Object* m_pEndTarget = nullptr;
+    engine::Object* m_pEndTarget = nullptr;  // retained
     SEL_SpeActionFunc m_pEndFunc = nullptr;
 };

@@ -13,7 +13,7 @@ class qorSpeFlySprite : public qorSpeAction {
     void initWithText(const char* text, const engine::Point& point);
     // The node as a child, this node placed at the point.
     void initWithNode(engine::Node* node, const engine::Point& point);
-    // The end callback; the target is not retained.
+    // The end callback; the target is retained for the flight.
     void setQorSpeActionAniPlayHandler(engine::Object* target, SEL_SpeActionFunc callback) {
         setEndCallBack(target, callback);
     }

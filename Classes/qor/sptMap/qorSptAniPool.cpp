@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -191,6 +193,11 @@ qorSptAnimation* qorSptAniPool::animation(const std::string& strPath, const std:
     std::vector<engine::SpriteFrame*> vSpriteFrames;
     Bounds tBounds;
     qorSptAniTexturePool* pTextures = qorSptAniTexturePool::sharedTexturePool();
+    // Each frame key is measured once, and each part is asked for once (a
+    // part that fails to load is not read again for every entry).
+    std::unordered_map<uint32_t, engine::Rect> mMeasured;
+    std::unordered_set<const qorSptAniWCO*> sAsked;
+    std::vector<const qorSptAniIWCO_tile*> vTiles;
     for (const qorSptAniIWCO_frameDes& tEntry : pAniDes->m_vEntries) {
         if (!usableEntry(pIwco, tEntry.m_nFrameIndex)) {
             engine::log("qorSptAniPool: %s of %s names frame %d outside its frames; skipped", strName.c_str(),
@@ -212,9 +219,23 @@ qorSptAnimation* qorSptAniPool::animation(const std::string& strPath, const std:
         const std::vector<unsigned int>& vUsed = pAnimation->m_vUsedEquipKeys;
         if (std::find(vUsed.begin(), vUsed.end(), uEquipKey) == vUsed.end()) {
             pAnimation->m_vUsedEquipKeys.push_back(uEquipKey);
-            opeartorResourceByAni(pIwco, pAniDes, getEquipDes(uEquipKey), true);
         }
-        const engine::Rect tRect = getFrameRect(uFrameKey);
+        auto tMeasured = mMeasured.find(uFrameKey);
+        if (tMeasured == mMeasured.end()) {
+            // The parts the frame draws are loaded before it is measured.
+            collectFrameTiles(uFrameKey, vTiles);
+            for (const qorSptAniIWCO_tile* pTile : vTiles) {
+                qorSptAniWCO* pPart = pIwco->getPart(pTile->m_nPartIndex);
+                if (pPart == nullptr || !sAsked.insert(pPart).second) continue;
+                // Only a use the part counted is given back.
+                if (pPart->loadWCO()) {
+                    pPart->retain();
+                    pAnimation->m_vUsedParts.push_back(pPart);
+                }
+            }
+            tMeasured = mMeasured.emplace(uFrameKey, measureTiles(pIwco, vTiles)).first;
+        }
+        const engine::Rect& tRect = tMeasured->second;
         tBounds.widen(tRect.origin.x, tRect.origin.y);
         tBounds.widen(tRect.origin.x + tRect.size.width, tRect.origin.y + tRect.size.height);
     }
@@ -292,6 +313,11 @@ engine::Rect qorSptAniPool::getFrameRect(uint32_t uKey) {
     std::vector<const qorSptAniIWCO_tile*> vTiles;
     qorSptAniIWCO* pIwco = collectFrameTiles(uKey, vTiles);
     if (pIwco == nullptr) return engine::Rect(0, 0, 0, 0);
+    return measureTiles(pIwco, vTiles);
+}
+
+engine::Rect qorSptAniPool::measureTiles(qorSptAniIWCO* pIwco,
+                                         const std::vector<const qorSptAniIWCO_tile*>& vTiles) {
     Bounds tBounds;
     for (const qorSptAniIWCO_tile* pTile : vTiles) {
         qorSptAniWCO* pPart = pIwco->getPart(pTile->m_nPartIndex);

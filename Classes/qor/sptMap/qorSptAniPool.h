@@ -2,8 +2,8 @@
 // a description id, and the factory of playable animations. A frame of a
 // built animation carries a 32-bit frame key: description id (bits 31-24),
 // frame index (23-12) and equip key (11-0), the equip key naming which equip
-// of each group is worn. The pool counts the part uses of built animations
-// and measures frames.
+// of each group is worn. The pool takes the part uses of built animations
+// and measures frames, each frame of a build once.
 #pragma once
 
 #include <cstdint>
@@ -73,7 +73,8 @@ class qorSptAniPool {
                                const EquipSelection& tSelection, bool bComplete);
 
     // Counts (load) or gives back the part uses of an animation under one
-    // equip description: one per tile reference per entry.
+    // equip description: one per tile reference per entry. Built animations
+    // keep their own uses (qorSptAnimation), one per part.
     bool opeartorResourceByAni(qorSptAniIWCO* pIwco, qorSptAniIWCO_aniDes* pAniDes,
                                engine::Dictionary* pEquipDes, bool bLoad);
     bool opeartorResourceByAni(unsigned int uIwcoId, const std::string& strName, unsigned int uEquipKey,
@@ -86,6 +87,10 @@ class qorSptAniPool {
     // The frame's bounds in animation coordinates (y upward); (0, 0, 0, 0)
     // when the key does not resolve or no tile can be measured.
     engine::Rect getFrameRect(uint32_t uKey);
+
+    // The bounds of the tiles of a frame of the description, as getFrameRect.
+    static engine::Rect measureTiles(qorSptAniIWCO* pIwco,
+                                     const std::vector<const qorSptAniIWCO_tile*>& vTiles);
 
     // Where a tile of a w x h chunk lands, with its rotation and flips.
     static void GetTileRegion2D(const qorSptAniIWCO_tile& tTile, float fW, float fH,

@@ -1,13 +1,14 @@
 #include "qor/sptMap/qorSptAnimation.h"
 
-#include "qor/sptMap/qorSptAniPool.h"
+#include "qor/sptMap/qorSptAniWCO.h"
 
 qorSptAnimation::qorSptAnimation() : m_uIwcoId(0) {}
 
 qorSptAnimation::~qorSptAnimation() {
-    qorSptAniPool* pPool = qorSptAniPool::sharedQorSptAniPool();
-    for (unsigned int uKey : m_vUsedEquipKeys) {
-        pPool->opeartorResourceByAni(m_uIwcoId, m_strAniName, uKey, false);
+    for (qorSptAniWCO* pPart : m_vUsedParts) {
+        pPart->unLoadWCO();
+        pPart->release();
     }
+    m_vUsedParts.clear();
     m_vUsedEquipKeys.clear();
 }

@@ -41,7 +41,8 @@ bool readHead(DataInputStream* in, MapHead& head) {
         engine::log("qorSptMap: the map head is cut short");
         return false;
     }
-    if (head.tileWidth <= 0 || head.tileHeight <= 0) {
+    // Smaller tiles would give a cell table far beyond the passability grid's.
+    if (head.tileWidth < qorSptMap::kMinTileSize || head.tileHeight < qorSptMap::kMinTileSize) {
         engine::log("qorSptMap: refused the tile size %d x %d", head.tileWidth, head.tileHeight);
         return false;
     }
@@ -205,6 +206,14 @@ bool qorSptMap::loadMap(DataInputStream* in) {
         engine::log("qorSptMap: refused the map size %d x %d", columns, rows);
         return false;
     }
+    // Map pixels travel as 16-bit values (path points, positions).
+    const int64_t pixelWidth = static_cast<int64_t>(columns) * head.tileWidth;
+    const int64_t pixelHeight = static_cast<int64_t>(rows) * head.tileHeight;
+    if (pixelWidth > kMaxPixelSize || pixelHeight > kMaxPixelSize) {
+        engine::log("qorSptMap: refused a map of %lld x %lld pixels", static_cast<long long>(pixelWidth),
+                    static_cast<long long>(pixelHeight));
+        return false;
+    }
     m_tMapSizeByTile = engine::Size(columns, rows);
     const int w16 = static_cast<int>(columns * (m_tTileSize.width / 16));
     const int h16 = static_cast<int>(rows * (m_tTileSize.height / 16));
@@ -213,8 +222,13 @@ bool qorSptMap::loadMap(DataInputStream* in) {
         return false;
     }
 
-    // Every cell takes at least its count byte.
+    // The cell table is held to the passability grid's limit, and every cell
+    // takes at least its count byte.
     const int cellCount = columns * rows;
+    if (cellCount > kMaxPassCells16) {
+        engine::log("qorSptMap: refused a cell table of %d x %d cells", columns, rows);
+        return false;
+    }
     if (cellCount > in->available()) {
         engine::log("qorSptMap: %d cells do not fit the %d bytes left", cellCount, in->available());
         return false;
@@ -563,6 +577,11 @@ void qorSptMap::popObjOnTile(int cell) {
         tileSubRef(obj.image);
         if (m_pObjOpr != nullptr) {
             m_pObjOpr->popObj(obj.sprite);
+        }
+        // Its image slot is given back: the sprite leaves its layer even when
+        // the layer let go of the map first.
+        if (obj.sprite->getParent() != nullptr) {
+            obj.sprite->removeFromParentAndCleanup(true);
         }
         obj.sprite->release();
     }

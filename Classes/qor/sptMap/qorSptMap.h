@@ -115,8 +115,12 @@ class qorSptMap : public engine::Sprite {
     static bool isGroundTile(int32_t value) { return static_cast<uint32_t>(value) < 0x10000000u; }
     static int getTileDepthOffset(int32_t value);
 
-    // The format's limit on the 16-pixel passability cells.
+    // The format's limit on the 16-pixel passability cells, which also bounds
+    // the cell table.
     static const int kMaxPassCells16 = 8 * 32767;
+    // The smallest tile side and the largest map side in pixels that load.
+    static const int kMinTileSize = 16;
+    static const int kMaxPixelSize = 32767;
 
     qorSptMap(const qorSptMap&) = delete;
     qorSptMap& operator=(const qorSptMap&) = delete;

@@ -159,9 +159,15 @@ int qorHyperTextLayer::measure(const std::string& text) const {
 }
 
 int qorHyperTextLayer::calcCharsOfWidth(const char* s, int maxWidth, int& outWidth) const {
+    return calcCharsOfWidth(s, s != nullptr ? std::strlen(s) : 0, maxWidth, outWidth);
+}
+
+int qorHyperTextLayer::calcCharsOfWidth(const char* s, size_t length, int maxWidth, int& outWidth) const {
     outWidth = 0;
     if (s == nullptr || maxWidth == 0) return 0;
-    const size_t length = std::strlen(s);
+    // Each character is measured once and the widths summed (the renderer
+    // does not kern), and the walk ends where the line does: a line costs
+    // time linear in what it holds.
     size_t count = 0;
     while (count < length) {
         if (s[count] == '\n') {
@@ -170,8 +176,8 @@ int qorHyperTextLayer::calcCharsOfWidth(const char* s, int maxWidth, int& outWid
         }
         const size_t step =
             std::min(uiUtf8Step::charBytes(static_cast<unsigned char>(s[count])), length - count);
+        outWidth += measure(std::string(s + count, step));
         count += step;
-        outWidth = measure(std::string(s, count));
         if (outWidth < maxWidth) continue;
         if (outWidth == maxWidth) return int(count);
         return int(count - step);
@@ -198,7 +204,7 @@ engine::Size qorHyperTextLayer::createContent(int width, const char* fontName, f
         size_t offset = 0;
         while (offset < text.size()) {
             int measured = 0;
-            int n = calcCharsOfWidth(text.c_str() + offset, remaining, measured);
+            int n = calcCharsOfWidth(text.c_str() + offset, text.size() - offset, remaining, measured);
             if (n == 0) {
                 if (remaining != width) {
                     breakLine();

@@ -49,6 +49,8 @@ class qorHyperTextLayer : public engine::TintNode {
     // pixels; a newline ends the fit (counted, width = maxWidth). outWidth is
     // the measured width, including a character that did not fit.
     int calcCharsOfWidth(const char* s, int maxWidth, int& outWidth) const;
+    // The same for the first length bytes of s.
+    int calcCharsOfWidth(const char* s, size_t length, int maxWidth, int& outWidth) const;
 
   protected:
     void initSizeOfChar(int width, const char* fontName, float fontSize);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Clamp.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Surface.h"
@@ -11,10 +12,14 @@ std::vector<engine::Rect> g_clipRectVector;
 
 namespace {
 
+// Truncated toward zero; a clip box from a layout file may hold any float.
+float truncated(float value) {
+    return static_cast<float>(engine::clampToInt(value));
+}
+
 void setScissorTruncated(const engine::Rect& r) {
-    engine::Surface::getInstance()->setScissorInPoints(
-        static_cast<float>(static_cast<int>(r.origin.x)), static_cast<float>(static_cast<int>(r.origin.y)),
-        static_cast<float>(static_cast<int>(r.size.width)), static_cast<float>(static_cast<int>(r.size.height)));
+    engine::Surface::getInstance()->setScissorInPoints(truncated(r.origin.x), truncated(r.origin.y),
+                                                       truncated(r.size.width), truncated(r.size.height));
 }
 
 float contentScale() {
@@ -25,15 +30,16 @@ float contentScale() {
 }  // namespace
 
 engine::Rect intersectBox(const engine::Rect& a, const engine::Rect& b) {
-    int left = static_cast<int>(std::max(a.getMinX(), b.getMinX()));
-    int bottom = static_cast<int>(std::max(a.getMinY(), b.getMinY()));
-    int right = static_cast<int>(std::min(a.getMaxX(), b.getMaxX()));
-    int top = static_cast<int>(std::min(a.getMaxY(), b.getMaxY()));
+    int left = engine::clampToInt(std::max(a.getMinX(), b.getMinX()));
+    int bottom = engine::clampToInt(std::max(a.getMinY(), b.getMinY()));
+    int right = engine::clampToInt(std::min(a.getMaxX(), b.getMaxX()));
+    int top = engine::clampToInt(std::min(a.getMaxY(), b.getMaxY()));
     if (left > right || bottom > top) {
         return engine::Rect(-1, -1, 1, 1);
     }
-    return engine::Rect(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left),
-                        static_cast<float>(top - bottom));
+    // The differences in 64 bits: the edges may lie at the ends of the int range.
+    return engine::Rect(static_cast<float>(left), static_cast<float>(bottom),
+                        static_cast<float>(int64_t(right) - left), static_cast<float>(int64_t(top) - bottom));
 }
 
 void pushClipRect(const engine::Rect& worldRect) {

@@ -1,6 +1,9 @@
 #include "ui/battle/KStanceLayer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "engine/actions/ScaleTo.h"
@@ -108,7 +111,12 @@ void KStanceInfo::load(bool isRole, int unitId, int runeId, int extra) {
 
 int KStanceInfo::toUnitValue() const {
     if (!m_bIsRole && m_nUnitId == -1) return -1;
-    return m_nUnitId * 2 + (m_bIsRole ? 0 : 1);
+    // Ids from 2^30 on do not fit twice over: doubled in 64 bits and kept
+    // within the even int32 values, so that the role bit still fits.
+    const int64_t doubled = std::clamp<int64_t>(static_cast<int64_t>(m_nUnitId) * 2,
+                                                std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max() - 1);
+    return static_cast<int>(doubled + (m_bIsRole ? 0 : 1));
 }
 
 void KStanceInfo::fromUnitValue(int value, bool& isRole, int& unitId) {
@@ -152,12 +160,8 @@ KStanceLayer::~KStanceLayer() {
 bool KStanceLayer::init() {
     if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-    KCCLayout loader;
-    m_pRoot = loader.createLayoutWithFile(kLayoutFile, this);
+    m_pRoot = KCCLayout::addCentredLayout(this, kLayoutFile, this);
     if (m_pRoot == nullptr) return false;
-    addChild(m_pRoot);
     initUiStancePanel();
     initUiTab();
     return true;

@@ -39,7 +39,8 @@ struct KStanceInfo {
     void load(bool isRole, int unitId, int runeId, int extra);
 
     // The wire form: id x 2, plus 1 when the slot does not hold the role; an
-    // empty slot (not the role, id -1) is -1.
+    // empty slot (not the role, id -1) is -1. The doubled id is kept within
+    // the even int32 values (ids from 2^30 on), the role bit beside it.
     int toUnitValue() const;
     // The role when the low bit is 0; the id keeps its sign (-1 stays empty).
     static void fromUnitValue(int value, bool& isRole, int& unitId);

@@ -20,12 +20,13 @@ namespace {
 const float kWidth = 220;
 const float kScaleY = 1.6f;
 
-float percentOf(int value, int maximum) {
-    const float top = maximum < 0.0001f ? 1.0f : static_cast<float>(maximum);
-    return static_cast<float>(value) * 100.0f / top;
-}
-
 }  // namespace
+
+float qorBattleGuaiLayer::barPercent(int value, int maximum) {
+    if (maximum <= 0) return 0;
+    const double percent = static_cast<double>(value) * 100.0 / static_cast<double>(maximum);
+    return static_cast<float>(std::clamp(percent, 0.0, 100.0));
+}
 
 qorBattleGuaiLayer* qorBattleGuaiLayer::create() {
     qorBattleGuaiLayer* panel = new qorBattleGuaiLayer();
@@ -73,7 +74,7 @@ void qorBattleGuaiLayer::initWithBattleUnit(qorBattleUnit* unit) {
         text(qorUtil::atu_rtStr(caption), y);
         qorUiProgessBar* bar = qorUiProgessBar::create();
         if (bar != nullptr && bar->initWith("battle/ui/ui_zdsz09_03.png", 100, barPicture, 92, engine::Point(4, 2))) {
-            bar->setPercent(percentOf(value, maximum));
+            bar->setPercent(barPercent(value, maximum));
             bar->setPosition(30, y);
             addChild(bar, 0, barTag);
         }
@@ -105,7 +106,7 @@ void qorBattleGuaiLayer::upDataBattleUnit(qorBattleUnit* unit, engine::Node* pan
                           kTagMpBar, kTagMpNum}};
     for (const Row& r : rows) {
         auto* bar = dynamic_cast<qorUiProgessBar*>(panel->getChildByTag(r.barTag));
-        if (bar != nullptr && r.maximum != 0) bar->setPercent(r.value * 100.0f / r.maximum);
+        if (bar != nullptr) bar->setPercent(barPercent(r.value, r.maximum));
         auto* number = dynamic_cast<engine::BitmapFontLabel*>(panel->getChildByTag(r.numTag));
         if (number != nullptr) number->setString(std::to_string(r.value).c_str());
     }

@@ -23,6 +23,9 @@ class qorBattleGuaiLayer : public qorUiTouchLayer {
 
     // Bars and numbers of the unit's current HP and MP.
     static void upDataBattleUnit(TOVRA::qorBattleUnit* unit, engine::Node* panel);
+    // The share of a battle bar, 0 to 100: full above the maximum, empty
+    // below 0 and for a maximum of 0 or below. Every battle bar follows it.
+    static float barPercent(int value, int maximum);
 
     void update(float dt) override;
     void onEnter() override;

@@ -9,7 +9,7 @@
 
 namespace TOVRA {
 
-bool qorBattleLoading::s_bIsShowing = false;
+int qorBattleLoading::s_nShowing = 0;
 
 namespace {
 
@@ -27,12 +27,12 @@ qorBattleLoading* qorBattleLoading::create() {
 }
 
 qorBattleLoading::qorBattleLoading() {
-    s_bIsShowing = true;
+    ++s_nShowing;
 }
 
 qorBattleLoading::~qorBattleLoading() {
     assignRetained(m_pProgressBar, static_cast<qorUiProgessBar*>(nullptr));
-    s_bIsShowing = false;
+    if (s_nShowing > 0) --s_nShowing;
 }
 
 void qorBattleLoading::onEnter() {
@@ -46,11 +46,14 @@ void qorBattleLoading::onEnter() {
         }
         engine::TtfLabel* label = engine::TtfLabel::create(qorUtil::atu_rtStr("战斗加载中").c_str(),
                                                            qorUtil::getFontNameChinese(), 20);
-        label->setColor(engine::Color3(255, 255, 0));
-        label->setPosition(engine::Point(0, 25));
-        addChild(label);
+        if (label != nullptr) {
+            label->setColor(engine::Color3(255, 255, 0));
+            label->setPosition(engine::Point(0, 25));
+            addChild(label);
+        }
         qorUiProgessBar* bar = qorUiProgessBar::create();
-        if (bar->initWith(kBackImage, kBackLength, kBarImage, kBarLength, engine::Point(12, 0))) {
+        if (bar != nullptr &&
+            bar->initWith(kBackImage, kBackLength, kBarImage, kBarLength, engine::Point(12, 0))) {
             bar->setPercent(0);
             bar->setEndEffect(kEndImage);
             bar->setIsAutoRun(true);

@@ -1,8 +1,9 @@
 // The battle loading layer: a framed bar labelled "战斗加载中" at the window
 // centre that creeps on its own and runs to 100 when the battle's rounds
 // have arrived. It swallows every touch while shown. The class-wide showing
-// flag holds from the construction of a loading layer to its destruction;
-// the tutorial, the prompts and the map scene wait while it holds.
+// flag holds from the construction of a loading layer to its destruction,
+// while any loading layer lives; the tutorial, the prompts and the map scene
+// wait while it holds.
 #pragma once
 
 #include "ui/base/qorUiProgessBar.h"
@@ -16,8 +17,9 @@ class qorBattleLoading : public qorUiTouchLayer {
     qorBattleLoading();
     ~qorBattleLoading() override;
 
-    static void setIsShowing(bool showing) { s_bIsShowing = showing; }
-    static bool getIsShowing() { return s_bIsShowing; }
+    // Sets the count of showing layers to 1 or 0 (tests and resets).
+    static void setIsShowing(bool showing) { s_nShowing = showing ? 1 : 0; }
+    static bool getIsShowing() { return s_nShowing > 0; }
 
     // Runs the bar to 100, then calls back; nothing while the bar is not built.
     void setAutoRunTo100(engine::Object* target, SEL_ProgressBarFunc callback);
@@ -37,7 +39,8 @@ class qorBattleLoading : public qorUiTouchLayer {
 
   private:
     qorUiProgessBar* m_pProgressBar = nullptr;  // retained
-    static bool s_bIsShowing;
+    // Loading layers alive.
+    static int s_nShowing;
 };
 
 }  // namespace TOVRA

@@ -12,6 +12,7 @@
 #include "gameunit/Role.h"
 #include "gameunit/assignRetained.h"
 #include "net/protocol/AbstractData.h"
+#include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorUtil.h"
@@ -32,6 +33,8 @@ bool qorBattleUI::autoFight = true;
 short qorBattleUI::battleFlg = 0;
 bool qorBattleUI::mIsRunning = false;
 bool qorBattleUI::mIsAccelerated = false;
+qorBattleUI* qorBattleUI::s_pStateOwner = nullptr;
+int qorBattleUI::s_nLiveScreens = 0;
 
 namespace {
 
@@ -98,13 +101,14 @@ bool qorBattleUI::readInitRecord(const DynArray<signed char>& inflated) {
 }
 
 void qorBattleUI::buildFromRecord(qorBATTLE_InitData* record) {
-    battleType = record->getBattleType();
-    battleID = record->getBattleId();
+    if (ownsSharedState()) {
+        battleType = record->getBattleType();
+        autoFight = record->getAutoBattle() != 0;
+        battleFlg = record->getBattleFlg();
+    }
     m_nRound = record->getRound();
     m_nMapId = Role::shareRole()->getMapId();
-    autoFight = record->getAutoBattle() != 0;
-    battleFlg = record->getBattleFlg();
-    initBattle(battleID);
+    initBattle(record->getBattleId());
 
     initBattleEnemy(record->enemyCount(), record);
     const DynArray<int>& enemyPets = record->getEnemyPetId();
@@ -118,6 +122,7 @@ void qorBattleUI::buildFromRecord(qorBATTLE_InitData* record) {
 }
 
 void qorBattleUI::initBattle(int battleId) {
+    if (!ownsSharedState()) return;
     battleID = battleId;
     Role::shareRole()->setFixedFacing(true);
 }
@@ -307,19 +312,21 @@ qorBattleUnit* qorBattleUI::getUnit(int id, int side) const {
 }
 
 void qorBattleUI::readRoundEnd(int battleId, short round) {
-    battleID = battleId;
+    if (ownsSharedState()) battleID = battleId;
     m_nRound = round;
 }
 
 void qorBattleUI::clearBattle() {
-    battleID = -1;
     Role* role = Role::shareRole();
-    role->setSceneValue(Role::kStartSceneValue);
+    if (ownsSharedState()) {
+        battleID = -1;
+        role->setSceneValue(Role::kStartSceneValue);
+    }
     assignRetained(m_pFriendArr, static_cast<engine::Array*>(nullptr));
     assignRetained(m_pEnemyArr, static_cast<engine::Array*>(nullptr));
     assignRetained(m_pFriendMonsterArr, static_cast<engine::Array*>(nullptr));
     assignRetained(m_pEnemyMonsterArr, static_cast<engine::Array*>(nullptr));
-    role->setFixedFacing(false);
+    if (ownsSharedState()) role->setFixedFacing(false);
 }
 
 void qorBattleUI::SetPetStatus(int id, int status) {
@@ -388,8 +395,13 @@ bool qorBattleUI::requestBattleBase(Npc* npc, int type) {
     }
     qorSharedData::sharedData()->setBattleMaster(npc);
     request->setIsCheckReturnOverTime(true);
-    // sendRequest answers true when there was no connection to queue it on.
-    return !qorNetConnect::sharedNetConnect()->sendRequest(request);
+    // sendRequest answers false both when it queued the request and when a
+    // lost link dropped it: the connection's state tells them apart.
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    NetSocketConnection* connection = net->getNetSocketConnection();
+    const bool queued = connection != nullptr && connection->getIsNetEffect();
+    net->sendRequest(request);
+    return queued;
 }
 
 }  // namespace TOVRA

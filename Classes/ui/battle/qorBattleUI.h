@@ -5,6 +5,13 @@
 // bottom panel, the loading layer or versus animation, entering, the end,
 // the replay, the load time-out and the revive. Server bytes reach the
 // battle only through these readers.
+//
+// The class-wide state of the battle shown (battleID, the role's fixed
+// facing, the time scale, the depth-sorted effect records, the battle master,
+// the versus animation's stop, mIsRunning and the battle's sound) belongs to
+// the screen that took it: a screen made while no screen on the stage holds
+// it. Only that screen changes or resets it, and it lets go when it leaves
+// the scene, so that a second screen never disturbs the battle shown.
 #pragma once
 
 #include <string>
@@ -45,6 +52,7 @@ class Npc;
 class qorBattleCartoon;
 class qorBattleLoading;
 class qorBattleMapRequest;
+class qorBattleRound;
 class qorBattleUnit;
 class qorNetPlayer;
 class Role;
@@ -83,7 +91,10 @@ class qorBattleUI : public qorUiTouchLayer {
     virtual void setUnaccelerateBn(engine::MenuItemSprite* item);
 
     // ---- messages ----
-    // Main types 24, 20 and 19 at priority 0; true when consumed.
+    // Main types 24, 20 and 19 at priority 0; true when consumed. A battle
+    // start (24/3) while the screen is open is consumed and logged; a stored
+    // battle (24/13) is taken once, before playback starts; live rounds
+    // (24/12) that come before playback starts are held until it does.
     bool handleAbstractDataFunc(AbstractData* message);
     void handleBattleInitProtocol(AbstractData* init);
     bool handleBattleProtocol(AbstractData* message);
@@ -99,6 +110,11 @@ class qorBattleUI : public qorUiTouchLayer {
     void qorNextCartoon();
     void qorSequenceEnd(engine::Object* sender);
     void qorNextRoundByStream();
+    // Queues a live round and plays it from the next frame on.
+    void playLiveRound(qorBattleRound* round);
+    // Plays the oldest live round held back before playback started; false
+    // when none is held.
+    bool playHeldRound();
     // Puts the pauses into the queue (kinds met are carried over rounds).
     void insertPauses();
     void qorSetRoundCur(int n);
@@ -203,7 +219,8 @@ class qorBattleUI : public qorUiTouchLayer {
     // Side 10 the own side, 11 the enemy side; null for any other side.
     qorBattleUnit* getUnit(int id, int side) const;
     void readRoundEnd(int battleId, short round);
-    // Forgets the battle: the class-wide id, the role's values, the lists.
+    // Forgets the battle: the lists, and for the screen that holds it the
+    // class-wide id and the role's values.
     void clearBattle();
     // The unit with that id, if any, takes the status.
     void SetPetStatus(int id, int status);
@@ -222,8 +239,9 @@ class qorBattleUI : public qorUiTouchLayer {
     // Sends the battle request of the kind (1: illusion copy 105/35, 2: common
     // copy 107/19, any other: 24/1) with the NPC's unit id, watched for its
     // answer, and makes the NPC the battle master. True only when the request
-    // was queued: a null NPC sends nothing, and with no connection the
-    // request's handlers get the failure instead.
+    // was queued: a null NPC sends nothing, with no connection the request's
+    // handlers get the failure instead, and a connection whose link was lost
+    // drops it.
     static bool requestBattleBase(Npc* npc, int type);
     static bool requestBattle(Npc* npc) { return requestBattleBase(npc, 0); }
     static bool requestBattleByHuanxiangCopy(Npc* npc) { return requestBattleBase(npc, 1); }
@@ -255,6 +273,15 @@ class qorBattleUI : public qorUiTouchLayer {
     int getRoundIndex() const { return m_nRoundIndex; }
     int getRoundCount() const { return m_nRoundCount; }
     int getLastCartoonKind() const { return m_nLastCartoonKind; }
+    // Playback has started (the start animation has ended).
+    bool getIsPlaybackStarted() const { return m_bPlaybackStarted; }
+    // Live rounds held until playback starts, oldest first.
+    engine::Array* getHeldRounds() const { return m_pHeldRounds; }
+    // The serial of the revive request, or kNoSerial.
+    int getReviveSendResult() const { return m_nReviveSendResult; }
+    static constexpr int kNoSerial = -1;
+    // This screen holds the class-wide state of the battle shown.
+    bool ownsSharedState() const { return s_pStateOwner == this; }
     bool getIsBattleOver() const { return m_bBattleOver; }
     bool getIsBattleFinished() const { return m_bBattleFinished; }
     bool getIsRevivePending() const { return m_bRevivePending; }
@@ -325,6 +352,8 @@ class qorBattleUI : public qorUiTouchLayer {
     void readBonusDrops(const DynArray<signed char>& bytes);
     void sendRevive();
     void clearNodes();
+    // Resets the class-wide state and lets go of it, when this screen holds it.
+    void releaseSharedState();
     void addMaskShadow();
     void attackPlain(qorBattleCartoon* cartoon);
     void stopUnitPlay(engine::Object* unit);
@@ -350,7 +379,11 @@ class qorBattleUI : public qorUiTouchLayer {
     bool m_bRevivePending = false;
     bool m_bReviveSent = false;
     short m_nReviveMapId = -1;
-    int m_nReviveSendResult = 0;
+    // A request's serial is given by the sending thread when it writes the
+    // packet, so the screen keeps none: never a send status.
+    int m_nReviveSendResult = kNoSerial;
+    bool m_bPlaybackStarted = false;
+    engine::Array* m_pHeldRounds = nullptr;  // of qorBattleRound, retained
     int m_nRoundCount = 0;
     int m_nRoundIndex = 0;
     engine::Array* m_pRounds = nullptr;  // of qorBattleRound, retained
@@ -386,6 +419,10 @@ class qorBattleUI : public qorUiTouchLayer {
     engine::Array* m_pEnemyArr = nullptr;          // retained
     engine::Array* m_pFriendMonsterArr = nullptr;  // retained
     engine::Array* m_pEnemyMonsterArr = nullptr;   // retained
+
+    static qorBattleUI* s_pStateOwner;
+    // Screens alive; the buff frames are loaded while there is one.
+    static int s_nLiveScreens;
 };
 
 }  // namespace TOVRA

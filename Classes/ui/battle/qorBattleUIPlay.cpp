@@ -2,6 +2,8 @@
 // report, the message handlers, the per-frame cycle with its states, the
 // stored rounds and their playback, the end, the replay and the revive.
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "BATTLE.h"
 #include "DataInputStream.h"
@@ -91,7 +93,6 @@ qorBattleUI* qorBattleUI::create() {
         net->registerHandleSegment(handlesegment_selector(&qorBattleUI::handleAbstractDataFunc), ui, mainType,
                                    0);
     }
-    engine::SpriteFrames::getInstance().addSpriteFramesWithFile(kBuffFrames);
     qorSharedData* shared = qorSharedData::sharedData();
     ui->handleBattleInitProtocol(shared->getBattleInitProtocol());
     if (qorBattleReport* report = shared->getBattleReport()) {
@@ -108,11 +109,15 @@ qorBattleUI* qorBattleUI::create() {
 }
 
 qorBattleUI::qorBattleUI() : m_pSkillPool(qorBattleSkillPool::sharedSkillPool()) {
+    // A holder that is not on the stage (made but never shown) gives way.
+    if (s_pStateOwner == nullptr || !s_pStateOwner->isRunning()) s_pStateOwner = this;
+    if (s_nLiveScreens++ == 0) engine::SpriteFrames::getInstance().addSpriteFramesWithFile(kBuffFrames);
     qorNetConnect::sharedNetConnect()->requestSendPosition();
     assignRetained(m_pActionList, qorActionList::create());
     assignRetained(m_pRounds, engine::Array::createWithCapacity(10));
     assignRetained(m_pFlyStrArr, engine::Array::createWithCapacity(32));
     assignRetained(m_pPreloadedEffects, engine::Array::createWithCapacity(32));
+    assignRetained(m_pHeldRounds, engine::Array::create());
     if (const char* path = WUtil::GetAllFilePath(kSkillNameTable))
         m_pSkillNameJson = qorUtil::createJson(path);
     assignRetained(m_pPositionDes, qorBattlePositionDes::create());
@@ -123,9 +128,8 @@ qorBattleUI::qorBattleUI() : m_pSkillPool(qorBattleSkillPool::sharedSkillPool())
 
 qorBattleUI::~qorBattleUI() {
     releaseMapRequest();
-    KPvpVsAni::setStop();
     if (m_pSkillNameJson != nullptr) engine::json::free(m_pSkillNameJson);
-    engine::SpriteFrames::getInstance().removeSpriteFramesFromFile(kBuffFrames);
+    if (--s_nLiveScreens == 0) engine::SpriteFrames::getInstance().removeSpriteFramesFromFile(kBuffFrames);
     clearNodes();
     destroyUnitArr(m_pFriendArr);
     destroyUnitArr(m_pEnemyArr);
@@ -139,10 +143,12 @@ qorBattleUI::~qorBattleUI() {
     assignRetained(m_pRounds, static_cast<engine::Array*>(nullptr));
     assignRetained(m_pPreloadedEffects, static_cast<engine::Array*>(nullptr));
     assignRetained(m_pPositionDes, static_cast<qorBattlePositionDes*>(nullptr));
+    assignRetained(m_pHeldRounds, static_cast<engine::Array*>(nullptr));
     clearBattle();
     if (m_pCartoonQueue != nullptr) m_pCartoonQueue->release();
     setBattleMaster(nullptr);
-    qorSharedData::sharedData()->setBattleMaster(nullptr);
+    // A screen that never entered the scene still holds the state it took.
+    releaseSharedState();
 }
 
 bool qorBattleUI::init() {
@@ -155,7 +161,7 @@ bool qorBattleUI::init() {
     m_nState = 0;
     assignRetained(m_pCartoonQueue, engine::Array::create());
     m_nReviveMapId = -1;
-    battleID = -1;
+    if (ownsSharedState()) battleID = -1;
     return true;
 }
 
@@ -178,7 +184,7 @@ Role* qorBattleUI::getBattleRole() {
 // ---- entering and leaving the scene ----
 
 void qorBattleUI::onEnter() {
-    qorAudio::sharedEngine()->stopBackgroundMusic(false);
+    if (ownsSharedState()) qorAudio::sharedEngine()->stopBackgroundMusic(false);
     qorUiTouchLayer::onEnter();
     setTouchEnabled(true, false);
     setVisible(false);
@@ -196,20 +202,33 @@ void qorBattleUI::onEnter() {
     } else {
         pushLoadingBar();
     }
-    mIsRunning = true;
+    if (ownsSharedState()) mIsRunning = true;
 }
 
 void qorBattleUI::onExit() {
-    mIsRunning = false;
     // A screen that has left takes no more messages, even while a pending
     // download still holds it: the next battle's rounds are not its own.
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    qorAudio::sharedEngine()->stopBackgroundMusic(true);
+    if (ownsSharedState()) qorAudio::sharedEngine()->stopBackgroundMusic(true);
     qorUiTouchLayer::onExit();
     unschedule(engine::FloatCallback(this, &qorBattleUI::cycle));
     destroy();
-    qorAudio::sharedEngine()->stopAllEffects();
+    if (ownsSharedState()) qorAudio::sharedEngine()->stopAllEffects();
+    releaseSharedState();
+}
+
+void qorBattleUI::releaseSharedState() {
+    if (!ownsSharedState()) return;
+    mIsRunning = false;
+    battleID = -1;
+    Role* role = Role::shareRole();
+    role->setSceneValue(Role::kStartSceneValue);
+    role->setFixedFacing(false);
+    qorSortNodeMgr::sharedSortNodeMgr()->destroy();
+    KPvpVsAni::setStop();
+    qorSharedData::sharedData()->setBattleMaster(nullptr);
     engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    s_pStateOwner = nullptr;
 }
 
 void qorBattleUI::pushLoadingBar() {
@@ -223,7 +242,7 @@ void qorBattleUI::pushLoadingBar() {
 }
 
 void qorBattleUI::destroy() {
-    qorSortNodeMgr::sharedSortNodeMgr()->destroy();
+    if (ownsSharedState()) qorSortNodeMgr::sharedSortNodeMgr()->destroy();
     clearNodes();
     destroyUnitArr(m_pFriendArr);
     destroyUnitArr(m_pEnemyArr);
@@ -288,22 +307,35 @@ bool qorBattleUI::handleBattleProtocol(AbstractData* message) {
             m_nState = -1;
             return true;
         }
+        case 3:
+            // The battle shown goes on; the second start opens nothing.
+            engine::log("qorBattleUI: a battle start came while battle %d is shown; ignored", battleID);
+            return true;
         case 12: {
-            auto* round = dynamic_cast<BATTLE_RoundEnd*>(message);
-            if (round == nullptr) return false;
-            m_nBattleId = round->getBattleId();
-            m_nRound = round->getRound();
-            applyStatuses(toVector(round->getIds()), toVector(round->getBattleStatus()));
-            readRoundEnd(m_nBattleId, m_nRound);
-            readMovieList(round->getMovies());
-            m_nSkillDoneCount = 0;
-            runAction(engine::Call::create(this, &qorBattleUI::qorNextCartoon));
-            m_nState = 9;
+            auto* live = dynamic_cast<BATTLE_RoundEnd*>(message);
+            if (live == nullptr) return false;
+            qorBattleRound* round = new qorBattleRound();
+            round->autorelease();
+            round->m_nBattleId = live->getBattleId();
+            round->m_nRound = live->getRound();
+            round->m_ids = toVector(live->getIds());
+            round->m_statuses = toVector(live->getBattleStatus());
+            round->m_movies = live->getMovies();
+            if (!m_bPlaybackStarted) {
+                // Played from the start of playback on, in the order they came.
+                m_pHeldRounds->addObject(round);
+                return true;
+            }
+            playLiveRound(round);
             return true;
         }
         case 13: {
             auto* end = dynamic_cast<BATTLE_BattleEnd*>(message);
             if (end == nullptr) return false;
+            if (m_nLoadState != 0 || m_bPlaybackStarted) {
+                engine::log("qorBattleUI: the stored battle has come already; a second one is ignored");
+                return true;
+            }
             m_nRoundIndex = 0;
             m_nRoundCount = end->getCount();
             m_pRounds->removeAllObjects();
@@ -388,7 +420,8 @@ void qorBattleUI::cycle(float) {
     downloadRun();
     upDataFlyStr();
     qorUpDateSkillBar();
-    if (m_pSceneLayer != nullptr) {
+    // The depth-sorted effect records are the shown battle's.
+    if (m_pSceneLayer != nullptr && ownsSharedState()) {
         qorSortNodeMgr* sorter = qorSortNodeMgr::sharedSortNodeMgr();
         engine::Array* records = sorter->getSortNodeArr();
         if (records != nullptr) {
@@ -457,12 +490,8 @@ void qorBattleUI::qorAdjustAttribute(engine::Array* units) {
         auto* unit = static_cast<qorBattleUnit*>(object);
         qorUiProgessBar* bar = unit->getHpBar();
         if (bar == nullptr) continue;
-        const int maximum = unit->getAttribute(qorBattleUnit::kAttrMaxHp);
-        // No maximum to measure against: an empty bar.
-        const float percent =
-            maximum <= 0 ? 0.0f
-                         : std::min(100.0f, static_cast<float>(unit->getAttribute(qorBattleUnit::kAttrHp)) *
-                                                100.0f / static_cast<float>(maximum));
+        const float percent = qorBattleGuaiLayer::barPercent(unit->getAttribute(qorBattleUnit::kAttrHp),
+                                                             unit->getAttribute(qorBattleUnit::kAttrMaxHp));
         if (bar->getPercent() != percent) bar->setPercent(percent);
     }
 }
@@ -493,7 +522,8 @@ void qorBattleUI::sendRevive() {
     request->setMapID(role->getMapId());
     request->setX(role->getPixelX());
     request->setY(role->getPixelY());
-    m_nReviveSendResult = qorNetConnect::sharedNetConnect()->sendRequest(request) ? 1 : 0;
+    qorNetConnect::sharedNetConnect()->sendRequest(request);
+    m_nReviveSendResult = kNoSerial;
     engine::log("Change to Break!!");
 }
 
@@ -541,7 +571,7 @@ void qorBattleUI::qorNextCartoon() {
     // calling itself once per cartoon.
     while (m_pActionList != nullptr) {
         if (isRoundOver()) {
-            qorNextRoundByStream();
+            if (!playHeldRound()) qorNextRoundByStream();
             return;
         }
         auto* cartoon = static_cast<qorBattleCartoon*>(m_pCartoonQueue->objectAtIndex(0));
@@ -625,6 +655,27 @@ void qorBattleUI::qorNextRoundByStream() {
     qorSetRoundCur(m_nRoundIndex);
     runAction(engine::Sequence::create(engine::Delay::create(kRoundStartDelay),
                                        engine::Call::create(this, &qorBattleUI::qorNextCartoon)));
+}
+
+void qorBattleUI::playLiveRound(qorBattleRound* round) {
+    m_nBattleId = round->m_nBattleId;
+    m_nRound = round->m_nRound;
+    applyStatuses(round->m_ids, round->m_statuses);
+    readRoundEnd(m_nBattleId, m_nRound);
+    readMovieList(round->m_movies);
+    m_nSkillDoneCount = 0;
+    runAction(engine::Call::create(this, &qorBattleUI::qorNextCartoon));
+    m_nState = 9;
+}
+
+bool qorBattleUI::playHeldRound() {
+    if (m_pHeldRounds == nullptr || m_pHeldRounds->count() == 0) return false;
+    engine::Object* round = m_pHeldRounds->objectAtIndex(0);
+    round->retain();
+    m_pHeldRounds->removeObjectAtIndex(0);
+    playLiveRound(static_cast<qorBattleRound*>(round));
+    round->release();
+    return true;
 }
 
 void qorBattleUI::insertPauses() {
@@ -712,10 +763,14 @@ void qorBattleUI::checkWin() {
         return;
     }
     m_bBattleWin = static_cast<qorBattleCartoon*>(m_pCartoonQueue->lastObject())->m_bWin;
+    // Playback starts with a queue of its own.
+    m_pCartoonQueue->removeAllObjects();
 }
 
 void qorBattleUI::skillEffForeload() {
     if (m_pRounds == nullptr) return;
+    // One player per file: a battle of many attacks loads each file once.
+    std::set<std::string> loaded;
     for (engine::Object* object : *m_pRounds) {
         readMovieList(static_cast<qorBattleRound*>(object)->m_movies);
         for (engine::Object* queued : *m_pCartoonQueue) {
@@ -727,7 +782,7 @@ void qorBattleUI::skillEffForeload() {
                 engine::String* path = static_cast<qorBattleEffect*>(entry)->getAniPath();
                 if (path == nullptr) continue;
                 const char* full = WUtil::GetAllFilePath(path->getCString());
-                if (full == nullptr) continue;
+                if (full == nullptr || !loaded.insert(full).second) continue;
                 if (AnimatePlayer* player = AnimatePlayer::create(full))
                     m_pPreloadedEffects->addObject(player);
             }

@@ -267,10 +267,13 @@ void qorBattleUI::enterBattle() {
         m_pPositionDes->removeFromParent();
         addChild(m_pPositionDes);
     }
-    engine::Director::getInstance()->getScheduler()->setTimeScale(mIsAccelerated ? kSpeedUpAtStart : 1.0f);
+    if (ownsSharedState()) {
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        scheduler->setTimeScale(mIsAccelerated ? kSpeedUpAtStart : 1.0f);
+        qorAudio::sharedEngine()->playBackgroundMusic(battleType != 0 ? kMusicPlayer : kMusicMonster, true);
+    }
     setVisible(true);
     qorGameMgr::sharedGameMgr()->layerOperatorManuRelation("qorBattleUI");
-    qorAudio::sharedEngine()->playBackgroundMusic(battleType != 0 ? kMusicPlayer : kMusicMonster, true);
     if (m_pLoadingLayer != nullptr) m_pLoadingLayer->removeFromParent();
     assignRetained(m_pLoadingLayer, static_cast<qorBattleLoading*>(nullptr));
     const engine::Size win = qorUtil::getWinSize();
@@ -294,18 +297,27 @@ void qorBattleUI::pvpCallBack() {
 }
 
 void qorBattleUI::shineCallBack() {
-    qorNextRoundByStream();
+    m_bPlaybackStarted = true;
+    // Live rounds that came before go first, then the stored ones.
+    if (!playHeldRound()) qorNextRoundByStream();
 }
 
 void qorBattleUI::overtimeCallBack() {
-    qorSpeNotify* notice = qorSpeNotify::create();
-    notice->initWithText(qorUtil::atu_rtBuf("网络不给力"));
-    qorSharedData::sharedData()->pushNotifyMsg(notice);
-    SceneLoader::backtoScene(true);
+    // A screen beside the battle shown goes quietly: the map stays under the
+    // battle and no notice says the network failed.
+    if (ownsSharedState()) {
+        qorSpeNotify* notice = qorSpeNotify::create();
+        notice->initWithText(qorUtil::atu_rtBuf("网络不给力"));
+        qorSharedData::sharedData()->pushNotifyMsg(notice);
+        SceneLoader::backtoScene(true);
+    } else {
+        engine::log("qorBattleUI: a second battle screen was not entered; it closes");
+    }
     qorGameMgr::sharedGameMgr()->popLayer("qorBattleUI", false);
 }
 
 void qorBattleUI::onClickAccelerateBn(engine::Object*) {
+    if (!ownsSharedState()) return;
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (!mIsAccelerated) {
         if (m_pUnaccelerateBn != nullptr) m_pUnaccelerateBn->setVisible(true);

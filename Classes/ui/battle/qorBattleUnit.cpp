@@ -1,6 +1,8 @@
 #include "ui/battle/qorBattleUnit.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -60,16 +62,24 @@ qorBattleUnit::~qorBattleUnit() {
     m_pBuffEffArr->release();
     m_pAttrDict->release();
     if (m_pHpBar != nullptr) m_pHpBar->release();
-    if (m_pCycleAni != nullptr) m_pCycleAni->release();
-    if (m_pCycleEffectAni != nullptr) m_pCycleEffectAni->release();
+    letGoOfPlayer(m_pCycleAni, nullptr);
+    letGoOfPlayer(m_pCycleEffectAni, nullptr);
+}
+
+void qorBattleUnit::letGoOfPlayer(AnimatePlayer*& field, AnimatePlayer* next) {
+    if (field == next) return;
+    // A slot animation that was never shown keeps its play waiting in the
+    // engine's actions, which hold it: stopped, it goes with its last holder.
+    if (field != nullptr && field->getParent() == nullptr) field->stopAllActions();
+    assignRetained(field, next);
 }
 
 void qorBattleUnit::setCycleAniMatePlayer(AnimatePlayer* player) {
-    assignRetained(m_pCycleAni, player);
+    letGoOfPlayer(m_pCycleAni, player);
 }
 
 void qorBattleUnit::setCycleEffectAniMatePlayer(AnimatePlayer* player) {
-    assignRetained(m_pCycleEffectAni, player);
+    letGoOfPlayer(m_pCycleEffectAni, player);
 }
 
 void qorBattleUnit::destroy() {
@@ -143,13 +153,17 @@ int qorBattleUnit::getAttribute(int key) const {
 }
 
 void qorBattleUnit::changeAttr(int key, int delta) {
-    int value = getAttribute(key) + delta;
+    // The server's delta may be anything: the sum is taken in 64 bits and
+    // kept within the attribute's range (int32, HP and MP 0 to their maximum).
+    int64_t value = static_cast<int64_t>(getAttribute(key)) + delta;
+    value =
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (key == kAttrHp || key == kAttrMp) {
         const int maximum = getAttribute(key == kAttrHp ? kAttrMaxHp : kAttrMaxMp);
         if (value > maximum) value = maximum;
         if (value < 0) value = 0;
     }
-    setAttribute(key, value);
+    setAttribute(key, static_cast<int>(value));
 }
 
 // ---- slot ----

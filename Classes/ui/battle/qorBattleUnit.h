@@ -69,7 +69,8 @@ class qorBattleUnit : public BaseUnit {
     // ---- attributes and status ----
     virtual void setAttribute(int key, int value);
     int getAttribute(int key) const;
-    // Adds delta; HP and MP stay within 0 ... their maximum.
+    // Adds delta in 64 bits, kept within int32; HP and MP stay within 0 ...
+    // their maximum.
     void changeAttr(int key, int delta);
     void setStatus(int bits) { m_nStatus = bits; }
     int getStatus() const { return m_nStatus; }
@@ -106,6 +107,9 @@ class qorBattleUnit : public BaseUnit {
 
   protected:
     void addShadow(const char* picture);
+    // Keeps next in the field; a player let go of that is not shown has its
+    // waiting play stopped, so that the engine lets go of it too.
+    static void letGoOfPlayer(AnimatePlayer*& field, AnimatePlayer* next);
 
     engine::Array* m_pBufferArr;    // retained
     engine::Array* m_pBuffEffArr;   // retained

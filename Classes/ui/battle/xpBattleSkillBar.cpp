@@ -16,6 +16,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorNetResRegister.h"
 #include "ui/base/qorScale2Sprite.h"
+#include "ui/battle/qorBattleGuaiLayer.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
 namespace {
@@ -106,8 +107,8 @@ void xpBattleDesc::initIcon(const char* path) {
 }
 
 float xpBattleDesc::barLength(int value, int maximum) const {
-    const int top = maximum == 0 ? 1 : maximum;
-    return static_cast<float>(value) * (m_pBarsBack->getContentSize().width - 12) / static_cast<float>(top);
+    const float full = m_pBarsBack->getContentSize().width - 12;
+    return full * qorBattleGuaiLayer::barPercent(value, maximum) / 100.0f;
 }
 
 void xpBattleDesc::updateHp(int hp, int maximum) {

@@ -45,6 +45,8 @@ class xpBattleDesc : public engine::Node {
     void glowOn();
     void glowOff();
     void glowRestart();
+    // The bars background's width less 12, by the battle bar share
+    // (qorBattleGuaiLayer::barPercent).
     float barLength(int value, int maximum) const;
 
     int m_nMerId = -1;

@@ -13,6 +13,7 @@
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorUtil.h"
+#include "ui/klib/KUi.h"
 #include "ui/klib/KUiListBox.h"
 #include "ui/klib/KUiScrollLayer.h"
 #include "ui/klib/KUiSmallWidgets.h"
@@ -102,10 +103,9 @@ engine::Node* KCCLayout::createNode(KSpineJson& widget) {
     if (!descend) return node;
 
     const KSpineJson children = widget.getItem("children");
-    const int count = children.getItemCount();
     const engine::Point& anchor = node->getAnchorPoint();
-    for (int i = 0; i < count; ++i) {
-        KSpineJson childWidget = children.getItemAt(i);
+    for (KSpineJson childWidget = children.getItemAt(0); !childWidget.empty();
+         childWidget = childWidget.getNext()) {
         engine::Node* child = createNode(childWidget);
         if (child == nullptr || child->getParent() != nullptr) continue;
         node->addChild(child, child->getZOrder());
@@ -232,7 +232,7 @@ int KCCLayout::initLabelWithJson(engine::Node* node, const KSpineJson& options) 
     auto* label = dynamic_cast<engine::TtfLabel*>(node);
     if (label == nullptr) return k_gt_InsertBreakpoint(-1);
     label->setFontName(qorUtil::getFontNameChinese());
-    label->setFontSize(static_cast<float>(options.getItemInt("fontSize", 16)));
+    label->setFontSize(KUi::boundFontSize(float(options.getItemInt("fontSize", 16)), "KCCLayout Label"));
     label->setString(options.getItemString("text", ""));
     engine::Color3 colour;
     getColorFromOption(options, colour);
@@ -356,6 +356,17 @@ void KCCLayout::getColorFromOption(const KSpineJson& options, engine::Color3& co
 void KCCLayout::getTextColorFromOption(const KSpineJson& options, engine::Color3& colour) {
     colour = engine::Color3(channel(options, "textColorR"), channel(options, "textColorG"),
                             channel(options, "textColorB"));
+}
+
+engine::Node* KCCLayout::addCentredLayout(engine::Node* screen, const char* path,
+                                          KCCLayoutDelegate* delegate) {
+    if (screen == nullptr) return nullptr;
+    const engine::Size window = qorUtil::getWinSize();
+    screen->setPosition(engine::Point(window.width / 2, window.height / 2));
+    KCCLayout loader;
+    engine::Node* root = loader.createLayoutWithFile(path, delegate);
+    if (root != nullptr) screen->addChild(root);
+    return root;
 }
 
 engine::Node* KCCLayout::findNodeByName(engine::Node* root, const char* name) {

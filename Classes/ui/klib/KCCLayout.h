@@ -92,6 +92,11 @@ class KCCLayout {
     // Breadth first from root (included): the first node whose user object is
     // a string equal to name; null when none.
     static engine::Node* findNodeByName(engine::Node* root, const char* name);
+    // A screen built from a layout: the screen placed at the window's centre
+    // and the layout of the file, built with the delegate, added as its child;
+    // null (nothing added) when the file does not build.
+    static engine::Node* addCentredLayout(engine::Node* screen, const char* path,
+                                          KCCLayoutDelegate* delegate);
 
   private:
     KSpineJson m_tTree;                        // owned

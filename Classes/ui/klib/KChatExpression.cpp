@@ -5,6 +5,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/texture/Texture.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KSpineJson.h"
@@ -53,14 +54,19 @@ bool KChatExpression::initWithCode(const char* code) {
         m_nCurFrame = -1;
         m_vFrameIntervals.clear();
         if (!intervals.empty()) {
+            int count = 0;
             if (intervals.getType() == 5) {
-                for (int i = 0; i < intervals.getItemCount(); ++i) {
-                    m_vFrameIntervals.push_back(intervals.getItemAt(i).getFloat(0));
+                for (KSpineJson item = intervals.getItemAt(0); !item.empty(); item = item.getNext()) {
+                    if (++count <= kMaxFrames) m_vFrameIntervals.push_back(item.getFloat(0));
                 }
             } else {
-                int count = intervals.getItemInt("frameCount", 0);
-                float interval = intervals.getItemFloat("frameInterval", 1);
-                for (int i = 0; i < count; ++i) m_vFrameIntervals.push_back(interval);
+                count = intervals.getItemInt("frameCount", 0);
+                const float interval = intervals.getItemFloat("frameInterval", 1);
+                for (int i = 0; i < count && i < kMaxFrames; ++i) m_vFrameIntervals.push_back(interval);
+            }
+            if (count > kMaxFrames) {
+                engine::log("KChatExpression %s: %d frames, only the first %d are shown", code, count,
+                            kMaxFrames);
             }
         }
         if (!m_vFrameIntervals.empty()) {
@@ -118,8 +124,8 @@ void KChatExpression::loadExpressionInfo() {
     KSpineJson list = KCocoUi::createJsonWithFile(kCodeList);
     if (list.empty()) return;
     KSpineJson expressions = list.getItem("expressions");
-    for (int i = 0; i < expressions.getItemCount(); ++i) {
-        mExpressionInfos.emplace_back(expressions.getItemAt(i).getItemString("code", "NULL"));
+    for (KSpineJson item = expressions.getItemAt(0); !item.empty(); item = item.getNext()) {
+        mExpressionInfos.emplace_back(item.getItemString("code", "NULL"));
     }
     list.dispose();
 }

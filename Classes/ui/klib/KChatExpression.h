@@ -26,6 +26,10 @@ class KExpressionInfo {
 
 class KChatExpression : public engine::Sprite {
   public:
+    // Frames one expression steps through; a description that gives more
+    // (as a list or as a count) shows the first ones, with a log line.
+    static constexpr int kMaxFrames = 64;
+
     // Null when the code's files are missing or malformed, or the code is no
     // plain file name (empty, or holding "/", "\" or "..").
     static KChatExpression* create(const char* code);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CHANNEL.h"
+#include "engine/base/Clamp.h"
+#include "engine/base/Log.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/platform/Json.h"
 #include "engine/sprite/Sprite.h"
@@ -15,6 +17,7 @@
 #include "ui/chat/KChatItemShowMenu.h"
 #include "ui/klib/KChatExpression.h"
 #include "ui/klib/KTOVRAUtf8.h"
+#include "ui/klib/KUi.h"
 
 namespace {
 
@@ -76,14 +79,17 @@ bool isAllowedFromMessage(const KSpineJson& element, bool fromPlayer) {
     return true;
 }
 
+// One walk along the siblings: each item is looked at once.
 void dropDisallowed(KSpineJson list, bool fromPlayer) {
-    for (int i = list.getItemCount() - 1; i >= 0; --i) {
-        KSpineJson item = list.getItemAt(i);
+    KSpineJson item = list.getItemAt(0);
+    while (!item.empty()) {
+        KSpineJson next = item.getNext();
         if (item.getType() == kArray) {
             dropDisallowed(item, fromPlayer);
         } else if (item.getType() == kObject && !isAllowedFromMessage(item, fromPlayer)) {
-            list.removeItemByIndex(i).dispose();
+            KSpineJson(engine::json::unlinkMember(list.getJson(), item.getJson())).dispose();
         }
+        item = next;
     }
 }
 
@@ -91,8 +97,60 @@ bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-void appendRun(KSpineJson& result, const std::string& run, const engine::Color3* colour) {
-    result.addItem(KChatJsonNode::createJsonWithInput(run.c_str(), colour));
+// Logs the first expression of a message that goes past the limit.
+void logDroppedExpression(int& left) {
+    if (left == 0) {
+        engine::log("KChatJsonNode: more than %d expressions in one message; the rest are dropped",
+                    KChatJsonNode::kMaxExpressions);
+    }
+    left = -1;
+}
+
+// One run of text as "label" and "expression" elements; expressionsLeft
+// counts down the expressions the message may still show. A dropped
+// expression leaves the text around it one label.
+KSpineJson runJson(const char* text, const engine::Color3* colour, int& expressionsLeft) {
+    if (text == nullptr) return KSpineJson();
+    KSpineJson result = KSpineJson::createArray();
+    std::string label;
+    auto appendLabel = [&]() {
+        if (label.empty()) return;
+        KSpineJson element = KChatJsonNode::createLabelJson(label.c_str(), -1);
+        if (colour != nullptr) element.addItem(KChatJsonNode::createColorJson(*colour, "fontColor"));
+        result.addItem(element);
+        label.clear();
+    };
+    size_t runStart = 0;
+    size_t scan = 0;
+    while (true) {
+        const char* mark = std::strchr(text + scan, '#');
+        if (mark == nullptr) break;
+        const size_t at = size_t(mark - text);
+        KSpineJson expression = KChatJsonNode::checkAndCreateExpressionJson(mark + 1);
+        if (expression.empty()) {
+            scan = at + 1;
+            continue;
+        }
+        label.append(text + runStart, at - runStart);
+        const size_t codeLength = std::strlen(expression.getItemString("string", ""));
+        if (expressionsLeft > 0) {
+            --expressionsLeft;
+            appendLabel();
+            result.addItem(expression);
+        } else {
+            logDroppedExpression(expressionsLeft);
+            expression.dispose();
+        }
+        scan = runStart = at + 1 + codeLength;
+    }
+    label.append(text + runStart);
+    appendLabel();
+    return result;
+}
+
+void appendRun(KSpineJson& result, const std::string& run, const engine::Color3* colour,
+               int& expressionsLeft) {
+    result.addItem(runJson(run.c_str(), colour, expressionsLeft));
 }
 
 }  // namespace
@@ -124,6 +182,7 @@ bool KChatJsonNode::initWithJson(KSpineJson elements) {
     m_pCurLine = nullptr;
     m_tCursor = engine::Point(0, 0);
     m_nRealContentWidth = 0;
+    m_nExpressions = 0;
     addChildWithJson(elements);
     if (m_pCurLine != nullptr) closeLine();
     const float height = -m_tCursor.y;
@@ -165,18 +224,22 @@ void KChatJsonNode::addChildWithJson(KSpineJson element) {
 
 void KChatJsonNode::addChildWithLabelJson(KSpineJson element) {
     qorFontSetting setting = m_tFontSetting;
-    const int size = element.getItemInt("fontSize", int(m_tFontSetting.getFontSize()));
+    const int size = int(KUi::boundFontSize(
+        float(element.getItemInt("fontSize", int(m_tFontSetting.getFontSize()))), "KChatJsonNode label"));
     setting.setFontSize(float(size));
     KSpineJson colour = element.getItem("fontColor");
     if (!colour.empty()) setting.setFontColor(convertJsonToColor3B(colour));
 
-    std::string rest = element.getItemString("string", "");
-    while (!rest.empty()) {
-        const int room = int(float(m_nLineWidth) - m_tCursor.x);
-        std::string piece =
-            KTOVRA::getSubStrForUTF8WithWidthSlow(rest.c_str(), setting.getFontType(), size, room);
+    // Piece by piece from the front: each piece is measured once, up to the
+    // first newline, so the text costs time linear in its length.
+    const std::string text = element.getItemString("string", "");
+    size_t at = 0;
+    while (at < text.size()) {
+        const int room = engine::clampToInt(float(m_nLineWidth) - m_tCursor.x);
         const bool lineEmpty = m_pCurLine == nullptr || m_pCurLine->getChildren().empty();
-        if (piece.empty() && lineEmpty) piece = KTOVRA::getSubStrForUTF8(rest.c_str(), 0, 1);
+        std::string piece =
+            text.substr(at, KTOVRA::getLineBytesForUTF8(text.c_str() + at, text.size() - at,
+                                                        setting.getFontType(), size, room, lineEmpty));
         const size_t newline = piece.find('\n');
         const bool atNewline = newline != std::string::npos;
         if (atNewline) piece.resize(newline);
@@ -193,16 +256,25 @@ void KChatJsonNode::addChildWithLabelJson(KSpineJson element) {
                 addChildWithNode(holder, engine::Point(0, 0));
             }
         }
-        if (piece.size() < rest.size()) addChildWithLineBreak();
-        rest.erase(0, piece.size() + (atNewline ? 1 : 0));
+        if (piece.size() < text.size() - at) addChildWithLineBreak();
+        at += piece.size() + (atNewline ? 1 : 0);
     }
 }
 
 void KChatJsonNode::addChildWithExpressionJson(KSpineJson element) {
     const char* code = element.getItemString("string", nullptr);
     if (code == nullptr) return;
+    if (m_nExpressions >= kMaxExpressions) {
+        if (m_nExpressions++ == kMaxExpressions) {
+            engine::log("KChatJsonNode: more than %d expressions in one layout; the rest are dropped",
+                        kMaxExpressions);
+        }
+        return;
+    }
     KChatExpression* expression = KChatExpression::create(code);
-    if (expression != nullptr) addChildWithNode(expression, engine::Point(0, 0));
+    if (expression == nullptr) return;
+    ++m_nExpressions;
+    addChildWithNode(expression, engine::Point(0, 0));
 }
 
 void KChatJsonNode::addChildWithSpriteJson(KSpineJson element) {
@@ -304,6 +376,7 @@ void KChatJsonNode::fitContentSize() {
 KSpineJson KChatJsonNode::createJsonWithHypeText(const char* text) {
     if (text == nullptr) return KSpineJson();
     KSpineJson result = KSpineJson::createArray();
+    int expressionsLeft = kMaxExpressions;
     std::vector<engine::Color3> colours;
     const size_t size = std::strlen(text);
     size_t runStart = 0;
@@ -315,13 +388,14 @@ KSpineJson KChatJsonNode::createJsonWithHypeText(const char* text) {
         const size_t after = size - at - 1;
         if (!colours.empty() && after >= 3 && std::strncmp(tag + 1, "/c>", 3) == 0) {
             if (runStart < at)
-                appendRun(result, std::string(text + runStart, at - runStart), &colours.back());
+                appendRun(result, std::string(text + runStart, at - runStart), &colours.back(),
+                          expressionsLeft);
             colours.pop_back();
             scan = runStart = at + 4;
         } else if (after >= 8 && tag[1] == 'c' && tag[8] == '>') {
             if (runStart < at) {
                 appendRun(result, std::string(text + runStart, at - runStart),
-                          colours.empty() ? nullptr : &colours.back());
+                          colours.empty() ? nullptr : &colours.back(), expressionsLeft);
             }
             colours.push_back(convertHexToColor3B(std::string(tag + 2, 6).c_str()));
             scan = runStart = at + 9;
@@ -329,37 +403,13 @@ KSpineJson KChatJsonNode::createJsonWithHypeText(const char* text) {
             scan = at + 1;
         }
     }
-    if (runStart < size) appendRun(result, std::string(text + runStart), nullptr);
+    if (runStart < size) appendRun(result, std::string(text + runStart), nullptr, expressionsLeft);
     return result;
 }
 
 KSpineJson KChatJsonNode::createJsonWithInput(const char* text, const engine::Color3* colour) {
-    if (text == nullptr) return KSpineJson();
-    KSpineJson result = KSpineJson::createArray();
-    const size_t size = std::strlen(text);
-    auto appendLabel = [&](size_t start, size_t length) {
-        KSpineJson label = createLabelJson(text + start, int(length));
-        if (colour != nullptr) label.addItem(createColorJson(*colour, "fontColor"));
-        result.addItem(label);
-    };
-    size_t runStart = 0;
-    size_t scan = 0;
-    while (true) {
-        const char* mark = std::strchr(text + scan, '#');
-        if (mark == nullptr) break;
-        const size_t at = size_t(mark - text);
-        KSpineJson expression = checkAndCreateExpressionJson(mark + 1);
-        if (expression.empty()) {
-            scan = at + 1;
-            continue;
-        }
-        if (runStart < at) appendLabel(runStart, at - runStart);
-        const size_t codeLength = std::strlen(expression.getItemString("string", ""));
-        result.addItem(expression);
-        scan = runStart = at + 1 + codeLength;
-    }
-    if (runStart < size) appendLabel(runStart, size - runStart);
-    return result;
+    int expressionsLeft = kMaxExpressions;
+    return runJson(text, colour, expressionsLeft);
 }
 
 KSpineJson KChatJsonNode::checkAndCreateExpressionJson(const char* text) {
@@ -383,8 +433,14 @@ KSpineJson KChatJsonNode::createSpriteJson(const char* path, const engine::Point
 
 KSpineJson KChatJsonNode::createLabelJson(const char* text, int length) {
     if (text == nullptr) return KSpineJson();
-    std::string shown = text;
-    if (length >= 0 && static_cast<size_t>(length) < shown.size()) shown.resize(static_cast<size_t>(length));
+    // Only the bytes asked for are read.
+    std::string shown;
+    if (length >= 0) {
+        const void* end = std::memchr(text, '\0', static_cast<size_t>(length));
+        shown.assign(text, end != nullptr ? static_cast<const char*>(end) - text : length);
+    } else {
+        shown = text;
+    }
     KSpineJson element = KSpineJson::createObject();
     element.addItem(KSpineJson::createValue("label", "type"));
     element.addItem(KSpineJson::createValue(shown.c_str(), "string"));
@@ -421,10 +477,12 @@ KSpineJson KChatJsonNode::convertColor3BToJson(const engine::Color3& colour) {
 
 engine::Color3 KChatJsonNode::convertJsonToColor3B(KSpineJson json) {
     if (json.empty()) return engine::Color3(254, 254, 254);
-    auto part = [&json](int i) {
-        return static_cast<unsigned char>(i < json.getItemCount() ? json.getItemAt(i).getInt(255) : 255);
-    };
-    return engine::Color3(part(0), part(1), part(2));
+    unsigned char parts[3] = {255, 255, 255};
+    KSpineJson item = json.getItemAt(0);
+    for (int i = 0; i < 3 && !item.empty(); ++i, item = item.getNext()) {
+        parts[i] = static_cast<unsigned char>(item.getInt(255));
+    }
+    return engine::Color3(parts[0], parts[1], parts[2]);
 }
 
 engine::Color3 KChatJsonNode::convertHexToColor3B(const char* hex) {

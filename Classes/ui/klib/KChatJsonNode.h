@@ -22,6 +22,10 @@ class KChatJsonNode : public engine::TintNode {
         kCenterImages = 2,
     };
     static constexpr int kNoWrap = 0xFFFFFFF;
+    // Expressions one message shows, in its conversion and in one layout;
+    // the rest are dropped with a log line. A message typed in the chat bar
+    // (80 characters) holds no more than 40 codes.
+    static constexpr int kMaxExpressions = 40;
 
     // A negative width means no wrapping.
     static KChatJsonNode* create(int lineWidth, int lineSpacing, int fontSize, const engine::Color3& colour);
@@ -58,9 +62,11 @@ class KChatJsonNode : public engine::TintNode {
     const qorFontSetting& getFontSetting() const { return m_tFontSetting; }
 
     // ---- element lists; the caller frees what they return ----
+    // At most kMaxExpressions expressions in the whole text.
     static KSpineJson createJsonWithHypeText(const char* text);
     // A run of text, uncoloured (null colour) or coloured, as "label" and
-    // "expression" elements.
+    // "expression" elements (the first kMaxExpressions of them; the codes
+    // after those are left out).
     static KSpineJson createJsonWithInput(const char* text, const engine::Color3* colour);
     // The expression of the longest known code at the start of the text; empty when none.
     static KSpineJson checkAndCreateExpressionJson(const char* text);
@@ -106,4 +112,5 @@ class KChatJsonNode : public engine::TintNode {
     engine::Point m_tCursor;
     int m_nRealContentWidth = 0;
     int m_nLayoutFlags = 0;
+    int m_nExpressions = 0;  // placed since the layout began
 };

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/base/Clamp.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/label/AtlasLabel.h"
 #include "engine/label/BitmapFontLabel.h"
@@ -20,6 +21,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiRadioButton.h"
 #include "ui/base/qorUiVirtualMenu.h"
+#include "ui/klib/KUi.h"
 
 namespace {
 
@@ -137,13 +139,14 @@ engine::Node* KCocoUi::createLabelTTFByJson(const KSpineJson& element) {
         std::string part = qorUtil::atu_rtStr(partName);
         setting = qorFontPool::sharedFontPool()->getFontSetting(group.c_str(), part.c_str());
     } else {
-        setting.setFontSize(element.getItemFloat("fontSize", 24));
+        setting.setFontSize(KUi::boundFontSize(element.getItemFloat("fontSize", 24), "KCocoUi label"));
         setting.setFontType(element.getItemString("fontType", qorUtil::getFontNameChinese()));
         engine::Color3 colour;
         KSpineJson rgb = element.getItem("color");
         unsigned char* parts[3] = {&colour.r, &colour.g, &colour.b};
-        for (int i = 0; i < 3 && i < rgb.getItemCount(); ++i) {
-            *parts[i] = static_cast<unsigned char>(static_cast<int>(rgb.getItemAt(i).getFloat(0)));
+        KSpineJson part = rgb.getItemAt(0);
+        for (int i = 0; i < 3 && !part.empty(); ++i, part = part.getNext()) {
+            *parts[i] = static_cast<unsigned char>(engine::clampToInt(part.getFloat(0)));
         }
         setting.setFontColor(colour);
     }
@@ -425,10 +428,10 @@ void KCocoUi::KKAssit::showBoxInfo() {
     if (m_pLabel == nullptr || m_pAttachNode == nullptr) return;
     float left = 0, bottom = 0, right = 0, top = 0;
     rectIn(m_pAttachNode, left, bottom, right, top);
-    int l = static_cast<int>(left), b = static_cast<int>(bottom), r = static_cast<int>(right),
-        t = static_cast<int>(top);
-    int w = r - l;
-    int h = t - b;
+    int l = engine::clampToInt(left), b = engine::clampToInt(bottom), r = engine::clampToInt(right),
+        t = engine::clampToInt(top);
+    int w = engine::clampToInt(double(r) - double(l));
+    int h = engine::clampToInt(double(t) - double(b));
     if (w > 0) --w;
     if (h > 0) --h;
     char text[128];

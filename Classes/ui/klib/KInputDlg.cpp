@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Director.h"
@@ -125,14 +126,29 @@ void KInputDlg::touchCancelled(engine::Touch* touch) {
 }
 
 void KInputDlg::onClickYesButton(engine::Object* sender) {
+    (void)sender;
+    if (!takeAnswer()) return;
     const std::string text = m_pEditBox != nullptr ? m_pEditBox->getText() : "";
     m_fnCallback(text);
-    onClickExitButton(sender);
+    KTOVRA::RunActOfDlgOut(this, true);
 }
 
 void KInputDlg::onClickExitButton(engine::Object* sender) {
     (void)sender;
+    if (!takeAnswer()) return;
     KTOVRA::RunActOfDlgOut(this, true);
+}
+
+bool KInputDlg::takeAnswer() {
+    if (m_bAnswered) return false;
+    m_bAnswered = true;
+    // The closing fade leaves the dialog on the stage for a while: its
+    // buttons answer no more.
+    engine::Array* items = m_pButtonMenu->getItemArray();
+    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+        static_cast<engine::MenuItem*>(items->objectAtIndex(i))->setEnabled(false);
+    }
+    return true;
 }
 
 int KInputDlg::initUi() {
@@ -140,10 +156,10 @@ int KInputDlg::initUi() {
     m_pButtonMenu->removeAllItem(false);
     m_pEditBox = nullptr;
     m_bHasCloseButton = false;
+    m_bAnswered = false;
     KSpineJson children = m_tLayout.empty() ? KSpineJson() : m_tLayout.getItem("children");
     if (children.empty()) return k_gt_InsertBreakpoint(-1);
-    for (int i = 0; i < children.getItemCount(); ++i) {
-        KSpineJson element = children.getItemAt(i);
+    for (KSpineJson element = children.getItemAt(0); !element.empty(); element = element.getNext()) {
         if (const char* type = element.getItemString("type", nullptr)) {
             if (engine::Node* node = KCocoUi::createStaticTypeNodeByJson(type, element)) addChild(node);
             continue;

@@ -1,7 +1,8 @@
 // A small modal dialog asking for one line of text. Its look comes from an
 // own layout file: the elements named "editNode", "yesButton" and
 // "exitButton" become the edit box and the two buttons, typed elements are
-// drawn as they are. Yes hands the typed text to the callback and closes.
+// drawn as they are. Yes hands the typed text to the callback and closes;
+// the first answer, yes or exit, is the only one.
 // While open it claims every touch that begins on the screen.
 #pragma once
 
@@ -59,6 +60,8 @@ class KInputDlg : public qorUiTouchLayer, public engine::EditBoxDelegate {
   private:
     // Builds the widgets from the layout; -1 when it has none or stopped at a nameless element.
     int initUi();
+    // The first answer (yes or exit) disables both buttons; false for any later one.
+    bool takeAnswer();
 
     engine::EditBox* m_pEditBox = nullptr;        // a child
     TextCallback m_fnCallback;                    // target not retained
@@ -66,4 +69,5 @@ class KInputDlg : public qorUiTouchLayer, public engine::EditBoxDelegate {
     bool m_bDataReady = false;
     KSpineJson m_tLayout;                         // owned
     bool m_bHasCloseButton = false;
+    bool m_bAnswered = false;
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 
+#include "engine/base/Clamp.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 
@@ -37,14 +38,6 @@ Node* childNamed(const Node* node, const char* name) {
         }
     }
     return nullptr;
-}
-
-// The float truncated toward zero, held inside the int range.
-int truncToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
 }
 
 void appendEscaped(const char* text, std::string& out) {
@@ -178,6 +171,10 @@ KSpineJson KSpineJson::getItemAt(int index) const {
     return KSpineJson(childAt(index));
 }
 
+KSpineJson KSpineJson::getNext() const {
+    return KSpineJson(m_pJson != nullptr ? m_pJson->next : nullptr);
+}
+
 KSpineJson KSpineJson::getItem(const char* name) const {
     return KSpineJson(childNamed(m_pJson, name));
 }
@@ -203,7 +200,7 @@ int KSpineJson::getItemInt(const char* name, int def) const {
     if (child == nullptr) {
         return def;
     }
-    return child->type == engine::json::TypeNumber ? truncToInt(child->valuefloat) : 0;
+    return child->type == engine::json::TypeNumber ? engine::clampToInt(child->valuefloat) : 0;
 }
 
 bool KSpineJson::getItemBoolean(const char* name, bool def) const {
@@ -278,7 +275,7 @@ KSpineJson KSpineJson::createValue(float value, const char* name) {
     if (node != nullptr) {
         node->valuefloat = value;
         node->valuedouble = value;
-        node->valueint = truncToInt(value);
+        node->valueint = engine::clampToInt(value);
     }
     return KSpineJson(node);
 }
@@ -414,7 +411,7 @@ Node* KSpineJson::cloneNode(const Node* node) {
     if (node->type == engine::json::TypeNumber) {
         copy->valuefloat = node->valuefloat;
         copy->valuedouble = node->valuedouble;
-        copy->valueint = truncToInt(node->valuefloat);
+        copy->valueint = engine::clampToInt(node->valuefloat);
     } else {
         copy->valueint = node->valueint;
     }

@@ -36,7 +36,11 @@ public:
     int getType() const;
     int getItemCount() const;
     // From 0; a negative index gives the first child; empty past the end.
+    // Walks from the first child: loops over the children use getNext.
     KSpineJson getItemAt(int index) const;
+    // The following sibling; empty after the last. Children are walked
+    // from getItemAt(0) with it, in time linear in their number.
+    KSpineJson getNext() const;
     // First child of that name, ASCII letter case ignored.
     KSpineJson getItem(const char* name) const;
     // The default when missing or not a string.

@@ -440,8 +440,9 @@ xpMarkNode* createHelpButton(const char* key, const char* file) {
         return fail<xpMarkNode>();
     }
     DynArray<std::string> lines(count);
-    for (int i = 0; i < count; ++i) {
-        const char* line = member.getItemAt(i).getString(nullptr);
+    KSpineJson item = member.getItemAt(0);
+    for (int i = 0; i < count; ++i, item = item.getNext()) {
+        const char* line = item.getString(nullptr);
         lines[i] = line != nullptr ? qorUtil::atu_rtStr(line) : std::string();
     }
     json.dispose();

@@ -20,6 +20,8 @@ int charBytes(unsigned char b) {
 class Utf8Walk {
   public:
     explicit Utf8Walk(const char* text) : m_pText(text), m_nSize(text != nullptr ? std::strlen(text) : 0) {}
+    // The first size bytes of the text only.
+    Utf8Walk(const char* text, size_t size) : m_pText(text), m_nSize(text != nullptr ? size : 0) {}
     bool atEnd() const { return m_nPos >= m_nSize; }
     size_t pos() const { return m_nPos; }
     // Bytes of the next character as written, possibly past the end.
@@ -111,14 +113,32 @@ std::string getSubStrForUTF8WithWidthEx(const char* text, const char* font, int 
 }
 
 std::string getSubStrForUTF8WithWidthSlow(const char* text, const char* font, int fontSize, int maxWidth) {
-    Utf8Walk walk(text);
+    if (text == nullptr) return std::string();
+    // Line by line: a prefix fits while each of its lines does.
+    const size_t size = std::strlen(text);
     size_t cut = 0;
-    while (!walk.atEnd()) {
-        walk.step();
-        if (measuredWidth(walk.from(0), font, fontSize) > float(maxWidth)) break;
-        cut = walk.pos();
+    while (cut < size) {
+        const size_t taken = getLineBytesForUTF8(text + cut, size - cut, font, fontSize, maxWidth, false);
+        cut += taken;
+        if (taken == 0 || text[cut - 1] != '\n') break;
     }
-    return std::string(text != nullptr ? text : "", cut);
+    return std::string(text, cut);
+}
+
+size_t getLineBytesForUTF8(const char* text, size_t length, const char* font, int fontSize, int maxWidth,
+                           bool takeOne) {
+    Utf8Walk walk(text, length);
+    float width = 0;
+    while (!walk.atEnd()) {
+        const size_t from = walk.pos();
+        walk.step();
+        const std::string character = walk.from(from);
+        const bool newline = character.find('\n') != std::string::npos;
+        if (!newline) width += measuredWidth(character, font, fontSize);
+        if (width > float(maxWidth)) return from == 0 && takeOne ? walk.pos() : from;
+        if (newline) break;
+    }
+    return walk.pos();
 }
 
 float getCharSize(const char* font, int size) {
@@ -136,16 +156,20 @@ int getCharSizeEx(const char* font, int size, const char* text, engine::Size& ou
 }
 
 int getCharSizeQuick(const char* font, int size, const char* text, engine::Size& out) {
+    // The last multi-byte character measured, by its font and size.
+    static std::string s_strCachedFont;
     static int s_nCachedFontSize = -1;
     static engine::Size s_tCachedSize;
     Utf8Walk walk(text);
     if (walk.atEnd() || walk.nextBytes() == 1) return getCharSizeEx(font, size, text, out);
-    if (s_nCachedFontSize == size) {
+    const char* fontName = font != nullptr ? font : "";
+    if (s_nCachedFontSize == size && s_strCachedFont == fontName) {
         out = s_tCachedSize;
         walk.step();
         return int(walk.pos());
     }
     int bytes = getCharSizeEx(font, size, text, out);
+    s_strCachedFont = fontName;
     s_nCachedFontSize = size;
     s_tCachedSize = out;
     return bytes;

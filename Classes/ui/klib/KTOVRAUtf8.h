@@ -29,18 +29,27 @@ std::string getSubStrForUTF8WithWidth(const char* text, int fontSize, int maxWid
 // The longest prefix whose widths, measured character by character and
 // summed, are at most maxWidth.
 std::string getSubStrForUTF8WithWidthEx(const char* text, const char* font, int fontSize, int maxWidth);
-// The longest prefix whose rendered width is at most maxWidth; one
-// measurement per character end, so the cost grows with the square of the
-// length.
+// The longest prefix whose rendered width (its widest line's) is at most
+// maxWidth. Each character is measured once: the renderer does not kern, so a
+// line is as wide as its characters' widths summed.
 std::string getSubStrForUTF8WithWidthSlow(const char* text, const char* font, int fontSize, int maxWidth);
+// How many bytes of the first length bytes of text go on one line of
+// maxWidth: whole characters, measured one at a time, up to the first that
+// makes the line wider or up to and including the first newline (which takes
+// no room). With takeOne set an empty fit takes the first character anyway.
+// Nothing past the fit is read, so breaking a text into lines with it is
+// linear in the text.
+size_t getLineBytesForUTF8(const char* text, size_t length, const char* font, int fontSize, int maxWidth,
+                           bool takeOne);
 
 // The width of a label of one wide character; 0 when none can be made.
 float getCharSize(const char* font, int size);
 // The bytes of the text's first character (0 for a null or empty text); out
 // is a label's size of that character.
 int getCharSizeEx(const char* font, int size, const char* text, engine::Size& out);
-// As getCharSizeEx, but a multi-byte character is measured only when the size
-// differs from the last measured one's; else that measurement is returned.
+// As getCharSizeEx, but a multi-byte character is measured only when the font
+// or the size differs from the last measured one's; else that measurement is
+// returned.
 int getCharSizeQuick(const char* font, int size, const char* text, engine::Size& out);
 
 }  // namespace KTOVRA

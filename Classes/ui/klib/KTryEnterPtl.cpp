@@ -11,8 +11,22 @@ KTryEnterPtl* KTryEnterPtl::create(AbstractData* data, const engine::ObjectCallb
     return request;
 }
 
+KTryEnterPtl* KTryEnterPtl::create(AbstractData* data, int answerSubType,
+                                   const engine::ObjectCallback& callback) {
+    KTryEnterPtl* request = new KTryEnterPtl(data, answerSubType, callback);
+    request->autorelease();
+    return request;
+}
+
 KTryEnterPtl::KTryEnterPtl(AbstractData* data, const engine::ObjectCallback& callback)
-    : m_pData(data), m_nMainType(data != nullptr ? data->getMainType() : 0), m_fnCallback(callback) {
+    : KTryEnterPtl(data, data != nullptr ? data->getSubType() : 0, callback) {}
+
+KTryEnterPtl::KTryEnterPtl(AbstractData* data, int answerSubType, const engine::ObjectCallback& callback)
+    : m_pData(data),
+      m_nMainType(data != nullptr ? data->getMainType() : 0),
+      m_nSubType(data != nullptr ? data->getSubType() : 0),
+      m_nAnswerSubType(answerSubType),
+      m_fnCallback(callback) {
     registerReceiveCallback(true);
 }
 
@@ -41,9 +55,13 @@ int KTryEnterPtl::tryEnter() {
 }
 
 bool KTryEnterPtl::onReceiveData(AbstractData* message) {
-    if (m_bDone) return false;
+    if (m_bDone || message == nullptr) return false;
+    const bool failed = KTOVRA::isRequestFailed(message, m_nMainType, m_nSubType);
+    const bool answered = message->getMainType() == m_nMainType && message->getSubType() == m_nAnswerSubType;
+    // Pushes and the answers of other requests are not this request's.
+    if (!failed && !answered) return false;
     m_bDone = true;
-    m_nResult = KTOVRA::isProtocolError(message) ? kFailed : kAnswered;
+    m_nResult = failed ? kFailed : kAnswered;
     registerReceiveCallback(false);
     m_fnCallback(this);
     // Let go at the end of the frame, never inside the dispatch that called this.

@@ -1,7 +1,8 @@
-// A one-shot request: sends the message the caller built and, on the first
-// message of its main type that comes back (the answer or the failure
-// message), calls back once with the result and gives up one reference: the
-// one its caller retained and handed over.
+// A one-shot request: sends the message the caller built and, on its answer
+// (the message of the request's main type and the answer's sub type) or its
+// failure message (-127/2 naming the request), calls back once with the
+// result and gives up one reference: the one its caller retained and handed
+// over. Every other message of the main type, pushes included, passes on.
 #pragma once
 
 #include "engine/base/Callback.h"
@@ -13,18 +14,26 @@ class KTryEnterPtl : public engine::Object {
   public:
     enum Result { kNotAnswered = -1, kAnswered = 0, kFailed = 1 };
 
-    // New, constructed with the three values, listening, autoreleased. The
-    // caller retains it once; the answer releases that reference.
+    // New, constructed with the values, listening, autoreleased. The caller
+    // retains it once; the answer releases that reference. Without an answer
+    // sub type the answer has the request's own.
     static KTryEnterPtl* create(AbstractData* data, const engine::ObjectCallback& callback);
+    static KTryEnterPtl* create(AbstractData* data, int answerSubType,
+                                const engine::ObjectCallback& callback);
     template <typename T, typename C>
     static KTryEnterPtl* create(AbstractData* data, T* target, void (C::*fn)(engine::Object*)) {
         return create(data, engine::ObjectCallback(target, fn));
     }
+    template <typename T, typename C>
+    static KTryEnterPtl* create(AbstractData* data, int answerSubType, T* target,
+                                void (C::*fn)(engine::Object*)) {
+        return create(data, answerSubType, engine::ObjectCallback(target, fn));
+    }
     ~KTryEnterPtl() override;
 
     virtual void registerReceiveCallback(bool on);
-    // Consumes the first message it is offered; the release it then makes
-    // waits for the end of the frame.
+    // Consumes the first answer or failure message and passes every other
+    // message on; the release it then makes waits for the end of the frame.
     virtual bool onReceiveData(AbstractData* message);
     virtual int getResult() const { return m_nResult; }
     virtual void setResult(int result) { m_nResult = result; }
@@ -36,11 +45,14 @@ class KTryEnterPtl : public engine::Object {
 
   protected:
     KTryEnterPtl(AbstractData* data, const engine::ObjectCallback& callback);
+    KTryEnterPtl(AbstractData* data, int answerSubType, const engine::ObjectCallback& callback);
 
   private:
 
     AbstractData* m_pData;  // owned until tryEnter hands it on
     int m_nMainType;
+    int m_nSubType;
+    int m_nAnswerSubType;
     engine::ObjectCallback m_fnCallback;  // target not retained
     int m_nResult = kNotAnswered;
     bool m_bDone = false;

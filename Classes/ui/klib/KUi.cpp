@@ -2,6 +2,8 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/label/TextLayout.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -72,6 +74,15 @@ int KUi::getNodeCountInTree(engine::Node* root) {
     int count = 1;
     for (engine::Node* child : root->getChildren()) count += getNodeCountInTree(child);
     return count;
+}
+
+float KUi::boundFontSize(float size, const char* from) {
+    const float lowest = float(engine::kMinFontSize), highest = float(engine::kMaxFontSize);
+    if (size >= lowest && size <= highest) return size;
+    const float bounded = size > highest ? highest : lowest;
+    engine::log("%s: font size %g is outside %g to %g; %g is used", from != nullptr ? from : "?",
+                double(size), double(lowest), double(highest), double(bounded));
+    return bounded;
 }
 
 engine::Node* KUi::findNodeByTag(engine::Node* root, int tag, bool depthFirst) {

@@ -36,6 +36,10 @@ class KUi {
     static engine::Size getScreenSize();
     // Nodes of the tree, the root included; 0 for null.
     static int getNodeCountInTree(engine::Node* root);
+    // A font size read from a file or a message, held within the sizes the
+    // font draws (NaN gives the smallest); a size it moves is logged with
+    // where it came from.
+    static float boundFontSize(float size, const char* from);
 
     // The searches of KCocoUi.
     static engine::Node* findNodeByTag(engine::Node* root, int tag, bool depthFirst);

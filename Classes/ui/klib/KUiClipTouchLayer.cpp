@@ -1,5 +1,6 @@
 #include "ui/klib/KUiClipTouchLayer.h"
 
+#include "engine/base/Array.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -88,6 +89,24 @@ void KUiClipTouchLayer::pressAt(engine::MenuItem* item, const engine::Point& loc
     if (item != nullptr) item->selected();
     m_tLastTouchPoint = location;
     m_tTouchBeganPoint = location;
+}
+
+bool KUiClipTouchLayer::pressStillValid() {
+    if (m_pSelectedItem == nullptr || offersItem(m_pSelectedItem)) return true;
+    // Taken out: let go as it is, as the menus do.
+    setSelectedItem(nullptr);
+    return false;
+}
+
+bool KUiClipTouchLayer::offersItem(engine::MenuItem* item) {
+    return item != nullptr && item->isRunning();
+}
+
+bool KUiClipTouchLayer::groupsHold(const engine::Array& groups, engine::MenuItem* item) {
+    for (engine::Object* group : groups) {
+        if (static_cast<engine::Array*>(group)->containsObject(item)) return true;
+    }
+    return false;
 }
 
 bool KUiClipTouchLayer::isBeyondTap(const engine::Point& location) const {

@@ -7,6 +7,7 @@
 #include "engine/scene/TintLayer.h"
 
 namespace engine {
+class Array;
 class MenuItem;
 class Touch;
 }  // namespace engine
@@ -52,6 +53,15 @@ class KUiClipTouchLayer : public engine::TintLayer {
     void pressAt(engine::MenuItem* item, const engine::Point& location);
     // A squared distance beyond 16 points from where the touch went down.
     bool isBeyondTap(const engine::Point& location) const;
+    // Whether the pressed item is still one this layer offers (a row taken
+    // out while the finger was down is not); when it is not, the press is
+    // forgotten. True without a pressed item.
+    bool pressStillValid();
+    // Whether the layer still offers the item to touches: by default while
+    // the item is on the stage.
+    virtual bool offersItem(engine::MenuItem* item);
+    // Whether one of the groups (arrays of items) holds the item.
+    static bool groupsHold(const engine::Array& groups, engine::MenuItem* item);
 
     int m_nTouchState = 0;
     engine::Point m_tLastTouchPoint;

@@ -37,6 +37,10 @@ engine::MenuItem* KUiListBox::itemForTouch(engine::Touch* touch) {
     return KUi::getItemForTouch(&items, touch);
 }
 
+bool KUiListBox::offersItem(engine::MenuItem* item) {
+    return item != nullptr && getMapNode() != nullptr && item->getParent() == getMapNode();
+}
+
 void KUiListBox::scrollToBeg(float seconds) {
     if (getMapNode() == nullptr) return;
     m_tHandler.setState(KUiScrollHandler::kStateRest);

@@ -44,6 +44,8 @@ class KUiListBox : public KUiScrollBase {
 
     // The topmost enabled, visible item of the map node under the touch.
     engine::MenuItem* itemForTouch(engine::Touch* touch) override;
+    // While it is still one of the list's rows (a child of the map node).
+    bool offersItem(engine::MenuItem* item) override;
     void updateIsHeadTail() override;
     // Indexes of the first and last item reaching into the visible area, or
     // -1 and -1 when none does.

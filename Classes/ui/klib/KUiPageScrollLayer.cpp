@@ -107,6 +107,10 @@ engine::MenuItem* KUiPageScrollLayer::itemForTouch(engine::Touch* touch) {
     return nullptr;
 }
 
+bool KUiPageScrollLayer::offersItem(engine::MenuItem* item) {
+    return KUiClipTouchLayer::offersItem(item) && groupsHold(m_tMenuItemsArr, item);
+}
+
 void KUiPageScrollLayer::setPageArr(engine::Array* pages) {
     if (pages == m_pPageArr) return;
     if (pages != nullptr) pages->retain();
@@ -146,7 +150,7 @@ void KUiPageScrollLayer::touchEnded(engine::Touch* touch) {
     (void)touch;
     if (m_nTouchState == 0) return;
     retain();
-    if (getSelectedItem() != nullptr) {
+    if (pressStillValid() && getSelectedItem() != nullptr) {
         getSelectedItem()->activate();
         unselect();
     }
@@ -158,7 +162,7 @@ void KUiPageScrollLayer::touchEnded(engine::Touch* touch) {
 void KUiPageScrollLayer::touchCancelled(engine::Touch* touch) {
     (void)touch;
     if (m_nTouchState == 0) return;
-    unselect();
+    if (pressStillValid()) unselect();
     setScrollState(0);
     m_nTouchState = 0;
 }

@@ -55,6 +55,8 @@ class KUiPageScrollLayer : public KUiClipTouchLayer {
     virtual void setPageCountMax(int count) { m_nPageCountMax = count; }
 
     engine::MenuItem* itemForTouch(engine::Touch* touch);
+    // On the stage and in a registered group.
+    bool offersItem(engine::MenuItem* item) override;
     // Jumps to the page without animation and fills all three pages.
     void setCurPageIndex(int index);
     void setInitPageCallback(const InitPageCallback& callback) { m_fnInitPage = callback; }

@@ -68,7 +68,7 @@ void KUiScrollBase::touchEnded(engine::Touch* touch) {
     (void)touch;
     if (m_nTouchState == 0) return;
     retain();  // the item's callback may take the layer off the stage
-    if (getSelectedItem() != nullptr) {
+    if (pressStillValid() && getSelectedItem() != nullptr) {
         engine::MenuItem* item = getSelectedItem();
         item->retain();
         item->unselected();
@@ -83,7 +83,7 @@ void KUiScrollBase::touchEnded(engine::Touch* touch) {
 void KUiScrollBase::touchCancelled(engine::Touch* touch) {
     (void)touch;
     if (m_nTouchState == 0) return;
-    unselect();
+    if (pressStillValid()) unselect();
     m_nTouchState = 0;
     m_tHandler.setState(KUiScrollHandler::kStateRest);
 }

@@ -105,6 +105,10 @@ void KUiScrollLayer::addMenuItems(engine::Array* items) {
     if (items != nullptr) m_tMenuItemsArr.addObject(items);
 }
 
+bool KUiScrollLayer::offersItem(engine::MenuItem* item) {
+    return KUiScrollBase::offersItem(item) && groupsHold(m_tMenuItemsArr, item);
+}
+
 void KUiScrollLayer::removeMenuItems(engine::Array* items) {
     if (items != nullptr) m_tMenuItemsArr.removeObject(items);
 }

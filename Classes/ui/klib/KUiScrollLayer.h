@@ -42,6 +42,8 @@ class KUiScrollLayer : public KUiScrollBase {
 
     // From the last registered group to the first, while the map has nodes.
     engine::MenuItem* itemForTouch(engine::Touch* touch) override;
+    // On the stage and in a registered group.
+    bool offersItem(engine::MenuItem* item) override;
     void updateIsHeadTail() override;
     void fixNodes();
     // Moves the nodes as one block padding from the content's start and grows

@@ -3,6 +3,7 @@
 #include "PLAYER.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorGameMgr.h"
+#include "ui/activity/xpShareData.h"
 
 xpBeiBao* xpBeiBao::create() {
     return qorNewInitedLayer<xpBeiBao>();
@@ -12,6 +13,13 @@ void xpBeiBao::openXingYu() {
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     manager->pushLayerAtOnce("xpBeiBao", 0, false);
     if (auto* bag = dynamic_cast<xpBeiBao*>(manager->getLayer("xpBeiBao"))) bag->selectTab(kXingYuTab);
+}
+
+void xpBeiBao::openPeiYang() {
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    manager->pushLayerAtOnce("xpBeiBao", 0, false);
+    if (auto* bag = dynamic_cast<xpBeiBao*>(manager->getLayer("xpBeiBao"))) bag->slideInPeiYang();
+    xpShareData::shareXpShareData()->setBeiBaoState(1);
 }
 
 void xpBeiBao::requesArrange(int bankMode) {

@@ -1,6 +1,8 @@
-// The bag screen; so far the star-domain opening other screens ask for (it
-// opens the screen and keeps the tab it selects), the arrange request of the
-// bag and warehouse grids, and the presses of their lock buttons, counted.
+// The bag screen; so far the star-domain and training openings other screens
+// ask for (each opens the screen; the first keeps the tab it selects, the
+// second counts the slides of the training panel it asks for), the arrange
+// request of the bag and warehouse grids, and the presses of their lock
+// buttons, counted.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -13,6 +15,9 @@ class xpBeiBao : public engine::Layer {
 
     // Opens "xpBeiBao" at once and selects its star-domain tab.
     static void openXingYu();
+    // Opens "xpBeiBao" at once on its training side (the shared bag side 1)
+    // and slides in its training panel.
+    static void openPeiYang();
     // Asks the server to arrange the bag (0) or the bank (1), waiting for the reply.
     static void requesArrange(int bankMode);
 
@@ -25,9 +30,13 @@ class xpBeiBao : public engine::Layer {
     // Selects a tab; only kept so far (-1: none selected yet).
     void selectTab(int tab) { m_nSelectedTab = tab; }
     int getSelectedTab() const { return m_nSelectedTab; }
+    // Slides in the training panel; only counted so far.
+    void slideInPeiYang() { ++m_nPeiYangSlides; }
+    int getPeiYangSlideCount() const { return m_nPeiYangSlides; }
 
   private:
     int m_nSelectedTab = -1;
     int m_nExpandPresses = 0;
     int m_nExpandKind = -1;
+    int m_nPeiYangSlides = 0;
 };

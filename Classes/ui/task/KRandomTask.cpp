@@ -90,12 +90,8 @@ KRandomTask::~KRandomTask() {
 bool KRandomTask::init() {
     if (!qorUiScreenLayer::init()) return false;
     setTouchEnabled(true, true);
-    const engine::Size screen = KTOVRA::getScreenSize();
-    setPosition(engine::Point(screen.width / 2, screen.height / 2));
-    KCCLayout loader;
-    m_pRoot = loader.createLayoutWithFile(kLayoutFile, this);
+    m_pRoot = KCCLayout::addCentredLayout(this, kLayoutFile, this);
     if (m_pRoot == nullptr) return false;
-    addChild(m_pRoot);
     engine::Node* dicePanel = findNode("diceOperatePanel");
     engine::Node* taskPanel = findNode("taskOperatePanel");
     if (dicePanel == nullptr || taskPanel == nullptr) return false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../render/VisualTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
@@ -121,4 +123,28 @@ TEST_F(EffectReaderTest, MissingOrMalformedFilesGiveNull) {
              "property": "rotation", "keys": [ {"time": 1, "value": 0} ]} ]} ]})",
     };
     for (const char* text : bad) EXPECT_EQ(EffectReader::readNodeGraphFromText(text), nullptr) << text;
+}
+
+TEST_F(EffectReaderTest, NumbersOutsideTheIntRangeAreHeldToIt) {
+    // z orders beyond the int range take its ends; opacities between keys far
+    // apart stay within a byte.
+    Node* root = EffectReader::readNodeGraphFromText(R"({"root": {"children": [
+        {"name": "far", "z": 1e30}, {"name": "near", "z": -1e30}, {"name": "mid", "z": 2.7}]}})");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 3u);
+    EXPECT_EQ(root->getChildren()[0]->getZOrder(), std::numeric_limits<int>::min());
+    EXPECT_EQ(root->getChildren()[1]->getZOrder(), 2);
+    EXPECT_EQ(root->getChildren()[2]->getZOrder(), std::numeric_limits<int>::max());
+
+    Node* faded = EffectReader::readNodeGraphFromText(R"({"root": {"children": [
+        {"type": "sprite", "name": "spark", "file": "spark.png"}]},
+      "timelines": [ {"name": "t", "id": 1, "tracks": [ {"node": "spark", "property": "opacity",
+        "keys": [ {"time": 0, "value": -3e38}, {"time": 1, "value": 3e38} ]} ]} ]})");
+    ASSERT_NE(faded, nullptr);
+    m_pScene->addChild(faded);
+    auto* m = dynamic_cast<AnimationManager*>(faded->getUserObject());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->runById(1));
+    for (int i = 0; i < 4; ++i) Director::getInstance()->stepFrame(0.25f);
+    EXPECT_EQ(dynamic_cast<Sprite*>(faded->getChildren()[0])->getOpacity(), 255);
 }

@@ -28,6 +28,8 @@ namespace peer::world {
 
 namespace {
 
+using records::arrayOf;
+
 // Codes of the world's refusals.
 enum Refusal {
     kBadAccount = 1,
@@ -51,13 +53,6 @@ const FaultRow kFaults[] = {
     {LocalWorld::Fault::LinkDrop, "link-drop"},
     {LocalWorld::Fault::BattleCut, "battle-cut"},
 };
-
-template <typename T>
-DynArray<T> arrayOf(const std::vector<T>& values) {
-    DynArray<T> out(static_cast<int>(values.size()));
-    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
-    return out;
-}
 
 // The one account: by its name and password, or through the channel, which has vouched for
 // the user when the account is "<channel>_<user>" with the user as its password.
@@ -367,6 +362,16 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if (message.mainType == 12 || (message.mainType == 21 && message.subType == 119)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        std::string cause;
+        if (!m_tActivity.answer(message, reply, cause)) return false;
+        if (!cause.empty()) reply = refusal(message, kUnreadable, cause);
+        return true;
+    }
     if (message.mainType == WorldSkills::kMainType) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -447,8 +452,10 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
-            // Then the unread mail count, which shows the heads-up layer's mail button.
-            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify()});
+            // Then the unread mail count, which shows the heads-up layer's mail button, and the reward
+            // icons that follow the role's data (the seven-day icon shows).
+            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify(),
+                                                 WorldActivity::iconShowBytes()});
             return true;
         }
         case 24: {

@@ -4,8 +4,9 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, a small mailbox (WorldMail) and the skills of the role
-// and its mercenaries with their battle-skill bars (WorldSkills). Requests it cannot
+// among which the role may found its own, a small mailbox (WorldMail), the seven-day event and
+// the assistant (WorldActivity), and the skills of the role and its mercenaries with their
+// battle-skill bars (WorldSkills). Requests it cannot
 // grant get the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
@@ -18,6 +19,7 @@
 #include "peer/game/GameTestServer.h"
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
+#include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldPrayer.h"
@@ -91,6 +93,7 @@ class LocalWorld {
     ResourceTestServer m_tResources;
     WorldBattle m_tBattle;
     WorldPrayer m_tPrayer;  // under m_mutex
+    WorldActivity m_tActivity;
     WorldSkills m_tSkills;  // under m_mutex
 
     mutable std::mutex m_mutex;

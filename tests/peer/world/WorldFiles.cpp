@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
@@ -197,6 +198,10 @@ bool WorldFiles::writeServed() const {
     }
     // The icon of the mail attachment.
     if (!write(served + WorldMail::iconPath(), WorldMail::iconBytes())) return false;
+    // The pictures of the seven-day prizes and the assistant's suggestions.
+    for (const WorldFile& file : activityFiles()) {
+        if (!write(served + file.path, file.bytes)) return false;
+    }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the
     // 24-bit folder count as packaged, so they stay out).
     std::string list;

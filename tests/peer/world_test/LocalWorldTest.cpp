@@ -1,7 +1,8 @@
 // The local world on its own: its files read by the game's own readers (maps, figures,
 // server list, DNS document, settings, resource list, the host's resources folder), and
 // what it answers to bad requests from the game's real connection: the server's refusal,
-// after which it plays on; broken bytes close only the link that sent them.
+// after which it plays on; broken bytes close only the link that sent them; the seven-day
+// event, its claims and the assistant of a logged-in role.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -24,12 +25,14 @@
 #include "COMMUNITY.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
+#include "REWARD.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldSkills.h"
 #include "peer/world_test/WorldLinkFixture.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorSetting.h"
@@ -50,6 +53,7 @@ namespace {
 
 using peer::world::LocalWorld;
 using peer::world::WorldFiles;
+using peer::world::WorldSkills;
 namespace ids = peer::world;
 
 std::string contentOf(const std::string& path) {
@@ -144,8 +148,8 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
         EXPECT_EQ(line.find("png24"), std::string::npos) << line;
         ++entries;
     }
-    // The two maps with their tiles, and the mercenary's icon.
-    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + 1);
+    // The two maps with their tiles, the mercenary's icon and the skill icons.
+    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + 1 + static_cast<int>(WorldSkills::icons().size()));
 
     // The host's resources: the project's with this world's settings and DNS copy.
     const std::string host = folder.path() + "host";
@@ -449,6 +453,86 @@ TEST_F(LocalWorldRefusalTest, BrokenBytesCloseOnlyTheLinkThatSentThem) {
     // The game's own link still plays.
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
     EXPECT_EQ(m_tWorld.refusalCount(), 1u);
+}
+
+// What the world said about its activities, a line per message.
+class ActivityAnswers : public engine::Object {
+  public:
+    bool onMessage(AbstractData* message) {
+        if (auto* icons = dynamic_cast<REWARD_IconShow*>(message)) {
+            std::string flags;
+            for (int i = 0; i < icons->getShow().length(); ++i) flags += std::to_string(icons->getShow()[i]);
+            seen.push_back("icons " + flags);
+        } else if (auto* titles = dynamic_cast<REWARD_SevenDayTitle*>(message)) {
+            seen.push_back("titles " + std::to_string(titles->getDay().length()) + " today " +
+                           std::to_string(titles->getCurrentDay()));
+        } else if (auto* day = dynamic_cast<REWARD_SendSevenDayList*>(message)) {
+            seen.push_back("day " + std::to_string(day->getId()) + " " + day->getDayText() +
+                           day->getDayConditonDesc());
+        } else if (auto* result = dynamic_cast<REWARD_RewardResult*>(message)) {
+            seen.push_back(std::string(result->getSuccess() ? "claimed " : "refused ") + result->getMsg());
+        } else if (auto* assistant = dynamic_cast<PLAYER_SendAssistant*>(message)) {
+            seen.push_back("assistant " + std::to_string(assistant->getTabTitle().length()) + " tabs");
+        } else {
+            return false;
+        }
+        return true;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInRole) {
+    auto dayRequest = [](int day) {
+        auto* request = new REWARD_GetSevenDayList();
+        request->setDay(day);
+        return request;
+    };
+    auto claim = [](int id) {
+        auto* request = new REWARD_GetPrize();
+        request->setDay(id);
+        return request;
+    };
+    EXPECT_TRUE(refused(dayRequest(-1))) << "no event before the role";
+    EXPECT_TRUE(refused(new PLAYER_GetAssistant()));
+    ActivityAnswers* answers = new ActivityAnswers();
+    for (int mainType : {12, 21}) {
+        net()->registerHandleSegment(handlesegment_selector(&ActivityAnswers::onMessage), answers, mainType,
+                                     1);
+    }
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return answers->seen.size() == 1; }));
+    EXPECT_EQ(answers->seen.back(), "icons 101") << "the seven-day icon shows after login";
+
+    const struct {
+        std::function<AbstractData*()> make;
+        signed char sub;
+        std::string answer;
+    } asked[] = {
+        {[&] { return dayRequest(-1); }, 5, "titles 7 today 2"},
+        {[&] { return dayRequest(2); }, 5, "day 3 第三天：装备强化"},
+        {[&] { return dayRequest(6); }, 5, "day 7 第七天：财富积累"},
+        {[&] { return claim(3); }, 7, "claimed 领取成功"},
+        {[&] { return claim(3); }, 7, "refused 奖励已经领取过了"},
+        {[&] { return claim(1); }, 7, "claimed 领取成功"},
+        {[&] { return claim(4); }, 7, "refused 活动尚未开始"},
+        {[] { return new PLAYER_GetAssistant(); }, 119, "assistant 3 tabs"},
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.answer);
+        const size_t before = answers->seen.size();
+        AbstractData* request = c.make();
+        const signed char main = request->getMainType();
+        ASSERT_TRUE(exchange(request, main, c.sub));
+        ASSERT_TRUE(framesUntil([&] { return answers->seen.size() > before; }));
+        EXPECT_EQ(answers->seen.back(), c.answer);
+    }
+    const size_t refusals = m_tWorld.refusalCount();
+    EXPECT_TRUE(refused(dayRequest(7)));
+    EXPECT_TRUE(refused(claim(0)));
+    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 2);
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/ErrShowLayer.h"
 #include "ui/base/uiMessageBox.h"
+#include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -98,7 +99,7 @@ TEST_F(ScreenManagerTest, HideRelationHidesWhileOpenAndAPopShowsEvenWhenNotOpen)
     EXPECT_TRUE(main->isVisible());
 }
 
-TEST_F(ScreenManagerTest, MutexMemberClosesTheOpenMemberBeforeItIsCreated) {
+TEST_F(ScreenManagerTest, MutexMemberClosesTheOpenMemberBeforeItIsAdded) {
     engine::Layer* main = open("CQMainSceneLayer");
     engine::Layer* bag = open("xpBeiBao");
     bag->retain();
@@ -210,6 +211,24 @@ TEST_F(ScreenManagerTest, UnknownNamesAndFailedCreatorsLeaveNoTrace) {
     manager()->setLayerVisable("NoSuchScreen", false);
     EXPECT_TRUE(order().empty());
     EXPECT_EQ(static_cast<int>(engine::assertCount()), reports);
+}
+
+TEST_F(ScreenManagerTest, AScreenWhoseCreatorRefusesLeavesTheOpenScreensAsTheyWere) {
+    // The line-up name hides the main screen and is in the group "xp".
+    qorLayerInfoNode* lineUp = manager()->getLayerInfo("qorBattlePrewarLayer");
+    lineUp->setCreateLayerFunc(&qorCreateLayer<qorBattlePrewarLayer>);
+    engine::Layer* main = open("CQMainSceneLayer");
+    engine::Layer* routine = open("KRoutineLayer");  // a member that hides nothing
+    ASSERT_TRUE(main->isVisible());
+    const std::vector<std::string> before = order();
+    open("qorBattlePrewarLayer");
+    manager()->pushLayer("qorBattlePrewarLayer", 0, false);
+    frames(1);
+    EXPECT_EQ(order(), before);
+    EXPECT_EQ(manager()->getLayer("qorBattlePrewarLayer"), nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(isOnRoot(routine));
+    EXPECT_TRUE(routine->isVisible());
 }
 
 TEST_F(ScreenManagerTest, RegistryChecks) {

@@ -60,13 +60,19 @@ TEST_F(ComActionTest, ShakeSeriesLengths) {
     }
 }
 
+TEST_F(ComActionTest, ADecayThatBarelyShrinksTheSwingStopsAfterTwoHundredFiftySixSwings) {
+    // Millions of swings uncapped: the first move, 256 swings and the way back.
+    engine::Sequence* shake = qorComAction::createShakeAction(0, 1000, 0.05f, 1e-6f);
+    EXPECT_NEAR(shake->getDuration(), 258 * 0.05, 1e-3);
+}
+
 TEST_F(ComActionTest, BadShakeArgumentsAreReportedAndGiveAnActionOfNoLength) {
     const struct {
         float strength;
         float time;
         float decay;
-    } cases[] = {{0, 0.05f, 0.2f}, {-3, 0.05f, 0.2f}, {12, 0, 0.2f},
-                 {12, 0.05f, 0},   {12, 0.05f, 1},    {12, 0.05f, 1.5f}};
+    } cases[] = {{0, 0.05f, 0.2f}, {-3, 0.05f, 0.2f}, {12, 0, 0.2f},     {12, 0.05f, 0},
+                 {12, 0.05f, 1},   {12, 0.05f, 1.5f}, {12, 0.05f, 1e-8f}};  // 1 - 1e-8 is 1 in float
     for (const auto& c : cases) {
         const long before = engine::assertCount();
         engine::Sequence* shake = qorComAction::createShakeAction(0.05f, c.strength, c.time, c.decay);

@@ -95,5 +95,36 @@ TEST_F(SpeFlyTest, FlyingTextRisesOneHundredTenPointsAndCallsItsHandlerAtOnePoin
     mark->release();
 }
 
+// Counts calls and its own end in class-wide counters, since it may be gone
+// when they are read.
+class GoneWitness : public engine::Object {
+  public:
+    ~GoneWitness() override { ++s_nGone; }
+    void onEnd() { ++s_nCalls; }
+    static int s_nCalls;
+    static int s_nGone;
+};
+int GoneWitness::s_nCalls = 0;
+int GoneWitness::s_nGone = 0;
+
+TEST_F(SpeFlyTest, AHandlerLetGoOfMidFlightIsHeldUntilItIsCalledOrTheFlightIsCleanedUp) {
+    for (bool cleanedUp : {false, true}) {
+        SCOPED_TRACE(cleanedUp);
+        GoneWitness::s_nCalls = GoneWitness::s_nGone = 0;
+        auto* handler = new GoneWitness();
+        qorSpeFlySprite* fly = qorSpeFlySprite::create();
+        fly->initWithText("-7", engine::Point(100, 100));
+        fly->setQorSpeActionAniPlayHandler(handler, speaction_selector(&GoneWitness::onEnd));
+        root()->addChild(fly);
+        steps(6);
+        handler->release();  // its owner lets go during the 1.1 s flight
+        EXPECT_EQ(GoneWitness::s_nGone, 0);
+        if (cleanedUp) fly->removeFromParent();
+        steps(20);
+        EXPECT_EQ(GoneWitness::s_nCalls, cleanedUp ? 0 : 1);
+        EXPECT_EQ(GoneWitness::s_nGone, 1);
+    }
+}
+
 }  // namespace
 }  // namespace speactiontest

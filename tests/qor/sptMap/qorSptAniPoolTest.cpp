@@ -3,6 +3,10 @@
 // the measuring of frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,9 +94,14 @@ TEST_F(SptAniTest, OneAnimationBuiltTwiceSharesPlaceholdersAndHoldsPartsUntilBot
 
     qorSptAniWCO* pBody = pIwco->getParts()[0];
     qorSptAniWCO* pWeapon = pIwco->getParts()[1];
-    // Three entries, two body tiles and one weapon tile each, per animation.
-    EXPECT_EQ(pBody->getUseCount(), 12u);
-    EXPECT_EQ(pWeapon->getUseCount(), 6u);
+    // One use of each part per animation, whatever its entries and tiles.
+    EXPECT_EQ(pBody->getUseCount(), 2u);
+    EXPECT_EQ(pWeapon->getUseCount(), 2u);
+    std::vector<qorSptAniWCO*> vUsed = pFirst->getUsedParts();
+    std::sort(vUsed.begin(), vUsed.end());
+    std::vector<qorSptAniWCO*> vBoth{pBody, pWeapon};
+    std::sort(vBoth.begin(), vBoth.end());
+    EXPECT_EQ(vUsed, vBoth);
     engine::Texture* pWeaponTexture = pWeapon->getTextures()[0];
     ASSERT_NE(pWeaponTexture, nullptr);
 
@@ -101,7 +110,7 @@ TEST_F(SptAniTest, OneAnimationBuiltTwiceSharesPlaceholdersAndHoldsPartsUntilBot
     pFirst->release();
     tCache.removeUnusedTextures();
     EXPECT_EQ(tCache.count(), nCached);
-    EXPECT_EQ(pWeapon->getUseCount(), 3u);
+    EXPECT_EQ(pWeapon->getUseCount(), 1u);
     EXPECT_TRUE(pWeapon->isLoaded());
     pSecond->release();
     EXPECT_FALSE(pWeapon->isLoaded());
@@ -169,7 +178,49 @@ TEST_F(SptAniTest, EntriesOutsideTheFramesAreSkipped) {
     ASSERT_EQ(pOdd->getFrames().size(), 2u);
     EXPECT_EQ(pPool->frameKeyFrameIndex(keyOf(pOdd, 0)), 1);
     EXPECT_FLOAT_EQ(pOdd->getFrames()[1]->getDelayUnits(), 3);
-    EXPECT_EQ(pIwco->getParts()[1]->getUseCount(), 2u);
+    EXPECT_EQ(pIwco->getParts()[1]->getUseCount(), 1u);
+}
+
+TEST_F(SptAniTest, AnAnimationGivesBackOnlyThePartUsesItTook) {
+    qorSptAniPool* pPool = qorSptAniPool::sharedQorSptAniPool();
+    const std::string strPath = writeFixture();
+    const std::string strWeapon = m_tFolder.path() + "sets/fig/weapon.anid";
+    std::string strWeaponBytes;
+    {
+        std::ifstream tIn(strWeapon, std::ios::binary);
+        strWeaponBytes.assign(std::istreambuf_iterator<char>(tIn), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(strWeaponBytes.empty());
+    ASSERT_EQ(std::remove(strWeapon.c_str()), 0);
+    qorSptAniIWCO* pIwco = pPool->loadIWCO(strPath);
+    ASSERT_NE(pIwco, nullptr);
+    qorSptAniWCO* pBody = pIwco->getParts()[0];
+    qorSptAniWCO* pWeapon = pIwco->getParts()[1];
+
+    // The weapon's part has not arrived: the first animation holds no use of it.
+    qorSptAnimation* pEarly = pPool->animation(strPath, "dance", Selection(), true);
+    ASSERT_NE(pEarly, nullptr);
+    pEarly->retain();
+    EXPECT_FALSE(pWeapon->isLoaded());
+    EXPECT_EQ(pEarly->getUsedParts(), std::vector<qorSptAniWCO*>{pBody});
+    // It arrives; a second animation loads it.
+    ASSERT_TRUE(sptAni::writeBytes(strWeapon,
+                                   std::vector<unsigned char>(strWeaponBytes.begin(), strWeaponBytes.end())));
+    qorSptAnimation* pLate = pPool->animation(strPath, "dance", Selection(), true);
+    ASSERT_NE(pLate, nullptr);
+    pLate->retain();
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(pWeapon->getUseCount(), 1u);
+    EXPECT_EQ(pBody->getUseCount(), 2u);
+
+    // The first goes: the second still draws its weapon.
+    pEarly->release();
+    EXPECT_TRUE(pWeapon->isLoaded());
+    EXPECT_EQ(pWeapon->getUseCount(), 1u);
+    EXPECT_FLOAT_EQ(pPool->getFrameRect(keyOf(pLate, 0)).size.height, 60);  // the sword reaches above
+    pLate->release();
+    EXPECT_FALSE(pWeapon->isLoaded());
+    EXPECT_FALSE(pBody->isLoaded());
 }
 
 TEST_F(SptAniTest, FramesMeasureToTheUnionAndTheForkOffset) {

@@ -222,6 +222,24 @@ TEST_F(SptMapModelTest, HostileFilesGiveNull) {
              m.imageCount = -1;
          })},
         {"zero tile width", with([](MapDescription& m) { m.tileWidth = 0; })},
+        // A 65 KB file of 1-pixel tiles would hold 66.8 M cells.
+        {"1-pixel tiles", with([](MapDescription& m) {
+             m.tileWidth = 1;
+             m.tileHeight = 1;
+         })},
+        {"15-pixel tiles", with([](MapDescription& m) { m.tileHeight = 15; })},
+        // Map pixels past 16 bits would wrap in path points and positions.
+        {"a map 70,400 pixels wide", with([](MapDescription& m) {
+             m.columns = 1100;
+             m.rows = 1;
+             m.cells.resize(1100);
+         })},
+        {"a map 32,768 pixels high", with([](MapDescription& m) {
+             m.tileHeight = 16;
+             m.columns = 1;
+             m.rows = 2048;
+             m.cells.resize(2048);
+         })},
         {"negative tile height", with([](MapDescription& m) { m.tileHeight = -64; })},
         {"zero columns", with([](MapDescription& m) { m.columns = 0; })},
         {"negative rows", with([](MapDescription& m) { m.rows = -2; })},
@@ -250,20 +268,29 @@ TEST_F(SptMapModelTest, HostileFilesGiveNull) {
     EXPECT_EQ(qorSptMap::create(nullptr), nullptr);
 }
 
-TEST_F(SptMapModelTest, GridAtTheLimitLoads) {
+TEST_F(SptMapModelTest, GridAndMapSizeAtTheLimitsLoad) {
+    // 1736 x 151 cells of 16 pixels are the grid's 8 x 32767 cells.
     MapDescription desc;
     desc.tileWidth = 16;
     desc.tileHeight = 16;
-    desc.columns = 32767;
-    desc.rows = 8;
+    desc.columns = 1736;
+    desc.rows = 151;
     desc.passability.assign(32767, 0);
     desc.passability.back() = static_cast<uint8_t>(0x80);
     qorSptMap* map = load(desc);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getCells().size(), 262136u);
-    // 16384 x 4 cells of 32 pixels; the last column is half outside.
-    EXPECT_TRUE(map->canPassByTile(16382, 3));
-    EXPECT_FALSE(map->canPassByTile(16383, 0));
+    // 868 x 76 cells of 32 pixels; the last row is half outside.
+    EXPECT_TRUE(map->canPassByTile(867, 74));
+    EXPECT_FALSE(map->canPassByTile(0, 75));
+
+    // 32,767 pixels wide, the most a 16-bit map pixel reaches.
+    MapDescription wide = plainMap(1, 1, 1);
+    wide.tileWidth = 32767;
+    wide.tileHeight = 64;
+    map = load(wide);
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(map->getMapSizeByPixel().width, 32767);
 }
 
 TEST_F(SptMapModelTest, DownloadRegistersOnlyPlainNamesOfAWholeHead) {

@@ -49,6 +49,13 @@ DynArray<signed char> write(const Rows& rows);
 std::string writeString(const Rows& rows);
 // Bytes from a string of raw bytes.
 DynArray<signed char> bytesOf(const std::string& raw);
+// An array field of a message from values in their order.
+template <typename T>
+DynArray<T> arrayOf(const std::vector<T>& values) {
+    DynArray<T> out(static_cast<int>(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) out[static_cast<int>(i)] = values[i];
+    return out;
+}
 
 // A data stream over its own copy of bytes (the first length bytes when
 // length is not -1): what a reader under test takes.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Array.h"
@@ -191,6 +193,62 @@ TEST_F(qorHyperTextLayerTest, WrapsAndBreaksLines) {
     EXPECT_EQ(label(spaced, 1)->getPositionY(), -(5 + h));
     spaced->setText("abc\nxyz");
     EXPECT_EQ(label(spaced, 1)->getPositionY(), -(12 + h));
+}
+
+namespace {
+
+// Bytes of a character of valid UTF-8 from its first byte.
+size_t charBytes(char first) {
+    const unsigned char lead = static_cast<unsigned char>(first);
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The fit of one line as the layer found it when it measured each whole
+// prefix: the count of bytes and the width measured last.
+std::pair<int, int> fitByPrefixes(const std::string& s, int maxWidth) {
+    if (maxWidth == 0) return {0, 0};
+    int width = 0;
+    size_t count = 0;
+    while (count < s.size()) {
+        if (s[count] == '\n') return {int(count + 1), maxWidth};
+        const size_t step = std::min(charBytes(s[count]), s.size() - count);
+        count += step;
+        width = int(engine::measureText(s.substr(0, count).c_str(), qorUtil::getFontNameChinese(), kSize,
+                                        engine::TextAlignment::Left)
+                        .width);
+        if (width < maxWidth) continue;
+        if (width == maxWidth) return {int(count), width};
+        return {int(count - step), width};
+    }
+    return {int(count), width};
+}
+
+}  // namespace
+
+TEST_F(qorHyperTextLayerTest, OrdinaryTextFitsLinesAsTheWholePrefixMeasuringDid) {
+    qorHyperTextLayer* layer = make("");
+    const char* samples[] = {
+        "Every day the board shows new tasks; finish them for gold.",
+        u8"每日完成悬赏任务可获得大量经验与金币奖励，请记得按时领取哦！",
+        u8"队伍招募Level 40以上的玩家，boss drop平分 ok!\n第二行",
+        "abc\ndef",
+    };
+    for (const char* sample : samples) {
+        const std::string text = sample;
+        const int full = int(measure(text).width);
+        for (int maxWidth : {1, 9, 40, 100, 160, 408, full, full + 1}) {
+            // From every seventh character on.
+            size_t from = 0;
+            for (int start = 0; from < text.size(); ++start, from += charBytes(text[from])) {
+                if (start % 7 != 0) continue;
+                const std::string s = text.substr(from);
+                int measured = -1;
+                const int n = layer->calcCharsOfWidth(s.c_str(), maxWidth, measured);
+                EXPECT_EQ(std::make_pair(n, measured), fitByPrefixes(s, maxWidth))
+                    << sample << " from " << from << " at " << maxWidth;
+            }
+        }
+    }
 }
 
 TEST_F(qorHyperTextLayerTest, WidthsTooNarrowForOneCharacterStillFinish) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "WidgetDrawFixture.h"
@@ -50,6 +51,27 @@ TEST(intersectBox, WholePointsSentinelAndTouchingEdges) {
     for (const Case& c : cases) {
         EXPECT_EQ(intersectBox(c.a, c.b), c.expected) << c.b.origin.x;
         EXPECT_EQ(intersectBox(c.b, c.a), c.expected) << c.b.origin.x;
+    }
+}
+
+TEST(intersectBox, FloatsOfAnySizeGiveWholeNumbersInTheIntRange) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float lowest = float(std::numeric_limits<int>::min());
+    struct Case {
+        Rect a, b, expected;
+    };
+    const Case cases[] = {
+        {Rect(0, 0, inf, inf), Rect(10, 10, 100, 100), Rect(10, 10, 100, 100)},
+        {Rect(-1e30f, -1e30f, 2e30f, 2e30f), Rect(0, 0, 10, 10), Rect(0, 0, 10, 10)},
+        {Rect(nan, nan, nan, nan), Rect(0, 0, 10, 10), Rect(0, 0, 0, 0)},
+        {Rect(0, 0, 10, 10), Rect(nan, nan, nan, nan), Rect(0, 0, 10, 10)},
+        {Rect(-3e9f, -3e9f, 1, 1), Rect(-3e9f, -3e9f, 1, 1), Rect(lowest, lowest, 0, 0)},
+        // Edges at both ends of the range: the width is still whole.
+        {Rect(-3e9f, 0, 6e9f, 10), Rect(-3e9f, 0, 6e9f, 10), Rect(lowest, 0, 4294967295.0f, 10)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(intersectBox(c.a, c.b), c.expected) << c.a.origin.x << " " << c.a.size.width;
     }
 }
 

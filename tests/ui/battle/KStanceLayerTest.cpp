@@ -3,6 +3,7 @@
 // through the surface and what reaches the server, the rune list and the
 // upgrade lock, the guide's hooks and pictures of both tabs.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -250,10 +251,23 @@ class KStanceLayerTest : public battletest::BattleScreenFixture {
 }  // namespace
 
 TEST(KStanceInfo, UnitValuesAndRedrawMarks) {
+    // Ids from 2^30 on do not double within int32: the doubled id is held to
+    // int32's even values, the role bit kept beside it.
+    const int kTop = INT_MAX >> 1;
     const struct {
         bool isRole;
-        int id, value;
-    } cases[] = {{true, 2, 4}, {false, 3, 7}, {false, -1, -1}, {true, 0, 0}, {false, -3, -5}, {true, -3, -6}};
+        int id, value, back;
+    } cases[] = {{true, 2, 4, 2},
+                 {false, 3, 7, 3},
+                 {false, -1, -1, -1},
+                 {true, 0, 0, 0},
+                 {false, -3, -5, -3},
+                 {true, -3, -6, -3},
+                 {true, 1 << 30, INT_MAX - 1, kTop},
+                 {false, 1 << 30, INT_MAX, kTop},
+                 {false, INT_MAX, INT_MAX, kTop},
+                 {true, INT_MIN, INT_MIN, INT_MIN / 2},
+                 {false, INT_MIN + 1, INT_MIN + 1, INT_MIN / 2}};
     for (const auto& c : cases) {
         KStanceInfo info;
         info.load(c.isRole, c.id, -1, 0);
@@ -262,7 +276,7 @@ TEST(KStanceInfo, UnitValuesAndRedrawMarks) {
         int id = 99;
         KStanceInfo::fromUnitValue(c.value, isRole, id);
         EXPECT_EQ(isRole, c.isRole) << c.value;
-        EXPECT_EQ(id, c.id) << c.value;
+        EXPECT_EQ(id, c.back) << c.value;
     }
     KStanceInfo fresh;
     EXPECT_TRUE(fresh.m_bIsRole);

@@ -2,6 +2,7 @@
 // grid, the touched-unit panel, the portrait bar, and their pictures.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
@@ -115,7 +116,7 @@ TEST_F(qorBattlePanelsTest, PanelRowsBarsAndEdges) {
         EXPECT_NEAR(corner.x, c.cornerX, 0.01f) << c.x;
         EXPECT_NEAR(corner.y, c.cornerY, 0.01f) << c.y;
     }
-    // The frame's update follows the unit; a maximum of 0 leaves its bar.
+    // The frame's update follows the unit; a maximum of 0 keeps its bar empty.
     panel->getBaseUnit()->setAttribute(32, 90);
     panel->getBaseUnit()->setAttribute(33, 5);
     frames(1);
@@ -123,6 +124,42 @@ TEST_F(qorBattlePanelsTest, PanelRowsBarsAndEdges) {
     EXPECT_FLOAT_EQ(percent(panel, qorBattleGuaiLayer::kTagMpBar), 0);
     auto* hpNumber = static_cast<engine::BitmapFontLabel*>(panel->getChildByTag(qorBattleGuaiLayer::kTagHpNum));
     EXPECT_STREQ(hpNumber->getString(), "90");
+}
+
+TEST_F(qorBattlePanelsTest, EveryBarStaysBetweenEmptyAndFullAtItsBuildAndEveryFrame) {
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    role->setID(8);
+    role->setJob(1);
+    xpBattleSkillBar* skills = xpBattleSkillBar::create();
+    ASSERT_NE(skills, nullptr);
+    stage()->addChild(skills);
+    skills->initMerIds({8});
+    xpBattleDesc* cell = skills->getCell(0);
+    ASSERT_NE(cell->getPortrait(), nullptr);
+    const float full = cell->getBarsBackground()->getContentSize().width - 12;
+    const struct {
+        int value, maximum;
+        float percent;
+    } cases[] = {{150, 100, 100}, {-20, 100, 0},        {50, 0, 0},       {50, -10, 0},
+                 {INT_MAX, 1, 100}, {INT_MIN, INT_MAX, 0}, {25, 100, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " of " << c.maximum);
+        EXPECT_FLOAT_EQ(qorBattleGuaiLayer::barPercent(c.value, c.maximum), c.percent);
+        // The panel at its build and after a frame's update.
+        qorBattleGuaiLayer* panel = qorBattleGuaiLayer::create();
+        panel->initWithBattleUnit(unit("Ogre", c.value, c.maximum, c.value, c.maximum));
+        EXPECT_FLOAT_EQ(percent(panel, qorBattleGuaiLayer::kTagHpBar), c.percent);
+        EXPECT_FLOAT_EQ(percent(panel, qorBattleGuaiLayer::kTagMpBar), c.percent);
+        stage()->addChild(panel);
+        panel->getBaseUnit()->setAttribute(32, c.value);
+        frames(1);
+        EXPECT_FLOAT_EQ(percent(panel, qorBattleGuaiLayer::kTagHpBar), c.percent);
+        panel->removeFromParent();
+        // The portrait bar's lengths.
+        skills->updateHp(8, c.value == 0 ? 1 : 0, 1);  // a change, so that the next value shows
+        skills->updateHp(8, c.value, c.maximum);
+        EXPECT_NEAR(cell->getHpBar()->getContentSize().width, full * c.percent / 100, 1e-3);
+    }
 }
 
 TEST_F(qorBattlePanelsTest, PortraitBarCellsAndGlow) {

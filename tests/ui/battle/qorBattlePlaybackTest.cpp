@@ -168,12 +168,18 @@ TEST_F(BattlePlaybackTest, ThousandsOfCartoonsThatScheduleNothingDrainInOneCall)
     serveMap();
     qorBattleUI* ui = openWith(initMessage(record()));
     ASSERT_NE(ui, nullptr);
+    // A live round before playback waits for it.
     std::vector<std::string> movies(5000, battlerec::showInfo("n"));
     deliver(liveRound(movies));
-    ASSERT_EQ(ui->getCartoonQueue()->count(), 5000u);
-    frames(2);
     EXPECT_EQ(ui->getCartoonQueue()->count(), 0u);
-    EXPECT_TRUE(ui->getIsBattleOver());  // no stored round left: the end
+    deliver(endMessage({round(1, {battlerec::showInfo("a")})}));
+    ASSERT_TRUE(untilEntered(ui));
+    ASSERT_TRUE(framesUntil([&] { return ui->getCartoonQueue()->count() == 5000u; }));
+    frames(2);
+    // Drained in one call, and stored round 1 begun after it.
+    EXPECT_LE(ui->getCartoonQueue()->count(), 1u);
+    EXPECT_EQ(ui->getRoundIndex(), 1);
+    EXPECT_TRUE(framesUntil([&] { return ui->getIsBattleOver(); }));
 }
 
 TEST_F(BattlePlaybackTest, DropsRewardsAndTaskProgressAreReadAsSentAndItemsPassOn) {
@@ -234,6 +240,9 @@ TEST_F(BattlePlaybackTest, AReviveAfterTheLastCartoonAsksOnceForTheRevive) {
     EXPECT_EQ(ui->getState(), 11);
     std::optional<peer::GameTestMessage> ask = sent(20, 81);
     ASSERT_TRUE(ask.has_value());
+    // The packet's serial is given when it is written: the screen keeps none,
+    // and never the send status.
+    EXPECT_EQ(ui->getReviveSendResult(), qorBattleUI::kNoSerial);
     EXPECT_TRUE(nothingSent(20, 81));
     frames(100);
     EXPECT_TRUE(nothingSent(20, 81));

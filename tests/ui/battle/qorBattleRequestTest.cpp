@@ -1,6 +1,6 @@
 // The battle requests of the map scene: each kind reaches the game server with
-// the NPC's id and the NPC becomes the battle master; a null NPC or
-// no connection queues nothing.
+// the NPC's id and the NPC becomes the battle master; a null NPC, a lost link
+// or no connection queues nothing and answers so.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "COMMONCOPY.h"
 #include "MAGICCOPY.h"
 #include "gameunit/Npc.h"
+#include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
 #include "qor/base/NotifyManager.h"
@@ -66,6 +67,13 @@ TEST_F(qorBattleRequestTest, EachKindReachesTheServerWithTheNpcId) {
         if (auto* m = sent->as<COMMONCOPY_RequestCommonCopyBattle>()) id = m->getMonsterId();
         EXPECT_EQ(id, c.id);
     }
+    // The link is lost (its notice is up): the request is dropped, not queued.
+    net->getNetSocketConnection()->setIsNetEffect(false);
+    TOVRA::Npc* dropped = TOVRA::Npc::create();
+    dropped->m_nId = 304;
+    EXPECT_FALSE(qorBattleUI::requestBattle(dropped));
+    net->sendNetData();
+    EXPECT_FALSE(server.waitForMessage(24, 1, 200).has_value());
     net->closeConnection();
     server.stop();
 

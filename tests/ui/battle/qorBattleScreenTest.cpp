@@ -259,15 +259,20 @@ TEST_F(BattleScreenTest, TheRoundsArrivingPreloadTheSkillEffectsAndApplyTheStatu
     qorBattleUI* ui = openWith(initMessage(record()));
     ASSERT_NE(ui, nullptr);
     ui->setSkillPool(&pool);
+    // The known skill in a thousand attacks over the rounds.
+    const std::vector<std::string> attacks(1000, battlerec::attack(1001, {501}, 7, 0, "旋风"));
+    std::vector<std::string> first = attacks;
+    first.push_back(battlerec::attack(1001, {501}, 0, 0, ""));
     deliver(endMessage(
-        {round(1, {battlerec::attack(1001, {501}, 7, 0, "旋风"), battlerec::attack(1001, {501}, 0, 0, "")}),
-         round(2, {battlerec::statusReport({501}, {4}), battlerec::attack(1001, {501}, 7, 0, "无名"),
+        {round(1, first), round(2, attacks),
+         round(3, {battlerec::statusReport({501}, {4}), battlerec::attack(1001, {501}, 7, 0, "无名"),
                    battlerec::battleResult(true)})}));
-    // Every effect of the one known skill; the unknown skill and the plain
-    // attack load nothing.
-    EXPECT_EQ(ui->getPreloadedEffects()->count(), 3u);
+    // One player per file of the known skill's effects (two of its three
+    // share one); the unknown skill and the plain attack load nothing.
+    EXPECT_EQ(ui->getPreloadedEffects()->count(), 2u);
     EXPECT_EQ(ui->findBattleEnemy(501)->getStatus(), 4);
-    EXPECT_EQ(ui->getCartoonQueue()->count(), 1u);  // the win check's last record
+    EXPECT_TRUE(ui->getBattleWin());
+    EXPECT_EQ(ui->getCartoonQueue()->count(), 0u);  // the win check leaves nothing queued
     ui->setSkillPool(qorBattleSkillPool::sharedSkillPool());
 }
 
@@ -301,6 +306,24 @@ TEST_F(BattleScreenTest, TheShippedTablesAndTheBuffFramesLoad) {
     ASSERT_NE(sounds->getMp3BySkill("旋风斩"), nullptr);
     EXPECT_FLOAT_EQ(sounds->getMp3BySkill("旋风斩")->getDelayTime(), 0.5f);
     sounds->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(qorBattleLoadingTest, TheShowingFlagHoldsWhileAnyLoadingLayerLives) {
+    TOVRA::qorBattleLoading::setIsShowing(false);
+    TOVRA::qorBattleLoading* first = TOVRA::qorBattleLoading::create();
+    TOVRA::qorBattleLoading* second = TOVRA::qorBattleLoading::create();
+    first->retain();
+    second->retain();
+    engine::PoolManager::drainMainPool();
+    EXPECT_TRUE(TOVRA::qorBattleLoading::getIsShowing());
+    first->release();
+    EXPECT_TRUE(TOVRA::qorBattleLoading::getIsShowing());  // the other still shows
+    second->release();
+    EXPECT_FALSE(TOVRA::qorBattleLoading::getIsShowing());
 }
 
 }  // namespace

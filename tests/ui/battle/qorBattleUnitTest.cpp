@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <string>
 
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
 #include "ui/battle/BattleBuffer.h"
 #include "ui/battle/BattleFixture.h"
 #include "qor/speAction/qorSortNode.h"
+#include "qor/sptMap/AnimatePlayer.h"
 #include "qor/speAction/qorSortNodeMgr.h"
 #include "ui/base/qorUiProgessBar.h"
 #include "ui/battle/qorBattleUnit.h"
@@ -68,6 +71,12 @@ TEST_F(qorBattleUnitTest, ChangeAttrKeepsHpAndMpInRange) {
         {32, 120, 30, 200, -500, 0}, {32, 90, 30, 100, 50, 100}, {48, 5, 30, 0, 3, 8},
         {32, 10, 30, -5, 20, 0},     {33, 10, 31, 20, 30, 20},   {33, 10, 31, 20, -4, 6},
         {77, 1, 30, 0, -9, -8},
+        // A server's delta of any size: summed in 64 bits, kept within the range.
+        {32, 90, 30, 100, INT_MAX, 100},
+        {32, 10, 30, 100, INT_MIN, 0},
+        {33, 5, 31, INT_MAX, INT_MAX, INT_MAX},
+        {48, INT_MAX - 3, 30, 0, INT_MAX, INT_MAX},
+        {48, INT_MIN + 3, 30, 0, INT_MIN, INT_MIN},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.value << " " << c.delta);
@@ -77,6 +86,11 @@ TEST_F(qorBattleUnitTest, ChangeAttrKeepsHpAndMpInRange) {
         unit->changeAttr(c.key, c.delta);
         EXPECT_EQ(unit->getAttribute(c.key), c.expected);
     }
+    // The level raised by the largest delta twice stays at the top.
+    qorMonster* unit = monster();
+    unit->changeAttr(48, INT_MAX);
+    unit->changeAttr(48, INT_MAX);
+    EXPECT_EQ(unit->getAttribute(48), INT_MAX);
     EXPECT_EQ(monster()->getAttribute(32), 0);  // a missing key reads 0
 }
 
@@ -198,6 +212,24 @@ TEST_F(qorBattleUnitTest, SlotAnimationsAndHpBar) {
     ASSERT_NE(unit->getHpBar(), nullptr);
     EXPECT_FLOAT_EQ(unit->getHpBar()->getPosition().y, -16);  // no figure
     EXPECT_FLOAT_EQ(unit->getHpBar()->getPercent(), 100);
+}
+
+TEST_F(qorBattleUnitTest, SlotAnimationsThatWereNeverShownGoWithTheirUnit) {
+    qorMonster* unit = qorMonster::create();
+    unit->setBattlePos(5);
+    TOVRA::AnimatePlayer* ring = unit->getCycleAniMatePlayer();
+    TOVRA::AnimatePlayer* mark = unit->getCycleEffectAniMatePlayer();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(mark, nullptr);
+    ring->retain();
+    mark->retain();
+    unit->setBattlePos(2);  // the first two are let go of
+    engine::PoolManager::drainMainPool();
+    // Nothing but the test holds them: their waiting plays hold them no more.
+    EXPECT_EQ(ring->retainCount(), 1u);
+    EXPECT_EQ(mark->retainCount(), 1u);
+    ring->release();
+    mark->release();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/base/String.h"
 #include "engine/label/AtlasLabel.h"
 #include "engine/label/BitmapFontLabel.h"
+#include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemLabel.h"
@@ -238,6 +240,34 @@ TEST_F(KCCLayoutTreeTest, ChildrenArePlacedFromTheParentAnchorInFileOrder) {
     EXPECT_EQ(b->getZOrder(), -1);
     ASSERT_EQ(parent->getChildrenCount(), 2u);
     EXPECT_EQ(parent->getChildren()[0], b);  // the lower z order first
+}
+
+TEST_F(KCCLayoutTreeTest, NumbersTooLargeForAnyWidgetBuildAndDraw) {
+    KSpineJson widget = parse(R"({"classname": "Panel", "options": {"width": 960, "height": 640},
+        "children": [
+          {"classname": "ScrollView", "options": {"name": "scroll", "width": 1e999, "height": 1e999}},
+          {"classname": "ListView", "options": {"name": "list", "x": 1e30, "y": -1e30, "width": 100,
+           "height": 100, "scaleX": 1e30}},
+          {"classname": "Label", "options": {"name": "label", "text": "big", "fontSize": 1e10}}]})");
+    engine::Node* panel = m_tLayout.createNode(widget);
+    ASSERT_NE(panel, nullptr);
+    auto* label = dynamic_cast<engine::TtfLabel*>(KCCLayout::findNodeByName(panel, "label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getFontSize(), float(engine::kMaxFontSize));
+    auto* scroll = dynamic_cast<KUiScrollLayer*>(KCCLayout::findNodeByName(panel, "scroll"));
+    ASSERT_NE(scroll, nullptr);
+    widgettest::Probe* probe = widgettest::Probe::create(kGreen, 0, 0, 10, 10);
+    scroll->getMapNode()->addChild(probe);
+    scene()->addChild(panel);
+    frames(2);
+    // The clip box of an endless layer is whole numbers: here none at all.
+    ASSERT_FALSE(probe->m_vSeen.empty());
+    const engine::Rect box = probe->m_vSeen.back().box;
+    for (float edge : {box.origin.x, box.origin.y, box.size.width, box.size.height}) {
+        EXPECT_TRUE(std::isfinite(edge)) << edge;
+        EXPECT_EQ(edge, std::trunc(edge)) << edge;
+    }
+    panel->removeFromParent();
 }
 
 TEST_F(KCCLayoutTreeTest, EachClassNameGivesItsNodeWithItsOptions) {

@@ -109,6 +109,15 @@ TEST_F(KChatExpressionTest, FrameCountIntervalsAndTheKeyFrame) {
     EXPECT_EQ(expression->getTextureRect().origin.x, 48);
 }
 
+TEST_F(KChatExpressionTest, FramesAreHeldToTheLimitAsACountAndAsAList) {
+    // "huge" counts 2^31 - 1 frames, "long" lists 100.
+    for (const char* code : {"huge", "long"}) {
+        KChatExpression* expression = KChatExpression::create(code);
+        ASSERT_NE(expression, nullptr) << code;
+        EXPECT_EQ(expression->getFrameIntervals().size(), size_t(KChatExpression::kMaxFrames)) << code;
+    }
+}
+
 TEST_F(KChatExpressionTest, TheStripIsHeldUntilTheExpressionGoes) {
     KChatExpression* expression = KChatExpression::create("1");
     ASSERT_NE(expression, nullptr);

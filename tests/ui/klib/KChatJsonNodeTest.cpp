@@ -19,6 +19,7 @@
 #include "ui/klib/KChatExpression.h"
 #include "ui/klib/KChatFixture.h"
 #include "ui/klib/KChatJsonNode.h"
+#include "ui/klib/KTOVRAUtf8.h"
 
 namespace {
 
@@ -83,6 +84,29 @@ std::string texts(KChatJsonNode* node) {
         if (p.line != line) out += "|";
         line = p.line;
         out += p.text;
+    }
+    return out;
+}
+
+// The pieces of one label element as the node cut them when it measured each
+// whole prefix: the longest prefix of what is left whose rendered width fits
+// the line, one character when none does, cut at a newline; "|" between lines.
+std::string cutByPrefixes(const std::string& text, int width) {
+    std::string out;
+    std::string rest = text;
+    while (!rest.empty()) {
+        std::string piece;
+        const int count = KTOVRA::getLengthForUTF8(rest.c_str());
+        for (int n = 1; n <= count; ++n) {
+            const std::string prefix = KTOVRA::getSubStrForUTF8(rest.c_str(), 0, n);
+            if (textWidth(prefix) > float(width)) break;
+            piece = prefix;
+        }
+        if (piece.empty()) piece = KTOVRA::getSubStrForUTF8(rest.c_str(), 0, 1);
+        const size_t newline = piece.find('\n');
+        if (newline != std::string::npos) piece.resize(newline);
+        if (!piece.empty()) out += (out.empty() ? "" : "|") + piece;
+        rest.erase(0, piece.size() + (newline != std::string::npos ? 1 : 0));
     }
     return out;
 }
@@ -219,6 +243,65 @@ TEST_F(KChatJsonNodeTest, LongTextWrapsAtTheMeasuredWidth) {
     // Each line 18 high, 6 between them.
     const float lines = float(laid.size());
     EXPECT_EQ(node->getContentSize().height, lines * 18 + (lines - 1) * 6);
+}
+
+TEST_F(KChatJsonNodeTest, OrdinaryTextBreaksWhereTheWholePrefixMeasuringBrokeIt) {
+    const char* samples[] = {
+        "Hello, world! This is one chat line with some words in it.",
+        u8"今天晚上八点一起去打副本，不见不散，记得带上药水和卷轴。",
+        u8"队伍招募Level 40以上的玩家，boss drop平分，速来报名 team ok!",
+        "a\nbb\n\nccc\n",
+        u8"第一行\n第二行比第一行长一些\n\n最后",
+        "Wide WWWW and narrow iiii, dots...... and 1234567890.",
+    };
+    const int widths[] = {1, 37, 100, 250, 400, KChatJsonNode::kNoWrap};
+    for (const char* text : samples) {
+        for (int width : widths) {
+            EXPECT_EQ(texts(layout(text, width)), cutByPrefixes(text, width)) << text << " at " << width;
+        }
+    }
+}
+
+TEST_F(KChatJsonNodeTest, AMessageShowsAtMostItsLimitOfExpressions) {
+    std::string many;
+    for (int i = 0; i < 3000; ++i) many += "#1";
+    auto expressions = [](KChatJsonNode* node) {
+        int count = 0;
+        for (const Piece& p : pieces(node)) count += p.text == "<expression>";
+        return count;
+    };
+    EXPECT_EQ(expressions(layout(many)), KChatJsonNode::kMaxExpressions);
+    // The text around the codes stays.
+    EXPECT_EQ(texts(layout("a#1b" + many + "c")).back(), 'c');
+    // A list of expression elements is held to the same count when laid out.
+    std::string list = "[";
+    for (int i = 0; i < 100; ++i)
+        list += std::string(i > 0 ? "," : "") + R"({"type":"expression","string":"12"})";
+    EXPECT_EQ(expressions(layoutJson(list + "]")), KChatJsonNode::kMaxExpressions);
+    // A layout starts its count afresh.
+    KChatJsonNode* node = layout(many);
+    node->initWithString("#1#12");
+    EXPECT_EQ(expressions(node), 2);
+}
+
+TEST_F(KChatJsonNodeTest, ALabelsFontSizeStaysInsideTheSizesTheFontDraws) {
+    struct Case {
+        const char* size;
+        float height;
+    } cases[] = {{"1000000000", float(engine::kMaxFontSize)},
+                 {"1e30", float(engine::kMaxFontSize)},
+                 {"-5", 18},
+                 {"0", 18},
+                 {"30", 30}};
+    for (const Case& c : cases) {
+        const std::string list = std::string(R"([{"type":"label","string":"a","fontSize":)") + c.size + "}]";
+        KChatJsonNode* node = layoutJson(list);
+        EXPECT_EQ(node->getContentSize().height, c.height) << c.size;
+        std::vector<Piece> laid = pieces(node);
+        ASSERT_EQ(laid.size(), 1u) << c.size;
+        EXPECT_LE(laid[0].box.size.height, float(engine::kMaxFontSize)) << c.size;
+        EXPECT_GE(laid[0].box.size.height, float(engine::kMinFontSize)) << c.size;
+    }
 }
 
 TEST_F(KChatJsonNodeTest, ANewlineAlwaysBreaks) {

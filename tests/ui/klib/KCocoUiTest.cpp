@@ -9,6 +9,7 @@
 #include "engine/draw/DrawNode.h"
 #include "engine/label/AtlasLabel.h"
 #include "engine/label/BitmapFontLabel.h"
+#include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
@@ -237,6 +238,33 @@ TEST_F(KCocoUiTest, TagRulesAndLabelPrecedence) {
     }
     EXPECT_EQ(KCocoUi::initNodeByJson(nullptr, KSpineJson()), -1);
     EXPECT_TRUE(KCocoUi::createJsonWithFile("ui/klib/missing.ui.json").empty());
+}
+
+TEST_F(KCocoUiTest, HugeLabelNumbersAreHeldWhereTheyStillMeanSomething) {
+    // Colour parts are whole numbers held to the int range, then their low
+    // byte; the font size stays within the sizes the font draws.
+    struct Case {
+        const char* element;
+        engine::Color3 colour;
+        float fontSize;
+    } cases[] = {
+        {R"({"type":"label","text":"a","color":[1e10,-1e10,1e999],"fontSize":1e9})",
+         {255, 0, 255},
+         float(engine::kMaxFontSize)},
+        {R"({"type":"label","text":"a","color":[12.9,0,7],"fontSize":-3})",
+         {12, 0, 7},
+         float(engine::kMinFontSize)},
+        {R"({"type":"label","text":"a","fontSize":20.5})", {0, 0, 0}, 20.5f},
+    };
+    for (const Case& c : cases) {
+        KSpineJson element = parse(c.element);
+        auto* label = dynamic_cast<engine::TtfLabel*>(KCocoUi::createStaticTypeNodeByJson("label", element));
+        element.dispose();
+        ASSERT_NE(label, nullptr) << c.element;
+        EXPECT_EQ(label->getColor(), c.colour) << c.element;
+        EXPECT_EQ(label->getFontSize(), c.fontSize) << c.element;
+        EXPECT_LE(label->getContentSize().height, 2.0f * engine::kMaxFontSize) << c.element;
+    }
 }
 
 TEST_F(KCocoUiTest, NineSliceInsetsRadioButtonAndPlainHelpers) {

@@ -75,6 +75,32 @@ TEST_F(KInputDlgTest, TheBoxKeepsThirtyTwoOfThirtyThreeCharactersAndExitCallsNob
     dialog->release();
 }
 
+TEST_F(KInputDlgTest, OnlyTheFirstAnswerCountsWhileTheDialogFadesOut) {
+    const engine::Point yes(480, 240), exit(676, 426);
+    struct Case {
+        const char* name;
+        engine::Point first, second;
+        size_t answers;
+    } cases[] = {
+        {"yes twice", yes, yes, 1}, {"exit then yes", exit, yes, 0}, {"yes then exit", yes, exit, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_tTyped.m_vTexts.clear();
+        KInputDlg* dialog = open(layout("input_dlg.ui.json"));
+        dialog->retain();
+        dialog->getEditBox()->typeText("Rival");
+        frames(30);
+        tap(c.first.x, c.first.y);
+        frames(2);
+        ASSERT_TRUE(onRoot(dialog));  // still fading
+        tap(c.second.x, c.second.y);
+        frames(60);
+        EXPECT_EQ(c.answers, m_tTyped.m_vTexts.size());
+        EXPECT_FALSE(onRoot(dialog));
+        dialog->release();
+    }
+}
+
 TEST_F(KInputDlgTest, WhileOpenAMenuBeneathGetsNoTouch) {
     engine::MenuItem* item = engine::MenuItem::create(&m_tTyped, &Typed::onTap);
     item->setContentSize(engine::Size(960, 640));

@@ -167,16 +167,17 @@ TEST_F(KItemShowPtlTest, ThePopupOpensAboveAPopupAlreadyOpen) {
 // A one-shot request that counts its own end.
 class CountedTryEnter : public KTryEnterPtl {
   public:
-    static CountedTryEnter* create(AbstractData* data, const engine::ObjectCallback& callback, int* ended) {
-        auto* request = new CountedTryEnter(data, callback, ended);
+    static CountedTryEnter* create(AbstractData* data, int answerSubType,
+                                   const engine::ObjectCallback& callback, int* ended) {
+        auto* request = new CountedTryEnter(data, answerSubType, callback, ended);
         request->autorelease();
         return request;
     }
     ~CountedTryEnter() override { ++*m_pEnded; }
 
   private:
-    CountedTryEnter(AbstractData* data, const engine::ObjectCallback& callback, int* ended)
-        : KTryEnterPtl(data, callback), m_pEnded(ended) {}
+    CountedTryEnter(AbstractData* data, int answerSubType, const engine::ObjectCallback& callback, int* ended)
+        : KTryEnterPtl(data, answerSubType, callback), m_pEnded(ended) {}
     int* m_pEnded;
 };
 
@@ -194,8 +195,8 @@ TEST_F(KItemShowPtlTest, AOneShotRequestCallsBackOnceAndIsGoneAfterTheFrame) {
     int ended = 0;
     auto* buy = new TRADE_BuyFatigue();
     buy->setType(0);
-    CountedTryEnter* request = CountedTryEnter::create(
-        buy, engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
+    CountedTryEnter* request =
+        CountedTryEnter::create(buy, 103, engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
     request->retain();  // handed over to the request's answer
     EXPECT_EQ(-1, request->getResult());
     frames(1);
@@ -220,12 +221,35 @@ TEST_F(KItemShowPtlTest, AOneShotRequestThatCannotBeSentReportsFailure) {
     ResultWatcher watcher;
     int ended = 0;
     CountedTryEnter* request = CountedTryEnter::create(
-        new TRADE_BuyFatigue(), engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
+        new TRADE_BuyFatigue(), 103, engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
     request->retain();
     request->tryEnter();
     frames(1);
     EXPECT_EQ(std::vector<int>{1}, watcher.m_vResults);
     EXPECT_EQ(1, ended);
+}
+
+TEST_F(KItemShowPtlTest, AOneShotRequestPassesOnEveryMessageButItsAnswer) {
+    ResultWatcher watcher;
+    int ended = 0;
+    CountedTryEnter* request = CountedTryEnter::create(
+        new TRADE_BuyFatigue(), 103, engine::ObjectCallback(&watcher, &ResultWatcher::onResult), &ended);
+    request->retain();
+    PassedOn* below = PassedOn::attach(28);
+    // A push of the same main type reaches the handlers below.
+    TRADE_NpcShopBuyResult push;
+    deliver(push);
+    EXPECT_EQ(1, below->count(28, 5));
+    EXPECT_EQ(-1, request->getResult());
+    EXPECT_TRUE(watcher.m_vResults.empty());
+    // The answer is its own.
+    TRADE_PriceResult answer;
+    deliver(answer);
+    EXPECT_EQ(0, below->count(28, 103));
+    EXPECT_EQ(std::vector<int>{0}, watcher.m_vResults);
+    frames(1);
+    EXPECT_EQ(1, ended);
+    below->detach();
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ class KResDownloads {
     }
     // Waits for what is under way, then stops the server and gives the writable folder back.
     void stop() {
-        ASSERT_TRUE(engine::HttpClient::getInstance()->waitIdle(20000));
+        // What has come back is handed over first: a result left in the main
+        // thread's queue would reach the next test's frames.
+        settle();
         engine::HttpClient::destroyInstance();
         qorNetResMgr::sharedResMgr()->setIsEffectDnsByNetwork(true);
         m_tServer.stop();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/label/FontFace.h"
 #include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
 #include "qor/base/NoticeFixture.h"
@@ -98,6 +99,50 @@ TEST_F(KTOVRAMeasureTest, SlowCutKeepsTheLongestPrefixThatFits) {
     EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow(nullptr, font, 18, 100), "");
 }
 
+TEST_F(KTOVRAMeasureTest, TheSlowCutMeasuresEveryLineOfAPrefix) {
+    const char* font = qorUtil::getFontNameChinese();
+    // A newline takes no room: the prefix is as wide as its widest line.
+    struct Case {
+        const char* text;
+        const char* widthOf;
+        const char* expected;
+    } cases[] = {
+        {"ab\nabcd", "ab", "ab\nab"}, {"abcd\nx", "ab", "ab"},
+        {"ab\n\nc", "ab", "ab\n\nc"}, {u8"中\n中文字", u8"中文", u8"中\n中文"},
+        {"\n\n", "a", "\n\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow(c.text, font, 18, int(width(c.widthOf, 18))),
+                  c.expected)
+            << c.text;
+    }
+    EXPECT_EQ(KTOVRA::getSubStrForUTF8WithWidthSlow("\nab", font, 18, -1), "");
+}
+
+TEST_F(KTOVRAMeasureTest, ALineFitEndsAtTheFirstNewlineOrTheFirstCharacterThatDoesNotFit) {
+    const char* font = qorUtil::getFontNameChinese();
+    const int ab = int(width("ab", 18));
+    struct Case {
+        const char* text;
+        int maxWidth;
+        bool takeOne;
+        size_t bytes;
+    } cases[] = {
+        {"abc", ab, false, 2},   {"ab\ncd", ab, false, 3}, {"a\nbcdef", 1000, false, 2},
+        {"abc", 1000, false, 3}, {"abc", 1, false, 0},     {"abc", 1, true, 1},
+        {u8"中文", 1, true, 3},  {"\nab", -1, false, 0},   {"\nab", 0, false, 1},
+        {"", 100, true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KTOVRA::getLineBytesForUTF8(c.text, std::strlen(c.text), font, 18, c.maxWidth, c.takeOne),
+                  c.bytes)
+            << c.text << " " << c.maxWidth;
+    }
+    // Only the given length is looked at: a fit never runs into what follows.
+    EXPECT_EQ(KTOVRA::getLineBytesForUTF8("abcdef", 2, font, 18, 1000, false), 2u);
+    EXPECT_EQ(KTOVRA::getLineBytesForUTF8(u8"中", 2, font, 18, 1000, false), 2u);
+}
+
 TEST_F(KTOVRAMeasureTest, PerCharacterCutAndCharacterSizes) {
     const char* font = qorUtil::getFontNameChinese();
     const float zhong = width(kZhong, 20);
@@ -136,6 +181,25 @@ TEST_F(KTOVRAMeasureTest, QuickSizeReusesTheLastWideCharacterOfTheSameSize) {
     EXPECT_EQ(size.width, width("i", 22));
     EXPECT_EQ(KTOVRA::getCharSizeQuick(font, 30, narrowWide.c_str(), size), 3);
     EXPECT_EQ(size.width, width(narrowWide, 30));
+}
+
+TEST_F(KTOVRAMeasureTest, QuickSizeKeysItsCacheByFontAndSize) {
+    engine::Size size;
+    const float zhong = width(kZhong, 26);
+    ASSERT_GT(zhong, 0);
+    KTOVRA::getCharSizeQuick("FontA", 26, kZhong, size);
+    EXPECT_EQ(size.width, zhong);
+    // Every font name draws with the one font file, so a font that measures
+    // otherwise is shown by changing that file: without a font nothing has a
+    // width, and only a cached size keeps one.
+    engine::FontFace::setFontFile("/nonexistent/font.ttf");
+    KTOVRA::getCharSizeQuick("FontA", 26, kZhong, size);
+    EXPECT_EQ(size.width, zhong);
+    KTOVRA::getCharSizeQuick("FontB", 26, kZhong, size);
+    EXPECT_EQ(size.width, 0);
+    engine::FontFace::setFontFile("");
+    KTOVRA::getCharSizeQuick("FontA", 26, kZhong, size);
+    EXPECT_EQ(size.width, zhong);
 }
 
 }  // namespace

@@ -58,6 +58,34 @@ TEST_F(KUiListBoxTest, TapOfAtMost16PointsPressesThenActivatesOnReleaseWithoutGl
     EXPECT_FLOAT_EQ(list->getMapNode()->getPositionY(), mapY);
 }
 
+TEST_F(KUiListBoxTest, ARowTakenOutWhileTheFingerIsDownIsNotActivated) {
+    // The row taken off the list directly, or with all rows at once.
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        KUiListBox* list = makeList(3);
+        engine::MenuItem* first = itemAt(list, 0);
+        first->retain();
+        begin(200, 280);
+        ASSERT_TRUE(first->isSelected());
+        if (all) {
+            list->getMapNode()->removeAllChildren();
+        } else {
+            first->removeFromParent();
+        }
+        end(200, 280);
+        EXPECT_EQ(m_pTaps->taps, 0);
+        EXPECT_EQ(list->getSelectedItem(), nullptr);
+        // The list takes the next touch.
+        list->addItem(first);
+        first->release();
+        list->alignItem();
+        tap(200, 280);
+        EXPECT_EQ(m_pTaps->taps, 1);
+        m_pTaps->taps = 0;
+        list->removeFromParent();
+    }
+}
+
 TEST_F(KUiListBoxTest, MoveBeyond16PointsDropsThePressAndDragsByTheWholeDistance) {
     KUiListBox* list = makeList(5);
     engine::MenuItem* first = itemAt(list, 0);

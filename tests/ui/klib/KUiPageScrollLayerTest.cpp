@@ -74,6 +74,18 @@ class KUiPageScrollLayerTest : public klibtest::KScrollFixture {
         m_fEndX = x;
     }
     void lift() { end(m_fEndX, 150); }
+    // A 60 x 60 item in the middle of page 0 (world 170 to 230, 120 to 180),
+    // registered in a group tagged 0.
+    engine::MenuItem* itemOnFirstPage(KUiPageScrollLayer* pager) {
+        engine::MenuItem* onPage = item(1, true);
+        onPage->setPosition(100, 50);
+        pager->getPage(0)->addChild(onPage);
+        KUiMenuItems* group = KUiMenuItems::create();
+        group->setTag(0);
+        group->addItem(onPage);
+        pager->addMenuItems(group);
+        return onPage;
+    }
     float winX(KUiPageScrollLayer* pager, int index) {
         engine::Node* page = pager->getPage(index);
         return page != nullptr ? pager->convertNodePtToWinPt(page->getPosition()).x : NAN;
@@ -167,13 +179,7 @@ TEST_F(KUiPageScrollLayerTest, DraggingAWholePageRecyclesOnePageAndDraggingBackU
 
 TEST_F(KUiPageScrollLayerTest, ATapActivatesARegisteredItemOnAPage) {
     KUiPageScrollLayer* pager = makePager(-1);
-    engine::MenuItem* onPage = item(1, true);
-    onPage->setPosition(100, 50);
-    pager->getPage(0)->addChild(onPage);
-    KUiMenuItems* group = KUiMenuItems::create();
-    group->setTag(0);
-    group->addItem(onPage);
-    pager->addMenuItems(group);
+    engine::MenuItem* onPage = itemOnFirstPage(pager);
     tap(200, 150);
     EXPECT_EQ(m_pTaps->taps, 1);
     EXPECT_FALSE(onPage->isSelected());
@@ -182,6 +188,28 @@ TEST_F(KUiPageScrollLayerTest, ATapActivatesARegisteredItemOnAPage) {
     EXPECT_EQ(m_pTaps->taps, 1);
     pager->removeMenuItemsByTag(0);
     EXPECT_EQ(pager->getMenuItemsCount(), 0);
+}
+
+TEST_F(KUiPageScrollLayerTest, ARowTakenOutWhileTheFingerIsDownIsNotActivated) {
+    KUiPageScrollLayer* pager = makePager(-1);
+    // Taken off its page, or its page's group dropped (as a refill does).
+    for (bool dropGroup : {false, true}) {
+        SCOPED_TRACE(dropGroup);
+        engine::MenuItem* onPage = itemOnFirstPage(pager);
+        begin(200, 150);
+        ASSERT_TRUE(onPage->isSelected());
+        if (dropGroup) {
+            pager->removeMenuItemsByTag(0);
+        } else {
+            onPage->removeFromParent();
+        }
+        end(200, 150);
+        EXPECT_EQ(m_pTaps->taps, 0);
+        EXPECT_EQ(pager->getSelectedItem(), nullptr);
+        EXPECT_EQ(pager->getTouchState(), 0);
+        onPage->removeFromParent();
+        pager->removeMenuItemsByTag(0);
+    }
 }
 
 TEST_F(KUiPageScrollLayerTest, MidDragTwoPagesShowInsideTheLayerOnly) {

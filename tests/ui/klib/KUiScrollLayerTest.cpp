@@ -75,6 +75,34 @@ TEST_F(KUiScrollLayerTest, ATapActivatesOnlyItemsOfRegisteredGroups) {
     EXPECT_EQ(m_pTaps->taps, 1);
 }
 
+TEST_F(KUiScrollLayerTest, ARowTakenOutWhileTheFingerIsDownIsNotActivated) {
+    KUiScrollLayer* layer = makeLayer();
+    // Its node taken out of the layer, its group dropped, or the row alone taken off the stage.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        engine::Node* holder = block(0, 0, 300, 300);
+        holder->retain();
+        engine::MenuItem* row = item(1);
+        row->setPosition(100, 250);  // world 150 to 250, 330 to 370
+        holder->addChild(row);
+        layer->addNode(holder);
+        KUiMenuItems* group = KUiMenuItems::create();
+        group->addItem(row);
+        layer->addMenuItems(group);
+        begin(200, 350);
+        ASSERT_TRUE(row->isSelected());
+        if (way == 0) layer->removeNode(holder);
+        if (way == 1) layer->removeMenuItems(group);
+        if (way == 2) row->removeFromParent();
+        end(200, 350);
+        EXPECT_EQ(m_pTaps->taps, 0);
+        EXPECT_EQ(layer->getSelectedItem(), nullptr);
+        layer->removeNode(holder);
+        layer->removeAllMenuItems();
+        holder->release();
+    }
+}
+
 TEST_F(KUiScrollLayerTest, FixNodesMovesTheBlockAsOneAndGrowsTheContentWithItsTopKept) {
     KUiScrollLayer* layer = makeLayer();
     layer->addNode(block(10, 30, 50, 40));

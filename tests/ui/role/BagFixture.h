@@ -41,7 +41,8 @@ class BagFixture : public klibtest::KNetPopupFixture {
         m_tDownloads.start();
     }
     void TearDown() override {
-        root()->removeAllChildrenWithCleanup(true);
+        // The root keeps its own layers (the error display, the message processor) for the next test.
+        root()->popAllNoProtectChildren();
         records::clearRoleModel();
         if (m_pHeld != nullptr) {
             for (engine::Object* held : *m_pHeld) qorNetResMgr::sharedResMgr()->cancleCallBack(held);

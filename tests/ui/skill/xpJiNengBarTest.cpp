@@ -202,6 +202,7 @@ TEST_F(xpJiNengBarTest, DuringTheTutorialBarSkillsMoveOnlyToSlotZero) {
     ASSERT_TRUE(sentBar.has_value());
     EXPECT_EQ(*sentBar, (std::vector<int>{101, 201, 202, 203}));
     EXPECT_EQ(guide->getCurGuideId(), xpNewJiNengLayer::kGuideSkillBar);
+    settle();
     // Its third drag step is next: after it the tap step, whose flag is -1.
     drag(iconOf(page, 102), slotAt(page, 0));
     ASSERT_TRUE(barSent().has_value());

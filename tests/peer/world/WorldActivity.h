@@ -1,0 +1,45 @@
+// The local world's activities: the seven-day event (its day titles, the details of each
+// day and the claims), the assistant's suggestions, the reward icons the heads-up layer
+// shows after login (the seven-day icon among them) and the icons the two screens download.
+// The event is on its third day: the first three days are reached, a claim of a reached
+// day succeeds once and one of a later day is refused.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldBattle.h"
+
+namespace peer::world {
+
+// The pictures of the prizes and of the suggestions ("itemimage/itemImage_<id>.png").
+std::vector<WorldFile> activityFiles();
+
+class WorldActivity {
+  public:
+    static constexpr int kCurrentDay = 2;
+    static constexpr int kDays = 7;
+
+    // The reward icons after login: every one hidden but the seven-day icon (byte 1 is 0).
+    static Bytes iconShowBytes();
+    // The day titles (12/8), the details of a day (12/6) and the assistant's reply (21/120).
+    static Bytes titlesBytes();
+    static Bytes dayBytes(int day);
+    static Bytes assistantBytes();
+
+    // The game server's handler of a logged-in link: 12/5 (the titles for -1, a day's
+    // details for 0 to 6), 12/7 (the claim's result) and 21/119. Every other message is
+    // left to the caller (false). A request that does not decode or names no day is
+    // taken with the cause of its refusal in refusal, for the caller to send. Runs on the
+    // game server's thread with the world's lock held.
+    bool answer(const GameTestMessage& request, GameTestReply& reply, std::string& refusal);
+
+  private:
+    std::map<size_t, std::set<int>> m_mClaimed;  // by link, the days claimed
+};
+
+}  // namespace peer::world
