@@ -42,6 +42,7 @@ enum class Look {
     BackButton,     // disc with an arrow pointing left
     Plate,          // a title plate: body with a lighter middle stripe, darker border, cut corners
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
+    GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
 };
 
 struct PictureRow {
@@ -211,6 +212,15 @@ const PictureRow kPictures[] = {
     {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
+    // The first-recharge screen: its recharge and claim buttons and its close button; the VIP
+    // pages' headers over the privileges and over the gift (the level's glyph sits at their left).
+    {"ui/activity/firstcharge/ui_huodong002.png", 150, 56, Look::Button, {200, 120, 40, 255}, {140, 80, 25, 255},
+     u8"立即充值", 24},
+    {"ui/activity/firstcharge/ui_huodong003.png", 150, 56, Look::Button, {70, 150, 80, 255}, {40, 100, 50, 255},
+     u8"领取奖励", 24},
+    {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
+    {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
+    {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -221,6 +231,9 @@ const PictureRow kTestPictures[] = {
     {"ui/klib/list_item_pressed_100x40.png", 100, 40, Look::Panel, {220, 170, 40, 255}, {250, 240, 200, 255}},
     {"ui/klib/list_item_60x60.png", 60, 60, Look::Panel, {60, 150, 80, 255}, {210, 235, 210, 255}},
     {"ccb/klib_dot_20x20.png", 20, 20, Look::Solid, {0, 255, 0, 255}, {0, 0, 0, 0}},
+    // The first-recharge picture the shop tests and the local world serve as a downloaded item image.
+    {"ui/shop/first_charge_900x460.png", 900, 460, Look::GiftPlate, {130, 30, 30, 255}, {214, 170, 84, 255},
+     u8"首充大礼  充值即送", 34},
     // The buy-item dialog's background at the size its layout assumes.
     {"ui/tishixinxi/n_tishixinxi1.png", 514, 404, Look::Panel, {50, 40, 30, 245}, {150, 115, 60, 255}},
 };
@@ -468,6 +481,37 @@ void drawWords(Canvas& c, const PictureRow& row) {
     drawLine(c, codes, row.wordSize, c.width() / 2, (c.height() + ascender - face.lineHeight(row.wordSize) / 4) / 2);
 }
 
+// The first-recharge picture: clear above, then a warm plate framed in detail with a banner
+// across its top part and a gift box at its left; the rewards go along its bottom.
+void drawGiftPlate(Canvas& c, const PictureRow& row) {
+    const int top = 130;  // the clear band above the plate
+    const int ph = c.height() - top;
+    const Color4 banner(190, 60, 40, 255), bannerEdge(240, 200, 110, 255);
+    const Color4 box(230, 180, 60, 255), ribbon(200, 30, 30, 255);
+    for (int y = top; y < c.height(); ++y) {
+        const int yy = y - top;
+        for (int x = 8; x < c.width() - 8; ++x) {
+            Color4 colour;
+            if (yy < 6 || yy >= ph - 6 || x < 14 || x >= c.width() - 14) {
+                colour = row.detail;
+            } else if (yy >= 40 && yy < 110) {
+                colour = yy >= 46 && yy < 104 ? banner : bannerEdge;
+            } else if (x >= 40 && x < 260 && yy >= 130 && yy < 300) {
+                colour = std::abs(x - 150) < 12 || std::abs(yy - 190) < 10 ? ribbon : box;
+            } else {
+                colour = shade(row.body, -40 * yy / ph);
+            }
+            c.set(x, y, colour);
+        }
+    }
+    if (row.words != nullptr) {
+        // The caption across the banner, its line centred on the banner's middle.
+        engine::FontFace& face = engine::FontFace::instance();
+        const int baseline = top + 75 - face.lineHeight(row.wordSize) / 2 + face.ascender(row.wordSize);
+        drawLine(c, engine::TextLayout::decodeUtf8(row.words), row.wordSize, c.width() / 2, baseline);
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -489,6 +533,7 @@ Canvas drawPicture(const PictureRow& row) {
             for (int y = 0; y < c.height(); ++y)
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
+        case Look::GiftPlate: drawGiftPlate(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
@@ -530,7 +575,7 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
                                       u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
                                       // The guild list, its creation dialog and the guild main screen.
-                                      u8"查公会创建申请列表"
+                                      u8"查公会创建申请列表vip"
                                       // The skill cells' learn and level-up buttons.
                                       u8"学习升级";
 const char* const kDigitCharacters = "0123456789";
@@ -539,7 +584,7 @@ const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
                                            u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
                                            // The guild list's and the guild main screen's titles.
-                                           u8"公会列表大厅"
+                                           u8"公会列表大厅充值vip"
                                            // The skill window's title.
                                            u8"技能";
 // The field captions of the account dialogs.
@@ -600,6 +645,8 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0, kRiteCharacters},
     {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
+    // The VIP strip's progress: the amounts and the full-width solidus between them.
+    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3, u8"0123456789／"},
     // The mail list's page label.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0, u8"0123456789-＜＞／"},
     // The guild screens: the list's ranks from 4 on (its page numbers are in

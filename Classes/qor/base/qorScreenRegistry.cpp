@@ -28,6 +28,9 @@
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
 #include "ui/worldmap/xpWorldMap.h"
+#include "ui/shop/xpFirstChargeLayer.h"
+#include "ui/shop/xpVipChongZhi.h"
+#include "ui/shop/xpVipLayer.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
 #include "ui/legacy/EventMenu.h"
@@ -94,6 +97,9 @@ const std::vector<Screen>& screens() {
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
+        {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
+        {"xpVipLayer", &qorCreateLayer<xpVipLayer>},
+        {"xpFirstChargeLayer", &qorCreateLayer<xpFirstChargeLayer>},
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
     };
     return s_screens;
@@ -115,9 +121,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpActivity",
         "xpCheckIn",
         "xpMall",
-        "xpFirstChargeLayer",
-        "xpVipLayer",
-        "xpVipChongZhi",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
         "JAwardPanel",

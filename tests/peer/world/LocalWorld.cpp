@@ -17,12 +17,15 @@
 #include "MAIL.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
+#include "PURCHASE.h"
+#include "REWARD.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "support/records/GameRecords.h"
 #include "support/records/MapRecords.h"
 #include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
+#include "support/records/ShopRecords.h"
 
 namespace peer::world {
 
@@ -362,6 +365,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if (isShopRequest(message)) return answerShop(message, session, reply);
     if (message.mainType == 12 || (message.mainType == 21 && message.subType == 119)) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -395,6 +399,77 @@ bool LocalWorld::answerMail(const GameTestMessage& message, const Session& sessi
         }
     }
     return WorldMail::answer(message, reply);
+}
+
+bool LocalWorld::isShopRequest(const GameTestMessage& message) {
+    return (message.mainType == 106 && message.subType == 6) ||
+           (message.mainType == 12 && message.subType == 1) ||
+           (message.mainType == 21 && message.subType == 109);
+}
+
+bool LocalWorld::answerShop(const GameTestMessage& message, const Session& session, GameTestReply& reply) {
+    if (!session.role) {
+        reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+        return true;
+    }
+    if (message.mainType == 106) {
+        // Six products of the channel, whatever channel asks: amounts, bonuses and prices.
+        PURCHASE_SendProductIdList list;
+        list.setIds(arrayOf<std::string>(
+            {"world.d60", "world.d300", "world.d680", "world.d1280", "world.d3280", "world.d6480"}));
+        list.setIcons(arrayOf<std::string>({"60", "300", "680", "1280", "3280", "6480"}));
+        list.setPices(arrayOf<int>({6, 30, 68, 128, 328, 648}));
+        list.setReward(arrayOf<int>({0, 30, 80, 180, 500, 1100}));
+        list.setPriceunit("CNY");
+        reply = GameTestReply::of(list);
+        return true;
+    }
+    if (message.mainType == 12) {
+        // The first-recharge reward: three items on its picture, not claimable before a payment.
+        REWARD_GetRewardListOk list;
+        list.setRechargeRewardId(arrayOf<int>({7101, 7102, 7103}));
+        list.setRechargeRewardIcon(arrayOf<int>({kShopIcons[0], kShopIcons[1], kShopIcons[2]}));
+        list.setRechargeRewardNum(arrayOf<int>({1, 50, 200}));
+        list.setCanPrize(false);
+        list.setIconId(kFirstChargePicture);
+        reply = GameTestReply::of(list);
+        return true;
+    }
+    // The VIP pages: ten levels with their privileges and gifts, the first two claimed.
+    const char* const privileges[] = {
+        u8"\u6bcf\u65e5\u4f53\u529b+10&\u626b\u8361\u6b21\u6570+1",
+        u8"\u6bcf\u65e5\u4f53\u529b+20&\u626b\u8361\u6b21\u6570+2",
+        u8"\u6bcf\u65e5\u4f53\u529b+30&\u626b\u8361\u6b21\u6570+3&\u5546\u5e97<cff4040>\u4e5d\u6298</c>",
+    };
+    std::vector<std::string> functions;
+    std::vector<std::vector<records::VipGiftItem>> gifts;
+    const char* const names[] = {u8"\u91d1\u5e01\u888b", u8"\u4f53\u529b\u836f", u8"\u7ecf\u9a8c\u4e66"};
+    for (int level = 1; level <= 10; ++level) {
+        functions.push_back(privileges[std::min(level, 3) - 1]);
+        std::vector<records::VipGiftItem> items;
+        for (int k = 0; k < 1 + level % 3; ++k) {
+            records::VipGiftItem item;
+            item.itemId = 7200 + level * 10 + k;
+            item.name = names[k];
+            item.iconId = kShopIcons[k];
+            item.count = level * (k + 1);
+            items.push_back(item);
+        }
+        gifts.push_back(items);
+    }
+    PLAYER_VipContentDetail content;
+    content.setPreVipExp(0);
+    content.setEndVipExp(kRoleVipLevelupExp);
+    content.setRebateExp(DynArray<int>(0));
+    content.setToNextVipDesc(kRoleNextVip);
+    content.setToNextRebateDesc("");
+    content.setVipFunction(arrayOf(functions));
+    content.setVipPrize(arrayOf(functions));
+    content.setReceive(0x3);
+    content.setHasRebates(DynArray<signed char>(0));
+    content.setPrize(records::vipGiftBytes(gifts));
+    reply = GameTestReply::of(content);
+    return true;
 }
 
 bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply) {
@@ -452,8 +527,13 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
+            ok.setTokenAmount(kRoleDiamonds);
+            ok.setVipLevel(static_cast<signed char>(kRoleVipLevel));
+            ok.setVipExp(kRoleVipExp);
+            ok.setVipLevelupExp(kRoleVipLevelupExp);
+            ok.setNextVipDesc(kRoleNextVip);
             // Then the unread mail count, which shows the heads-up layer's mail button, and the reward
-            // icons that follow the role's data (the seven-day icon shows).
+            // icons that follow the role's data (the first-recharge and seven-day icons show).
             reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify(),
                                                  WorldActivity::iconShowBytes()});
             return true;

@@ -64,7 +64,7 @@ std::vector<WorldFile> activityFiles() {
 Bytes WorldActivity::iconShowBytes() {
     REWARD_IconShow show;
     DynArray<signed char> flags(3);
-    flags[0] = 1;
+    flags[0] = 0;
     flags[1] = 0;
     flags[2] = 1;
     show.setShow(flags);

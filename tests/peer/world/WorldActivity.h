@@ -24,7 +24,8 @@ class WorldActivity {
     static constexpr int kCurrentDay = 2;
     static constexpr int kDays = 7;
 
-    // The reward icons after login: every one hidden but the seven-day icon (byte 1 is 0).
+    // The reward icons after login: every one hidden but the first-recharge and seven-day icons
+    // (bytes 0 and 1 are 0).
     static Bytes iconShowBytes();
     // The day titles (12/8), the details of a day (12/6) and the assistant's reply (21/120).
     static Bytes titlesBytes();

@@ -2,9 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,37 @@ struct Rgb {
 // The town's ground is grass and paving, the field's earth and moss.
 const Rgb kTownColours[WorldFiles::kTilesPerMap] = {{86, 150, 72}, {98, 162, 80}, {150, 144, 128}, {78, 138, 96}};
 const Rgb kFieldColours[WorldFiles::kTilesPerMap] = {{140, 112, 70}, {128, 100, 62}, {104, 120, 64}, {150, 124, 84}};
+// The shop's icons: gold, blue and green.
+const Rgb kShopIconColours[] = {{220, 180, 60}, {70, 120, 210}, {70, 170, 90}};
+
+// A framed icon: a dark rim four pixels wide around the colour.
+std::string iconPng(const Rgb& colour) {
+    const int side = 60;
+    std::vector<uint8_t> rgba(static_cast<size_t>(side * side * 4));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool rim = std::min(std::min(x, y), std::min(side - 1 - x, side - 1 - y)) < 4;
+            uint8_t* p = &rgba[static_cast<size_t>((y * side + x) * 4)];
+            p[0] = rim ? colour.r / 3 : colour.r;
+            p[1] = rim ? colour.g / 3 : colour.g;
+            p[2] = rim ? colour.b / 3 : colour.b;
+            p[3] = 255;
+        }
+    }
+    return sptmaptest::pngBytes(side, side, rgba);
+}
+
+// The first-recharge picture of the test fixtures (its title is drawn with the packaged
+// font), or a plain plate of its size when the fixtures are not there.
+std::string firstChargePicture() {
+    std::ifstream in(std::string(TOVRA_WORLD_FIXTURES) + "/ui/shop/first_charge_900x460.png",
+                     std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in && !bytes.str().empty()) return bytes.str();
+    std::fprintf(stderr, "world: no first-recharge picture among the fixtures, a plain one is served\n");
+    return sptmaptest::solidPng(900, 460, 130, 30, 30);
+}
 
 std::string withSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -142,6 +176,10 @@ std::string WorldFiles::resourceListName() {
     return "resconfig/resconfig_iphone";
 }
 
+std::string WorldFiles::itemImageName(int id) {
+    return "itemimage/itemImage_" + std::to_string(id) + ".png";
+}
+
 int WorldFiles::firstTile(int mapId) {
     return mapId == kTownMap ? 1000 : 1100;
 }
@@ -191,6 +229,11 @@ bool WorldFiles::writeServed() const {
             std::fprintf(stderr, "world: cannot write the figure %s\n", id.c_str());
             return false;
         }
+    }
+    // The shop's pictures, downloaded by name like the item icons (not in the resource list).
+    if (!write(served + itemImageName(kFirstChargePicture), firstChargePicture())) return false;
+    for (size_t i = 0; i < std::size(kShopIcons); ++i) {
+        if (!write(served + itemImageName(kShopIcons[i]), iconPng(kShopIconColours[i]))) return false;
     }
     // The battle's downloads: the monster's figure.
     for (const WorldFile& file : battleFiles()) {

@@ -41,6 +41,7 @@ class WorldFiles {
     static std::string figureName(int figure);            // "imageresource/<id>/<id>.ani"
     static std::string itemIconName(int icon);            // "itemimage/itemImage_<id>.png"
     static std::string resourceListName();                // "resconfig/resconfig_iphone"
+    static std::string itemImageName(int id);             // "itemimage/itemImage_<id>.png"
 
     // The first tile image of each map and how many it has.
     static int firstTile(int mapId);

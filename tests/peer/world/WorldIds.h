@@ -80,6 +80,18 @@ inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set, o
 // The item icon the role's mercenary shows ("itemimage/itemImage_<id>.png").
 inline constexpr int32_t kMercenaryIcon = 5;
 
+// The role's VIP standing and diamonds at login.
+inline constexpr int32_t kRoleVipLevel = 3;
+inline constexpr int32_t kRoleVipExp = 260;
+inline constexpr int32_t kRoleVipLevelupExp = 500;
+inline constexpr const char* kRoleNextVip = u8"\u518d\u5145\u503c240\u5143\u5373\u53ef\u6210\u4e3aVIP4";
+inline constexpr int32_t kRoleDiamonds = 1200;
+
+// The shop: the first-recharge picture and the icons of the rewards and VIP gifts, served as
+// "itemimage/itemImage_<id>.png".
+inline constexpr int32_t kFirstChargePicture = 9001;
+inline constexpr int32_t kShopIcons[] = {9101, 9102, 9103};
+
 // The battle itself, as the server computes it: the role against the monster.
 inline constexpr int32_t kBattleId = 7001;
 inline constexpr int32_t kMonsterUnitId = 920001;  // the monster's unit id inside the battle

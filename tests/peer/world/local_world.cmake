@@ -9,6 +9,8 @@ list(REMOVE_ITEM LOCAL_WORLD_SOURCES ${CMAKE_CURRENT_LIST_DIR}/WorldMain.cpp)
 add_library(local_world STATIC ${LOCAL_WORLD_SOURCES})
 target_include_directories(local_world PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
 target_link_libraries(local_world PUBLIC test_support game_test_server res_test_server)
+# The first-recharge picture the world serves is the test fixtures' one.
+target_compile_definitions(local_world PRIVATE TOVRA_WORLD_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 
 add_executable(tovra_world ${CMAKE_CURRENT_LIST_DIR}/WorldMain.cpp)
 target_compile_definitions(tovra_world PRIVATE TOVRA_DEFAULT_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")

@@ -25,9 +25,11 @@
 #include "COMMUNITY.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
+#include "PURCHASE.h"
 #include "REWARD.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/texture/Image.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
@@ -47,6 +49,7 @@
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/loagin/CQHttpLoadServerList.h"
+#include "ui/shop/xpVipGifts.h"
 
 namespace worldtest {
 namespace {
@@ -502,7 +505,7 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
     ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
     ASSERT_TRUE(framesUntil([&] { return answers->seen.size() == 1; }));
-    EXPECT_EQ(answers->seen.back(), "icons 101") << "the seven-day icon shows after login";
+    EXPECT_EQ(answers->seen.back(), "icons 001") << "the first-recharge and seven-day icons show after login";
 
     const struct {
         std::function<AbstractData*()> make;
@@ -536,4 +539,60 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
 }
 
 }  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+
+// What the shop screens ask of the world once the role is in, and the pictures they download.
+TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
+    EXPECT_TRUE(refused(new PURCHASE_GetProductIdList()));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* list = dynamic_cast<PURCHASE_SendProductIdList*>(message)) {
+                products = list->getIds().length();
+            }
+            if (auto* list = dynamic_cast<REWARD_GetRewardListOk*>(message)) {
+                rewards = list->getRechargeRewardId().length();
+                picture = list->getIconId();
+            }
+            if (auto* content = dynamic_cast<PLAYER_VipContentDetail*>(message)) {
+                levels = static_cast<int>(xpVipGifts::read(content->getPrize()).levelCount());
+                privileges = content->getVipFunction().length();
+            }
+            return true;
+        }
+        int products = -1, rewards = -1, picture = -1, levels = -1, privileges = -1;
+    };
+    Answer* answers = new Answer();
+    for (int mainType : {106, 12, 21}) {
+        net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, mainType, 0);
+    }
+    ASSERT_TRUE(exchange(new PURCHASE_GetProductIdList(), 106, 6));
+    ASSERT_TRUE(exchange(new REWARD_GetRewardList(), 12, 1));
+    ASSERT_TRUE(exchange(new PLAYER_ReqVipContent(), 21, 109));
+    EXPECT_TRUE(framesUntil(
+        [&] { return answers->products >= 0 && answers->rewards >= 0 && answers->levels >= 0; }));
+    net()->unRegisterHandleSegment(answers);
+    EXPECT_EQ(answers->products, 6);
+    EXPECT_EQ(answers->rewards, 3);
+    EXPECT_EQ(answers->picture, ids::kFirstChargePicture);
+    EXPECT_EQ(answers->levels, 10);
+    EXPECT_EQ(answers->privileges, 10);
+    answers->release();
+    // Their pictures are served: the first-recharge picture at its size, the icons.
+    int w = 0, h = 0;
+    const std::string served = m_tWorld.files().servedFolder();
+    const std::string picture = served + WorldFiles::itemImageName(ids::kFirstChargePicture);
+    ASSERT_TRUE(engine::Image::readSize(picture, &w, &h));
+    EXPECT_EQ(w, 900);
+    EXPECT_EQ(h, 460);
+    for (int icon : ids::kShopIcons) {
+        EXPECT_TRUE(std::filesystem::exists(served + WorldFiles::itemImageName(icon)));
+    }
+}
+
 }  // namespace worldtest

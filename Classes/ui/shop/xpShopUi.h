@@ -1,0 +1,36 @@
+// What the shop's screens build alike: a sprite placed on a parent, the
+// screens' frame under the common panel with its caption, and a close
+// button whose touch area is twice its picture's width.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+class MenuItemSprite;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace xpShopUi {
+
+// The picture on the parent with that anchor and position; null when it cannot be loaded.
+engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
+                       const engine::Point& position);
+
+// The frame (903 x 571, at frameAt) and over it the common panel at (-3, -2),
+// both in the container, which gets the panel's size and the centre anchor
+// and goes onto the screen; the caption (GBK) hangs 57 points under the
+// panel's top. A picture that cannot be loaded leaves an empty node in its place.
+struct Frame {
+    engine::Node* frame = nullptr;
+    engine::Sprite* panel = nullptr;
+};
+Frame buildFrame(engine::Node* screen, engine::Node* container, const engine::Point& frameAt,
+                 const char* caption);
+
+// The picture as normal and pressed image at (0, 0), its touch area twice as
+// wide as the picture.
+engine::MenuItemSprite* closeButton(const char* picture, const engine::ObjectCallback& onClose);
+
+}  // namespace xpShopUi
