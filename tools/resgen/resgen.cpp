@@ -576,8 +576,10 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
                                       // The guild list, its creation dialog and the guild main screen.
                                       u8"查公会创建申请列表vip"
-                                      // The skill cells' learn and level-up buttons.
-                                      u8"学习升级";
+                                      // The adventure hall's level-up, refresh and task card buttons.
+                                      u8"升级大厅刷新接受完成"
+                                      // The skill cells' learn button (their level-up caption is above).
+                                      u8"学习";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
@@ -587,8 +589,8 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            u8"公会列表大厅充值vip"
                                            // The skill window's title.
                                            u8"技能";
-// The field captions of the account dialogs.
-const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新";
+// The field captions of the account dialogs and the adventure hall's level.
+const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
 const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
                                         // The guild list's column titles and the creation dialog's title.
@@ -622,14 +624,14 @@ const FontRow kFonts[] = {
      kSubtitleCharacters},
     // The tabs of the task list, of the goal screen and of the mail box.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
-     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm"},
+     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
     // City names on the world map.
     // The captions of the prompts' buttons.
     {"ui/n_fnt_font/anniu6.fnt", "anniu6", 20, {255, 245, 215, 255}, {40, 80, 30, 255}, 0,
-     u8"0123456789立即装备马上进入"},
+     u8"0123456789立即装备马上进入激活参与快速悬赏领奖"},
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
     // The daily screens: the goal panel's title, the goal tabs, the routine
@@ -647,8 +649,9 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The VIP strip's progress: the amounts and the full-width solidus between them.
     {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3, u8"0123456789／"},
-    // The mail list's page label.
-    {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0, u8"0123456789-＜＞／"},
+    // The mail list's page label and the adventure hall's offer percentages.
+    {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
+     u8"0123456789-＜＞／％"},
     // The guild screens: the list's ranks from 4 on (its page numbers are in
     // xinxi6), the creation dialog's field captions and the names of the guild functions.
     {"ui/n_fnt_font/xinxi4.fnt", "xinxi4", 22, {255, 230, 160, 255}, {70, 40, 15, 255}, 0, kDigitCharacters},
@@ -656,6 +659,13 @@ const FontRow kFonts[] = {
      u8"请输入公会名称宣言："},
     {"ui/n_fnt_font/anniu7.fnt", "anniu7", 22, {255, 245, 215, 255}, {90, 50, 20, 255}, 0,
      u8"议事大厅冒险祭祀神殿武器工坊自由集市战争之巢"},
+    // The quality numbers of the adventure task cards, one colour per task type.
+    {"ui/n_fnt_font/xinxi17_01.fnt", "xinxi17_01", 26, {250, 250, 250, 255}, {60, 60, 60, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_02.fnt", "xinxi17_02", 26, {120, 240, 120, 255}, {20, 70, 20, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_03.fnt", "xinxi17_03", 26, {110, 190, 255, 255}, {20, 50, 100, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_04.fnt", "xinxi17_04", 26, {230, 120, 255, 255}, {70, 20, 90, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_05.fnt", "xinxi17_05", 26, {255, 190, 70, 255}, {100, 50, 10, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_06.fnt", "xinxi17_06", 26, {255, 110, 90, 255}, {100, 25, 15, 255}, 0, kDigitCharacters},
     // The seven-day screen's heading: the day and what its ranking counts.
     {"ui/fnt_font/qirili.fnt", "qirili", 26, {255, 226, 130, 255}, {110, 40, 15, 255}, 0,
      u8"第一二三四五六七天：等级冲刺战力比拼装备强化副本挑战佣兵招募竞技排名财富积累"},

@@ -27,6 +27,7 @@
 #include "ui/copy/KWorldBossCheckLayer.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
+#include "ui/guild/xpGuildMaoXian.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/shop/xpFirstChargeLayer.h"
 #include "ui/shop/xpVipChongZhi.h"
@@ -93,6 +94,7 @@ const std::vector<Screen>& screens() {
         {"KPrayKnightRankLayer", &qorCreateLayer<KPrayKnightRankLayer>},
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
+        {"xpGuildMaoXian", &qorCreateLayer<xpGuildMaoXian>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
@@ -110,7 +112,6 @@ const std::vector<const char*>& pendingScreens() {
         "huanxiangLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
-        "xpGuildMaoXian",
         "xpGuildYiShiTing",
         "xpCommonCopy",
         "xpBeiBao",

@@ -1,11 +1,16 @@
 // The one road of every COMMUNITY request the guild screens send: the
 // factory's message of the sub type, its fields set by the caller, the reply
-// wait when asked for, and the connection; and the registration of the
-// screens' handler for the replies.
+// wait when asked for, and the connection; the registration of the screens'
+// handler for the replies; and the row count of a reply's parallel arrays.
 #pragma once
+
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
 
 #include "AbstractData.h"
 #include "ProtocolCreator.h"
+#include "engine/base/Log.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorErrProtocol.h"
 
@@ -33,6 +38,20 @@ int send(signed char subType, bool waitsForReply, Fill fill) {
 template <typename Message>
 int send(signed char subType, bool waitsForReply) {
     return send<Message>(subType, waitsForReply, [](Message&) {});
+}
+
+// The rows a reply of parallel arrays can give: the length of its shortest
+// array (a null array counts as empty). Unequal lengths are logged.
+inline int rowCount(const char* reply, std::initializer_list<int> lengths) {
+    int rows = INT_MAX;
+    int longest = 0;
+    for (int length : lengths) {
+        rows = std::min(rows, std::max(0, length));
+        longest = std::max(longest, length);
+    }
+    if (rows == INT_MAX) rows = 0;
+    if (longest != rows) engine::log("guild: %s arrays of unequal lengths, %d rows kept", reply, rows);
+    return rows;
 }
 
 // A guild screen's one handler for the COMMUNITY replies and the failure

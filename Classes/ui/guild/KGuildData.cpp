@@ -1,12 +1,8 @@
 #include "ui/guild/KGuildData.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstring>
-#include <initializer_list>
 
 #include "COMMUNITY.h"
-#include "engine/base/Log.h"
 #include "gameunit/Role.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
@@ -24,20 +20,6 @@ const char* const kFindGuildLayout = "ui/guild/inputDlgForFindGuild.ui.json";
 
 const char* const kPositionNames[] = {"会长", "副会长", "长老", "精英", "普通会员"};
 const char* const kOfferRewardTaskKinds[] = {"狩猎", "除魔", "巡逻", "采集", "侦查", "修筑"};
-
-// The rows a reply of parallel arrays can give: the length of its shortest
-// array (a null array counts as empty). Unequal lengths are logged.
-int rowCount(const char* reply, std::initializer_list<int> lengths) {
-    int rows = INT_MAX;
-    int longest = 0;
-    for (int length : lengths) {
-        rows = std::min(rows, std::max(0, length));
-        longest = std::max(longest, length);
-    }
-    if (rows == INT_MAX) rows = 0;
-    if (longest != rows) engine::log("KGuildData: %s arrays of unequal lengths, %d rows kept", reply, rows);
-    return rows;
-}
 
 // The details the guild-info (32/7) and enter-guild (32/9) replies both carry.
 template <typename Reply>
@@ -131,9 +113,9 @@ bool KGuildData::gCOMMUNITY_SendCommunityList(COMMUNITY_SendCommunityList* messa
     const DynArray<unsigned char>& accepting = message->getIsAcceptMember();
     const DynArray<int>& money = message->getMoney();
     const DynArray<int>& ranks = message->getRank();
-    const int rows = rowCount("32/2", {ids.length(), names.length(), levels.length(), presidents.length(),
-                                       memberCounts.length(), totals.length(), accepting.length(), money.length(),
-                                       ranks.length()});
+    const int rows = GuildRequest::rowCount(
+        "32/2", {ids.length(), names.length(), levels.length(), presidents.length(), memberCounts.length(),
+                 totals.length(), accepting.length(), money.length(), ranks.length()});
     m_guildList.reserve(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         GuildItemData row;
@@ -186,9 +168,10 @@ bool KGuildData::gCOMMUNITY_SendCommunityMemberList(COMMUNITY_SendCommunityMembe
     const DynArray<int>& vips = message->getVip();
     const DynArray<signed char>& jobs = message->getJob();
     const DynArray<int>& powers = message->getBattlePower();
-    const int rows = rowCount("32/11", {ids.length(), names.length(), positions.length(), contributions.length(),
-                                        online.length(), ranks.length(), levels.length(), states.length(),
-                                        vips.length(), jobs.length(), powers.length()});
+    const int rows = GuildRequest::rowCount(
+        "32/11",
+        {ids.length(), names.length(), positions.length(), contributions.length(), online.length(),
+         ranks.length(), levels.length(), states.length(), vips.length(), jobs.length(), powers.length()});
     m_memberList.reserve(m_memberList.size() + static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         MemberItemData member;
@@ -226,9 +209,9 @@ bool KGuildData::gCOMMUNITY_SendCommunityRewardList(COMMUNITY_SendCommunityRewar
     const DynArray<int>& activateTokens = message->getActivateToken();
     const DynArray<int>& propTokens = message->getPropToken();
     const DynArray<std::string>& items = message->getRewardItems();
-    const int rows = rowCount("32/62", {ids.length(), names.length(), vitality.length(), states.length(),
-                                        actions.length(), rewards.length(), activateTokens.length(),
-                                        propTokens.length(), items.length()});
+    const int rows = GuildRequest::rowCount(
+        "32/62", {ids.length(), names.length(), vitality.length(), states.length(), actions.length(),
+                  rewards.length(), activateTokens.length(), propTokens.length(), items.length()});
     m_offerRewards.reserve(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         OfferReward task;

@@ -19,6 +19,7 @@
 #include "PLAYER.h"
 #include "PURCHASE.h"
 #include "REWARD.h"
+#include "peer/world/WorldAdventure.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "support/records/GameRecords.h"
@@ -355,6 +356,8 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tPrayer.answer(message, reply);
     }
+    if (message.mainType == 32 && WorldAdventure::plays(message.subType))
+        return answerAdventure(message, session, reply);
     if (message.mainType == 32) return answerGuild(message, session, reply);
     // The battle's own requests after its start (24/1 is the map's: the enemy must be there).
     if (message.mainType == 24 && message.subType != 1) {
@@ -399,6 +402,18 @@ bool LocalWorld::answerMail(const GameTestMessage& message, const Session& sessi
         }
     }
     return WorldMail::answer(message, reply);
+}
+
+bool LocalWorld::answerAdventure(const GameTestMessage& message, const Session& session,
+                                 GameTestReply& reply) {
+    if (!session.role) {
+        reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+        return true;
+    }
+    if (!m_bGuildFounded || !WorldAdventure::answer(message, kFoundedGuildId, reply)) {
+        reply = refusal(message, kNoGuild, u8"\u6ca1\u6709\u8fd9\u4e2a\u516c\u4f1a");
+    }
+    return true;
 }
 
 bool LocalWorld::isShopRequest(const GameTestMessage& message) {

@@ -4,11 +4,11 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, a small mailbox (WorldMail), the seven-day event and
-// the assistant (WorldActivity), the shop: the channel's products, the first-recharge reward
-// and the VIP pages, and the skills of the role and its mercenaries with their battle-skill
-// bars (WorldSkills). Requests it cannot
-// grant get the server's refusal (an error answer, flag -1); it never fails on a client
+// among which the role may found its own, with its adventure hall (WorldAdventure), a small
+// mailbox (WorldMail), the seven-day event and the assistant (WorldActivity), the shop: the
+// channel's products, the first-recharge reward and the VIP pages, and the skills of the role
+// and its mercenaries with their battle-skill bars (WorldSkills). Requests it cannot grant get
+// the server's refusal (an error answer, flag -1); it never fails on a client
 // message. It can misbehave at three points on purpose.
 #pragma once
 
@@ -82,6 +82,8 @@ class LocalWorld {
     // The guild list, the right to found a guild, its founding and its details.
     bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
+    // The founded guild's adventure hall (WorldAdventure); refused for a role without it.
+    bool answerAdventure(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The product list (106/6), the first-recharge reward list (12/1) and the VIP content (21/109).
     static bool isShopRequest(const GameTestMessage& message);
     bool answerShop(const GameTestMessage& message, const Session& session, GameTestReply& reply);

@@ -18,7 +18,6 @@ DynArray<T> arrayOf(const std::vector<T>& values) {
     return out;
 }
 
-constexpr int kIconId = 9100;
 constexpr int kPlayerSenderId = 10002;
 
 }  // namespace

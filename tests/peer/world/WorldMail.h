@@ -38,6 +38,7 @@ class WorldMail {
     static const Mail* find(int id);
     static int unreadCount();
     // The attachment's icon that the resource server serves ("itemimage/itemImage_<id>.png").
+    static constexpr int kIconId = 9100;
     static std::string iconPath();
     static std::string iconBytes();
 

@@ -33,6 +33,8 @@
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
+#include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldMail.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldSkills.h"
 #include "peer/world_test/WorldLinkFixture.h"
@@ -316,8 +318,11 @@ class GuildAnswers : public engine::Object {
   public:
     struct Seen {
         int sub = 0;
-        std::string text;  // the first guild's name, the refusal's text, the guild's name
-        int number = 0;    // the rows of a page, the founded guild's id, its member limit
+        // The first guild's name, the refusal's text, the guild's name, the first offer's award.
+        std::string text;
+        // The rows of a page, the founded guild's id, its member limit, the hall's level, the tasks
+        // or the offers.
+        int number = 0;
         int page = 0, pages = 0;
         std::string declaration;
     };
@@ -338,6 +343,13 @@ class GuildAnswers : public engine::Object {
             answer.text = details->getCommunityName();
             answer.number = details->getTotalMember();
             answer.declaration = details->getDeclaration();
+        } else if (auto* info = dynamic_cast<COMMUNITY_GetTaskInfoOk*>(message)) {
+            answer.number = info->getLevel();
+        } else if (auto* tasks = dynamic_cast<COMMUNITY_SendCommunityTaskList*>(message)) {
+            answer.number = tasks->getTaskId().length();
+        } else if (auto* offers = dynamic_cast<COMMUNITY_SendCommunityRewardList*>(message)) {
+            answer.number = offers->getTaskId().length();
+            if (answer.number > 0) answer.text = offers->getRewardItems()[0];
         }
         seen.push_back(answer);
         return true;
@@ -393,6 +405,7 @@ TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
     // The right, a founding without a name refused, the founding, the details.
     ASSERT_NE(answered(new COMMUNITY_CheckRight(), 41), nullptr);
     EXPECT_TRUE(refused(enter(ids::kFoundedGuildId))) << "no guild yet";
+    EXPECT_TRUE(refused(new COMMUNITY_GetCommunityTaskList())) << "no adventure hall yet";
     EXPECT_TRUE(refused(create("", u8"同心"))) << "no name";
     const GuildAnswers::Seen* founded = answered(create(u8"新会", u8"同心"), 32);
     ASSERT_NE(founded, nullptr);
@@ -403,6 +416,23 @@ TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
     EXPECT_EQ(details->text, u8"新会");
     EXPECT_EQ(details->declaration, u8"同心");
     EXPECT_EQ(details->number, ids::kFoundedGuildMemberLimit);
+    // Its adventure hall: the task info of this guild only, four tasks, two offers with an award.
+    const auto taskInfo = [](int id) {
+        auto* request = new COMMUNITY_GetTaskInfo();
+        request->setCommunityId(id);
+        return request;
+    };
+    const GuildAnswers::Seen* hall = answered(taskInfo(ids::kFoundedGuildId), 50);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->number, ids::WorldAdventure::kLevel);
+    EXPECT_TRUE(refused(taskInfo(ids::kFoundedGuildId + 1)));
+    const GuildAnswers::Seen* tasks = answered(new COMMUNITY_GetCommunityTaskList(), 52);
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->number, 4);
+    const GuildAnswers::Seen* offers = answered(new COMMUNITY_GetCommunityRewardList(), 62);
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->number, 2);
+    EXPECT_NE(offers->text.find("\"iconId\":" + std::to_string(ids::WorldMail::kIconId)), std::string::npos);
     // Now the role has one: no second right, no second guild; its guild heads the list.
     const GuildAnswers::Seen* again = answered(new COMMUNITY_CheckRight(), 40);
     ASSERT_NE(again, nullptr);

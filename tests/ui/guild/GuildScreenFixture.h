@@ -6,6 +6,7 @@
 // screen operations the manager has queued.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,23 +75,35 @@ class GuildScreenFixture : public GuildFixture {
     // The server answers the last request it got (its packet's serial, which
     // ends the reply's wait and the busy spinner); true once the game has
     // dispatched the answer.
-    bool arrives(AbstractData& reply) {
-        COMMUNITY_SendGroupMailOk marker;
-        const int before = m_pMarker->m_nSeen;
-        if (!m_tServer.push(0, answerTo(reply)) || !m_tServer.push(0, peer::GameTestReply::of(marker))) return false;
-        return framesUntil([&] { return m_pMarker->m_nSeen > before; });
+    bool arrives(AbstractData& reply) { return arrive(answerTo(reply)); }
+    // The same for the last request of that type the server got.
+    bool arrives(AbstractData& reply, signed char mainType, signed char subType) {
+        return arrive(answerTo(reply, [&](const peer::GameTestMessage& m) {
+            return m.mainType == mainType && m.subType == subType;
+        }));
     }
     // The reply in a packet that answers the last request the server got.
     peer::GameTestReply answerTo(AbstractData& reply) const {
+        return answerTo(reply, [](const peer::GameTestMessage& m) { return m.mainType != 80; });
+    }
+    // The reply in a packet that answers the last packet holding a message that matches.
+    template <typename Matches>
+    peer::GameTestReply answerTo(AbstractData& reply, Matches matches) const {
         peer::GameTestReply answer = peer::GameTestReply::of(reply);
         const std::vector<peer::GameTestPacket> packets = m_tServer.packets();
         for (auto it = packets.rbegin(); it != packets.rend(); ++it) {
-            const bool heartbeat = it->messages.size() == 1 && it->messages[0].mainType == 80;
-            if (heartbeat) continue;
+            if (std::none_of(it->messages.begin(), it->messages.end(), matches)) continue;
             answer.packets[0].serial = it->serial;
             break;
         }
         return answer;
+    }
+    // The answer, then a marker no screen takes; true once the marker got past them.
+    bool arrive(const peer::GameTestReply& answer) {
+        COMMUNITY_SendGroupMailOk marker;
+        const int before = m_pMarker->m_nSeen;
+        if (!m_tServer.push(0, answer) || !m_tServer.push(0, peer::GameTestReply::of(marker))) return false;
+        return framesUntil([&] { return m_pMarker->m_nSeen > before; });
     }
     // The server refuses the request of that type (an error answer).
     bool refuses(signed char mainType, signed char subType) {

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Writes the adventure hall's pictures: one row of the table per picture,
+drawn with the widget kit's PNG writer. Run from anywhere:
+
+    python3 tools/uires/adventureui.py
+
+The pictures are committed; run it again after changing a row.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from uires import digit_tile, disc, write_table  # noqa: E402
+
+CLEAR = (0, 0, 0, 0)
+GOLD = (220, 180, 90, 255)
+DARK_GOLD = (140, 105, 50, 255)
+
+
+def panel(inside, border=GOLD, width=3):
+    """A plate: the inside colour (it may be translucent) within a border of that width."""
+    def look(w, h):
+        return [[border if min(x, y, w - 1 - x, h - 1 - y) < width else inside for x in range(w)]
+                for y in range(h)]
+    return look
+
+
+def shelf(w, h):
+    """The backing of the task cards: a warm band, lighter towards its middle, gold rims top and bottom."""
+    rows = []
+    for y in range(h):
+        if y < 2 or y >= h - 2:
+            rows.append([GOLD] * w)
+            continue
+        t = 1 - abs(y - h / 2) / (h / 2)
+        colour = (int(60 + 30 * t), int(45 + 22 * t), int(30 + 12 * t), 255)
+        rows.append([colour] * w)
+    return rows
+
+
+def card(w, h):
+    """A task card: a dark plate with a gold frame, a lighter window at the top for the picture."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            m = min(x, y, w - 1 - x, h - 1 - y)
+            if m < 3:
+                row.append(GOLD)
+            elif m < 5:
+                row.append(DARK_GOLD)
+            elif 50 <= y <= 162 and 20 <= x < w - 20:
+                row.append((70, 58, 45, 255))
+            else:
+                row.append((38, 30, 24, 255))
+        rows.append(row)
+    return rows
+
+
+def landscape(sky, ground, mark):
+    """A task type's picture: sky over ground with a round mark in the mark colour, in a thin dark frame."""
+    def look(w, h):
+        cx, cy, r = w * 0.68, h * 0.38, h * 0.2
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                if min(x, y, w - 1 - x, h - 1 - y) < 2:
+                    row.append((30, 22, 16, 255))
+                elif ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 <= r:
+                    row.append(mark)
+                elif y > h * 0.62 + 6 * ((x * 7) % 11) / 11:
+                    row.append(ground)
+                else:
+                    row.append(sky)
+            rows.append(row)
+        return rows
+    return look
+
+
+def badge(digit):
+    """A multiplier badge: a red disc with the digit in white."""
+    base = disc((200, 40, 30, 255))
+
+    def look(w, h):
+        rows = base(w, h)
+        glyph = digit_tile(digit, w // 2, h // 2, (255, 255, 255, 255))
+        for y, line in enumerate(glyph):
+            for x, px in enumerate(line):
+                if px[3]:
+                    rows[y + h // 4][x + w // 4] = px
+        return rows
+    return look
+
+
+def bar(colour):
+    """A progress bar's filling: the colour, lighter in its upper half."""
+    light = tuple(min(255, c + 60) for c in colour[:3]) + (255,)
+
+    def look(w, h):
+        return [[light if y < h // 2 else colour for x in range(w)] for y in range(h)]
+    return look
+
+
+def bracket(w, h):
+    """The frame around a row's two bars: gold corners over a clear middle."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            edge = min(x, y, w - 1 - x, h - 1 - y) < 2
+            corner = (x < 14 or x >= w - 14) and (y < 14 or y >= h - 14)
+            row.append(GOLD if edge and corner else CLEAR)
+        rows.append(row)
+    return rows
+
+
+def seal(w, h):
+    """The mark of an offer with nothing to do: a grey plate with a darker tick across it."""
+    rows = panel((95, 95, 95, 255), (60, 60, 60, 255))(w, h)
+    for x in range(w // 3, 2 * w // 3):
+        y = h // 2 + (x - w // 2) // 2 if x >= w // 2 else h // 2 + (w // 2 - x) // 3
+        for dy in range(-2, 3):
+            if 0 <= y + dy < h:
+                rows[y + dy][x] = (40, 40, 40, 255)
+    return rows
+
+
+def gift(w, h):
+    """The award caption: a red box tied with a gold ribbon."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if min(x, y, w - 1 - x, h - 1 - y) < 2:
+                row.append((110, 20, 20, 255))
+            elif abs(x - w // 2) < 4 or abs(y - h // 2) < 4:
+                row.append(GOLD)
+            else:
+                row.append((200, 50, 40, 255))
+        rows.append(row)
+    return rows
+
+
+# The task types 1 to 6 by picture file (n_gonghui8_01 to _06): sky, ground, mark.
+TYPE_LOOKS = [
+    ((90, 140, 200, 255), (60, 120, 60, 255), (250, 220, 90, 255)),
+    ((110, 90, 150, 255), (80, 60, 50, 255), (230, 230, 240, 255)),
+    ((200, 120, 70, 255), (120, 80, 40, 255), (255, 240, 150, 255)),
+    ((60, 90, 120, 255), (40, 70, 90, 255), (180, 220, 255, 255)),
+    ((140, 170, 110, 255), (90, 110, 50, 255), (255, 180, 60, 255)),
+    ((150, 60, 60, 255), (70, 40, 40, 255), (255, 120, 80, 255)),
+]
+# The offer kinds 1 to 6 (n_gonghui18_01 to _06).
+KIND_COLOURS = [(170, 70, 50, 255), (120, 60, 160, 255), (60, 120, 180, 255),
+                (70, 150, 70, 255), (190, 150, 50, 255), (140, 100, 70, 255)]
+
+TABLE = [
+    # place, path, width, height, look
+    # The hall's info panel under the tabs.
+    ("res", "ui/guild/n_gonghui5.png", 880, 112, panel((45, 33, 24, 245))),
+    # The pages' panel, the task cards' backing, the plate under the offer
+    # list, the award notice.
+    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 250))),
+    ("res", "ui/guild/n_gonghui6_01.png", 120, 300, shelf),
+    ("res", "ui/guild/n_gonghui6_02.png", 200, 100, panel((75, 58, 40, 255), DARK_GOLD, 2)),
+    ("res", "ui/guild/n_gonghui25.png", 420, 64, panel((40, 28, 20, 235))),
+    # A task card, the types' pictures and the multiplier badges 2 to 5.
+    ("res", "ui/guild/n_gonghui7.png", 200, 280, card),
+] + [
+    ("res", "ui/guild/n_gonghui8_0%d.png" % (index + 1), 150, 100, landscape(*look))
+    for index, look in enumerate(TYPE_LOOKS)
+] + [
+    ("res", "ui/guild/n_gonghui22_0%d.png" % (multiple - 1), 36, 36, badge(str(multiple)))
+    for multiple in range(2, 6)
+] + [
+    # An offer row plain and selected, its bars (reward degree, activity), the
+    # frame around them, the mark of no action and the award caption.
+    ("res", "ui/guild/n_gonghui17_01.png", 857, 69, panel((50, 38, 28, 255), DARK_GOLD, 2)),
+    ("res", "ui/guild/n_gonghui17_05.png", 857, 69, panel((85, 65, 40, 255), GOLD, 3)),
+    ("res", "ui/guild/n_gonghui17_02.png", 88, 16, bar((220, 130, 30, 255))),
+    ("res", "ui/guild/n_gonghui17_03.png", 88, 16, bar((60, 170, 60, 255))),
+    ("res", "ui/guild/n_gonghui17_04.png", 100, 64, bracket),
+    ("res", "ui/guild/n_gonghui17_07.png", 120, 44, seal),
+    ("res", "ui/guild/n_gonghui24_01.png", 48, 48, gift),
+] + [
+    ("res", "ui/guild/n_gonghui18_0%d.png" % (index + 1), 60, 60, disc(colour, "hv"))
+    for index, colour in enumerate(KIND_COLOURS)
+]
+
+
+def main():
+    write_table(TABLE)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
