@@ -221,6 +221,8 @@ const PictureRow kPictures[] = {
     {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
+    // The guild hall's plaque over the declaration.
+    {"ui/guild/n_gonghui13.png", 220, 40, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"公会宣言", 24},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -568,7 +570,9 @@ struct FontRow {
 };
 
 // The captions with the mail lists' buttons and the prayer screens' offerings.
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言";
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
+                                       // The guild hall's donation button.
+                                       u8"公会贡献";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, and the prayer screens' buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
@@ -578,6 +582,8 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"查公会创建申请列表vip"
                                       // The adventure hall's level-up, refresh and task card buttons.
                                       u8"升级大厅刷新接受完成"
+                                      // The guild hall's info page and its answer to an application.
+                                      u8"宣言邮件退同意"
                                       // The skill cells' learn button (their level-up caption is above).
                                       u8"学习";
 const char* const kDigitCharacters = "0123456789";
@@ -587,6 +593,8 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
                                            // The guild list's and the guild main screen's titles.
                                            u8"公会列表大厅充值vip"
+                                           // The guild hall's title.
+                                           u8"议事"
                                            // The skill window's title.
                                            u8"技能";
 // The field captions of the account dialogs and the adventure hall's level.
@@ -598,6 +606,8 @@ const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名";
 const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
+// The rite names with the guild hall's tabs.
+const char* const kRiteAndHallTabCharacters = u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号";
 
 const FontRow kFonts[] = {
@@ -624,7 +634,9 @@ const FontRow kFonts[] = {
      kSubtitleCharacters},
     // The tabs of the task list, of the goal screen and of the mail box.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
-     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"},
+     u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"
+     // The guild hall's position popup.
+     u8"升职降驱逐出会公转让"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -643,7 +655,8 @@ const FontRow kFonts[] = {
      u8"0123456789级周贡献度："},
     // The prayer screens: the rite names on their buttons and on the chosen
     // one's highlight, and the headers of the contribution ranking.
-    {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0, kRiteCharacters},
+    {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0,
+     kRiteAndHallTabCharacters},
     {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0, kRiteCharacters},
     {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
@@ -672,6 +685,10 @@ const FontRow kFonts[] = {
     // The online-reward icon's count-down.
     {"ui/n_fnt_font/fubiaoti10.fnt", "fubiaoti10", 16, {255, 245, 200, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789：可领取"},
+    // The guild hall: the list pages' row buttons and column titles.
+    {"ui/n_fnt_font/anniu3.fnt", "anniu3", 18, {255, 240, 200, 255}, {90, 50, 20, 255}, 0, u8"职位调整入会审批"},
+    {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
+     u8"vip昵称职位战力贡献登录时间操作业等级"},
 };
 
 struct PlacedGlyph {

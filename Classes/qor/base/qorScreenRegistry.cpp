@@ -28,6 +28,7 @@
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
 #include "ui/guild/xpGuildMaoXian.h"
+#include "ui/guild/xpGuildYiShiTing.h"
 #include "ui/worldmap/xpWorldMap.h"
 #include "ui/shop/xpFirstChargeLayer.h"
 #include "ui/shop/xpVipChongZhi.h"
@@ -95,6 +96,7 @@ const std::vector<Screen>& screens() {
         {"KGuildListLayer", &qorCreateLayer<KGuildListLayer>},
         {"KGuildMainLayer", &qorCreateLayer<KGuildMainLayer>},
         {"xpGuildMaoXian", &qorCreateLayer<xpGuildMaoXian>},
+        {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
@@ -112,7 +114,6 @@ const std::vector<const char*>& pendingScreens() {
         "huanxiangLayer",
         "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
-        "xpGuildYiShiTing",
         "xpCommonCopy",
         "xpBeiBao",
         "xpYongBingZhaoMu",

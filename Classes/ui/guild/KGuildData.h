@@ -102,8 +102,9 @@ class KGuildData : public engine::Object {
     // that every array holds.
     bool gCOMMUNITY_SendCommunityList(COMMUNITY_SendCommunityList* message);
     bool gCOMMUNITY_GetCommunityInfoOk(COMMUNITY_GetCommunityInfoOk* message);
-    // Fills the role's guild info and member record.
-    bool gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommunityOk* message);
+    // Fills the role's guild info and member record (which outlive the shared
+    // object, so the guild hall, no holder, fills them too).
+    static bool gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommunityOk* message);
     // The page count; the members appended (a page given twice is there twice).
     bool gCOMMUNITY_SendCommunityMemberList(COMMUNITY_SendCommunityMemberList* message);
     // The role's guild id.

@@ -693,14 +693,27 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
 }
 
 bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply) {
+    const bool hall = message.subType == 56 || message.subType == 12 || message.subType == 14;
     const bool played = message.subType == 55 || message.subType == 39 || message.subType == 3 ||
-                        message.subType == 8;
+                        message.subType == 8 || hall;
     if (!played) return false;
     if (!session.role) {
         reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
         return true;
     }
     const std::string hasGuild = u8"\u4f60\u5df2\u7ecf\u6709\u516c\u4f1a\u4e86";  // you have a guild already
+    if (hall) {
+        // The hall's lists and answers are the founded guild's alone.
+        int asked = kFoundedGuildId;
+        if (auto* members = message.as<COMMUNITY_GetCommunityMemberListNew>()) asked = members->getCommunityId();
+        if (auto* applicants = message.as<COMMUNITY_GetApprovingMemberList>()) asked = applicants->getCommunityId();
+        if (auto* answer = message.as<COMMUNITY_ApproveMember>()) asked = answer->getCommunityId();
+        if (!m_bGuildFounded || asked != kFoundedGuildId) {
+            reply = refusal(message, kNoGuild, u8"\u6ca1\u6709\u8fd9\u4e2a\u516c\u4f1a");
+            return true;
+        }
+        return m_tGuildHall.answer(message, reply);
+    }
     switch (message.subType) {
         case 55: {
             auto* asked = message.as<COMMUNITY_GetCommunityListNew>();
@@ -708,8 +721,8 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
             // The founded guild heads the list; the area's guilds follow by rank.
             std::vector<WorldGuild> guilds;
             if (m_bGuildFounded) {
-                guilds.push_back({kFoundedGuildId, m_strGuildName.c_str(), kRoleName, kFoundedGuildLevel, 1,
-                                  kFoundedGuildMemberLimit, 0, false});
+                guilds.push_back({kFoundedGuildId, m_strGuildName.c_str(), kRoleName, kFoundedGuildLevel,
+                                  m_tGuildHall.memberCount(), kFoundedGuildMemberLimit, 0, false});
             }
             guilds.insert(guilds.end(), std::begin(kGuilds), std::end(kGuilds));
             const int pages = static_cast<int>((guilds.size() + kGuildsPerPage - 1) / kGuildsPerPage);
@@ -788,7 +801,7 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
             details.setCommunityId(kFoundedGuildId);
             details.setCommunityName(m_strGuildName);
             details.setPresidentName(kRoleName);
-            details.setMemberCount(1);
+            details.setMemberCount(m_tGuildHall.memberCount());
             details.setTotalMember(kFoundedGuildMemberLimit);
             details.setLevel(kFoundedGuildLevel);
             details.setMoney(0);

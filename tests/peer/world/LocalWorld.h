@@ -4,12 +4,12 @@
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
 // (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, with its adventure hall (WorldAdventure), a small
-// mailbox (WorldMail), the seven-day event and the assistant (WorldActivity), the shop: the
-// channel's products, the first-recharge reward and the VIP pages, and the skills of the role
-// and its mercenaries with their battle-skill bars (WorldSkills). Requests it cannot grant get
-// the server's refusal (an error answer, flag -1); it never fails on a client
-// message. It can misbehave at three points on purpose.
+// among which the role may found its own, with its hall (WorldGuildHall) and its adventure hall
+// (WorldAdventure), a small mailbox (WorldMail), the seven-day event and the assistant
+// (WorldActivity), the shop: the channel's products, the first-recharge reward and the VIP
+// pages, and the skills of the role and its mercenaries with their battle-skill bars
+// (WorldSkills). Requests it cannot grant get the server's refusal (an error answer, flag -1);
+// it never fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldFiles.h"
+#include "peer/world/WorldGuildHall.h"
 #include "peer/world/WorldPrayer.h"
 #include "peer/world/WorldSkills.h"
 
@@ -79,7 +80,7 @@ class LocalWorld {
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
-    // The guild list, the right to found a guild, its founding and its details.
+    // The guild list, the right to found a guild, its founding, its details and its hall's lists.
     bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The founded guild's adventure hall (WorldAdventure); refused for a role without it.
@@ -111,6 +112,7 @@ class LocalWorld {
     bool m_bGuildFounded = false;
     std::string m_strGuildName;
     std::string m_strGuildDeclaration;
+    WorldGuildHall m_tGuildHall;  // its members and applicants
 };
 
 }  // namespace peer::world

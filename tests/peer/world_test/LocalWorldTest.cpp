@@ -325,6 +325,9 @@ class GuildAnswers : public engine::Object {
         int number = 0;
         int page = 0, pages = 0;
         std::string declaration;
+        int members = 0;                 // the details' member count
+        std::vector<std::string> names;  // the hall's lists
+        std::vector<int> positions, ids;
     };
     bool onMessage(AbstractData* message) {
         Seen answer;
@@ -343,6 +346,7 @@ class GuildAnswers : public engine::Object {
             answer.text = details->getCommunityName();
             answer.number = details->getTotalMember();
             answer.declaration = details->getDeclaration();
+            answer.members = details->getMemberCount();
         } else if (auto* info = dynamic_cast<COMMUNITY_GetTaskInfoOk*>(message)) {
             answer.number = info->getLevel();
         } else if (auto* tasks = dynamic_cast<COMMUNITY_SendCommunityTaskList*>(message)) {
@@ -350,6 +354,18 @@ class GuildAnswers : public engine::Object {
         } else if (auto* offers = dynamic_cast<COMMUNITY_SendCommunityRewardList*>(message)) {
             answer.number = offers->getTaskId().length();
             if (answer.number > 0) answer.text = offers->getRewardItems()[0];
+        } else if (auto* members = dynamic_cast<COMMUNITY_SendCommunityMemberList*>(message)) {
+            for (int i = 0; i < members->getPlayerName().length(); ++i) {
+                answer.names.push_back(members->getPlayerName()[i]);
+                answer.positions.push_back(members->getPosition()[i]);
+            }
+            answer.page = members->getPageNumber();
+            answer.pages = members->getTotalNumber();
+        } else if (auto* applicants = dynamic_cast<COMMUNITY_SendApprovingMemberList*>(message)) {
+            for (int i = 0; i < applicants->getPlayerName().length(); ++i) {
+                answer.names.push_back(applicants->getPlayerName()[i]);
+                answer.ids.push_back(applicants->getPlayerId()[i]);
+            }
         }
         seen.push_back(answer);
         return true;
@@ -442,6 +458,54 @@ TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text, u8"新会");
     EXPECT_EQ(first->number, 5);
+
+    // The hall: the role presides alone, two players of the area ask to join; a list of
+    // another guild is refused.
+    const auto memberPage = [](int guild, int page) {
+        auto* request = new COMMUNITY_GetCommunityMemberListNew();
+        request->setCommunityId(guild);
+        request->setPageNumber(page);
+        return request;
+    };
+    const auto applicantsOf = [](int guild) {
+        auto* request = new COMMUNITY_GetApprovingMemberList();
+        request->setCommunityId(guild);
+        return request;
+    };
+    const auto approve = [](int id, unsigned char yes) {
+        auto* request = new COMMUNITY_ApproveMember();
+        request->setCommunityId(ids::kFoundedGuildId);
+        DynArray<int> one(1);
+        one[0] = id;
+        request->setPlayerId(one);
+        request->setIsApproved(yes);
+        return request;
+    };
+    EXPECT_TRUE(refused(memberPage(ids::kGuilds[0].id, 1)));
+    EXPECT_TRUE(refused(applicantsOf(ids::kGuilds[0].id)));
+    const GuildAnswers::Seen* alone = answered(memberPage(ids::kFoundedGuildId, 3), 11);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->names, std::vector<std::string>{ids::kRoleName});
+    EXPECT_EQ(alone->positions, std::vector<int>{0});
+    EXPECT_EQ(alone->page, 1) << "a page beyond the last gives the last";
+    EXPECT_EQ(alone->pages, 1);
+    const GuildAnswers::Seen* asking = answered(applicantsOf(ids::kFoundedGuildId), 13);
+    ASSERT_NE(asking, nullptr);
+    ASSERT_EQ(asking->names, (std::vector<std::string>{u8"墨羽", u8"青禾"}));
+    const std::vector<int> applicantIds = asking->ids;
+    // The first is let in as an ordinary member, the second refused; both leave the applicants.
+    ASSERT_NE(answered(approve(applicantIds[0], 1), 15), nullptr);
+    ASSERT_NE(answered(approve(applicantIds[1], 0), 15), nullptr);
+    const GuildAnswers::Seen* two = answered(memberPage(ids::kFoundedGuildId, 1), 11);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->names, (std::vector<std::string>{ids::kRoleName, u8"墨羽"}));
+    EXPECT_EQ(two->positions, (std::vector<int>{0, 4}));
+    const GuildAnswers::Seen* none = answered(applicantsOf(ids::kFoundedGuildId), 13);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->names.empty());
+    const GuildAnswers::Seen* counted = answered(enter(ids::kFoundedGuildId), 9);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->members, 2);
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }

@@ -1,0 +1,170 @@
+// The guild hall's position popup: its buttons by the role's position, the
+// requests they send, the questions before expelling and handing over, and
+// answers that come after the list changed or the hall closed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GuildHallFixture.h"
+#include "engine/sprite/NineSliceSprite.h"
+
+namespace guildtest {
+namespace {
+
+class xpGuildYiShiTingOperJobTest : public GuildHallFixture {
+  protected:
+    // The hall of a role at that position on the position list, the popup open for member 702.
+    xpGuildYiShiTingOperJob* popupFor(int position, xpGuildYiShiTing** hallOut = nullptr) {
+        xpGuildYiShiTing* hall = openHall(position);
+        if (hall == nullptr) return nullptr;
+        if (hallOut != nullptr) *hallOut = hall;
+        showMembers(hall, 2, {{701, u8"墨羽"}, {702, u8"青禾", 3}});
+        return openPopup(hall, 1);
+    }
+    static std::vector<std::string> captions(xpGuildYiShiTingOperJob* popup) {
+        std::vector<std::string> out;
+        for (engine::MenuItemSprite* button : popup->getButtons()) {
+            const std::vector<std::string> texts = textsUnder(button);
+            out.push_back(texts.empty() ? "" : texts.front());
+        }
+        return out;
+    }
+    // The question queued last, taken out.
+    static CQNotifyMsg* question() { return NotifyManager::shareNotifyManager()->popNotifyMsgBox(); }
+    bool isOpen(xpGuildYiShiTingOperJob* popup) const { return popup->getParent() == root(); }
+};
+
+TEST_F(xpGuildYiShiTingOperJobTest, ThePositionDecidesTheButtons) {
+    const struct {
+        int position;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {0, {u8"升职", u8"降职", u8"驱逐出会", u8"公会转让"}},
+        {1, {u8"升职", u8"降职", u8"驱逐出会"}},
+        {2, {u8"驱逐出会"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        xpGuildYiShiTingOperJob* popup = popupFor(c.position);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(captions(popup), c.buttons);
+        // From the top slot down, five points apart.
+        const float h = popup->getBg()->getContentSize().height;
+        float y = static_cast<float>(static_cast<int>(h - 45));
+        for (engine::MenuItemSprite* button : popup->getButtons()) {
+            EXPECT_EQ(button->getPosition().y, y);
+            y = static_cast<float>(static_cast<int>(y - button->getContentSize().height - 5));
+        }
+        popup->onClose(nullptr);
+        frames(1);
+        EXPECT_TRUE(popups<xpGuildYiShiTingOperJob>().empty());
+        manager()->popLayerAtOnce(xpGuildYiShiTing::kName, false);
+        frames(1);
+    }
+}
+
+TEST_F(xpGuildYiShiTingOperJobTest, PromoteAndDemoteSendAtOnceAndClose) {
+    for (int up : {1, 0}) {
+        SCOPED_TRACE(up);
+        xpGuildYiShiTingOperJob* popup = popupFor(0);
+        ASSERT_NE(popup, nullptr);
+        tapOn(popup->getButtons()[up == 1 ? 0 : 1]);
+        auto asked = sent(32, 33);
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(asked->as<COMMUNITY_ChangePosition>()->getPlayerId(), 702);
+        EXPECT_EQ(asked->as<COMMUNITY_ChangePosition>()->getIsUp(), up);
+        settle();
+        EXPECT_EQ(NotifyManager::shareNotifyManager()->getNotifyMsgCount(), 0u) << "no question";
+        EXPECT_TRUE(popups<xpGuildYiShiTingOperJob>().empty());
+        manager()->popLayerAtOnce(xpGuildYiShiTing::kName, false);
+        frames(1);
+    }
+}
+
+TEST_F(xpGuildYiShiTingOperJobTest, ExpellingAsksFirstAndGoesForTheMemberItWasMadeFor) {
+    xpGuildYiShiTing* hall = nullptr;
+    xpGuildYiShiTingOperJob* popup = popupFor(1, &hall);
+    ASSERT_NE(popup, nullptr);
+    tapOn(popup->getButtons()[2]);
+    CQNotifyMsg* asked = question();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->getShowType(), 3);
+    EXPECT_EQ(asked->getMsg(), u8"是否把<青禾>驱逐出会");
+    // Cancelled or closed: nothing goes and the popup stays.
+    for (int answer : {3, 4}) {
+        asked->answer(answer);
+        EXPECT_TRUE(nothingSent(32, 57));
+        EXPECT_TRUE(isOpen(popup));
+    }
+    // Asked again; meanwhile the list comes back with other members in that place.
+    tapOn(popup->getButtons()[2]);
+    asked = question();
+    ASSERT_NE(asked, nullptr);
+    asked->retain();
+    auto other = members({{801, "x"}, {802, "y"}});
+    ASSERT_TRUE(arrives(*other));
+    asked->answer(2);
+    asked->release();
+    auto fired = sent(32, 57);
+    ASSERT_TRUE(fired.has_value());
+    EXPECT_EQ(fired->as<COMMUNITY_FiredMemberNew>()->getPlayerId(), 702);
+    EXPECT_EQ(fired->as<COMMUNITY_FiredMemberNew>()->getPageNumber(), 1);
+    EXPECT_FALSE(isOpen(popup));
+}
+
+TEST_F(xpGuildYiShiTingOperJobTest, TheHandOverGoesFromTheRoleToTheMember) {
+    xpGuildYiShiTingOperJob* popup = popupFor(0);
+    ASSERT_NE(popup, nullptr);
+    tapOn(popup->getButtons()[3]);
+    CQNotifyMsg* asked = question();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->getMsg(), u8"是否转让会长给<青禾>");
+    asked->answer(2);
+    auto handed = sent(32, 24);
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->as<COMMUNITY_ChangePresident>()->getOldPresidentId(), kRole);
+    EXPECT_EQ(handed->as<COMMUNITY_ChangePresident>()->getNewPresidentId(), 702);
+    EXPECT_FALSE(isOpen(popup));
+}
+
+TEST_F(xpGuildYiShiTingOperJobTest, AnAnswerAfterTheHallClosedStillGoesForItsMember) {
+    xpGuildYiShiTingOperJob* popup = popupFor(0);
+    ASSERT_NE(popup, nullptr);
+    popup->retain();
+    tapOn(popup->getButtons()[2]);
+    CQNotifyMsg* asked = question();
+    ASSERT_NE(asked, nullptr);
+    asked->retain();
+    // The guild is gone: the message processor closes the hall; its page is freed.
+    COMMUNITY_ResetCommunityId reset;
+    reset.setCommunityId(0);
+    ASSERT_TRUE(arrives(reset));
+    EXPECT_EQ(manager()->getLayer(xpGuildYiShiTing::kName), nullptr);
+    frames(60);
+    EXPECT_TRUE(isOpen(popup)) << "the popup is on the shared layer";
+    asked->answer(2);
+    asked->release();
+    auto fired = sent(32, 57);
+    ASSERT_TRUE(fired.has_value());
+    EXPECT_EQ(fired->as<COMMUNITY_FiredMemberNew>()->getPlayerId(), 702);
+    EXPECT_FALSE(isOpen(popup));
+    popup->release();
+}
+
+TEST_F(xpGuildYiShiTingOperJobTest, APopupGoneBeforeItsAnswerIsForgottenByTheBox) {
+    xpGuildYiShiTingOperJob* popup = popupFor(0);
+    ASSERT_NE(popup, nullptr);
+    tapOn(popup->getButtons()[3]);
+    CQNotifyMsg* queuedQuestion = NotifyManager::shareNotifyManager()->frontNotifyMsg();
+    ASSERT_NE(queuedQuestion, nullptr);
+    EXPECT_EQ(queuedQuestion->getListener(), popup);
+    popup->onClose(nullptr);
+    frames(1);  // the popup is gone
+    EXPECT_EQ(queuedQuestion->getListener(), nullptr);
+    queuedQuestion->answer(2);
+    EXPECT_TRUE(nothingSent(32, 24));
+}
+
+}  // namespace
+}  // namespace guildtest
