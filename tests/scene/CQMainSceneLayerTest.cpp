@@ -123,6 +123,8 @@ TEST_F(MainSceneLayerTest, EachEntryOpensItsScreen) {
         {301, "xpActivity", true, true},
         {302, "KRoutineLayer", true, true},
         {304, "KPvpArenaChallengeLayer", false, false},
+        // Going home from an instance builds the map scene again.
+        {305, "SceneLoader", false, false},
         {306, "KTaskGoalLayer", true, true},
         {307, "KMysteryShop", true, true},
         {309, "xpFirstChargeLayer", true, true},

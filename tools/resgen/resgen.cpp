@@ -137,6 +137,8 @@ const PictureRow kPictures[] = {
     {"ui/kuang/ui_kuang28.png", 48, 48, Look::Panel, {230, 220, 195, 255}, {150, 125, 85, 255}},
     {"ui/kuang/ui_kuang27.png", 36, 36, Look::Disc, {80, 150, 210, 255}, {0, 0, 0, 0}},
     {"ui/gongyong/ui_g01.png", 120, 48, Look::Button, {190, 130, 60, 255}, {140, 90, 35, 255}},
+    // The cool-down reset button (the divination entry's card brief button).
+    {"ui/gongyong/ui_g11.png", 150, 48, Look::Button, {80, 120, 180, 255}, {50, 80, 130, 255}},
     {"ui/kuaisurukou/n_kuaisurukou05.png", 150, 52, Look::Button, {80, 140, 70, 255}, {50, 95, 45, 255}},
     {"ui/n_gongyong/n_jiemian25.png", 48, 48, Look::Panel, {35, 30, 40, 235}, {130, 110, 150, 255}},
     {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 245}, {125, 100, 60, 255}},
@@ -574,7 +576,8 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The guild hall's donation button.
                                        u8"公会贡献";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
-// mail panels' buttons and the problem types of a GM report, and the prayer screens' buttons.
+// mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
+// screens' buttons.
 const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
                                       u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
                                       u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
@@ -584,17 +587,26 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"升级大厅刷新接受完成"
                                       // The guild hall's info page and its answer to an application.
                                       u8"宣言邮件退同意"
+                                      // The instance entrance's select and sweep dialogs.
+                                      u8"扫荡轮"
+                                      // The divination screens' buttons.
+                                      u8"卡牌介绍开始换"
                                       // The skill cells' learn button (their level-up caption is above).
                                       u8"学习";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
-// The titles with those of the account dialogs, the system menu and its dialogs, the daily screens.
+// The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
+// the divination screens.
 const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
                                            u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
                                            // The guild list's and the guild main screen's titles.
                                            u8"公会列表大厅充值vip"
                                            // The guild hall's title.
                                            u8"议事"
+                                           // The elite chapter's title.
+                                           u8"精英"
+                                           // The divination screens' titles.
+                                           u8"星象卡牌介绍"
                                            // The skill window's title.
                                            u8"技能";
 // The field captions of the account dialogs and the adventure hall's level.
@@ -604,17 +616,17 @@ const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活
                                         // The guild list's column titles and the creation dialog's title.
                                         u8"公会排名称长等级人数操作资金创建";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
-const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名";
+const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
 const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
 // The rite names with the guild hall's tabs.
 const char* const kRiteAndHallTabCharacters = u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批";
-const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号";
+const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
     {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kOlderButtonCharacters},
-    {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0, u8"已有账号"},
+    {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0, u8"已有账号卡牌介绍"},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
     {"ui/fnt_font/dlwz.fnt", "dlwz", 24, {250, 240, 215, 255}, {70, 45, 20, 255}, 0, kOlderFieldCharacters},
     {"ui/fnt_font/dbt.fnt", "dbt", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kOlderTitleCharacters},
@@ -629,7 +641,7 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
     {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kWindowTitleCharacters},
     {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0,
-     u8"0123456789提示信息副本任务活动背包属性设置竞技场公会冒险每日随机世界首领占卜祈祷精英"},
+     u8"0123456789提示信息副本任务活动背包属性设置竞技场公会冒险每日随机世界首领占卜祈祷精英星象"},
     {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
      kSubtitleCharacters},
     // The tabs of the task list, of the goal screen and of the mail box.
@@ -650,7 +662,9 @@ const FontRow kFonts[] = {
     // cards' opening level and the icon numbers.
     // The formation screen's list title and the rune texts on its slots.
     {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0,
-     u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"},
+     u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"
+     // The instance entrance's drops caption and sweep results header.
+     u8"几率掉落扫荡提示"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
     // The prayer screens: the rite names on their buttons and on the chosen

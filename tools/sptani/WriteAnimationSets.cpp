@@ -2,8 +2,8 @@
 // the texture cache's default image "defaultnull_release.png" (transparent),
 // the role figures, the one-shot effects, the map effects and the flame
 // behind the battle power, the rating star, the skill preview's light, the
-// battle units' slot marks, the shine of an item cell and the firework burst
-// under animate/.
+// battle units' slot marks, the shine of an item cell, the firework burst and
+// the shine of a matched star card under animate/.
 //   write_animation_sets <resource folder>
 #include <algorithm>
 #include <cstdio>
@@ -101,33 +101,31 @@ sptAni::AnimationSet groundMark(int nFrames, int nWidth, int nHeight, int nStep,
     return tinted(tSet, tColour);
 }
 
-// The shine round an item cell that holds better equipment: a thin gold
-// frame over the 79-point cell and a bright spark going round it, eight
-// frames of one unit in one looping animation (index 0, "stand_left"). The
-// player stands 3 points above the cell's lower-left corner.
-sptAni::AnimationSet cellShine() {
-    const int kCell = 79, kEdge = 3, kSpark = 10, kLift = 3;
-    const int nTop = kLift - kCell;
+// A thin frame of nWidth x nHeight points whose top-left corner stands at
+// (nLeft, nTop) from the player, with a bright spark going round it: eight
+// frames of one unit in one looping animation (index 0, "stand_left").
+sptAni::AnimationSet frameShine(int nWidth, int nHeight, int nLeft, int nTop, sptAni::Colour tFrame) {
+    const int kEdge = 3, kSpark = 10;
     sptAni::AnimationSet tSet;
     sptAni::SetPart tPart;
     tPart.name = "shine";
-    tPart.chunkSizes = {{kCell, kEdge}, {kEdge, kCell - 2 * kEdge}, {kSpark, kSpark}};
+    tPart.chunkSizes = {{nWidth, kEdge}, {kEdge, nHeight - 2 * kEdge}, {kSpark, kSpark}};
     tSet.parts = {tPart};
-    const sptAni::Colour kFrame{255, 210, 80, 150};
-    tSet.colours = {{kFrame, kFrame, {255, 250, 200, 235}}};
-    const int nFar = kCell - kSpark, nMid = (kCell - kSpark) / 2;
-    const int kSparkAt[8][2] = {{0, 0},       {nMid, 0},    {nFar, 0}, {nFar, nMid},
-                                {nFar, nFar}, {nMid, nFar}, {0, nFar}, {0, nMid}};
+    tSet.colours = {{tFrame, tFrame, {255, 250, 200, 235}}};
+    const int nFarX = nWidth - kSpark, nMidX = (nWidth - kSpark) / 2;
+    const int nFarY = nHeight - kSpark, nMidY = (nHeight - kSpark) / 2;
+    const int kSparkAt[8][2] = {{0, 0},         {nMidX, 0},     {nFarX, 0}, {nFarX, nMidY},
+                                {nFarX, nFarY}, {nMidX, nFarY}, {0, nFarY}, {0, nMidY}};
     sptAni::Animation tAnimation;
     tAnimation.name = "stand_left";
     for (int i = 0; i < 8; ++i) {
         sptAni::Equip tEquip;
         tEquip.name = "default";
-        tEquip.tiles = {sptAni::Tile{0, 0, 0, nTop},
-                        sptAni::Tile{0, 0, 0, kLift - kEdge},
-                        sptAni::Tile{0, 1, 0, nTop + kEdge},
-                        sptAni::Tile{0, 1, kCell - kEdge, nTop + kEdge},
-                        sptAni::Tile{0, 2, kSparkAt[i][0], nTop + kSparkAt[i][1], false, false, 0, 1}};
+        tEquip.tiles = {sptAni::Tile{0, 0, nLeft, nTop},
+                        sptAni::Tile{0, 0, nLeft, nTop + nHeight - kEdge},
+                        sptAni::Tile{0, 1, nLeft, nTop + kEdge},
+                        sptAni::Tile{0, 1, nLeft + nWidth - kEdge, nTop + kEdge},
+                        sptAni::Tile{0, 2, nLeft + kSparkAt[i][0], nTop + kSparkAt[i][1], false, false, 0, 1}};
         sptAni::Frame tFrame;
         tFrame.groups = {sptAni::Group{"shine", {tEquip}}};
         tSet.description.frames.push_back(tFrame);
@@ -135,6 +133,23 @@ sptAni::AnimationSet cellShine() {
     }
     tSet.description.animations = {tAnimation};
     return tSet;
+}
+
+// The shine round an item cell that holds better equipment: a thin gold
+// frame over the 79-point cell and a bright spark going round it, eight
+// frames of one unit in one looping animation (index 0, "stand_left"). The
+// player stands 3 points above the cell's lower-left corner.
+sptAni::AnimationSet cellShine() {
+    const int kCell = 79, kLift = 3;
+    return frameShine(kCell, kCell, 0, kLift - kCell, {255, 210, 80, 150});
+}
+
+// The shine of the divination table's today's star over a card of its row
+// that the player's hand matches: a pale blue frame round the card (74 x 96
+// points, centred on the player) with the spark going round it.
+sptAni::AnimationSet cardShine() {
+    const int kWidth = 78, kHeight = 100;
+    return frameShine(kWidth, kHeight, -kWidth / 2, -kHeight / 2, {140, 210, 255, 170});
 }
 
 }  // namespace
@@ -208,6 +223,7 @@ int main(int argc, char** argv) {
     }
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/zhaunquan01", "zhaunquan01", cellShine()).empty();
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/xxkp", "xxkp", cardShine()).empty();
     // Coloured one-part effects: the rating star of the copy results, which
     // pops in from a small square, the light over each target of the skill
     // preview and a firework burst.

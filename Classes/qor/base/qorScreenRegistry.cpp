@@ -18,6 +18,9 @@
 #include "ui/activity/xpBossInspire.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
+#include "ui/divine/KDivineCardBriefLayer.h"
+#include "ui/divine/KDivineEntryLayer.h"
+#include "ui/divine/KDivinePlayLayer.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
@@ -25,6 +28,7 @@
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
 #include "ui/guild/xpGuildMaoXian.h"
@@ -98,12 +102,16 @@ const std::vector<Screen>& screens() {
         {"xpGuildMaoXian", &qorCreateLayer<xpGuildMaoXian>},
         {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
+        {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
         {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
         {"xpVipLayer", &qorCreateLayer<xpVipLayer>},
         {"xpFirstChargeLayer", &qorCreateLayer<xpFirstChargeLayer>},
+        {"KDivineEntryLayer", &qorCreateLayer<KDivineEntryLayer>},
+        {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
+        {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
     };
     return s_screens;
@@ -112,7 +120,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpCopyEntrance",
         "xpRoleLevelPropertyShow",
         "xpCommonCopy",
         "xpBeiBao",
@@ -128,9 +135,6 @@ const std::vector<const char*>& pendingScreens() {
         "JAwardPanel",
         "KPvpArenaChallengeLayer",
         "KPvpVsPanel",
-        "KDivineEntryLayer",
-        "KDivinePlayLayer",
-        "KDivineCardBriefLayer",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KSkillLearnLayer",

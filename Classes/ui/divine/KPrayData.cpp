@@ -1,54 +1,11 @@
 #include "ui/divine/KPrayData.h"
 
-#include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
 #include "TEMPLEPRAY.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scheduler.h"
-#include "net/protocol/ProtocolCreator.h"
-#include "net/socket/qorNetConnect.h"
+#include "ui/divine/KRecordList.h"
+#include "ui/divine/KRequest.h"
 #include "ui/klib/KTOVRA.h"
-
-KPrayData* KPrayData::s_pShared = nullptr;
-
-namespace {
-
-// The request of that sub type, or null (nothing made is left behind).
-template <typename T>
-T* newRequest(int subType) {
-    AbstractData* message = ProtocolCreator::New(KPrayData::kMainType, static_cast<signed char>(subType));
-    T* typed = dynamic_cast<T*>(message);
-    if (typed == nullptr) delete message;
-    return typed;
-}
-
-int send(AbstractData* message) {
-    if (message == nullptr) return -1;
-    message->setIsCheckReturnOverTime(true);
-    return qorNetConnect::sharedNetConnect()->sendRequest(message) ? 1 : 0;
-}
-
-// Reads records from the bytes until count are read or one is cut short.
-template <typename Record, typename Read>
-void readRecords(int count, const DynArray<signed char>& bytes, std::vector<Record>& out, const char* what,
-                 Read read) {
-    out.clear();
-    if (count <= 0 || bytes.length() <= 0) return;
-    DynArray<signed char> copy = bytes;
-    ByteArrayInputStream source(copy);
-    DataInputStream in(&source, false);
-    for (int i = 0; i < count; ++i) {
-        Record record;
-        if (!read(record, &in)) {
-            engine::log("KPrayData: %s record %d of %d runs past the end; the list ends there", what, i, count);
-            return;
-        }
-        out.push_back(record);
-    }
-}
-
-}  // namespace
 
 // ---- rite and ranking records --------------------------------------------------------
 
@@ -106,40 +63,6 @@ bool KPrayData::ContributeRankRecord::initWithData(DataInputStream* in) {
 
 // ---- life ------------------------------------------------------------------------------
 
-KPrayData* KPrayData::retainData(bool reset) {
-    if (reset) {
-        s_pShared = nullptr;
-        return nullptr;
-    }
-    if (s_pShared == nullptr) {
-        s_pShared = new KPrayData();  // the first holder's count
-        return s_pShared;
-    }
-    s_pShared->retain();
-    return s_pShared;
-}
-
-void KPrayData::release() {
-    if (s_pShared == this && isSingleReference()) s_pShared = nullptr;
-    engine::Object::release();
-}
-
-KPrayData::~KPrayData() {
-    if (s_pShared == this) s_pShared = nullptr;
-}
-
-void KPrayData::holdThroughSwitch() {
-    if (m_bSwitchHeld) return;
-    m_bSwitchHeld = true;
-    // The scheduler holds its target until the one-shot timer has run.
-    engine::Director::getInstance()->getScheduler()->scheduleOnce(
-        engine::FloatCallback(this, &KPrayData::dropSwitchHold), 0, false);
-}
-
-void KPrayData::dropSwitchHold(float /*dt*/) {
-    m_bSwitchHeld = false;
-}
-
 void KPrayData::setSelectedTemple(int index) {
     if (index < 0 || index >= kTempleCount) return;
     m_tData.selectedTemple = index;
@@ -164,44 +87,44 @@ int KPrayData::getRiteLeastVipLevel(int index) {
 // ---- requests ----------------------------------------------------------------------------
 
 int KPrayData::sTEMPLEPRAY_RequestTemplePray() {
-    return send(newRequest<TEMPLEPRAY_RequestTemplePray>(1));
+    return KRequest::sendWaiting(KRequest::make<TEMPLEPRAY_RequestTemplePray>(kMainType, 1));
 }
 
 int KPrayData::sTEMPLEPRAY_RequestPlayerPray() {
-    return send(newRequest<TEMPLEPRAY_RequestPlayerPray>(3));
+    return KRequest::sendWaiting(KRequest::make<TEMPLEPRAY_RequestPlayerPray>(kMainType, 3));
 }
 
 int KPrayData::sTEMPLEPRAY_RequestSelectTemple(int index) {
     if (index < 0 || index >= kTempleCount) return -1;
-    auto* request = newRequest<TEMPLEPRAY_RequestSelectTemple>(5);
+    auto* request = KRequest::make<TEMPLEPRAY_RequestSelectTemple>(kMainType, 5);
     if (request == nullptr) return -1;
     request->setTempleId(static_cast<signed char>(index + 1));
     m_nRequestedTemple = index;
-    return send(request);
+    return KRequest::sendWaiting(request);
 }
 
 int KPrayData::sTEMPLEPRAY_RequestPray(int rite) {
     if (rite < 0 || rite >= kRiteCount) return -1;
-    auto* request = newRequest<TEMPLEPRAY_RequestPray>(7);
+    auto* request = KRequest::make<TEMPLEPRAY_RequestPray>(kMainType, 7);
     if (request == nullptr) return -1;
     request->setPrayStyle(static_cast<signed char>(rite + 1));
-    return send(request);
+    return KRequest::sendWaiting(request);
 }
 
 int KPrayData::sTEMPLEPRAY_RequestTempleReward() {
-    return send(newRequest<TEMPLEPRAY_RequestTempleReward>(9));
+    return KRequest::sendWaiting(KRequest::make<TEMPLEPRAY_RequestTempleReward>(kMainType, 9));
 }
 
 int KPrayData::sTEMPLEPRAY_RequestPrayCD() {
-    return send(newRequest<TEMPLEPRAY_RequestPrayCD>(11));
+    return KRequest::sendWaiting(KRequest::make<TEMPLEPRAY_RequestPrayCD>(kMainType, 11));
 }
 
 int KPrayData::sTEMPLEPRAY_ResetPrayCD() {
-    return send(newRequest<TEMPLEPRAY_ResetPrayCD>(13));
+    return KRequest::sendWaiting(KRequest::make<TEMPLEPRAY_ResetPrayCD>(kMainType, 13));
 }
 
 int KPrayData::sTEMPLEPRAY_RequestRanking() {
-    return send(newRequest<TEMPLEPRAY_RequestRanking>(14));
+    return KRequest::sendWaiting(KRequest::make<TEMPLEPRAY_RequestRanking>(kMainType, 14));
 }
 
 // ---- replies -------------------------------------------------------------------------------
@@ -302,10 +225,11 @@ void KPrayData::gTEMPLEPRAY_PrayFail(AbstractData* message) {
 }
 
 void KPrayData::loadRites(int count, const DynArray<signed char>& bytes) {
-    readRecords(count, bytes, m_vRites, "rite", [](Rite& rite, DataInputStream* in) { return rite.load(in); });
+    KRecordList::read("KPrayData", "rite", count, bytes, m_vRites,
+                      [](Rite& rite, DataInputStream* in) { return rite.load(in); });
 }
 
 void KPrayData::loadRanking(int count, const DynArray<signed char>& bytes) {
-    readRecords(count, bytes, m_vContributeRankRecords, "ranking",
-                [](ContributeRankRecord& record, DataInputStream* in) { return record.initWithData(in); });
+    KRecordList::read("KPrayData", "ranking", count, bytes, m_vContributeRankRecords,
+                      [](ContributeRankRecord& record, DataInputStream* in) { return record.initWithData(in); });
 }

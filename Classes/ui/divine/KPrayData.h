@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "DynArray.h"
-#include "engine/base/Object.h"
+#include "ui/divine/KSharedData.h"
 #include "ui/klib/CD.h"
 
 class AbstractData;
 class DataInputStream;
 
-class KPrayData : public engine::Object {
+class KPrayData : public KSharedData<KPrayData> {
   public:
     static constexpr int kMainType = 104;
     static constexpr int kTempleCount = 3;
@@ -123,18 +123,10 @@ class KPrayData : public engine::Object {
 
     // With false: the shared instance, one more hold counted for the caller
     // (made on first use). With true: forgets the shared instance and gives
-    // null; its holders keep it until they release it.
-    static KPrayData* retainData(bool reset);
-    // Drops the caller's hold; the last one clears the shared pointer and
-    // destroys the instance.
-    void release();
-    // Clears the shared pointer when it still names this instance, whoever
-    // dropped the last hold (a pool or a container too).
-    ~KPrayData() override;
-    // One hold more until the next frame's timers: a screen that switches to
-    // another prayer screen takes it, since the screen manager closes the old
-    // screen (a member of the same mutex group) before it makes the new one.
-    void holdThroughSwitch();
+    // null; its holders keep it until they release it. release() drops a
+    // hold; holdThroughSwitch() keeps the day through a switch of screens
+    // (KSharedData).
+    static KPrayData* retainData(bool reset) { return retainShared(reset); }
 
     Data* getData() { return &m_tData; }
     virtual std::vector<Rite>& getRites() { return m_vRites; }
@@ -185,15 +177,10 @@ class KPrayData : public engine::Object {
     // The temple index the last 104/5 sent (-1 before any).
     int getRequestedTemple() const { return m_nRequestedTemple; }
 
-    static KPrayData* getShared() { return s_pShared; }
-
   private:
+    friend class KSharedData<KPrayData>;
     KPrayData() = default;
 
-    void dropSwitchHold(float dt);
-
-    static KPrayData* s_pShared;
-    bool m_bSwitchHeld = false;
     Data m_tData;
     std::vector<Rite> m_vRites;
     std::vector<ContributeRankRecord> m_vContributeRankRecords;

@@ -21,6 +21,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/divine/KPrayData.h"
 #include "ui/divine/KPrayNavigation.h"
+#include "ui/divine/KRequest.h"
 #include "ui/klib/KChatJsonNode.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KSpineJson.h"
@@ -178,13 +179,8 @@ void KPrayEntryLayer::update(float /*dt*/) {
 
 bool KPrayEntryLayer::onReceiveData(AbstractData* message) {
     if (message == nullptr) return false;
-    if (m_bWaitingFirstReply && message->getMainType() == qorErrProtocol::kMainType) {
-        // A failed prayer request, or one left unanswered, before the first day state.
-        auto* error = dynamic_cast<qorErrProtocol*>(message);
-        const bool timedOut = error != nullptr && message->getSubType() == qorErrProtocol::kSubOverTime &&
-                              error->getErrMainType() == KPrayData::kMainType;
-        if (KTOVRA::isProtocolError(message) || timedOut) close();
-    }
+    // A failed request, or a prayer request left unanswered, before the first day state.
+    if (m_bWaitingFirstReply && KRequest::isFailed(message, KPrayData::kMainType)) close();
     m_pData->onReceiveData(message);
     if (message->getMainType() != KPrayData::kMainType) return false;
     switch (message->getSubType()) {

@@ -43,10 +43,7 @@ void exitTo(const char* screen) {
 }
 
 void switchTo(const char* screen, const char* next) {
-    if (KPrayData* data = KPrayData::getShared()) data->holdThroughSwitch();
-    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
-    manager->pushLayer(next, 0, true);
-    manager->popLayer(screen, true);
+    switchHolding<KPrayData>(screen, next);
 }
 
 void backToEntry(const char* screen) {

@@ -1,8 +1,11 @@
-// The ways between the prayer screens: closing one back to the heads-up
-// layer, going back to the temple choice, and the rankings' two buttons.
+// The ways between the prayer screens (and the divination screens):
+// closing one back to the heads-up layer, switching to another screen with
+// the shared data held, going back to the temple choice, and the rankings'
+// two buttons.
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "qor/base/qorGameMgr.h"
 
 namespace engine {
 class MenuItemSprite;
@@ -22,6 +25,15 @@ bool addExitAndBack(engine::Node* frame, const engine::ObjectCallback& onExit, c
                     engine::MenuItemSprite** exit);
 // Closes the screen and shows the heads-up layer again.
 void exitTo(const char* screen);
+// Opens the next screen, then closes this one; the shared data of the Data
+// class (KSharedData) is held through the switch.
+template <typename Data>
+void switchHolding(const char* screen, const char* next) {
+    if (Data* data = Data::getShared()) data->holdThroughSwitch();
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    manager->pushLayer(next, 0, true);
+    manager->popLayer(screen, true);
+}
 // Opens the other prayer screen, then closes this one; the prayer data is held
 // through the switch.
 void switchTo(const char* screen, const char* next);

@@ -20,6 +20,7 @@
 #include "PURCHASE.h"
 #include "REWARD.h"
 #include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldCopy.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "support/records/GameRecords.h"
@@ -45,6 +46,8 @@ enum Refusal {
     kHasGuild = 7,
     kEmptyText = 8,
     kNoSuchMail = 9,
+    kNoSuchChapter = 10,
+    kNotAllowed = 11,  // the game's rules refuse it now
 };
 
 struct FaultRow {
@@ -82,11 +85,15 @@ DynArray<signed char> playerData() {
     task.startNpcMapId = kTownMap;
     task.endNpcMapId = kFieldMap;
     block.tasks.push_back(task.rows());
-    // The daily routine lists temple prayer (entry 5), open from level 1.
+    // The daily routine lists temple prayer (entry 5) and star-card divination (entry 4),
+    // open from level 1.
     block.routines = {records::routineRecord(5, u8"\u7948\u7977", 1, u8"\u5168\u5929\u5f00\u653e",
                                              u8"\u9009\u62e9\u795e\u6bbf\u8fdb\u884c\u7948\u7977\uff0c"
                                              u8"\u83b7\u53d6\u4fe1\u4ef0\u503c\u548c\u8d21\u732e\u5ea6\u3002",
-                                             u8"\u4fe1\u4ef0\u503c\u3001\u795e\u6069\u5b9d\u7bb1")};
+                                             u8"\u4fe1\u4ef0\u503c\u3001\u795e\u6069\u5b9d\u7bb1"),
+                      records::routineRecord(4, u8"星象", 1, u8"全天开放",
+                                             u8"抽取四张星象卡牌，与今日星象一致可得彩金池奖励。",
+                                             u8"金币、星之砂、钻石")};
     return records::write(block.rows());
 }
 
@@ -356,6 +363,17 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tPrayer.answer(message, reply);
     }
+    if (message.mainType == WorldDivination::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        std::string refused;
+        if (m_tDivination.answer(message, reply, refused)) return true;
+        if (refused.empty()) return false;
+        reply = refusal(message, kNotAllowed, refused);
+        return true;
+    }
     if (message.mainType == 32 && WorldAdventure::plays(message.subType))
         return answerAdventure(message, session, reply);
     if (message.mainType == 32) return answerGuild(message, session, reply);
@@ -378,6 +396,19 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (!m_tActivity.answer(message, reply, cause)) return false;
         if (!cause.empty()) reply = refusal(message, kUnreadable, cause);
         return true;
+    }
+    if (message.mainType == 108) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (WorldCopy::answer(message, reply)) return true;
+        // The area has the elite chapter only.
+        if (message.subType == 13) {
+            reply = refusal(message, kNoSuchChapter, u8"\u6ca1\u6709\u8fd9\u4e2a\u7ae0\u8282");
+            return true;
+        }
+        return false;
     }
     if (message.mainType == WorldSkills::kMainType) {
         if (!session.role) {

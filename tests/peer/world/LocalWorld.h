@@ -3,13 +3,15 @@
 // server) and a game server that plays one area: one account, one role with a bag,
 // equipment and an accepted main task, the town with a friendly NPC and a door to the
 // field, and in the field a hostile NPC whose touch starts the battle the role wins
-// (WorldBattle), temple prayer, which the daily routine lists (WorldPrayer), the area's guilds,
-// among which the role may found its own, with its hall (WorldGuildHall) and its adventure hall
-// (WorldAdventure), a small mailbox (WorldMail), the seven-day event and the assistant
-// (WorldActivity), the shop: the channel's products, the first-recharge reward and the VIP
-// pages, and the skills of the role and its mercenaries with their battle-skill bars
-// (WorldSkills). Requests it cannot grant get the server's refusal (an error answer, flag -1);
-// it never fails on a client message. It can misbehave at three points on purpose.
+// (WorldBattle), temple prayer and star-card divination, which the daily routine lists
+// (WorldPrayer, WorldDivination), the area's guilds, among which the role may found its own, with
+// its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
+// the seven-day event and the assistant (WorldActivity), the shop: the channel's products, the
+// first-recharge reward and the VIP pages, the elite instance chapter of the heads-up layer's
+// elite copy icon (WorldCopy), and the skills of the role and its mercenaries with their
+// battle-skill bars (WorldSkills). Requests it cannot grant get the server's refusal (an error
+// answer, flag -1); it never fails on a client message. It can misbehave at three points on
+// purpose.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include "peer/http/ResourceTestServer.h"
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldGuildHall.h"
 #include "peer/world/WorldPrayer.h"
@@ -100,6 +103,7 @@ class LocalWorld {
     ResourceTestServer m_tResources;
     WorldBattle m_tBattle;
     WorldPrayer m_tPrayer;  // under m_mutex
+    WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
     WorldSkills m_tSkills;  // under m_mutex
 

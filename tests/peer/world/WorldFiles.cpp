@@ -13,6 +13,8 @@
 
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldCopy.h"
+#include "peer/world/WorldDivination.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "peer/world/WorldSkills.h"
@@ -235,14 +237,20 @@ bool WorldFiles::writeServed() const {
     for (size_t i = 0; i < std::size(kShopIcons); ++i) {
         if (!write(served + itemImageName(kShopIcons[i]), iconPng(kShopIconColours[i]))) return false;
     }
-    // The battle's downloads: the monster's figure.
-    for (const WorldFile& file : battleFiles()) {
-        if (!write(served + file.path, file.bytes)) return false;
+    // The battle's downloads (the monster's figure) and the divination's (the card portraits).
+    for (const std::vector<WorldFile>& group : {battleFiles(), divinationFiles()}) {
+        for (const WorldFile& file : group) {
+            if (!write(served + file.path, file.bytes)) return false;
+        }
     }
     // The icon of the mail attachment.
     if (!write(served + WorldMail::iconPath(), WorldMail::iconBytes())) return false;
     // The pictures of the seven-day prizes and the assistant's suggestions.
     for (const WorldFile& file : activityFiles()) {
+        if (!write(served + file.path, file.bytes)) return false;
+    }
+    // The elite chapter's cards and drops.
+    for (const WorldFile& file : WorldCopy::icons()) {
         if (!write(served + file.path, file.bytes)) return false;
     }
     // The resource list: "name|packed|check" for the files that are downloaded (tiles of the

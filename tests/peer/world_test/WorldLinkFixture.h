@@ -1,11 +1,13 @@
 // The K popup fixture's game connection moved from its own peer to a local world that runs
-// in the test, and stopped with it.
+// in the test, and stopped with it; the world's account and role logged in on request.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "ACCOUNT.h"
 #include "engine/platform/TempFolder.h"
 #include "peer/world/LocalWorld.h"
+#include "peer/world/WorldIds.h"
 #include "ui/klib/KNetPopupFixture.h"
 
 namespace worldtest {
@@ -22,6 +24,21 @@ class WorldLinkFixture : public klibtest::KNetPopupFixture {
     void TearDown() override {
         KNetPopupFixture::TearDown();
         m_tWorld.stop();
+    }
+    // The account, then the role: true once the role stands in the town.
+    bool logIn() {
+        auto* login = new ACCOUNT_Login();
+        login->setAccountName(peer::world::kAccount);
+        login->setPassword(peer::world::kPassword);
+        login->setUdid("udid");
+        net()->sendRequest(login);
+        net()->sendNetData();
+        if (!m_tWorld.game().waitForMessage(10, 20, 2000)) return false;
+        auto* role = new ACCOUNT_RoleActorLogin();
+        role->setPlayerName(peer::world::kRoleName);
+        net()->sendRequest(role);
+        net()->sendNetData();
+        return framesUntil([&] { return m_tWorld.mapOf(0) == peer::world::kTownMap; });
     }
 
     enginetest::TempFolder m_tFolder;

@@ -4,86 +4,30 @@
 // cool-down off, and the ranking with the role in it.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
-
 #include <string>
 #include <vector>
 
-#include "ACCOUNT.h"
 #include "TEMPLEPRAY.h"
-#include "net/socket/qorNetConnect.h"
 #include "peer/world/WorldIds.h"
-#include "qor/base/qorErrProtocol.h"
+#include "peer/world_test/WorldScreenFixture.h"
 #include "ui/divine/KPrayData.h"
-#include "peer/world_test/WorldLinkFixture.h"
 
 namespace worldtest {
 namespace {
 
 namespace ids = peer::world;
 
-// Hands every prayer reply and failure to the data, as a prayer screen does, and counts them.
-class PrayerScreenStandIn : public engine::Object {
-  public:
-    bool onMessage(AbstractData* message) {
-        seen.emplace_back(message->getMainType(), message->getSubType());
-        if (auto* fail = dynamic_cast<TEMPLEPRAY_PrayFail*>(message)) lastFailure = fail->getMessage();
-        if (data != nullptr) data->onReceiveData(message);
-        return true;
-    }
-    int count(int mainType, int subType) const {
-        int n = 0;
-        for (const auto& one : seen) n += (one.first == mainType && one.second == subType) ? 1 : 0;
-        return n;
-    }
-    std::vector<std::pair<int, int>> seen;
-    std::string lastFailure;
-    KPrayData* data = nullptr;  // not held
-};
-
-class WorldPrayerTest : public WorldLinkFixture {
+class WorldPrayerTest : public WorldScreenFixture<KPrayData, &KPrayData::retainData> {
   protected:
     void SetUp() override {
-        WorldLinkFixture::SetUp();
-        m_pData = KPrayData::retainData(false);
-        m_pScreen = new PrayerScreenStandIn();
-        m_pScreen->data = m_pData;
-        for (int type : {KPrayData::kMainType, static_cast<int>(qorErrProtocol::kMainType)}) {
-            net()->registerHandleSegment(handlesegment_selector(&PrayerScreenStandIn::onMessage), m_pScreen, type, 0);
-        }
-    }
-    void TearDown() override {
-        net()->unRegisterHandleSegment(m_pScreen);
-        m_pScreen->release();
-        m_pData->release();
-        WorldLinkFixture::TearDown();
-    }
-    // Sends (through the data or as given) and waits for an answer of that type.
-    bool answered(int mainType, int subType, const std::function<void()>& send) {
-        const int before = m_pScreen->count(mainType, subType);
-        send();
-        net()->sendNetData();
-        return framesUntil([&] { return m_pScreen->count(mainType, subType) > before; });
-    }
-    bool logIn() {
-        auto* login = new ACCOUNT_Login();
-        login->setAccountName(ids::kAccount);
-        login->setPassword(ids::kPassword);
-        login->setUdid("udid");
-        net()->sendRequest(login);
-        net()->sendNetData();
-        if (!m_tWorld.game().waitForMessage(10, 20, 2000)) return false;
-        auto* role = new ACCOUNT_RoleActorLogin();
-        role->setPlayerName(ids::kRoleName);
-        net()->sendRequest(role);
-        net()->sendNetData();
-        return framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; });
+        WorldScreenFixture::SetUp();
+        // A refused prayer comes as the prayer failure with its text.
+        m_pScreen->failureText = [](AbstractData* message) {
+            auto* fail = dynamic_cast<TEMPLEPRAY_PrayFail*>(message);
+            return fail != nullptr ? fail->getMessage() : std::string();
+        };
     }
     KPrayData::Data* day() { return m_pData->getData(); }
-
-    KPrayData* m_pData = nullptr;
-    PrayerScreenStandIn* m_pScreen = nullptr;
 };
 
 TEST_F(WorldPrayerTest, ADayAtTheTemples) {

@@ -11,7 +11,9 @@
 
 #include "WorldRoadFixture.h"
 #include "engine/base/Log.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
+#include "peer/world/WorldCopy.h"
 #include "peer/world/WorldMail.h"
 #include "peer/world/WorldSkills.h"
 #include "ui/base/qorUiScrollLayer.h"
@@ -23,6 +25,10 @@
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
+#include "ui/copy/xpCopyEntrance.h"
+#include "ui/copy/xpCopyEntranceChapterDesc.h"
+#include "ui/copy/xpCopyEntranceShareData.h"
+#include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/task/qorNpcTaskDialog.h"
 
@@ -38,6 +44,16 @@ class WorldRoadTest : public WorldRoadFixture {
     void reachTheTownFromAMapCutShort(bool checked);
     static TOVRA::qorBattleUI* battleScreen() {
         return dynamic_cast<TOVRA::qorBattleUI*>(qorGameMgr::sharedGameMgr()->getLayer("qorBattleUI"));
+    }
+    // Touches the heads-up layer's button of the tag once it shows; false when it never does.
+    bool tapHudButton(CQMainSceneLayer* hud, int tag) {
+        engine::MenuItem* button = hud->getMenuItemByTag(tag);
+        if (button == nullptr || !runUntil([&] { return button->isVisible(); })) return false;
+        const engine::Point at = button->convertToWorldSpace(
+            engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
+        engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+        return true;
     }
     // Touches the field's enemy; the battle screen once it has entered its battle.
     TOVRA::qorBattleUI* fightTheEnemy() {
@@ -206,13 +222,7 @@ TEST_F(WorldRoadTest, TheHeadsUpMailButtonOpensTheMailBoxOnTheSystemTabWithTheWo
     auto* hud = dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(TOVRA::Role::shareRole()->m_nNewMailCount, peer::world::WorldMail::unreadCount());
-    engine::MenuItem* button = hud->getMenuItemByTag(312);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(runUntil([&] { return button->isVisible(); }));
-    const engine::Point at = button->convertToWorldSpace(
-        engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2));
-    engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
-    engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+    ASSERT_TRUE(tapHudButton(hud, 312));
 
     // The box on its system tab: the titles of the world's system mail and the first one read.
     const std::vector<peer::world::WorldMail::Mail> mails = peer::world::WorldMail::mailsOf(-1);
@@ -293,6 +303,53 @@ TEST_F(WorldRoadTest, TheMainMenusSkillEntryOpensTheSkillWindowWithTheWorldsSkil
 
     window->onClose(nullptr);
     ASSERT_TRUE(runUntil([&] { return manager()->getLayer("xpSkillLayer") == nullptr; }));
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_TRUE(world().game().errors().empty());
+}
+
+TEST_F(WorldRoadTest, TheHeadsUpEliteCopyIconOpensTheWorldsEliteChapter) {
+    // The world's settings close the guide (the host does so at start), so the elite copy icon shows.
+    xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
+    struct Reopen {
+        xpGuideManagement* guide;
+        bool closed;
+        ~Reopen() { guide->closeGuide(closed); }
+    } reopen{guide, guide->isCloseGuide()};
+    guide->closeGuide(true);
+    launchWorld();
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    auto* hud = dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(tapHudButton(hud, 318));
+
+    // 108/13 brings the chapter and the day's tries: the cards with their names and powers.
+    xpCopyEntrance* screen = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        screen = dynamic_cast<xpCopyEntrance*>(manager()->getLayer(xpCopyEntrance::kName));
+        return screen != nullptr && screen->getRemainLabel() != nullptr &&
+               std::string(screen->getRemainLabel()->getString()) == std::to_string(ids::WorldCopy::kTriesLeft);
+    }));
+    EXPECT_FALSE(hud->isVisible());
+    engine::Array* chapters = xpCopyEntranceShareData::sharedxpCopyEntranceShareData()->getInstanceArr();
+    ASSERT_EQ(chapters->count(), 1u);
+    auto* chapter = static_cast<xpCopyEntranceChapterDesc*>(chapters->objectAtIndex(0));
+    EXPECT_EQ(chapter->getChapterId(), ids::WorldCopy::kEliteChapterId);
+    EXPECT_TRUE(chapter->bElite());
+    ASSERT_EQ(chapter->getCopyNum(), static_cast<int>(ids::WorldCopy::eliteCards().size()));
+    // Each card is built once its picture has come from the resource server.
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto& card : ids::WorldCopy::eliteCards()) {
+            if (!shows(screen, card.name) || !shows(screen, u8"推荐战力:" + std::to_string(card.battlePower))) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    frames(30);
+    snapshot("world_elite_copies");
+
+    screen->onClose(nullptr);
+    ASSERT_TRUE(runUntil([&] { return manager()->getLayer(xpCopyEntrance::kName) == nullptr; }));
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(world().game().errors().empty());
 }

@@ -41,12 +41,4 @@ struct PrayRankRecord {
     Rows rows() const;
 };
 
-// The records one after another.
-template <typename Record>
-Rows rowsOf(const std::vector<Record>& records) {
-    Rows all;
-    for (const Record& record : records) all = all + record.rows();
-    return all;
-}
-
 }  // namespace records

@@ -43,6 +43,14 @@ using Rows = std::vector<Row>;
 // Appends b's rows after a's.
 Rows operator+(Rows a, const Rows& b);
 
+// The rows of records (each with a rows() of its own) one after another.
+template <typename Record>
+Rows rowsOf(const std::vector<Record>& records) {
+    Rows all;
+    for (const Record& record : records) all = all + record.rows();
+    return all;
+}
+
 // The bytes of the rows, in order.
 DynArray<signed char> write(const Rows& rows);
 // The same bytes as a string (for literal comparisons and corpus files).

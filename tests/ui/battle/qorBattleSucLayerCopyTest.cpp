@@ -352,6 +352,10 @@ TEST_F(qorBattleSucLayerCopyTest, BackConfirmAndClaimButtons) {
         ASSERT_TRUE(press(layer.get(), qorBattleSucLayer::kBackTag));
         EXPECT_TRUE(sent(108, 7).has_value());
         layer->removeFromParent();
+        // Leaving the instance builds the map scene again.
+        frames(1);
+        EXPECT_NE(manager()->getLayer("SceneLoader"), nullptr);
+        manager()->popLayerAtOnce("SceneLoader", false);
     }
     {
         Held layer(qorBattleSucLayer::createCommonCopy(reward(0, {}, {})));

@@ -351,6 +351,7 @@ TEST_F(qorBattleSucLayerTest, HelpButtonsCloseTheBattleLeaveByTheSceneTypeAndSet
 
 TEST_F(qorBattleSucLayerTest, TheBackTagLeavesByTheCopyType) {
     engine::Node* sender = engine::Node::create();
+    sender->retain();  // through the frames that open the map scene again
     sender->setTag(qorBattleSucLayer::kBackTag);
     for (int type : {0, 3, 1, 2}) {
         SCOPED_TRACE(type);
@@ -362,6 +363,10 @@ TEST_F(qorBattleSucLayerTest, TheBackTagLeavesByTheCopyType) {
         EXPECT_EQ(huanxiangLayer::getBackToChoseCopyCount(), claims + (type == 1 ? 1 : 0));
         if (type == 0 || type == 3) {
             EXPECT_TRUE(sent(108, 7).has_value());
+            // Leaving the instance builds the map scene again.
+            frames(1);
+            EXPECT_NE(manager()->getLayer("SceneLoader"), nullptr);
+            manager()->popLayerAtOnce("SceneLoader", false);
         } else if (type == 2) {
             EXPECT_TRUE(sent(107, 10).has_value());
         } else {
@@ -378,4 +383,5 @@ TEST_F(qorBattleSucLayerTest, TheBackTagLeavesByTheCopyType) {
     EXPECT_TRUE(qorBattleSucLayer::getIsShowing());
     EXPECT_EQ(qorSharedData::sharedData()->getScenePopType(), 0);
     EXPECT_TRUE(nothingSent(108, 7));
+    sender->release();
 }

@@ -1,0 +1,138 @@
+#include "peer/world/WorldCopy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "INSTANCE.h"
+#include "peer/game/GamePacketWriter.h"
+#include "support/records/ChapterRecords.h"
+#include "support/records/RecordWriter.h"
+#include "support/sptMap/PngPackWriter.h"
+
+namespace peer::world {
+
+namespace {
+
+constexpr int kFirstCardIcon = 9401;
+constexpr int kDropIcons[] = {9501, 9502};
+constexpr int kDropItems[] = {8101, 8102};
+constexpr int kCardWidth = 164;
+constexpr int kCardHeight = 160;
+constexpr int kDropSize = 62;
+
+struct Rgb {
+    int r, g, b;
+};
+const Rgb kCardGlows[] = {{190, 60, 40},  {60, 130, 200}, {80, 170, 90},  {200, 160, 50},
+                          {150, 70, 190}, {70, 170, 170}, {200, 90, 130}, {130, 130, 140}};
+
+std::string iconPath(int id) {
+    return "itemimage/itemImage_" + std::to_string(id) + ".png";
+}
+
+// A card's picture: a framed dark hall with a glow of its colour and a pale gate in it.
+std::string cardPicture(const Rgb& glow) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(kCardWidth * kCardHeight * 4), 255);
+    for (int y = 0; y < kCardHeight; ++y) {
+        for (int x = 0; x < kCardWidth; ++x) {
+            uint8_t* p = &rgba[static_cast<size_t>((y * kCardWidth + x) * 4)];
+            const int edge = std::min(std::min(x, y), std::min(kCardWidth - 1 - x, kCardHeight - 1 - y));
+            if (edge < 4) {
+                p[0] = 200, p[1] = 160, p[2] = 80;
+                continue;
+            }
+            const double d = std::hypot((x - kCardWidth / 2.0) / kCardWidth, (y - kCardHeight * 0.45) / kCardHeight);
+            const double t = std::min(1.0, d * 2.4);
+            p[0] = static_cast<uint8_t>(glow.r + (30 - glow.r) * t);
+            p[1] = static_cast<uint8_t>(glow.g + (24 - glow.g) * t);
+            p[2] = static_cast<uint8_t>(glow.b + (40 - glow.b) * t);
+            const bool gate = std::abs(x - kCardWidth / 2) < 18 && y > 40 && y < 100;
+            if (gate) p[0] = p[1] = p[2] = 235;
+        }
+    }
+    return sptmaptest::pngBytes(kCardWidth, kCardHeight, rgba);
+}
+
+// A drop's icon: a round gem of the colour on a clear ground.
+std::string dropIcon(const Rgb& colour) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(kDropSize * kDropSize * 4), 0);
+    const double centre = (kDropSize - 1) / 2.0;
+    for (int y = 0; y < kDropSize; ++y) {
+        for (int x = 0; x < kDropSize; ++x) {
+            const double d = std::hypot(x - centre, y - centre);
+            if (d > kDropSize / 2.0 - 3) continue;
+            uint8_t* p = &rgba[static_cast<size_t>((y * kDropSize + x) * 4)];
+            const bool light = d < kDropSize / 6.0 && x < centre && y < centre;
+            p[0] = static_cast<uint8_t>(light ? 250 : colour.r);
+            p[1] = static_cast<uint8_t>(light ? 250 : colour.g);
+            p[2] = static_cast<uint8_t>(light ? 250 : colour.b);
+            p[3] = 255;
+        }
+    }
+    return sptmaptest::pngBytes(kDropSize, kDropSize, rgba);
+}
+
+}  // namespace
+
+const std::vector<WorldCopy::Card>& WorldCopy::eliteCards() {
+    static const std::vector<Card> cards = {
+        {1, u8"狼王巢穴", 1200, true, true, ""},
+        {2, u8"幽暗矿坑", 1800, true, true, ""},
+        {3, u8"亡灵墓园", 2500, true, true, ""},
+        {4, u8"熔岩洞窟", 3300, true, false, ""},
+        {5, u8"冰封王座", 4200, false, false, u8"通关熔岩洞窟后开启"},
+        {6, u8"迷雾沼泽", 5200, false, false, u8"通关冰封王座后开启"},
+        {7, u8"天空之城", 6300, false, false, u8"通关迷雾沼泽后开启"},
+        {8, u8"深渊裂隙", 7500, false, false, u8"通关天空之城后开启"},
+    };
+    return cards;
+}
+
+std::vector<WorldFile> WorldCopy::icons() {
+    std::vector<WorldFile> files;
+    for (size_t i = 0; i < eliteCards().size(); ++i) {
+        files.push_back({iconPath(kFirstCardIcon + static_cast<int>(i)), cardPicture(kCardGlows[i % 8])});
+    }
+    files.push_back({iconPath(kDropIcons[0]), dropIcon({70, 150, 230})});
+    files.push_back({iconPath(kDropIcons[1]), dropIcon({220, 80, 70})});
+    return files;
+}
+
+bool WorldCopy::answer(const GameTestMessage& request, GameTestReply& reply) {
+    if (request.mainType != 108 || request.subType != 13) return false;
+    auto* asked = request.as<INSTANCE_GetChapterCopies>();
+    if (asked == nullptr || asked->getChapterId() != kEliteChapterId || asked->getChapterType() != kEliteChapterType) {
+        return false;
+    }
+    records::ChapterRecord chapter;
+    chapter.chapterId = kEliteChapterId;
+    chapter.type = kEliteChapterType;
+    chapter.name = u8"精英副本";
+    const std::vector<Card>& cards = eliteCards();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        records::CopyRecord copy;
+        copy.copyId = cards[i].copyId;
+        copy.iconId = kFirstCardIcon + static_cast<int>(i);
+        copy.name = cards[i].name;
+        copy.level = 20 + 2 * static_cast<int>(i);
+        copy.open = cards[i].open;
+        copy.pass = cards[i].cleared;
+        copy.star = cards[i].cleared ? 3 : 0;
+        copy.openCondition = cards[i].openCondition;
+        copy.battlePower = cards[i].battlePower;
+        copy.fatigue = 10;
+        if (i == 0) copy.drops = {{kDropItems[0], kDropIcons[0]}, {kDropItems[1], kDropIcons[1]}};
+        chapter.copies.push_back(copy);
+    }
+    INSTANCE_SendChapterCopies copies;
+    copies.setDataBytes(records::write(chapter.rows()));
+    INSTANCE_SendInstanceDayCount day;
+    day.setFreeCount(0);
+    day.setCurCount(kTriesLeft);
+    day.setCanBuyCount(kTriesToBuy);
+    reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(copies), GamePacketWriter::messageBytes(day)});
+    return true;
+}
+
+}  // namespace peer::world
