@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the game model's record readers (items, skills,
-// buffs, tasks, NPCs, doors and mercenaries). The first byte
+// buffs, tasks, NPCs, doors and mercenaries) and to the skill screen's entry
+// lists. The first byte
 // picks the reader, the rest is the record. A reader reports the record whole
 // exactly when it did not run past the end (a task also fails on a plot it
 // could not read); the lists it builds must be consistent, and a task read
 // whole is written back to bytes that read the same.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,7 @@
 #include "gameunit/Task.h"
 #include "gameunit/TaskPlot.h"
 #include "qor/base/qorNetResMgr.h"
+#include "ui/skill/xpNewSkillGeZiDesc.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
 namespace {
@@ -54,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteArrayInputStream source(bytes);
     DataInputStream in(&source, false);
     bool whole = false;
-    switch (data[0] % 15) {
+    switch (data[0] % 17) {
         case 0: {
             TOVRA::GameItem* item = TOVRA::GameItem::create();
             whole = item->load(&in);
@@ -91,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6:
         case 7: {
             TOVRA::Skill* skill = TOVRA::Skill::create();
-            whole = data[0] % 15 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
+            whole = data[0] % 17 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
             const int n = skill->m_arrDependIds.length();
             check(skill->m_arrDependValueB.length() == n && skill->m_arrDependLevels.length() == n &&
                   skill->m_arrDependNames.length() == n);
@@ -134,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A map or copy NPC: a path holds its start and at least one point
             // read whole; only a whole record starts its figure.
             TOVRA::Npc* npc = TOVRA::Npc::create();
-            whole = data[0] % 15 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
+            whole = data[0] % 17 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
             check(npc->getWayPointCount() != 1);
             check(whole == (npc->getBodyPlayer() != nullptr));
             npc->destroy();
@@ -160,6 +163,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             for (engine::Object* buff : *mercenary->getBuffs()) check(buff != nullptr);
             break;
+        }
+        case 15:
+        case 16: {
+            // An active or passive entry list: only whole entries, each of its list's type,
+            // passive ones with a state, and no more than the count byte names.
+            const int type = data[0] % 17 == 15 ? xpNewSkillGeZiDesc::kActive : xpNewSkillGeZiDesc::kPassive;
+            engine::Array* entries = engine::Array::create();
+            const int made = xpNewSkillGeZiDesc::readList(bytes, type, entries);
+            check(made >= 0 && static_cast<unsigned int>(made) == entries->count());
+            check(made <= (bytes.length() > 0 ? std::max(0, static_cast<int>(bytes[0])) : 0));
+            for (engine::Object* object : *entries) {
+                auto* entry = static_cast<xpNewSkillGeZiDesc*>(object);
+                check(entry->getSkillType() == type);
+                check(type == xpNewSkillGeZiDesc::kPassive || entry->getSkillState() == 0);
+                forget(entry);
+            }
+            engine::PoolManager::drainMainPool();
+            return 0;
         }
         default:
             break;

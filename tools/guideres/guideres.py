@@ -75,9 +75,9 @@ RES_MENU = {
 
 # The test tables: guides 1, 2 (unforced), 12 and 14 (drag), 16 (announced, flies to
 # item 205, highlight), 17 (announced without flight), 51 (the bloodline's two
-# steps), 55, 200 and 201 (bag
-# cells), broken ones (300 without steps, 301 naming a missing item, 302
-# without a record) and a highlight with a second effect (310).
+# steps), 55, 101 (the battle-skill bar: three drag steps over the whole window,
+# then a tap), 200 and 201 (bag cells), broken ones (300 without steps, 301 naming
+# a missing item, 302 without a record) and a highlight with a second effect (310).
 FIXTURE_GUIDE = {
     "guidecondition": [
         condition(1, conditionid=1),
@@ -111,6 +111,12 @@ FIXTURE_GUIDE = {
             tap(100, 0, 50, 50, 2, "保存", stepid=2),
         ]},
         {"guideid": 55, "guidestep": [tap(10, 10, 30, 30, 2, "")]},
+        {"guideid": 101, "guidestep": [
+            drag(-480, 320, 960, 640, 1, 0, 0, arrow=-1, stepid=1),
+            drag(-480, 320, 960, 640, 1, 0, 0, arrow=-1, stepid=2),
+            drag(-480, 320, 960, 640, 1, 0, 0, arrow=-1, stepid=3),
+            tap(-480, 320, 960, 640, -1, "", stepid=4),
+        ]},
         {"guideid": 200, "guidestep": [
             tap(0, 0, 50, 50, 2, "打开背包", stepid=1),
             tap(300, 300, 86, 86, 3, "穿上装备", stepid=2),

@@ -595,7 +595,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The strengthen page.
                                       u8"强化一键"
                                       // The bloodline screen's develop and save buttons.
-                                      u8"培养保";
+                                      u8"培养保"
+                                      // The skill cells' learn button (their level-up caption is above).
+                                      u8"学习";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -609,7 +611,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The elite chapter's title.
                                            u8"精英"
                                            // The divination screens' titles.
-                                           u8"星象卡牌介绍";
+                                           u8"星象卡牌介绍"
+                                           // The skill window's title.
+                                           u8"技能";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.

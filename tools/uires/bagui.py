@@ -101,7 +101,7 @@ TABLE = [
     ("res", "ui/yongbing/ui_yb08_01.png", 16, 22, arrow((230, 60, 40, 255), (110, 20, 10, 255), False)),
     ("res", "ui/yongbing/ui_yb08_02.png", 16, 22, arrow((80, 220, 70, 255), (20, 90, 20, 255), True)),
     ("res", "ui/gongyong/ui_zongzl.png", 22, 28, flame),
-    ("res", "ui/jineng/nui_jinengxuexi2.png", 330, 100, framed((225, 208, 170, 255), RIM, 3)),
+    ("res", "ui/jineng/nui_jinengxuexi2.png", 240, 100, framed((92, 74, 58, 255), RIM, 3)),
     # Item icons the tests serve from the resource server, told apart by colour.
     ("fixture", "ui/role/icon_red_60x60.png", 60, 60, tile((190, 50, 40, 255))),
     ("fixture", "ui/role/icon_blue_60x60.png", 60, 60, tile((50, 90, 190, 255))),

@@ -48,6 +48,7 @@
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
 #include "ui/mail/xpMail.h"
+#include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
@@ -113,6 +114,7 @@ const std::vector<Screen>& screens() {
         {"KDivineEntryLayer", &qorCreateLayer<KDivineEntryLayer>},
         {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
         {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
+        {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
     };
     return s_screens;
 }
@@ -122,7 +124,6 @@ const std::vector<const char*>& pendingScreens() {
         "huanxiangLayer",
         "xpRoleLevelPropertyShow",
         "xpCommonCopy",
-        "xpSkillLayer",
         "xpBeiBao",
         "xpYongBingZhaoMu",
         "xpYongBing",

@@ -422,6 +422,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (!cause.empty()) reply = refusal(message, kNoSuchPiece, cause);
         return true;
     }
+    if (message.mainType == WorldSkills::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tSkills.answer(message, reply);
+    }
     return answerMap(message, session, reply);
 }
 

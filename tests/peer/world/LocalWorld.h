@@ -8,7 +8,8 @@
 // its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
 // the seven-day event and the assistant (WorldActivity), the shop: the channel's products, the
 // first-recharge reward and the VIP pages, the elite instance chapter of the heads-up layer's
-// elite copy icon (WorldCopy), and the forge that strengthens the role's worn pieces (WorldForge).
+// elite copy icon (WorldCopy), the forge that strengthens the role's worn pieces (WorldForge),
+// and the skills of the role and its mercenaries with their battle-skill bars (WorldSkills).
 // Requests it cannot grant get the server's refusal (an error answer, flag -1); it never fails on
 // a client message. It can misbehave at three points on purpose.
 #pragma once
@@ -28,6 +29,7 @@
 #include "peer/world/WorldGuildHall.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
+#include "peer/world/WorldSkills.h"
 
 namespace peer::world {
 
@@ -105,6 +107,7 @@ class LocalWorld {
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
     WorldForge m_tForge;  // under m_mutex
+    WorldSkills m_tSkills;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

@@ -18,6 +18,7 @@
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
+#include "peer/world/WorldSkills.h"
 #include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
 #include "support/sptMap/PngPackWriter.h"
@@ -141,6 +142,18 @@ std::string mercenaryIcon() {
     return std::string(png.begin(), png.end());
 }
 
+// A skill icon: a dark ground, a field in its colour and a light cross in the middle.
+std::string skillIcon(const WorldSkills::IconLook& look) {
+    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
+        {sptAni::Chunk{0, 0, 64, 64, 0}, colourOf(look.r / 3, look.g / 3, look.b / 3)},
+        {sptAni::Chunk{5, 5, 54, 54, 0}, colourOf(look.r, look.g, look.b)},
+        {sptAni::Chunk{26, 14, 12, 36, 0}, colourOf(250, 240, 210)},
+        {sptAni::Chunk{14, 26, 36, 12, 0}, colourOf(250, 240, 210)},
+    };
+    const std::vector<unsigned char> png = sptAni::encodePng(64, 64, fills);
+    return std::string(png.begin(), png.end());
+}
+
 }  // namespace
 
 WorldFiles::WorldFiles(std::string folder) : m_strFolder(withSlash(std::move(folder))) {}
@@ -204,6 +217,7 @@ bool WorldFiles::writeServed() const {
         }
     }
     files.emplace_back(itemIconName(kMercenaryIcon), mercenaryIcon());
+    for (const WorldSkills::IconLook& look : WorldSkills::icons()) files.emplace_back(itemIconName(look.id), skillIcon(look));
     for (const auto& file : files) {
         if (!write(served + file.first, file.second)) return false;
     }

@@ -1,7 +1,7 @@
 // The files of the small local world, written at start-up by the project's own writers into
 // one folder: under "served/" what the resource side hands out (the two maps with their
 // generated tile images, the figures of the role, the NPCs and the signposts, the mercenary's
-// icon, the resource list), beside it the documents the
+// icon, the skill icons, the resource list), beside it the documents the
 // HTTP side answers with (the DNS document, the server list), the image pack of the tiles and
 // the settings a host needs to find this world. Everything is made of plain shapes and colours.
 #pragma once

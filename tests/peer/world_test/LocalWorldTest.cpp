@@ -37,6 +37,7 @@
 #include "peer/world/WorldAdventure.h"
 #include "peer/world/WorldMail.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldSkills.h"
 #include "peer/world_test/WorldLinkFixture.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorSetting.h"
@@ -59,6 +60,7 @@ namespace {
 
 using peer::world::LocalWorld;
 using peer::world::WorldFiles;
+using peer::world::WorldSkills;
 namespace ids = peer::world;
 
 std::string contentOf(const std::string& path) {
@@ -153,8 +155,8 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
         EXPECT_EQ(line.find("png24"), std::string::npos) << line;
         ++entries;
     }
-    // The two maps with their tiles, and the mercenary's icon.
-    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + 1);
+    // The two maps with their tiles, the mercenary's icon and the skill icons.
+    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + 1 + static_cast<int>(WorldSkills::icons().size()));
 
     // The host's resources: the project's with this world's settings and DNS copy.
     const std::string host = folder.path() + "host";

@@ -1,7 +1,7 @@
 // The game core's road against the local world, as a person walks it: the first page, the
 // server list over HTTP, the account and the role, the town, the friendly NPC's talk, the
-// door into the field, the battle with the enemy there and its result; and the three faults of the world, each ending in what the game shows
-// for it. Pictures of the screens go to WIDGET_PICTURE_DIR when it is set.
+// door into the field, the battle with the enemy there and its result, the mail box and the skill window from the
+// heads-up layer; and the three faults of the world, each ending in what the game shows for it. Pictures of the screens go to WIDGET_PICTURE_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,10 +15,14 @@
 #include "engine/menu/Menu.h"
 #include "peer/world/WorldCopy.h"
 #include "peer/world/WorldMail.h"
+#include "peer/world/WorldSkills.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/mail/xpMail.h"
 #include "ui/mail/xpMailContentNode.h"
 #include "ui/mail/xpMailSystem.h"
+#include "ui/skill/xpJiNengBeiZhanDes.h"
+#include "ui/skill/xpNewJiNengLayer.h"
+#include "ui/skill/xpSkillLayer.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/xpCopyEntrance.h"
@@ -244,6 +248,62 @@ TEST_F(WorldRoadTest, TheHeadsUpMailButtonOpensTheMailBoxOnTheSystemTabWithTheWo
     box->onClose(nullptr);
     EXPECT_TRUE(hud->isVisible());
     ASSERT_TRUE(runUntil([&] { return manager()->getLayer("xpMail") == nullptr; }));
+    EXPECT_TRUE(world().game().errors().empty());
+}
+
+TEST_F(WorldRoadTest, TheMainMenusSkillEntryOpensTheSkillWindowWithTheWorldsSkillsAndBars) {
+    launchWorld();
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    auto* hud = dynamic_cast<CQMainSceneLayer*>(manager()->getLayer("CQMainSceneLayer"));
+    ASSERT_NE(hud, nullptr);
+    // The skill entry opens with the first main task; the role here is still on it (a host on
+    // the world's settings has no tutorial and every entry open).
+    if (hud->getMenuItemByTag(101) == nullptr) hud->addMainMenuItem(101);
+    hud->openMainMenu();
+    engine::MenuItem* entry = hud->getMenuItemByTag(101);
+    ASSERT_NE(entry, nullptr);
+    frames(60);
+    const engine::Point at = entry->convertToWorldSpace(
+        engine::Point(entry->getContentSize().width / 2, entry->getContentSize().height / 2));
+    engine::Surface::getInstance()->handleTouchesBegin(1, at.x, 640 - at.y);
+    engine::Surface::getInstance()->handleTouchesEnd(1, at.x, 640 - at.y);
+
+    // The role's lists and bar as the world keeps them.
+    const std::vector<ids::WorldSkills::Owner>& owners = ids::WorldSkills::owners();
+    const ids::WorldSkills::Owner& self = owners[0];
+    xpSkillLayer* window = nullptr;
+    auto barOf = [](xpNewJiNengLayer* page) {
+        std::vector<int> bar;
+        for (int i = 0; i < xpNewJiNengLayer::kSlotCount; ++i) bar.push_back(page->getSlot(i)->getSkillId());
+        return bar;
+    };
+    const std::vector<int> roleBar(self.bar, self.bar + ids::WorldSkills::kSlots);
+    ASSERT_TRUE(runUntil([&] {
+        window = dynamic_cast<xpSkillLayer*>(manager()->getLayer("xpSkillLayer"));
+        return window != nullptr && window->getSkillPage()->getSkillRecords()->count() ==
+                                        self.active.size() + self.passive.size() &&
+               barOf(window->getSkillPage()) == roleBar;
+    }));
+    xpNewJiNengLayer* page = window->getSkillPage();
+    EXPECT_FALSE(hud->isVisible());
+    EXPECT_EQ(page->getActiveCount(), static_cast<int>(self.active.size()));
+    for (const auto& skill : self.active) EXPECT_TRUE(shows(window, skill.name)) << skill.name;
+    EXPECT_TRUE(shows(window, std::string(u8"名字:") + ids::kRoleName));
+    // The bar's icons come from the resource server.
+    ASSERT_TRUE(runUntil([&] { return page->getSlot(0)->getIconButton() != nullptr; }));
+    frames(10);
+    snapshot("world_skill_window");
+
+    // A mercenary chosen: its lists and bar replace the role's.
+    const ids::WorldSkills::Owner& hired = owners[1];
+    window->selectNewJiNengLayerItem(hired.id);
+    const std::vector<int> hiredBar(hired.bar, hired.bar + ids::WorldSkills::kSlots);
+    ASSERT_TRUE(runUntil([&] { return page->getOwnerId() == hired.id && barOf(page) == hiredBar; }));
+    EXPECT_EQ(page->getSkillRecords()->count(), hired.active.size() + hired.passive.size());
+
+    window->onClose(nullptr);
+    ASSERT_TRUE(runUntil([&] { return manager()->getLayer("xpSkillLayer") == nullptr; }));
+    EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(world().game().errors().empty());
 }
 
