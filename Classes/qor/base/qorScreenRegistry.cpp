@@ -15,6 +15,7 @@
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
 #include "ui/activity/KAssistantLayer.h"
+#include "ui/activity/xpActivity.h"
 #include "ui/activity/xpBossInspire.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
@@ -103,6 +104,7 @@ const std::vector<Screen>& screens() {
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
+        {"xpActivity", &qorCreateLayer<xpActivity>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
         {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
@@ -126,7 +128,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpYongBing",
         "xpZhuangBei",
         "xpRenWu",
-        "xpActivity",
         "xpCheckIn",
         "xpMall",
         "xpOtherRenWu",
