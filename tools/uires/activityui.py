@@ -327,9 +327,11 @@ def tag_mark(fill):
 
 
 def stamp_mark(fill):
-    """A round seal in the fill with a light ring inside its rim."""
+    """A seal ring in the fill, light inside its rim, clear in the middle so that the text
+    under it still reads."""
     return round_icon(fill, (255, 235, 200, 255), 3,
-                      lambda dx, dy, r: r - 8 < (dx * dx + dy * dy) ** 0.5 < r - 6, (255, 235, 200, 255))
+                      lambda dx, dy, r: r - 8 < (dx * dx + dy * dy) ** 0.5 < r - 6, (255, 235, 200, 255),
+                      hole=lambda dx, dy, r: (dx * dx + dy * dy) ** 0.5 < r - 9)
 
 
 def strip_bar(fill, edge):
@@ -361,7 +363,7 @@ TABLE = [
     # page, the list rows (normal, chosen), their new and can-collect marks,
     # the page's section bar and column rule, the collected and missed marks,
     # and the gift-code page's section bar and input strip (three-slice).
-    ("res", "ui/activity/nui_xiaozhushou6.png", 60, 60, framed(DARK, RIM, 3)),
+    ("res", "ui/activity/nui_xiaozhushou6.png", 60, 60, framed((44, 32, 26, 255), RIM, 3)),
     ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
     ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 100, banner),
     ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
