@@ -404,6 +404,14 @@ TEST_F(xpActivityTest, TasksTakeTheirSliceOfTheRewardItems) {
             EXPECT_EQ(last->getItemId()[0], 3) << "after the first task's two";
         }
     }
+    // A task without items still claims, with empty item arrays.
+    engine::Node second;
+    second.setTag(2);
+    screen->getActivityContent()->onClickDownItem(&second);
+    auto claim = sent(13, 2);
+    ASSERT_TRUE(claim.has_value());
+    EXPECT_EQ(claim->as<DAILYTASK_CommitDailyTask>()->getItemId().length(), 0);
+    EXPECT_EQ(claim->as<DAILYTASK_CommitDailyTask>()->getCount().length(), 0);
 }
 
 TEST_F(xpActivityTest, ClaimButtonsAndMarksByStatusAndDay) {
