@@ -575,7 +575,9 @@ struct FontRow {
 // donation button and the forging pages' titles.
 const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
                                        u8"公会贡献"
-                                       u8"属性强化人物等级：费用";
+                                       u8"属性强化人物等级：费用"
+                                       // The activity page's button for today's target.
+                                       u8"今日目标";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -709,9 +711,13 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti10.fnt", "fubiaoti10", 16, {255, 245, 200, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789：可领取"},
     // The guild hall: the list pages' row buttons and column titles.
-    {"ui/n_fnt_font/anniu3.fnt", "anniu3", 18, {255, 240, 200, 255}, {90, 50, 20, 255}, 0, u8"职位调整入会审批"},
+    {"ui/n_fnt_font/anniu3.fnt", "anniu3", 18, {255, 240, 200, 255}, {90, 50, 20, 255}, 0, u8"职位调整入会审批"
+     // The activity pages' claim buttons.
+     u8"领取奖励"},
     {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
-     u8"vip昵称职位战力贡献登录时间操作业等级"},
+     u8"vip昵称职位战力贡献登录时间操作业等级"
+     // The gift-code page's section titles and column titles.
+     u8"活动内容提示奖励领取条件"},
 };
 
 struct PlacedGlyph {

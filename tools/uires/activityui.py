@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the seven-day screen, the assistant screen and its
+"""Writes the pictures of the activity screen, the seven-day screen, the assistant screen and its
 layout file, the world boss inspire popup, the online-reward icon and the
 list arrow hint.
 
@@ -288,8 +288,97 @@ def arrow_down(w, h):
             for y in range(h)]
 
 
+def banner(w, h):
+    """The activity banner: a deep green band, lighter towards its middle, with a gold rim."""
+    rows = framed((20, 60, 40, 255), GOLD, 2)(w, h)
+    for y in range(2, h - 2):
+        light = 1 - abs(y - h / 2) / (h / 2)
+        for x in range(2, w - 2):
+            rows[y][x] = (int(20 + 30 * light), int(60 + 50 * light), int(40 + 20 * light), 255)
+    return rows
+
+
+def helper(w, h):
+    """The assistant: a round head over a blue robe."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    cx, r = w // 2, w // 4
+    for y in range(h):
+        for x in range(w):
+            if (x - cx) ** 2 + (y - r - 1) ** 2 <= r * r:
+                rows[y][x] = (250, 220, 180, 255)
+            elif y > 2 * r and abs(x - cx) <= (y - 2 * r) * 0.6 + 4:
+                rows[y][x] = (60, 100, 190, 255)
+    return rows
+
+
+def vertical_rule(w, h):
+    """A gold rule down the panel, fading out towards both ends."""
+    return [[(220, 180, 100, int(230 * min(1.0, min(y, h - 1 - y) / (h / 6)))) for x in range(w)]
+            for y in range(h)]
+
+
+def tag_mark(fill):
+    """A small corner tag: the fill with a light rim and a pale bar across."""
+    def look(w, h):
+        rows = plate(fill, (255, 240, 200, 255))(w, h)
+        paint(rows, 5, h // 2 - 1, w - 5, h // 2 + 2, (255, 240, 200, 255))
+        return rows
+    return look
+
+
+def stamp_mark(fill):
+    """A seal ring in the fill, light inside its rim, clear in the middle so that the text
+    under it still reads."""
+    return round_icon(fill, (255, 235, 200, 255), 3,
+                      lambda dx, dy, r: r - 8 < (dx * dx + dy * dy) ** 0.5 < r - 6, (255, 235, 200, 255),
+                      hole=lambda dx, dy, r: (dx * dx + dy * dy) ** 0.5 < r - 9)
+
+
+def strip_bar(fill, edge):
+    """A three-slice bar: the left half is the begin cap (its left end rounded, an edge on
+    three sides), the right half the middle (an edge along the top and the bottom only)."""
+    def look(w, h):
+        rows = plate(fill, edge)(w, h)
+        for y in range(h):
+            for x in range(w // 2, w):
+                rows[y][x] = edge if y < 2 or y >= h - 2 else fill
+        return rows
+    return look
+
+
+def row_plate(fill, edge):
+    """A list row: a plate in the fill with its edge, a lighter top line."""
+    def look(w, h):
+        rows = framed(fill, edge, 2)(w, h)
+        light = tuple(min(255, c + 40) for c in fill[:3]) + (255,)
+        paint(rows, 2, 2, w - 2, 4, light)
+        return rows
+    return look
+
+
 TABLE = [
     # place, path, width, height, look
+    # The activity screen: the backdrop (a nine-slice), the rule between the
+    # list and the page, the banner and its assistant, the title bar over the
+    # page, the list rows (normal, chosen), their new and can-collect marks,
+    # the page's section bar and column rule, the collected and missed marks,
+    # and the gift-code page's section bar and input strip (three-slice).
+    ("res", "ui/activity/nui_xiaozhushou6.png", 60, 60, framed((44, 32, 26, 255), RIM, 3)),
+    ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
+    ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 100, banner),
+    ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
+    ("res", "ui/activity/nui_huodong2.png", 580, 20, framed((90, 45, 30, 255), RIM, 2)),
+    ("res", "ui/activity/nui_huodong4.png", 250, 56, row_plate((70, 50, 36, 255), RIM)),
+    ("res", "ui/activity/nui_huodong5.png", 250, 56, row_plate((160, 100, 40, 255), GOLD)),
+    ("res", "ui/activity/n_huodong07.png", 34, 18, tag_mark((40, 150, 60, 255))),
+    ("res", "ui/activity/n_huodong10is.png", 18, 18,
+     round_icon((220, 40, 30, 255), (255, 230, 200, 255), 2)),
+    ("res", "ui/activity/nui_huodong1.png", 600, 34, framed((90, 45, 30, 255), RIM, 2)),
+    ("res", "ui/activity/nui_xiaozhushou4.png", 560, 4, separator),
+    ("res", "ui/activity/n_huodong09.png", 40, 40, stamp_mark((40, 140, 60, 255))),
+    ("res", "ui/activity/n_huodong10.png", 40, 40, stamp_mark((150, 60, 50, 255))),
+    ("res", "ui/n_gongyong/n_jiemian16.png", 60, 32, strip_bar((90, 45, 30, 255), RIM)),
+    ("res", "ui/n_gongyong/n_jiemian17_02.png", 60, 80, strip_bar((226, 206, 160, 255), RIM)),
     # The seven-day screen.
     ("res", "ui/activity/sevendays/ui_qirili01.png", 920, 440, sevenday_frame),
     ("res", "ui/activity/sevendays/ui_qirili02.png", 120, 44, gift_button),

@@ -15,6 +15,7 @@
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
 #include "ui/activity/KAssistantLayer.h"
+#include "ui/activity/xpActivity.h"
 #include "ui/activity/xpBossInspire.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
@@ -106,6 +107,7 @@ const std::vector<Screen>& screens() {
         {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
         {"xpZhuangBei", &qorCreateLayer<xpZhuangBei>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
+        {"xpActivity", &qorCreateLayer<xpActivity>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
         {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
@@ -128,7 +130,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpYongBingZhaoMu",
         "xpYongBing",
         "xpRenWu",
-        "xpActivity",
         "xpCheckIn",
         "xpMall",
         "xpOtherRenWu",

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "DAILYTASK.h"
+#include "EXCHANGECODE.h"
 #include "PLAYER.h"
 #include "REWARD.h"
 #include "peer/game/GamePacketWriter.h"
@@ -126,10 +128,89 @@ Bytes WorldActivity::assistantBytes() {
     return GamePacketWriter::messageBytes(reply);
 }
 
+Bytes WorldActivity::dailyListBytes() {
+    DAILYTASK_SendDailyTaskList list;
+    list.setEntryCount(2);
+    list.setEntryId(arrayOf<int>({kLoginEntry, kRechargeEntry}));
+    list.setEntryName(arrayOf<std::string>({u8"七日登录", u8"充值返利"}));
+    list.setIsNew(arrayOf<int>({1, 0}));
+    list.setTaskNum(arrayOf<int>({1, 0}));
+    return GamePacketWriter::messageBytes(list);
+}
+
+Bytes WorldActivity::dailyInfoBytes(int entryId) {
+    // Four days of logging in: the first collected, the second missed, the third (today)
+    // reached, the fourth to come; each pays a prize of the seven-day event.
+    DAILYTASK_SendDailyTaskInfo info;
+    info.setEntryId(entryId);
+    info.setTaskTime(u8"2026年12月31日");
+    info.setRewardTime(u8"2027年1月7日");
+    info.setTaskDesc(entryId == kLoginEntry ? u8"活动期间每天登录游戏，即可领取当天的奖励。"
+                                            : u8"活动期间充值，即可领取返利。");
+    info.setTaskCount(4);
+    info.setPlayerTaskId(arrayOf<int>({entryId * 10 + 1, entryId * 10 + 2, entryId * 10 + 3, entryId * 10 + 4}));
+    info.setTaskStatus(arrayOf<int>({3, 1, 2, 1}));
+    info.setTargetText(arrayOf<std::string>({u8"第一天登录", u8"第二天登录", u8"第三天登录", u8"第四天登录"}));
+    info.setItemCount(arrayOf<int>({1, 1, 2, 1}));
+    info.setItemId(arrayOf<int>({9201, 9202, 9203, 9204, 9201}));
+    info.setItemName(arrayOf<std::string>({u8"强化石", u8"金币袋", u8"强化石", u8"金币袋", u8"强化石"}));
+    info.setItemIcon(arrayOf<int>({9201, 9202, 9203, 9204, 9201}));
+    info.setCount(arrayOf<int>({1, 2, 3, 1, 5}));
+    info.setOptional(arrayOf<unsigned char>({0, 0, 0, 0, 0}));
+    info.setPrompt(arrayOf<int>({0, 0, 0, 0}));
+    const DynArray<std::string> none = arrayOf<std::string>({"", "", "", ""});
+    info.setContent(none);
+    info.setJumpName(none);
+    info.setJumpDesc(none);
+    info.setTaskScript(none);
+    info.setTipDesc(u8"奖励请在领取日期前领取，过期作废。");
+    info.setTenRewardDay(2);
+    return GamePacketWriter::messageBytes(info);
+}
+
+Bytes WorldActivity::noticeBytes() {
+    DAILYTASK_SendPublicNoticeUrl notice;
+    notice.setPublicNoticeUrl("");
+    notice.setContent(u8"亲爱的冒险者：新年活动已经开启，<cffd940>七日登录</c>每天都有好礼相送！");
+    notice.setText(arrayOf<std::string>({u8"查看活动详情"}));
+    notice.setUrl(arrayOf<std::string>({"https://tovra.example/news"}));
+    return GamePacketWriter::messageBytes(notice);
+}
+
 bool WorldActivity::answer(const GameTestMessage& request, GameTestReply& reply, std::string& refusal) {
     const std::string noSuchDay = u8"没有这一天";
     if (request.mainType == 21 && request.subType == 119) {
         reply = GameTestReply::withMessages({assistantBytes()});
+        return true;
+    }
+    if (request.mainType == 13) {
+        if (request.subType == 4) {
+            reply = GameTestReply::withMessages({dailyListBytes()});
+            return true;
+        }
+        if (request.subType == 10) {
+            reply = GameTestReply::withMessages({noticeBytes()});
+            return true;
+        }
+        if (request.subType == 6) {
+            auto* asked = request.as<DAILYTASK_GetDailyTaskInfo>();
+            const int entry = asked != nullptr ? asked->getEntryId() : 0;
+            if (entry == kLoginEntry || entry == kRechargeEntry) {
+                reply = GameTestReply::withMessages({dailyInfoBytes(entry)});
+            } else {
+                refusal = u8"没有这个活动";
+            }
+            return true;
+        }
+        return false;
+    }
+    if (request.mainType == 14) {
+        if (request.subType != 1) return false;
+        auto* code = request.as<EXCHANGECODE_SendExchangeCode>();
+        EXCHANGECODE_SendExchangeCodeOk answer;
+        answer.setCode(code != nullptr && code->getMessage() == kGiftCode ? u8"兑换成功，礼包已放入背包"
+                                                                        : u8"礼包码无效");
+        reply = GameTestReply::of(answer);
         return true;
     }
     if (request.mainType != 12) return false;

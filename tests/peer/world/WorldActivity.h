@@ -2,7 +2,9 @@
 // day and the claims), the assistant's suggestions, the reward icons the heads-up layer
 // shows after login (the seven-day icon among them) and the icons the two screens download.
 // The event is on its third day: the first three days are reached, a claim of a reached
-// day succeeds once and one of a later day is refused.
+// day succeeds once and one of a later day is refused. The activity screen's entries:
+// the notice with its link, two entries (the first new, with a task to collect) and their
+// daily tasks, and the gift code that the world accepts.
 #pragma once
 
 #include <cstddef>
@@ -31,9 +33,17 @@ class WorldActivity {
     static Bytes titlesBytes();
     static Bytes dayBytes(int day);
     static Bytes assistantBytes();
+    // The activity list (13/5), an entry's tasks (13/7) and the notice (13/11).
+    static Bytes dailyListBytes();
+    static Bytes dailyInfoBytes(int entryId);
+    static Bytes noticeBytes();
+    static constexpr int kLoginEntry = 3001;
+    static constexpr int kRechargeEntry = 3002;
+    static constexpr const char* kGiftCode = "TOVRA2026GIFT";
 
     // The game server's handler of a logged-in link: 12/5 (the titles for -1, a day's
-    // details for 0 to 6), 12/7 (the claim's result) and 21/119. Every other message is
+    // details for 0 to 6), 12/7 (the claim's result), 21/119, 13/4 (the list), 13/6 (an
+    // entry's tasks), 13/10 (the notice) and 14/1 (a gift code's answer). Every other message is
     // left to the caller (false). A request that does not decode or names no day is
     // taken with the cause of its refusal in refusal, for the caller to send. Runs on the
     // game server's thread with the world's lock held.

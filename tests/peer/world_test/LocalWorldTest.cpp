@@ -23,7 +23,9 @@
 #include "ACCOUNT.h"
 #include "BATTLE.h"
 #include "COMMUNITY.h"
+#include "DAILYTASK.h"
 #include "EQUIPMENT.h"
+#include "EXCHANGECODE.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "PURCHASE.h"
@@ -572,6 +574,15 @@ class ActivityAnswers : public engine::Object {
             seen.push_back(std::string(result->getSuccess() ? "claimed " : "refused ") + result->getMsg());
         } else if (auto* assistant = dynamic_cast<PLAYER_SendAssistant*>(message)) {
             seen.push_back("assistant " + std::to_string(assistant->getTabTitle().length()) + " tabs");
+        } else if (auto* list = dynamic_cast<DAILYTASK_SendDailyTaskList*>(message)) {
+            seen.push_back("entries " + std::to_string(list->getEntryCount()) + " " + list->getEntryName()[0]);
+        } else if (auto* info = dynamic_cast<DAILYTASK_SendDailyTaskInfo*>(message)) {
+            seen.push_back("tasks " + std::to_string(info->getEntryId()) + " " + std::to_string(info->getTaskCount()) +
+                           " today " + std::to_string(info->getTenRewardDay()));
+        } else if (auto* notice = dynamic_cast<DAILYTASK_SendPublicNoticeUrl*>(message)) {
+            seen.push_back("notice " + notice->getUrl()[0]);
+        } else if (auto* code = dynamic_cast<EXCHANGECODE_SendExchangeCodeOk*>(message)) {
+            seen.push_back("code " + code->getCode());
         } else {
             return false;
         }
@@ -593,8 +604,19 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
     };
     EXPECT_TRUE(refused(dayRequest(-1))) << "no event before the role";
     EXPECT_TRUE(refused(new PLAYER_GetAssistant()));
+    EXPECT_TRUE(refused(new DAILYTASK_GetDailyTaskList()));
+    auto entryRequest = [](int entryId) {
+        auto* request = new DAILYTASK_GetDailyTaskInfo();
+        request->setEntryId(entryId);
+        return request;
+    };
+    auto giftCode = [](const std::string& code) {
+        auto* request = new EXCHANGECODE_SendExchangeCode();
+        request->setMessage(code);
+        return request;
+    };
     ActivityAnswers* answers = new ActivityAnswers();
-    for (int mainType : {12, 21}) {
+    for (int mainType : {12, 13, 14, 21}) {
         net()->registerHandleSegment(handlesegment_selector(&ActivityAnswers::onMessage), answers, mainType,
                                      1);
     }
@@ -616,6 +638,11 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
         {[&] { return claim(1); }, 7, "claimed 领取成功"},
         {[&] { return claim(4); }, 7, "refused 活动尚未开始"},
         {[] { return new PLAYER_GetAssistant(); }, 119, "assistant 3 tabs"},
+        {[] { return new DAILYTASK_GetDailyTaskList(); }, 4, "entries 2 七日登录"},
+        {[] { return new DAILYTASK_GetPublicNoticeUrl(); }, 10, "notice https://tovra.example/news"},
+        {[&] { return entryRequest(3001); }, 6, "tasks 3001 4 today 2"},
+        {[&] { return giftCode("TOVRA2026GIFT"); }, 1, "code 兑换成功，礼包已放入背包"},
+        {[&] { return giftCode("tovra2026gift"); }, 1, "code 礼包码无效"},
     };
     for (const auto& c : asked) {
         SCOPED_TRACE(c.answer);
@@ -629,7 +656,8 @@ TEST_F(LocalWorldRefusalTest, TheSevenDaysTheirClaimsAndTheAssistantOfALoggedInR
     const size_t refusals = m_tWorld.refusalCount();
     EXPECT_TRUE(refused(dayRequest(7)));
     EXPECT_TRUE(refused(claim(0)));
-    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 2);
+    EXPECT_TRUE(refused(entryRequest(42)));
+    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 3);
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }
