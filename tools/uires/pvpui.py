@@ -163,8 +163,15 @@ def cross_swords(fill, edge):
         for y in range(h):
             for x in range(w):
                 u, v = (x - w / 2) / (h / 2), (y - h / 2) / (h / 2)
-                if abs(u) < 0.8 and abs(v) < 0.8 and (abs(u - v) < 0.12 or abs(u + v) < 0.12):
-                    base[y][x] = (245, 245, 255, 255)
+                for s in (1, -1):
+                    # Along the blade (t) and across it (n); the hilt at the lower end.
+                    t, n = (u * s - v) / 1.414, (u * s + v) / 1.414
+                    if -0.45 < t < 0.8 and abs(n) < 0.07:
+                        base[y][x] = (245, 245, 255, 255)
+                    elif -0.5 < t < -0.4 and abs(n) < 0.28:
+                        base[y][x] = (240, 200, 80, 255)
+                    elif -0.8 < t <= -0.5 and abs(n) < 0.08:
+                        base[y][x] = (120, 70, 30, 255)
         return base
     return look
 

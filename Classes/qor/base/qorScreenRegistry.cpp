@@ -25,6 +25,8 @@
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
+#include "ui/pvp/KPvpArenaChallengeLayer.h"
+#include "ui/pvp/KPvpVsPanel.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
@@ -111,6 +113,8 @@ const std::vector<Screen>& screens() {
         {"KDivineEntryLayer", &qorCreateLayer<KDivineEntryLayer>},
         {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
         {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
+        {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
+        {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
     };
     return s_screens;
 }
@@ -132,8 +136,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
         "JAwardPanel",
-        "KPvpArenaChallengeLayer",
-        "KPvpVsPanel",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KSkillLearnLayer",

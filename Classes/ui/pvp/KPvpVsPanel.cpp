@@ -9,6 +9,8 @@
 #include "ui/pvp/KPvpData.h"
 #include "ui/pvp/KPvpVsAni.h"
 
+KPvpVsPanel* KPvpVsPanel::create() { return qorNewInitedLayer<KPvpVsPanel>(); }
+
 KPvpVsPanel::KPvpVsPanel() : m_arrReviewData(0) {}
 
 bool KPvpVsPanel::init() {
@@ -27,6 +29,7 @@ void KPvpVsPanel::onEnter() {
     KPvpVsAni* ani = KPvpVsAni::create();
     if (ani == nullptr) return;
     ani->initWithCallBack(engine::VoidCallback(this, &KPvpVsPanel::endEnterAction));
+    ani->setPosition(engine::Point(0, 0));
     addChild(ani);
 }
 

@@ -14,6 +14,8 @@ class KPvpVsPanel : public engine::Menu {
   public:
     static constexpr const char* kName = "KPvpVsPanel";
 
+    // Null when init fails.
+    static KPvpVsPanel* create();
     // Empty names and review data, player values -1, jobs 0, neither ladder nor review.
     KPvpVsPanel();
 
