@@ -124,7 +124,7 @@ class KPvpArenaChallengeLayer : public qorUiTouchLayer {
     engine::MenuItemSprite* m_pAwardButton = nullptr;
     engine::TtfLabel* m_pCountdownLabel = nullptr;
     KUiScrollLayer* m_pChallengerList = nullptr;  // in the tree
-    bool m_bStripe = false;                       // the next report row gets the stripe
+    bool m_bStripe = true;                        // the next report row gets the stripe (the first does)
     bool m_bRegistered = false;
     int m_nAskedRank = 0;  // the rank whose rewards were asked for last
 };
