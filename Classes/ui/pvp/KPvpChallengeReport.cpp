@@ -30,8 +30,9 @@ KPvpChallengeReport::KPvpChallengeReport(const KPvpChallengeReport& other)
     for (const auto& entry : other.m_vReports) {
         auto copy = std::make_unique<ReportData>(*entry);
         // Its own battle bytes too: the arrays share storage when copied.
-        if (!entry->battleData.isNull())
-            copy->battleData = DynArray<signed char>(entry->battleData.getPtr(), entry->battleData.length());
+        const int length = entry->battleData.length();
+        if (length > 0) copy->battleData = DynArray<signed char>(entry->battleData.getPtr(), length);
+        else if (length == 0) copy->battleData = DynArray<signed char>(0);
         m_vReports.push_back(std::move(copy));
     }
 }

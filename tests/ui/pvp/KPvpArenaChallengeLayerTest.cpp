@@ -3,6 +3,7 @@
 // rank rewards; the rank of the standing brings its own rewards; reports add
 // rows; challenging, replaying, clearing the cool-down, buying tries, taking
 // the award and the settlement notice; and its pictures at 960 and 1136 wide.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -277,7 +278,7 @@ TEST_F(KPvpArenaChallengeLayerTest, BuyingTriesOpensTheDialogAtTheChallengePrice
     EXPECT_EQ(buy->as<ARENA_BuyChallengeNum>()->getBuyNum(), 3);
 }
 
-TEST_F(KPvpArenaChallengeLayerTest, TheAwardButtonSendsItsRequestAndFollowsTheWaitingAward) {
+TEST_F(KPvpArenaChallengeLayerTest, TheAwardIsTakenWhileItWaitsAndItsResultToastsGoldAndFaith) {
     Screen* screen = open();
     ASSERT_NE(screen, nullptr);
     ARENA_UpdatePlayerArenaDetail detail;
@@ -291,6 +292,32 @@ TEST_F(KPvpArenaChallengeLayerTest, TheAwardButtonSendsItsRequestAndFollowsTheWa
     EXPECT_FALSE(screen->getAwardButton()->isEnabled());
     frames(1);
     EXPECT_TRUE(screen->getAwardButton()->isEnabled()) << "while the award still waits";
+
+    // The result toasts the gold (when above 0) and the faith (even at 0), not the diamonds.
+    struct Case {
+        int gold, faith;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1200, 0, {u8"金币 +1200", u8"信仰 +0"}},
+        {0, 30, {u8"信仰 +30"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        ARENA_UpdateRankingReward reward;
+        reward.setRewards(records::arrayOf(std::vector<int>{c.gold, c.faith, 8}));
+        ASSERT_TRUE(arrive(reward));
+        const std::vector<std::string> before = allTexts(root());
+        ARENA_ReceiveArenaRewardResult result;
+        ASSERT_TRUE(arrive(result));
+        std::vector<std::string> added;
+        for (const std::string& text : allTexts(root())) {
+            if (text.find(" +") != std::string::npos &&
+                std::count(before.begin(), before.end(), text) < std::count(added.begin(), added.end(), text) + 1)
+                added.push_back(text);
+        }
+        EXPECT_EQ(added, c.lines);
+        frames(240);  // the toasts go
+    }
 }
 
 TEST_F(KPvpArenaChallengeLayerTest, TheSettlementClosesTheScreenOnlyOnceTheStatusIsBackToZero) {
