@@ -88,6 +88,8 @@ KPvpArenaChallengeLayer::KPvpArenaChallengeLayer() {
 }
 
 KPvpArenaChallengeLayer::~KPvpArenaChallengeLayer() {
+    // A cool-down box still up answers nobody.
+    NotifyManager::shareNotifyManager()->cancleCurrentMessageBoxListener(this);
     if (m_bRegistered) qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     m_pReportButtons->release();
     m_pChallengerButtons->release();
