@@ -256,6 +256,40 @@ TEST_F(KPvpArenaChallengeLayerTest, ClearingTheCoolDownAsksAtItsPriceAndGuardsUn
     EXPECT_FALSE(screen->getResetCdButton()->isEnabled());
 }
 
+TEST_F(KPvpArenaChallengeLayerTest, TheCoolDownShowsMinutesAndSecondsAndTheArrowsFollowTheList) {
+    Screen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ARENA_UpdateArenaCD cd;
+    cd.setCdTime(61);
+    cd.setCdCold(1);
+    cd.setClearFeeUnit(60);
+    cd.setClearFee(5);
+    ASSERT_TRUE(arrive(cd));
+    frames(1);
+    engine::Node* node = screen->getFrame()->getChildByTag(Screen::kTagCdNode);
+    EXPECT_EQ(allTexts(node), (std::vector<std::string>{u8"挑战冷却时间：", u8"01：01"}));
+    // Four challengers or fewer: no arrow; more, at the list's head: the down arrow only.
+    challengers(4);
+    EXPECT_FALSE(screen->getArrows()->getUpArrow()->isVisible());
+    EXPECT_FALSE(screen->getArrows()->getDownArrow()->isVisible());
+    challengers(6);
+    frames(1);
+    EXPECT_FALSE(screen->getArrows()->getUpArrow()->isVisible());
+    EXPECT_TRUE(screen->getArrows()->getDownArrow()->isVisible());
+}
+
+TEST_F(KPvpArenaChallengeLayerTest, TheArenaDetailRebuildsTheReportRowsFromTheList) {
+    Screen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    reports(1, 3);
+    ASSERT_EQ(screen->getReportList()->getNodeCount(), 3);
+    ARENA_ResponseArenaDetail detail;
+    ASSERT_TRUE(arrive(detail));
+    EXPECT_EQ(screen->getReportList()->getNodeCount(), 3);
+    EXPECT_EQ(screen->getReportButtons()->getItemCount(), 3);
+    EXPECT_TRUE(shows(screen->getReportList(), u8"战报3"));
+}
+
 TEST_F(KPvpArenaChallengeLayerTest, BuyingTriesOpensTheDialogAtTheChallengePriceAndSendsItsCount) {
     Screen* screen = open();
     ASSERT_NE(screen, nullptr);
