@@ -577,7 +577,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        u8"公会贡献"
                                        u8"属性强化人物等级：费用"
                                        // The activity page's button for today's target.
-                                       u8"今日目标";
+                                       u8"今日目标"
+                                       // The arena's cool-down reset.
+                                       u8"重置cd";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -599,7 +601,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The bloodline screen's develop and save buttons.
                                       u8"培养保"
                                       // The skill cells' learn button (their level-up caption is above).
-                                      u8"学习";
+                                      u8"学习"
+                                      // The arena's report view button.
+                                      u8"看";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -633,7 +637,11 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
     {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kOlderButtonCharacters},
-    {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0, u8"已有账号卡牌介绍"},
+    // With the arena's cool-down title and its time when not cooling.
+    {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0,
+     u8"已有账号卡牌介绍挑战冷却时间：0123456789"},
+    // The arena's cool-down time while cooling.
+    {"ui/fnt_font/shuzi16.fnt", "shuzi16", 22, {255, 90, 60, 255}, {80, 10, 10, 255}, 0, u8"0123456789："},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
     {"ui/fnt_font/dlwz.fnt", "dlwz", 24, {250, 240, 215, 255}, {70, 45, 20, 255}, 0, kOlderFieldCharacters},
     {"ui/fnt_font/dbt.fnt", "dbt", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kOlderTitleCharacters},
@@ -687,9 +695,9 @@ const FontRow kFonts[] = {
     // them; the bloodline screen's column headers.
     {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3,
      u8"0123456789／属性原新"},
-    // The mail list's page label and the adventure hall's offer percentages.
+    // The mail list's page label, the adventure hall's offer percentages and the arena's level.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
-     u8"0123456789-＜＞／％"},
+     u8"0123456789-＜＞／％lv．"},
     // The guild screens: the list's ranks from 4 on (its page numbers are in
     // xinxi6), the creation dialog's field captions and the names of the guild functions.
     {"ui/n_fnt_font/xinxi4.fnt", "xinxi4", 22, {255, 230, 160, 255}, {70, 40, 15, 255}, 0, kDigitCharacters},

@@ -26,6 +26,8 @@
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
+#include "ui/pvp/KPvpArenaChallengeLayer.h"
+#include "ui/pvp/KPvpVsPanel.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
@@ -117,6 +119,8 @@ const std::vector<Screen>& screens() {
         {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
         {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
+        {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
+        {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
     };
     return s_screens;
 }
@@ -135,8 +139,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
         "JAwardPanel",
-        "KPvpArenaChallengeLayer",
-        "KPvpVsPanel",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KSkillLearnLayer",

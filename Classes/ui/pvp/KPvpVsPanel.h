@@ -1,5 +1,6 @@
-// The arena's versus panel shown before a duel or a duel review. So far only
-// the values it is built with, as its constructor sets them.
+// The versus panel before a duel or a duel review: it plays the versus
+// entrance with its two sides, then replays the review it holds, sends the
+// ladder or arena challenge, and closes. Nothing in the game opens it.
 #pragma once
 
 #include <string>
@@ -7,8 +8,14 @@
 #include "DynArray.h"
 #include "engine/menu/Menu.h"
 
+class KPvpVsAni;
+
 class KPvpVsPanel : public engine::Menu {
   public:
+    static constexpr const char* kName = "KPvpVsPanel";
+
+    // Null when init fails.
+    static KPvpVsPanel* create();
     // Empty names and review data, player values -1, jobs 0, neither ladder nor review.
     KPvpVsPanel();
 
@@ -31,6 +38,15 @@ class KPvpVsPanel : public engine::Menu {
     void setIsLadder(bool ladder) { m_bIsLadder = ladder; }
     bool getIsReview() const { return m_bIsReview; }
     void setIsReview(bool review) { m_bIsReview = review; }
+
+    bool init() override;
+    // Plays the entrance with the panel's sides.
+    void onEnter() override;
+    // The entrance has ended: the review replayed, or the challenge sent; then the panel closes.
+    void endEnterAction();
+    // 102/5 with the role's id and the opponent's ranking (the other side's
+    // value), when that ranking is 1 or more.
+    void requestLadderChallenge();
 
   private:
     std::string m_strSrcName;

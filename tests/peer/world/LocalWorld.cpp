@@ -376,6 +376,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         reply = refusal(message, kNotAllowed, refused);
         return true;
     }
+    if (message.mainType == WorldArena::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return WorldArena::answer(message, reply);
+    }
     if (message.mainType == 32 && WorldAdventure::plays(message.subType))
         return answerAdventure(message, session, reply);
     if (message.mainType == 32) return answerGuild(message, session, reply);

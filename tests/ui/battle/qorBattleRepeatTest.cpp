@@ -28,7 +28,7 @@ class BattleRepeatTest : public BattleScreenFixture {
   protected:
     void TearDown() override {
         qorSortNodeMgr::sharedSortNodeMgr()->destroy();
-        KPvpVsAni::clearStop();
+        KPvpVsAni::setStop();
         BattleScreenFixture::TearDown();
     }
     // Stored rounds 1 to n, each a pause and a skill banner (about 0.33 s).
@@ -84,7 +84,7 @@ class BattleRepeatTest : public BattleScreenFixture {
                       qorBattleUI::battleID,
                       TOVRA::Role::shareRole()->getFixedFacing(),
                       qorBattleUI::mIsRunning,
-                      KPvpVsAni::isStopped(),
+                      KPvpVsAni::isStop(),
                       qorSharedData::sharedData()->getBattleMaster(),
                       records != nullptr ? records->count() : 0u,
                       engine::SpriteFrames::getInstance().spriteFrameByName("buff_1.png") != nullptr};
@@ -168,7 +168,7 @@ TEST_F(BattleRepeatTest, ASecondScreenBesideTheBattleAndAScreenThatGoesLateReset
     frames(2);
     EXPECT_FLOAT_EQ(director()->getScheduler()->getTimeScale(), 1.0f);
     EXPECT_FALSE(TOVRA::Role::shareRole()->getFixedFacing());
-    KPvpVsAni::clearStop();
+    KPvpVsAni::setStatus(1);
     qorBattleUI* next = playing(20);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->ownsSharedState());

@@ -206,7 +206,13 @@ TEST_F(BattleScreenTest, AVersusBattleWithoutItsRoundsShowsTheLoadingBarAfterThe
     r.battleType = 1;
     qorBattleUI* ui = openWith(initMessage(r));
     ASSERT_NE(ui, nullptr);
-    // The animation has ended at once and the rounds are not here: the bar.
+    // The versus animation plays for 1.5 s; once it has ended without the
+    // rounds, the bar.
+    ASSERT_NE(ui->getVsAni(), nullptr);
+    EXPECT_EQ(ui->getLoadingLayer(), nullptr);
+    frames(80);
+    EXPECT_EQ(ui->getLoadingLayer(), nullptr);
+    frames(12);
     ASSERT_NE(ui->getLoadingLayer(), nullptr);
     deliver(endMessage({round(1, {battlerec::battleResult(false)})}));
     ASSERT_TRUE(untilEntered(ui));
