@@ -590,7 +590,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The instance entrance's select and sweep dialogs.
                                       u8"扫荡轮"
                                       // The divination screens' buttons.
-                                      u8"卡牌介绍开始换";
+                                      u8"卡牌介绍开始换"
+                                      // The award panel's copy button.
+                                      u8"制";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -644,14 +646,18 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
      u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"
      // The guild hall's position popup.
-     u8"升职降驱逐出会公转让"},
+     u8"升职降驱逐出会公转让"
+     // The award panel's tabs.
+     u8"在线奖励连续登录签到邀请礼包兑换"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
     // City names on the world map.
     // The captions of the prompts' buttons.
     {"ui/n_fnt_font/anniu6.fnt", "anniu6", 20, {255, 245, 215, 255}, {40, 80, 30, 255}, 0,
-     u8"0123456789立即装备马上进入激活参与快速悬赏领奖"},
+     u8"0123456789立即装备马上进入激活参与快速悬赏领奖"
+     // The award panel's claim buttons.
+     u8"取励"},
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
     // The daily screens: the goal panel's title, the goal tabs, the routine
