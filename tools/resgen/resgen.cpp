@@ -591,8 +591,8 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"扫荡轮"
                                       // The divination screens' buttons.
                                       u8"卡牌介绍开始换"
-                                      // The award panel's copy button.
-                                      u8"制";
+                                      // The award panel's copy button and the sign-in's buttons.
+                                      u8"制补签到";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -665,10 +665,17 @@ const FontRow kFonts[] = {
     // The formation screen's list title and the rune texts on its slots.
     {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0,
      u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"
+     // The sign-in's calendar title.
+     u8"月历表"
      // The instance entrance's drops caption and sweep results header.
      u8"几率掉落扫荡提示"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
+    // The sign-in calendar: the days of the other months, greyed, and the
+    // milestone captions of the reward rows.
+    {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0, u8"0123456789"},
+    {"ui/n_fnt_font/xinxi5.fnt", "xinxi5", 22, {255, 225, 140, 255}, {70, 40, 15, 255}, 0,
+     u8"0123456789【签到天】"},
     // The prayer screens: the rite names on their buttons and on the chosen
     // one's highlight, and the headers of the contribution ranking.
     {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0,
@@ -677,7 +684,10 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The VIP strip's progress: the amounts and the full-width solidus between them.
-    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3, u8"0123456789／"},
+    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3,
+     u8"0123456789／"
+     // The sign-in's month.
+     u8"年月-"},
     // The mail list's page label and the adventure hall's offer percentages.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％"},

@@ -96,6 +96,34 @@ def ribbon(w, h):
     return rows
 
 
+def tick(w, h):
+    """A red tick filling the cell: the sign-in stamp."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    for i in range(w // 3):
+        for t in range(4):
+            x, y = w // 6 + i, h // 2 + i * h // (2 * (w // 3)) + t - 2
+            if 0 <= x < w and 0 <= y < h:
+                rows[y][x] = RED
+    for i in range(w // 2):
+        for t in range(4):
+            x, y = w // 2 + i, h - 4 - i * h // (w // 2) * 2 // 3 + t - 2
+            if 0 <= x < w and 0 <= y < h:
+                rows[y][x] = RED
+    return rows
+
+
+def coin(w, h):
+    """A gold coin."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if d <= r:
+                rows[y][x] = RIM if d > r - 2 else GOLD
+    return rows
+
+
 TABLE = [
     # The tab background (a nine-slice), the online-time banner and cards.
     ("res", "ui/award/nui_xiaozhushou6.png", 60, 60, framed((40, 30, 24, 235), RIM, 3)),
@@ -115,6 +143,14 @@ TABLE = [
     # The exchange tab: the present on the left and the panel on the right.
     ("res", "ui/award/nui_yaoqingma1.png", 200, 200, gift),
     ("res", "ui/award/nui_yaoqingma2.png", 380, 440, framed((58, 42, 32, 240), RIM, 3)),
+    # The sign-in: the day stamp, the calendar sheet, the money icon, the
+    # collected mark, the right panel and the money strip.
+    ("res", "ui/checkin/n_qiandao1.png", 34, 30, tick),
+    ("res", "ui/checkin/n_qiandao2.png", 330, 380, framed((236, 222, 190, 255), RIM, 3)),
+    ("res", "ui/checkin/n_qiandao3.png", 16, 16, coin),
+    ("res", "ui/checkin/n_qiandao4.png", 40, 40, stamp_mark),
+    ("res", "ui/n_gongyong/n_jiemian24.png", 540, 540, framed((46, 34, 28, 240), RIM, 3)),
+    ("res", "ui/yongbing/n_yongbing18.png", 500, 40, framed((236, 222, 190, 255), RIM, 2)),
 ]
 
 
