@@ -14,8 +14,10 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/activity/JAwardPanel.h"
 #include "ui/activity/KAssistantLayer.h"
 #include "ui/activity/xpBossInspire.h"
+#include "ui/activity/xpCheckIn.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/divine/KDivineCardBriefLayer.h"
@@ -105,6 +107,8 @@ const std::vector<Screen>& screens() {
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
+        {"xpCheckIn", &xpCheckIn::createScreen},
+        {"JAwardPanel", &JAwardPanel::createScreen},
         {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
         {"xpVipLayer", &qorCreateLayer<xpVipLayer>},
         {"xpFirstChargeLayer", &qorCreateLayer<xpFirstChargeLayer>},
@@ -127,11 +131,9 @@ const std::vector<const char*>& pendingScreens() {
         "xpZhuangBei",
         "xpRenWu",
         "xpActivity",
-        "xpCheckIn",
         "xpMall",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
-        "JAwardPanel",
         "KPvpArenaChallengeLayer",
         "KPvpVsPanel",
         "KRankLayer",
