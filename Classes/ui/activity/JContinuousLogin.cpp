@@ -23,12 +23,15 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
+#include "ui/activity/JAwardCommon.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/CIcon.h"
 #include "ui/role/xpItemChaKan.h"
+
+using JAwardCommon::place;
 
 namespace {
 
@@ -37,14 +40,6 @@ constexpr int kDayListSubType = 43;
 constexpr int kDescItemSubType = 123;
 const engine::Color3 kGold(255, 217, 64);
 const engine::Color3 kBeige(232, 230, 211);
-
-void place(engine::Node* parent, engine::Node* child, const engine::Point& anchor, float x, float y,
-           int z = 0) {
-    if (parent == nullptr || child == nullptr) return;
-    child->setAnchorPoint(anchor);
-    child->setPosition(x, y);
-    parent->addChild(child, z);
-}
 
 // One reward item as 12/43 carries it.
 struct DayItem {
@@ -307,16 +302,8 @@ bool JContinuousLogin::SegmentHandler(AbstractData* message) {
     if (sub == kDayListSubType) {
         auto* days = dynamic_cast<REWARD_SendSevenDayRewardList*>(message);
         if (days == nullptr) return false;
-        DynArray<signed char> bytes = days->getInfos();
-        if (bytes.isNull()) {
-            engine::log("JContinuousLogin: a day list without its bytes is dropped");
-            return true;
-        }
-        ByteArrayInputStream source(bytes);
-        DataInputStream in(&source, false);
-        PaddingWithDis(in);
-        in.close();
-        source.close();
+        JAwardCommon::readStream(days->getInfos(), "JContinuousLogin",
+                                 [this](DataInputStream& in) { PaddingWithDis(in); });
         return true;
     }
     if (sub == kResultSubType) {

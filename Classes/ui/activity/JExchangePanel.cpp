@@ -13,21 +13,17 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
+#include "ui/activity/JAwardCommon.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+
+using JAwardCommon::place;
 
 namespace {
 
 constexpr int kCodeOkSubType = 2;
 constexpr int kInputModeUrl = 4;
 const engine::Color3 kBeige(232, 230, 211);
-
-void place(engine::Node* parent, engine::Node* child, const engine::Point& anchor, float x, float y) {
-    if (parent == nullptr || child == nullptr) return;
-    child->setAnchorPoint(anchor);
-    child->setPosition(x, y);
-    parent->addChild(child);
-}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
 #include "PLAYER.h"
 #include "REWARD.h"
@@ -17,6 +16,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
+#include "ui/activity/JAwardCommon.h"
 #include "ui/activity/JContinuousLogin.h"
 #include "ui/activity/JCpyToPsb.h"
 #include "ui/base/CQCommonClass.h"
@@ -24,6 +24,8 @@
 #include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/klib/CIcon.h"
+
+using JAwardCommon::place;
 
 namespace {
 
@@ -33,14 +35,6 @@ constexpr int kDescItemSubType = 123;
 const engine::Color3 kBeige(232, 230, 211);
 const engine::Color3 kOrange(255, 153, 0);
 const engine::Color3 kGrey(127, 127, 119);
-
-void place(engine::Node* parent, engine::Node* child, const engine::Point& anchor, float x, float y,
-           int z = 0) {
-    if (parent == nullptr || child == nullptr) return;
-    child->setAnchorPoint(anchor);
-    child->setPosition(x, y);
-    parent->addChild(child, z);
-}
 
 engine::TtfLabel* textLabel(const std::string& text, float size, const engine::Color3& colour) {
     engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), size);
@@ -184,16 +178,8 @@ bool JInviteAward::SegmentHandler(AbstractData* message) {
     if (sub == kListSubType) {
         auto* list = dynamic_cast<REWARD_SendInviteRewardList*>(message);
         if (list == nullptr) return false;
-        DynArray<signed char> bytes = list->getInfo();
-        if (bytes.isNull()) {
-            engine::log("JInviteAward: a reward list without its bytes is dropped");
-            return true;
-        }
-        ByteArrayInputStream source(bytes);
-        DataInputStream in(&source, false);
-        RecieveREWARD_SendInviteRewardList(in);
-        in.close();
-        source.close();
+        JAwardCommon::readStream(list->getInfo(), "JInviteAward",
+                                 [this](DataInputStream& in) { RecieveREWARD_SendInviteRewardList(in); });
         return true;
     }
     if (sub == kResultSubType) {

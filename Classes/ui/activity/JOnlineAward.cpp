@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
 #include "REWARD.h"
 #include "engine/base/Integer.h"
@@ -16,9 +15,12 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
+#include "ui/activity/JAwardCommon.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
+
+using JAwardCommon::place;
 
 namespace {
 
@@ -37,13 +39,6 @@ engine::TtfLabel* textLabel(const std::string& text, float size, const engine::C
     label->setFontFillColor(colour);
     if (stroke != nullptr) label->enableStroke(*stroke, 1.2f);
     return label;
-}
-
-void place(engine::Node* parent, engine::Node* child, const engine::Point& anchor, float x, float y) {
-    if (parent == nullptr || child == nullptr) return;
-    child->setAnchorPoint(anchor);
-    child->setPosition(x, y);
-    parent->addChild(child);
 }
 
 // A state byte of a reward: 0 out of reach, 1 claimable, 2 claimed; other
@@ -146,16 +141,8 @@ bool JOnlineAward::segmentHandler(AbstractData* message) {
         case kOnlineInfoSubType: {
             auto* info = dynamic_cast<REWARD_SendOnlineRewardInfo*>(message);
             if (info == nullptr) return false;
-            DynArray<signed char> bytes = info->getInfo();
-            if (bytes.isNull()) {
-                engine::log("JOnlineAward: a reward list without its bytes is dropped");
-                return true;
-            }
-            ByteArrayInputStream source(bytes);
-            DataInputStream in(&source, false);
-            PaddingPanelWithDis(in);
-            in.close();
-            source.close();
+            JAwardCommon::readStream(info->getInfo(), "JOnlineAward",
+                                     [this](DataInputStream& in) { PaddingPanelWithDis(in); });
             return true;
         }
         case kResultSubType: {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
 #include "ProtocolCreator.h"
 #include "SIGN.h"
@@ -27,12 +26,15 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
+#include "ui/activity/JAwardCommon.h"
 #include "ui/activity/xpDateItemDesc.h"
 #include "ui/activity/xpDateRewardDesc.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+
+using JAwardCommon::place;
 
 namespace {
 
@@ -42,14 +44,6 @@ constexpr int kChangeSubType = 8;
 constexpr int kConfirmBox = 65539;
 constexpr int kConfirmed = 2;
 const engine::Color3 kBrown(51, 12, 6);
-
-void place(engine::Node* parent, engine::Node* child, const engine::Point& anchor, float x, float y,
-           int z = 0) {
-    if (parent == nullptr || child == nullptr) return;
-    child->setAnchorPoint(anchor);
-    child->setPosition(x, y);
-    parent->addChild(child, z);
-}
 
 engine::TtfLabel* brownLabel(const std::string& text, float size) {
     engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), size);
@@ -315,10 +309,7 @@ void xpCheckIn::getPrizeDesc(const DynArray<signed char>& bytes) {
     m_pRewardItems->removeAllObjects();
     // The cells of the last rows go with them.
     m_pVirtualMenu->removeAllItem(false);
-    if (!bytes.isNull()) {
-        DynArray<signed char> copy(bytes);
-        ByteArrayInputStream source(copy);
-        DataInputStream in(&source, false);
+    JAwardCommon::readStream(bytes, "xpCheckIn", [this](DataInputStream& in) {
         const int count = in.readShort();
         const float x = m_pRewardScroll->getClipRect().size.width / 2;
         float y = 0;
@@ -332,9 +323,7 @@ void xpCheckIn::getPrizeDesc(const DynArray<signed char>& bytes) {
             m_pRewardItems->addObject(row);
             y -= row->getContentSize().height + 3;
         }
-        in.close();
-        source.close();
-    }
+    });
     m_pRewardScroll->autoCalContentSize();
 }
 
