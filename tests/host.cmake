@@ -95,8 +95,10 @@ if(TARGET tovra_world)
   # From the town the seven-day event and the assistant open from their icons.
   add_test(NAME host_demo_activity_icons
     COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/activity-icons.script' '${demo_dir}/activity-icons' && test -s '${demo_dir}/activity-icons/activity-seven-days.png' && test -s '${demo_dir}/activity-icons/activity-assistant.png'")
+  add_test(NAME host_demo_award_panel
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/award-panel.script' '${demo_dir}/award-panel' && test -s '${demo_dir}/award-panel/award-online-claimed.png' && test -s '${demo_dir}/award-panel/award-signed-in.png'")
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut
-    host_demo_activity_icons PROPERTIES TIMEOUT 300)
+    host_demo_activity_icons host_demo_award_panel PROPERTIES TIMEOUT 300)
   # Two --fast runs of the shipped road save the same pictures, every one of them.
   add_test(NAME host_demo_runs_repeat
     COMMAND sh -c "for run in a b; do '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/repeat-'$run || exit 1; done && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 09-back-in-the-valley; do cmp '${demo_dir}/repeat-a/'$shot.png '${demo_dir}/repeat-b/'$shot.png || exit 1; done")
