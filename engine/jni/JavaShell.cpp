@@ -17,6 +17,7 @@ const std::vector<JavaShell::Answer>& JavaShell::answers() {
         {kActivityClass, "Exit", "()V"},
         {kActivityClass, "showDialogFromPlugin", "(Ljava/lang/String;Ljava/lang/String;)V"},
         {kActivityClass, "ASynBrowUrl", "(Ljava/lang/String;)V"},
+        {kActivityClass, "copyToClipboard", "(Ljava/lang/String;)Z"},
         {kGameOptionClass, "getBoolean", "(Ljava/lang/String;Z)Z"},
         {kGameOptionClass, "getInt", "(Ljava/lang/String;I)I"},
         {kGameOptionClass, "getLong", "(Ljava/lang/String;J)J"},
@@ -87,6 +88,10 @@ JavaValue JavaShell::answer(const std::string& method, const std::vector<JavaVal
         m_vUrls.push_back(arg(0).text);
         return JavaValue::null();
     }
+    if (method == "copyToClipboard") {
+        m_vCopied.push_back(arg(0).text);
+        return JavaValue::boolean(m_bClipboardAnswer);
+    }
     if (method == "openIMEKeyboard" || method == "closeIMEKeyboard") {
         m_bKeyboardOpen = method == "openIMEKeyboard";
         return JavaValue::null();
@@ -155,6 +160,16 @@ std::vector<std::string> JavaShell::openedUrls() const {
     return m_vUrls;
 }
 
+std::vector<std::string> JavaShell::copiedTexts() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vCopied;
+}
+
+void JavaShell::setClipboardAnswer(bool taken) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bClipboardAnswer = taken;
+}
+
 bool JavaShell::hasOption(const std::string& key) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_mOptions.count(key) != 0;
@@ -180,6 +195,8 @@ void JavaShell::reset() {
     m_bExitRequested = false;
     m_vDialogs.clear();
     m_vUrls.clear();
+    m_vCopied.clear();
+    m_bClipboardAnswer = true;
     m_mOptions.clear();
 }
 

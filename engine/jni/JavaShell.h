@@ -1,6 +1,6 @@
 // The Java shell's side of the core's Java calls for a process without a JVM:
 // device ids, the writable folder, the intro video, dialogs, exit, browsing,
-// the option store, the soft keyboard and the channel SDK start. install()
+// the option store, the soft keyboard, the clipboard and the channel SDK start. install()
 // puts its answers into the JavaBridge; the host and tests read what the
 // core asked and drive what the shell would (the video ending, say).
 #pragma once
@@ -49,6 +49,10 @@ class JavaShell {
     bool exitRequested() const;
     std::vector<std::pair<std::string, std::string>> dialogs() const;  // (title, content)
     std::vector<std::string> openedUrls() const;
+    // The clipboard: every text the core asked to copy, and whether the shell
+    // answers that it took it (true unless a test says otherwise).
+    std::vector<std::string> copiedTexts() const;
+    void setClipboardAnswer(bool taken);
 
     // The option store behind GameOption's getters and setters.
     bool hasOption(const std::string& key) const;
@@ -82,6 +86,8 @@ class JavaShell {
     bool m_bExitRequested = false;
     std::vector<std::pair<std::string, std::string>> m_vDialogs;
     std::vector<std::string> m_vUrls;
+    std::vector<std::string> m_vCopied;
+    bool m_bClipboardAnswer = true;
     std::map<std::string, JavaValue> m_mOptions;
 };
 

@@ -37,6 +37,8 @@ class BitmapFontLabel : public Node, public Tintable, public LabelProtocol {
     void setExtraAdvance(int advance);
     int getExtraAdvance() const { return m_nExtraAdvance; }
     const std::vector<Quad>& getGlyphQuads() const { return m_vQuads; }
+    // The font the glyphs come from.
+    BitmapFont* getFont() const { return m_pFont; }
 
     void draw() override;
 

@@ -603,7 +603,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The skill cells' learn button (their level-up caption is above).
                                       u8"学习"
                                       // The arena's report view button.
-                                      u8"看";
+                                      u8"看"
+                                      // The award panel's copy button and the sign-in's buttons.
+                                      u8"制补签到";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -665,14 +667,18 @@ const FontRow kFonts[] = {
      // The guild hall's position popup.
      u8"升职降驱逐出会公转让"
      // The forging tabs.
-     u8"强化升阶精炼镶嵌合成"},
+     u8"强化升阶精炼镶嵌合成"
+     // The award panel's tabs.
+     u8"在线奖励连续登录签到邀请礼包兑换"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
     // City names on the world map.
     // The captions of the prompts' buttons.
     {"ui/n_fnt_font/anniu6.fnt", "anniu6", 20, {255, 245, 215, 255}, {40, 80, 30, 255}, 0,
-     u8"0123456789立即装备马上进入激活参与快速悬赏领奖"},
+     u8"0123456789立即装备马上进入激活参与快速悬赏领奖"
+     // The award panel's claim buttons.
+     u8"取励"},
     {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
     // The daily screens: the goal panel's title, the goal tabs, the routine
@@ -680,10 +686,17 @@ const FontRow kFonts[] = {
     // The formation screen's list title and the rune texts on its slots.
     {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0,
      u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"
+     // The sign-in's calendar title.
+     u8"月历表"
      // The instance entrance's drops caption and sweep results header.
      u8"几率掉落扫荡提示"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
+    // The sign-in calendar: the days of the other months, greyed, and the
+    // milestone captions of the reward rows.
+    {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0, u8"0123456789"},
+    {"ui/n_fnt_font/xinxi5.fnt", "xinxi5", 22, {255, 225, 140, 255}, {70, 40, 15, 255}, 0,
+     u8"0123456789【签到天】"},
     // The prayer screens: the rite names on their buttons and on the chosen
     // one's highlight, and the headers of the contribution ranking.
     {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0,
@@ -694,7 +707,9 @@ const FontRow kFonts[] = {
     // The VIP strip's progress: the amounts and the full-width solidus between
     // them; the bloodline screen's column headers.
     {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3,
-     u8"0123456789／属性原新"},
+     u8"0123456789／属性原新"
+     // The sign-in's month.
+     u8"年月-"},
     // The mail list's page label, the adventure hall's offer percentages and the arena's level.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％lv．"},

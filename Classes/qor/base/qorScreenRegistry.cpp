@@ -14,9 +14,11 @@
 #include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
+#include "ui/activity/JAwardPanel.h"
 #include "ui/activity/KAssistantLayer.h"
 #include "ui/activity/xpActivity.h"
 #include "ui/activity/xpBossInspire.h"
+#include "ui/activity/xpCheckIn.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
 #include "ui/divine/KDivineCardBriefLayer.h"
@@ -112,6 +114,8 @@ const std::vector<Screen>& screens() {
         {"xpActivity", &qorCreateLayer<xpActivity>},
         {"KAssistantLayer", &qorCreateLayer<KAssistantLayer>},
         {"xpBossInspire", &qorCreateLayer<xpBossInspire>},
+        {"xpCheckIn", &xpCheckIn::createScreen},
+        {"JAwardPanel", &JAwardPanel::createScreen},
         {"xpVipChongZhi", &qorCreateLayer<xpVipChongZhi>},
         {"xpVipLayer", &qorCreateLayer<xpVipLayer>},
         {"xpFirstChargeLayer", &qorCreateLayer<xpFirstChargeLayer>},
@@ -134,11 +138,9 @@ const std::vector<const char*>& pendingScreens() {
         "xpYongBingZhaoMu",
         "xpYongBing",
         "xpRenWu",
-        "xpCheckIn",
         "xpMall",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
-        "JAwardPanel",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KSkillLearnLayer",

@@ -396,6 +396,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
     if (isShopRequest(message)) return answerShop(message, session, reply);
+    if (message.mainType == 11 || message.mainType == 12) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (m_tAward.answer(message, reply)) return true;
+    }
     if (message.mainType == 12 || message.mainType == 13 || message.mainType == 14 ||
         (message.mainType == 21 && message.subType == 119)) {
         if (!session.role) {

@@ -6,13 +6,13 @@
 // (WorldBattle), temple prayer and star-card divination, which the daily routine lists
 // (WorldPrayer, WorldDivination), the area's guilds, among which the role may found its own, with
 // its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
-// the seven-day event and the assistant (WorldActivity), the shop: the channel's products, the
-// first-recharge reward and the VIP pages, the elite instance chapter of the heads-up layer's
-// elite copy icon (WorldCopy), the forge that strengthens the role's worn pieces (WorldForge),
-// the skills of the role and its mercenaries with their battle-skill bars (WorldSkills), and the
-// arena's standing, challengers and reports (WorldArena).
-// Requests it cannot grant get the server's refusal (an error answer, flag -1); it never fails on
-// a client message. It can misbehave at three points on purpose.
+// the seven-day event and the assistant (WorldActivity), the award panel's tabs (WorldAward), the
+// shop: the channel's products, the first-recharge reward and the VIP pages, the elite instance
+// chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
+// role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
+// battle-skill bars (WorldSkills), and the arena's standing, challengers and reports
+// (WorldArena). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
+// never fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
 #include "peer/world/WorldActivity.h"
+#include "peer/world/WorldAward.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldArena.h"
 #include "peer/world/WorldDivination.h"
@@ -110,6 +111,7 @@ class LocalWorld {
     WorldActivity m_tActivity;
     WorldForge m_tForge;  // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex
+    WorldAward m_tAward;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

@@ -208,8 +208,9 @@ bool WorldActivity::answer(const GameTestMessage& request, GameTestReply& reply,
         if (request.subType != 1) return false;
         auto* code = request.as<EXCHANGECODE_SendExchangeCode>();
         EXCHANGECODE_SendExchangeCodeOk answer;
-        answer.setCode(code != nullptr && code->getMessage() == kGiftCode ? u8"兑换成功，礼包已放入背包"
-                                                                        : u8"礼包码无效");
+        const bool known =
+            code != nullptr && (code->getMessage() == kGiftCode || code->getMessage() == kAwardGiftCode);
+        answer.setCode(known ? u8"兑换成功，礼包已放入背包" : u8"礼包码无效");
         reply = GameTestReply::of(answer);
         return true;
     }

@@ -39,7 +39,9 @@ class WorldActivity {
     static Bytes noticeBytes();
     static constexpr int kLoginEntry = 3001;
     static constexpr int kRechargeEntry = 3002;
+    // The gift codes the area takes, from the activity screen's page or the award panel's tab.
     static constexpr const char* kGiftCode = "TOVRA2026GIFT";
+    static constexpr const char* kAwardGiftCode = "GIFT2026";
 
     // The game server's handler of a logged-in link: 12/5 (the titles for -1, a day's
     // details for 0 to 6), 12/7 (the claim's result), 21/119, 13/4 (the list), 13/6 (an

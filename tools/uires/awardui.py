@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the award panel's tabs: the tab background, the
+online-time banner, cards and reward picture, the login day card and the
+claimed stamp, the invite rows and the sign-in calendar.
+
+Pictures come from the table below, drawn with the widget kit's PNG writer.
+Run from anywhere:
+
+    python3 tools/uires/awardui.py
+
+The outputs are committed; run it again after changing a row.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from activityui import paint  # noqa: E402
+from loginui import framed  # noqa: E402
+from uires import write_table  # noqa: E402
+
+CLEAR = (0, 0, 0, 0)
+GOLD = (250, 214, 110, 255)
+RIM = (150, 115, 60, 255)
+RED = (200, 40, 30, 255)
+
+
+def banner(w, h):
+    """A thin gold band fading out to both ends."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    for y in range(h):
+        for x in range(w):
+            edge = min(x, w - 1 - x) / (w / 6)
+            alpha = int(200 * min(1.0, edge))
+            if h // 3 <= y < h - h // 3:
+                rows[y][x] = (GOLD[0], GOLD[1], GOLD[2], alpha)
+            elif y in (h // 3 - 2, h - h // 3 + 1):
+                rows[y][x] = (RIM[0], RIM[1], RIM[2], alpha)
+    return rows
+
+
+def stamp_mark(w, h):
+    """A red oval stamp with a tick inside."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2
+            if 0.72 <= d <= 1.0:
+                rows[y][x] = RED
+    # the tick: down to the bottom middle, then up to the right
+    for i in range(w // 5):
+        for t in range(3):
+            x, y = w * 3 // 10 + i, h // 2 + i * h // (2 * w // 5) + t - 2
+            if 0 <= y < h:
+                rows[y][x] = RED
+    for i in range(w // 3):
+        for t in range(3):
+            x = w // 2 + i
+            y = h // 2 + h // 4 - i * h // (w // 2) + t - 2
+            if 0 <= x < w and 0 <= y < h:
+                rows[y][x] = RED
+    return rows
+
+
+def gift(w, h):
+    """A red present tied with a gold ribbon."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    paint(rows, w // 8, h // 4, w - w // 8, h - h // 8, RED)
+    paint(rows, w // 2 - w // 12, h // 8, w // 2 + w // 12, h - h // 8, GOLD)
+    paint(rows, w // 8, h // 2 - h // 16, w - w // 8, h // 2 + h // 16, GOLD)
+    return rows
+
+
+def row_half(fill):
+    """The left half of a list row (its right half the stretched middle):
+    a rim down the left edge and along the top and bottom."""
+    def look(w, h):
+        rows = [[fill] * w for _ in range(h)]
+        for y in range(h):
+            for x in range(w):
+                if x < 2 or y < 2 or y >= h - 2:
+                    rows[y][x] = RIM
+        return rows
+    return look
+
+
+def line(colour):
+    return lambda w, h: [[colour] * w for _ in range(h)]
+
+
+def ribbon(w, h):
+    """A gold ribbon with darker ends."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    paint(rows, 0, h // 4, w, h - h // 4, RIM)
+    paint(rows, 12, h // 4 + 3, w - 12, h - h // 4 - 3, GOLD)
+    return rows
+
+
+def tick(w, h):
+    """A red tick filling the cell: the sign-in stamp."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    for i in range(w // 3):
+        for t in range(4):
+            x, y = w // 6 + i, h // 2 + i * h // (2 * (w // 3)) + t - 2
+            if 0 <= x < w and 0 <= y < h:
+                rows[y][x] = RED
+    for i in range(w // 2):
+        for t in range(4):
+            x, y = w // 2 + i, h - 4 - i * h // (w // 2) * 2 // 3 + t - 2
+            if 0 <= x < w and 0 <= y < h:
+                rows[y][x] = RED
+    return rows
+
+
+def coin(w, h):
+    """A gold coin."""
+    rows = [[CLEAR] * w for _ in range(h)]
+    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if d <= r:
+                rows[y][x] = RIM if d > r - 2 else GOLD
+    return rows
+
+
+TABLE = [
+    # The tab background (a nine-slice), the online-time banner and cards.
+    ("res", "ui/award/nui_xiaozhushou6.png", 60, 60, framed((40, 30, 24, 235), RIM, 3)),
+    ("res", "ui/award/nui_zaixianjiangli1.png", 820, 24, banner),
+    ("res", "ui/award/nui_zaixianjiangli2.png", 168, 360, framed((70, 50, 36, 255), GOLD, 3)),
+    ("res", "ui/award/itemImage_194.png", 60, 60, gift),
+    # The login day card and the claimed stamp of both.
+    ("res", "ui/award/nui_lianxdl1.png", 210, 500, framed((70, 50, 36, 255), GOLD, 3)),
+    ("res", "ui/award/nui_lianxdl2.png", 110, 56, stamp_mark),
+    # The invite tab: the title ribbon, the list's right edge, the row
+    # separator and the two row backgrounds.
+    ("res", "ui/award/nui_yaoqingjl1.png", 320, 48, ribbon),
+    ("res", "ui/award/nui_yaoqingjl2.png", 6, 560, line(RIM)),
+    ("res", "ui/award/nui_yaoqingjl3.png", 480, 3, line(GOLD)),
+    ("res", "ui/award/nui_yaoqingjl4.png", 40, 110, row_half((58, 42, 32, 255))),
+    ("res", "ui/award/nui_yaoqingjl5.png", 40, 110, row_half((76, 56, 40, 255))),
+    # The exchange tab: the present on the left and the panel on the right.
+    ("res", "ui/award/nui_yaoqingma1.png", 200, 200, gift),
+    ("res", "ui/award/nui_yaoqingma2.png", 380, 440, framed((58, 42, 32, 240), RIM, 3)),
+    # The sign-in: the day stamp, the calendar sheet, the money icon, the
+    # collected mark, the right panel and the money strip.
+    ("res", "ui/checkin/n_qiandao1.png", 34, 30, tick),
+    ("res", "ui/checkin/n_qiandao2.png", 330, 380, framed((236, 222, 190, 255), RIM, 3)),
+    ("res", "ui/checkin/n_qiandao3.png", 16, 16, coin),
+    ("res", "ui/checkin/n_qiandao4.png", 40, 40, stamp_mark),
+    ("res", "ui/yongbing/n_yongbing18.png", 500, 40, framed((236, 222, 190, 255), RIM, 2)),
+]
+
+
+def main():
+    write_table(TABLE)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
