@@ -1,8 +1,8 @@
-// The life of a data object that several screens share (the divination and
-// the prayer data): the first holder makes the one instance, each holder
-// counts one reference, and whoever drops the last one (a holder, a pool or
-// a container) takes the shared pointer with it, so the next holder starts
-// from a fresh object.
+// The life of a data object that several screens share (the divination, prayer,
+// arena and mercenary skill data): the first holder makes the one instance,
+// each holder counts one reference, and whoever drops the last one (a holder, a
+// pool or a container) takes the shared pointer with it, so the next holder
+// starts from a fresh object.
 #pragma once
 
 #include "engine/base/Object.h"

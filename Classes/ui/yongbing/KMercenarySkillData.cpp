@@ -17,7 +17,6 @@
 #include "ui/klib/KTOVRA.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
-KMercenarySkillData* KMercenarySkillData::s_pShared = nullptr;
 
 namespace {
 
@@ -55,30 +54,7 @@ void playDoneSound() {
 KMercenarySkillData::KMercenarySkillData() : m_canLearnSkills(new engine::Array()) {}
 
 KMercenarySkillData::~KMercenarySkillData() {
-    if (s_pShared == this) s_pShared = nullptr;
     m_canLearnSkills->release();
-}
-
-KMercenarySkillData* KMercenarySkillData::retainData() {
-    return retainData(false);
-}
-
-KMercenarySkillData* KMercenarySkillData::retainData(bool reset) {
-    if (reset) {
-        s_pShared = nullptr;
-        return nullptr;
-    }
-    if (s_pShared == nullptr) {
-        s_pShared = new KMercenarySkillData();  // the first holder's count
-        return s_pShared;
-    }
-    s_pShared->retain();
-    return s_pShared;
-}
-
-void KMercenarySkillData::release() {
-    if (s_pShared == this && isSingleReference()) retainData(true);
-    engine::Object::release();
 }
 
 bool KMercenarySkillData::netProtocolCallback(AbstractData* message) {

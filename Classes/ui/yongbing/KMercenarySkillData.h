@@ -10,7 +10,7 @@
 #include <string>
 
 #include "DynArray.h"
-#include "engine/base/Object.h"
+#include "ui/divine/KSharedData.h"
 #include "ui/klib/CD.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class Skill;
 class AbstractData;
 class xpYongBingDes;
 
-class KMercenarySkillData : public engine::Object {
+class KMercenarySkillData : public KSharedData<KMercenarySkillData> {
   public:
     static constexpr int kMainType = 60;
     static constexpr const char* kDoneSound = "sound/yinxiao5.mp3";
@@ -44,12 +44,10 @@ class KMercenarySkillData : public engine::Object {
 
     // The shared object with one more hold for the caller, made (held by the
     // caller alone) when there is none.
-    static KMercenarySkillData* retainData();
-    // The shared object while somebody holds it, else null.
-    static KMercenarySkillData* getData() { return s_pShared; }
-    // Drops the caller's hold; the last one destroys the object.
-    void release();
-    // Clears the shared pointer when it names this object, whichever release ran.
+    static KMercenarySkillData* retainData() { return retainShared(false); }
+    // The shared object while somebody holds it, else null. release() drops a
+    // hold; the last one destroys the object (KSharedData).
+    static KMercenarySkillData* getData() { return getShared(); }
     ~KMercenarySkillData() override;
 
     // The reader of the message's sub type (31, 33, 35, 36, 39, 46, 48, 50)
@@ -114,12 +112,8 @@ class KMercenarySkillData : public engine::Object {
     int m_targetMercenaryId = -1;
 
   private:
+    friend class KSharedData<KMercenarySkillData>;
     KMercenarySkillData();
-    // With reset: forgets the shared object (its holders keep it) and gives
-    // null; without: as retainData().
-    static KMercenarySkillData* retainData(bool reset);
     // The role's mercenary of the current id, walked as the role keeps them.
     xpYongBingDes* currentMercenary() const;
-
-    static KMercenarySkillData* s_pShared;
 };
