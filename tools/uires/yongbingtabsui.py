@@ -12,14 +12,14 @@ Run from anywhere:
 
 The outputs are committed; run it again after changing a row.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from activityui import paint, plate, round_icon  # noqa: E402
 from loginui import framed  # noqa: E402
-from uires import PLACES, ROOT, write_table  # noqa: E402
+from uires import write_table  # noqa: E402
+from yongbingui import write_gbk_json  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110, 255)
@@ -130,15 +130,6 @@ def mercenary_block():
         {"name": "bloodStar", "x": -70, "y": 85},
         {"name": "skillIcons", "x": 0, "y": -60},
     ]}
-
-
-def write_gbk_json(path, data):
-    out = os.path.join(PLACES["res"], path)
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    text = json.dumps(data, ensure_ascii=False, indent=1, sort_keys=True) + "\n"
-    with open(out, "wb") as f:
-        f.write(text.encode("gbk"))
-    print(os.path.relpath(out, ROOT))
 
 
 def main():

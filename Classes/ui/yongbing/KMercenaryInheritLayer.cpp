@@ -189,10 +189,10 @@ void KMercenaryInheritLayer::update(float dt) {
 
 // ---- views -------------------------------------------------------------------------------
 
-void KMercenaryInheritLayer::initUiNormal() {
+engine::Node* KMercenaryInheritLayer::buildColumns(bool preview) {
     engine::Node* content = getContent();
     content->removeAllChildrenWithCleanup(true);
-    m_bPreview = false;
+    m_bPreview = preview;
     if (m_data->m_mercenaryId == m_data->m_targetMercenaryId) m_data->m_targetMercenaryId = -1;
     const float w = kContentSize.width, h = kContentSize.height;
     engine::Node* giver = engine::Node::create();
@@ -201,8 +201,14 @@ void KMercenaryInheritLayer::initUiNormal() {
     engine::Node* receiver = engine::Node::create();
     receiver->setPosition(engine::Point(w - 142 - 30, h - 22));
     content->addChild(receiver, 0, kReceiverColumnTag);
-    initUiMercenary(kGiverSide, false);
-    initUiMercenary(kReceiverSide, false);
+    initUiMercenary(kGiverSide, preview);
+    initUiMercenary(kReceiverSide, preview);
+    return content;
+}
+
+void KMercenaryInheritLayer::initUiNormal() {
+    engine::Node* content = buildColumns(false);
+    const float w = kContentSize.width;
 
     engine::Node* pill = engine::Node::create();
     pill->setPosition(engine::Point(18, 30));
@@ -227,19 +233,8 @@ void KMercenaryInheritLayer::initUiNormal() {
 }
 
 void KMercenaryInheritLayer::initUiPreview() {
-    engine::Node* content = getContent();
-    content->removeAllChildrenWithCleanup(true);
-    m_bPreview = true;
-    if (m_data->m_mercenaryId == m_data->m_targetMercenaryId) m_data->m_targetMercenaryId = -1;
-    const float w = kContentSize.width, h = kContentSize.height;
-    engine::Node* giver = engine::Node::create();
-    giver->setPosition(engine::Point(142, h - 22));
-    content->addChild(giver, 0, kGiverColumnTag);
-    engine::Node* receiver = engine::Node::create();
-    receiver->setPosition(engine::Point(w - 142 - 30, h - 22));
-    content->addChild(receiver, 0, kReceiverColumnTag);
-    initUiMercenary(kGiverSide, true);
-    initUiMercenary(kReceiverSide, true);
+    engine::Node* content = buildColumns(true);
+    const float w = kContentSize.width;
 
     const int rate = m_data->m_isUsePill ? 100 : m_data->m_pillInfo.defaultRate;
     engine::Sprite* rateSprite = engine::Sprite::create(kRateImage);

@@ -86,6 +86,8 @@ class KMercenaryInheritLayer : public qorUiTouchLayer {
 
   private:
     KMercenaryInheritLayer(engine::Node* parentNode, int mercenaryId);
+    // Empties the content node (the receiver cleared when it is the giver) and builds both columns.
+    engine::Node* buildColumns(bool preview);
     KListPopMenu* createMercenaryList();
     // The preview's level for the slot on that side: 0 when neither list gives one.
     int previewLevel(int side, int slot) const;
