@@ -106,15 +106,6 @@ class MercenaryScreenFixture : public YongBingFixture {
         release(from.x, from.y + dy);
         frames(30);
     }
-
-    // ---- the shared data left for the next test ----
-    static void resetData() {
-        if (KMercenarySkillData* data = KMercenarySkillData::getData()) {
-            data->m_targetMercenaryId = -1;
-            data->m_isUsePill = false;
-            data->m_pillInfo = KMercenarySkillData::PillInfo();
-        }
-    }
 };
 
 }  // namespace yongbingtest
