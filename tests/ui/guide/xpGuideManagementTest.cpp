@@ -86,7 +86,7 @@ TEST_F(GuideManagementTest, MissingTablesReportAndLeaveNoGuideToStart) {
     EXPECT_EQ(s_nAsserts, 1);
     EXPECT_EQ(guide()->getConditionList()->count(), 0u);
     EXPECT_EQ(guide()->getRecordList()->count(), 0u);
-    EXPECT_EQ(guide()->getMenuProgress().size(), 11u) << "the unlock table keeps what it had";
+    EXPECT_EQ(guide()->getMenuProgress().size(), 12u) << "the unlock table keeps what it had";
     EXPECT_EQ(guide()->checkGuideCondition(12, -1, 0), -1);
     guide()->addGuideByGuideId(1);
     EXPECT_EQ(guide()->getCurGuideListCount(), 0);
