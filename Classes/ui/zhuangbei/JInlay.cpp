@@ -57,6 +57,8 @@ const engine::Point kBackgroundPlace(10, 82);
 const engine::Size kHoleBoxSize(520, 99);
 const engine::Size kBagBoxSize(520, 185);
 constexpr float kHoleGap = 15;
+// The bag's cells stand this high in their box, above the page dots.
+constexpr float kGridLift = 6;
 
 engine::Sprite* spriteOf(const char* file) {
     engine::Sprite* sprite = engine::Sprite::create(file);
@@ -146,9 +148,10 @@ void JInlay::initComponent() {
     const float w = m_pBackground->getContentSize().width;
     const float h = m_pBackground->getContentSize().height;
 
-    // The title plate centred 20 below the top, then the holes' box.
-    float y = h - 2;
-    y -= addTitle(m_pBackground, "镶嵌孔", w / 2, y) + 10;
+    // The title plate at the top, then the holes' box; both boxes keep their sizes, so the gaps
+    // are narrow enough for the bag box to end inside the background.
+    float y = h;
+    y -= addTitle(m_pBackground, "镶嵌孔", w / 2, y) + 4;
     m_pHoleBox = boxOf(kHoleBoxSize);
     m_pHoleBox->setPosition(engine::Point(0, y));
     m_pBackground->addChild(m_pHoleBox);
@@ -168,8 +171,8 @@ void JInlay::initComponent() {
         m_pHoles->addObject(hole);
         m_pItemMenu->addItem(hole);
     }
-    y -= kHoleBoxSize.height + 10;
-    y -= addTitle(m_pBackground, "宝石栏", w / 2, y) + 5;
+    y -= kHoleBoxSize.height + 4;
+    y -= addTitle(m_pBackground, "宝石栏", w / 2, y) + 2;
     m_pBagBox = boxOf(kBagBoxSize);
     m_pBagBox->setPosition(engine::Point(0, y));
     m_pBackground->addChild(m_pBagBox);
@@ -184,7 +187,7 @@ void JInlay::initJewelBag() {
     const int boxWidth = static_cast<int>(m_pBagBox->getContentSize().width);
     if (m_nPageCount == 1) {
         engine::Layer* grid = xpGeZiLayerFactor::createGameItemPackages(kColumns, kRows, 30, boxWidth, 15, 7);
-        grid->setPosition(engine::Point(3, 0));
+        grid->setPosition(engine::Point(3, kGridLift));
         m_pBagBox->addChild(grid, 0, kSingleGrid);
         trimBag(1);
     } else {
@@ -192,7 +195,7 @@ void JInlay::initJewelBag() {
         m_pScroll->setScrollType(1);
         m_pScroll->setTouchEnabled(true, false);
         m_pScroll->setAnchorPoint(engine::Point(0, 0));
-        m_pScroll->setPosition(engine::Point(3, 0));
+        m_pScroll->setPosition(engine::Point(3, kGridLift));
         engine::Size page;
         for (int i = 0; i < m_nPageCount; ++i) {
             engine::Layer* grid = xpGeZiLayerFactor::createGameItemPackages(kColumns, kRows, 30, boxWidth, 15, 7);
@@ -227,10 +230,10 @@ void JInlay::initBagPageNode(int pages) {
         marker->setPosition(engine::Point(first->getPositionX() + dot.width / 2, dot.height / 2));
         indicator->addChild(marker, 1, kMarkerTag);
     }
-    // Centred under the bag box, clear of its cells.
+    // Centred in the bag box's strip under its cells.
     const float boxBottom = m_pBagBox->getPositionY() - m_pBagBox->getContentSize().height;
-    indicator->setPosition(engine::Point((m_pBackground->getContentSize().width - pages * step) / 2, boxBottom - 20));
-    m_pBackground->addChild(indicator, 0, kIndicatorTag);
+    indicator->setPosition(engine::Point((m_pBackground->getContentSize().width - pages * step) / 2, boxBottom + 1));
+    m_pBackground->addChild(indicator, 1, kIndicatorTag);
     trimBag(pages);
 }
 

@@ -110,7 +110,8 @@ void JPromote::initComponent() {
     m_pSelectionFrame->retain();
 
     // The two pieces either side of the arrow.
-    const float lineY = h - 68;
+    // Tighter than the pictures' first layout, so that the material row fits under the rows.
+    const float lineY = h - 58;
     engine::Sprite* arrow = KTOVRA::placeSprite(m_pBackground, kArrowImage, engine::Point(0.5f, 0.5f),
                                                 engine::Point(middle, lineY));
     const float arrowWidth = arrow != nullptr ? arrow->getContentSize().width : 0;
@@ -134,7 +135,7 @@ void JPromote::initComponent() {
         m_pNames[side]->setPosition(engine::Point(plate->getContentSize().width / 2, plate->getContentSize().height - 3));
         plate->addChild(m_pNames[side]);
 
-        const float levelTop = plateTop - plate->getContentSize().height - 10;
+        const float levelTop = plateTop - plate->getContentSize().height - 4;
         engine::TtfLabel* level = makeLabel(kLevelColour);
         level->setAnchorPoint(engine::Point(0.5f, 1));
         level->setPosition(engine::Point(sideX[side], levelTop));
@@ -156,7 +157,7 @@ void JPromote::initComponent() {
     }
 
     // The header bar with the two columns' marks, then the two attribute rows.
-    float rowTop = levelBottom - 25;
+    float rowTop = levelBottom - 5;
     for (int row = 0; row < 3; ++row) {
         engine::Sprite* bar = spriteOf(kRowImage);
         bar->setAnchorPoint(engine::Point(0.5f, 1));

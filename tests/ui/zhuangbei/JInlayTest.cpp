@@ -301,5 +301,19 @@ TEST_F(JInlayTest, TheAnswersShowTheirTextAndRefreshTheHolesOtherPlayerMessagesG
     EXPECT_EQ(behind.count(21, 32), 1);
 }
 
+TEST_F(JInlayTest, PictureOfTheInlayTab) {
+    JInlay* inlay = page(gems(12));
+    ASSERT_NE(inlay, nullptr);
+    deliverDownloads();
+    frames(30);
+    snapshot("forging-inlay");
+    EXPECT_TRUE(showsText(inlay, u8"镶嵌孔"));
+    EXPECT_TRUE(showsText(inlay, u8"宝石栏"));
+    ASSERT_NE(inlay->getIndicator(), nullptr);
+    EXPECT_EQ(cell(inlay, 9)->getState(), 1);
+    const engine::Color4 pixel = director()->frame().readPixel(650, 400);
+    EXPECT_NE(pixel.r + pixel.g + pixel.b, 0);
+}
+
 }  // namespace
 }  // namespace forgingtest

@@ -281,5 +281,24 @@ TEST_F(JPromoteTest, TheCoolDownAndThePlayerPushesGoOnToTheProcessor) {
     EXPECT_EQ(again->as<EQUIPMENT_GetEquipUpdateQualityDetail>()->getMakeId(), kHelmet);
 }
 
+TEST_F(JPromoteTest, PictureOfThePromoteTab) {
+    JPromote* promote = page();
+    ASSERT_NE(promote, nullptr);
+    deliverDownloads();
+    Detail d = detail(kHelmet, kNowIcon, u8"青铜头盔", 10, 11, 1, {{7001, 1000, 5, 5}, {7002, 1000, 3, 1}});
+    arrive(*d);
+    frames(30);
+    snapshot("forging-promote");
+    EXPECT_TRUE(showsText(promote, u8"升阶"));
+    EXPECT_TRUE(showsText(promote, u8"强化等级："));
+    EXPECT_TRUE(showsText(promote, "5/5"));
+    EXPECT_TRUE(showsText(promote, "1/3"));
+    EXPECT_TRUE(showsText(promote, "LV 10"));
+    EXPECT_EQ(promote->getItemFrame(0)->getChildrenCount(), 1u);
+    EXPECT_EQ(promote->getItemFrame(1)->getChildrenCount(), 1u);
+    const engine::Color4 pixel = director()->frame().readPixel(650, 400);
+    EXPECT_NE(pixel.r + pixel.g + pixel.b, 0);
+}
+
 }  // namespace
 }  // namespace forgingtest

@@ -262,5 +262,21 @@ TEST_F(xpJingLianTest, ItTakesItsRepliesAndAnItemMessageAppliedOnceTheRestGoesOn
     EXPECT_FALSE(refine->handleSegmentFunc(&other));
 }
 
+TEST_F(xpJingLianTest, PictureOfTheRefineTab) {
+    xpJingLian* refine = page();
+    ASSERT_NE(refine, nullptr);
+    deliverDownloads();
+    show({u8"<c02f202>攻击+12</c>", u8"<c02f202>防御+8</c>", u8"<cff8800>暴击+3%</c>"}, {1, 0, 1}, 2, 10);
+    frames(30);
+    snapshot("forging-refine");
+    EXPECT_TRUE(showsText(refine, u8"精炼石X2"));
+    EXPECT_TRUE(showsText(refine, u8"钻石X10"));
+    EXPECT_TRUE(showsText(refine, u8"精炼"));
+    EXPECT_TRUE(showsText(refine, u8"保存"));
+    EXPECT_EQ(rows(refine).size(), 2u);
+    const engine::Color4 pixel = director()->frame().readPixel(650, 400);
+    EXPECT_NE(pixel.r + pixel.g + pixel.b, 0);
+}
+
 }  // namespace
 }  // namespace forgingtest
