@@ -112,6 +112,7 @@ FIXTURE_GUIDE = {
             tap(0, 0, 50, 50, 2, "培养", stepid=1),
             tap(100, 0, 50, 50, 2, "保存", stepid=2),
         ]},
+        {"guideid": 53, "guidestep": [tap(0, 0, 50, 50, 2, "精炼", stepid=1)]},
         {"guideid": 55, "guidestep": [tap(10, 10, 30, 30, 2, "")]},
         {"guideid": 101, "guidestep": [
             drag(-480, 320, 960, 640, 1, 0, 0, arrow=-1, stepid=1),

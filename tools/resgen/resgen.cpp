@@ -599,6 +599,8 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"卡牌介绍开始换"
                                       // The strengthen page.
                                       u8"强化一键"
+                                      // The promote and refine pages.
+                                      u8"升阶精炼保存"
                                       // The bloodline screen's develop and save buttons.
                                       u8"培养保"
                                       // The skill cells' learn button (their level-up caption is above).
@@ -699,7 +701,9 @@ const FontRow kFonts[] = {
      // The sign-in's calendar title.
      u8"月历表"
      // The instance entrance's drops caption and sweep results header.
-     u8"几率掉落扫荡提示"},
+     u8"几率掉落扫荡提示"
+     // The inlay page's two boxes.
+     u8"镶嵌孔宝石栏"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
     // The sign-in calendar: the days of the other months, greyed, and the
@@ -746,7 +750,9 @@ const FontRow kFonts[] = {
     // The guild hall: the list pages' row buttons and column titles.
     {"ui/n_fnt_font/anniu3.fnt", "anniu3", 18, {255, 240, 200, 255}, {90, 50, 20, 255}, 0, u8"职位调整入会审批"
      // The activity pages' claim buttons.
-     u8"领取奖励"},
+     u8"领取奖励"
+     // The inlay page's item view.
+     u8"镶嵌卸下"},
     {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.

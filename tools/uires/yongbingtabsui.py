@@ -87,8 +87,8 @@ def rate_plate(w, h):
 
 TABLE = [
     # place, path, width, height, look
-    # The star-up tab: the arrow between the two heads and the attribute board.
-    ("res", "ui/zhuangbei/x_shengjie01.png", 64, 40, arrow_right((255, 210, 60, 255), (120, 70, 10, 255))),
+    # The star-up tab: the attribute board (the arrow between the two heads, x_shengjie01, is the
+    # forging screen's promote arrow, written by forgeui.py).
     ("res", "ui/yongbing/nui_shengxing02.png", 460, 120, framed((40, 30, 24, 235), RIM, 2)),
     # The inheritance tab: its panel and the ring in its middle, the arrows,
     # the column title plate, the head frame, the skill slot (also the list's

@@ -44,7 +44,7 @@ void countAssert(const engine::AssertReport& report) {
 
 TEST_F(GuideManagementTest, TablesAreReadWithTheirDefaultsAndTheWidthCorrection) {
     ASSERT_EQ(guide()->getConditionList()->count(), 9u);
-    ASSERT_EQ(guide()->getRecordList()->count(), 14u);
+    ASSERT_EQ(guide()->getRecordList()->count(), 15u);
     xpGuideConditionDesc* first = condition(0);
     EXPECT_EQ(first->getGuideId(), 1);
     EXPECT_EQ(first->getTaskId(), -1);
