@@ -46,6 +46,11 @@ xpYongBingKaPai::~xpYongBingKaPai() {
     m_pIconFrame->release();
 }
 
+void xpYongBingKaPai::cleanup() {
+    qorNetResMgr::sharedResMgr()->cancleCallBack(this);
+    engine::Layer::cleanup();
+}
+
 void xpYongBingKaPai::requestFile(int id, int userData) {
     qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getIconPathById(id), this,
                                                      rescallfunc_selector(&xpYongBingKaPai::downloadRes_itemIcon_CB),

@@ -26,6 +26,8 @@ class xpYongBingKaPai : public engine::Layer {
     static xpYongBingKaPai* create();
     xpYongBingKaPai();
     ~xpYongBingKaPai() override;
+    // Leaving the stage drops the pending downloads (the resource manager keeps their target).
+    void cleanup() override;
 
     // Reads the gallery form, asks for the picture and the special icon and
     // builds the card; false (nothing asked for) when the record runs past its bytes.

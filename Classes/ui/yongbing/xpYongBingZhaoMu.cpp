@@ -23,6 +23,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
+#include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
 #include "scene/CQMainSceneLayer.h"
 #include "ui/base/CQCommonClass.h"
@@ -197,7 +198,17 @@ void xpYongBingZhaoMu::onEnter() {
     scheduleUpdate();
 }
 
+void xpYongBingZhaoMu::forgetPanels(xpYongBingZhaoMuObjDesc* kept) {
+    for (engine::Array* list : {m_pKnownList, m_pUnknownList}) {
+        for (engine::Object* panel : *list) {
+            if (panel != kept) qorNetResMgr::sharedResMgr()->cancleCallBack(panel);
+        }
+    }
+}
+
 void xpYongBingZhaoMu::onExit() {
+    // The panels off the stage drop their icon downloads with the screen.
+    forgetPanels(nullptr);
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     net->unRegisterHandleSegment(handlesegment_selector(&xpYongBingZhaoMu::handleSegmentFunc), this, kMercenaryMain);
     net->unRegisterHandleSegment(handlesegment_selector(&xpYongBingZhaoMu::handleSegmentFunc), this, kOperationMain);
@@ -354,6 +365,7 @@ void xpYongBingZhaoMu::gMERCENARY_SendAllRecruitDetail(AbstractData* message) {
     if (reply == nullptr) return;
     m_nRefreshGoldCost = reply->getNeedMoney();
     m_nCurMercenaryId = reply->getLastSelMerId();
+    forgetPanels(m_pShownPanel);
     m_pKnownList->removeAllObjects();
     m_pUnknownList->removeAllObjects();
     initMerDescArr(reply->getKnownBytes(), m_pKnownList, this);

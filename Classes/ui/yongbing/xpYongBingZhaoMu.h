@@ -98,6 +98,8 @@ class xpYongBingZhaoMu : public qorUiTouchLayer {
     void initLeftScrollLayer();
     xpYongBingZhaoMuObjDesc* findPanel(int merId) const;
     void selectEntry(engine::Object* sender);
+    // Cancels the icon downloads of the listed panels but the one kept.
+    void forgetPanels(xpYongBingZhaoMuObjDesc* kept);
 
     engine::Array* m_pKnownList = nullptr;    // retained
     engine::Array* m_pUnknownList = nullptr;  // retained

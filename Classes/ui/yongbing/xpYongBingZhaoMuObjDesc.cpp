@@ -136,6 +136,11 @@ void xpYongBingZhaoMuObjDesc::onExit() {
     qorUiTouchLayer::onExit();
 }
 
+void xpYongBingZhaoMuObjDesc::cleanup() {
+    qorNetResMgr::sharedResMgr()->cancleCallBack(this);
+    qorUiTouchLayer::cleanup();
+}
+
 // ---- reading ---------------------------------------------------------------------------
 
 bool xpYongBingZhaoMuObjDesc::readRecruitDetails(DataInputStream* in, Details& out) {

@@ -68,6 +68,8 @@ class xpYongBingZhaoMuObjDesc : public qorUiTouchLayer {
 
     void onEnter() override;
     void onExit() override;
+    // Leaving the stage drops the pending icon downloads (the resource manager keeps their target).
+    void cleanup() override;
 
     // The identity fields of the screen's list.
     int merId = 0;

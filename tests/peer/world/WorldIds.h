@@ -47,8 +47,8 @@ inline constexpr const char* kFriendNpcDialog = u8"\u5e74\u8f7b\u4eba\uff0c\u5c7
 // The recruiter in the town, in the village head's robe: touched, it opens the recruit screen.
 inline constexpr int32_t kRecruiterNpcId = 2005;
 inline constexpr const char* kRecruiterNpcName = u8"\u4f63\u5175\u961f\u957f";
-inline constexpr int32_t kRecruiterNpcTileX = 17;
-inline constexpr int32_t kRecruiterNpcTileY = 6;
+inline constexpr int32_t kRecruiterNpcTileX = 11;
+inline constexpr int32_t kRecruiterNpcTileY = 8;
 
 // The door from the town to the field.
 inline constexpr int32_t kDoorId = 3001;

@@ -12,6 +12,7 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorGameMgr.h"
+#include "qor/base/qorNetResMgr.h"
 #include "support/records/RecruitRecords.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/guide/GuideTables.h"
@@ -40,10 +41,11 @@ class xpYongBingTuJianTest : public yongbingtest::YongBingFixture {
         useRealScreen("xpYongBingZhaoMu");
         m_pHud = openScreen<engine::Layer>("CQMainSceneLayer");
         ASSERT_NE(m_pHud, nullptr);
+        settle();
         m_pScreen = openScreen<xpYongBingZhaoMu>("xpYongBingZhaoMu");
         ASSERT_NE(m_pScreen, nullptr);
         ASSERT_TRUE(sent(60, 60).has_value());
-        settle();
+        ASSERT_TRUE(repliesIn());
     }
     void TearDown() override {
         for (xpGetYongBingShow* popup : childrenOf<xpGetYongBingShow>(qorGameMgr::sharedGameMgr()->getSharedLayer())) {
@@ -53,26 +55,27 @@ class xpYongBingTuJianTest : public yongbingtest::YongBingFixture {
         guidetest::idle();
         YongBingFixture::TearDown();
     }
-    // Answers the list request with an empty list so no reply is outstanding.
+    // The list request is answered with an empty list, so no reply is outstanding.
     void settle() {
         MERCENARY_SendAllRecruitDetail empty;
         empty.setKnownBytes(records::write(records::recruitList({})));
         empty.setUnKnownBytes(records::write(records::recruitList({})));
         empty.setLastSelMerId(-1);
-        ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(empty)));
-        ASSERT_TRUE(repliesIn());
+        m_tServer.script(60, 60, peer::GameTestReply::of(empty));
     }
     // Opens the gallery from the screen and answers its request with the cards.
     xpYongBingTuJian* gallery(const std::vector<GalleryCard>& cards) {
+        MERCENARY_SendMercenaryIlluHandBook reply;
+        reply.setBytes(records::write(records::galleryCards(cards)));
+        m_tServer.clearScript();
+        m_tServer.script(60, 7, peer::GameTestReply::of(reply));
         m_pScreen->onClickTuJian(nullptr);
         std::vector<xpYongBingTuJian*> open = childrenOf<xpYongBingTuJian>(m_pScreen);
         EXPECT_EQ(open.size(), 1u);
         if (open.empty()) return nullptr;
         EXPECT_TRUE(sent(60, 7).has_value());
-        MERCENARY_SendMercenaryIlluHandBook reply;
-        reply.setBytes(records::write(records::galleryCards(cards)));
-        EXPECT_TRUE(m_tServer.push(0, peer::GameTestReply::of(reply)));
         EXPECT_TRUE(framesUntil([&] { return !open[0]->isWaiting(); }));
+        EXPECT_TRUE(repliesIn());
         return open[0];
     }
     static bool arrows(xpYongBingTuJian* g, bool left, bool right) {
@@ -95,6 +98,8 @@ TEST_F(xpYongBingTuJianTest, ArrowsFollowThePageAndTheInfoPanelNumbersEachCondit
     GalleryCard first = card(401, u8"铁壁");
     first.meet = u8"等级10\n击败狼王";
     first.recruit = u8"招募令5个";
+    serveIcon(9201, "ui/role/icon_blue_60x60.png");
+    serveIcon(9202, "ui/role/icon_green_60x60.png");
     xpYongBingTuJian* g = gallery({first, card(402, u8"疾风"), card(403, u8"灵狐")});
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->getCardCount(), 3);
@@ -106,6 +111,7 @@ TEST_F(xpYongBingTuJianTest, ArrowsFollowThePageAndTheInfoPanelNumbersEachCondit
     EXPECT_TRUE(showsText(info, u8"佣兵简介"));
     EXPECT_TRUE(showsText(info, u8"结识条件"));
     EXPECT_TRUE(showsText(info, u8"招募条件"));
+    deliverDownloads();
     shoot("yongbing-gallery-page");
     g->onTagChangeTuJian(1);
     EXPECT_TRUE(arrows(g, true, true));
@@ -182,6 +188,7 @@ TEST_F(xpYongBingTuJianTest, ReadersDropACutCardWithTheRestAndReadNothingForANeg
         engine::Array* cards = engine::Array::create();
         EXPECT_EQ(xpYongBingTuJian::readCards(records::write(c.rows), cards), c.cards);
         EXPECT_EQ(cards->count(), static_cast<unsigned int>(c.cards));
+        for (engine::Object* read : *cards) qorNetResMgr::sharedResMgr()->cancleCallBack(read);
         cards->removeAllObjects();
         engine::PoolManager::drainMainPool();
     }

@@ -466,15 +466,20 @@ TEST_F(xpYongBingZhaoMuTest, ListIconsAreFramedByKindAndGreyWhenUnknown) {
     xpYongBingZhaoMu* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(asked(), 11);
-    // An item gone before its icon arrives is not called.
+    // An item taken off the list before its icon arrives is not called.
     xpYongBingZhaoMuObjDesc* orphanPanel = xpYongBingZhaoMuObjDesc::create(screen);
     orphanPanel->iconId = 61;
     xpYongBingZhaoMuListItem* orphan = xpYongBingZhaoMuListItem::create(
         orphanPanel, screen, &xpYongBingZhaoMu::onClick_downKnownMerName, nullptr, 1);
     ASSERT_NE(orphan, nullptr);
+    orphan->retain();
+    screen->getListScroll()->addChild(orphan);
     EXPECT_TRUE(qorNetResMgr::sharedResMgr()->hasCallBack(orphan));
-    engine::PoolManager::drainMainPool();
+    orphan->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(qorNetResMgr::sharedResMgr()->hasCallBack(orphan));
     deliverDownloads();
+    EXPECT_TRUE(orphan->getIconHolder()->getChildren().empty());
+    orphan->release();
 
     struct Case {
         int merId;
