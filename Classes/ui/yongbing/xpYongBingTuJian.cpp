@@ -30,12 +30,9 @@
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/yongbing/xpYongBingKaPai.h"
+#include "ui/yongbing/xpYongBingZhaoMu.h"
 
 namespace {
-const char* const kPanel = "ui/n_gongyong/n_jiemian02.png";
-const char* const kDecoration = "ui/n_gongyong/n_jiemian04.png";
-const char* const kFrame = "ui/n_gongyong/n_jiemian01.png";
-const char* const kTitleFont = "ui/n_fnt_font/xinxi3.fnt";
 const char* const kListPanel = "ui/beibao/n_beibao05.png";
 const char* const kListDecoration = "ui/yongbing/n_yongbing35.png";
 const char* const kInfoPanel = "ui/n_gongyong/n_jiemian24.png";
@@ -45,13 +42,10 @@ const char* const kArrow = "ui/createplayer/ui_chuangjian25.png";
 const char* const kSectionHeader = "ui/activity/n_huodong01.png";
 const char* const kSectionFont = "ui/n_fnt_font/fubiaoti4.fnt";
 const char* const kBox = "ui/n_gongyong/n_jiemian25.png";
-const float kDecorationX[] = {46, 299, 450, 800};
 const engine::Color3 kOrange(255, 133, 0);
 const engine::Color3 kPale(212, 214, 216);
 const int kGalleryRequest = 7;
 const int kGalleryReply = 8;
-// The title stays above the info panel, which reaches up to it.
-const int kOverPanelZ = 200;
 
 engine::Sprite* spriteOr(const char* file, const engine::Size& fallback) {
     engine::Sprite* sprite = engine::Sprite::create(file);
@@ -106,28 +100,8 @@ bool xpYongBingTuJian::init() {
 }
 
 void xpYongBingTuJian::buildLayout() {
-    m_pFrame = spriteOr(kFrame, engine::Size(916, 600));
+    m_pFrame = xpYongBingZhaoMu::addWindow(this, qorUtil::atu_rtBuf("佣兵图鉴"), 45);
     const engine::Size frameSize = m_pFrame->getContentSize();
-    engine::Node* content = engine::Node::create();
-    content->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    content->setContentSize(frameSize);
-    addChild(content);
-
-    engine::Node* panel = engine::NineSliceSprite::create(kPanel);
-    if (panel == nullptr) panel = engine::Node::create();
-    panel->setContentSize(engine::Size(903, 571));
-    panel->setAnchorPoint(engine::Point(0, 0));
-    content->addChild(panel);
-    for (float x : kDecorationX) KTOVRA::placeSprite(panel, kDecoration, engine::Point(0, 0), engine::Point(x, 520));
-
-    m_pFrame->setAnchorPoint(engine::Point(0, 0));
-    m_pFrame->setPosition(-3, -2);
-    content->addChild(m_pFrame);
-    if (engine::BitmapFontLabel* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("佣兵图鉴"), kTitleFont)) {
-        title->setAnchorPoint(engine::Point(0.5f, 1));
-        title->setPosition(frameSize.width / 2, frameSize.height - 45);
-        m_pFrame->addChild(title, kOverPanelZ);
-    }
     m_pListPanel = spriteOr(kListPanel, engine::Size(346, 540));
     m_pListPanel->setAnchorPoint(engine::Point(0, 0));
     m_pListPanel->setPosition(15, 15);

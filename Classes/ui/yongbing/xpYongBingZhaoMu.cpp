@@ -118,30 +118,8 @@ xpYongBingZhaoMu::~xpYongBingZhaoMu() {
 
 bool xpYongBingZhaoMu::initCommon() {
     setTouchEnabled(true, true);
-    m_pFrame = spriteOr(kFrame, engine::Size(916, 600));
+    m_pFrame = addWindow(this, qorUtil::atu_rtBuf("佣兵招募"), 57);
     const engine::Size frameSize = m_pFrame->getContentSize();
-    engine::Node* content = engine::Node::create();
-    content->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    content->setContentSize(frameSize);
-    content->setPosition(0, 0);
-    addChild(content);
-
-    engine::Node* panel = engine::NineSliceSprite::create(kPanel);
-    if (panel == nullptr) panel = engine::Node::create();
-    panel->setContentSize(engine::Size(903, 571));
-    panel->setAnchorPoint(engine::Point(0, 0));
-    panel->setPosition(0, 0);
-    content->addChild(panel);
-    for (float x : kDecorationX) KTOVRA::placeSprite(panel, kDecoration, engine::Point(0, 0), engine::Point(x, 520));
-
-    m_pFrame->setAnchorPoint(engine::Point(0, 0));
-    m_pFrame->setPosition(-3, -2);
-    content->addChild(m_pFrame);
-    if (engine::BitmapFontLabel* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("佣兵招募"), kTitleFont)) {
-        title->setAnchorPoint(engine::Point(0.5f, 1));
-        title->setPosition(frameSize.width / 2, frameSize.height - 57);
-        m_pFrame->addChild(title, kOverPanelZ);
-    }
 
     engine::Sprite* listPanel = spriteOr(kListPanel, engine::Size(346, 540));
     listPanel->setAnchorPoint(engine::Point(0, 0));
@@ -185,6 +163,34 @@ bool xpYongBingZhaoMu::initCommon() {
     const engine::Size win = qorUtil::getWinSize();
     setPosition(win.width / 2, win.height / 2);
     return true;
+}
+
+engine::Sprite* xpYongBingZhaoMu::addWindow(engine::Node* parent, const char* title, float titleDrop) {
+    engine::Sprite* frame = spriteOr(kFrame, engine::Size(916, 600));
+    const engine::Size frameSize = frame->getContentSize();
+    engine::Node* content = engine::Node::create();
+    content->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    content->setContentSize(frameSize);
+    content->setPosition(0, 0);
+    parent->addChild(content);
+
+    engine::Node* panel = engine::NineSliceSprite::create(kPanel);
+    if (panel == nullptr) panel = engine::Node::create();
+    panel->setContentSize(engine::Size(903, 571));
+    panel->setAnchorPoint(engine::Point(0, 0));
+    panel->setPosition(0, 0);
+    content->addChild(panel);
+    for (float x : kDecorationX) KTOVRA::placeSprite(panel, kDecoration, engine::Point(0, 0), engine::Point(x, 520));
+
+    frame->setAnchorPoint(engine::Point(0, 0));
+    frame->setPosition(-3, -2);
+    content->addChild(frame);
+    if (engine::BitmapFontLabel* caption = engine::BitmapFontLabel::create(title, kTitleFont)) {
+        caption->setAnchorPoint(engine::Point(0.5f, 1));
+        caption->setPosition(frameSize.width / 2, frameSize.height - titleDrop);
+        frame->addChild(caption, kOverPanelZ);
+    }
+    return frame;
 }
 
 // ---- life on the stage -----------------------------------------------------------------

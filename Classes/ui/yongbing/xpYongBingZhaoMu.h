@@ -66,6 +66,11 @@ class xpYongBingZhaoMu : public qorUiTouchLayer {
     // Item changes not from a battle; then the shown panel's material.
     void getItemResult(OPERATION_GetItem* message);
 
+    // The window of the recruit screen and of the gallery, centred on the parent's origin:
+    // the panel with its decorations and the frame with the title (GBK) that far below its
+    // top, kept above the panels. Returns the frame.
+    static engine::Sprite* addWindow(engine::Node* parent, const char* title, float titleDrop);
+
     // Reads a list of entries into panels of the owner appended to the array:
     // a short count (nothing when negative), then whole entries; an entry that
     // runs past the bytes is dropped with the rest. Returns how many were made.
