@@ -10,9 +10,12 @@
 #include "MERCENARY.h"
 #include "engine/base/Array.h"
 #include "engine/label/BitmapFontLabel.h"
+#include "engine/menu/MenuItemSprite.h"
+#include "engine/shader/Shaders.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
+#include "qor/speAction/qorSpeShader.h"
 #include "support/records/RecruitRecords.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/guide/GuideTables.h"
@@ -194,6 +197,51 @@ TEST_F(xpYongBingTuJianTest, ReadersDropACutCardWithTheRestAndReadNothingForANeg
     }
     std::vector<std::string> lines = xpYongBingTuJian::numberedLines(u8"甲\n乙\n丙");
     EXPECT_EQ(lines, (std::vector<std::string>{u8"1.甲", u8"2.乙", u8"3.丙"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(xpYongBingTuJianTest, TheRecruitFormRecruitsThroughTheScreenAndGreysOnlyWhatIsNotRecruited) {
+    struct Case {
+        bool recruited;
+        bool grey;
+    } const cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recruited);
+        records::Rows rows = {records::i32(405), records::i32(9201), records::text(u8"铁壁"), records::text(u8"骑士"),
+                              records::text(u8"盾墙"), records::i8(c.recruited ? 1 : 0)};
+        records::RecordStream in(rows);
+        xpYongBingKaPai* form = xpYongBingKaPai::create();
+        ASSERT_TRUE(form->createYongBingKaInZhaoMu(in.get(), m_pScreen));
+        EXPECT_TRUE(form->isInRecruit());
+        EXPECT_EQ(form->isRecruited(), c.recruited);
+        EXPECT_EQ(form->getTag(), 405);
+        EXPECT_TRUE(showsText(form, u8"名字 铁壁"));
+        EXPECT_TRUE(showsText(form, u8"职业 骑士"));
+        ASSERT_NE(form->getRecruitButton(), nullptr);
+        EXPECT_EQ(form->getRecruitButton()->getTag(), 405);
+        form->getRecruitButton()->activate();
+        auto request = sent(60, 14);
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->as<MERCENARY_RecruitMercenary>()->getMerId(), 405);
+        NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+
+        form->setZhaoMuAnNiuDisenabled();
+        EXPECT_FALSE(form->getRecruitButton()->isEnabled());
+        EXPECT_TRUE(form->isRecruitDisabled());
+        engine::Node* background = form->getChildByTag(1);
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->getShaderProgram() == engine::Shaders::getInstance().programForKey(qorSpeShader::kGrayShader),
+                  c.grey);
+        const size_t marks = background->getChildren().size();
+        form->setAlreadyZhaoMu();
+        EXPECT_TRUE(form->isRecruited());
+        EXPECT_EQ(background->getChildren().size(), marks + 1) << "the recruited mark";
+        EXPECT_TRUE(form->setMyYongBing(true));
+        qorNetResMgr::sharedResMgr()->cancleCallBack(form);
+    }
 }
 
 }  // namespace

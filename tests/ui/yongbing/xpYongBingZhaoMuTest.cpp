@@ -502,3 +502,48 @@ TEST_F(xpYongBingZhaoMuTest, ListIconsAreFramedByKindAndGreyWhenUnknown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(xpYongBingZhaoMuTest, TheUncalledRequestsAndTheGoldApplierDoWhatTheySay) {
+    // The preview requests name the recruiting NPC; the two data requests ask for the gallery.
+    xpYongBingZhaoMu::rMERCENARY_GetRecruitMercenaryPreview();
+    auto preview = sent(60, 9);
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->as<MERCENARY_GetRecruitMercenaryPreview>()->getNpcId(), 3145729);
+    EXPECT_EQ(preview->as<MERCENARY_GetRecruitMercenaryPreview>()->getNpcType(), 2);
+    EXPECT_EQ(preview->as<MERCENARY_GetRecruitMercenaryPreview>()->getTypeParam(), 100000);
+    xpYongBingZhaoMu::rMERCENARY_RefreshRecruitMercenaryPreview();
+    auto refresh = sent(60, 13);
+    ASSERT_TRUE(refresh.has_value());
+    EXPECT_EQ(refresh->as<MERCENARY_RefreshRecruitMercenaryPreview>()->getNpcId(), 3145729);
+    xpYongBingZhaoMu::rMERCENARY_GetMercenaryData();
+    EXPECT_TRUE(sent(60, 7).has_value());
+    xpYongBingZhaoMu::rMERCENARY_RefreshSelectMercenarySkill(2, 11);
+    auto skill = sent(60, 64);
+    ASSERT_TRUE(skill.has_value());
+    EXPECT_EQ(skill->as<MERCENARY_RefreshSelectMercenarySkill>()->getFeeType(), 2);
+    EXPECT_EQ(skill->as<MERCENARY_RefreshSelectMercenarySkill>()->getMerId(), 11);
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+
+    // Only the gold (attribute 65) is applied, and it never goes below 0; a tip text is skipped.
+    xpYongBingZhaoMu* screen = xpYongBingZhaoMu::create();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        int gold;
+        Rows element;
+        int after;
+    } const cases[] = {
+        {300, {i8(1), i8(2), i8(66), i32(40), i8(65), i32(25)}, 325},
+        {300, {i8(1), i8(2), i8(69), records::text("tip"), i8(65), i32(-500)}, 0},
+        {300, {i8(1), i8(2), i8(65), i32(7), i8(65)}, 307},
+    };
+    for (const Case& c : cases) {
+        role()->m_nGold = c.gold;
+        DynArray<signed char> element = records::write(c.element);
+        screen->getProperty(element);
+        EXPECT_EQ(role()->m_nGold, c.after);
+    }
+}
+
+}  // namespace
