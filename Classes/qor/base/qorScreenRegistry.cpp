@@ -56,6 +56,7 @@
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/yongbing/xpYongBing.h"
 #include "ui/yongbing/xpYongBingZhaoMu.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
@@ -126,6 +127,7 @@ const std::vector<Screen>& screens() {
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"xpYongBing", &qorCreateLayer<xpYongBing>},
         {"xpYongBingZhaoMu", &qorCreateLayer<xpYongBingZhaoMu>},
     };
     return s_screens;
@@ -137,7 +139,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpRoleLevelPropertyShow",
         "xpCommonCopy",
         "xpBeiBao",
-        "xpYongBing",
         "xpRenWu",
         "xpMall",
         "xpOtherRenWu",
