@@ -610,7 +610,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The award panel's copy button and the sign-in's buttons.
                                       u8"制补签到"
                                       // The mercenary screen's star-up, preview and inheritance buttons.
-                                      u8"升星预览传承";
+                                      u8"升星预览传承"
+                                      // The recruit panel's button.
+                                      u8"招募";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -626,7 +628,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The divination screens' titles.
                                            u8"星象卡牌介绍"
                                            // The skill window's title.
-                                           u8"技能";
+                                           u8"技能"
+                                           // The recruit screen's and the gallery's titles.
+                                           u8"佣兵招募图鉴";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -703,12 +707,19 @@ const FontRow kFonts[] = {
      // The instance entrance's drops caption and sweep results header.
      u8"几率掉落扫荡提示"
      // The inlay page's two boxes.
-     u8"镶嵌孔宝石栏"},
+     u8"镶嵌孔宝石栏"
+     // The recruit list's heading.
+     u8"图鉴"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
     // The sign-in calendar: the days of the other months, greyed, and the
     // milestone captions of the reward rows.
-    {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0, u8"0123456789"},
+    // The gallery's section captions.
+    {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0,
+     u8"0123456789佣兵简介绝技结识招募"},
+    // The names on the mercenary cards' plates.
+    {"ui/n_fnt_font/xinxi7.fnt", "xinxi7", 22, {255, 245, 220, 255}, {60, 35, 15, 255}, 0,
+     u8"0123456789铁壁疾风灵狐游侠剑士"},
     {"ui/n_fnt_font/xinxi5.fnt", "xinxi5", 22, {255, 225, 140, 255}, {70, 40, 15, 255}, 0,
      u8"0123456789【签到天】"},
     // The prayer screens: the rite names on their buttons and on the chosen

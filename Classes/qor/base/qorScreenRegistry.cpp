@@ -57,6 +57,7 @@
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
 #include "ui/yongbing/xpYongBing.h"
+#include "ui/yongbing/xpYongBingZhaoMu.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
@@ -127,6 +128,7 @@ const std::vector<Screen>& screens() {
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
         {"xpYongBing", &qorCreateLayer<xpYongBing>},
+        {"xpYongBingZhaoMu", &qorCreateLayer<xpYongBingZhaoMu>},
     };
     return s_screens;
 }
@@ -137,7 +139,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpRoleLevelPropertyShow",
         "xpCommonCopy",
         "xpBeiBao",
-        "xpYongBingZhaoMu",
         "xpRenWu",
         "xpMall",
         "xpOtherRenWu",

@@ -128,6 +128,11 @@ DynArray<DynArray<signed char>> npcsOf(int mapId, bool enemyBeaten) {
         npc.camp = 2;
         npcs.push_back(npc.bytes());
         npcs.push_back(signBytes(kTownSignId, kDoorName, kTownSignTileX, kTownSignTileY));
+        npc.id = kRecruiterNpcId;
+        npc.name = kRecruiterNpcName;
+        npc.tileX = kRecruiterNpcTileX;
+        npc.tileY = kRecruiterNpcTileY;
+        npcs.push_back(npc.bytes());
     } else if (mapId == kFieldMap) {
         if (!enemyBeaten) {
             npc.id = kEnemyNpcId;
@@ -378,6 +383,14 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (refused.empty()) return false;
         reply = refusal(message, kNotAllowed, refused);
         return true;
+    }
+    if (message.mainType == WorldRecruit::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        // What the recruitment does not play goes on to the mercenary screen's answers below.
+        if (WorldRecruit::answer(message, reply)) return true;
     }
     if (message.mainType == WorldArena::kMainType) {
         if (!session.role) {
@@ -704,6 +717,10 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
         case 65: {
             // The village head speaks; a signpost says where its door leads.
             auto* touch = message.as<OPERATION_TouchNpc>();
+            if (touch != nullptr && session.mapId == kTownMap && touch->getNpcId() == kRecruiterNpcId) {
+                reply = WorldRecruit::openScreen();
+                return true;
+            }
             struct Speaker {
                 int map;
                 int32_t id;

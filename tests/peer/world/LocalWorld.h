@@ -11,7 +11,8 @@
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
-// (WorldMercenary), and the arena's standing, challengers and reports (WorldArena). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
+// (WorldMercenary), the arena's standing, challengers and reports (WorldArena), and a recruiter
+// in the town with the recruit screen's list, details and recruiting (WorldRecruit). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
 // never fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 
@@ -32,6 +33,7 @@
 #include "peer/world/WorldGuildHall.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
+#include "peer/world/WorldRecruit.h"
 #include "peer/world/WorldSkills.h"
 
 namespace peer::world {

@@ -26,6 +26,7 @@
 #include "DAILYTASK.h"
 #include "EQUIPMENT.h"
 #include "EXCHANGECODE.h"
+#include "MERCENARY.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "PURCHASE.h"
@@ -841,6 +842,67 @@ TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
     for (int icon : ids::kShopIcons) {
         EXPECT_TRUE(std::filesystem::exists(served + WorldFiles::itemImageName(icon)));
     }
+}
+
+// The client's view of the recruitment answers: their types in order, with what each says.
+class RecruitAnswers : public engine::Object {
+  public:
+    bool onMessage(AbstractData* message) {
+        std::string what = std::to_string(message->getMainType()) + "/" + std::to_string(message->getSubType());
+        if (auto* open = dynamic_cast<OPERATION_OpenUI*>(message)) what += " " + open->getUiID();
+        if (auto* result = dynamic_cast<MERCENARY_RecruitMercenaryResult*>(message)) what += " " + result->getMsg();
+        if (auto* list = dynamic_cast<MERCENARY_SendAllRecruitDetail*>(message)) {
+            what += " " + std::to_string(list->getKnownBytes().length() > 0) + std::to_string(list->getLastSelMerId());
+        }
+        seen.push_back(what);
+        return true;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(LocalWorldRefusalTest, TheRecruiterOpensTheRecruitScreenAndTheWorldRecruits) {
+    auto list = [] { return new MERCENARY_GetAllRecruitDetail(); };
+    auto details = [](int merId) {
+        auto* request = new MERCENARY_GetMercenaryIlluHandBookOne();
+        request->setMerId(merId);
+        return request;
+    };
+    auto recruit = [](int merId) {
+        auto* request = new MERCENARY_RecruitMercenary();
+        request->setMerId(merId);
+        return request;
+    };
+    EXPECT_TRUE(refused(list())) << "no recruiting before the role";
+    RecruitAnswers* answers = new RecruitAnswers();
+    for (int mainType : {60, 20}) {
+        net()->registerHandleSegment(handlesegment_selector(&RecruitAnswers::onMessage), answers, mainType, 1);
+    }
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    const struct {
+        std::function<AbstractData*()> make;
+        signed char main, sub;
+        std::vector<std::string> answers;
+    } asked[] = {
+        {[] { return touchNpc(ids::kRecruiterNpcId); }, 20, 65, {"20/50 mercenary"}},
+        {list, 60, 60, {"60/61 1-1"}},
+        {[&] { return details(ids::WorldRecruit::kFirstKnown); }, 60, 16, {"60/8"}},
+        {[&] { return recruit(ids::WorldRecruit::kFirstKnown); }, 60, 14, {u8"60/15 成功招募铁壁", "60/1"}},
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.answers.front());
+        const size_t before = answers->seen.size();
+        ASSERT_TRUE(exchange(c.make(), c.main, c.sub));
+        ASSERT_TRUE(framesUntil([&] { return answers->seen.size() >= before + c.answers.size(); }));
+        EXPECT_EQ(std::vector<std::string>(answers->seen.begin() + static_cast<long>(before), answers->seen.end()),
+                  c.answers);
+    }
+    // An id the world does not offer goes unanswered.
+    EXPECT_TRUE(exchange(details(999), 60, 16));
+    frames(30);
+    EXPECT_EQ(answers->seen.back(), "60/1");
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
 }
 
 }  // namespace worldtest
