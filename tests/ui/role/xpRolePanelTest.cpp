@@ -27,6 +27,8 @@
 #include "ui/klib/KNetPlayerInfo.h"
 #include "ui/klib/KTOVRATouch.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+#include "engine/sprite/NineSliceSprite.h"
+#include "ui/role/xpQiTaShuXing.h"
 #include "ui/role/xpRolePanel.h"
 
 namespace rolecardtest {
@@ -394,6 +396,33 @@ TEST_F(xpRolePanelTest, ACardGoneWithItsQuestionOpenIsNotAnswered) {
     box->answer(2);
     box->release();
     EXPECT_TRUE(nothingSent(60, 4));
+}
+
+}  // namespace
+}  // namespace rolecardtest
+
+namespace rolecardtest {
+namespace {
+
+TEST_F(xpRolePanelTest, TheOtherAttributesPopupTakesEveryTouchAndClosesOutside) {
+    TouchWitness* below = keep(TouchWitness::create());
+    root()->addChild(below);
+    xpQiTaShuXing* popup = keep(xpQiTaShuXing::create());
+    ASSERT_NE(popup, nullptr);
+    popup->setPosition(300, 200);
+    root()->addChild(popup);
+    popup->initShuXing(11, 22, -3, 44);
+    std::vector<std::string> lines;
+    labelTexts(popup->getInnerBox(), lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{u8"物穿: 11", u8"法穿: 22", u8"回血: -3", u8"反伤: 44"}));
+    EXPECT_TRUE(showsText(popup, u8"更多属性"));
+    frames(1);
+    tap(400, 300);
+    EXPECT_EQ(popup->getParent(), root()) << "a touch on the box keeps it";
+    tap(800, 600);
+    EXPECT_EQ(popup->getParent(), nullptr) << "one outside closes it";
+    EXPECT_EQ(below->m_nBegan, 0) << "both swallowed";
+    below->removeFromParentAndCleanup(true);
 }
 
 }  // namespace
