@@ -138,6 +138,17 @@ TEST_F(xpBeiBaoLeftRolePanelTest, ARebuildLeavesNoOldEntryInTheMenus) {
     for (engine::Object* item : *made->getOwnMenu()->getItemArray()) {
         EXPECT_EQ(std::find(oldButtons.begin(), oldButtons.end(), item), oldButtons.end());
     }
+    // A mercenary's card rebuilt away while its dismiss question waits: OK reaches no one.
+    made->getRolePanelByTag(2)->onClickDownFangQi(nullptr);
+    CQNotifyMsg* question = NotifyManager::shareNotifyManager()->frontNotifyMsg();
+    ASSERT_NE(question, nullptr);
+    question->retain();
+    made->createRoleScrollLayer();
+    frames(1);
+    question->answer(2);
+    question->release();
+    EXPECT_TRUE(nothingSent(60, 4));
+
     // The touches go to the own menu inside the clip and are claimed there only.
     xpRolePanel* first = made->getRolePanelByTag(1);
     frames(1);
