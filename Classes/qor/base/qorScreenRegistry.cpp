@@ -56,6 +56,7 @@
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/yongbing/xpYongBing.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
@@ -125,6 +126,7 @@ const std::vector<Screen>& screens() {
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"xpYongBing", &qorCreateLayer<xpYongBing>},
     };
     return s_screens;
 }
@@ -136,7 +138,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpCommonCopy",
         "xpBeiBao",
         "xpYongBingZhaoMu",
-        "xpYongBing",
         "xpRenWu",
         "xpMall",
         "xpOtherRenWu",
