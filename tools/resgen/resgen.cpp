@@ -650,7 +650,9 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kOlderButtonCharacters},
     // With the arena's cool-down title and its time when not cooling.
     {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0,
-     u8"已有账号卡牌介绍挑战冷却时间：0123456789"},
+     u8"已有账号卡牌介绍挑战冷却时间：0123456789"
+     // The other-attributes popup's title.
+     u8"更多属性"},
     // The arena's cool-down time while cooling.
     {"ui/fnt_font/shuzi16.fnt", "shuzi16", 22, {255, 90, 60, 255}, {80, 10, 10, 255}, 0, u8"0123456789："},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
@@ -711,7 +713,11 @@ const FontRow kFonts[] = {
      // The recruit list's heading.
      u8"图鉴"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
-     u8"0123456789级周贡献度："},
+     u8"0123456789级周贡献度："
+     // Another player's base attributes on his card.
+     u8"力量体质智慧敏捷"},
+    // The battle power on the role cards.
+    {"ui/n_fnt_font/xinxi18.fnt", "xinxi18", 22, {255, 236, 150, 255}, {110, 40, 10, 255}, 0, kDigitCharacters},
     // The sign-in calendar: the days of the other months, greyed, and the
     // milestone captions of the reward rows.
     // The gallery's section captions.
@@ -734,7 +740,9 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3,
      u8"0123456789／属性原新"
      // The sign-in's month.
-     u8"年月-"},
+     u8"年月-"
+     // The training panel's column headers.
+     u8"变化上限"},
     // The mail list's page label, the adventure hall's offer percentages and the arena's level.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％lv．"},
