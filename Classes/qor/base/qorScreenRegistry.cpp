@@ -39,7 +39,10 @@
 #include "ui/guild/xpGuildMaoXian.h"
 #include "ui/guild/xpGuildYiShiTing.h"
 #include "ui/worldmap/xpWorldMap.h"
+#include "ui/shop/KMoneyTreeLayer.h"
+#include "ui/shop/KMysteryShop.h"
 #include "ui/shop/xpFirstChargeLayer.h"
+#include "ui/shop/xpMall.h"
 #include "ui/shop/xpVipChongZhi.h"
 #include "ui/shop/xpVipLayer.h"
 #include "ui/legacy/ChatUI.h"
@@ -125,6 +128,9 @@ const std::vector<Screen>& screens() {
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"xpMall", &xpMall::createMall},
+        {"KMysteryShop", &qorCreateLayer<KMysteryShop>},
+        {"KMoneyTreeLayer", &qorCreateLayer<KMoneyTreeLayer>},
     };
     return s_screens;
 }
@@ -138,14 +144,11 @@ const std::vector<const char*>& pendingScreens() {
         "xpYongBingZhaoMu",
         "xpYongBing",
         "xpRenWu",
-        "xpMall",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KSkillLearnLayer",
-        "KMysteryShop",
-        "KMoneyTreeLayer",
     };
     return s_pending;
 }
