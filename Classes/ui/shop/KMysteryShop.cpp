@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
 #include "ProtocolCreator.h"
 #include "TRADE.h"
@@ -24,6 +23,7 @@
 #include "ui/klib/KSpineJson.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRALayoutButton.h"
+#include "ui/shop/xpShopUi.h"
 
 namespace {
 
@@ -185,24 +185,14 @@ bool KMysteryShop::gTRADE_SendSecretShop(AbstractData* message) {
 }
 
 bool KMysteryShop::readGoods(const DynArray<signed char>& bytes, std::vector<KMysteryShopItemInfo>& out) {
-    DynArray<signed char> copy = bytes;
-    ByteArrayInputStream source(copy);
-    DataInputStream in(&source, false);
-    const int count = in.readShort();
-    bool whole = !in.isOverRead();
-    for (int i = 0; whole && i < count; ++i) {
-        KMysteryShopItemInfo offer;
-        if (!offer.load(in)) {
-            engine::log("KMysteryShop: offer %d of %d runs past the content's %d bytes; it and the rest are dropped",
-                        i, count, bytes.length());
-            whole = false;
-            break;
-        }
-        out.push_back(offer);
-    }
-    in.close();
-    source.close();
-    return whole;
+    return xpShopUi::readCountedRecords(
+        bytes, "KMysteryShop", [](DataInputStream& in) { return static_cast<int>(in.readShort()); },
+        [&](DataInputStream& in) {
+            KMysteryShopItemInfo offer;
+            if (!offer.load(in)) return false;
+            out.push_back(offer);
+            return true;
+        });
 }
 
 // ---- building -----------------------------------------------------------------------------

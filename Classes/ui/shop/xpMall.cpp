@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ByteArrayInputStream.h"
 #include "COMMONCOPY.h"
 #include "DataInputStream.h"
 #include "MAGICCOPY.h"
@@ -27,8 +26,10 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/shop/xpMallList.h"
 #include "ui/shop/xpMallSprite.h"
+#include "ui/shop/xpShopUi.h"
 
 namespace {
 
@@ -45,16 +46,6 @@ constexpr int kFloatingText = 1;
 constexpr int kArrowZ = 10000;
 constexpr float kCellGap = 5;
 constexpr float kRowGap = 10;
-
-engine::Sprite* place(engine::Node* parent, const char* file, const engine::Point& anchor,
-                      const engine::Point& at, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 template <typename T>
 T* newRequest(int mainType, int subType) {
@@ -138,8 +129,8 @@ void xpMall::initComponent(const std::string& title, int kind) {
         background->setPosition(engine::Point(7, 7));
         container->addChild(background);
         const float top = background->getContentSize().height - 20;
-        place(background, kOrnamentImage, engine::Point(0.5f, 1), engine::Point(375, top));
-        place(background, kOrnamentImage, engine::Point(0.5f, 1), engine::Point(825, top));
+        KTOVRA::placeSprite(background, kOrnamentImage, engine::Point(0.5f, 1), engine::Point(375, top));
+        KTOVRA::placeSprite(background, kOrnamentImage, engine::Point(0.5f, 1), engine::Point(825, top));
     }
     frame->setAnchorPoint(engine::Point(0, 0));
     frame->setPosition(engine::Point(-3, -2));
@@ -165,15 +156,15 @@ void xpMall::initComponent(const std::string& title, int kind) {
     panel->setAnchorPoint(engine::Point(0, 0));
     panel->setPosition(engine::Point(frameSize.width - 15 - panelSize.width, 18));
     frame->addChild(panel);
-    engine::Sprite* area = place(panel, kItemAreaImage, engine::Point(0.5f, 0.5f),
+    engine::Sprite* area = KTOVRA::placeSprite(panel, kItemAreaImage, engine::Point(0.5f, 0.5f),
                                  engine::Point(panelSize.width / 2, panelSize.height / 2));
     if (area == nullptr) {
         area = engine::Sprite::create();
         panel->addChild(area);
     }
-    m_pLeftArrow = place(panel, kArrowImage, engine::Point(1, 0.5f), engine::Point(50, 262), kArrowZ);
+    m_pLeftArrow = KTOVRA::placeSprite(panel, kArrowImage, engine::Point(1, 0.5f), engine::Point(50, 262), kArrowZ);
     if (m_pLeftArrow != nullptr) m_pLeftArrow->setFlipX(true);
-    m_pRightArrow = place(panel, kArrowImage, engine::Point(0, 0.5f), engine::Point(548, 262), kArrowZ);
+    m_pRightArrow = KTOVRA::placeSprite(panel, kArrowImage, engine::Point(0, 0.5f), engine::Point(548, 262), kArrowZ);
 
     m_pItemScroll = qorUiScrollLayer::create();
     m_pItemScroll->setTouchEnabled(true, false);
@@ -504,54 +495,40 @@ void xpMall::gCOMMONCOPY_BuyCommonCopyItemResult(AbstractData* message) {
 
 bool xpMall::readStoreItems(const DynArray<signed char>& bytes, engine::Array* out) {
     if (out == nullptr) return false;
-    DynArray<signed char> copy = bytes;
-    ByteArrayInputStream source(copy);
-    DataInputStream in(&source, false);
-    in.readByte();
-    const signed char priceType = in.readByte();
-    const int count = in.readByte();
-    bool whole = !in.isOverRead();
-    for (int i = 0; whole && i < count; ++i) {
-        TOVRA::GameItem* item = TOVRA::GameItem::create();
-        if (!item->load(&in)) {
-            qorNetResMgr::sharedResMgr()->cancleCallBack(item);
-            engine::log("xpMall: store item %d of %d runs past the list's %d bytes; it and the rest are dropped", i,
-                        count, bytes.length());
-            whole = false;
-            break;
-        }
-        item->setPriceType(priceType);
-        out->addObject(item);
-    }
-    in.close();
-    source.close();
-    return whole;
+    signed char priceType = 0;
+    return xpShopUi::readCountedRecords(
+        bytes, "xpMall",
+        [&](DataInputStream& in) {
+            in.readByte();
+            priceType = in.readByte();
+            return static_cast<int>(in.readByte());
+        },
+        [&](DataInputStream& in) {
+            TOVRA::GameItem* item = TOVRA::GameItem::create();
+            if (!item->load(&in)) {
+                qorNetResMgr::sharedResMgr()->cancleCallBack(item);
+                return false;
+            }
+            item->setPriceType(priceType);
+            out->addObject(item);
+            return true;
+        });
 }
 
 bool xpMall::readCopyStoreItems(const DynArray<signed char>& bytes, std::vector<CopyStoreItem>& out) {
-    DynArray<signed char> copy = bytes;
-    ByteArrayInputStream source(copy);
-    DataInputStream in(&source, false);
-    const int count = in.readShort();
-    bool whole = !in.isOverRead();
-    for (int i = 0; whole && i < count; ++i) {
-        CopyStoreItem item;
-        item.itemId = in.readInt();
-        item.iconId = in.readInt();
-        item.name = in.readUTF().getStlString();
-        item.desc = in.readUTF().getStlString();
-        item.price = in.readShort();
-        if (in.isOverRead()) {
-            engine::log("xpMall: copy store item %d of %d runs past the list's %d bytes; it and the rest are dropped",
-                        i, count, bytes.length());
-            whole = false;
-            break;
-        }
-        out.push_back(std::move(item));
-    }
-    in.close();
-    source.close();
-    return whole;
+    return xpShopUi::readCountedRecords(
+        bytes, "xpMall", [](DataInputStream& in) { return static_cast<int>(in.readShort()); },
+        [&](DataInputStream& in) {
+            CopyStoreItem item;
+            item.itemId = in.readInt();
+            item.iconId = in.readInt();
+            item.name = in.readUTF().getStlString();
+            item.desc = in.readUTF().getStlString();
+            item.price = in.readShort();
+            if (in.isOverRead()) return false;
+            out.push_back(std::move(item));
+            return true;
+        });
 }
 
 // ---- grid -----------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpUiVirtualMenu.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/shop/xpMall.h"
 #include "ui/shop/xpMallListDesc.h"
 
@@ -24,17 +25,7 @@ constexpr const char* kRingImage = "ui/n_gongyong/n_jiemian13.png";
 const engine::Color3 kBalanceColour(51, 12, 6);
 constexpr float kTabsY = 167;
 constexpr float kTabsHeight = 375;
-constexpr float kOrnamentZ = -10;
-
-engine::Sprite* place(engine::Node* parent, const char* file, const engine::Point& anchor,
-                      const engine::Point& at, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
+constexpr int kOrnamentZ = -10;
 
 }  // namespace
 
@@ -76,7 +67,7 @@ void xpMallList::initComponent() {
     m_pContainer->setPosition(engine::Point(0, 0));
     addChild(m_pContainer);
 
-    if (engine::Sprite* bar = place(panel, kBarImage, engine::Point(0.5f, 0), engine::Point(panelSize.width / 2, 107))) {
+    if (engine::Sprite* bar = KTOVRA::placeSprite(panel, kBarImage, engine::Point(0.5f, 0), engine::Point(panelSize.width / 2, 107))) {
         m_pBalanceLabel = engine::TtfLabel::create("", qorUtil::getFontNameChinese(), 18);
         m_pBalanceLabel->setColor(kBalanceColour);
         m_pBalanceLabel->setAnchorPoint(engine::Point(0, 0.5f));
@@ -96,12 +87,12 @@ void xpMallList::initComponent() {
 
     float footHeight = 0;
     for (float x : {53.0f, 53.0f + 183}) {
-        if (engine::Sprite* foot = place(m_pContainer, kFootImage, engine::Point(0.5f, 0), engine::Point(x, 0))) {
+        if (engine::Sprite* foot = KTOVRA::placeSprite(m_pContainer, kFootImage, engine::Point(0.5f, 0), engine::Point(x, 0))) {
             footHeight = foot->getContentSize().height;
         }
-        if (engine::Sprite* chain = place(m_pContainer, kChainImage, engine::Point(0.5f, 1), engine::Point(x, kHeight))) {
+        if (engine::Sprite* chain = KTOVRA::placeSprite(m_pContainer, kChainImage, engine::Point(0.5f, 1), engine::Point(x, kHeight))) {
             const engine::Size chainSize = chain->getContentSize();
-            place(chain, kRingImage, engine::Point(0.5f, 1), engine::Point(chainSize.width / 2, chainSize.height + 15));
+            KTOVRA::placeSprite(chain, kRingImage, engine::Point(0.5f, 1), engine::Point(chainSize.width / 2, chainSize.height + 15));
         }
     }
     panel->setAnchorPoint(engine::Point(0, 0));
@@ -159,8 +150,8 @@ void xpMallList::initScrollList(xpMall* store, const DynArray<int>& ids, const D
                 const int pairs = static_cast<int>(kHeight / chainHeight) * 4 + count;
                 float chainY = kHeight;
                 for (int p = 0; p < pairs; ++p) {
-                    place(tab, kChainImage, engine::Point(0.5f, 1), engine::Point(58, chainY), kOrnamentZ);
-                    place(tab, kChainImage, engine::Point(0.5f, 1), engine::Point(241, chainY), kOrnamentZ);
+                    KTOVRA::placeSprite(tab, kChainImage, engine::Point(0.5f, 1), engine::Point(58, chainY), kOrnamentZ);
+                    KTOVRA::placeSprite(tab, kChainImage, engine::Point(0.5f, 1), engine::Point(241, chainY), kOrnamentZ);
                     chainY -= chainHeight - 3;
                 }
             }
