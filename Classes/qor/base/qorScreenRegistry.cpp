@@ -59,6 +59,7 @@
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/yongbing/xpYongBing.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
@@ -128,6 +129,7 @@ const std::vector<Screen>& screens() {
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"xpYongBing", &qorCreateLayer<xpYongBing>},
         {"xpMall", &xpMall::createMall},
         {"KMysteryShop", &qorCreateLayer<KMysteryShop>},
         {"KMoneyTreeLayer", &qorCreateLayer<KMoneyTreeLayer>},
@@ -142,7 +144,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpCommonCopy",
         "xpBeiBao",
         "xpYongBingZhaoMu",
-        "xpYongBing",
         "xpRenWu",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
