@@ -580,7 +580,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The activity page's button for today's target.
                                        u8"今日目标"
                                        // The arena's cool-down reset.
-                                       u8"重置cd";
+                                       u8"重置cd"
+                                       // The store column's recharge button.
+                                       u8"在线";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -630,7 +632,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The skill window's title.
                                            u8"技能"
                                            // The recruit screen's and the gallery's titles.
-                                           u8"佣兵招募图鉴";
+                                           u8"佣兵招募图鉴"
+                                           // The item stores' titles.
+                                           u8"商城宝库虚空";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -641,7 +645,9 @@ const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
 const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
 // The rite names with the guild hall's tabs.
-const char* const kRiteAndHallTabCharacters = u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批";
+const char* const kRiteAndHallTabCharacters = u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批"
+                                              // The item store's group tabs.
+                                              u8"热卖道具宝石材料礼包时装药水";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
 
 const FontRow kFonts[] = {

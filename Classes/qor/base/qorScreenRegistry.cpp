@@ -39,7 +39,10 @@
 #include "ui/guild/xpGuildMaoXian.h"
 #include "ui/guild/xpGuildYiShiTing.h"
 #include "ui/worldmap/xpWorldMap.h"
+#include "ui/shop/KMoneyTreeLayer.h"
+#include "ui/shop/KMysteryShop.h"
 #include "ui/shop/xpFirstChargeLayer.h"
+#include "ui/shop/xpMall.h"
 #include "ui/shop/xpVipChongZhi.h"
 #include "ui/shop/xpVipLayer.h"
 #include "ui/legacy/ChatUI.h"
@@ -129,6 +132,9 @@ const std::vector<Screen>& screens() {
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
         {"xpYongBing", &qorCreateLayer<xpYongBing>},
         {"xpYongBingZhaoMu", &qorCreateLayer<xpYongBingZhaoMu>},
+        {"xpMall", &xpMall::createMall},
+        {"KMysteryShop", &qorCreateLayer<KMysteryShop>},
+        {"KMoneyTreeLayer", &qorCreateLayer<KMoneyTreeLayer>},
     };
     return s_screens;
 }
@@ -140,14 +146,11 @@ const std::vector<const char*>& pendingScreens() {
         "xpCommonCopy",
         "xpBeiBao",
         "xpRenWu",
-        "xpMall",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
         "KRankLayer",
         "KPvpLadderRankLayer",
         "KSkillLearnLayer",
-        "KMysteryShop",
-        "KMoneyTreeLayer",
     };
     return s_pending;
 }

@@ -412,6 +412,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
     if (isShopRequest(message)) return answerShop(message, session, reply);
+    if (WorldMall::handles(message.mainType, message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tMall.answer(message, reply);
+    }
     if (message.mainType == 11 || message.mainType == 12) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");

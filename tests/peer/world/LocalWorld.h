@@ -7,7 +7,8 @@
 // (WorldPrayer, WorldDivination), the area's guilds, among which the role may found its own, with
 // its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
 // the seven-day event and the assistant (WorldActivity), the award panel's tabs (WorldAward), the
-// shop: the channel's products, the first-recharge reward and the VIP pages, the elite instance
+// shop: the channel's products, the first-recharge reward and the VIP pages, the mystery shop and
+// the money tree (WorldMall), the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
@@ -31,6 +32,7 @@
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldGuildHall.h"
+#include "peer/world/WorldMall.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
 #include "peer/world/WorldRecruit.h"
@@ -114,6 +116,7 @@ class LocalWorld {
     WorldForge m_tForge;  // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex
     WorldAward m_tAward;  // under m_mutex
+    WorldMall m_tMall;    // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

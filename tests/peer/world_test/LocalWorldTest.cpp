@@ -31,10 +31,12 @@
 #include "PLAYER.h"
 #include "PURCHASE.h"
 #include "REWARD.h"
+#include "TRADE.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/texture/Image.h"
 #include "net/socket/qorNetConnect.h"
+#include "ui/shop/KMysteryShop.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldAdventure.h"
@@ -901,6 +903,63 @@ TEST_F(LocalWorldRefusalTest, TheRecruiterOpensTheRecruitScreenAndTheWorldRecrui
     EXPECT_TRUE(exchange(details(999), 60, 16));
     frames(30);
     EXPECT_EQ(answers->seen.back(), "60/1");
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
+}
+
+TEST_F(LocalWorldRefusalTest, TheMysteryShopAndTheMoneyTreeOfALoggedInRole) {
+    EXPECT_TRUE(refused(new TRADE_GetSecretShop()));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* shop = dynamic_cast<TRADE_SendSecretShop*>(message)) {
+                offers.clear();
+                KMysteryShop::readGoods(shop->getShopContent(), offers);
+                ++shops;
+            }
+            if (auto* tree = dynamic_cast<TRADE_AskBuyMoneyResult*>(message)) {
+                left.push_back(tree->getRemainTimes());
+                lines.push_back(tree->getMsg());
+            }
+            return true;
+        }
+        std::vector<KMysteryShopItemInfo> offers;
+        int shops = 0;
+        std::vector<int> left;
+        std::vector<std::string> lines;
+    };
+    Answer* answers = new Answer();
+    net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, 28, 0);
+    auto buyable = [&] {
+        std::vector<int> out;
+        for (const KMysteryShopItemInfo& offer : answers->offers) out.push_back(offer.buyable != 0 ? 1 : 0);
+        return out;
+    };
+    // Six offers, the third sold out; a buy sells its offer out, a refresh brings them all back.
+    ASSERT_TRUE(exchange(new TRADE_GetSecretShop(), 28, 106));
+    ASSERT_TRUE(framesUntil([&] { return answers->shops == 1; }));
+    EXPECT_EQ(buyable(), (std::vector<int>{1, 1, 0, 1, 1, 1}));
+    auto* buy = new TRADE_BuySecretShopItem();
+    buy->setId(answers->offers[0].id);
+    ASSERT_TRUE(exchange(buy, 28, 108));
+    ASSERT_TRUE(framesUntil([&] { return answers->shops == 2; }));
+    EXPECT_EQ(buyable(), (std::vector<int>{0, 1, 0, 1, 1, 1}));
+    ASSERT_TRUE(exchange(new TRADE_RefreshSecretShop(), 28, 109));
+    ASSERT_TRUE(framesUntil([&] { return answers->shops == 3; }));
+    EXPECT_EQ(buyable(), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    // The tree: the figures, then three shakes and no more.
+    for (int ask : {1, 0, 0, 0, 0}) {
+        auto* shake = new TRADE_BuyMoney();
+        shake->setAsk(static_cast<signed char>(ask));
+        const size_t before = answers->left.size();
+        ASSERT_TRUE(exchange(shake, 28, 111));
+        ASSERT_TRUE(framesUntil([&] { return answers->left.size() > before; }));
+    }
+    EXPECT_EQ(answers->left, (std::vector<int>{3, 2, 1, 0, 0}));
+    EXPECT_NE(answers->lines[3], answers->lines[4]);
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }
