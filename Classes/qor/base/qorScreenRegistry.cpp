@@ -29,6 +29,8 @@
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
 #include "ui/pvp/KPvpArenaChallengeLayer.h"
+#include "ui/pvp/KPvpLadderRankLayer.h"
+#include "ui/pvp/KRankLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
@@ -125,6 +127,8 @@ const std::vector<Screen>& screens() {
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
+        {"KRankLayer", &qorCreateLayer<KRankLayer>},
     };
     return s_screens;
 }
@@ -141,8 +145,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpMall",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
-        "KRankLayer",
-        "KPvpLadderRankLayer",
         "KSkillLearnLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",
