@@ -2,11 +2,14 @@
 // they arrive one by one (row building, the layout after each page), and one
 // drawn frame of the 1,000-row list scrolled to its middle, beside a list box
 // filled with 1,000 plain label rows drawn the same way. Goal: a page well
-// within one 16.7 ms frame, and the drawn frame of the long list close to the
-// plain one (only the visible rows cost pixels).
+// within one 16.7 ms frame; the two drawn frames show what a ranking row's own
+// nodes (picture, highlight, medal or number, mark, five labels) cost over a
+// plain label when every row of the list is visited.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "OPERATION.h"
 #include "engine/label/TtfLabel.h"
@@ -92,56 +95,54 @@ void BM_AppendFiftyPagesOfTwentyRows(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendFiftyPagesOfTwentyRows)->Unit(benchmark::kMillisecond);
 
-void BM_DrawScrolledFrameOfTheThousandRowRanking(benchmark::State& state) {
+// Each iteration steps one drawn frame of the open ranking screen after `fill` has
+// filled it (or a list in its list's place) and scrolled to the middle.
+void drawScrolledFrames(benchmark::State& state, const std::function<void(KRankLayer*)>& fill) {
     benchworld::setUpEngine();
     qorGameMgr* manager = benchworld::openGameScreens();
     KRankLayer* screen = openScreen(manager);
     if (screen == nullptr) {
         state.SkipWithError("the screen did not open");
-        benchworld::closeGameScreens();
-        return;
+    } else {
+        fill(screen);
+        benchworld::stepFrames(2);
+        for (auto _ : state) benchworld::stepFrames(1);
     }
-    for (int p = 0; p < kPages; ++p) {
-        OPERATION_SendRankList message;
-        page(message, p * kPageRows);
-        screen->netProtocolCallback(&message);
-    }
-    screen->getRankList()->scrollToItem(0, kRows / 2);
-    benchworld::stepFrames(2);
-    for (auto _ : state) benchworld::stepFrames(1);
     benchworld::closeGameScreens();
+}
+
+void BM_DrawScrolledFrameOfTheThousandRowRanking(benchmark::State& state) {
+    drawScrolledFrames(state, [](KRankLayer* screen) {
+        for (int p = 0; p < kPages; ++p) {
+            OPERATION_SendRankList message;
+            page(message, p * kPageRows);
+            screen->netProtocolCallback(&message);
+        }
+        screen->getRankList()->scrollToItem(0, kRows / 2);
+    });
 }
 BENCHMARK(BM_DrawScrolledFrameOfTheThousandRowRanking)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawScrolledFrameOfAThousandPlainLabels(benchmark::State& state) {
-    benchworld::setUpEngine();
-    qorGameMgr* manager = benchworld::openGameScreens();
-    // The same list size in the same place: the ranking screen's list.
-    KRankLayer* screen = openScreen(manager);
-    if (screen == nullptr) {
-        state.SkipWithError("the screen did not open");
-        benchworld::closeGameScreens();
-        return;
-    }
-    KUiListBox* list = KUiListBox::create();
-    list->setContentSize(screen->getRankList()->getContentSize());
-    list->setPosition(screen->getRankList()->getPosition());
-    screen->getRankList()->getParent()->addChild(list);
-    screen->getRankList()->setVisible(false);
-    for (int i = 0; i < kRows; ++i) {
-        engine::Node* face = engine::Node::create();
-        face->setContentSize(engine::Size(568, 50));
-        engine::TtfLabel* label =
-            engine::TtfLabel::create(("Player " + std::to_string(i + 1)).c_str(), qorUtil::getFontNameChinese(), 16);
-        label->setPosition(engine::Point(284, 25));
-        face->addChild(label);
-        list->addItem(engine::MenuItemSprite::create(face, nullptr));
-    }
-    list->alignItemWithPadding(2, 0);
-    list->scrollToItem(0, kRows / 2);
-    benchworld::stepFrames(2);
-    for (auto _ : state) benchworld::stepFrames(1);
-    benchworld::closeGameScreens();
+    drawScrolledFrames(state, [](KRankLayer* screen) {
+        // The same list size in the same place as the ranking's own list, which is hidden.
+        KUiListBox* list = KUiListBox::create();
+        list->setContentSize(screen->getRankList()->getContentSize());
+        list->setPosition(screen->getRankList()->getPosition());
+        screen->getRankList()->getParent()->addChild(list);
+        screen->getRankList()->setVisible(false);
+        for (int i = 0; i < kRows; ++i) {
+            engine::Node* face = engine::Node::create();
+            face->setContentSize(engine::Size(568, 50));
+            engine::TtfLabel* label = engine::TtfLabel::create(("Player " + std::to_string(i + 1)).c_str(),
+                                                               qorUtil::getFontNameChinese(), 16);
+            label->setPosition(engine::Point(284, 25));
+            face->addChild(label);
+            list->addItem(engine::MenuItemSprite::create(face, nullptr));
+        }
+        list->alignItemWithPadding(2, 0);
+        list->scrollToItem(0, kRows / 2);
+    });
 }
 BENCHMARK(BM_DrawScrolledFrameOfAThousandPlainLabels)->Unit(benchmark::kMicrosecond);
 

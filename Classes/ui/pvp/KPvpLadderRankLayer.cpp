@@ -29,7 +29,9 @@ const char* const kGroupNames[KPvpLadderRankLayer::kGroups] = {"勇气之路", "
 const int kTitleWidths[] = {50, 40, 150, 66, 120, 142};
 const char* const kTitles[] = {"排名", "", "名称", "等级", "公会", "战力"};
 
-std::vector<int> titleWidths() { return std::vector<int>(std::begin(kTitleWidths), std::end(kTitleWidths)); }
+std::vector<int> titleWidths() {
+    return std::vector<int>(std::begin(kTitleWidths), std::end(kTitleWidths));
+}
 
 std::string decimal(int value) {
     char text[16];
@@ -44,7 +46,9 @@ std::string money(const char* gbkWord, int amount) {
 
 }  // namespace
 
-KPvpLadderRankLayer* KPvpLadderRankLayer::create() { return qorNewInitedLayer<KPvpLadderRankLayer>(); }
+KPvpLadderRankLayer* KPvpLadderRankLayer::create() {
+    return qorNewInitedLayer<KPvpLadderRankLayer>();
+}
 
 KPvpLadderRankLayer::KPvpLadderRankLayer() {
     m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
@@ -94,7 +98,8 @@ void KPvpLadderRankLayer::setNetProtocolCallback(bool on) {
     m_bRegistered = on;
     if (!on) return;
     for (int type : {kMainLadder, kMainArena}) {
-        net->registerHandleSegment(handlesegment_selector(&KPvpLadderRankLayer::netProtocolCallback), this, type, 0);
+        net->registerHandleSegment(handlesegment_selector(&KPvpLadderRankLayer::netProtocolCallback), this,
+                                   type, 0);
     }
 }
 
@@ -138,10 +143,14 @@ bool KPvpLadderRankLayer::netProtocolCallback(AbstractData* message) {
     }
     if (message->getMainType() == kMainLadder) {
         switch (message->getSubType()) {
-            case 11: return gLADDER_NotifyQuitLadder(message);
-            case 16: return gLADDER_ResponseLadderRankingByName(message);
-            case 8: return gLADDER_ResponseLadderRanking(message);
-            default: return false;
+            case 11:
+                return gLADDER_NotifyQuitLadder(message);
+            case 16:
+                return gLADDER_ResponseLadderRankingByName(message);
+            case 8:
+                return gLADDER_ResponseLadderRanking(message);
+            default:
+                return false;
         }
     }
     // The arena's quit notice closes this screen too; later handlers still see it.
@@ -165,7 +174,8 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
         KPvpRankRecord record;
         // A row that does not decode whole ends the page, as one that cannot be built does.
         if (!record.initWithData(rows[i])) {
-            engine::log("KPvpLadderRankLayer: row %d of the page of group %d is cut short", i, m_nSelectedGroup);
+            engine::log("KPvpLadderRankLayer: row %d of the page of group %d is cut short", i,
+                        m_nSelectedGroup);
             return false;
         }
         if (record.getRanking() == 1) m_tParts.rankList->removeAllItems();
@@ -235,7 +245,8 @@ int KPvpLadderRankLayer::getRankTitleWidth(int column) {
 
 engine::MenuItem* KPvpLadderRankLayer::createRankListItem(int rank, int change, const std::string& name,
                                                           const std::string& level, const std::string& power,
-                                                          const std::string& guild, const std::string& extra) {
+                                                          const std::string& guild,
+                                                          const std::string& extra) {
     (void)extra;
     return KRankFrame::createRow(rank, change, {name, level, guild, power}, titleWidths(), m_tFontSetting,
                                  engine::ObjectCallback(this, &KPvpLadderRankLayer::onClickRankListItem));
@@ -269,7 +280,9 @@ void KPvpLadderRankLayer::setRankListItemHighlight(int index) {
     if (m_tParts.rankList != nullptr) KRankFrame::setHighlight(this, index);
 }
 
-void KPvpLadderRankLayer::locateFindRank() { KRankFrame::locate(this, m_tParts.rankList, m_nFindIndex); }
+void KPvpLadderRankLayer::locateFindRank() {
+    KRankFrame::locate(this, m_tParts.rankList, m_nFindIndex);
+}
 
 // ---- touches ----------------------------------------------------------------------------------
 

@@ -57,9 +57,9 @@ class KPvpLadderRankLayer : public qorUiScreenLayer {
     void initUiRankTitle();
     static int getRankTitleWidth(int column);
     // One row; the extra text is not shown. Null when a part cannot be made.
-    engine::MenuItem* createRankListItem(int rank, int change, const std::string& name, const std::string& level,
-                                         const std::string& power, const std::string& guild,
-                                         const std::string& extra);
+    engine::MenuItem* createRankListItem(int rank, int change, const std::string& name,
+                                         const std::string& level, const std::string& power,
+                                         const std::string& guild, const std::string& extra);
     void initUiMyRank();
     void updateUiInfo();
     void setRankListItemHighlight(int index);

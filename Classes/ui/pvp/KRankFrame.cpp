@@ -78,14 +78,15 @@ engine::TtfLabel* moneyLabel(engine::Node* plate, const qorFontSetting& font, fl
 
 }  // namespace
 
-bool KRankFrame::build(engine::Node* screen, const qorFontSetting& font, const Style& style, const Handlers& handlers,
-                       Parts& parts) {
+bool KRankFrame::build(engine::Node* screen, const qorFontSetting& font, const Style& style,
+                       const Handlers& handlers, Parts& parts) {
     screen->setAnchorPoint(engine::Point(0, 0));
     const engine::Size half = KTOVRA::getScreenSize();
     screen->setPosition(engine::Point(half.width / 2, half.height / 2));
 
-    engine::Node* bg = style.gbkTitle != nullptr ? KTOVRA::createCommonBgForTitle(qorUtil::atu_rtBuf(style.gbkTitle))
-                                                 : KTOVRA::createCommonBgForTab();
+    engine::Node* bg = style.gbkTitle != nullptr
+                           ? KTOVRA::createCommonBgForTitle(qorUtil::atu_rtBuf(style.gbkTitle))
+                           : KTOVRA::createCommonBgForTab();
     if (bg == nullptr) return false;
     bg->setAnchorPoint(engine::Point(0.5f, 0.5f));
     bg->setPosition(engine::Point(0, 0));
@@ -105,18 +106,16 @@ bool KRankFrame::build(engine::Node* screen, const qorFontSetting& font, const S
     bg->addChild(menu, 100);
     parts.menu = menu;
     const char* exitImage = "ui/n_gongyong/n_jiemian07.png";
-    engine::MenuItemSprite* exit = engine::MenuItemSprite::create(engine::Sprite::create(exitImage),
-                                                                  engine::Sprite::create(exitImage), nullptr,
-                                                                  handlers.exit);
+    engine::MenuItemSprite* exit = engine::MenuItemSprite::create(
+        engine::Sprite::create(exitImage), engine::Sprite::create(exitImage), nullptr, handlers.exit);
     if (exit == nullptr || exit->getNormalImage() == nullptr) return false;
     exit->setPosition(engine::Point(W - 56, H - 40));
     KTOVRA::setMenuItemSpriteSizeScale(exit, 2);
     menu->addChild(exit);
     if (style.backButton) {
         const char* backImage = "ui/n_gongyong/n_jiemian08.png";
-        engine::MenuItemSprite* back = engine::MenuItemSprite::create(engine::Sprite::create(backImage),
-                                                                      engine::Sprite::create(backImage), nullptr,
-                                                                      handlers.back);
+        engine::MenuItemSprite* back = engine::MenuItemSprite::create(
+            engine::Sprite::create(backImage), engine::Sprite::create(backImage), nullptr, handlers.back);
         if (back == nullptr || back->getNormalImage() == nullptr) return false;
         back->setPosition(engine::Point(56, H - 40));
         KTOVRA::setMenuItemSpriteSizeScale(back, 2);
@@ -156,19 +155,21 @@ bool KRankFrame::build(engine::Node* screen, const qorFontSetting& font, const S
     } plates[] = {{"ui/n_gongyong/gold_icon.png", kTypeGold, &parts.gold},
                   {"ui/n_gongyong/diamond_icon.png", kTypeDiamond, &parts.diamond}};
     for (const auto& one : plates) {
-        engine::Sprite* plate = KTOVRA::placeSprite(money, "ui/n_gongyong/n_jiemian12.png", engine::Point(0.5f, 1),
-                                                    engine::Point(m.width / 2, static_cast<float>(y)));
+        engine::Sprite* plate =
+            KTOVRA::placeSprite(money, "ui/n_gongyong/n_jiemian12.png", engine::Point(0.5f, 1),
+                                engine::Point(m.width / 2, static_cast<float>(y)));
         if (plate == nullptr) return false;
         const float middle = plate->getContentSize().height / 2;
-        if (style.moneyIcons) KTOVRA::placeSprite(plate, one.icon, engine::Point(0.5f, 0.5f), engine::Point(65, middle));
+        if (style.moneyIcons)
+            KTOVRA::placeSprite(plate, one.icon, engine::Point(0.5f, 0.5f), engine::Point(65, middle));
         *one.label = moneyLabel(plate, font, style.moneyIcons ? 100 : 38, tag(one.type));
         if (*one.label == nullptr) return false;
         y = static_cast<int>(y - (plate->getContentSize().height + 4));
     }
     const char* payImage = "ui/n_gongyong/n_jiemian03.png";
-    engine::MenuItemSprite* pay = CQCommonClass::createMenuItemForButton(
-        payImage, payImage, payImage, qorUtil::atu_rtBuf("在线充值"), "ui/n_fnt_font/anniu2.fnt", handlers.pay, false,
-        0, 1);
+    engine::MenuItemSprite* pay =
+        CQCommonClass::createMenuItemForButton(payImage, payImage, payImage, qorUtil::atu_rtBuf("在线充值"),
+                                               "ui/n_fnt_font/anniu2.fnt", handlers.pay, false, 0, 1);
     if (pay == nullptr) return false;
     pay->setAnchorPoint(engine::Point(0.5f, 1));
     pay->setPosition(into(menu, money, engine::Point(m.width / 2, static_cast<float>(y))));
@@ -216,12 +217,14 @@ bool KRankFrame::build(engine::Node* screen, const qorFontSetting& font, const S
     parts.ownStrip->setTag(tag(kTypeOwnStrip));
     inner->addChild(parts.ownStrip);
 
-    parts.searchBar = KTOVRA::placeSprite(inner, kSearchBarPicture, engine::Point(1, 0.5f),
-                                          engine::Point(i.width - x0 - 2, static_cast<float>((y - 4) / 2 + 4)));
+    parts.searchBar =
+        KTOVRA::placeSprite(inner, kSearchBarPicture, engine::Point(1, 0.5f),
+                            engine::Point(i.width - x0 - 2, static_cast<float>((y - 4) / 2 + 4)));
     if (parts.searchBar == nullptr) return false;
     parts.searchBar->setTag(tag(kTypeSearchBar));
     const engine::Size bar = parts.searchBar->getContentSize();
-    parts.searchBox = engine::EditBox::create(engine::Size(180, 2 * bar.height), engine::NineSliceSprite::create());
+    parts.searchBox =
+        engine::EditBox::create(engine::Size(180, 2 * bar.height), engine::NineSliceSprite::create());
     if (parts.searchBox == nullptr) return false;
     parts.searchBox->setFont(font.getFontType(), static_cast<int>(font.getFontSize()));
     parts.searchBox->setFontColor(kSearchColour);
@@ -240,7 +243,8 @@ bool KRankFrame::build(engine::Node* screen, const qorFontSetting& font, const S
     }
 
     const char* findText = qorUtil::atu_rtBuf("查找玩家");
-    engine::Node* normal = underlined(findText, font, kSearchColour, engine::Color4F(0.496f, 0.496f, 0.464f, 1.0f));
+    engine::Node* normal =
+        underlined(findText, font, kSearchColour, engine::Color4F(0.496f, 0.496f, 0.464f, 1.0f));
     engine::Node* selected = underlined(findText, font, kFindSelectedColour, engine::Color4F(1, 1, 1, 1));
     if (normal == nullptr || selected == nullptr) return false;
     parts.findButton = engine::MenuItemSprite::create(normal, selected, nullptr, handlers.find);
@@ -265,17 +269,20 @@ void KRankFrame::fillSideList(KUiListBox* list, const std::vector<SideEntry>& en
         item->setTag(tag(kTypeSideButton, entry.id));
         item->setContentSize(button);
         const engine::Point middle(button.width / 2, button.height / 2);
-        if (engine::Sprite* face = KTOVRA::placeSprite(item, kSideButton, engine::Point(0.5f, 0.5f), middle)) {
+        if (engine::Sprite* face =
+                KTOVRA::placeSprite(item, kSideButton, engine::Point(0.5f, 0.5f), middle)) {
             if (engine::BitmapFontLabel* caption =
                     engine::BitmapFontLabel::create(entry.caption.c_str(), "ui/n_fnt_font/anniu5.fnt")) {
-                caption->setPosition(engine::Point(face->getContentSize().width / 2, face->getContentSize().height / 2));
+                caption->setPosition(
+                    engine::Point(face->getContentSize().width / 2, face->getContentSize().height / 2));
                 face->addChild(caption);
             }
         }
         for (float x : {52.0f, button.width - 52}) {
             KTOVRA::placeSprite(item, kOrnament, engine::Point(0.5f, 0.5f), engine::Point(x, 0), -1);
         }
-        if (engine::Sprite* overlay = KTOVRA::placeSprite(item, kSideSelected, engine::Point(0.5f, 0.5f), middle, 1)) {
+        if (engine::Sprite* overlay =
+                KTOVRA::placeSprite(item, kSideSelected, engine::Point(0.5f, 0.5f), middle, 1)) {
             overlay->setTag(tag(kTypeSelected));
             overlay->setVisible(entry.id == selectedId);
             if (engine::BitmapFontLabel* caption =
@@ -359,7 +366,8 @@ engine::MenuItemSprite* KRankFrame::createRow(int rank, int change, const std::v
     row->addChild(mark);
     x += width(1);
     for (size_t t = 0; t < texts.size(); ++t) {
-        engine::TtfLabel* label = engine::TtfLabel::create(texts[t].c_str(), font.getFontType(), kRowTextSize);
+        engine::TtfLabel* label =
+            engine::TtfLabel::create(texts[t].c_str(), font.getFontType(), kRowTextSize);
         if (label == nullptr) return nullptr;
         label->setColor(kRowTextColour);
         label->setPosition(engine::Point(x + width(t + 2) / 2.0f, middle));

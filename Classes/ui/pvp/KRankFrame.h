@@ -78,8 +78,8 @@ class KRankFrame {
 
     // Builds the window on the screen, which it places at the screen's middle;
     // false when a part cannot be made.
-    static bool build(engine::Node* screen, const qorFontSetting& font, const Style& style, const Handlers& handlers,
-                      Parts& parts);
+    static bool build(engine::Node* screen, const qorFontSetting& font, const Style& style,
+                      const Handlers& handlers, Parts& parts);
 
     // The left list: an ornament item, one button per caption (UTF-8) tagged
     // with its id, another ornament item, spaced as for four buttons. The
@@ -95,7 +95,8 @@ class KRankFrame {
 
     // Bitmap-font titles (UTF-8) centred over their columns; titles past the
     // widths are stacked at the row's right end.
-    static void fillTitleRow(engine::Node* row, const std::vector<std::string>& titles, const std::vector<int>& widths);
+    static void fillTitleRow(engine::Node* row, const std::vector<std::string>& titles,
+                             const std::vector<int>& widths);
 
     // One ranking row (null when a picture or label cannot be made): row
     // picture, hidden highlight tagged rank - 1, medal or number, the change

@@ -32,9 +32,13 @@ const int kTitleWidths[] = {50, 40, 110, 66, 90, 122, 90};
 constexpr const char* kTabNormal = "ui/renwushuxing/n_renwushuxing06.png";
 constexpr const char* kTabSelected = "ui/renwushuxing/n_renwushuxing07.png";
 
-std::vector<int> titleWidths() { return std::vector<int>(std::begin(kTitleWidths), std::end(kTitleWidths)); }
+std::vector<int> titleWidths() {
+    return std::vector<int>(std::begin(kTitleWidths), std::end(kTitleWidths));
+}
 
-bool sameId(signed char wire, int id) { return wire == static_cast<signed char>(id); }
+bool sameId(signed char wire, int id) {
+    return wire == static_cast<signed char>(id);
+}
 
 }  // namespace
 
@@ -43,7 +47,9 @@ void KRankLayer::setDstVal(int main, int sub) {
     mDstSubVal = sub;
 }
 
-KRankLayer* KRankLayer::create() { return qorNewInitedLayer<KRankLayer>(); }
+KRankLayer* KRankLayer::create() {
+    return qorNewInitedLayer<KRankLayer>();
+}
 
 KRankLayer::KRankLayer() {
     m_tFontSetting.setFontType(qorUtil::getFontNameChinese());
@@ -71,8 +77,8 @@ bool KRankLayer::init() {
 
 void KRankLayer::onEnter() {
     qorUiScreenLayer::onEnter();
-    qorNetConnect::sharedNetConnect()->registerHandleSegment(handlesegment_selector(&KRankLayer::netProtocolCallback),
-                                                             this, kMainType, 0);
+    qorNetConnect::sharedNetConnect()->registerHandleSegment(
+        handlesegment_selector(&KRankLayer::netProtocolCallback), this, kMainType, 0);
     m_bRegistered = true;
     const std::string name = TOVRA::Role::shareRole()->m_strName.getStlString();
     if (m_tParts.searchBox != nullptr) m_tParts.searchBox->setText(name.c_str());
@@ -126,10 +132,14 @@ bool KRankLayer::netProtocolCallback(AbstractData* message) {
     if (KTOVRA::isProtocolError(message)) setTabTouch(true);
     if (message->getMainType() != kMainType) return false;
     switch (message->getSubType()) {
-        case 77: return gOPERATION_SendRankTitle(message);
-        case 79: return gOPERATION_SendPlayerRank(message);
-        case 76: return gOPERATION_SendRankList(message);
-        default: return false;
+        case 77:
+            return gOPERATION_SendRankTitle(message);
+        case 79:
+            return gOPERATION_SendPlayerRank(message);
+        case 76:
+            return gOPERATION_SendRankList(message);
+        default:
+            return false;
     }
 }
 
@@ -180,7 +190,8 @@ bool KRankLayer::gOPERATION_SendRankTitle(AbstractData* message) {
 bool KRankLayer::gOPERATION_SendRankList(AbstractData* message) {
     auto* page = dynamic_cast<OPERATION_SendRankList*>(message);
     if (page == nullptr || m_tParts.rankList == nullptr) return false;
-    if (!sameId(page->getMainValue(), m_nSelectedMain) || !sameId(page->getSubValue(), m_nSelectedSub)) return false;
+    if (!sameId(page->getMainValue(), m_nSelectedMain) || !sameId(page->getSubValue(), m_nSelectedSub))
+        return false;
     const int start = page->getStart();
     if (start == 0) {
         m_tParts.rankList->removeAllItems();
@@ -188,7 +199,8 @@ bool KRankLayer::gOPERATION_SendRankList(AbstractData* message) {
         if (sub < 0) return false;
         m_vSubTypes[static_cast<size_t>(sub)].titles.clear();
         const DynArray<std::string>& titles = page->getRankTitle();
-        for (int c = 0; c < titles.length(); ++c) m_vSubTypes[static_cast<size_t>(sub)].titles.push_back(titles[c]);
+        for (int c = 0; c < titles.length(); ++c)
+            m_vSubTypes[static_cast<size_t>(sub)].titles.push_back(titles[c]);
         initUiRankTitle();
     }
     const DynArray<signed char>& tendency = page->getRankTendency();
@@ -199,14 +211,15 @@ bool KRankLayer::gOPERATION_SendRankList(AbstractData* message) {
     const DynArray<std::string>& guilds = page->getGuildName();
     const DynArray<std::string>& infos = page->getInfo();
     // The server sends the per-row arrays parallel; a shorter one ends the page there.
-    const int rows = std::min({ids.length(), tendency.length(), names.length(), levels.length(), powers.length(),
-                               guilds.length(), infos.length()});
+    const int rows = std::min({ids.length(), tendency.length(), names.length(), levels.length(),
+                               powers.length(), guilds.length(), infos.length()});
     if (rows < ids.length()) {
         engine::log("KRankLayer: a page of %d players carries rows for %d", ids.length(), rows);
     }
     for (int j = 0; j < rows; ++j) {
         const int rank = static_cast<int>(std::min<int64_t>(int64_t(start) + j + 1, INT32_MAX));
-        engine::MenuItem* row = createRankListItem(rank, tendency[j], names[j], levels[j], powers[j], guilds[j], infos[j]);
+        engine::MenuItem* row =
+            createRankListItem(rank, tendency[j], names[j], levels[j], powers[j], guilds[j], infos[j]);
         if (row == nullptr) return false;
         row->setTag(ids[j]);
         m_tParts.rankList->addItem(row);
@@ -221,7 +234,8 @@ bool KRankLayer::gOPERATION_SendRankList(AbstractData* message) {
 bool KRankLayer::gOPERATION_SendPlayerRank(AbstractData* message) {
     auto* found = dynamic_cast<OPERATION_SendPlayerRank*>(message);
     if (found == nullptr) return false;
-    if (!sameId(found->getMainValue(), m_nSelectedMain) || !sameId(found->getSubValue(), m_nSelectedSub)) return false;
+    if (!sameId(found->getMainValue(), m_nSelectedMain) || !sameId(found->getSubValue(), m_nSelectedSub))
+        return false;
     m_nFindIndex = found->getRank();
     if (m_tParts.rankList == nullptr) return false;
     if (m_nFindIndex < m_tParts.rankList->getItemCount()) {
@@ -302,7 +316,8 @@ int KRankLayer::getRankTitleWidth(int column) {
 engine::MenuItem* KRankLayer::createRankListItem(int rank, int change, const std::string& name,
                                                  const std::string& level, const std::string& power,
                                                  const std::string& guild, const std::string& info) {
-    return KRankFrame::createRow(rank, change, {name, level, power, guild, info}, titleWidths(), m_tFontSetting,
+    return KRankFrame::createRow(rank, change, {name, level, power, guild, info}, titleWidths(),
+                                 m_tFontSetting,
                                  engine::ObjectCallback(this, &KRankLayer::onClickRankListItem));
 }
 
@@ -333,7 +348,9 @@ void KRankLayer::setRankListItemHighlight(int index) {
     if (m_tParts.rankList != nullptr) KRankFrame::setHighlight(this, index);
 }
 
-void KRankLayer::locateFindRank() { KRankFrame::locate(this, m_tParts.rankList, m_nFindIndex); }
+void KRankLayer::locateFindRank() {
+    KRankFrame::locate(this, m_tParts.rankList, m_nFindIndex);
+}
 
 // ---- touches ----------------------------------------------------------------------------------
 

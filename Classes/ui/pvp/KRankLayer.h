@@ -82,9 +82,9 @@ class KRankLayer : public qorUiScreenLayer {
     void initUiRankTitle();
     static int getRankTitleWidth(int column);
     // One row; null when a part cannot be made.
-    engine::MenuItem* createRankListItem(int rank, int change, const std::string& name, const std::string& level,
-                                         const std::string& power, const std::string& guild,
-                                         const std::string& info);
+    engine::MenuItem* createRankListItem(int rank, int change, const std::string& name,
+                                         const std::string& level, const std::string& power,
+                                         const std::string& guild, const std::string& info);
     void initUiMyRank(const std::string& text);
     void updateUiInfo();
     void setRankListItemHighlight(int index);

@@ -23,7 +23,8 @@ struct Board {
 
 const char* const kMainNames[] = {u8"个人", u8"竞技", u8"公会"};
 const Board kBoards[] = {
-    {0, 1, u8"等级", 45}, {0, 2, u8"战力", 30}, {0, 3, u8"财富", 12}, {1, 4, u8"竞技场", 25}, {2, 5, u8"公会等级", 8},
+    {0, 1, u8"等级", 45},   {0, 2, u8"战力", 30},    {0, 3, u8"财富", 12},
+    {1, 4, u8"竞技场", 25}, {2, 5, u8"公会等级", 8},
 };
 const char* const kNames[] = {u8"铁壁", u8"疾风", u8"寒霜", u8"烈焰", u8"青岚", u8"墨羽",
                               u8"白鹭", u8"孤星", u8"长歌", u8"晚照", u8"听雪", u8"惊鸿"};
@@ -86,7 +87,8 @@ GameTestReply page(const Board& board, int start, int count) {
     out.subValue = board.subId;
     out.start = start;
     out.count = count;
-    out.titles = {u8"排名", "", u8"名称", u8"等级", u8"战力", u8"公会", board.mainId == 2 ? u8"人数" : u8"称号"};
+    out.titles = {
+        u8"排名", "", u8"名称", u8"等级", u8"战力", u8"公会", board.mainId == 2 ? u8"人数" : u8"称号"};
     for (int place = std::max(0, start); place < board.players && place < start + count; ++place) {
         out.rows.push_back(rowOf(board, place));
     }
@@ -150,7 +152,8 @@ bool WorldRanking::answer(const GameTestMessage& request, GameTestReply& reply) 
         const int group = asked->getGroupId();
         std::vector<records::ArenaRankRow> rows;
         for (int place = std::max(0, asked->getBegin());
-             place < kLadderPlayers[group - 1] && place < asked->getBegin() + std::min(asked->getCount(), 20); ++place) {
+             place < kLadderPlayers[group - 1] && place < asked->getBegin() + std::min(asked->getCount(), 20);
+             ++place) {
             rows.push_back(ladderRow(group, place));
         }
         LADDER_ResponseLadderRanking out;

@@ -39,7 +39,8 @@ class KPvpLadderRankLayerTest : public RankScreenFixture<102, Screen> {
         }
         return out;
     }
-    static void page(LADDER_ResponseLadderRanking& message, int wireGroup, const std::vector<ArenaRankRow>& rows) {
+    static void page(LADDER_ResponseLadderRanking& message, int wireGroup,
+                     const std::vector<ArenaRankRow>& rows) {
         message.setGroupId(static_cast<signed char>(wireGroup));
         message.setGroupLadders(records::ladderRows(rows));
     }
@@ -94,7 +95,8 @@ TEST_F(KPvpLadderRankLayerTest, TheFirstFrameAsksForGroupOneAndEachFurtherPageOn
     EXPECT_TRUE(takeAll(7).empty()) << "the page asked for is not asked again";
 }
 
-TEST_F(KPvpLadderRankLayerTest, AGroupOfExactlyTwentyEndsOnTheEmptySecondPageAndARepeatedFirstPageAddsNothing) {
+TEST_F(KPvpLadderRankLayerTest,
+       AGroupOfExactlyTwentyEndsOnTheEmptySecondPageAndARepeatedFirstPageAddsNothing) {
     Screen* screen = openQuiet();
     ASSERT_NE(screen, nullptr);
     frames(2);

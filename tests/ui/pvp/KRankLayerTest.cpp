@@ -269,7 +269,8 @@ TEST_F(KRankLayerTest, MainTypeTwoHidesTheSearchAndTheOwnLineAndIgnoresRowTouche
 }
 
 TEST_F(KRankLayerTest, Picture) {
-    Screen* screen = openWith({{u8"个人", u8"竞技", u8"公会"}, {0, 1, 2}}, {{u8"等级", u8"战力", u8"财富"}, {1, 2, 3}});
+    Screen* screen =
+        openWith({{u8"个人", u8"竞技", u8"公会"}, {0, 1, 2}}, {{u8"等级", u8"战力", u8"财富"}, {1, 2, 3}});
     ASSERT_NE(screen, nullptr);
     frames(2);
     ASSERT_TRUE(arrivePage(pageOf(0, 1, 0, 20)));
