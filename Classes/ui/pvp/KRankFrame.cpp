@@ -180,6 +180,10 @@ bool KRankFrame::build(engine::Node* screen, const qorFontSetting& font, const S
                                                 engine::Point(W - 16, 18));
     if (right == nullptr) return false;
     const engine::Size r = right->getContentSize();
+    // The panel reaches up to the title, which stays in front of it.
+    for (engine::Node* child : std::vector<engine::Node*>(bg->getChildren())) {
+        if (dynamic_cast<engine::BitmapFontLabel*>(child) != nullptr) bg->reorderChild(child, 2);
+    }
     for (float x : {100.0f, r.width - 100}) {
         for (float oy : {r.height - 18, 18.0f}) {
             KTOVRA::placeSprite(right, kOrnament, engine::Point(0.5f, 0.5f), engine::Point(x, oy), -1);

@@ -261,9 +261,9 @@ TEST_F(KPvpLadderRankLayerTest, Picture) {
     found.setRanking(records::ladderRows(players(5, 1, 5)));
     ASSERT_TRUE(arrive(found));
     ASSERT_TRUE(arrivePage(2, players(1, 20, 5)));
-    frames(40);
+    // The notice of the first search (nobody of the role's name) has risen and faded.
+    frames(300);
     EXPECT_EQ(highlighted(screen), std::vector<int>{4});
-    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
     picture("ladder_rank");
 }
 
