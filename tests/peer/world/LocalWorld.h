@@ -10,9 +10,10 @@
 // shop: the channel's products, the first-recharge reward and the VIP pages, the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
-// battle-skill bars (WorldSkills), the arena's standing, challengers and reports
-// (WorldArena), and the general and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
-// never fails on a client message. It can misbehave at three points on purpose.
+// battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
+// (WorldMercenary), the arena's standing, challengers and reports (WorldArena), and the general
+// and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal (an
+// error answer, flag -1); it never fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 
 #include <cstdint>
