@@ -581,7 +581,7 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        u8"今日目标"
                                        // The arena's cool-down reset.
                                        u8"重置cd"
-                                       // The store column's recharge button.
+                                       // The store column's and the ranking screens' recharge button.
                                        u8"在线";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
@@ -634,7 +634,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The recruit screen's and the gallery's titles.
                                            u8"佣兵招募图鉴"
                                            // The item stores' titles.
-                                           u8"商城宝库虚空";
+                                           u8"商城宝库虚空"
+                                           // The ladder ranking's title.
+                                           u8"排行榜";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -643,11 +645,14 @@ const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活
                                         u8"公会排名称长等级人数操作资金创建";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
-const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
-// The rite names with the guild hall's tabs.
-const char* const kRiteAndHallTabCharacters = u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批"
-                                              // The item store's group tabs.
-                                              u8"热卖道具宝石材料礼包时装药水";
+// The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left
+// buttons.
+const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀勇气之路荣誉正义等级战力财富竞技场";
+// The rite names with the guild hall's tabs, the ladder groups and the world's ranking sub types.
+const char* const kRiteAndHallTabCharacters =
+    u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批勇气之路荣誉正义等级战力财富竞技场"
+    // The item store's group tabs.
+    u8"热卖道具宝石材料礼包时装药水";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
 
 const FontRow kFonts[] = {
@@ -693,7 +698,9 @@ const FontRow kFonts[] = {
      // The award panel's tabs.
      u8"在线奖励连续登录签到邀请礼包兑换"
      // The mercenary screen's tabs.
-     u8"传承升星"},
+     u8"传承升星"
+     // The local world's ranking tabs.
+     u8"竞技"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -738,7 +745,11 @@ const FontRow kFonts[] = {
     // one's highlight, and the headers of the contribution ranking.
     {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0,
      kRiteAndHallTabCharacters},
-    {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0, kRiteCharacters},
+    {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0,
+     kRiteCharacters},
+    // The ranking screens' column titles.
+    {"ui/n_fnt_font/fubiaoti7.fnt", "fubiaoti7", 20, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
+     u8"0123456789排名称等级公会战力号变化"},
     {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The VIP strip's progress: the amounts and the full-width solidus between

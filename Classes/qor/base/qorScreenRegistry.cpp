@@ -29,6 +29,8 @@
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
 #include "ui/pvp/KPvpArenaChallengeLayer.h"
+#include "ui/pvp/KPvpLadderRankLayer.h"
+#include "ui/pvp/KRankLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
@@ -135,6 +137,8 @@ const std::vector<Screen>& screens() {
         {"xpMall", &xpMall::createMall},
         {"KMysteryShop", &qorCreateLayer<KMysteryShop>},
         {"KMoneyTreeLayer", &qorCreateLayer<KMoneyTreeLayer>},
+        {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
+        {"KRankLayer", &qorCreateLayer<KRankLayer>},
     };
     return s_screens;
 }
@@ -148,8 +152,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpRenWu",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
-        "KRankLayer",
-        "KPvpLadderRankLayer",
         "KSkillLearnLayer",
     };
     return s_pending;

@@ -384,6 +384,14 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         reply = refusal(message, kNotAllowed, refused);
         return true;
     }
+    if ((message.mainType == 20 && (message.subType == 75 || message.subType == 78)) ||
+        (message.mainType == 102 && (message.subType == 7 || message.subType == 15))) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return WorldRanking::answer(message, reply);
+    }
     if (message.mainType == WorldRecruit::kMainType) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");

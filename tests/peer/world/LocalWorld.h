@@ -12,9 +12,11 @@
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
-// (WorldMercenary), the arena's standing, challengers and reports (WorldArena), and a recruiter
-// in the town with the recruit screen's list, details and recruiting (WorldRecruit). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
-// never fails on a client message. It can misbehave at three points on purpose.
+// (WorldMercenary), the arena's standing, challengers and reports (WorldArena), a recruiter
+// in the town with the recruit screen's list, details and recruiting (WorldRecruit), and the
+// general and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal
+// (an error answer, flag -1); it never fails on a client message. It can misbehave at three
+// points on purpose.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include "peer/world/WorldAward.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldArena.h"
+#include "peer/world/WorldRanking.h"
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldGuildHall.h"

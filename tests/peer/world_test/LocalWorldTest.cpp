@@ -27,6 +27,7 @@
 #include "EQUIPMENT.h"
 #include "EXCHANGECODE.h"
 #include "MERCENARY.h"
+#include "LADDER.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "PURCHASE.h"
@@ -795,6 +796,80 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
 namespace worldtest {
 
 // What the shop screens ask of the world once the role is in, and the pictures they download.
+TEST_F(LocalWorldRefusalTest, TheRankingsTabsSubTypesPagesAndSearchesOfALoggedInRole) {
+    auto* early = new OPERATION_GetRankList();
+    early->setMainValue(-1);
+    early->setSubValue(-1);
+    EXPECT_TRUE(refused(early));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* titles = dynamic_cast<OPERATION_SendRankTitle*>(message)) {
+                mains = titles->getMainValue().length() > 0 ? titles->getMainValue().length() : mains;
+                subs = titles->getSubValue().length() > 0 ? titles->getSubValue().length() : subs;
+            }
+            if (auto* page = dynamic_cast<OPERATION_SendRankList*>(message)) {
+                rows = page->getPlayerId().length();
+                own = page->getPlayerRank();
+            }
+            if (auto* found = dynamic_cast<OPERATION_SendPlayerRank*>(message)) rank = found->getRank();
+            if (auto* page = dynamic_cast<LADDER_ResponseLadderRanking*>(message)) {
+                ladderRows = page->getGroupLadders().length();
+            }
+            if (auto* found = dynamic_cast<LADDER_ResponseLadderRankingByName*>(message)) {
+                ladderGroup = found->getGroupId();
+                ladderFound = found->getRanking().length();
+            }
+            return true;
+        }
+        int mains = -1, subs = -1, rows = -1, rank = -2, ladderRows = -1, ladderGroup = -1, ladderFound = -1;
+        std::string own;
+    };
+    Answer* answers = new Answer();
+    for (int mainType : {20, 102}) {
+        net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, mainType, 0);
+    }
+    auto ask = [](int main, int sub, int start, int count) {
+        auto* request = new OPERATION_GetRankList();
+        request->setMainValue(static_cast<signed char>(main));
+        request->setSubValue(static_cast<signed char>(sub));
+        request->setStart(start);
+        request->setCount(count);
+        return request;
+    };
+    ASSERT_TRUE(exchange(ask(-1, -1, 0, 0), 20, 75));
+    ASSERT_TRUE(exchange(ask(0, -1, 0, 0), 20, 75));
+    // The level board holds 45 players: its third page is short.
+    ASSERT_TRUE(exchange(ask(0, 1, 40, 20), 20, 75));
+    auto* search = new OPERATION_GetPlayerRank();
+    search->setMainValue(0);
+    search->setSubValue(1);
+    search->setName(ids::kRoleName);
+    ASSERT_TRUE(exchange(search, 20, 78));
+    auto* ladder = new LADDER_RequestLadderRanking();
+    ladder->setGroupId(2);
+    ladder->setBegin(40);
+    ladder->setCount(20);
+    ASSERT_TRUE(exchange(ladder, 102, 7));
+    auto* byName = new LADDER_RequestLadderRankingByName();
+    byName->setName(ids::kRoleName);
+    ASSERT_TRUE(exchange(byName, 102, 15));
+    EXPECT_TRUE(framesUntil([&] { return answers->ladderFound >= 0 && answers->rank > -2 && answers->rows >= 0; }));
+    net()->unRegisterHandleSegment(answers);
+    EXPECT_EQ(answers->mains, 3);
+    EXPECT_EQ(answers->subs, 3);
+    EXPECT_EQ(answers->rows, 5);
+    EXPECT_EQ(answers->own, u8"我的排名: 7");
+    EXPECT_EQ(answers->rank, 6) << "the role's row index";
+    EXPECT_EQ(answers->ladderRows, 17);
+    EXPECT_EQ(answers->ladderGroup, 2);
+    EXPECT_EQ(answers->ladderFound, 1);
+    answers->release();
+}
+
 TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
     EXPECT_TRUE(refused(new PURCHASE_GetProductIdList()));
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
