@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the game model's record readers (items, skills,
-// buffs, tasks, NPCs, doors and mercenaries) and to the skill screen's entry
-// lists. The first byte
+// buffs, tasks, NPCs, doors and mercenaries), to the skill screen's entry
+// lists and to the skill learning record. The first byte
 // picks the reader, the rest is the record. A reader reports the record whole
 // exactly when it did not run past the end (a task also fails on a plot it
 // could not read); the lists it builds must be consistent, and a task read
@@ -28,6 +28,7 @@
 #include "gameunit/Task.h"
 #include "gameunit/TaskPlot.h"
 #include "qor/base/qorNetResMgr.h"
+#include "ui/skill/KSkillLearnInfo.h"
 #include "ui/skill/xpNewSkillGeZiDesc.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteArrayInputStream source(bytes);
     DataInputStream in(&source, false);
     bool whole = false;
-    switch (data[0] % 17) {
+    switch (data[0] % 18) {
         case 0: {
             TOVRA::GameItem* item = TOVRA::GameItem::create();
             whole = item->load(&in);
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6:
         case 7: {
             TOVRA::Skill* skill = TOVRA::Skill::create();
-            whole = data[0] % 17 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
+            whole = data[0] % 18 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
             const int n = skill->m_arrDependIds.length();
             check(skill->m_arrDependValueB.length() == n && skill->m_arrDependLevels.length() == n &&
                   skill->m_arrDependNames.length() == n);
@@ -137,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A map or copy NPC: a path holds its start and at least one point
             // read whole; only a whole record starts its figure.
             TOVRA::Npc* npc = TOVRA::Npc::create();
-            whole = data[0] % 17 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
+            whole = data[0] % 18 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
             check(npc->getWayPointCount() != 1);
             check(whole == (npc->getBodyPlayer() != nullptr));
             npc->destroy();
@@ -168,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 16: {
             // An active or passive entry list: only whole entries, each of its list's type,
             // passive ones with a state, and no more than the count byte names.
-            const int type = data[0] % 17 == 15 ? xpNewSkillGeZiDesc::kActive : xpNewSkillGeZiDesc::kPassive;
+            const int type = data[0] % 18 == 15 ? xpNewSkillGeZiDesc::kActive : xpNewSkillGeZiDesc::kPassive;
             engine::Array* entries = engine::Array::create();
             const int made = xpNewSkillGeZiDesc::readList(bytes, type, entries);
             check(made >= 0 && static_cast<unsigned int>(made) == entries->count());
@@ -181,6 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             engine::PoolManager::drainMainPool();
             return 0;
+        }
+        case 17: {
+            // Whole exactly when nothing ran past the end; only whole prerequisite rows kept.
+            KSkillLearnInfo info;
+            whole = info.load(in);
+            check(info.m_vecDepends.size() <= 127);
+            break;
         }
         default:
             break;

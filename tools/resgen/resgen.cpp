@@ -605,7 +605,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The arena's report view button.
                                       u8"看"
                                       // The award panel's copy button and the sign-in's buttons.
-                                      u8"制补签到";
+                                      u8"制补签到"
+                                      // The skill detail popup's change button.
+                                      u8"更";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and

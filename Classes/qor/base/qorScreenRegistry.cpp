@@ -53,6 +53,7 @@
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
 #include "ui/mail/xpMail.h"
+#include "ui/skill/KSkillLearnLayer.h"
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
@@ -123,6 +124,7 @@ const std::vector<Screen>& screens() {
         {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
         {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
+        {"KSkillLearnLayer", &qorCreateLayer<KSkillLearnLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
     };
@@ -143,7 +145,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpBeiBaoSellAll",
         "KRankLayer",
         "KPvpLadderRankLayer",
-        "KSkillLearnLayer",
         "KMysteryShop",
         "KMoneyTreeLayer",
     };
