@@ -22,7 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
-from mailui import window_frame  # noqa: E402
+from mailui import separator, window_frame  # noqa: E402
 from routineui import btn, label, widget, write_json  # noqa: E402
 from stanceui import ribbon  # noqa: E402
 from uires import button, disc, write_table  # noqa: E402
@@ -89,40 +89,6 @@ def star(fill, rim):
     return look
 
 
-def separator(w, h):
-    """A thin gold line fading out towards both ends."""
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            edge = min(x, w - 1 - x) / (w / 4)
-            a = int(255 * min(1.0, edge)) if abs(y - (h - 1) / 2) < 1 else 0
-            row.append((214, 170, 90, a))
-        rows.append(row)
-    return rows
-
-
-def cross(colour):
-    """A round close mark: a dark disc with a light cross."""
-    def look(w, h):
-        cx, cy = (w - 1) / 2, (h - 1) / 2
-        r = min(w, h) / 2
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-                if d > r:
-                    row.append(CLEAR)
-                elif abs(abs(x - cx) - abs(y - cy)) < 1.6 and d < r * 0.6:
-                    row.append((250, 240, 220, 255))
-                else:
-                    row.append(colour)
-            rows.append(row)
-        return rows
-    return look
-
-
 def diamond(fill, rim):
     """A diamond standing on its point (the active-skill badge)."""
     def look(w, h):
@@ -158,7 +124,7 @@ TABLE = [
     ("res", "ui/jineng/nui_jinnengxuexi2.png", 48, 48, framed((40, 30, 24, 235), (120, 92, 60, 255), 2)),
     ("res", "ui/jineng/nui_jinnengxuexi1.png", 130, 30, framed((30, 24, 20, 235), (170, 130, 70, 255), 2)),
     ("res", "ui/jineng/nui_jinnengxuexi4.png", 260, 34, ribbon((120, 50, 30, 255))),
-    ("res", "ui/jineng/nui_jinnengxuexi3.png", 440, 6, separator),
+    ("res", "ui/jineng/nui_jinnengxuexi3.png", 440, 6, separator((214, 170, 90, 255))),
     # The skill learning screen: the window and the panels behind the grid and the details.
     ("res", "ui/jineng/x_jnxuexi01.png", 920, 600, framed((58, 44, 34, 245), GOLD, 4)),
     ("res", "ui/jineng/x_jnxuexi02.png", 500, 470, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
@@ -176,8 +142,6 @@ TABLE = [
     ("res", "button_ok_sel.png", 120, 48, button((100, 170, 90, 255))),
     ("res", "button_cancel.png", 120, 48, button((150, 60, 50, 255))),
     ("res", "button_cancel_sel.png", 120, 48, button((190, 90, 80, 255))),
-    ("res", "close.png", 40, 40, cross((120, 40, 30, 255))),
-    ("res", "close_sel.png", 40, 40, cross((170, 70, 50, 255))),
 ]
 
 

@@ -73,14 +73,10 @@ class KSkillLearnLayerTest : public SkillFixture {
     void SetUp() override {
         SkillFixture::SetUp();
         manager()->getLayerInfo(KSkillLearnLayer::kName)->setCreateLayerFunc(&qorCreateLayer<KSkillLearnLayer>);
-        m_nManId = KSkillLearnLayer::mManId;
-        m_nPos = KSkillLearnLayer::mPos;
         KSkillLearnLayer::mManId = 77;
         KSkillLearnLayer::mPos = 1;
     }
     void TearDown() override {
-        KSkillLearnLayer::mManId = m_nManId;
-        KSkillLearnLayer::mPos = m_nPos;
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
         SkillFixture::TearDown();
     }
@@ -95,7 +91,9 @@ class KSkillLearnLayerTest : public SkillFixture {
         if (screen == nullptr) return nullptr;
         std::optional<peer::GameTestMessage> asked = request(42, 8);
         EXPECT_TRUE(asked.has_value());
-        if (asked.has_value()) EXPECT_EQ(asked->as<SKILL_GetReplaceSkill>()->getMerId(), 77);
+        if (asked.has_value()) {
+            EXPECT_EQ(asked->as<SKILL_GetReplaceSkill>()->getMerId(), 77);
+        }
         settle();
         frames(1);
         return screen;
@@ -149,9 +147,6 @@ class KSkillLearnLayerTest : public SkillFixture {
         frames(1);
         return spendDialog(screen);
     }
-
-    int32_t m_nManId = -1;
-    int32_t m_nPos = 0;
 };
 
 TEST_F(KSkillLearnLayerTest, WithoutItsLayoutTheScreenDoesNotOpen) {

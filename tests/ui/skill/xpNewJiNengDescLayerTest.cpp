@@ -32,23 +32,20 @@ class ExitWitness : public engine::Object {
 
 class xpNewJiNengDescLayerTest : public SkillFixture {
   protected:
-    void SetUp() override {
-        SkillFixture::SetUp();
-        m_nManId = KSkillLearnLayer::mManId;
-        m_nPos = KSkillLearnLayer::mPos;
-    }
-    void TearDown() override {
-        for (xpNewJiNengDescLayer* popup : popups()) popup->removeFromParent();
-        KSkillLearnLayer::mManId = m_nManId;
-        KSkillLearnLayer::mPos = m_nPos;
-        SkillFixture::TearDown();
-    }
-    std::vector<xpNewJiNengDescLayer*> popups() {
-        std::vector<xpNewJiNengDescLayer*> found;
-        for (engine::Node* child : root()->getChildren()) {
-            if (auto* popup = dynamic_cast<xpNewJiNengDescLayer*>(child)) found.push_back(popup);
-        }
-        return found;
+    // The skill window on mercenary 77's lists (one active skill, 101) and the popup its cell opens.
+    xpNewJiNengDescLayer* openFromCell() {
+        addMercenary(77, 30);
+        answerWith(77, {active(101, 1)}, {});
+        xpSkillLayer* window = openWindow();
+        if (window == nullptr) return nullptr;
+        drainRequests();
+        xpJiNengItemDes* cell = cellsOf(window->getSkillPage()->getActiveList()).front();
+        const engine::Point at = middleOf(cell->getButton());
+        press(at.x, at.y);
+        frames(1);
+        release(at.x, at.y);
+        frames(1);
+        return popups().size() == 1 ? popups().front() : nullptr;
     }
     static TOVRA::Skill* skillOf(int id, int level, int needLevel, int cost) {
         records::SkillRecord record;
@@ -98,9 +95,6 @@ class xpNewJiNengDescLayerTest : public SkillFixture {
         }
         return owners;
     }
-
-    int32_t m_nManId = -1;
-    int32_t m_nPos = 0;
 };
 
 const engine::Color3 kMet(232, 230, 211);
@@ -168,20 +162,9 @@ TEST_F(xpNewJiNengDescLayerTest, TheConditionsDecideTheMainButtonAndTheChangeFla
 }
 
 TEST_F(xpNewJiNengDescLayerTest, TheMainButtonAsksAndTheServersUpdateRebuildsThePopupAndStopsThere) {
-    addMercenary(77, 30);
     role()->m_nPractice = 1000;
-    answerWith(77, {active(101, 1)}, {});
-    xpSkillLayer* window = openWindow();
-    ASSERT_NE(window, nullptr);
-    drainRequests();
-    xpJiNengItemDes* cell = cellsOf(window->getSkillPage()->getActiveList()).front();
-    const engine::Point at = middleOf(cell->getButton());
-    press(at.x, at.y);
-    frames(1);
-    release(at.x, at.y);
-    frames(1);
-    ASSERT_EQ(popups().size(), 1u);
-    xpNewJiNengDescLayer* popup = popups().front();
+    xpNewJiNengDescLayer* popup = openFromCell();
+    ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(showsText(popup, "A101  lv.1"));
     klibtest::PassedOn* after = klibtest::PassedOn::attach(42);
 
@@ -211,19 +194,8 @@ TEST_F(xpNewJiNengDescLayerTest, TheMainButtonAsksAndTheServersUpdateRebuildsThe
 }
 
 TEST_F(xpNewJiNengDescLayerTest, ClosingLogsAndCallsBackOnceEvenAfterTheWindowAndItsCellAreGone) {
-    addMercenary(77, 30);
-    answerWith(77, {active(101, 1)}, {});
-    xpSkillLayer* window = openWindow();
-    ASSERT_NE(window, nullptr);
-    drainRequests();
-    xpJiNengItemDes* cell = cellsOf(window->getSkillPage()->getActiveList()).front();
-    const engine::Point at = middleOf(cell->getButton());
-    press(at.x, at.y);
-    frames(1);
-    release(at.x, at.y);
-    frames(1);
-    ASSERT_EQ(popups().size(), 1u);
-    xpNewJiNengDescLayer* popup = popups().front();
+    xpNewJiNengDescLayer* popup = openFromCell();
+    ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->hasExitCallback());
     // The window (and with it the cell) closes under the popup.
     manager()->popLayerAtOnce(xpSkillLayer::kName, false);
