@@ -2,10 +2,12 @@
 // frame (the frame, the five tab pages, the equipment side panel with its
 // grid of the role's worn pieces, the strengthen page), beside an empty
 // screen registered for the run opened the same way. The goal: well within
-// one frame of 16.7 ms. Closing a screen drops the textures only it used, so
-// every opening decodes its pictures again; a second run holds another
-// instance of the screen meanwhile, so that its pictures stay loaded, and
-// shows what the decoding costs.
+// one frame of 16.7 ms. Closing a screen lets go of the textures only it used;
+// the texture cache keeps the latest of them aside, so an opening after the
+// first decodes nothing unless the screen's pictures outgrow that allowance
+// (the first iteration, in a fresh process, does decode them). A second run
+// holds another instance of the screen meanwhile, so that its pictures stay
+// in use.
 #include <benchmark/benchmark.h>
 
 #include <string>

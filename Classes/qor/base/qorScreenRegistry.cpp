@@ -57,6 +57,7 @@
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/yongbing/xpYongBing.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
@@ -127,6 +128,7 @@ const std::vector<Screen>& screens() {
         {"KSkillLearnLayer", &qorCreateLayer<KSkillLearnLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"xpYongBing", &qorCreateLayer<xpYongBing>},
     };
     return s_screens;
 }
@@ -138,7 +140,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpCommonCopy",
         "xpBeiBao",
         "xpYongBingZhaoMu",
-        "xpYongBing",
         "xpRenWu",
         "xpMall",
         "xpOtherRenWu",
