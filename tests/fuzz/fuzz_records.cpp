@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the game model's record readers (items, skills,
 // buffs, tasks, NPCs, doors and mercenaries), to the skill screen's entry
-// lists and to the recruit screen's entries, details and gallery cards. The first byte
+// lists, to the recruit screen's entries, details and gallery cards and to the skill learning record. The first byte
 // picks the reader, the rest is the record. A reader reports the record whole
 // exactly when it did not run past the end (a task also fails on a plot it
 // could not read); the lists it builds must be consistent, and a task read
@@ -28,6 +28,7 @@
 #include "gameunit/Task.h"
 #include "gameunit/TaskPlot.h"
 #include "qor/base/qorNetResMgr.h"
+#include "ui/skill/KSkillLearnInfo.h"
 #include "ui/skill/xpNewSkillGeZiDesc.h"
 #include "ui/yongbing/xpYongBingDes.h"
 #include "ui/yongbing/xpYongBingKaPai.h"
@@ -48,7 +49,7 @@ void forget(engine::Object* object) {
     qorNetResMgr::sharedResMgr()->cancleCallBack(object);
 }
 
-const int kReaders = 21;
+const int kReaders = 22;
 
 // A list of at most the count its first short names (none when negative or missing).
 int countOf(const DynArray<signed char>& bytes) {
@@ -222,6 +223,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             whole = card->createYongBingKaInTuJian(&in);
             check(whole == (card->getPortraitHolder() != nullptr));
             forget(card);
+            break;
+        }
+        case 21: {
+            // Whole exactly when nothing ran past the end; only whole prerequisite rows kept.
+            KSkillLearnInfo info;
+            whole = info.load(in);
+            check(info.m_vecDepends.size() <= 127);
             break;
         }
         default:

@@ -66,6 +66,9 @@ const PictureRow kPictures[] = {
     {"ui/n_gongyong/n_jiemian20.png", 120, 50, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
     {"ui/n_gongyong/n_jiemian27.png", 180, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
+    // The mix-skill frame's message box: its close button, normal and pressed.
+    {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},
+    {"close_sel.png", 40, 40, Look::CloseButton, {170, 70, 50, 255}, {235, 235, 235, 255}},
     {"ui/zhuangbei/n_zhuangbei1.png", 30, 30, Look::CheckBox, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/zhuangbei/n_zhuangbei2.png", 30, 30, Look::CheckBoxTicked, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
@@ -614,7 +617,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The mercenary screen's star-up, preview and inheritance buttons.
                                       u8"升星预览传承"
                                       // The recruit panel's button.
-                                      u8"招募";
+                                      u8"招募"
+                                      // The skill detail popup's change button.
+                                      u8"更";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and

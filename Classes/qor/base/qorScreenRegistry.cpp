@@ -58,6 +58,7 @@
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
 #include "ui/mail/xpMail.h"
+#include "ui/skill/KSkillLearnLayer.h"
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
@@ -130,6 +131,7 @@ const std::vector<Screen>& screens() {
         {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
         {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
+        {"KSkillLearnLayer", &qorCreateLayer<KSkillLearnLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
         {"xpYongBing", &qorCreateLayer<xpYongBing>},
@@ -152,7 +154,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpRenWu",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
-        "KSkillLearnLayer",
     };
     return s_pending;
 }
