@@ -30,6 +30,7 @@
 #include "ui/divine/KPrayPlayLayer.h"
 #include "ui/pvp/KPvpArenaChallengeLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
+#include "ui/role/xpRoleLevelPropertyShow.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
@@ -125,6 +126,7 @@ const std::vector<Screen>& screens() {
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
     };
     return s_screens;
 }
@@ -132,7 +134,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpRoleLevelPropertyShow",
         "xpCommonCopy",
         "xpBeiBao",
         "xpYongBingZhaoMu",
