@@ -26,6 +26,7 @@
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/role/xpMeditation.h"
 #include "ui/role/xpRoleLevelPropertyShow.h"
 #include "ui/role/xpRolePropertyChangeEffect.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -321,6 +322,30 @@ TEST_F(PropertyChangeTest, TouchesBeneathThePanelReachNothing) {
     EXPECT_FALSE(panel()->getIsClosing());
     menu->removeFromParent();
     counter->release();
+}
+
+TEST_F(PropertyChangeTest, TheBattlePowerBannerRollsToThePowerAndLeaves) {
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    role->m_nPower = 900;
+    role->m_nLastShownPower = 900;
+    xpMeditation* caught = xpMeditation::create();
+    root()->addChild(caught, 5);
+    caught->showPowerInfo();
+    EXPECT_EQ(caught->getParent(), nullptr) << "nothing new to show: it goes at once";
+
+    role->m_nLastShownPower = 700;
+    xpMeditation* banner = xpMeditation::create();
+    banner->retain();
+    root()->addChild(banner, 5);
+    banner->createProperChangeNode(engine::Node::create());
+    frames(70);  // the rising node's 1.1 s
+    ASSERT_NE(banner->getBanner(), nullptr);
+    ASSERT_NE(banner->getNumber(), nullptr);
+    EXPECT_EQ(role->m_nLastShownPower, 900);
+    EXPECT_TRUE(showsText(banner, u8"总战力： "));
+    for (int i = 0; i < 600 && banner->getParent() != nullptr; ++i) frames(1);
+    EXPECT_EQ(banner->getParent(), nullptr) << "rolled, then slid out and went";
+    banner->release();
 }
 
 }  // namespace
