@@ -236,6 +236,7 @@ int Host::run() {
     }
     int status = 0;
     if (m_pRunner) {
+        flushSavedLine();
         const std::string actions = m_pRunner->actionsSincePicture();
         if (!actions.empty()) engine::logNotice("tovra_host: then %s", actions.c_str());
         if (m_pRunner->picturesSaved() > 0) {
@@ -387,13 +388,30 @@ bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
         return false;
     }
     ++m_nPictures;
-    if (actionsBefore == nullptr || actionsBefore->empty()) {
+    if (actionsBefore == nullptr) {
         engine::logNotice("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
-    } else {
-        engine::logNotice("tovra_host: frame %d saved to %s, after %s", m_nFrames, path.c_str(),
-                          actionsBefore->c_str());
+        return true;
     }
+    // A script's picture: the log has the whole line, with what the player did before it; the
+    // console names the pictures a few to a line, so that a long road stays a screenful.
+    if (actionsBefore->empty()) {
+        engine::log("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
+    } else {
+        engine::log("tovra_host: frame %d saved to %s, after %s", m_nFrames, path.c_str(), actionsBefore->c_str());
+    }
+    std::string name = path;
+    const std::string::size_type slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+    if (!m_strSavedLine.empty() && m_strSavedLine.size() + 1 + name.size() > kSavedLineWidth) flushSavedLine();
+    m_strSavedLine += m_strSavedLine.empty() ? name : " " + name;
     return true;
+}
+
+void Host::flushSavedLine() {
+    if (m_strSavedLine.empty()) return;
+    engine::logNotice("tovra_host: saved %s", m_strSavedLine.c_str());
+    m_strSavedLine.clear();
 }
 
 std::string Host::everyPath() const {

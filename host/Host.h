@@ -57,9 +57,11 @@ class Host {
     // Whether the frame about to run is one that is saved.
     bool savesNextFrame() const;
     void shellEvents();
-    // Saves the frame; the console names the picture with what the player did before it (a
-    // script's picture) or alone (--png).
+    // Saves the frame; the console names the picture (--png), or a script's pictures a few to a
+    // line, while the log names each with what the player did before it.
     bool savePng(const std::string& path, const std::string* actionsBefore = nullptr);
+    // Shows the names of the script's pictures not yet shown, in one console line.
+    void flushSavedLine();
     // Saves the frame on screen, drawing it first when it was not rasterised.
     bool saveCurrentFrame(const std::string& path, const std::string* actionsBefore = nullptr);
     // Opens the run's log file (--log, by default <writable>/logs/tovra.log).
@@ -72,6 +74,9 @@ class Host {
     HostScript m_tScript;
     std::unique_ptr<HostScriptRunner> m_pRunner;
     std::string m_strScriptFailure;
+    // The script's pictures saved since the last console line that named them.
+    std::string m_strSavedLine;
+    static constexpr std::string::size_type kSavedLineWidth = 100;
     int m_nFrames = 0;
     int m_nPictures = 0;
     int m_nVideoFrames = 0;

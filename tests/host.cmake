@@ -40,11 +40,11 @@ if(TARGET game_test_server AND TARGET http_test_server)
   gtest_discover_tests(host_fast_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endif()
 
-# A signal ends the wait for the next frame at once: at one frame every 50 s, a SIGINT after 1 s
-# stops the run long before the next frame would come.
+# A signal ends the wait for the next frame at once: at one frame every 50 s, a SIGINT sent once
+# the first frame has run (its log line is in the file) stops the run long before the next frame.
 set(host_slow_dir ${CMAKE_CURRENT_BINARY_DIR}/host_slow)
 add_test(NAME host_signal_ends_a_long_frame_wait
-  COMMAND sh -c "rm -rf '${host_slow_dir}' && timeout --preserve-status -s INT 1 '$<TARGET_FILE:tovra_host>' --fps 0.02 --frames 0 --writable '${host_slow_dir}/data'")
+  COMMAND sh -c "rm -rf '${host_slow_dir}' && { '$<TARGET_FILE:tovra_host>' --fps 0.02 --frames 0 --writable '${host_slow_dir}/data' & pid=$!; i=0; while [ ! -s '${host_slow_dir}/data/logs/tovra.log' ] && [ $i -lt 300 ] && kill -0 $pid 2>/dev/null; do sleep 0.05; i=$((i+1)); done; kill -INT $pid; wait $pid; }")
 set_tests_properties(host_signal_ends_a_long_frame_wait PROPERTIES TIMEOUT 20)
 
 # --png writes through a symbolic link (the link stays) and refuses a pipe before the run (exit 2):

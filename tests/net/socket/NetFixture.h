@@ -143,8 +143,9 @@ class NetFixture : public ::testing::Test {
         engine::PoolScope pool;
         net()->handleSegment();
     }
-    // Frames until the condition holds or the real-time bound passed (the socket is real).
-    static bool framesUntil(const std::function<bool()>& done, int timeoutMs = 2000) {
+    // Frames until the condition holds or the real-time bound passed (the socket is real). The
+    // bound is generous: a sanitized frame of a full screen on a loaded machine takes long.
+    static bool framesUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) {
