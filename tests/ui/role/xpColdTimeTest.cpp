@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ACCOUNT.h"
 #include "MERCENARY.h"
 #include "PLAYER.h"
 #include "TEMPLEPRAY.h"
@@ -22,6 +23,7 @@
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
 #include "support/records/GameRecords.h"
+#include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/role/BagFixture.h"
@@ -228,6 +230,31 @@ TEST_F(xpColdTimeTest, BuffListsAreRebuiltOnEveryBuffChange) {
     EXPECT_EQ(list->getPosition(), at);
     EXPECT_EQ(newer->getNameLabel()->getParent()->getParent(), list);
     EXPECT_EQ(textOf(newer->getNameLabel()), "Calmer");
+}
+
+TEST_F(xpColdTimeTest, TheLoginBuildsTheMercenariesBuffList) {
+    auto mercenaryWith = [](int id, const std::vector<std::pair<int, std::string>>& buffs) {
+        records::MercenaryRecord record;
+        record.id = id;
+        record.buffs = {records::i8(static_cast<int64_t>(buffs.size()))};
+        for (const auto& entry : buffs) {
+            records::BuffRecord buff;
+            buff.kind = entry.first;
+            buff.name = entry.second;
+            record.buffs = record.buffs + buff.rows();
+        }
+        return record.rows();
+    };
+    records::PlayerDataBlock block;
+    block.mercenaries = {{true, mercenaryWith(7, {{3, "Iron"}, {4, "Swift"}})},
+                         {false, mercenaryWith(8, {{5, "Calm"}})}};
+    ACCOUNT_RoleActorLoginOk login;
+    login.setPlayerName("hero");
+    login.setPlayerData(records::write(block.rows()));
+    const int builds = cold()->getMerBuffPanelBuilds();
+    role()->initPlayerData(&login);
+    EXPECT_GT(cold()->getMerBuffPanelBuilds(), builds);
+    EXPECT_EQ(rowNames(cold()->getMerBuffNode()), (std::vector<std::string>{"Iron", "Swift", "Calm"}));
 }
 
 TEST_F(xpColdTimeTest, CancelButtonsSendOneRequestAndOutliveTheirMercenary) {
