@@ -92,8 +92,9 @@ set_tests_properties(host_script_malformed_exits_2 host_script_real_time_run hos
 # world misbehaving at three points ends in the screens the player then sees.
 if(TARGET tovra_world)
   set(demo_dir ${CMAKE_CURRENT_BINARY_DIR}/demo)
+  # The road: every picture the shipped script saves ("png NAME") is there after the run.
   add_test(NAME host_demo_road
-    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/road' && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 60-level-up 09-back-in-the-valley 10-seven-days 11-assistant 12-routine 13-temples 14-prayer 15-prayed 16-guild-list 17-guild-create 18-guild-main 19-mail-system 20-mail-personal 21-mail-gm-report 22-recharge 23-vip 24-first-recharge 25-adventure-tasks 26-adventure-offers 27-guild-hall 28-guild-hall-positions 29-elite-copies 30-divination-rules 31-divination-table 32-divination-dealt 33-divination-star 34-divination-claimed 35-divination-cards 36-forging 37-forging-strengthened 38-skills 39-activity-notice 40-activity-tasks 41-arena 42-award-online 43-award-login 44-award-sign-in 45-award-invite 46-award-exchange; do test -s '${demo_dir}/road/'$shot.png || exit 1; done")
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/road' && for shot in $(awk '$1==\"png\"{print $2}' '${CMAKE_SOURCE_DIR}/scripts/demo.script'); do test -s '${demo_dir}/road/'$shot.png || exit 1; done")
   foreach(fault server-list link-drop battle-cut)
     add_test(NAME host_demo_fault_${fault}
       COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-${fault}.script' '${demo_dir}/${fault}' ${fault} && test -s '${demo_dir}/${fault}/fault-${fault}.png'")
@@ -103,8 +104,10 @@ if(TARGET tovra_world)
     COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/activity-icons.script' '${demo_dir}/activity-icons' && test -s '${demo_dir}/activity-icons/activity-seven-days.png' && test -s '${demo_dir}/activity-icons/activity-assistant.png' && test -s '${demo_dir}/activity-icons/activity-notice.png' && test -s '${demo_dir}/activity-icons/activity-tasks.png'")
   add_test(NAME host_demo_award_panel
     COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/award-panel.script' '${demo_dir}/award-panel' && test -s '${demo_dir}/award-panel/award-online-claimed.png' && test -s '${demo_dir}/award-panel/award-signed-in.png'")
+  add_test(NAME host_demo_mercenary_screen
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/mercenary-screen.script' '${demo_dir}/mercenary-screen' && test -s '${demo_dir}/mercenary-screen/mercenary-inherit.png' && test -s '${demo_dir}/mercenary-screen/mercenary-star.png'")
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut
-    host_demo_activity_icons host_demo_award_panel PROPERTIES TIMEOUT 300)
+    host_demo_activity_icons host_demo_award_panel host_demo_mercenary_screen PROPERTIES TIMEOUT 300)
   # Two --fast runs of the shipped road save the same pictures, every one of them.
   add_test(NAME host_demo_runs_repeat
     COMMAND sh -c "for run in a b; do '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/repeat-'$run || exit 1; done && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 09-back-in-the-valley; do cmp '${demo_dir}/repeat-a/'$shot.png '${demo_dir}/repeat-b/'$shot.png || exit 1; done")

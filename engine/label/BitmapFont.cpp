@@ -1,5 +1,7 @@
 #include "engine/label/BitmapFont.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -54,11 +56,57 @@ bool numberOf(const std::map<std::string, std::string>& f, const char* key, long
 
 }  // namespace
 
+namespace {
+
+// The fonts read so far, by the full path of their file, with the file's size and time of last
+// change then: a label made with the same font, unchanged on disk, shares what was read.
+struct ReadFont {
+    BitmapFont* font;  // retained
+    long long fileSize;
+    long long fileTime;
+    std::string pagePath;
+};
+
+std::map<std::string, ReadFont>& readFonts() {
+    static auto* fonts = new std::map<std::string, ReadFont>();
+    return *fonts;
+}
+
+bool fileStamp(const std::string& path, long long* size, long long* time) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    *size = static_cast<long long>(st.st_size);
+    *time = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+}  // namespace
+
 BitmapFont* BitmapFont::create(const std::string& fntFile) {
+    const std::string full = Files::getInstance().fullPathForFilename(fntFile);
+    long long size = 0, time = 0;
+    const bool stamped = !full.empty() && fileStamp(full, &size, &time);
+    auto& fonts = readFonts();
+    auto it = fonts.find(full);
+    if (it != fonts.end()) {
+        // Still the file that was read, and its page still the picture in the texture cache
+        // (it is gone after the cache was emptied).
+        const ReadFont& read = it->second;
+        if (stamped && read.fileSize == size && read.fileTime == time &&
+            Textures::getInstance().textureForKey(read.pagePath) == read.font->getTexture()) {
+            return read.font;
+        }
+        read.font->release();
+        fonts.erase(it);
+    }
     BitmapFont* f = new BitmapFont();
     if (!f->initWithFile(fntFile)) {
         delete f;
         return nullptr;
+    }
+    if (stamped) {
+        f->retain();
+        fonts[full] = ReadFont{f, size, time, f->m_strPagePath};
     }
     f->autorelease();
     return f;
@@ -128,6 +176,7 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
     }
     t->retain();
     m_pTexture = t;
+    m_strPagePath = pagePath;
     // Cells outside the page are dropped.
     for (auto it = m_mGlyphs.begin(); it != m_mGlyphs.end();) {
         const Rect& r = it->second.rect;

@@ -23,7 +23,8 @@ class BitmapFont : public Object {
         int xAdvance = 0;
     };
 
-    // Null (logged) when the .fnt or its page picture is missing or malformed.
+    // Null (logged) when the .fnt or its page picture is missing or malformed. A font read
+    // before from the same file, unchanged since, is shared (labels do not change their font).
     static BitmapFont* create(const std::string& fntFile);
     BitmapFont() = default;
     ~BitmapFont() override;
@@ -38,6 +39,7 @@ class BitmapFont : public Object {
   private:
     int m_nLineHeight = 0;
     Texture* m_pTexture = nullptr;
+    std::string m_strPagePath;
     std::map<uint32_t, Glyph> m_mGlyphs;
     std::map<std::pair<uint32_t, uint32_t>, int> m_mKerning;
 };

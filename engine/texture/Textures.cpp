@@ -1,5 +1,7 @@
 #include "engine/texture/Textures.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "engine/base/Assert.h"
@@ -17,6 +19,11 @@ Textures& Textures::getInstance() {
     // static cache could release its pictures.
     static Textures* textures = new Textures();
     return *textures;
+}
+
+void Textures::setImageLoader(ImageLoader loader) {
+    dropKept();
+    m_fnLoader = std::move(loader);
 }
 
 Texture* Textures::decode(const std::string& fullPath) const {
@@ -37,6 +44,11 @@ Texture* Textures::addImage(const std::string& path) {
     if (full.empty() || !files.isFileExist(full)) {
         logTag("Textures", "image not found: %s", path.c_str());
         return nullptr;
+    }
+    if (Texture* kept = takeKept(full)) {
+        m_vTextures.emplace_back(full, kept);  // the kept hold becomes the cache's
+        registerForReload(kept, full);
+        return kept;
     }
     Texture* texture = decode(full);
     if (!texture) {
@@ -77,15 +89,72 @@ void Textures::removeTextureForKey(const std::string& key) {
     removeTexture(textureForKey(key));
 }
 
+namespace {
+
+// The file's size and time of last change; false when it cannot be read.
+bool fileStamp(const std::string& path, long long* size, long long* time) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    *size = static_cast<long long>(st.st_size);
+    *time = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+}  // namespace
+
 void Textures::removeUnusedTextures() {
-    std::vector<Texture*> unused;
+    std::vector<std::pair<std::string, Texture*>> unused;
     for (const auto& entry : m_vTextures) {
-        if (entry.second->isSingleReference()) unused.push_back(entry.second);
+        if (entry.second->isSingleReference()) unused.push_back(entry);
     }
-    for (Texture* t : unused) removeTexture(t);
+    for (auto& entry : unused) {
+        entry.second->retain();
+        removeTexture(entry.second);
+        keep(entry.first, entry.second);
+        entry.second->release();
+    }
+}
+
+void Textures::keep(const std::string& fullPath, Texture* texture) {
+    const size_t bytes = size_t(std::max(texture->getPixelsWide(), 0)) * size_t(std::max(texture->getPixelsHigh(), 0)) * 4;
+    Kept kept{fullPath, texture, 0, 0, bytes};
+    // One too large for the whole allowance is not kept.
+    if (bytes == 0 || bytes > kKeptBytes || !fileStamp(fullPath, &kept.fileSize, &kept.fileTime)) return;
+    texture->retain();
+    m_vKept.push_back(kept);
+    m_nKeptBytes += bytes;
+    while (m_nKeptBytes > kKeptBytes && !m_vKept.empty()) {
+        m_nKeptBytes -= m_vKept.front().bytes;
+        m_vKept.front().texture->release();
+        m_vKept.erase(m_vKept.begin());
+    }
+}
+
+Texture* Textures::takeKept(const std::string& fullPath) {
+    for (size_t i = m_vKept.size(); i-- > 0;) {
+        if (m_vKept[i].path != fullPath) continue;
+        Kept kept = m_vKept[i];
+        m_vKept.erase(m_vKept.begin() + long(i));
+        m_nKeptBytes -= kept.bytes;
+        long long size = 0, time = 0;
+        if (fileStamp(fullPath, &size, &time) && size == kept.fileSize && time == kept.fileTime) {
+            return kept.texture;
+        }
+        kept.texture->release();  // the file changed since: it is decoded anew
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void Textures::dropKept() {
+    std::vector<Kept> kept;
+    kept.swap(m_vKept);
+    m_nKeptBytes = 0;
+    for (Kept& entry : kept) entry.texture->release();
 }
 
 void Textures::removeAllTextures() {
+    dropKept();
     std::vector<std::pair<std::string, Texture*>> all;
     all.swap(m_vTextures);
     for (auto& entry : all) {
@@ -114,6 +183,7 @@ void Textures::unregisterForReload(Texture* texture) {
 
 void Textures::reloadAllTextures() {
     gl::logEvent("reloadAllTextures");
+    dropKept();  // their pixels went with the context; a file asked for again is decoded again
     std::vector<std::pair<Texture*, std::string>> list = m_vReload;
     for (auto& entry : list) {
         Texture* target = entry.first;

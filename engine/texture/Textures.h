@@ -22,8 +22,9 @@ class Textures {
 
     // Null (logged) when the name does not resolve to an existing file or it cannot be decoded.
     Texture* addImage(const std::string& path);
-    // Null restores the built-in PNG decoding.
-    void setImageLoader(ImageLoader loader) { m_fnLoader = std::move(loader); }
+    // Null restores the built-in PNG decoding. The textures kept aside go: they were decoded
+    // the other way.
+    void setImageLoader(ImageLoader loader);
     void setDefaultTextureFile(const std::string& file) { m_strDefaultFile = file; }
     const std::string& getDefaultTextureFile() const { return m_strDefaultFile; }
 
@@ -31,10 +32,16 @@ class Textures {
     Texture* textureForKey(const std::string& key) const;
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& key);
-    // Drops every texture held by the cache alone.
+    // Lets go of every texture held by the cache alone. The most recently dropped ones, up to
+    // kKeptBytes of pixels, are kept aside: the next addImage of the same file, unchanged on
+    // disk, takes one back instead of decoding the file again (a screen opened again).
     void removeUnusedTextures();
+    // Drops every texture, those kept aside too.
     void removeAllTextures();
+    // The textures in use (those kept aside not counted).
     int count() const { return int(m_vTextures.size()); }
+    int keptCount() const { return int(m_vKept.size()); }
+    static constexpr size_t kKeptBytes = 32u * 1024 * 1024;
 
     // Textures made some other way that a reload should re-decode from a file.
     void registerForReload(Texture* texture, const std::string& path);
@@ -50,9 +57,23 @@ class Textures {
   private:
     Textures() = default;
     Texture* decode(const std::string& fullPath) const;
+    // A dropped texture of the file as it is on disk now, taken back; null when none is kept.
+    Texture* takeKept(const std::string& fullPath);
+    void keep(const std::string& fullPath, Texture* texture);
+    void dropKept();
+
+    struct Kept {
+        std::string path;
+        Texture* texture;  // retained
+        long long fileSize;
+        long long fileTime;  // nanoseconds of the last change
+        size_t bytes;
+    };
 
     std::vector<std::pair<std::string, Texture*>> m_vTextures;  // full path → retained texture
     std::vector<std::pair<Texture*, std::string>> m_vReload;    // not retained
+    std::vector<Kept> m_vKept;                                  // oldest first
+    size_t m_nKeptBytes = 0;
     ImageLoader m_fnLoader;
     ReloadHook m_fnReloadHook;
     std::string m_strDefaultFile;

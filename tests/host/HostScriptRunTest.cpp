@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <fstream>
 #include <string>
 
 #include "Host.h"
 #include "HostOptions.h"
 #include "HostScriptRunner.h"
+#include "engine/base/Array.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
@@ -38,6 +40,15 @@ class TypedText : public engine::ImeDelegate {
 
 class HostScriptRun : public ::testing::Test {
   protected:
+    // A run leaves its screens open on the shared core: the next run starts with none.
+    void TearDown() override {
+        qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+        manager->getOperatorArr()->removeAllObjects();
+        const std::list<std::string> open = manager->getLayerOrder();
+        for (auto name = open.rbegin(); name != open.rend(); ++name) {
+            for (unsigned int n = manager->getLayerInstanceCount(*name); n > 0; --n) manager->popLayerAtOnce(*name, false);
+        }
+    }
     HostOptions options(const std::string& script) {
         const std::string path = m_tFolder.path() + "run.script";
         std::ofstream(path) << script;

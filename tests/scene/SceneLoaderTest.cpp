@@ -30,6 +30,8 @@
 #include "ui/guide/xpGuideFirstLayer.h"
 #include "ui/task/qorNpcTaskDialog.h"
 #include "ui/yongbing/xpYongBing.h"
+#include "ui/yongbing/xpYongBingDes.h"
+#include "gameunit/Role.h"
 
 namespace scenetest {
 namespace {
@@ -491,16 +493,12 @@ TEST_F(SceneLoaderTest, FinishedThenAcceptedTasksOpenTheirDialogsOneAtATime) {
     frames(1);
 }
 
-// A mercenary screen with two tabs, as the help value 4 finds it.
-engine::Layer* createMercenaries() {
-    xpYongBing* screen = xpYongBing::create();
-    screen->getTabControl()->addChild(engine::MenuItem::create());
-    screen->getTabControl()->addChild(engine::MenuItem::create());
-    return screen;
-}
-
 TEST_F(SceneLoaderTest, EachHelpValueOpensItsScreenOnce) {
-    manager()->getLayerInfo("xpYongBing")->setCreateLayerFunc(&createMercenaries);
+    // The mercenary screen stays open for a role with a mercenary.
+    manager()->getLayerInfo("xpYongBing")->setCreateLayerFunc(&qorCreateLayer<xpYongBing>);
+    xpYongBingDes* mercenary = xpYongBingDes::create();
+    mercenary->id = 77;
+    TOVRA::Role::shareRole()->getMercenaryList()->addObject(mercenary);
     SceneLoader* playing = enter();
     ASSERT_NE(playing, nullptr);
     const struct {
@@ -517,6 +515,7 @@ TEST_F(SceneLoaderTest, EachHelpValueOpensItsScreenOnce) {
             ASSERT_NE(mercenaries, nullptr);
             EXPECT_EQ(mercenaries->getTabControl()->getSelectedItem(),
                       mercenaries->getTabControl()->getChildren()[1]);
+            EXPECT_EQ(mercenaries->getCurTab(), xpYongBing::kStarTab);
         }
         manager()->popLayerAtOnce(c.name, false);
         frames(2);
@@ -525,6 +524,7 @@ TEST_F(SceneLoaderTest, EachHelpValueOpensItsScreenOnce) {
     qorSharedData::sharedData()->setScenePopType(9);
     frames(1);
     EXPECT_EQ(qorSharedData::sharedData()->getScenePopType(), 0);
+    TOVRA::Role::shareRole()->getMercenaryList()->removeObject(mercenary);
 }
 
 TEST_F(SceneLoaderTest, TheMapsMusicPlaysOnlyOnceKnownAndOnlyWhileVisible) {

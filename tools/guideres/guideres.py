@@ -63,6 +63,8 @@ RES_MENU = {
         {"tag": 102, "level": 5, "tips": "5级开放"},
         {"tag": 103, "level": 10, "tips": "10级开放"},
         {"tag": 104, "vip": 1, "tips": "VIP1开放"},
+        # The mercenary button opens with the level the role of the local world has.
+        {"tag": 104, "level": 10, "tips": "10级开放"},
         {"tag": 105, "level": 10, "tips": "10级开放"},
         {"tag": 113, "level": 10, "tips": "10级开放"},
         # The forging screen's tabs: promote, refine, inlay and compose.
@@ -110,6 +112,7 @@ FIXTURE_GUIDE = {
             tap(0, 0, 50, 50, 2, "培养", stepid=1),
             tap(100, 0, 50, 50, 2, "保存", stepid=2),
         ]},
+        {"guideid": 53, "guidestep": [tap(0, 0, 50, 50, 2, "精炼", stepid=1)]},
         {"guideid": 55, "guidestep": [tap(10, 10, 30, 30, 2, "")]},
         {"guideid": 101, "guidestep": [
             drag(-480, 320, 960, 640, 1, 0, 0, arrow=-1, stepid=1),
@@ -142,6 +145,8 @@ FIXTURE_MENU = {
         {"tag": 4201, "level": 30, "tips": "30级开放精炼"},
         {"tag": 4203, "progress": 90, "tips": "主线任务开放镶嵌"},
         {"tag": 4204, "vip": 4, "tips": "VIP4开放合成"},
+        # The mercenary screen's star-up tab.
+        {"tag": 4402, "level": 60, "tips": "60级开放升星"},
     ],
 }
 

@@ -90,7 +90,8 @@ const PictureRow kPictures[] = {
     {"ui/server/n_fuwuqi6.png", 30, 30, Look::Disc, {70, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi8.png", 30, 30, Look::Disc, {60, 60, 60, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi1.png", 270, 6, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
-    {"ui/yongbing/n_yongbing13.png", 600, 12, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
+    // Also the strip under the mercenary inheritance tab, as wide as its panel.
+    {"ui/yongbing/n_yongbing13.png", 900, 12, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
     {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
@@ -598,6 +599,8 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"卡牌介绍开始换"
                                       // The strengthen page.
                                       u8"强化一键"
+                                      // The promote and refine pages.
+                                      u8"升阶精炼保存"
                                       // The bloodline screen's develop and save buttons.
                                       u8"培养保"
                                       // The skill cells' learn button (their level-up caption is above).
@@ -605,7 +608,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The arena's report view button.
                                       u8"看"
                                       // The award panel's copy button and the sign-in's buttons.
-                                      u8"制补签到";
+                                      u8"制补签到"
+                                      // The mercenary screen's star-up, preview and inheritance buttons.
+                                      u8"升星预览传承";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -647,7 +652,12 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
     {"ui/fnt_font/dlwz.fnt", "dlwz", 24, {250, 240, 215, 255}, {70, 45, 20, 255}, 0, kOlderFieldCharacters},
     {"ui/fnt_font/dbt.fnt", "dbt", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kOlderTitleCharacters},
-    {"ui/fnt_font/bmwz.fnt", "bmwz", 22, {255, 230, 170, 255}, {80, 50, 20, 255}, 0, u8"所有服务器"},
+    // With the inheritance preview's captions.
+    {"ui/fnt_font/bmwz.fnt", "bmwz", 22, {255, 230, 170, 255}, {80, 50, 20, 255}, 0,
+     u8"所有服务器"
+     u8"潜能星级： 主动技被动技"},
+    // The inheritance tab's rate.
+    {"ui/n_fnt_font/fubiaoti9.fnt", "fubiaoti9", 26, {255, 235, 150, 255}, {110, 40, 10, 255}, 0, u8"0123456789％"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
@@ -669,7 +679,9 @@ const FontRow kFonts[] = {
      // The forging tabs.
      u8"强化升阶精炼镶嵌合成"
      // The award panel's tabs.
-     u8"在线奖励连续登录签到邀请礼包兑换"},
+     u8"在线奖励连续登录签到邀请礼包兑换"
+     // The mercenary screen's tabs.
+     u8"传承升星"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -689,7 +701,9 @@ const FontRow kFonts[] = {
      // The sign-in's calendar title.
      u8"月历表"
      // The instance entrance's drops caption and sweep results header.
-     u8"几率掉落扫荡提示"},
+     u8"几率掉落扫荡提示"
+     // The inlay page's two boxes.
+     u8"镶嵌孔宝石栏"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
     // The sign-in calendar: the days of the other months, greyed, and the
@@ -737,6 +751,8 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu3.fnt", "anniu3", 18, {255, 240, 200, 255}, {90, 50, 20, 255}, 0, u8"职位调整入会审批"
      // The activity pages' claim buttons.
      u8"领取奖励"
+     // The inlay page's item view.
+     u8"镶嵌卸下"
      // The cool-down drawer's cancel and reset buttons.
      u8"取消重置cd"},
     // The rising attribute changes: gains and losses.

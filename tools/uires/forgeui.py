@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the pictures of the forging screen: the side panel's equipment frame,
-its money bar and the owner pages' arrow, and the strengthen page's level
-arrow, attribute rows, corner pieces and the marks of its two value columns.
+its money bar and the owner pages' arrow, the strengthen page's level
+arrow, attribute rows, corner pieces and the marks of its two value columns,
+the promote page's arrow and name plate, the refine page's chosen row and
+record marker, and the picture of an item whose icon has not arrived.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -85,6 +87,65 @@ def corner_piece(w, h):
     return rows
 
 
+def chosen_bar(w, h):
+    """A chosen attribute row: the row's band lit warm, its gold edges brighter."""
+    gold, warm = (255, 215, 110, 255), (92, 60, 22, 255)
+    return [[gold if y < 2 or y >= h - 2 else warm for x in range(w)] for y in range(h)]
+
+
+def big_arrow(w, h):
+    """The promote arrow: a gold shaft over the middle third of the height and a
+    head filling the right third, with a darker rim of one pixel."""
+    fill, rim = (250, 200, 70, 255), (150, 100, 30, 255)
+    rows = []
+    head = w * 2 // 3
+    mid = h / 2
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if x < head:
+                inside = abs(y + 0.5 - mid) <= h / 6
+                edge = inside and abs(y + 0.5 - mid) > h / 6 - 1
+            else:
+                reach = mid * (1 - (x - head) / max(1, w - head))
+                inside = abs(y + 0.5 - mid) <= reach
+                edge = inside and abs(y + 0.5 - mid) > reach - 1.5
+            row.append(rim if edge else fill if inside else CLEAR)
+        rows.append(row)
+    return rows
+
+
+def name_plate(w, h):
+    """A name plate: a dark translucent band fading out at both ends."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            t = min(x, w - 1 - x) / (w / 4)
+            alpha = int(200 * min(1.0, t))
+            row.append((30, 22, 14, alpha) if 1 <= y < h - 1 else (200, 160, 60, alpha))
+        rows.append(row)
+    return rows
+
+
+def no_icon(w, h):
+    """An item whose icon has not arrived: a grey square with a question-mark
+    shaped ring and dot."""
+    grey, mark = (110, 110, 110, 255), (210, 210, 210, 255)
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            dx, dy = x + 0.5 - w / 2, y + 0.5 - h * 0.4
+            d = (dx * dx + dy * dy) ** 0.5
+            ring = w * 0.16 <= d <= w * 0.24 and not (dy > 0 and dx < 0)
+            stem = abs(dx) <= w * 0.04 and h * 0.45 <= y < h * 0.62
+            dot = (dx * dx + (y + 0.5 - h * 0.74) ** 2) ** 0.5 <= w * 0.06
+            row.append(mark if ring or stem or dot else grey)
+        rows.append(row)
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
     # The side panel: the equipment frame (the owner card stands above it), a money bar and the page arrow.
@@ -97,6 +158,14 @@ TABLE = [
     ("res", "ui/zhuangbei/n_zhuangbei6.png", 64, 64, corner_piece),
     ("res", "ui/zhuangbei/n_zhuangbei7.png", 22, 22, disc((232, 230, 211, 255))),
     ("res", "ui/zhuangbei/n_zhuangbei8.png", 18, 24, arrow((80, 220, 70, 255), (20, 90, 20, 255), True)),
+    # The promote page: the arrow from the piece to what it becomes, and a name plate.
+    ("res", "ui/zhuangbei/x_shengjie01.png", 70, 44, big_arrow),
+    ("res", "ui/zhuangbei/x_shengjie02.png", 180, 26, name_plate),
+    # The refine page: a chosen record row and the marker of a record.
+    ("res", "ui/zhuangbei/n_zhuangbei9.png", 460, 30, chosen_bar),
+    ("res", "ui/zhuangbei/x_jinglian01.png", 20, 20, disc((240, 90, 60, 255))),
+    # An item picture before its icon has arrived.
+    ("res", "ui/beibao/beibao_item01.png", 64, 64, no_icon),
 ]
 
 

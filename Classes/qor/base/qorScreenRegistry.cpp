@@ -57,6 +57,7 @@
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/yongbing/xpYongBing.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
@@ -126,6 +127,7 @@ const std::vector<Screen>& screens() {
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
+        {"xpYongBing", &qorCreateLayer<xpYongBing>},
         {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
     };
     return s_screens;
@@ -137,7 +139,6 @@ const std::vector<const char*>& pendingScreens() {
         "xpCommonCopy",
         "xpBeiBao",
         "xpYongBingZhaoMu",
-        "xpYongBing",
         "xpRenWu",
         "xpMall",
         "xpOtherRenWu",

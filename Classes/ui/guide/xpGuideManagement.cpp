@@ -162,9 +162,22 @@ bool isEquipmentGuide(int guideId) {
 
 }  // namespace
 
+namespace {
+xpGuideManagement* s_pManager = nullptr;
+}
+
 xpGuideManagement* xpGuideManagement::sharedXpGuideManagement() {
-    static xpGuideManagement* s_pManager = new xpGuideManagement();
+    if (s_pManager == nullptr) s_pManager = new xpGuideManagement();
     return s_pManager;
+}
+
+void xpGuideManagement::resetShared() {
+    // Not made here: the manager reads its layers' pictures when it is made.
+    if (s_pManager == nullptr) return;
+    s_pManager->guideEndByUnForcibly(true);
+    s_pManager->closeGuide(false);
+    s_pManager->setCurMenuTag(-1);
+    s_pManager->setGuideLayerEnable(true);
 }
 
 xpGuideManagement::xpGuideManagement()

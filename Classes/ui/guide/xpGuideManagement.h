@@ -21,6 +21,9 @@ class xpNewFunctionLayer;
 class xpGuideManagement : public engine::Object {
   public:
     static xpGuideManagement* sharedXpGuideManagement();
+    // No tutorial running and no screen's menu marked, when the manager was made (tests start
+    // from it).
+    static void resetShared();
 
     // Ends any guide, empties the queue and reloads both tables.
     void reset();

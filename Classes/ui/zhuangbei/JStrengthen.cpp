@@ -26,6 +26,7 @@
 #include "ui/klib/CIcon.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+#include "ui/zhuangbei/xpForgeCommon.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace {
@@ -261,10 +262,7 @@ void JStrengthen::onEnter() {
 void JStrengthen::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     // The animation's play holds the page through its end callback, even after its end.
-    if (m_pAnimation != nullptr) {
-        m_pAnimation->stopPlay();
-        m_pAnimation->setVisible(false);
-    }
+    xpForgeCommon::stopSuccess(m_pAnimation);
     setInfoToNull();
     qorUiTouchLayer::onExit();
 }
@@ -332,37 +330,19 @@ void JStrengthen::gEQUIPMENT_SendEquipStrengthenDetail(EQUIPMENT_SendEquipStreng
     m_nMakeId = detail->getMakeId();
     m_pLevelLabel->setString((std::string(qorUtil::atu_rtBuf("LV ")) + std::to_string(detail->getCurStrengthLev())).c_str());
 
-    xpBeiBaoGeDes* cell = m_pZhuangBei != nullptr ? m_pZhuangBei->getcurSelectItem() : nullptr;
-    TOVRA::GameItem* item = cell != nullptr ? cell->getGameItem() : nullptr;
-    if (item != nullptr && item->m_nMakeId == detail->getMakeId()) {
-        item->m_nStrengthenLevel = detail->getCurStrengthLev();
-        if (auto* equipment = dynamic_cast<TOVRA::Equipment*>(item)) equipment->m_nStrengthenWord = item->m_nStrengthenLevel;
+    if (TOVRA::GameItem* item =
+            xpForgeCommon::applyLevelToSelected(m_pZhuangBei, detail->getMakeId(), detail->getCurStrengthLev())) {
         if (KTOVRA::CIcon* icon = KTOVRA::CIcon::create(item->m_nIconId)) {
             const engine::Size frame = m_pIconFrame->getContentSize();
             icon->setPosition(engine::Point(frame.width / 2, frame.height / 2));
             m_pIconFrame->addChild(icon);
         }
         m_pNameLabel->setString(item->m_strName.cstr());
-        m_pNameLabel->setColor(qorFontPool::sharedFontPool()
-                                   ->getFontSettingArrObj(qorUtil::atu_rtBuf("装备颜色"), item->m_cQuality)
-                                   .getFontColor());
+        m_pNameLabel->setColor(xpForgeCommon::gradeColour(item));
     }
 
     // The attributes of this piece only: nothing of the piece shown before stays.
-    for (auto& row : m_pAttributes) {
-        for (engine::TtfLabel* label : row) label->setString("");
-    }
-    std::vector<std::string> lines;
-    WUtil::stringSplit(detail->getCurPropDesc(), ';', lines);
-    for (size_t i = 0; i < lines.size() && i < 2; ++i) {
-        std::vector<std::string> parts;
-        WUtil::stringSplit(lines[i], '&', parts);
-        if (parts.size() != 2) continue;
-        m_pAttributes[i][0]->setString(parts[0].c_str());
-        m_pAttributes[i][1]->setString(parts[1].c_str());
-    }
-    WUtil::stringSplit(detail->getNextPropDesc(), ';', lines);
-    for (size_t i = 0; i < lines.size(); ++i) m_pAttributes[i == 0 ? 0 : 1][2]->setString(lines[i].c_str());
+    xpForgeCommon::fillAttributeRows(m_pAttributes, detail->getCurPropDesc(), detail->getNextPropDesc());
 
     const std::string& required = detail->getStrengthLevDesc();
     m_pRequiredLevel->setText(required.c_str());
@@ -385,13 +365,7 @@ void JStrengthen::gEQUIPMENT_EquipStrengthenResult(EQUIPMENT_EquipStrengthenResu
 }
 
 void JStrengthen::createAnimatePlayer() {
-    if (m_pAnimation != nullptr) {
-        m_pAnimation->setVisible(true);
-        m_pAnimation->reset();
-        m_pAnimation->setAnimation(0);
-        m_pAnimation->playByTimesWithCallBack(1, this, sptanicallfunc_selector(&JStrengthen::finishPlayer));
-    }
-    qorAudio::sharedEngine()->playEffect(kSound, false);
+    xpForgeCommon::playSuccess(m_pAnimation, this, sptanicallfunc_selector(&JStrengthen::finishPlayer));
 }
 
 void JStrengthen::finishPlayer() {

@@ -23,6 +23,7 @@
 #include "peer/world/WorldCopy.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
+#include "peer/world/WorldMercenary.h"
 #include "support/records/GameRecords.h"
 #include "support/records/MapRecords.h"
 #include "support/records/PlayerDataWriter.h"
@@ -77,6 +78,8 @@ DynArray<signed char> playerData(const WorldForge& forge) {
     block.job = kRoleJob;
     block.level = kRoleLevel;
     forge.dress(block);
+    // The mercenary screen's third mercenary, after the two of the player data.
+    block.mercenaries.push_back({false, WorldMercenary::third().rows()});
     block.tasks.clear();
     records::TaskRecord task;
     task.id = 1001;
@@ -436,6 +439,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (!m_tForge.answer(message, reply, cause)) return false;
         if (!cause.empty()) reply = refusal(message, kNoSuchPiece, cause);
         return true;
+    }
+    if (message.mainType == WorldMercenary::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (WorldMercenary::answer(message, reply)) return true;
     }
     if (message.mainType == WorldSkills::kMainType) {
         if (!session.role) {

@@ -10,8 +10,8 @@
 // shop: the channel's products, the first-recharge reward and the VIP pages, the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
-// battle-skill bars (WorldSkills), and the arena's standing, challengers and reports
-// (WorldArena). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
+// battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
+// (WorldMercenary), and the arena's standing, challengers and reports (WorldArena). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
 // never fails on a client message. It can misbehave at three points on purpose.
 #pragma once
 

@@ -35,6 +35,25 @@ const Worn kWorn[] = {
     {0, u8"青铜头盔", 2, 3, 9301}, {4, u8"皮甲", 1, 2, 9302}, {6, u8"铁剑", 3, 4, 9303},
     {7, u8"木盾", 1, 1, 9304},     {10, u8"战马", 4, 0, 9305},
 };
+// What a piece becomes when promoted: its icon is the worn one's + 100.
+constexpr int kPromotedIconStep = 100;
+
+struct Gem {
+    int makeId;
+    int itemId;
+    const char* name;
+    int icon;
+};
+// The gem set in the helmet's first hole, and the two in the bag.
+const Gem kSetGem = {0, 8101, u8"红宝石", 9311};
+const Gem kBagGems[] = {{401, 8102, u8"蓝宝石", 9312}, {402, 8103, u8"绿宝石", 9313}};
+constexpr int kHelmetHoles = 3;
+constexpr int kGemKind = 6;
+// The promotion's material.
+constexpr int kStoneItem = 7101;
+constexpr int kStoneIcon = 9320;
+constexpr int kStonesNeeded = 5;
+constexpr int kPromoteLevel = 10;
 
 }  // namespace
 
@@ -49,7 +68,14 @@ std::vector<WorldFile> forgeFiles() {
         files.push_back({"itemimage/itemImage_" + std::to_string(worn.icon) + ".png",
                          sptmaptest::solidPng(60, 60, static_cast<uint8_t>(90 + shade), 150,
                                               static_cast<uint8_t>(210 - shade))});
+        files.push_back({"itemimage/itemImage_" + std::to_string(worn.icon + kPromotedIconStep) + ".png",
+                         sptmaptest::solidPng(60, 60, 230, static_cast<uint8_t>(120 + shade / 2), 60)});
         shade += 30;
+    }
+    for (int icon : {kSetGem.icon, kBagGems[0].icon, kBagGems[1].icon, kStoneIcon}) {
+        files.push_back({"itemimage/itemImage_" + std::to_string(icon) + ".png",
+                         sptmaptest::solidPng(60, 60, static_cast<uint8_t>(icon % 7 * 30), 60,
+                                              static_cast<uint8_t>(250 - icon % 5 * 40))});
     }
     return files;
 }
@@ -67,6 +93,10 @@ WorldForge::WorldForge() : m_nGold(records::PlayerDataBlock().gold) {
         piece.lookType = 2 + static_cast<int>(m_vPieces.size());
         piece.valueA = 1;
         piece.requiredLevel = 1;
+        if (worn.slot == 0) {
+            piece.equipByteC = kHelmetHoles;
+            piece.withPairs(1, {records::i32(kSetGem.itemId), records::i32(kSetGem.icon)});
+        }
         m_vPieces.push_back(piece);
     }
 }
@@ -74,6 +104,16 @@ WorldForge::WorldForge() : m_nGold(records::PlayerDataBlock().gold) {
 void WorldForge::dress(records::PlayerDataBlock& block) const {
     block.equipments.clear();
     for (const records::EquipmentRecord& piece : m_vPieces) block.equipments.push_back(piece.rows());
+    for (const Gem& gem : kBagGems) {
+        records::ItemRecord item;
+        item.makeId = gem.makeId;
+        item.itemId = gem.itemId;
+        item.name = gem.name;
+        item.kind = kGemKind;
+        item.count = 1;
+        item.iconId = gem.icon;
+        block.bagItems.push_back(item.rows());
+    }
     block.gold = m_nGold;
 }
 
@@ -108,9 +148,68 @@ Bytes WorldForge::detailBytes(const records::EquipmentRecord& piece) const {
     return GamePacketWriter::messageBytes(detail);
 }
 
+// The piece promoted keeps its level and needs level 10 and five promote stones, of which the
+// bag holds none.
+Bytes WorldForge::promoteBytes(const records::EquipmentRecord& piece) {
+    const int level = piece.strengthenWord;
+    EQUIPMENT_SendEquipUpdateQualityDetail detail;
+    detail.setMakeId(piece.makeId);
+    detail.setCurEquIcon(piece.iconId);
+    detail.setNextEquIcon(piece.iconId + kPromotedIconStep);
+    detail.setCurEquName(piece.name);
+    detail.setNextEquName(u8"<c44aaff>精良" + piece.name + "</c>");
+    detail.setCurStrengthLev(static_cast<signed char>(level));
+    detail.setNeedStrengthLev(static_cast<signed char>(kPromoteLevel));
+    detail.setCurPropDesc(u8"攻击&+" + std::to_string(10 * level) + u8";防御&+" + std::to_string(5 * level));
+    detail.setNextPropDesc("+" + std::to_string(15 * level) + ";+" + std::to_string(8 * level));
+    detail.setNeedMoney(1000);
+    detail.setNeedItemIds(records::arrayOf(std::vector<int>{kStoneItem}));
+    detail.setNeedItemIcons(records::arrayOf(std::vector<int>{kStoneIcon}));
+    detail.setNeedItemCount(records::arrayOf(std::vector<int>{kStonesNeeded}));
+    detail.setHaveItemCount(records::arrayOf(std::vector<int>{0}));
+    detail.setCanUpdateQuality(0);
+    return GamePacketWriter::messageBytes(detail);
+}
+
+// Three refine records, the second not yet refined.
+Bytes WorldForge::refineBytes(const records::EquipmentRecord& piece) {
+    EQUIPMENT_SendEquipRefineDetail detail;
+    detail.setMakeId(piece.makeId);
+    detail.setRefineDescs(records::arrayOf(std::vector<std::string>{
+        u8"<c02f202>攻击+12</c>", u8"<c02f202>防御+8</c>", u8"<cff8800>暴击+3%</c>"}));
+    detail.setRefineBuff(records::arrayOf(std::vector<std::string>{"", "", ""}));
+    detail.setRefineEffect(records::arrayOf(std::vector<signed char>{1, 0, 1}));
+    detail.setCurStrengthLev(static_cast<signed char>(piece.strengthenWord));
+    detail.setNeedMoney(2);
+    detail.setNeedFee(10);
+    return GamePacketWriter::messageBytes(detail);
+}
+
 bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, std::string& refusal) {
-    if (request.mainType != 70 || (request.subType != 3 && request.subType != 5)) return false;
+    if (request.mainType != 70) return false;
     const std::string noPiece = u8"没有这件装备";
+    if (request.subType == 15 || request.subType == 21) {
+        int makeId = 0;
+        int owner = 0;
+        if (request.subType == 15) {
+            auto* asked = request.as<EQUIPMENT_GetEquipRefineDetail>();
+            if (asked != nullptr) {
+                makeId = asked->getMakeId();
+                owner = asked->getMerId();
+            }
+        } else if (auto* asked = request.as<EQUIPMENT_GetEquipUpdateQualityDetail>()) {
+            makeId = asked->getMakeId();
+            owner = asked->getMerId();
+        }
+        records::EquipmentRecord* piece = owner == kRoleOwner ? find(makeId) : nullptr;
+        if (piece == nullptr) {
+            refusal = noPiece;
+            return true;
+        }
+        reply = GameTestReply::withMessages({request.subType == 15 ? refineBytes(*piece) : promoteBytes(*piece)});
+        return true;
+    }
+    if (request.subType != 3 && request.subType != 5) return false;
     if (request.subType == 3) {
         auto* asked = request.as<EQUIPMENT_GetEquipStrengthenDetail>();
         records::EquipmentRecord* piece =

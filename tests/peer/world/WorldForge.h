@@ -3,7 +3,10 @@
 // requests of the forging screen: the detail of a worn piece (70/3 answered with 70/4) and
 // its strengthening (70/5 answered with 70/6 and, when it succeeds, the changed piece and
 // the gold it took as one item message 20/52). A piece strengthens once per request, or at one
-// stroke as far as the gold and the role's level allow; it cannot pass the role's level.
+// stroke as far as the gold and the role's level allow; it cannot pass the role's level. The
+// helmet has three open holes with a gem in the first and the bag holds two more gems; the forge
+// also answers the promote detail (70/21 with 70/22) and the refine detail (70/15 with 70/16) of
+// a worn piece.
 #pragma once
 
 #include <map>
@@ -31,14 +34,15 @@ class WorldForge {
 
     WorldForge();
 
-    // The worn pieces as they stand now, and the gold: what the role's data holds at a login.
+    // The worn pieces as they stand now, the gems in the bag and the gold: what the role's data
+    // holds at a login.
     void dress(records::PlayerDataBlock& block) const;
     int levelOf(int makeId) const;
     int gold() const { return m_nGold; }
     // The gold one more level of a piece at that level costs.
     static int costOf(int level);
 
-    // The game server's handler of a logged-in link for 70/3 and 70/5. A request that does
+    // The game server's handler of a logged-in link for 70/3, 70/5, 70/15 and 70/21. A request that does
     // not decode or names no worn piece of the role (mercenaries wear none here) is taken
     // with the cause of its refusal in refusal, for the caller to send. Every other message
     // is left to the caller (false). Runs on the game server's thread with the world's lock
@@ -48,6 +52,8 @@ class WorldForge {
   private:
     records::EquipmentRecord* find(int makeId);
     Bytes detailBytes(const records::EquipmentRecord& piece) const;
+    static Bytes promoteBytes(const records::EquipmentRecord& piece);
+    static Bytes refineBytes(const records::EquipmentRecord& piece);
 
     std::vector<records::EquipmentRecord> m_vPieces;
     int m_nGold;

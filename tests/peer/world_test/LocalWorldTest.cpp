@@ -673,6 +673,22 @@ class ForgeAnswers : public engine::Object {
                            " then " + detail->getNextPropDesc());
         } else if (auto* result = dynamic_cast<EQUIPMENT_EquipStrengthenResult*>(message)) {
             seen.push_back(std::string(result->getResult() ? "done " : "refused ") + result->getMsg());
+        } else if (auto* promote = dynamic_cast<EQUIPMENT_SendEquipUpdateQualityDetail*>(message)) {
+            seen.push_back("promote " + std::to_string(promote->getMakeId()) + " " + promote->getCurEquName() + " icon " +
+                           std::to_string(promote->getCurEquIcon()) + " to " + std::to_string(promote->getNextEquIcon()) +
+                           " needs LV " + std::to_string(promote->getNeedStrengthLev()) + " and " +
+                           std::to_string(promote->getHaveItemCount()[0]) + "/" +
+                           std::to_string(promote->getNeedItemCount()[0]) + " of " +
+                           std::to_string(promote->getNeedItemIds()[0]) + ", can " +
+                           std::to_string(promote->getCanUpdateQuality()));
+        } else if (auto* refine = dynamic_cast<EQUIPMENT_SendEquipRefineDetail*>(message)) {
+            std::string line = "refine " + std::to_string(refine->getMakeId()) + " LV " +
+                               std::to_string(refine->getCurStrengthLev()) + " stones " +
+                               std::to_string(refine->getNeedMoney()) + " diamonds " + std::to_string(refine->getNeedFee());
+            for (int i = 0; i < refine->getRefineDescs().length(); ++i) {
+                line += " " + refine->getRefineDescs()[i] + "/" + std::to_string(refine->getRefineEffect()[i]);
+            }
+            seen.push_back(line);
         } else if (auto* items = dynamic_cast<OPERATION_GetItem*>(message)) {
             std::string kinds;
             for (int i = 0; i < items->getItems().length(); ++i) {
@@ -710,6 +726,18 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
         request->setOnce(once);
         return request;
     };
+    auto promote = [](int makeId, int owner) {
+        auto* request = new EQUIPMENT_GetEquipUpdateQualityDetail();
+        request->setMakeId(makeId);
+        request->setMerId(owner);
+        return request;
+    };
+    auto refine = [](int makeId, int owner) {
+        auto* request = new EQUIPMENT_GetEquipRefineDetail();
+        request->setMakeId(makeId);
+        request->setMerId(owner);
+        return request;
+    };
     EXPECT_TRUE(refused(detail(304, -1))) << "no forge before the role";
     ForgeAnswers* answers = new ForgeAnswers();
     for (int mainType : {70, 20}) {
@@ -732,6 +760,11 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
         {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 12 needs 13 costs 1300 攻击&+120;防御&+60 then +130;+65"}},
         {[&] { return strengthen(304, -1, 0); }, 5, {u8"refused 强化等级不能超过人物等级"}},
         {[&] { return detail(300, -1); }, 3, {u8"detail 300 LV 3 needs 4 costs 400 攻击&+30;防御&+15 then +40;+20"}},
+        // The promote and refine details of a worn piece.
+        {[&] { return promote(304, -1); }, 21,
+         {u8"promote 304 皮甲 icon 9302 to 9402 needs LV 10 and 0/5 of 7101, can 0"}},
+        {[&] { return refine(300, -1); }, 15,
+         {u8"refine 300 LV 3 stones 2 diamonds 10 <c02f202>攻击+12</c>/1 <c02f202>防御+8</c>/0 <cff8800>暴击+3%</c>/1"}},
     };
     for (const auto& c : asked) {
         SCOPED_TRACE(c.answers.front());
@@ -746,7 +779,9 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
     EXPECT_TRUE(refused(detail(999, -1)));
     EXPECT_TRUE(refused(strengthen(999, -1, 0)));
     EXPECT_TRUE(refused(detail(304, 7)));
-    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 3);
+    EXPECT_TRUE(refused(promote(999, -1)));
+    EXPECT_TRUE(refused(refine(304, 7)));
+    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 5);
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }

@@ -108,7 +108,7 @@ TEST_F(RootLayerTest, ClearingAllScreensKeepsTheProtectedChildren) {
     open("xpBeiBao");
     root()->popAllNoProtectChildren();
     EXPECT_EQ(root()->getChildrenCount(), childCount);
-    EXPECT_EQ(root()->getChildByTag(564), tip);
+    EXPECT_EQ(tip->getParent(), root());  // a launch before may have left a prompt of that tag
     // The debug labels were removed with the screens and made anew.
     engine::TtfLabel* newLabel = root()->getDebugNetMsg()->getReceiveLabel();
     EXPECT_EQ(oldLabel->getParent(), nullptr);

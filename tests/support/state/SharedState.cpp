@@ -8,7 +8,14 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorReConnect.h"
 #include "qor/base/qorSharedData.h"
+#include "ui/activity/xpShareData.h"
 #include "ui/base/uiMessageBox.h"
+#include "ui/battle/qorBattleLoading.h"
+#include "ui/guide/xpEquipmentTipsNode.h"
+#include "ui/guide/xpGuideManagement.h"
+#include "ui/guide/xpTipTo.h"
+#include "ui/task/qorNpcTaskDialog.h"
+#include "ui/task/qorPlotManager.h"
 #include "ui/worldmap/xpWorldMapManagement.h"
 
 namespace testsupport {
@@ -34,7 +41,19 @@ void resetSharedState() {
     shared->getReConnect()->setIsConnectAreadySuccess(false);
     shared->getReConnect()->setIsRoleReLogin(false);
     shared->getReConnect()->setReconnectTimes(0);
+    shared->m_nCopyType = 0;
     xpWorldMapManagement::resetShared();
+    xpGuideManagement::resetShared();
+    // What a screen left marked as on show holds back the prompts and popups of the next test.
+    qorNpcTaskDialog::setIsShowing(false);
+    qorPlotManager::setIsPlotShowing(false);
+    TOVRA::qorBattleLoading::setIsShowing(false);
+    xpTipTo::m_bShowing = false;
+    xpEquipmentTipsNode::setIsShowing(false);
+    xpShareData* flags = xpShareData::shareXpShareData();
+    flags->setLevelShow(false);
+    flags->setGetNewMerShow(false);
+    flags->setRoleEquipGuide(false);
 }
 
 }  // namespace testsupport

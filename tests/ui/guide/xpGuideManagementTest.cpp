@@ -44,7 +44,7 @@ void countAssert(const engine::AssertReport& report) {
 
 TEST_F(GuideManagementTest, TablesAreReadWithTheirDefaultsAndTheWidthCorrection) {
     ASSERT_EQ(guide()->getConditionList()->count(), 9u);
-    ASSERT_EQ(guide()->getRecordList()->count(), 14u);
+    ASSERT_EQ(guide()->getRecordList()->count(), 15u);
     xpGuideConditionDesc* first = condition(0);
     EXPECT_EQ(first->getGuideId(), 1);
     EXPECT_EQ(first->getTaskId(), -1);
@@ -86,7 +86,7 @@ TEST_F(GuideManagementTest, MissingTablesReportAndLeaveNoGuideToStart) {
     EXPECT_EQ(s_nAsserts, 1);
     EXPECT_EQ(guide()->getConditionList()->count(), 0u);
     EXPECT_EQ(guide()->getRecordList()->count(), 0u);
-    EXPECT_EQ(guide()->getMenuProgress().size(), 11u) << "the unlock table keeps what it had";
+    EXPECT_EQ(guide()->getMenuProgress().size(), 12u) << "the unlock table keeps what it had";
     EXPECT_EQ(guide()->checkGuideCondition(12, -1, 0), -1);
     guide()->addGuideByGuideId(1);
     EXPECT_EQ(guide()->getCurGuideListCount(), 0);

@@ -169,6 +169,10 @@ class ForgingFixture : public bagtest::BagFixture {
     void answerDetails(EQUIPMENT_SendEquipStrengthenDetail& detail) {
         m_tServer.clearScript();
         m_tServer.script(70, 3, peer::GameTestReply::of(detail));
+        // The refine tab waits for its detail too: an empty one of the helmet.
+        EQUIPMENT_SendEquipRefineDetail refine;
+        refine.setMakeId(kHelmet);
+        m_tServer.script(70, 15, peer::GameTestReply::of(refine));
     }
     // Frames until no request waits for its reply and the busy spinner is gone.
     void settle() {

@@ -229,9 +229,8 @@ TEST_F(JEquipmentLefPanelTest, TheItemMessageIsAppliedOnceAndAnsweredByTheCurren
         JEquipmentLefPanel* panel = screen->getLeftPanel();
         xpBeiBaoGeDes* cell = panel->getCell(0);
         TOVRA::GameItem* before = cell->getGameItem();
-        const int promoted = screen->getPromote()->getCalls().selections;
-        const int inlaid = screen->getInlay()->getCalls().selections;
-        const int refined = screen->getJingLian()->getCalls().selections;
+        // The inlay tab forgets the piece, so that only the item message's callback names it.
+        screen->getInlay()->refreshHolePanel(0, 0);
         Witness& behind = watch(20);
         behind.seen.clear();
 
@@ -246,10 +245,10 @@ TEST_F(JEquipmentLefPanelTest, TheItemMessageIsAppliedOnceAndAnsweredByTheCurren
             EXPECT_EQ(screen->getcurSelectItem(), cell);
         }
         EXPECT_EQ(behind.count(20, 52), c.passedOn ? 1 : 0);
-        EXPECT_EQ(screen->getPromote()->getCalls().selections, promoted + (c.tab == xpZhuangBei::kPromoteTab ? 1 : 0));
-        EXPECT_EQ(screen->getInlay()->getCalls().selections, inlaid + (c.tab == xpZhuangBei::kInlayTab ? 1 : 0));
-        EXPECT_EQ(screen->getJingLian()->getCalls().selections, refined);
-        EXPECT_EQ(screen->getInlay()->getItemMessageCount(), c.tab == xpZhuangBei::kInlayTab ? 1 : 0);
+        // The promote and inlay tabs are told of the piece again, the refine tab is not.
+        EXPECT_EQ(sent(70, 21, 300).has_value(), c.tab == xpZhuangBei::kPromoteTab);
+        EXPECT_EQ(screen->getInlay()->getMakeId(), c.tab == xpZhuangBei::kInlayTab ? kHelmet : 0);
+        EXPECT_TRUE(nothingSent(70, 15));
         if (c.askedAgain) {
             std::optional<peer::GameTestMessage> asked = sent(70, 3);
             ASSERT_TRUE(asked.has_value());

@@ -113,11 +113,14 @@ TEST_F(xpZhuangBeiTest, OpenTargetPanelShowsTheTabOfTheIndexAndNothingForAnUnkno
         EXPECT_EQ(screen->getLeftPanel()->isVisible(), c.panel);
     }
     // Each tab on the panel's side was told of the selected helmet when it came.
-    EXPECT_EQ(screen->getInlay()->getCalls().selections, 1);
-    EXPECT_EQ(screen->getInlay()->getCalls().lastMakeId, kHelmet);
-    EXPECT_EQ(screen->getInlay()->getCalls().lastOwnerId, -1);
-    EXPECT_EQ(screen->getJingLian()->getCalls().selections, 1);
-    EXPECT_EQ(screen->getPromote()->getCalls().selections, 1);
+    EXPECT_EQ(screen->getInlay()->getMakeId(), kHelmet);
+    EXPECT_EQ(screen->getInlay()->getOwnerId(), -1);
+    std::optional<peer::GameTestMessage> refine = sent(70, 15);
+    ASSERT_TRUE(refine.has_value());
+    EXPECT_EQ(refine->as<EQUIPMENT_GetEquipRefineDetail>()->getMakeId(), kHelmet);
+    std::optional<peer::GameTestMessage> promote = sent(70, 21);
+    ASSERT_TRUE(promote.has_value());
+    EXPECT_EQ(promote->as<EQUIPMENT_GetEquipUpdateQualityDetail>()->getMakeId(), kHelmet);
     EXPECT_TRUE(nothingSent(70, 3));
 }
 
@@ -152,7 +155,7 @@ TEST_F(xpZhuangBeiTest, ATabLockedWhenBuiltShowsItsHintInsteadOfSwitchingYetOpen
     frames(1);
     EXPECT_EQ(refine->getTipsNode(), nullptr);
     EXPECT_EQ(screen->getCurTabIndex(), xpZhuangBei::kStrengthenTab);
-    EXPECT_EQ(screen->getJingLian()->getCalls().selections, 0);
+    EXPECT_TRUE(nothingSent(70, 15));
 
     // The lock was read when the screen was built: reaching the level now changes nothing.
     role()->setLevel(40);

@@ -1,0 +1,28 @@
+// The local world's mercenary screen: the role's third mercenary (beside the two the player
+// data holds, 77 and 78) and the game server's answers to the star-up and inheritance
+// requests: a mercenary's star detail (60/70 and 60/72, both answered with 60/71), the
+// giver's inheritance pill (60/45 with 60/46), the preview (60/47 with 60/48) and the
+// inheritance (60/49 with 60/50, always a success).
+#pragma once
+
+#include "peer/game/GameTestRecords.h"
+#include "support/records/GameRecords.h"
+
+namespace peer::world {
+
+class WorldMercenary {
+  public:
+    static constexpr int kMainType = 60;
+    static constexpr int kThirdId = 79;
+    // The pill the giver may use and the rate without it.
+    static constexpr int kPillItem = 9205;
+    static constexpr int kDefaultRate = 60;
+
+    // The third mercenary's record: named, with four skill slots, the first holding a skill.
+    static records::MercenaryRecord third();
+    // Answers 60/45, 60/47, 60/49, 60/70 and 60/72; false for the rest. Runs on the game
+    // server's thread, under the caller's lock.
+    static bool answer(const GameTestMessage& request, GameTestReply& reply);
+};
+
+}  // namespace peer::world
