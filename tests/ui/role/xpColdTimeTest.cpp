@@ -20,6 +20,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "gameunit/Buff.h"
+#include "net/socket/qorNetConnect.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
 #include "support/records/GameRecords.h"
@@ -255,6 +256,8 @@ TEST_F(xpColdTimeTest, TheLoginBuildsTheMercenariesBuffList) {
     role()->initPlayerData(&login);
     EXPECT_GT(cold()->getMerBuffPanelBuilds(), builds);
     EXPECT_EQ(rowNames(cold()->getMerBuffNode()), (std::vector<std::string>{"Iron", "Swift", "Calm"}));
+    // The login registered the shared role's own handlers: later tests count them.
+    net()->unRegisterHandleSegment(role());
 }
 
 TEST_F(xpColdTimeTest, CancelButtonsSendOneRequestAndOutliveTheirMercenary) {
