@@ -7,7 +7,7 @@ banner.
 Pictures come from the table below, drawn with the widget kit's PNG writer.
 Run from anywhere:
 
-    python3 tools/uires/roleui.py
+    python3 tools/uires/cooldownui.py
 
 The outputs are committed; run it again after changing a row.
 """
