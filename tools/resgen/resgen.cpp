@@ -793,7 +793,21 @@ const FontRow kFonts[] = {
      // The activity pages' claim buttons.
      u8"领取奖励"
      // The inlay page's item view.
-     u8"镶嵌卸下"},
+     u8"镶嵌卸下"
+     // The cool-down drawer's cancel and reset buttons.
+     u8"取消重置cd"},
+    // The rising attribute changes: gains and losses.
+    {"ui/n_fnt_font/xinxi13.fnt", "xinxi13", 26, {120, 255, 120, 255}, {20, 60, 20, 255}, 0,
+     u8"0123456789＋最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},
+    {"ui/n_fnt_font/xinxi14.fnt", "xinxi14", 26, {255, 110, 90, 255}, {90, 20, 15, 255}, 0,
+     u8"0123456789－最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},
+    // The level-up panel's level line.
+    {"ui/n_fnt_font/xinxi15.fnt", "xinxi15", 26, {150, 50, 5, 255}, {250, 230, 190, 255}, 0,
+     u8"0123456789人物等级："},
+    // The cool-down drawer's section headers.
+    {"ui/n_fnt_font/fubiaoti5.fnt", "fubiaoti5", 20, {255, 235, 180, 255}, {80, 45, 15, 255}, 0, u8"日常类药品"},
+    // The battle-power banner's caption and number.
+    {"ui/fnt_font/shuzi11.fnt", "shuzi11", 24, {255, 220, 90, 255}, {110, 40, 10, 255}, 0, u8"0123456789总战力： "},
     {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.

@@ -32,6 +32,7 @@
 #include "ui/pvp/KPvpLadderRankLayer.h"
 #include "ui/pvp/KRankLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
+#include "ui/role/xpRoleLevelPropertyShow.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
@@ -141,6 +142,7 @@ const std::vector<Screen>& screens() {
         {"KMoneyTreeLayer", &qorCreateLayer<KMoneyTreeLayer>},
         {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
         {"KRankLayer", &qorCreateLayer<KRankLayer>},
+        {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
     };
     return s_screens;
 }
@@ -148,7 +150,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpRoleLevelPropertyShow",
         "xpCommonCopy",
         "xpBeiBao",
         "xpRenWu",
