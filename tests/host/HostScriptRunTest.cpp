@@ -40,13 +40,17 @@ class TypedText : public engine::ImeDelegate {
 
 class HostScriptRun : public ::testing::Test {
   protected:
-    // A run leaves its screens open on the shared core: the next run starts with none.
+    // A run leaves its screens open on the shared core: the next run finds the core as its launch
+    // left it, with the environment chooser of the shipped settings open once.
     void TearDown() override {
         qorGameMgr* manager = qorGameMgr::sharedGameMgr();
         manager->getOperatorArr()->removeAllObjects();
         const std::list<std::string> open = manager->getLayerOrder();
         for (auto name = open.rbegin(); name != open.rend(); ++name) {
             for (unsigned int n = manager->getLayerInstanceCount(*name); n > 0; --n) manager->popLayerAtOnce(*name, false);
+        }
+        if (manager->getLayerInfo("CQSelectServerLayer") != nullptr) {
+            manager->pushLayerAtOnce("CQSelectServerLayer", 0, false);
         }
     }
     HostOptions options(const std::string& script) {
@@ -112,10 +116,11 @@ TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(host.run(), 1);
     const std::string printed = testing::internal::GetCapturedStdout();
+    const std::list<std::string>& open = qorGameMgr::sharedGameMgr()->getLayerOrder();
+    ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(host.scriptFailure(),
               run.scriptPath + ":4: screen xpWorldMap 5 failed: xpWorldMap is not open after 5 frames (open: " +
-                  qorGameMgr::sharedGameMgr()->getLayerOrder().front() + ")");
-    EXPECT_EQ(qorGameMgr::sharedGameMgr()->getLayerOrder().size(), 1u);
+                  open.front() + ")");
     EXPECT_EQ(host.framesRun(), 7);
     EXPECT_EQ(field.m_strText, "mira 7\n");
     EXPECT_FALSE(engine::JavaShell::getInstance().isKeyboardOpen());
