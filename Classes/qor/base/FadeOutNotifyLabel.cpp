@@ -23,6 +23,7 @@ FadeOutNotifyLabel* FadeOutNotifyLabel::create(const engine::Point& position, co
         return nullptr;
     }
     label->m_pMsg = msg;
+    if (msg != nullptr) msg->retain();  // answered when the notice has faded, whoever else let go of it
     label->m_fnDone = done;
     label->setPosition(position);
     label->setCascadeOpacityEnabled(true);
@@ -33,6 +34,7 @@ FadeOutNotifyLabel* FadeOutNotifyLabel::create(const engine::Point& position, co
 
 FadeOutNotifyLabel::~FadeOutNotifyLabel() {
     if (m_pSequence != nullptr) m_pSequence->release();
+    if (m_pMsg != nullptr) m_pMsg->release();
 }
 
 // Left end, stretched middle and mirrored right end across the window, behind the text.

@@ -31,6 +31,6 @@ class FadeOutNotifyLabel : public engine::TtfLabel {
     bool initStrip();
 
     engine::Action* m_pSequence = nullptr;  // retained while on the scene
-    CQNotifyMsg* m_pMsg = nullptr;          // not retained
+    CQNotifyMsg* m_pMsg = nullptr;          // retained
     engine::VoidCallback m_fnDone;
 };

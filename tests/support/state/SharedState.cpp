@@ -7,13 +7,16 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorReConnect.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSharedData.h"
+#include "qor/base/qorSysGameLayer.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/uiMessageBox.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/guide/xpEquipmentTipsNode.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/guide/xpTipTo.h"
+#include "ui/task/KRoutineData.h"
 #include "ui/task/qorNpcTaskDialog.h"
 #include "ui/task/qorPlotManager.h"
 #include "ui/worldmap/xpWorldMapManagement.h"
@@ -44,6 +47,16 @@ void resetSharedState() {
     shared->m_nCopyType = 0;
     xpWorldMapManagement::resetShared();
     xpGuideManagement::resetShared();
+    // A launch leaves its queue prompt on the root layer: it would take the prompts a test sends
+    // to its own.
+    if (qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer()) {
+        const std::vector<engine::Node*> children = root->getChildren();
+        for (engine::Node* child : children) {
+            if (dynamic_cast<xpTipTo*>(child) == nullptr) continue;
+            root->popProtectChild(child);
+            child->removeFromParent();
+        }
+    }
     // What a screen left marked as on show holds back the prompts and popups of the next test.
     qorNpcTaskDialog::setIsShowing(false);
     qorPlotManager::setIsPlotShowing(false);
@@ -54,6 +67,8 @@ void resetSharedState() {
     flags->setLevelShow(false);
     flags->setGetNewMerShow(false);
     flags->setRoleEquipGuide(false);
+    KRoutineData::shareData()->getItemDatas().clear();
+    KRoutineData::shareData()->setNotifyFlag(false);
 }
 
 }  // namespace testsupport
