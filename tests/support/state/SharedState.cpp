@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/network/HttpClient.h"
+#include "engine/ui/ImeDispatcher.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorNetResMgr.h"
@@ -47,16 +48,6 @@ void resetSharedState() {
     shared->m_nCopyType = 0;
     xpWorldMapManagement::resetShared();
     xpGuideManagement::resetShared();
-    // A launch leaves its queue prompt on the root layer: it would take the prompts a test sends
-    // to its own.
-    if (qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer()) {
-        const std::vector<engine::Node*> children = root->getChildren();
-        for (engine::Node* child : children) {
-            if (dynamic_cast<xpTipTo*>(child) == nullptr) continue;
-            root->popProtectChild(child);
-            child->removeFromParent();
-        }
-    }
     // What a screen left marked as on show holds back the prompts and popups of the next test.
     qorNpcTaskDialog::setIsShowing(false);
     qorPlotManager::setIsPlotShowing(false);
@@ -69,6 +60,10 @@ void resetSharedState() {
     flags->setRoleEquipGuide(false);
     KRoutineData::shareData()->getItemDatas().clear();
     KRoutineData::shareData()->setNotifyFlag(false);
+    // A text field a test left attached to the keyboard would take the next one's typing.
+    engine::ImeDispatcher* keyboard = engine::ImeDispatcher::getInstance();
+    if (engine::ImeDelegate* attached = keyboard->getAttachedDelegate()) keyboard->detachDelegateWithIME(attached);
+    keyboard->setKeyboardOpen(false);
 }
 
 }  // namespace testsupport

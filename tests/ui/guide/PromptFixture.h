@@ -80,6 +80,12 @@ class PromptFixture : public guidetest::GuideFixture {
         xpTipToTargetManagement* markers = xpTipToTargetManagement::sharexpTipToTargetManagement();
         markers->setShow(1);
         marker()->removeChildByTag(xpTipTo::kPanelTag);
+        // A launch in an earlier test left its queue prompt on the root: it would take this test's
+        // prompts before the test's own.
+        while (engine::Node* launched = root()->getChildByTag(xpEquipmentTipsNode::kTipToTag)) {
+            manager()->getSharedLayer()->popProtectChild(launched);
+            launched->removeFromParent();
+        }
         m_pTip = xpTipTo::create();
         root()->addChild(m_pTip, 127997, xpEquipmentTipsNode::kTipToTag);
         m_pEquip = xpEquipmentTipsNode::create();
