@@ -610,7 +610,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The award panel's copy button and the sign-in's buttons.
                                       u8"制补签到"
                                       // The mercenary screen's star-up, preview and inheritance buttons.
-                                      u8"升星预览传承";
+                                      u8"升星预览传承"
+                                      // The compose page's and the decomposition panel's buttons.
+                                      u8"合分解";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -703,7 +705,9 @@ const FontRow kFonts[] = {
      // The instance entrance's drops caption and sweep results header.
      u8"几率掉落扫荡提示"
      // The inlay page's two boxes.
-     u8"镶嵌孔宝石栏"},
+     u8"镶嵌孔宝石栏"
+     // The compose page's two titles and the decomposition panel's.
+     u8"材料合成装备"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："},
     // The sign-in calendar: the days of the other months, greyed, and the
