@@ -165,7 +165,7 @@ TABLE = [
     ("res", "ui/zhuangbei/n_zhuangbei9.png", 460, 30, chosen_bar),
     ("res", "ui/zhuangbei/x_jinglian01.png", 20, 20, disc((240, 90, 60, 255))),
     # The compose page's arrow from the material to what it makes (drawn pointing right, shown turned down).
-    ("res", "ui/n_gongyong/n_jiemian35.png", 44, 30, arrow_right((240, 190, 70, 255))),
+    ("res", "ui/n_gongyong/n_jiemian35.png", 30, 22, arrow_right((240, 190, 70, 255))),
     # An item picture before its icon has arrived.
     ("res", "ui/beibao/beibao_item01.png", 64, 64, no_icon),
 ]

@@ -82,6 +82,13 @@ const engine::Size kBagAreaSize(520, 350);
 const engine::Size kCountBoxSize(100, 50);
 const engine::Color3 kTextColour(51, 12, 6);
 constexpr int kTextSize = 18;
+// The recipe side: the title plate's drop from the top, the button row under the strips and
+// the strips' opacity (the dark text stands on the page through them).
+constexpr float kTitleDrop = 50;
+constexpr float kButtonRow = 60;
+constexpr unsigned char kStripOpacity = 70;
+// The bag board stands in the right panel's window, as the other tabs' boards do.
+const engine::Point kBoardPlace(10, 82);
 
 engine::Sprite* spriteOf(const char* file) {
     engine::Sprite* sprite = engine::Sprite::create(file);
@@ -156,13 +163,15 @@ void JComPose::initBackGround() {
     const engine::Size back = background->getContentSize();
     engine::Sprite* inner = place(background, kInnerImage, engine::Point(0.5f, 0.5f), middleOf(background));
     const engine::Size in = inner->getContentSize();
-    engine::Sprite* header = place(inner, kHeaderImage, engine::Point(0.5f, 1), engine::Point(in.width / 2, in.height), 1);
+    place(inner, kHeaderImage, engine::Point(0.5f, 1), engine::Point(in.width / 2, in.height), 1);
     engine::Sprite* footer = place(inner, kFooterImage, engine::Point(0, 0), engine::Point(0, 0), 1);
-    engine::Sprite* plate =
-        place(background, kTitlePlate, engine::Point(0.5f, 1), engine::Point(back.width / 2, back.height - 4), 1);
+    // The title plate stands clear of the forging screen's tab bar, over the top of the page.
+    engine::Sprite* plate = place(background, kTitlePlate, engine::Point(0.5f, 1),
+                                  engine::Point(back.width / 2, back.height - kTitleDrop), 1);
     addCaption(plate, "材料合成");
 
-    float y = in.height - header->getContentSize().height - plate->getContentSize().height;
+    float y = plate->getPositionY() - plate->getContentSize().height - inner->getPositionY() +
+              in.height / 2 - 6;
     m_pMaterialFrame = place(inner, kFrameImage, engine::Point(0.5f, 1), engine::Point(in.width / 2, y), 2);
     const engine::Point materialMiddle(in.width / 2, y - m_pMaterialFrame->getContentSize().height / 2);
     m_pAnimation = xpForgeCommon::createSuccessAnimation(inner, materialMiddle);
@@ -193,7 +202,8 @@ void JComPose::initBackGround() {
         const float stripHeight = strip->getContentSize().height;
         strip->setAnchorPoint(engine::Point(0, 0));
         strip->setScaleX(strip->getContentSize().width > 0 ? in.width / strip->getContentSize().width : 1);
-        strip->setPosition(engine::Point(0, footerHeight + (2 - i) * (stripHeight + 1)));
+        strip->setOpacity(kStripOpacity);
+        strip->setPosition(engine::Point(0, footerHeight + kButtonRow + (2 - i) * (stripHeight + 1)));
         inner->addChild(strip, 2);
         // The label sits on the strip's line, unscaled.
         *labels[i] = textLabel();
@@ -224,17 +234,19 @@ void JComPose::initBackGround() {
         menu->addChild(button);
         (b.callback == &JComPose::onClickCompose ? m_pComposeButton : m_pOneKeyButton) = button;
     }
-    menu->setPosition(engine::Point(footer->getContentSize().width / 2, footerHeight - 48));
+    // The buttons stand on the footer, under the strips.
+    menu->setPosition(engine::Point(footer->getContentSize().width / 2, kButtonRow / 2));
     footer->addChild(menu, 2);
 
     // ---- the bag side ----
     m_pRightPanel = place(this, kRightPanelImage, engine::Point(0, 0), engine::Point(back.width - 3, 0));
     const engine::Size right = m_pRightPanel->getContentSize();
-    engine::Sprite* board =
-        place(m_pRightPanel, kBoardImage, engine::Point(0, 1), engine::Point(10, right.height - 5), -1);
+    engine::Sprite* board = place(m_pRightPanel, kBoardImage, engine::Point(0, 0), kBoardPlace, -1);
     const engine::Size boardSize = board->getContentSize();
-    engine::Sprite* bagPlate = place(board, kBagPlate, engine::Point(0.5f, 0.5f),
-                                     engine::Point(boardSize.width / 2, boardSize.height - 25 + 4), 1);
+    // Its plate over the board's top edge, on the panel so that the panel's frame does not hide it.
+    engine::Sprite* bagPlate = place(m_pRightPanel, kBagPlate, engine::Point(0.5f, 0.5f),
+                                     engine::Point(kBoardPlace.x + boardSize.width / 2,
+                                                   kBoardPlace.y + boardSize.height + 4), 1);
     addCaption(bagPlate, "材料栏");
     m_pBagArea = nineSliceOf(kBagAreaImage, kBagAreaSize);
     m_pBagArea->setAnchorPoint(engine::Point(0, 0));

@@ -170,15 +170,15 @@ TEST_F(JComPoseTest, TheRecipesHaveCountEnablesTheButtonsWhichSendTheCompose) {
         SCOPED_TRACE(c.have);
         // A new selection empties the panel first.
         compose->ForcedSelectByIndex(0);
-        EXPECT_EQ(compose->getCountLabel()->getString(), "");
+        EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
         recipe(c.have);
-        EXPECT_EQ(compose->getCountLabel()->getString(), c.have);
+        EXPECT_EQ(std::string(compose->getCountLabel()->getString()), c.have);
         EXPECT_EQ(compose->getComposeButton()->isEnabled(), c.compose);
         EXPECT_EQ(compose->getOneKeyButton()->isEnabled(), c.oneKey);
     }
-    EXPECT_EQ(compose->getNameLabel()->getString(), u8"合成道具：精铁锭");
-    EXPECT_EQ(compose->getCostLabel()->getString(), u8"合成消耗：铁矿石X3");
-    EXPECT_EQ(compose->getMoneyLabel()->getString(), u8"金币：200");
+    EXPECT_EQ(std::string(compose->getNameLabel()->getString()), u8"合成道具：精铁锭");
+    EXPECT_EQ(std::string(compose->getCostLabel()->getString()), u8"合成消耗：铁矿石X3");
+    EXPECT_EQ(std::string(compose->getMoneyLabel()->getString()), u8"金币：200");
     EXPECT_EQ(compose->getResultFrame()->getChildrenCount(), 1u);
 
     recipe("6");
@@ -220,7 +220,7 @@ TEST_F(JComPoseTest, AnItemChangeRefillsTheCellsAndTheCountTheButtonsFollowIt) {
     Witness& behind = watch(20);
     countOfFirst(2);
     EXPECT_EQ(bag[0]->getCount(), 2);
-    EXPECT_EQ(compose->getCountLabel()->getString(), "2/3");
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "2/3");
     EXPECT_FALSE(compose->getComposeButton()->isEnabled());
     EXPECT_FALSE(compose->getOneKeyButton()->isEnabled());
     EXPECT_EQ(cell(compose, 0)->getGameItem(), bag[0]);
@@ -235,7 +235,7 @@ TEST_F(JComPoseTest, AnItemChangeRefillsTheCellsAndTheCountTheButtonsFollowIt) {
     EXPECT_EQ(cell(compose, 0)->getGameItem(), bag[1]);
     EXPECT_EQ(cell(compose, 1)->getState(), 0);
     EXPECT_EQ(askedRecipe(), 7001);
-    EXPECT_EQ(compose->getCountLabel()->getString(), "");
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
     EXPECT_EQ(compose->getSelectionFrame()->getParent(), cell(compose, 0));
 }
 
@@ -266,7 +266,8 @@ TEST_F(JComPoseTest, ItAppliesTheItemMessageWholeOnceAndLeavesOtherMessagesToThe
     friends.setStates(records::arrayOf(std::vector<int>{1}));
     arrive(friends);
     EXPECT_EQ(behind.count(21, 32), 1);
-    EXPECT_EQ(role()->m_nGold, kRoleGold + 25);
+    // The battle's gold is the processor's, once.
+    EXPECT_EQ(role()->m_nGold, kRoleGold + 50);
 }
 
 TEST_F(JComPoseTest, PictureOfTheComposeTab) {

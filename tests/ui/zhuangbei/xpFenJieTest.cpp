@@ -59,6 +59,14 @@ class xpFenJieTest : public ForgingFixture {
         return out;
     }
     void choose(xpFenJie* shown, int k) { tap(bagCell(shown, k)->getItemEntry()); }
+    // Whether an operation log with the id came among those sent (all taken).
+    bool logged(int id) {
+        bool found = false;
+        while (std::optional<peer::GameTestMessage> log = sent(20, 120, 300)) {
+            found = found || log->as<OPERATION_ClientOperLog>()->getOperId() == id;
+        }
+        return found;
+    }
     // Every message box shown or waiting, text and show type; all taken.
     static std::vector<std::pair<std::string, int>> takeBoxes() {
         std::vector<std::pair<std::string, int>> out;
@@ -79,21 +87,19 @@ TEST_F(xpFenJieTest, ChosenPiecesFillTheFirstFreeSlotsAndEveryChangeAsksForAPrev
     xpFenJie* shown = panel(9);
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->getBagCells()->count(), 9u);
-    EXPECT_EQ(shown->getYieldLabel()->getString(), u8"获得金币    0");
+    EXPECT_EQ(std::string(shown->getYieldLabel()->getString()), u8"获得金币    0");
     EXPECT_FALSE(shown->getDecomposeButton()->isEnabled());
 
     choose(shown, 0);
     EXPECT_EQ(preview(), (std::vector<int>{700}));
-    // The tap was logged as (2, 3, 3, 0).
-    std::optional<peer::GameTestMessage> logged = sent(20, 120);
-    ASSERT_TRUE(logged.has_value());
-    EXPECT_EQ(logged->as<OPERATION_ClientOperLog>()->getOperId(), 0x02030300);
+    // The tap was logged as (2, 3, 3, 0) (the bag's page snap, 4, may come with it).
+    EXPECT_TRUE(logged(0x02030300));
     EXPECT_EQ(slot(shown, 0)->getGameItem(), bagCell(shown, 0)->getGameItem());
     EXPECT_EQ(slot(shown, 0)->getLeftGeZiTag(), 0);
     EXPECT_EQ(slot(shown, 0)->getItemEntry()->getTag(), 0);
     EXPECT_TRUE(grey(bagCell(shown, 0)));
     EXPECT_TRUE(shown->getDecomposeButton()->isEnabled());
-    EXPECT_EQ(shown->getYieldLabel()->getString(), u8"获得金币    350");
+    EXPECT_EQ(std::string(shown->getYieldLabel()->getString()), u8"获得金币    350");
 
     // A grey piece cannot be chosen again.
     choose(shown, 0);
@@ -179,6 +185,7 @@ TEST_F(xpFenJieTest, TheBagHasAPageForEveryTwelvePiecesAndItsMarkerFollowsThePag
     xpFenJie* shown = panel(12);
     engine::Node* marker = shown->getPageMarks()->getChildByTag(xpFenJie::kMarkerTag);
     const engine::Point start = marker->getPosition();
+    logged(0);
     shown->onTagChange(-1);
     frames(20);
     EXPECT_EQ(marker->getPosition(), start);
@@ -187,9 +194,7 @@ TEST_F(xpFenJieTest, TheBagHasAPageForEveryTwelvePiecesAndItsMarkerFollowsThePag
     frames(20);
     engine::Node* mark = shown->getPageMarks()->getChildByTag(1);
     EXPECT_FLOAT_EQ(marker->getPositionX(), mark->getPositionX() + mark->getContentSize().width / 2);
-    std::optional<peer::GameTestMessage> logged = sent(20, 120);
-    ASSERT_TRUE(logged.has_value());
-    EXPECT_EQ(logged->as<OPERATION_ClientOperLog>()->getOperId(), 0x02030304);
+    EXPECT_TRUE(logged(0x02030304));
 }
 
 TEST_F(xpFenJieTest, DecomposingSendsTheChosenIdsARefusalKeepsThemASuccessClearsThem) {
@@ -216,11 +221,12 @@ TEST_F(xpFenJieTest, DecomposingSendsTheChosenIdsARefusalKeepsThemASuccessClears
     EXPECT_EQ(slot(shown, 1)->getGameItem(), bagCell(shown, 3)->getGameItem());
     EXPECT_TRUE(grey(bagCell(shown, 1)));
     EXPECT_TRUE(shown->getDecomposeButton()->isEnabled());
-    EXPECT_EQ(shown->getYieldLabel()->getString(), u8"获得金币    350");
+    EXPECT_EQ(std::string(shown->getYieldLabel()->getString()), u8"获得金币    350");
 
     EQUIPMENT_EquipDecomposeResult done;
     done.setResult(true);
     done.setMsg(u8"分解成功");
+    m_tServer.clearScript();
     m_tServer.script(70, 12, peer::GameTestReply::of(done));
     tap(shown->getDecomposeButton());
     EXPECT_FALSE(shown->getDecomposeButton()->isEnabled());
@@ -233,7 +239,7 @@ TEST_F(xpFenJieTest, DecomposingSendsTheChosenIdsARefusalKeepsThemASuccessClears
     EXPECT_EQ(bagCell(shown, 0)->getState(), 1);
     EXPECT_EQ(bagCell(shown, 1)->getState(), 0);
     EXPECT_EQ(bagCell(shown, 3)->getState(), 0);
-    EXPECT_EQ(shown->getYieldLabel()->getString(), u8"获得金币    0");
+    EXPECT_EQ(std::string(shown->getYieldLabel()->getString()), u8"获得金币    0");
     EXPECT_FALSE(shown->getDecomposeButton()->isEnabled());
 }
 
@@ -258,8 +264,8 @@ TEST_F(xpFenJieTest, ItAppliesTheItemMessageWholeOnceAndLeavesOtherMessagesToThe
     // The grid is not rebuilt.
     EXPECT_EQ(bagCell(shown, 0)->getState(), 1);
     frames(1);
-    EXPECT_EQ(shown->getGoldLabel()->getString(), u8"金币    5040");
-    EXPECT_EQ(shown->getDiamondLabel()->getString(), u8"钻石    120");
+    EXPECT_EQ(std::string(shown->getGoldLabel()->getString()), u8"金币    5040");
+    EXPECT_EQ(std::string(shown->getDiamondLabel()->getString()), u8"钻石    120");
 
     items.setFromBattle(1);
     arrive(items);
