@@ -775,14 +775,14 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
         {[&] { return refine(300, -1); }, 15,
          {u8"refine 300 LV 3 stones 2 diamonds 10 <c02f202>攻击+12</c>/1 <c02f202>防御+8</c>/0 <cff8800>暴击+3%</c>/1"}},
         // The recipe of the bag's iron ore.
-        {[&] { return recipe(peer::world::WorldForge::kOreItem); }, 77,
+        {[&] { return recipe(peer::world::WorldForge::kOreItem); }, 76,
          {u8"recipe 精铁锭 of 铁矿石X3 for 金币：200, 7 at hand"}},
     };
     for (const auto& c : asked) {
         SCOPED_TRACE(c.answers.front());
         const size_t before = answers->seen.size();
-        // The recipe's answer is a PLAYER message, the others EQUIPMENT ones.
-        ASSERT_TRUE(exchange(c.make(), c.sub == 77 ? 21 : 70, c.sub));
+        // The recipe's request is a PLAYER message, the others EQUIPMENT ones.
+        ASSERT_TRUE(exchange(c.make(), c.sub == 76 ? 21 : 70, c.sub));
         ASSERT_TRUE(framesUntil([&] { return answers->seen.size() >= before + c.answers.size(); }));
         EXPECT_EQ(std::vector<std::string>(answers->seen.begin() + static_cast<std::ptrdiff_t>(before), answers->seen.end()),
                   c.answers);
