@@ -3,7 +3,7 @@
 its money bar and the owner pages' arrow, the strengthen page's level
 arrow, attribute rows, corner pieces and the marks of its two value columns,
 the promote page's arrow and name plate, the refine page's chosen row and
-record marker, the compose page's arrow, and the picture of an item whose icon has not arrived.
+record marker, and the picture of an item whose icon has not arrived.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -164,8 +164,6 @@ TABLE = [
     # The refine page: a chosen record row and the marker of a record.
     ("res", "ui/zhuangbei/n_zhuangbei9.png", 460, 30, chosen_bar),
     ("res", "ui/zhuangbei/x_jinglian01.png", 20, 20, disc((240, 90, 60, 255))),
-    # The compose page's arrow from the material to what it makes (drawn pointing right, shown turned down).
-    ("res", "ui/n_gongyong/n_jiemian35.png", 30, 22, arrow_right((240, 190, 70, 255))),
     # An item picture before its icon has arrived.
     ("res", "ui/beibao/beibao_item01.png", 64, 64, no_icon),
 ]
