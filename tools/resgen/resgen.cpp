@@ -619,7 +619,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The recruit panel's button.
                                       u8"招募"
                                       // The skill detail popup's change button.
-                                      u8"更";
+                                      u8"更"
+                                      // The compose page's and the decomposition panel's buttons.
+                                      u8"合分解";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -729,7 +731,9 @@ const FontRow kFonts[] = {
      // The inlay page's two boxes.
      u8"镶嵌孔宝石栏"
      // The recruit list's heading.
-     u8"图鉴"},
+     u8"图鉴"
+     // The compose page's two titles and the decomposition panel's.
+     u8"材料合成装备"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："
      // Another player's base attributes on his card.

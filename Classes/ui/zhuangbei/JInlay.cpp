@@ -5,7 +5,6 @@
 #include "AbstractData.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/label/BitmapFontLabel.h"
@@ -28,6 +27,7 @@
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/role/xpGeZiLayerFactor.h"
 #include "ui/role/xpItemChaKan.h"
+#include "ui/zhuangbei/xpForgeCommon.h"
 #include "ui/zhuangbei/xpForgeItemView.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
@@ -214,40 +214,17 @@ void JInlay::initJewelBag() {
 }
 
 void JInlay::initBagPageNode(int pages) {
-    engine::Layer* indicator = engine::Layer::create();
-    float step = 0;
-    for (int i = 0; i < pages; ++i) {
-        engine::Sprite* dot = spriteOf(kDot);
-        step = dot->getContentSize().width + 12;
-        dot->setAnchorPoint(engine::Point(0, 0));
-        dot->setPosition(engine::Point(i * step, 0));
-        indicator->addChild(dot, 0, i);
-    }
-    indicator->setContentSize(engine::Size(pages * step, 0));
-    if (engine::Node* first = indicator->getChildByTag(0)) {
-        engine::Sprite* marker = spriteOf(kMarker);
-        const engine::Size dot = first->getContentSize();
-        marker->setPosition(engine::Point(first->getPositionX() + dot.width / 2, dot.height / 2));
-        indicator->addChild(marker, 1, kMarkerTag);
-    }
+    engine::Node* indicator = xpForgeCommon::createPageIndicator(pages, kMarkerTag);
     // Centred in the bag box's strip under its cells.
     const float boxBottom = m_pBagBox->getPositionY() - m_pBagBox->getContentSize().height;
-    indicator->setPosition(engine::Point((m_pBackground->getContentSize().width - pages * step) / 2, boxBottom + 1));
+    indicator->setPosition(engine::Point(
+        (m_pBackground->getContentSize().width - indicator->getContentSize().width) / 2, boxBottom + 1));
     m_pBackground->addChild(indicator, 1, kIndicatorTag);
     trimBag(pages);
 }
 
 void JInlay::onPageTurn(int page) {
-    if (page == -1) return;
-    engine::Node* indicator = getIndicator();
-    if (indicator == nullptr) return;
-    engine::Node* marker = indicator->getChildByTag(kMarkerTag);
-    engine::Node* dot = indicator->getChildByTag(page);
-    if (marker == nullptr || dot == nullptr) return;
-    const engine::Size size = dot->getContentSize();
-    const engine::Point target(dot->getPositionX() + size.width / 2, dot->getPositionY() + size.height / 2);
-    marker->stopAllActions();
-    marker->runAction(engine::MoveBy::create(0.2f, target - marker->getPosition()));
+    xpForgeCommon::movePageMarker(getIndicator(), page, kMarkerTag);
 }
 
 void JInlay::trimBag(int pages) {

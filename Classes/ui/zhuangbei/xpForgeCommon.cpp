@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/actions/MoveBy.h"
 #include "engine/label/TtfLabel.h"
+#include "engine/scene/Layer.h"
+#include "engine/sprite/Sprite.h"
 #include "gameunit/Equipment.h"
 #include "gameunit/GameItem.h"
 #include "platform/WUtil.h"
@@ -74,4 +77,39 @@ engine::Color3 xpForgeCommon::gradeColour(const TOVRA::GameItem* item) {
     return qorFontPool::sharedFontPool()
         ->getFontSettingArrObj(qorUtil::atu_rtBuf("装备颜色"), item->m_cQuality)
         .getFontColor();
+}
+
+engine::Node* xpForgeCommon::createPageIndicator(int pages, int markerTag) {
+    const char* const dotImage = "ui/n_gongyong/n_jiemian21.png";
+    const char* const markerImage = "ui/n_gongyong/n_jiemian22.png";
+    engine::Layer* indicator = engine::Layer::create();
+    float step = 0;
+    for (int i = 0; i < pages; ++i) {
+        engine::Sprite* dot = engine::Sprite::create(dotImage);
+        if (dot == nullptr) dot = engine::Sprite::create();
+        step = dot->getContentSize().width + 12;
+        dot->setAnchorPoint(engine::Point(0, 0));
+        dot->setPosition(engine::Point(i * step, 0));
+        indicator->addChild(dot, 0, i);
+    }
+    indicator->setContentSize(engine::Size(pages * step, 0));
+    if (engine::Node* first = indicator->getChildByTag(0)) {
+        engine::Sprite* marker = engine::Sprite::create(markerImage);
+        if (marker == nullptr) marker = engine::Sprite::create();
+        const engine::Size dot = first->getContentSize();
+        marker->setPosition(engine::Point(first->getPositionX() + dot.width / 2, dot.height / 2));
+        indicator->addChild(marker, 1, markerTag);
+    }
+    return indicator;
+}
+
+void xpForgeCommon::movePageMarker(engine::Node* indicator, int page, int markerTag) {
+    if (page == -1 || indicator == nullptr) return;
+    engine::Node* marker = indicator->getChildByTag(markerTag);
+    engine::Node* dot = indicator->getChildByTag(page);
+    if (marker == nullptr || dot == nullptr) return;
+    const engine::Size size = dot->getContentSize();
+    const engine::Point target(dot->getPositionX() + size.width / 2, dot->getPositionY() + size.height / 2);
+    marker->stopAllActions();
+    marker->runAction(engine::MoveBy::create(0.2f, target - marker->getPosition()));
 }

@@ -42,6 +42,13 @@ class xpForgeCommon {
     // The colour of the item's grade in the font pool's "装备颜色".
     static engine::Color3 gradeColour(const TOVRA::GameItem* item);
 
+    // A paged bag's indicator: a layer as wide as its dots, dot i tagged i at
+    // (i x (dot width + 12), 0), the marker tagged markerTag centred on dot 0.
+    static engine::Node* createPageIndicator(int pages, int markerTag);
+    // The marker moves in 0.2 s to the centre of the page's dot; nothing for
+    // page -1 or a page without a dot.
+    static void movePageMarker(engine::Node* indicator, int page, int markerTag);
+
   private:
     xpForgeCommon() = delete;
 };

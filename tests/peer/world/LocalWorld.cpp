@@ -71,8 +71,8 @@ bool isTheAccount(const std::string& account, const std::string& password, bool 
            account.compare(account.size() - password.size() - 1, std::string::npos, "_" + password) == 0;
 }
 
-// The role's player data: level and job of the world, a bag of three items, the forge's five
-// worn pieces and gold, two skills and the accepted main task into the field.
+// The role's player data: level and job of the world, the forge's bag (an ore, three swords
+// and two gems), five worn pieces and gold, two skills and the accepted main task into the field.
 DynArray<signed char> playerData(const WorldForge& forge) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
@@ -458,7 +458,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return false;
     }
-    if (message.mainType == 70) {
+    if (message.mainType == 70 || (message.mainType == 21 && message.subType == 76)) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;

@@ -4,6 +4,7 @@
 
 #include "EQUIPMENT.h"
 #include "OPERATION.h"
+#include "PLAYER.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/WorldIds.h"
 #include "support/records/PlayerDataWriter.h"
@@ -54,6 +55,14 @@ constexpr int kStoneItem = 7101;
 constexpr int kStoneIcon = 9320;
 constexpr int kStonesNeeded = 5;
 constexpr int kPromoteLevel = 10;
+// The bag's compound material, what three of them make, and what the bag's other items are: none.
+constexpr int kOreMakeId = 410;
+constexpr int kOreIcon = 9330;
+constexpr int kOreCount = 7;
+constexpr int kOreCompound = 5;
+constexpr int kIngotItem = 7202;
+constexpr int kIngotIcon = 9331;
+constexpr int kNoCompound = -1;
 
 }  // namespace
 
@@ -72,7 +81,7 @@ std::vector<WorldFile> forgeFiles() {
                          sptmaptest::solidPng(60, 60, 230, static_cast<uint8_t>(120 + shade / 2), 60)});
         shade += 30;
     }
-    for (int icon : {kSetGem.icon, kBagGems[0].icon, kBagGems[1].icon, kStoneIcon}) {
+    for (int icon : {kSetGem.icon, kBagGems[0].icon, kBagGems[1].icon, kStoneIcon, kOreIcon, kIngotIcon}) {
         files.push_back({"itemimage/itemImage_" + std::to_string(icon) + ".png",
                          sptmaptest::solidPng(60, 60, static_cast<uint8_t>(icon % 7 * 30), 60,
                                               static_cast<uint8_t>(250 - icon % 5 * 40))});
@@ -104,6 +113,23 @@ WorldForge::WorldForge() : m_nGold(records::PlayerDataBlock().gold) {
 void WorldForge::dress(records::PlayerDataBlock& block) const {
     block.equipments.clear();
     for (const records::EquipmentRecord& piece : m_vPieces) block.equipments.push_back(piece.rows());
+    // The bag: the iron ore first, then the three swords and the gems, which compose into nothing.
+    block.bagItems.clear();
+    records::ItemRecord ore;
+    ore.makeId = kOreMakeId;
+    ore.itemId = kOreItem;
+    ore.name = u8"铁矿石";
+    ore.kind = 5;
+    ore.count = kOreCount;
+    ore.iconId = kOreIcon;
+    ore.matingInfoId = kOreCompound;
+    block.bagItems.push_back(ore.rows());
+    records::ItemRecord sword;
+    sword.matingInfoId = kNoCompound;
+    for (int makeId : {101, 102, 103}) {
+        sword.makeId = makeId;
+        block.bagItems.push_back(sword.rows());
+    }
     for (const Gem& gem : kBagGems) {
         records::ItemRecord item;
         item.makeId = gem.makeId;
@@ -112,6 +138,7 @@ void WorldForge::dress(records::PlayerDataBlock& block) const {
         item.kind = kGemKind;
         item.count = 1;
         item.iconId = gem.icon;
+        item.matingInfoId = kNoCompound;
         block.bagItems.push_back(item.rows());
     }
     block.gold = m_nGold;
@@ -185,7 +212,28 @@ Bytes WorldForge::refineBytes(const records::EquipmentRecord& piece) {
     return GamePacketWriter::messageBytes(detail);
 }
 
+// Three ores make an iron ingot.
+Bytes WorldForge::recipeBytes() {
+    PLAYER_ItemCompoundDescResult recipe;
+    recipe.setCompoundItemId(kIngotItem);
+    recipe.setItemIconId(kIngotIcon);
+    recipe.setItemName(u8"精铁锭");
+    recipe.setItemCompoundDesc(u8"铁矿石X3");
+    recipe.setNeedMoney(u8"金币：200");
+    recipe.setHaveCountDesc(std::to_string(kOreCount));
+    return GamePacketWriter::messageBytes(recipe);
+}
+
 bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, std::string& refusal) {
+    if (request.mainType == 21 && request.subType == 76) {
+        auto* asked = request.as<PLAYER_ItemCompoundDesc>();
+        if (asked == nullptr || asked->getItemId() != kOreItem) {
+            refusal = u8"没有这个配方";
+            return true;
+        }
+        reply = GameTestReply::withMessages({recipeBytes()});
+        return true;
+    }
     if (request.mainType != 70) return false;
     const std::string noPiece = u8"没有这件装备";
     if (request.subType == 15 || request.subType == 21) {

@@ -6,7 +6,8 @@
 // stroke as far as the gold and the role's level allow; it cannot pass the role's level. The
 // helmet has three open holes with a gem in the first and the bag holds two more gems; the forge
 // also answers the promote detail (70/21 with 70/22) and the refine detail (70/15 with 70/16) of
-// a worn piece.
+// a worn piece. The bag's first item is seven iron ores, the one compound material, and the
+// forge answers its recipe (21/76 with 21/77).
 #pragma once
 
 #include <map>
@@ -31,6 +32,8 @@ class WorldForge {
     static const char* const kDone;
     static const char* const kNoGold;
     static const char* const kTooHigh;
+    // The iron ore's item id.
+    static constexpr int kOreItem = 7201;
 
     WorldForge();
 
@@ -42,7 +45,7 @@ class WorldForge {
     // The gold one more level of a piece at that level costs.
     static int costOf(int level);
 
-    // The game server's handler of a logged-in link for 70/3, 70/5, 70/15 and 70/21. A request that does
+    // The game server's handler of a logged-in link for 70/3, 70/5, 70/15, 70/21 and 21/76. A request that does
     // not decode or names no worn piece of the role (mercenaries wear none here) is taken
     // with the cause of its refusal in refusal, for the caller to send. Every other message
     // is left to the caller (false). Runs on the game server's thread with the world's lock
@@ -54,6 +57,7 @@ class WorldForge {
     Bytes detailBytes(const records::EquipmentRecord& piece) const;
     static Bytes promoteBytes(const records::EquipmentRecord& piece);
     static Bytes refineBytes(const records::EquipmentRecord& piece);
+    static Bytes recipeBytes();
 
     std::vector<records::EquipmentRecord> m_vPieces;
     int m_nGold;

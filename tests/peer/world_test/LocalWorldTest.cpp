@@ -41,6 +41,7 @@
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldMail.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldSkills.h"
@@ -693,6 +694,9 @@ class ForgeAnswers : public engine::Object {
                 line += " " + refine->getRefineDescs()[i] + "/" + std::to_string(refine->getRefineEffect()[i]);
             }
             seen.push_back(line);
+        } else if (auto* recipe = dynamic_cast<PLAYER_ItemCompoundDescResult*>(message)) {
+            seen.push_back("recipe " + recipe->getItemName() + " of " + recipe->getItemCompoundDesc() + " for " +
+                           recipe->getNeedMoney() + ", " + recipe->getHaveCountDesc() + " at hand");
         } else if (auto* items = dynamic_cast<OPERATION_GetItem*>(message)) {
             std::string kinds;
             for (int i = 0; i < items->getItems().length(); ++i) {
@@ -742,9 +746,14 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
         request->setMerId(owner);
         return request;
     };
+    auto recipe = [](int itemId) {
+        auto* request = new PLAYER_ItemCompoundDesc();
+        request->setItemId(itemId);
+        return request;
+    };
     EXPECT_TRUE(refused(detail(304, -1))) << "no forge before the role";
     ForgeAnswers* answers = new ForgeAnswers();
-    for (int mainType : {70, 20}) {
+    for (int mainType : {70, 20, 21}) {
         net()->registerHandleSegment(handlesegment_selector(&ForgeAnswers::onMessage), answers, mainType, 1);
     }
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
@@ -769,11 +778,15 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
          {u8"promote 304 皮甲 icon 9302 to 9402 needs LV 10 and 0/5 of 7101, can 0"}},
         {[&] { return refine(300, -1); }, 15,
          {u8"refine 300 LV 3 stones 2 diamonds 10 <c02f202>攻击+12</c>/1 <c02f202>防御+8</c>/0 <cff8800>暴击+3%</c>/1"}},
+        // The recipe of the bag's iron ore.
+        {[&] { return recipe(peer::world::WorldForge::kOreItem); }, 76,
+         {u8"recipe 精铁锭 of 铁矿石X3 for 金币：200, 7 at hand"}},
     };
     for (const auto& c : asked) {
         SCOPED_TRACE(c.answers.front());
         const size_t before = answers->seen.size();
-        ASSERT_TRUE(exchange(c.make(), 70, c.sub));
+        // The recipe's request is a PLAYER message, the others EQUIPMENT ones.
+        ASSERT_TRUE(exchange(c.make(), c.sub == 76 ? 21 : 70, c.sub));
         ASSERT_TRUE(framesUntil([&] { return answers->seen.size() >= before + c.answers.size(); }));
         EXPECT_EQ(std::vector<std::string>(answers->seen.begin() + static_cast<std::ptrdiff_t>(before), answers->seen.end()),
                   c.answers);
@@ -785,7 +798,8 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
     EXPECT_TRUE(refused(detail(304, 7)));
     EXPECT_TRUE(refused(promote(999, -1)));
     EXPECT_TRUE(refused(refine(304, 7)));
-    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 5);
+    EXPECT_TRUE(refused(recipe(5001)));
+    EXPECT_EQ(m_tWorld.refusalCount(), refusals + 6);
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }

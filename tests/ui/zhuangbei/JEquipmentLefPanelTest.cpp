@@ -210,7 +210,7 @@ TEST_F(JEquipmentLefPanelTest, TheItemMessageIsAppliedOnceAndAnsweredByTheCurren
         {"promote", xpZhuangBei::kPromoteTab, true, false, false, 4},
         {"refine", xpZhuangBei::kRefineTab, false, false, false, 4},
         {"inlay", xpZhuangBei::kInlayTab, true, false, false, 4},
-        {"compose: the hidden panel passes it on", xpZhuangBei::kComposeTab, false, false, true, 3},
+        {"compose: the hidden panel passes it on to the page", xpZhuangBei::kComposeTab, false, false, false, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
