@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/engine/platform/TempFolder.h"
 
@@ -32,6 +33,28 @@ TEST(SecretStore, AKeyFileOfTheWrongSizeIsReplaced) {
     std::vector<unsigned char> key = SecretStore::installKeyAt(path);
     ASSERT_EQ(SecretStore::kKeySize, key.size());
     EXPECT_EQ(key, SecretStore::installKeyAt(path));
+}
+
+TEST(SecretStore, AKeyFileThatCannotBeReadIsAnErrorAndStaysAsItIs) {
+    enginetest::TempFolder folder;
+    // A folder at the key's path opens but cannot be read (EISDIR), as a file would with EIO.
+    std::string path = folder.path() + SecretStore::kFileName;
+    ASSERT_EQ(0, ::mkdir(path.c_str(), 0700));
+    EXPECT_TRUE(SecretStore::installKeyAt(path).empty());
+    struct stat info;
+    ASSERT_EQ(0, ::stat(path.c_str(), &info));
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    ::rmdir(path.c_str());
+
+    // A key that comes back readable is the same key as before.
+    std::string kept = folder.path() + "kept.key";
+    std::vector<unsigned char> key = SecretStore::installKeyAt(kept);
+    ASSERT_EQ(0, ::chmod(kept.c_str(), 0));
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(SecretStore::installKeyAt(kept).empty());  // EACCES
+    }
+    ASSERT_EQ(0, ::chmod(kept.c_str(), 0600));
+    EXPECT_EQ(key, SecretStore::installKeyAt(kept));
 }
 
 }  // namespace
