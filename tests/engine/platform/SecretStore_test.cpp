@@ -37,14 +37,18 @@ TEST(SecretStore, AKeyFileOfTheWrongSizeIsReplaced) {
 
 TEST(SecretStore, AKeyFileThatCannotBeReadIsAnErrorAndStaysAsItIs) {
     enginetest::TempFolder folder;
-    // A folder at the key's path opens but cannot be read (EISDIR), as a file would with EIO.
+    // A key path leading to a folder opens but cannot be read (EISDIR), as a file would with
+    // EIO; a new key could be put in its place, and must not be.
+    const std::string target = folder.path() + "elsewhere";
+    ASSERT_EQ(0, ::mkdir(target.c_str(), 0700));
     std::string path = folder.path() + SecretStore::kFileName;
-    ASSERT_EQ(0, ::mkdir(path.c_str(), 0700));
+    ASSERT_EQ(0, ::symlink(target.c_str(), path.c_str()));
     EXPECT_TRUE(SecretStore::installKeyAt(path).empty());
     struct stat info;
-    ASSERT_EQ(0, ::stat(path.c_str(), &info));
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    ::rmdir(path.c_str());
+    ASSERT_EQ(0, ::lstat(path.c_str(), &info));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ::unlink(path.c_str());
+    ::rmdir(target.c_str());
 
     // A key that comes back readable is the same key as before.
     std::string kept = folder.path() + "kept.key";
