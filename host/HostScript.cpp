@@ -245,6 +245,7 @@ const std::vector<const char*>& HostScript::scriptPanels() {
         "KServerSelectPanel",  // the server list over the login screen
         "qorNpcTaskDialog",    // an NPC's words over the map
         "qorBattleSucLayer",   // the result over the battle
+        "xpGetYongBingShow",   // a new mercenary's popup over the screens
     };
     return s_panels;
 }

@@ -106,8 +106,11 @@ if(TARGET tovra_world)
     COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/award-panel.script' '${demo_dir}/award-panel' && test -s '${demo_dir}/award-panel/award-online-claimed.png' && test -s '${demo_dir}/award-panel/award-signed-in.png'")
   add_test(NAME host_demo_mercenary_screen
     COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/mercenary-screen.script' '${demo_dir}/mercenary-screen' && test -s '${demo_dir}/mercenary-screen/mercenary-inherit.png' && test -s '${demo_dir}/mercenary-screen/mercenary-star.png'")
+  # In the town the recruiter opens the recruit screen, where a mercenary is recruited.
+  add_test(NAME host_demo_recruit
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/recruit.script' '${demo_dir}/recruit' && test -s '${demo_dir}/recruit/recruit-list.png' && test -s '${demo_dir}/recruit/recruit-unknown.png' && test -s '${demo_dir}/recruit/recruit-new-mercenary.png'")
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut
-    host_demo_activity_icons host_demo_award_panel host_demo_mercenary_screen PROPERTIES TIMEOUT 300)
+    host_demo_activity_icons host_demo_award_panel host_demo_mercenary_screen host_demo_recruit PROPERTIES TIMEOUT 300)
   # Two --fast runs of the shipped road save the same pictures, every one of them.
   add_test(NAME host_demo_runs_repeat
     COMMAND sh -c "for run in a b; do '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/repeat-'$run || exit 1; done && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 09-back-in-the-valley; do cmp '${demo_dir}/repeat-a/'$shot.png '${demo_dir}/repeat-b/'$shot.png || exit 1; done")

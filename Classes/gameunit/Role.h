@@ -421,6 +421,8 @@ class Role : public BaseUnit {
     signed char m_bLoadUi = 1;
     int32_t m_nSessionId = 0;
     int32_t m_nDiamond = 0;
+    // The point store's balance: only that store reads and writes it.
+    int32_t m_nStorePoint = 0;
     engine::Array* m_pBagItems;     // of GameItem, retained
     engine::Array* m_pBankItems;    // of GameItem, retained
     engine::Array* m_pFriends;      // of Friend, retained

@@ -26,6 +26,7 @@
 #include "ui/guide/xpEquipmentTipsNode.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/KTOVRAAct.h"
+#include "ui/role/xpRolePropertyChangeEffect.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
 #include "ui/worldmap/xpWorldMapManagement.h"
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the game model's record readers (items, skills,
-// buffs, tasks, NPCs, doors and mercenaries) and to the skill screen's entry
-// lists. The first byte
+// buffs, tasks, NPCs, doors and mercenaries), to the skill screen's entry
+// lists, to the recruit screen's entries, details and gallery cards and to the skill learning record. The first byte
 // picks the reader, the rest is the record. A reader reports the record whole
 // exactly when it did not run past the end (a task also fails on a plot it
 // could not read); the lists it builds must be consistent, and a task read
@@ -28,8 +28,13 @@
 #include "gameunit/Task.h"
 #include "gameunit/TaskPlot.h"
 #include "qor/base/qorNetResMgr.h"
+#include "ui/skill/KSkillLearnInfo.h"
 #include "ui/skill/xpNewSkillGeZiDesc.h"
 #include "ui/yongbing/xpYongBingDes.h"
+#include "ui/yongbing/xpYongBingKaPai.h"
+#include "ui/yongbing/xpYongBingTuJian.h"
+#include "ui/yongbing/xpYongBingZhaoMu.h"
+#include "ui/yongbing/xpYongBingZhaoMuObjDesc.h"
 
 namespace {
 
@@ -42,6 +47,16 @@ void check(bool condition) {
 // The icon registrations of a record are dropped with its object.
 void forget(engine::Object* object) {
     qorNetResMgr::sharedResMgr()->cancleCallBack(object);
+}
+
+const int kReaders = 22;
+
+// A list of at most the count its first short names (none when negative or missing).
+int countOf(const DynArray<signed char>& bytes) {
+    if (bytes.length() < 2) return 0;
+    const int count = static_cast<short>((static_cast<unsigned char>(bytes[0]) << 8) |
+                                         static_cast<unsigned char>(bytes[1]));
+    return count < 0 ? 0 : count;
 }
 
 }  // namespace
@@ -57,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteArrayInputStream source(bytes);
     DataInputStream in(&source, false);
     bool whole = false;
-    switch (data[0] % 17) {
+    switch (data[0] % kReaders) {
         case 0: {
             TOVRA::GameItem* item = TOVRA::GameItem::create();
             whole = item->load(&in);
@@ -94,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 6:
         case 7: {
             TOVRA::Skill* skill = TOVRA::Skill::create();
-            whole = data[0] % 17 == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
+            whole = data[0] % kReaders == 6 ? skill->load(&in, false) : skill->loadByUpdate(&in);
             const int n = skill->m_arrDependIds.length();
             check(skill->m_arrDependValueB.length() == n && skill->m_arrDependLevels.length() == n &&
                   skill->m_arrDependNames.length() == n);
@@ -137,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A map or copy NPC: a path holds its start and at least one point
             // read whole; only a whole record starts its figure.
             TOVRA::Npc* npc = TOVRA::Npc::create();
-            whole = data[0] % 17 == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
+            whole = data[0] % kReaders == 11 ? npc->load(&in, engine::Size(64, 64)) : npc->loadCopy(&in);
             check(npc->getWayPointCount() != 1);
             check(whole == (npc->getBodyPlayer() != nullptr));
             npc->destroy();
@@ -168,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 16: {
             // An active or passive entry list: only whole entries, each of its list's type,
             // passive ones with a state, and no more than the count byte names.
-            const int type = data[0] % 17 == 15 ? xpNewSkillGeZiDesc::kActive : xpNewSkillGeZiDesc::kPassive;
+            const int type = data[0] % kReaders == 15 ? xpNewSkillGeZiDesc::kActive : xpNewSkillGeZiDesc::kPassive;
             engine::Array* entries = engine::Array::create();
             const int made = xpNewSkillGeZiDesc::readList(bytes, type, entries);
             check(made >= 0 && static_cast<unsigned int>(made) == entries->count());
@@ -181,6 +196,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             engine::PoolManager::drainMainPool();
             return 0;
+        }
+        case 17:
+        case 19: {
+            // The recruit list's entries or the gallery's cards: whole ones only, no more than counted.
+            engine::Array* made = engine::Array::create();
+            const int n = data[0] % kReaders == 17 ? xpYongBingZhaoMu::initMerDescArr(bytes, made, nullptr)
+                                                   : xpYongBingTuJian::readCards(bytes, made);
+            check(n >= 0 && static_cast<unsigned int>(n) == made->count() && n <= countOf(bytes));
+            for (engine::Object* object : *made) forget(object);
+            made->removeAllObjects();
+            engine::PoolManager::drainMainPool();
+            return 0;
+        }
+        case 18: {
+            // A detail record is taken whole or not at all.
+            xpYongBingZhaoMuObjDesc::Details details;
+            details.intro = "kept";
+            whole = xpYongBingZhaoMuObjDesc::readRecruitDetails(&in, details);
+            check(whole || details.intro == "kept");
+            check(!whole || details.condition1.compare(0, 2, "1.") == 0);
+            break;
+        }
+        case 20: {
+            xpYongBingKaPai* card = xpYongBingKaPai::create();
+            whole = card->createYongBingKaInTuJian(&in);
+            check(whole == (card->getPortraitHolder() != nullptr));
+            forget(card);
+            break;
+        }
+        case 21: {
+            // Whole exactly when nothing ran past the end; only whole prerequisite rows kept.
+            KSkillLearnInfo info;
+            whole = info.load(in);
+            check(info.m_vecDepends.size() <= 127);
+            break;
         }
         default:
             break;

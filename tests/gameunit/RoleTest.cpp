@@ -647,13 +647,13 @@ TEST_F(RoleTest, DisplayPropertyReportsLabelledChanges) {
     role()->updateDisplayProperty(30, 1200);
     role()->updateDisplayProperty(22, 5);
     role()->updateDisplayProperty(24, 40);
-    ASSERT_EQ(display->getQueuedChanges().size(), 2u);
-    EXPECT_EQ(display->getQueuedChanges()[0], std::make_pair(30, 200));
-    EXPECT_EQ(display->getQueuedChanges()[1], std::make_pair(24, -10));
+    const xpRolePropertyChangeEffectManagement::ChangeList expected = {{30, 200}, {24, -10}};
+    EXPECT_EQ(display->getQueuedChanges(), expected);
+    // The end of the role's effect leaves the changes alone.
     const int shows = display->getShowCount();
     role()->playEffDone();
     EXPECT_EQ(display->getShowCount(), shows + 1);
-    EXPECT_TRUE(display->getQueuedChanges().empty());
+    EXPECT_EQ(display->getQueuedChanges(), expected);
 }
 
 TEST_F(RoleTest, NameCycleMovesEveryNameShowTimeCalls) {

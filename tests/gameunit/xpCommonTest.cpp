@@ -186,7 +186,7 @@ TEST_F(xpCommonTest, ShownChangesAreQueuedBeforeTheValueIsStored) {
     role()->m_nArmor = INT_MIN;
     DynArray<signed char> bytes = element(1, entries({{i8(30), i32(1200)}, {i8(22), i32(5)}, {i8(20), i32(1)}}));
     xpCommon::getProperty(bytes);
-    const std::vector<std::pair<int, int> > expected = {{30, 200}, {20, INT_MAX}};
+    const xpRolePropertyChangeEffectManagement::ChangeList expected = {{30, 200}, {20, INT_MAX}};
     EXPECT_EQ(effects->getShowList(), expected);
     EXPECT_FALSE(effects->getIsLevelUp());
 }

@@ -214,8 +214,11 @@ TEST_F(MainSceneLayerTest, TheTutorialAndTheLevelUpPanelWaitWhileTheLayerIsHidde
     m_pHud->setVisible(true);
     frames(3);
     EXPECT_EQ(guide->getCurGuideListCount(), 0);  // taken by the per-frame driver
-    EXPECT_FALSE(effects->getNeedShowLevelUp());
+    // The level display waits for the running tutorial too.
+    EXPECT_EQ(effects->getNeedShowLevelUp(), guide->isGuideing());
     guidetest::idle();
+    frames(1);
+    EXPECT_FALSE(effects->getNeedShowLevelUp());
 
     guide->setFirstLayerExist(false);
     manager()->popLayerAtOnce("CQMainSceneLayer", false);

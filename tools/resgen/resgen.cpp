@@ -66,6 +66,9 @@ const PictureRow kPictures[] = {
     {"ui/n_gongyong/n_jiemian20.png", 120, 50, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
     {"ui/n_gongyong/n_jiemian27.png", 180, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
+    // The mix-skill frame's message box: its close button, normal and pressed.
+    {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},
+    {"close_sel.png", 40, 40, Look::CloseButton, {170, 70, 50, 255}, {235, 235, 235, 255}},
     {"ui/zhuangbei/n_zhuangbei1.png", 30, 30, Look::CheckBox, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/zhuangbei/n_zhuangbei2.png", 30, 30, Look::CheckBoxTicked, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
@@ -580,7 +583,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The activity page's button for today's target.
                                        u8"今日目标"
                                        // The arena's cool-down reset.
-                                       u8"重置cd";
+                                       u8"重置cd"
+                                       // The store column's and the ranking screens' recharge button.
+                                       u8"在线";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -610,7 +615,11 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The award panel's copy button and the sign-in's buttons.
                                       u8"制补签到"
                                       // The mercenary screen's star-up, preview and inheritance buttons.
-                                      u8"升星预览传承";
+                                      u8"升星预览传承"
+                                      // The recruit panel's button.
+                                      u8"招募"
+                                      // The skill detail popup's change button.
+                                      u8"更";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -626,7 +635,13 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The divination screens' titles.
                                            u8"星象卡牌介绍"
                                            // The skill window's title.
-                                           u8"技能";
+                                           u8"技能"
+                                           // The recruit screen's and the gallery's titles.
+                                           u8"佣兵招募图鉴"
+                                           // The item stores' titles.
+                                           u8"商城宝库虚空"
+                                           // The ladder ranking's title.
+                                           u8"排行榜";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -635,9 +650,14 @@ const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活
                                         u8"公会排名称长等级人数操作资金创建";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
-const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀";
-// The rite names with the guild hall's tabs.
-const char* const kRiteAndHallTabCharacters = u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批";
+// The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left
+// buttons.
+const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀勇气之路荣誉正义等级战力财富竞技场";
+// The rite names with the guild hall's tabs, the ladder groups and the world's ranking sub types.
+const char* const kRiteAndHallTabCharacters =
+    u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批勇气之路荣誉正义等级战力财富竞技场"
+    // The item store's group tabs.
+    u8"热卖道具宝石材料礼包时装药水";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
 
 const FontRow kFonts[] = {
@@ -646,7 +666,9 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kOlderButtonCharacters},
     // With the arena's cool-down title and its time when not cooling.
     {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0,
-     u8"已有账号卡牌介绍挑战冷却时间：0123456789"},
+     u8"已有账号卡牌介绍挑战冷却时间：0123456789"
+     // The other-attributes popup's title.
+     u8"更多属性"},
     // The arena's cool-down time while cooling.
     {"ui/fnt_font/shuzi16.fnt", "shuzi16", 22, {255, 90, 60, 255}, {80, 10, 10, 255}, 0, u8"0123456789："},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
@@ -681,7 +703,9 @@ const FontRow kFonts[] = {
      // The award panel's tabs.
      u8"在线奖励连续登录签到邀请礼包兑换"
      // The mercenary screen's tabs.
-     u8"传承升星"},
+     u8"传承升星"
+     // The local world's ranking tabs.
+     u8"竞技"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -703,19 +727,34 @@ const FontRow kFonts[] = {
      // The instance entrance's drops caption and sweep results header.
      u8"几率掉落扫荡提示"
      // The inlay page's two boxes.
-     u8"镶嵌孔宝石栏"},
+     u8"镶嵌孔宝石栏"
+     // The recruit list's heading.
+     u8"图鉴"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
-     u8"0123456789级周贡献度："},
+     u8"0123456789级周贡献度："
+     // Another player's base attributes on his card.
+     u8"力量体质智慧敏捷"},
+    // The battle power on the role cards.
+    {"ui/n_fnt_font/xinxi18.fnt", "xinxi18", 22, {255, 236, 150, 255}, {110, 40, 10, 255}, 0, kDigitCharacters},
     // The sign-in calendar: the days of the other months, greyed, and the
     // milestone captions of the reward rows.
-    {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0, u8"0123456789"},
+    // The gallery's section captions.
+    {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0,
+     u8"0123456789佣兵简介绝技结识招募"},
+    // The names on the mercenary cards' plates.
+    {"ui/n_fnt_font/xinxi7.fnt", "xinxi7", 22, {255, 245, 220, 255}, {60, 35, 15, 255}, 0,
+     u8"0123456789铁壁疾风灵狐游侠剑士"},
     {"ui/n_fnt_font/xinxi5.fnt", "xinxi5", 22, {255, 225, 140, 255}, {70, 40, 15, 255}, 0,
      u8"0123456789【签到天】"},
     // The prayer screens: the rite names on their buttons and on the chosen
     // one's highlight, and the headers of the contribution ranking.
     {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0,
      kRiteAndHallTabCharacters},
-    {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0, kRiteCharacters},
+    {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0,
+     kRiteCharacters},
+    // The ranking screens' column titles.
+    {"ui/n_fnt_font/fubiaoti7.fnt", "fubiaoti7", 20, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
+     u8"0123456789排名称等级公会战力号变化"},
     {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
     {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The VIP strip's progress: the amounts and the full-width solidus between
@@ -723,7 +762,9 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3,
      u8"0123456789／属性原新"
      // The sign-in's month.
-     u8"年月-"},
+     u8"年月-"
+     // The training panel's column headers.
+     u8"变化上限"},
     // The mail list's page label, the adventure hall's offer percentages and the arena's level.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％lv．"},
@@ -752,7 +793,21 @@ const FontRow kFonts[] = {
      // The activity pages' claim buttons.
      u8"领取奖励"
      // The inlay page's item view.
-     u8"镶嵌卸下"},
+     u8"镶嵌卸下"
+     // The cool-down drawer's cancel and reset buttons.
+     u8"取消重置cd"},
+    // The rising attribute changes: gains and losses.
+    {"ui/n_fnt_font/xinxi13.fnt", "xinxi13", 26, {120, 255, 120, 255}, {20, 60, 20, 255}, 0,
+     u8"0123456789＋最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},
+    {"ui/n_fnt_font/xinxi14.fnt", "xinxi14", 26, {255, 110, 90, 255}, {90, 20, 15, 255}, 0,
+     u8"0123456789－最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},
+    // The level-up panel's level line.
+    {"ui/n_fnt_font/xinxi15.fnt", "xinxi15", 26, {150, 50, 5, 255}, {250, 230, 190, 255}, 0,
+     u8"0123456789人物等级："},
+    // The cool-down drawer's section headers.
+    {"ui/n_fnt_font/fubiaoti5.fnt", "fubiaoti5", 20, {255, 235, 180, 255}, {80, 45, 15, 255}, 0, u8"日常类药品"},
+    // The battle-power banner's caption and number.
+    {"ui/fnt_font/shuzi11.fnt", "shuzi11", 24, {255, 220, 90, 255}, {110, 40, 10, 255}, 0, u8"0123456789总战力： "},
     {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.

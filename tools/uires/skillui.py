@@ -2,9 +2,14 @@
 """Writes the skill window's pictures: the board behind the window's panel,
 the right-hand frame of the skill page with the band that carries the
 battle-skill bar, the list headers, the cells' learn button, the bar's type
-badges, and the owner list's frame, level badge, role mark and stars.
+badges, and the owner list's frame, level badge, role mark and stars; the
+skill detail popup's inner panel, points box, name plate and separator; the
+skill learning screen's window and panels and its layout file; and the
+mix-skill frame's backgrounds, entry pictures, caption plate and message box.
 
-Pictures come from the table below, drawn with the widget kit's PNG writer.
+Pictures come from the table below, drawn with the widget kit's PNG writer;
+the layout is built from Python data and written with sorted keys, so every
+run writes the same bytes.
 Run from anywhere:
 
     python3 tools/uires/skillui.py
@@ -17,7 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
-from mailui import window_frame  # noqa: E402
+from mailui import separator, window_frame  # noqa: E402
+from routineui import btn, label, widget, write_json  # noqa: E402
 from stanceui import ribbon  # noqa: E402
 from uires import button, disc, write_table  # noqa: E402
 
@@ -114,11 +120,60 @@ TABLE = [
     ("res", "ui/yongbing/nui_shengxing03.png", 66, 24, framed((60, 40, 30, 235), (200, 160, 90, 255), 2)),
     ("res", "ui/n_fubeng/n_huanxiangzhisen8.png", 28, 28, star((70, 60, 50, 255), (170, 140, 90, 255))),
     ("res", "ui/n_fubeng/n_huanxiangzhisen9.png", 28, 28, star((255, 210, 60, 255), (150, 90, 10, 255))),
+    # The skill detail popup: its inner panel, the training-points box, the name plate and the separator.
+    ("res", "ui/jineng/nui_jinnengxuexi2.png", 48, 48, framed((40, 30, 24, 235), (120, 92, 60, 255), 2)),
+    ("res", "ui/jineng/nui_jinnengxuexi1.png", 130, 30, framed((30, 24, 20, 235), (170, 130, 70, 255), 2)),
+    ("res", "ui/jineng/nui_jinnengxuexi4.png", 260, 34, ribbon((120, 50, 30, 255))),
+    ("res", "ui/jineng/nui_jinnengxuexi3.png", 440, 6, separator((214, 170, 90, 255))),
+    # The skill learning screen: the window and the panels behind the grid and the details.
+    ("res", "ui/jineng/x_jnxuexi01.png", 920, 600, framed((58, 44, 34, 245), GOLD, 4)),
+    ("res", "ui/jineng/x_jnxuexi02.png", 500, 470, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
+    ("res", "ui/jineng/x_jnxuexi03.png", 380, 470, framed((235, 222, 190, 255), (140, 110, 70, 255), 3)),
+    # The mix-skill frame: its two backgrounds, the entry pictures, the caption plate and the message box.
+    ("res", "ui/mofa/mofa_bg01.png", 420, 560, framed((40, 36, 60, 240), (120, 110, 180, 255), 3)),
+    ("res", "ui/mofa/mofa_bg02.png", 440, 560, framed((36, 40, 60, 240), (110, 120, 180, 255), 3)),
+    ("res", "ui/mofa/skill_blank.png", 72, 72, framed((30, 30, 40, 200), (100, 100, 130, 255), 2)),
+    ("res", "ui/mofa/skill_00.png", 72, 72, disc((120, 80, 200, 255))),
+    ("res", "ui/mofa/yongbing_null.png", 72, 72, framed((40, 30, 30, 200), (130, 100, 100, 255), 2)),
+    ("res", "ui/mofa/yongbing_00.png", 72, 72, disc((200, 120, 60, 255))),
+    ("res", "com/font_lable.png", 180, 56, button((90, 80, 150, 255))),
+    ("res", "dialog_bg.png", 420, 260, framed((50, 40, 32, 245), GOLD, 4)),
+    ("res", "button_ok.png", 120, 48, button((70, 130, 60, 255))),
+    ("res", "button_ok_sel.png", 120, 48, button((100, 170, 90, 255))),
+    ("res", "button_cancel.png", 120, 48, button((150, 60, 50, 255))),
+    ("res", "button_cancel_sel.png", 120, 48, button((190, 90, 80, 255))),
 ]
+
+
+def skill_learn_layer():
+    """The skill learning screen, measured from the centre of the screen: the
+    window with its title, the exit button at its top right and the back
+    button beside it, the grid of learnable skills on the left (four columns,
+    three rows in view) with the arrow pair right of it, and the details of
+    the chosen skill on the right with the learn button under them. Buttons
+    stand in touchable panels so that they take taps."""
+    return {"widgetTree": widget("Panel", "KSkillLearnLayer", children=[
+        widget("ImageView", "window", x=0, y=0, anchorPointX=0.5, anchorPointY=0.5, ignoreSize=True,
+               fileNameData={"path": "ui/jineng/x_jnxuexi01.png"}),
+        label("title", "技能学习", 0, 262, 26, (250, 214, 110), ax=0.5),
+        widget("ImageView", "leftListBg", x=-440, y=-265, ignoreSize=True,
+               fileNameData={"path": "ui/jineng/x_jnxuexi02.png"}),
+        widget("ScrollView", "leftList", x=-430, y=-255, width=480, height=450, direction=1),
+        widget("Panel", "leftListArrow", x=44, y=-30),
+        widget("ImageView", "rightListBg", x=70, y=-265, ignoreSize=True,
+               fileNameData={"path": "ui/jineng/x_jnxuexi03.png"}),
+        widget("ScrollView", "rightList", x=80, y=-170, width=360, height=360, direction=1),
+        widget("Panel", "rightMenu", x=80, y=-255, width=360, height=80, touchAble=True),
+        widget("Panel", "topButtons", touchAble=True, children=[
+            btn("exitBn", "ui/n_gongyong/n_jiemian07.png", "", 434, 274),
+            btn("backBn", "ui/n_gongyong/n_jiemian20.png", "返回", 330, 262),
+        ]),
+    ])}
 
 
 def main():
     write_table(TABLE)
+    write_json("ui/yongbing/KSkillLearnLayer.json", skill_learn_layer())
     return 0
 
 

@@ -29,7 +29,10 @@
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
 #include "ui/pvp/KPvpArenaChallengeLayer.h"
+#include "ui/pvp/KPvpLadderRankLayer.h"
+#include "ui/pvp/KRankLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
+#include "ui/role/xpRoleLevelPropertyShow.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
@@ -39,7 +42,10 @@
 #include "ui/guild/xpGuildMaoXian.h"
 #include "ui/guild/xpGuildYiShiTing.h"
 #include "ui/worldmap/xpWorldMap.h"
+#include "ui/shop/KMoneyTreeLayer.h"
+#include "ui/shop/KMysteryShop.h"
 #include "ui/shop/xpFirstChargeLayer.h"
+#include "ui/shop/xpMall.h"
 #include "ui/shop/xpVipChongZhi.h"
 #include "ui/shop/xpVipLayer.h"
 #include "ui/legacy/ChatUI.h"
@@ -53,10 +59,12 @@
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
 #include "ui/mail/xpMail.h"
+#include "ui/skill/KSkillLearnLayer.h"
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
 #include "ui/yongbing/xpYongBing.h"
+#include "ui/yongbing/xpYongBingZhaoMu.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
 namespace qorScreenRegistry {
@@ -124,9 +132,17 @@ const std::vector<Screen>& screens() {
         {"KDivinePlayLayer", &qorCreateLayer<KDivinePlayLayer>},
         {"KDivineCardBriefLayer", &qorCreateLayer<KDivineCardBriefLayer>},
         {"xpSkillLayer", &qorCreateLayer<xpSkillLayer>},
+        {"KSkillLearnLayer", &qorCreateLayer<KSkillLearnLayer>},
         {"KPvpArenaChallengeLayer", &qorCreateLayer<KPvpArenaChallengeLayer>},
         {"KPvpVsPanel", &qorCreateLayer<KPvpVsPanel>},
         {"xpYongBing", &qorCreateLayer<xpYongBing>},
+        {"xpYongBingZhaoMu", &qorCreateLayer<xpYongBingZhaoMu>},
+        {"xpMall", &xpMall::createMall},
+        {"KMysteryShop", &qorCreateLayer<KMysteryShop>},
+        {"KMoneyTreeLayer", &qorCreateLayer<KMoneyTreeLayer>},
+        {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
+        {"KRankLayer", &qorCreateLayer<KRankLayer>},
+        {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
     };
     return s_screens;
 }
@@ -134,19 +150,11 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpRoleLevelPropertyShow",
         "xpCommonCopy",
         "xpBeiBao",
-        "xpYongBingZhaoMu",
         "xpRenWu",
-        "xpMall",
         "xpOtherRenWu",
         "xpBeiBaoSellAll",
-        "KRankLayer",
-        "KPvpLadderRankLayer",
-        "KSkillLearnLayer",
-        "KMysteryShop",
-        "KMoneyTreeLayer",
     };
     return s_pending;
 }

@@ -32,6 +32,7 @@ class kComPlayerInfoMenu : public KListPopMenu {
     void setAllItemEnable(bool enable);
 
     int getPlayerId() const { return m_nPlayerId; }
+    const std::string& getPlayerName() const { return m_strName; }  // UTF-8
     KNetPlayerInfo* getPlayerInfo() const { return m_pPlayerInfo; }
     bool isLocked() const { return m_tTouchLock.isDisable(); }
 

@@ -1,5 +1,9 @@
 #include "ui/shop/xpShopUi.h"
 
+#include "ByteArrayInputStream.h"
+#include "DataInputStream.h"
+#include "engine/base/Log.h"
+
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/NineSliceSprite.h"
@@ -66,6 +70,25 @@ engine::MenuItemSprite* closeButton(const char* picture, const engine::ObjectCal
     qorUtil::setMenuItemClickSize(
         close, engine::Size(close->getContentSize().width * 2, close->getContentSize().height));
     return close;
+}
+
+bool readCountedRecords(const DynArray<signed char>& bytes, const char* who,
+                        const std::function<int(DataInputStream&)>& readCount,
+                        const std::function<bool(DataInputStream&)>& readOne) {
+    DynArray<signed char> copy = bytes;
+    ByteArrayInputStream source(copy);
+    DataInputStream in(&source, false);
+    const int count = readCount(in);
+    bool whole = !in.isOverRead();
+    for (int i = 0; whole && i < count; ++i) {
+        if (readOne(in) && !in.isOverRead()) continue;
+        engine::log("%s: record %d of %d runs past the list's %d bytes; it and the rest are dropped", who, i, count,
+                    bytes.length());
+        whole = false;
+    }
+    in.close();
+    source.close();
+    return whole;
 }
 
 }  // namespace xpShopUi

@@ -1,10 +1,16 @@
 // What the shop's screens build alike: a sprite placed on a parent, the
-// screens' frame under the common panel with its caption, and a close
-// button whose touch area is twice its picture's width.
+// screens' frame under the common panel with its caption, a close button
+// whose touch area is twice its picture's width, and the reading of the
+// stores' counted record lists.
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Callback.h"
+#include "lib/brewlib/DynArray.h"
 #include "engine/scene/Geometry.h"
+
+class DataInputStream;
 
 namespace engine {
 class MenuItemSprite;
@@ -32,5 +38,14 @@ Frame buildFrame(engine::Node* screen, engine::Node* container, const engine::Po
 // The picture as normal and pressed image at (0, 0), its touch area twice as
 // wide as the picture.
 engine::MenuItemSprite* closeButton(const char* picture, const engine::ObjectCallback& onClose);
+
+// A counted list of records: readCount takes the head and gives the count,
+// then readOne takes one record at a time (false: it ran past the bytes)
+// while whole ones remain. A cut record ends the reading with a log line
+// naming who; a count of 0 or below reads none. True when every counted
+// record was whole.
+bool readCountedRecords(const DynArray<signed char>& bytes, const char* who,
+                        const std::function<int(DataInputStream&)>& readCount,
+                        const std::function<bool(DataInputStream&)>& readOne);
 
 }  // namespace xpShopUi

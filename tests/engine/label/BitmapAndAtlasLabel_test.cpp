@@ -2,6 +2,7 @@
 
 #include "../render/VisualTestSupport.h"
 #include "engine/label/AtlasLabel.h"
+#include "engine/label/BitmapFont.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
@@ -55,6 +56,25 @@ TEST_F(LabelFilesTest, BitmapFontWidthIsAdvancesKerningAndExtraAdvance) {
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->getContentSize(), c.size) << c.text << " extra " << c.extra;
     }
+}
+
+TEST_F(LabelFilesTest, AFontIsReadOnceWhileItsFileAndPageStayAsTheyWere) {
+    BitmapFont* first = BitmapFont::create("digits.fnt");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(BitmapFont::create("digits.fnt"), first);
+    // The file written anew (another line height, so another size too): read anew.
+    std::string taller = kFnt;
+    taller.replace(taller.find("lineHeight=12"), 13, "lineHeight=200");
+    visualtest::writeText(m_dir.file("digits.fnt"), taller);
+    BitmapFont* second = BitmapFont::create("digits.fnt");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getLineHeight(), 200);
+    EXPECT_EQ(BitmapFontLabel::create("00", "digits.fnt")->getContentSize(), Size(18, 200));
+    // The texture cache emptied: the page is read again with the font.
+    Textures::getInstance().removeAllTextures();
+    BitmapFont* third = BitmapFont::create("digits.fnt");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(Textures::getInstance().textureForKey(m_dir.file("digits.png")), third->getTexture());
 }
 
 TEST_F(LabelFilesTest, BitmapFontGlyphsAreDrawnAndMissingFilesGiveNull) {

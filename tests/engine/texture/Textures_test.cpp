@@ -81,6 +81,71 @@ TEST_F(TexturesTest, OneTexturePerPathAndUnusedOnesAreRemoved) {
     b->release();
 }
 
+TEST_F(TexturesTest, DroppedTexturesAreTakenBackUnlessTheirFileChangedOrTheyOutgrowTheAllowance) {
+    Textures& cache = Textures::getInstance();
+    int decoded = 0;
+    cache.setImageLoader([&](const std::string& full) -> Texture* {
+        ++decoded;
+        Image img;
+        if (!img.initWithFile(full)) return nullptr;
+        Texture* t = new Texture();
+        t->initWithImage(&img);
+        t->autorelease();
+        return t;
+    });
+    Texture* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache.count(), 0);
+    EXPECT_EQ(cache.keptCount(), 1);
+    // The screen opened again: the same texture, not decoded again.
+    EXPECT_EQ(cache.addImage("a.png"), a);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(cache.keptCount(), 0);
+
+    // A file written anew since it was dropped is decoded anew.
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();
+    visualtest::writeSolidPng(m_dir.file("a.png"), 6, 5, Color4(0, 0, 255, 255));
+    Texture* fresh = cache.addImage("a.png");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(decoded, 2);
+    EXPECT_EQ(fresh->getContentSize(), Size(6, 5));
+
+    // The oldest go first once the pixels kept pass the allowance; a picture larger than the
+    // whole allowance is not kept.
+    const int side = 1800;  // 1800 x 1800 x 4 bytes: 13 MB each, two fit
+    for (const char* name : {"p1.png", "p2.png", "p3.png"}) {
+        visualtest::writeSolidPng(m_dir.file(name), side, side, Color4(9, 9, 9, 255));
+        ASSERT_NE(cache.addImage(name), nullptr);
+    }
+    visualtest::writeSolidPng(m_dir.file("huge.png"), 3000, 3000, Color4(9, 9, 9, 255));
+    ASSERT_NE(cache.addImage("huge.png"), nullptr);
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.keptCount(), 2);  // p2 and p3; p1, a.png and huge.png were let go
+    decoded = 0;
+    cache.addImage("p3.png");
+    cache.addImage("p2.png");
+    EXPECT_EQ(decoded, 0);
+    cache.addImage("p1.png");
+    EXPECT_EQ(decoded, 1);
+
+    // Emptying the cache, or another loader, drops what is kept.
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();
+    EXPECT_GT(cache.keptCount(), 0);
+    cache.setImageLoader(nullptr);
+    EXPECT_EQ(cache.keptCount(), 0);
+    cache.addImage("a.png");
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.keptCount(), 0);
+}
+
 TEST_F(TexturesTest, LoaderHookDecodesEveryFileAndNullMeansNull) {
     Textures& cache = Textures::getInstance();
     std::vector<std::string> asked;

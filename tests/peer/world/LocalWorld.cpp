@@ -128,6 +128,11 @@ DynArray<DynArray<signed char>> npcsOf(int mapId, bool enemyBeaten) {
         npc.camp = 2;
         npcs.push_back(npc.bytes());
         npcs.push_back(signBytes(kTownSignId, kDoorName, kTownSignTileX, kTownSignTileY));
+        npc.id = kRecruiterNpcId;
+        npc.name = kRecruiterNpcName;
+        npc.tileX = kRecruiterNpcTileX;
+        npc.tileY = kRecruiterNpcTileY;
+        npcs.push_back(npc.bytes());
     } else if (mapId == kFieldMap) {
         if (!enemyBeaten) {
             npc.id = kEnemyNpcId;
@@ -379,6 +384,22 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         reply = refusal(message, kNotAllowed, refused);
         return true;
     }
+    if ((message.mainType == 20 && (message.subType == 75 || message.subType == 78)) ||
+        (message.mainType == 102 && (message.subType == 7 || message.subType == 15))) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return WorldRanking::answer(message, reply);
+    }
+    if (message.mainType == WorldRecruit::kMainType) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        // What the recruitment does not play goes on to the mercenary screen's answers below.
+        if (WorldRecruit::answer(message, reply)) return true;
+    }
     if (message.mainType == WorldArena::kMainType) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -399,6 +420,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
     if (isShopRequest(message)) return answerShop(message, session, reply);
+    if (WorldMall::handles(message.mainType, message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tMall.answer(message, reply);
+    }
     if (message.mainType == 11 || message.mainType == 12) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -704,6 +732,10 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
         case 65: {
             // The village head speaks; a signpost says where its door leads.
             auto* touch = message.as<OPERATION_TouchNpc>();
+            if (touch != nullptr && session.mapId == kTownMap && touch->getNpcId() == kRecruiterNpcId) {
+                reply = WorldRecruit::openScreen();
+                return true;
+            }
             struct Speaker {
                 int map;
                 int32_t id;

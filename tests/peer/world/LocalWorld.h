@@ -7,12 +7,16 @@
 // (WorldPrayer, WorldDivination), the area's guilds, among which the role may found its own, with
 // its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
 // the seven-day event and the assistant (WorldActivity), the award panel's tabs (WorldAward), the
-// shop: the channel's products, the first-recharge reward and the VIP pages, the elite instance
+// shop: the channel's products, the first-recharge reward and the VIP pages, the mystery shop and
+// the money tree (WorldMall), the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
-// (WorldMercenary), and the arena's standing, challengers and reports (WorldArena). Requests it cannot grant get the server's refusal (an error answer, flag -1); it
-// never fails on a client message. It can misbehave at three points on purpose.
+// (WorldMercenary), the arena's standing, challengers and reports (WorldArena), a recruiter
+// in the town with the recruit screen's list, details and recruiting (WorldRecruit), and the
+// general and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal
+// (an error answer, flag -1); it never fails on a client message. It can misbehave at three
+// points on purpose.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +31,14 @@
 #include "peer/world/WorldAward.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldArena.h"
+#include "peer/world/WorldRanking.h"
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
 #include "peer/world/WorldGuildHall.h"
+#include "peer/world/WorldMall.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
+#include "peer/world/WorldRecruit.h"
 #include "peer/world/WorldSkills.h"
 
 namespace peer::world {
@@ -112,6 +119,7 @@ class LocalWorld {
     WorldForge m_tForge;  // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex
     WorldAward m_tAward;  // under m_mutex
+    WorldMall m_tMall;    // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "BATTLE.h"
 #include "DynArray.h"
@@ -35,6 +36,18 @@ const int kAttrMp = 33;
 // Property ids of the reward record: gold and experience won.
 const int kPropertyGold = 65;
 const int kPropertyExp = 70;
+// The level a won battle brings, its tip and what it adds to the login values
+// (the login block's attribute n is 2000 + n).
+const int kPropertyLevel = 48;
+const int kPropertyTip = 69;
+const char* const kLevelUpTip = u8"新的副本已经开放，快去看看吧！";
+struct LevelGain {
+    int id;
+    int loginValue;
+    int gain;
+};
+// Life, minimum physical attack, armour and hit (record places 2, 18, 22 and 26).
+const std::vector<LevelGain> kLevelGains = {{30, 2002, 120}, {16, 2018, 15}, {20, 2022, 8}, {24, 2026, 5}};
 
 sptAni::Colour colour(unsigned char r, unsigned char g, unsigned char b) {
     return sptAni::Colour{r, g, b, 255};
@@ -218,6 +231,18 @@ GameTestReply WorldBattle::startReply() {
     return GameTestReply::of(start);
 }
 
+// The rewards of a won battle.
+static records::Rows levelUp() {
+    using records::i32;
+    using records::i8;
+    // Gold and experience, then the next level with its gains over the login values and its tip.
+    records::Rows rows{i8(1), i8(3 + static_cast<int>(kLevelGains.size()) + 1)};
+    rows = rows + records::Rows{i8(kPropertyGold), i32(kBattleGold), i8(kPropertyExp), i32(kBattleExp)};
+    rows = rows + records::Rows{i8(kPropertyLevel), i32(kRoleLevel + 1)};
+    for (const LevelGain& gain : kLevelGains) rows = rows + records::Rows{i8(gain.id), i32(gain.loginValue + gain.gain)};
+    return rows + records::Rows{i8(kPropertyTip), records::text(kLevelUpTip)};
+}
+
 GameTestReply WorldBattle::battleReply(bool cutShort) {
     // The count announces every round, cut short or not.
     BATTLE_BattleEnd battle;
@@ -226,7 +251,9 @@ GameTestReply WorldBattle::battleReply(bool cutShort) {
     OPERATION_GetItem rewards;
     rewards.setFromBattle(1);
     DynArray<DynArray<signed char> > elements(1);
-    elements[0] = records::write(records::propertyElement({{kPropertyGold, kBattleGold}, {kPropertyExp, kBattleExp}}));
+    records::Rows won = records::propertyElement({{kPropertyGold, kBattleGold}, {kPropertyExp, kBattleExp}});
+    if (!cutShort) won = levelUp();
+    elements[0] = records::write(won);
     rewards.setItems(elements);
     if (cutShort) return replyOf({&battle, &rewards});
     // Beaten, the monster leaves the map, as the server tells the map scene.

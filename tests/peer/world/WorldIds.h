@@ -44,6 +44,12 @@ inline constexpr int32_t kFriendNpcTileX = 13;
 inline constexpr int32_t kFriendNpcTileY = 6;
 inline constexpr const char* kFriendNpcDialog = u8"\u5e74\u8f7b\u4eba\uff0c\u5c71\u8c37\u91cc\u7684\u5996\u517d\u8d8a\u6765\u8d8a\u591a\u4e86\u3002";
 
+// The recruiter in the town, in the village head's robe: touched, it opens the recruit screen.
+inline constexpr int32_t kRecruiterNpcId = 2005;
+inline constexpr const char* kRecruiterNpcName = u8"\u4f63\u5175\u961f\u957f";
+inline constexpr int32_t kRecruiterNpcTileX = 11;
+inline constexpr int32_t kRecruiterNpcTileY = 8;
+
 // The door from the town to the field.
 inline constexpr int32_t kDoorId = 3001;
 inline constexpr int32_t kDoorTileX = 16;

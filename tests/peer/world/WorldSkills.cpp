@@ -58,7 +58,24 @@ const std::vector<WorldSkills::Owner>& WorldSkills::owners() {
 }
 
 std::vector<WorldSkills::IconLook> WorldSkills::icons() {
-    return {{61, 200, 70, 40}, {62, 70, 150, 210}, {63, 90, 170, 80}, {64, 210, 170, 50}, {65, 150, 90, 190}};
+    return {{61, 200, 70, 40},  {62, 70, 150, 210}, {63, 90, 170, 80},  {64, 210, 170, 50}, {65, 150, 90, 190},
+            {66, 80, 110, 200}, {67, 60, 190, 170}, {68, 190, 60, 80}, {69, 160, 120, 70}};
+}
+
+std::vector<WorldSkills::Learnable> WorldSkills::learnables(int ownerId) {
+    if (ownerId < 0) {
+        return {{3202, 66, u8"铁壁", 0, u8"防御提高<c00ff00>5%</c>", u8"防御提高<c00ff00>8%</c>", 1},
+                {3203, 67, u8"灵动", 0, u8"闪避提高<c00ff00>3%</c>", u8"闪避提高<c00ff00>5%</c>", 1},
+                {3201, 63, u8"坚韧", 2, u8"生命上限提高<c00ff00>5%</c>", u8"生命上限提高<c00ff00>8%</c>", 0},
+                {3204, 68, u8"狂怒", -1, u8"暴击提高<c00ff00>4%</c>", u8"暴击提高<c00ff00>6%</c>", 2},
+                {3205, 66, u8"回春", 0, u8"每回合恢复<c00ff00>2%</c>生命", u8"每回合恢复<c00ff00>3%</c>生命", 2}};
+    }
+    if (ownerId == 77 || ownerId == 78) {
+        return {{3402, 67, u8"迅捷", 0, u8"速度提高<c00ff00>5%</c>", u8"速度提高<c00ff00>8%</c>", 1},
+                {3401, 65, u8"鹰眼", ownerId == 77 ? 1 : 0, u8"命中提高<c00ff00>3%</c>", u8"命中提高<c00ff00>5%</c>",
+                 0}};
+    }
+    return {};
 }
 
 const WorldSkills::Owner* WorldSkills::find(int ownerId) {
@@ -81,6 +98,35 @@ bool WorldSkills::answer(const GameTestMessage& request, GameTestReply& reply) {
             lists.setActiveSkillBytes(listBytes(owner != nullptr ? owner->active : std::vector<Entry>(), false));
             lists.setPassiveSkillBytes(listBytes(owner != nullptr ? owner->passive : std::vector<Entry>(), true));
             reply = GameTestReply::of(lists);
+            return true;
+        }
+        case 8: {
+            auto* asked = request.as<SKILL_GetReplaceSkill>();
+            if (asked == nullptr) return false;
+            const std::vector<Learnable> skills = learnables(asked->getMerId());
+            records::Rows rows = {records::i8(static_cast<int64_t>(skills.size()))};
+            for (const Learnable& skill : skills) {
+                // The learning record has the skill record's fields in the same order.
+                records::SkillRecord record;
+                record.id = skill.id;
+                record.iconId = skill.iconId;
+                record.name = skill.name;
+                record.kind = 1;
+                record.curLevel = skill.level;
+                record.curEffect = skill.effect;
+                record.nextEffect = skill.nextEffect;
+                record.desc = "";
+                record.extraText = "";
+                record.learnItemId = kLearnItemId;
+                record.learnItemIconId = kLearnItemIconId;
+                record.learnItemName = u8"技能书";
+                record.slot = skill.slot;
+                rows = rows + record.rows();
+            }
+            SKILL_SendReplaceSkill sent;
+            sent.setMerId(asked->getMerId());
+            sent.setPassiveSkillBytes(records::write(rows));
+            reply = GameTestReply::of(sent);
             return true;
         }
         case 20: {

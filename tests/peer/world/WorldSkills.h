@@ -1,8 +1,9 @@
 // The local world's skills: the skill lists of the role and of its two mercenaries (the
 // role's player data holds mercenaries 77 and 78), their icons on the resource server, and
 // the game server's answers to the skill window's requests: an owner's lists (42/1 answered
-// with 42/2), its battle-skill bar (42/20 with 42/21) and a new bar (42/22 with 42/23: kept
-// for that link when every slot holds a skill of its kind the owner has, else refused).
+// with 42/2), its battle-skill bar (42/20 with 42/21), a new bar (42/22 with 42/23: kept
+// for that link when every slot holds a skill of its kind the owner has, else refused) and the
+// skills an owner may learn into a passive slot (42/8 with 42/9).
 #pragma once
 
 #include <cstddef>
@@ -43,6 +44,21 @@ class WorldSkills {
 
     // The owners in the order the owner list shows them: the role, then mercenaries 77 and 78.
     static const std::vector<Owner>& owners();
+    // One skill an owner may learn: the skill, the slot it belongs to, its cost item.
+    struct Learnable {
+        int id;
+        int iconId;
+        const char* name;
+        int level;  // 0 learnable, above 0 held, below 0 not yet open
+        const char* effect;
+        const char* nextEffect;
+        int slot;
+    };
+    static constexpr int kLearnItemId = 7001;
+    static constexpr int kLearnItemIconId = 69;
+    // The skills the owner may learn (an unknown owner: none).
+    static std::vector<Learnable> learnables(int ownerId);
+
     // The skill icons the resource server serves (WorldFiles draws them): an icon id and its colour.
     struct IconLook {
         int id;
@@ -50,7 +66,7 @@ class WorldSkills {
     };
     static std::vector<IconLook> icons();
 
-    // Answers 42/1, 42/20 and 42/22 of the link; false for the rest, which get no answer.
+    // Answers 42/1, 42/8, 42/20 and 42/22 of the link; false for the rest, which get no answer.
     // An owner the world does not know gets empty lists and an empty bar. Runs on the game
     // server's thread, under the caller's lock.
     bool answer(const GameTestMessage& request, GameTestReply& reply);

@@ -26,14 +26,18 @@
 #include "DAILYTASK.h"
 #include "EQUIPMENT.h"
 #include "EXCHANGECODE.h"
+#include "MERCENARY.h"
+#include "LADDER.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "PURCHASE.h"
 #include "REWARD.h"
+#include "TRADE.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/texture/Image.h"
 #include "net/socket/qorNetConnect.h"
+#include "ui/shop/KMysteryShop.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldAdventure.h"
@@ -792,6 +796,80 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
 namespace worldtest {
 
 // What the shop screens ask of the world once the role is in, and the pictures they download.
+TEST_F(LocalWorldRefusalTest, TheRankingsTabsSubTypesPagesAndSearchesOfALoggedInRole) {
+    auto* early = new OPERATION_GetRankList();
+    early->setMainValue(-1);
+    early->setSubValue(-1);
+    EXPECT_TRUE(refused(early));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* titles = dynamic_cast<OPERATION_SendRankTitle*>(message)) {
+                mains = titles->getMainValue().length() > 0 ? titles->getMainValue().length() : mains;
+                subs = titles->getSubValue().length() > 0 ? titles->getSubValue().length() : subs;
+            }
+            if (auto* page = dynamic_cast<OPERATION_SendRankList*>(message)) {
+                rows = page->getPlayerId().length();
+                own = page->getPlayerRank();
+            }
+            if (auto* found = dynamic_cast<OPERATION_SendPlayerRank*>(message)) rank = found->getRank();
+            if (auto* page = dynamic_cast<LADDER_ResponseLadderRanking*>(message)) {
+                ladderRows = page->getGroupLadders().length();
+            }
+            if (auto* found = dynamic_cast<LADDER_ResponseLadderRankingByName*>(message)) {
+                ladderGroup = found->getGroupId();
+                ladderFound = found->getRanking().length();
+            }
+            return true;
+        }
+        int mains = -1, subs = -1, rows = -1, rank = -2, ladderRows = -1, ladderGroup = -1, ladderFound = -1;
+        std::string own;
+    };
+    Answer* answers = new Answer();
+    for (int mainType : {20, 102}) {
+        net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, mainType, 0);
+    }
+    auto ask = [](int main, int sub, int start, int count) {
+        auto* request = new OPERATION_GetRankList();
+        request->setMainValue(static_cast<signed char>(main));
+        request->setSubValue(static_cast<signed char>(sub));
+        request->setStart(start);
+        request->setCount(count);
+        return request;
+    };
+    ASSERT_TRUE(exchange(ask(-1, -1, 0, 0), 20, 75));
+    ASSERT_TRUE(exchange(ask(0, -1, 0, 0), 20, 75));
+    // The level board holds 45 players: its third page is short.
+    ASSERT_TRUE(exchange(ask(0, 1, 40, 20), 20, 75));
+    auto* search = new OPERATION_GetPlayerRank();
+    search->setMainValue(0);
+    search->setSubValue(1);
+    search->setName(ids::kRoleName);
+    ASSERT_TRUE(exchange(search, 20, 78));
+    auto* ladder = new LADDER_RequestLadderRanking();
+    ladder->setGroupId(2);
+    ladder->setBegin(40);
+    ladder->setCount(20);
+    ASSERT_TRUE(exchange(ladder, 102, 7));
+    auto* byName = new LADDER_RequestLadderRankingByName();
+    byName->setName(ids::kRoleName);
+    ASSERT_TRUE(exchange(byName, 102, 15));
+    EXPECT_TRUE(framesUntil([&] { return answers->ladderFound >= 0 && answers->rank > -2 && answers->rows >= 0; }));
+    net()->unRegisterHandleSegment(answers);
+    EXPECT_EQ(answers->mains, 3);
+    EXPECT_EQ(answers->subs, 3);
+    EXPECT_EQ(answers->rows, 5);
+    EXPECT_EQ(answers->own, u8"我的排名: 7");
+    EXPECT_EQ(answers->rank, 6) << "the role's row index";
+    EXPECT_EQ(answers->ladderRows, 17);
+    EXPECT_EQ(answers->ladderGroup, 2);
+    EXPECT_EQ(answers->ladderFound, 1);
+    answers->release();
+}
+
 TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
     EXPECT_TRUE(refused(new PURCHASE_GetProductIdList()));
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
@@ -841,6 +919,124 @@ TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
     for (int icon : ids::kShopIcons) {
         EXPECT_TRUE(std::filesystem::exists(served + WorldFiles::itemImageName(icon)));
     }
+}
+
+// The client's view of the recruitment answers: their types in order, with what each says.
+class RecruitAnswers : public engine::Object {
+  public:
+    bool onMessage(AbstractData* message) {
+        std::string what = std::to_string(message->getMainType()) + "/" + std::to_string(message->getSubType());
+        if (auto* open = dynamic_cast<OPERATION_OpenUI*>(message)) what += " " + open->getUiID();
+        if (auto* result = dynamic_cast<MERCENARY_RecruitMercenaryResult*>(message)) what += " " + result->getMsg();
+        if (auto* list = dynamic_cast<MERCENARY_SendAllRecruitDetail*>(message)) {
+            what += " " + std::to_string(list->getKnownBytes().length() > 0) + std::to_string(list->getLastSelMerId());
+        }
+        seen.push_back(what);
+        return true;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(LocalWorldRefusalTest, TheRecruiterOpensTheRecruitScreenAndTheWorldRecruits) {
+    auto list = [] { return new MERCENARY_GetAllRecruitDetail(); };
+    auto details = [](int merId) {
+        auto* request = new MERCENARY_GetMercenaryIlluHandBookOne();
+        request->setMerId(merId);
+        return request;
+    };
+    auto recruit = [](int merId) {
+        auto* request = new MERCENARY_RecruitMercenary();
+        request->setMerId(merId);
+        return request;
+    };
+    EXPECT_TRUE(refused(list())) << "no recruiting before the role";
+    RecruitAnswers* answers = new RecruitAnswers();
+    for (int mainType : {60, 20}) {
+        net()->registerHandleSegment(handlesegment_selector(&RecruitAnswers::onMessage), answers, mainType, 1);
+    }
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    const struct {
+        std::function<AbstractData*()> make;
+        signed char main, sub;
+        std::vector<std::string> answers;
+    } asked[] = {
+        {[] { return touchNpc(ids::kRecruiterNpcId); }, 20, 65, {"20/50 mercenary"}},
+        {list, 60, 60, {"60/61 1-1"}},
+        {[&] { return details(ids::WorldRecruit::kFirstKnown); }, 60, 16, {"60/8"}},
+        {[&] { return recruit(ids::WorldRecruit::kFirstKnown); }, 60, 14, {u8"60/15 成功招募铁壁", "60/1"}},
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.answers.front());
+        const size_t before = answers->seen.size();
+        ASSERT_TRUE(exchange(c.make(), c.main, c.sub));
+        ASSERT_TRUE(framesUntil([&] { return answers->seen.size() >= before + c.answers.size(); }));
+        EXPECT_EQ(std::vector<std::string>(answers->seen.begin() + static_cast<long>(before), answers->seen.end()),
+                  c.answers);
+    }
+    // An id the world does not offer goes unanswered.
+    EXPECT_TRUE(exchange(details(999), 60, 16));
+    frames(30);
+    EXPECT_EQ(answers->seen.back(), "60/1");
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
+}
+
+TEST_F(LocalWorldRefusalTest, TheMysteryShopAndTheMoneyTreeOfALoggedInRole) {
+    EXPECT_TRUE(refused(new TRADE_GetSecretShop()));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* shop = dynamic_cast<TRADE_SendSecretShop*>(message)) {
+                offers.clear();
+                KMysteryShop::readGoods(shop->getShopContent(), offers);
+                ++shops;
+            }
+            if (auto* tree = dynamic_cast<TRADE_AskBuyMoneyResult*>(message)) {
+                left.push_back(tree->getRemainTimes());
+                lines.push_back(tree->getMsg());
+            }
+            return true;
+        }
+        std::vector<KMysteryShopItemInfo> offers;
+        int shops = 0;
+        std::vector<int> left;
+        std::vector<std::string> lines;
+    };
+    Answer* answers = new Answer();
+    net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, 28, 0);
+    auto buyable = [&] {
+        std::vector<int> out;
+        for (const KMysteryShopItemInfo& offer : answers->offers) out.push_back(offer.buyable != 0 ? 1 : 0);
+        return out;
+    };
+    // Six offers, the third sold out; a buy sells its offer out, a refresh brings them all back.
+    ASSERT_TRUE(exchange(new TRADE_GetSecretShop(), 28, 106));
+    ASSERT_TRUE(framesUntil([&] { return answers->shops == 1; }));
+    EXPECT_EQ(buyable(), (std::vector<int>{1, 1, 0, 1, 1, 1}));
+    auto* buy = new TRADE_BuySecretShopItem();
+    buy->setId(answers->offers[0].id);
+    ASSERT_TRUE(exchange(buy, 28, 108));
+    ASSERT_TRUE(framesUntil([&] { return answers->shops == 2; }));
+    EXPECT_EQ(buyable(), (std::vector<int>{0, 1, 0, 1, 1, 1}));
+    ASSERT_TRUE(exchange(new TRADE_RefreshSecretShop(), 28, 109));
+    ASSERT_TRUE(framesUntil([&] { return answers->shops == 3; }));
+    EXPECT_EQ(buyable(), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    // The tree: the figures, then three shakes and no more.
+    for (int ask : {1, 0, 0, 0, 0}) {
+        auto* shake = new TRADE_BuyMoney();
+        shake->setAsk(static_cast<signed char>(ask));
+        const size_t before = answers->left.size();
+        ASSERT_TRUE(exchange(shake, 28, 111));
+        ASSERT_TRUE(framesUntil([&] { return answers->left.size() > before; }));
+    }
+    EXPECT_EQ(answers->left, (std::vector<int>{3, 2, 1, 0, 0}));
+    EXPECT_NE(answers->lines[3], answers->lines[4]);
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
 }
 
 }  // namespace worldtest

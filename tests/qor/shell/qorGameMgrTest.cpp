@@ -21,6 +21,7 @@
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
+#include "ui/role/xpRolePropertyChangeEffect.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
 #include "ui/task/qorPlotManager.h"
 

@@ -158,7 +158,7 @@ Rows TaskRecord::rows() const {
 Rows MercenaryRecord::rows() const {
     Rows all = {i32(id),           text(name), i32(iconId), i32(aniId), i8(aniScaleLevel),
                 text(description), i8(job),    i8(attr47),  i16(level)};
-    for (int n = 0; n < 26; ++n) all.push_back(i32(1000 + n));
+    for (int n = 0; n < 26; ++n) all.push_back(i32(n < static_cast<int>(values.size()) ? values[n] : 1000 + n));
     all = all + Rows{i8(stars), i32(exp), i32(nextExp)};
     return all + equipments + skills + buffs + Rows{i32(tailValue)};
 }

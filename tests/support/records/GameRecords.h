@@ -197,6 +197,9 @@ struct MercenaryRecord {
     int job = 12;
     int attr47 = 1;
     int level = 30;
+    // The 26 ints in wire order (battle power first); place n is 1000 + n
+    // unless the list gives it.
+    std::vector<int> values;
     int stars = 3;
     int exp = 400;
     int nextExp = 900;

@@ -150,7 +150,7 @@ class PromptFixture : public guidetest::GuideFixture {
         ASSERT_TRUE(framesUntil(arrived));
     }
     // Frames one at a time until the condition holds (a real-time bound for the socket).
-    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

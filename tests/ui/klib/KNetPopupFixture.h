@@ -49,7 +49,7 @@ class KNetPopupFixture : public shelltest::ShellFixture {
     static qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
 
     // Writes what waits to be sent; the first request of that type the server got.
-    std::optional<peer::GameTestMessage> sent(signed char mainType, signed char subType, int timeoutMs = 2000) {
+    std::optional<peer::GameTestMessage> sent(signed char mainType, signed char subType, int timeoutMs = 10000) {
         net()->sendNetData();
         return m_tServer.waitForMessage(mainType, subType, timeoutMs);
     }
@@ -58,8 +58,9 @@ class KNetPopupFixture : public shelltest::ShellFixture {
         net()->sendNetData();
         return !m_tServer.waitForMessage(mainType, subType, 150).has_value();
     }
-    // Frames one at a time until the condition holds (real-time bound for the socket).
-    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+    // Frames one at a time until the condition holds (a generous real-time bound for the socket:
+    // a sanitized frame of a full screen on a loaded machine takes long).
+    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -46,7 +46,7 @@ class AccountDlgFixture : public LoginFixture {
         ASSERT_TRUE(m_tGame.waitForClients(1, 2000));
     }
     // Frames one at a time, the socket catching up, until the condition holds.
-    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -41,7 +41,9 @@ class xpBeiBaoGeDesTest : public BagFixture {
         }
         return "";
     }
-    std::string cachedIcon(int id) const { return cachePath("itemimage/itemImage_" + std::to_string(id) + ".png"); }
+    std::string cachedIcon(int id) const {
+        return cachePath("itemimage/itemImage_" + std::to_string(id) + ".png");
+    }
     static engine::Touch* touchAt(engine::Node* node) {
         const engine::Size size = node->getContentSize();
         const engine::Point world = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
@@ -63,7 +65,8 @@ TEST_F(xpBeiBaoGeDesTest, TheCountShowsOnStacksOfPlainItemsOnly) {
     } cases[] = {{1, 1, ""}, {2, 1, "2"}, {37, 3, "37"}, {5, 0, ""}};
     for (bool ready : {true, false}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << "ready " << ready << " count " << c.count << " kind " << c.kind);
+            SCOPED_TRACE(testing::Message()
+                         << "ready " << ready << " count " << c.count << " kind " << c.kind);
             TOVRA::GameItem* held = nullptr;
             if (ready) {
                 // A record read with its own icon request, answered first.
@@ -90,7 +93,8 @@ TEST_F(xpBeiBaoGeDesTest, TheCountShowsOnStacksOfPlainItemsOnly) {
             }
             ASSERT_NE(cell->getItemSprite(), nullptr);
             // The package's default icon, or the one served.
-            EXPECT_EQ(cell->getItemSprite()->getContentSize(), ready ? engine::Size(32, 32) : engine::Size(60, 60));
+            EXPECT_EQ(cell->getItemSprite()->getContentSize(),
+                      ready ? engine::Size(32, 32) : engine::Size(60, 60));
             EXPECT_EQ(countOf(cell), c.shown);
             // The entry is centred on the cell.
             EXPECT_EQ(cell->getItemEntry()->getPosition(), engine::Point(79 / 2.0f, 79 / 2.0f));
@@ -178,7 +182,8 @@ TEST_F(xpBeiBaoGeDesTest, AnIconForWhatTheCellNoLongerShowsChangesNothing) {
     EXPECT_EQ(emptied->getItemEntry(), nullptr);
     EXPECT_EQ(emptied->getState(), 0);
     ASSERT_NE(refilled->getItemSprite(), nullptr);
-    EXPECT_EQ(refilled->getItemSprite()->getTexture(), engine::Textures::getInstance().addImage(cachedIcon(902)));
+    EXPECT_EQ(refilled->getItemSprite()->getTexture(),
+              engine::Textures::getInstance().addImage(cachedIcon(902)));
     EXPECT_EQ(countOf(refilled), "4");
     // The first item's icon named by hand, as a late callback would: passed over.
     engine::Sprite* shown = refilled->getItemSprite();
@@ -252,10 +257,13 @@ TEST_F(xpBeiBaoGeDesTest, ThePageBuilderLaysOutRowsFromTheTop) {
     const engine::Size skill = xpJiNengItemDes::create()->getContentSize();
     engine::Layer* skills = xpGeZiLayerFactor::createSkillItemPackages(2, 3, 5);
     EXPECT_EQ(skills->getChildrenCount(), 5u);
-    EXPECT_EQ(skills->getChildByTag(3)->getPosition(), engine::Point(skill.width + 15, (skill.height + 10) * 2));
-    EXPECT_EQ(skills->getContentSize(), engine::Size((skill.width + 10) * 2 - 10, (skill.height + 8) * 3 + 5));
+    EXPECT_EQ(skills->getChildByTag(3)->getPosition(),
+              engine::Point(skill.width + 15, (skill.height + 10) * 2));
+    EXPECT_EQ(skills->getContentSize(),
+              engine::Size((skill.width + 10) * 2 - 10, (skill.height + 8) * 3 + 5));
     engine::Layer* cards = xpGeZiLayerFactor::createYongBingItemPackages(3, 1);
-    EXPECT_EQ(cards->getChildByTag(2)->getPosition(), engine::Point((xpYongBingKaPai::kWidth + 35) * 2 + 5, 0));
+    EXPECT_EQ(cards->getChildByTag(2)->getPosition(),
+              engine::Point((xpYongBingKaPai::kWidth + 35) * 2 + 5, 0));
     EXPECT_EQ(xpGeZiLayerFactor::createGameItemPackages(0, 4, 0, 100, 7, 7)->getChildrenCount(), 0u);
 }
 

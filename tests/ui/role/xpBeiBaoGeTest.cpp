@@ -9,16 +9,16 @@
 #include <thread>
 
 #include "BagFixture.h"
-#include "gameunit/assignRetained.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "gameunit/assignRetained.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "ui/base/qorUiScrollLayer.h"
-#include "ui/base/uiCircleLoading.h"
 #include "ui/base/qorUiVirtualMenu.h"
+#include "ui/base/uiCircleLoading.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/role/xpBeiBao.h"
 #include "ui/role/xpBeiBaoGe.h"
@@ -56,7 +56,8 @@ class xpBeiBaoGeTest : public BagFixture {
     }
     static int filledCells(xpGeZiPageLayer* grid) {
         int filled = 0;
-        for (engine::Object* cell : *grid->getCells()) filled += static_cast<xpBeiBaoGeDes*>(cell)->getState();
+        for (engine::Object* cell : *grid->getCells())
+            filled += static_cast<xpBeiBaoGeDes*>(cell)->getState();
         return filled;
     }
     // The centre of a node in design points.
@@ -111,18 +112,22 @@ TEST_F(xpBeiBaoGeTest, PagesAndLockPagesFollowTheCapacity) {
         int capacity;
         int pages;
         bool locked;
-    } cases[] = {{false, 24, 2, true},     {false, 96, 5, true},   {false, 120, 5, false}, {false, 143, 5, false},
-                 {false, 144, 5, false},   {false, 32767, 5, false}, {false, -5, 1, true}, {true, 48, 4, true},
-                 {true, 80, 5, false},     {true, 1000, 5, false}};
+    } cases[] = {{false, 24, 2, true},   {false, 96, 5, true},   {false, 120, 5, false},
+                 {false, 143, 5, false}, {false, 144, 5, false}, {false, 32767, 5, false},
+                 {false, -5, 1, true},   {true, 48, 4, true},    {true, 80, 5, false},
+                 {true, 1000, 5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.bank ? "bank " : "bag ") << c.capacity);
-        xpGeZiPageLayer* grid = c.bank ? static_cast<xpGeZiPageLayer*>(bankGrid(c.capacity)) : bagGrid(c.capacity);
+        xpGeZiPageLayer* grid =
+            c.bank ? static_cast<xpGeZiPageLayer*>(bankGrid(c.capacity)) : bagGrid(c.capacity);
         const int perPage = c.bank ? xpCangKuGe::kPageCells : xpBeiBaoGe::kPageCells;
         EXPECT_EQ(grid->getPageCount(), c.pages);
         EXPECT_EQ(grid->hasLockPage(), c.locked);
         ASSERT_EQ(grid->getCells()->count(), static_cast<unsigned int>(c.pages * perPage));
-        EXPECT_EQ(grid->getPageDots()->getChildrenCount(), static_cast<unsigned int>(c.pages + 1));  // and the marker
-        EXPECT_EQ(grid->getOwnMenu()->getItemArray()->count(), c.locked ? static_cast<unsigned int>(perPage) : 0u);
+        EXPECT_EQ(grid->getPageDots()->getChildrenCount(),
+                  static_cast<unsigned int>(c.pages + 1));  // and the marker
+        EXPECT_EQ(grid->getOwnMenu()->getItemArray()->count(),
+                  c.locked ? static_cast<unsigned int>(perPage) : 0u);
         for (unsigned int i = 0; i < grid->getCells()->count(); ++i) {
             xpBeiBaoGeDes* cell = cellAt(grid, i);
             ASSERT_EQ(cell->getTag(), static_cast<int>(i));
@@ -130,7 +135,8 @@ TEST_F(xpBeiBaoGeTest, PagesAndLockPagesFollowTheCapacity) {
             ASSERT_EQ(cell->getqorUiVirtualMenu(), m_pMenu);
         }
         if (c.locked) {
-            auto* lock = static_cast<engine::MenuItemSprite*>(grid->getOwnMenu()->getItemArray()->objectAtIndex(0));
+            auto* lock =
+                static_cast<engine::MenuItemSprite*>(grid->getOwnMenu()->getItemArray()->objectAtIndex(0));
             EXPECT_EQ(lock->getParent(), cellAt(grid, (c.pages - 1) * perPage));
             EXPECT_EQ(lock->getTag(), c.bank ? 1 : 0);
         }

@@ -24,8 +24,9 @@
 namespace bagtest {
 namespace {
 
-const char* const kSixSections = "<cffa040>玄铁重剑</c>#绑定&可交易#物理攻击 +120;力量 +15&敏捷 +8#镶嵌孔&空"
-                                 "#套装&无#千锤百炼的重剑，挥舞时寒光四射。";
+const char* const kSixSections =
+    "<cffa040>玄铁重剑</c>#绑定&可交易#物理攻击 +120;力量 +15&敏捷 +8#镶嵌孔&空"
+    "#套装&无#千锤百炼的重剑，挥舞时寒光四射。";
 
 // One rich-text line as shown: its whole text and the part drawn in red.
 struct Line {
@@ -75,7 +76,9 @@ class xpItemChaKanTest : public BagFixture {
         if (node == nullptr || node->getChildrenCount() != 1) return nullptr;
         return static_cast<engine::Sprite*>(node->getChildren().front())->getTexture();
     }
-    static engine::Texture* picture(const char* path) { return engine::Textures::getInstance().addImage(path); }
+    static engine::Texture* picture(const char* path) {
+        return engine::Textures::getInstance().addImage(path);
+    }
 };
 
 // The job after the slot: the first the mask names, red when the viewer's
@@ -104,8 +107,8 @@ TEST_F(xpItemChaKanTest, TheHeaderNamesTheJobAndLevelForTheViewer) {
         {1, 0x1111, 0, -1, "等级:30", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " mask " << c.mask << " job " << c.job << " level "
-                                        << c.level);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << c.kind << " mask " << c.mask << " job " << c.job << " level " << c.level);
         records::ItemRecord record = stack(40, 1);
         record.kind = c.kind;
         record.jobMask = c.mask;
@@ -185,8 +188,14 @@ TEST_F(xpItemChaKanTest, DescriptionsOfAnyShapeAndSlotsOutOfRangeAreShownSafely)
         int slot;
         bool filled;
     } cases[] = {
-        {"", 0, false},           {"title only", 0, false}, {"#lead#", 0, false},    {"t#h", 1, true},
-        {"t#h#a;b", 8, true},     {kSixSections, 9, true},  {kSixSections, 255, true}, {"t#h#a#b#c#d#e#f", -128, true},
+        {"", 0, false},
+        {"title only", 0, false},
+        {"#lead#", 0, false},
+        {"t#h", 1, true},
+        {"t#h#a;b", 8, true},
+        {kSixSections, 9, true},
+        {kSixSections, 255, true},
+        {"t#h#a#b#c#d#e#f", -128, true},
     };
     for (int kind : {0, 1}) {
         for (const auto& c : cases) {

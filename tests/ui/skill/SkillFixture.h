@@ -27,7 +27,9 @@
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/role/BagFixture.h"
 #include "ui/skill/xpJiNengBeiZhanDes.h"
+#include "ui/skill/KSkillLearnLayer.h"
 #include "ui/skill/xpJiNengItemDes.h"
+#include "ui/skill/xpNewJiNengDescLayer.h"
 #include "ui/skill/xpNewJiNengLayer.h"
 #include "ui/skill/xpNewSkillGeZiDesc.h"
 #include "ui/skill/xpSkillLayer.h"
@@ -98,8 +100,13 @@ class SkillFixture : public bagtest::BagFixture {
         BagFixture::SetUp();
         manager()->getLayerInfo(xpSkillLayer::kName)->setCreateLayerFunc(&qorCreateLayer<xpSkillLayer>);
         takeNotices();
+        m_nManId = KSkillLearnLayer::mManId;
+        m_nPos = KSkillLearnLayer::mPos;
     }
     void TearDown() override {
+        for (xpNewJiNengDescLayer* popup : popups()) popup->removeFromParent();
+        KSkillLearnLayer::mManId = m_nManId;
+        KSkillLearnLayer::mPos = m_nPos;
         m_tServer.clearScript();
         takeNotices();
         BagFixture::TearDown();
@@ -191,6 +198,14 @@ class SkillFixture : public bagtest::BagFixture {
     }
 
     // ---- looking ----
+    // The skill detail popups on the root layer.
+    std::vector<xpNewJiNengDescLayer*> popups() const {
+        std::vector<xpNewJiNengDescLayer*> found;
+        for (engine::Node* child : root()->getChildren()) {
+            if (auto* popup = dynamic_cast<xpNewJiNengDescLayer*>(child)) found.push_back(popup);
+        }
+        return found;
+    }
     static std::vector<xpJiNengItemDes*> cellsOf(qorUiScrollLayer* list) {
         std::vector<xpJiNengItemDes*> cells;
         for (engine::Node* child : list->getChildren()) {
@@ -241,6 +256,9 @@ class SkillFixture : public bagtest::BagFixture {
     }
 
     int m_nLastBarOwner = -100;
+    // The skill cells' owner and slot, as they were before the test.
+    int32_t m_nManId = -1;
+    int32_t m_nPos = 0;
 
   private:
     // Counts the arrivals of one message type and passes them on.

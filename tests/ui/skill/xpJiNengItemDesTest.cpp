@@ -15,17 +15,6 @@ namespace {
 
 class xpJiNengItemDesTest : public SkillFixture {
   protected:
-    void SetUp() override {
-        SkillFixture::SetUp();
-        m_nManId = KSkillLearnLayer::mManId;
-        m_nPos = KSkillLearnLayer::mPos;
-    }
-    void TearDown() override {
-        for (xpNewJiNengDescLayer* popup : popups()) popup->removeFromParent();
-        KSkillLearnLayer::mManId = m_nManId;
-        KSkillLearnLayer::mPos = m_nPos;
-        SkillFixture::TearDown();
-    }
     // The lists of mercenary 77: two active skills; a held, a free and a locked passive position.
     xpNewJiNengLayer* openPage() {
         answerWith(77, {active(101), active(102)}, {passive(201), freePosition(), lockedPosition()});
@@ -33,13 +22,6 @@ class xpJiNengItemDesTest : public SkillFixture {
         if (window == nullptr) return nullptr;
         drainRequests();
         return window->getSkillPage();
-    }
-    std::vector<xpNewJiNengDescLayer*> popups() {
-        std::vector<xpNewJiNengDescLayer*> found;
-        for (engine::Node* child : root()->getChildren()) {
-            if (auto* popup = dynamic_cast<xpNewJiNengDescLayer*>(child)) found.push_back(popup);
-        }
-        return found;
     }
     void tapButton(xpJiNengItemDes* cell) {
         const engine::Point at = middleOf(cell->getButton());
@@ -57,9 +39,6 @@ class xpJiNengItemDesTest : public SkillFixture {
         }
         return owners;
     }
-
-    int32_t m_nManId = -1;
-    int32_t m_nPos = 0;
 };
 
 TEST_F(xpJiNengItemDesTest, AFreePositionLeavesTheWindowForTheLearningScreenAtOnce) {

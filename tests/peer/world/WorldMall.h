@@ -1,0 +1,34 @@
+// The local world's mystery shop and money tree. The shop holds six offers for gold or
+// diamonds (the third already sold) and refreshes in the evening; a buy marks its offer
+// sold and a paid refresh makes every offer buyable again, each answered with the shop.
+// The tree gives 5000 gold for 20 diamonds, three times a day; every shake answers with
+// the next figures and a result line.
+#pragma once
+
+#include <vector>
+
+#include "peer/game/GameTestRecords.h"
+#include "support/records/ShopRecords.h"
+
+namespace peer::world {
+
+class WorldMall {
+  public:
+    static constexpr int kMainType = 28;
+    static constexpr int kTreeShakes = 3;
+
+    WorldMall();
+    // 28/106, 28/108 and 28/109 (the shop) and 28/111 (the tree); false for anything else.
+    // Runs on the game server's thread with the world's lock held.
+    bool answer(const GameTestMessage& request, GameTestReply& reply);
+    static bool handles(int mainType, int subType);
+
+  private:
+    GameTestReply shop() const;
+    GameTestReply tree(const char* line) const;
+
+    std::vector<records::MysteryOfferRecord> m_vOffers;
+    int m_nShakesLeft = kTreeShakes;
+};
+
+}  // namespace peer::world

@@ -1,0 +1,271 @@
+// The ladder ranking against the loopback game server: the first page of the
+// first group on the first frame, one request per further page as the list is
+// dragged, a group that ends on an empty page, a first page that comes twice;
+// the search that moves to the found player's group and highlights the row
+// once its page is in; the search failure and the two quit notices; a cut
+// row; and the screen's picture.
+#include <string>
+#include <vector>
+
+#include "ARENA.h"
+#include "LADDER.h"
+#include "engine/ui/EditBox.h"
+#include "qor/base/qorErrProtocol.h"
+#include "support/records/RankRecords.h"
+#include "ui/klib/kComPlayerInfoMenu.h"
+#include "ui/pvp/KPvpLadderRankLayer.h"
+#include "ui/pvp/RankScreenFixture.h"
+
+namespace ranktest {
+namespace {
+
+using records::ArenaRankRow;
+using Screen = KPvpLadderRankLayer;
+
+class KPvpLadderRankLayerTest : public RankScreenFixture<102, Screen> {
+  protected:
+    // Players ranked first to first + n - 1; the role among them at ownRank.
+    static std::vector<ArenaRankRow> players(int first, int n, int ownRank = -1) {
+        std::vector<ArenaRankRow> out;
+        for (int i = 0; i < n; ++i) {
+            ArenaRankRow row;
+            row.ranking = first + i;
+            row.playerId = row.ranking == ownRank ? kOwnId : 7000 + row.ranking;
+            row.name = row.ranking == ownRank ? u8"流云" : u8"玩家" + std::to_string(row.ranking);
+            row.trend = i % 3 - 1;
+            row.level = 40 - i % 10;
+            row.power = 50000 - row.ranking * 100;
+            out.push_back(row);
+        }
+        return out;
+    }
+    static void page(LADDER_ResponseLadderRanking& message, int wireGroup,
+                     const std::vector<ArenaRankRow>& rows) {
+        message.setGroupId(static_cast<signed char>(wireGroup));
+        message.setGroupLadders(records::ladderRows(rows));
+    }
+    bool arrivePage(int wireGroup, const std::vector<ArenaRankRow>& rows) {
+        LADDER_ResponseLadderRanking message;
+        page(message, wireGroup, rows);
+        return arrive(message);
+    }
+    // Opens the screen and takes the search for the role's name off the wire; the server
+    // finds nobody, and its answer takes the busy spinner of the search away.
+    Screen* openQuiet() {
+        LADDER_ResponseLadderRankingByName nobody;
+        nobody.setGroupId(1);
+        answer(15, nobody);
+        Screen* screen = open();
+        auto search = sent(102, 15);
+        EXPECT_TRUE(search.has_value());
+        if (search) {
+            EXPECT_EQ(search->as<LADDER_RequestLadderRankingByName>()->getName(), u8"流云");
+        }
+        EXPECT_TRUE(framesUntil([&] { return m_pWire->count(102, 16) > 0; }));
+        return screen;
+    }
+};
+
+TEST_F(KPvpLadderRankLayerTest, TheFirstFrameAsksForGroupOneAndEachFurtherPageOnceAsTheListIsDragged) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(std::string(screen->getSearchBox()->getText()), u8"流云");
+    frames(3);
+    std::vector<peer::GameTestMessage> asked = takeAll(7);
+    ASSERT_EQ(asked.size(), 1u) << "one request for the first page, however many frames pass";
+    auto* first = asked[0].as<LADDER_RequestLadderRanking>();
+    EXPECT_EQ(first->getGroupId(), 1) << "group index 0 goes on the wire as 1";
+    EXPECT_EQ(first->getBegin(), 0);
+    EXPECT_EQ(first->getCount(), 20);
+
+    ASSERT_TRUE(arrivePage(1, players(1, 20)));
+    frames(5);
+    EXPECT_EQ(screen->getRankList()->getItemCount(), 20);
+    EXPECT_TRUE(takeAll(7).empty()) << "seven rows show: the second page waits";
+    EXPECT_EQ(cells(rows(screen->getRankList())[4]),
+              (std::vector<std::string>{"5", u8"玩家5", "36", u8"风暴", "49500"}));
+
+    drag(screen->getRankList(), 500);
+    EXPECT_GE(lastVisible(screen->getRankList()), 14);
+    asked = takeAll(7);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].as<LADDER_RequestLadderRanking>()->getBegin(), 20);
+    EXPECT_EQ(screen->getRequestedRows(), 40);
+    frames(30);
+    EXPECT_TRUE(takeAll(7).empty()) << "the page asked for is not asked again";
+}
+
+TEST_F(KPvpLadderRankLayerTest,
+       AGroupOfExactlyTwentyEndsOnTheEmptySecondPageAndARepeatedFirstPageAddsNothing) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    frames(2);
+    ASSERT_TRUE(arrivePage(1, players(1, 20)));
+    ASSERT_TRUE(arrivePage(1, players(1, 20)));
+    EXPECT_EQ(screen->getRankList()->getItemCount(), 20) << "its first rank clears the list";
+    EXPECT_FALSE(screen->isListComplete());
+    drag(screen->getRankList(), 500);
+    ASSERT_EQ(takeAll(7).size(), 2u);  // the first page and the second
+    ASSERT_TRUE(arrivePage(1, {}));
+    EXPECT_TRUE(screen->isListComplete());
+    drag(screen->getRankList(), 500);
+    EXPECT_TRUE(takeAll(7).empty());
+    EXPECT_EQ(screen->getRankList()->getItemCount(), 20);
+}
+
+TEST_F(KPvpLadderRankLayerTest, ASearchMovesToTheFoundGroupAndHighlightsTheRowOnlyOnceItsPageIsIn) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    frames(2);
+    EXPECT_EQ(selectedOverlays(screen), std::vector<int>{0});
+    LADDER_ResponseLadderRankingByName found;
+    found.setPlayerId(kOwnId);
+    found.setGroupId(2);
+    found.setRanking(records::ladderRows(players(57, 1, 57)));
+    ASSERT_TRUE(arrive(found));
+    EXPECT_EQ(screen->getSelectedGroup(), 1);
+    EXPECT_EQ(selectedOverlays(screen), std::vector<int>{1}) << u8"荣誉之路 is marked";
+    EXPECT_EQ(screen->getFindIndex(), 56);
+    EXPECT_EQ(screen->getRequestedRows(), 0);
+    EXPECT_EQ(ownLine(screen->getOwnStrip()), u8"我的排名: 57");
+
+    // The page of the old group asked for on the first frame comes late: not taken.
+    LADDER_ResponseLadderRanking late;
+    page(late, 1, players(1, 20));
+    EXPECT_FALSE(screen->netProtocolCallback(&late));
+    EXPECT_EQ(screen->getRankList()->getItemCount(), 0);
+
+    frames(2);
+    std::vector<peer::GameTestMessage> asked = takeAll(7);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().as<LADDER_RequestLadderRanking>()->getGroupId(), 2);
+    ASSERT_TRUE(arrivePage(2, players(1, 20)));
+    ASSERT_TRUE(arrivePage(2, players(21, 20)));
+    EXPECT_TRUE(highlighted(screen).empty());
+    EXPECT_EQ(screen->getFindIndex(), 56) << "still waiting for its page";
+    ASSERT_TRUE(arrivePage(2, players(41, 20, 57)));
+    EXPECT_EQ(highlighted(screen), std::vector<int>{56});
+    EXPECT_EQ(screen->getFindIndex(), -1);
+    frames(60);
+    const int last = lastVisible(screen->getRankList());
+    EXPECT_GE(last, 56) << "scrolled to the row";
+    EXPECT_LE(last, 58);
+}
+
+TEST_F(KPvpLadderRankLayerTest, SearchFailuresNoticesAndQuitMessages) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    // Nobody found for the role's name: the searched text with the notice.
+    EXPECT_EQ(notice(), u8"流云未能进入排行榜!");
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+
+    // The network layer's failure of the search: a notice, and later handlers still see it.
+    qorErrProtocol failed;
+    failed.setMainType(qorErrProtocol::kMainType);
+    failed.setSubType(2);
+    failed.setErrMainType(102);
+    failed.setErrSubType(15);
+    EXPECT_FALSE(screen->netProtocolCallback(&failed));
+    EXPECT_EQ(notice(), u8"查找的玩家未进入排行榜!");
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+
+    // Nobody found (the answer to the search for the role's name): the group kept.
+    EXPECT_EQ(screen->getFindGroup(), 0);
+    EXPECT_EQ(screen->getSelectedGroup(), 0);
+    EXPECT_EQ(ownLine(screen->getOwnStrip()), u8"我的排名: 不属于该组别");
+
+    // An empty box asks nothing.
+    takeAll(15);
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+    screen->getSearchBox()->setText("");
+    screen->onClickFindPlayerButton(nullptr);
+    EXPECT_EQ(notice(), u8"请输入玩家名称!");
+    EXPECT_TRUE(takeAll(15).empty());
+    screen->getSearchBox()->setText(u8"疾风");
+    screen->onClickFindPlayerButton(nullptr);
+    std::vector<peer::GameTestMessage> asked = takeAll(15);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].as<LADDER_RequestLadderRankingByName>()->getName(), u8"疾风");
+}
+
+TEST_F(KPvpLadderRankLayerTest, TheLadderAndArenaQuitNoticesCloseTheScreen) {
+    struct Case {
+        int mainType;
+        bool consumed;
+    };
+    for (const Case& c : {Case{102, true}, Case{101, false}}) {
+        SCOPED_TRACE(c.mainType);
+        Screen* screen = openQuiet();
+        ASSERT_NE(screen, nullptr);
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        klibtest::PassedOn* later = klibtest::PassedOn::attach(c.mainType);
+        if (c.mainType == 102) {
+            LADDER_NotifyQuitLadder quit;
+            quit.setNotifyMsg(u8"天梯已关闭");
+            deliver(quit);
+        } else {
+            ARENA_NotifyQuitArena quit;
+            quit.setNotifyMsg(u8"竞技场已关闭");
+            deliver(quit);
+        }
+        EXPECT_EQ(later->m_vSeen.size(), c.consumed ? 0u : 1u);
+        later->detach();
+        frames(40);
+        EXPECT_EQ(manager()->getLayer(Screen::kName), nullptr);
+        EXPECT_TRUE(notice().empty()) << "the text is not shown";
+    }
+}
+
+TEST_F(KPvpLadderRankLayerTest, APageWithACutRowKeepsTheRowsBeforeItAndEndsThere) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    DynArray<DynArray<signed char> > rows(3);
+    const std::vector<ArenaRankRow> whole = players(1, 3);
+    rows[0] = records::write(whole[0].rows());
+    rows[1] = records::write(whole[1].rows());
+    const std::string cut = records::writeString(whole[2].rows()).substr(0, 11);  // ends inside the trend
+    rows[2] = records::bytesOf(cut);
+    LADDER_ResponseLadderRanking message;
+    message.setGroupId(1);
+    message.setGroupLadders(rows);
+    EXPECT_FALSE(screen->netProtocolCallback(&message));
+    EXPECT_EQ(screen->getRankList()->getItemCount(), 2);
+}
+
+TEST_F(KPvpLadderRankLayerTest, ATouchedRowOpensThePlayerMenuWithItsName) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(arrivePage(1, players(1, 5)));
+    frames(2);
+    engine::Node* row = rows(screen->getRankList())[2];
+    const engine::Point at = row->convertToWorldSpace(engine::Point(100, 25));
+    tap(at.x, at.y);
+    frames(1);
+    kComPlayerInfoMenu* menu = nullptr;
+    for (engine::Node* child : root()->getChildren()) {
+        if (auto* found = dynamic_cast<kComPlayerInfoMenu*>(child)) menu = found;
+    }
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPlayerId(), 7003);
+    EXPECT_EQ(menu->getPlayerName(), u8"玩家3");
+    EXPECT_FLOAT_EQ(menu->getPosition().x, at.x);
+    EXPECT_FLOAT_EQ(menu->getPosition().y, at.y);
+}
+
+TEST_F(KPvpLadderRankLayerTest, Picture) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    LADDER_ResponseLadderRankingByName found;
+    found.setPlayerId(kOwnId);
+    found.setGroupId(2);
+    found.setRanking(records::ladderRows(players(5, 1, 5)));
+    ASSERT_TRUE(arrive(found));
+    ASSERT_TRUE(arrivePage(2, players(1, 20, 5)));
+    // The notice of the first search (nobody of the role's name) has risen and faded.
+    frames(300);
+    EXPECT_EQ(highlighted(screen), std::vector<int>{4});
+    picture("ladder_rank");
+}
+
+}  // namespace
+}  // namespace ranktest
