@@ -197,6 +197,13 @@ void CQFuncMenuLayer::onEnter() {
 void CQFuncMenuLayer::onExit() {
     stopAllActions();
     unscheduleUpdate();
+    // The picture request holds this layer: a closed layer takes no picture, and
+    // one put on the stage again asks anew.
+    if (m_bPictureRequested) {
+        qorNetResMgr::sharedResMgr()->cancleCallBack(this);
+        m_bPictureRequested = false;
+        m_nPathImageId = 0;
+    }
     qorUiTouchLayer::onExit();
 }
 

@@ -1251,7 +1251,8 @@ bool SceneLoader::handleTask(AbstractData* message) {
     for (int i = 0; i < idCount && i < stateCount; ++i) {
         if (Npc* npc = getNpc(ids[i])) npc->setTaskState(states[i]);
     }
-    return true;
+    // The task list opened over the map rebuilds on it too: passed on.
+    return false;
 }
 
 bool SceneLoader::handleMainOperation(AbstractData* message) {
@@ -1495,13 +1496,15 @@ bool SceneLoader::gMAIN_BATTLE(AbstractData* message) {
     if (result == nullptr || message->getSubType() != 2) return false;
     ::KTOVRA::popupNotify(result->getResult().c_str());
     qorSharedData::sharedData()->setBattleMaster(nullptr);
-    return true;
+    // The battle screen opened over the map ends its battle on it: passed on.
+    return false;
 }
 
 bool SceneLoader::handleErrProtocol(AbstractData* message) {
     auto* error = dynamic_cast<qorErrProtocol*>(message);
     if (error != nullptr && error->getErrMainType() == 24 && error->getErrSubType() == 1) {
-        m_nGameState = 3;
+        // Only a scene waiting for its battle plays on; a map still loading keeps loading.
+        if (m_nGameState == 4) m_nGameState = 3;
         qorSharedData::sharedData()->setBattleMaster(nullptr);
     }
     return false;

@@ -15,19 +15,31 @@ namespace engine {
 
 namespace {
 
-bool readKey(const std::string& path, std::vector<unsigned char>* key) {
+enum class KeyRead { Read, Missing, WrongSize, Unreadable };
+
+KeyRead readKey(const std::string& path, std::vector<unsigned char>* key) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        if (errno == ENOENT) {
+            return KeyRead::Missing;
+        }
+        logTag("secret", "install key file %s cannot be opened: %s", path.c_str(), std::strerror(errno));
+        return KeyRead::Unreadable;
     }
     unsigned char buffer[SecretStore::kKeySize + 1];
     size_t total = 0;
+    bool failed = false;
     for (;;) {
         ssize_t n = ::read(fd, buffer + total, sizeof(buffer) - total);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
+        if (n < 0) {
+            logTag("secret", "install key file %s cannot be read: %s", path.c_str(), std::strerror(errno));
+            failed = true;
+            break;
+        }
+        if (n == 0) {
             break;
         }
         total += static_cast<size_t>(n);
@@ -36,12 +48,17 @@ bool readKey(const std::string& path, std::vector<unsigned char>* key) {
         }
     }
     ::close(fd);
+    if (failed) {
+        std::memset(buffer, 0, sizeof(buffer));
+        return KeyRead::Unreadable;
+    }
     if (total != SecretStore::kKeySize) {
         logTag("secret", "install key file %s has the wrong size; making a new key", path.c_str());
-        return false;
+        return KeyRead::WrongSize;
     }
     key->assign(buffer, buffer + total);
-    return true;
+    std::memset(buffer, 0, sizeof(buffer));
+    return KeyRead::Read;
 }
 
 bool randomBytes(unsigned char* out, size_t count) {
@@ -83,8 +100,15 @@ std::vector<unsigned char> SecretStore::installKey() {
 
 std::vector<unsigned char> SecretStore::installKeyAt(const std::string& filePath) {
     std::vector<unsigned char> key;
-    if (readKey(filePath, &key)) {
-        return key;
+    switch (readKey(filePath, &key)) {
+        case KeyRead::Read:
+            return key;
+        case KeyRead::Unreadable:
+            // Perhaps for a moment only: a new key would lose what the old one protects.
+            return {};
+        case KeyRead::Missing:
+        case KeyRead::WrongSize:
+            break;
     }
     unsigned char fresh[kKeySize];
     if (!randomBytes(fresh, kKeySize)) {

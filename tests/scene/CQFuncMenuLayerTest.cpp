@@ -295,10 +295,13 @@ TEST_F(CQFuncMenuLayerTest, PathfindingButtonFromTheServer) {
 
     // A layer that closes before its picture arrives is not called back.
     layer->setPathfindingImageID(22, 2);
+    layer->retain();  // to look at it afterwards
     layer->removeFromParent();
     engine::PoolManager::drainMainPool();
     deliver();
     EXPECT_EQ(postsNaming("itemImage_22.png"), 1u);
+    EXPECT_EQ(button->getNormalImage(), own);  // the closed layer kept its picture
+    layer->release();
 }
 
 }  // namespace

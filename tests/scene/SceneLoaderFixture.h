@@ -104,10 +104,6 @@ class SceneLoaderFixture : public klibtest::KNetPopupFixture {
         role->createAnimatePlayer();
     }
     void TearDown() override {
-        // A dialog's pictures still on their way must not reach it after the test.
-        if (TOVRA::SceneLoader* open = scene()) {
-            for (engine::Node* child : open->getChildren()) qorNetResMgr::sharedResMgr()->cancleCallBack(child);
-        }
         manager()->reset();
         engine::PoolManager::drainMainPool();
         engine::HttpClient::destroyInstance();

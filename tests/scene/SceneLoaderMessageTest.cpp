@@ -118,18 +118,28 @@ TEST_F(SceneLoaderMessageTest, MessagesConsumedOrPassedOn) {
     EXPECT_EQ(m_pScene->getNpc(2), enemy) << "an enemy only leaves its group";
     EXPECT_EQ(m_pWitness->count(20, 62), 0);
 
-    // The failed battle request unblocks the scene and still reaches the notices.
-    m_pScene->setGameState(2);
-    qorSharedData::sharedData()->setBattleMaster(enemy);
+    // The failed battle request unblocks a scene waiting for its battle and still reaches the
+    // notices; a scene loading its next map goes on loading.
     qorErrProtocol failed;
     failed.setMainType(qorErrProtocol::kMainType);
     failed.setSubType(qorErrProtocol::kSubOverTime);
     failed.setErrMainType(24);
     failed.setErrSubType(1);
-    deliver(failed);
-    EXPECT_EQ(m_pScene->getGameState(), 3);
-    EXPECT_EQ(qorSharedData::sharedData()->getBattleMaster(), nullptr);
-    EXPECT_EQ(m_pErrors->m_vSeen.size(), 1u);
+    const struct {
+        int before;
+        int after;
+    } states[] = {{4, 3}, {0, 0}, {1, 1}, {2, 2}, {3, 3}};
+    size_t seen = m_pErrors->m_vSeen.size();
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.before);
+        m_pScene->setGameState(state.before);
+        qorSharedData::sharedData()->setBattleMaster(enemy);
+        deliver(failed);
+        EXPECT_EQ(m_pScene->getGameState(), state.after);
+        EXPECT_EQ(qorSharedData::sharedData()->getBattleMaster(), nullptr);
+        EXPECT_EQ(m_pErrors->m_vSeen.size(), ++seen);
+    }
+    m_pScene->setGameState(3);
 
     // A player record too short for its id is dropped, and consumed.
     PLAYER_NetPlayerPositionDetail shortRecord;
@@ -161,6 +171,27 @@ TEST_F(SceneLoaderMessageTest, TaskMarkersGoOnlyAsFarAsTheStates) {
     EXPECT_EQ(m_pScene->getNpc(1)->getTaskState(), 4);
     EXPECT_EQ(m_pScene->getNpc(2)->getTaskState(), 5);
     EXPECT_EQ(m_pScene->getNpc(3)->getTaskState(), static_cast<signed char>(255));
+}
+
+TEST_F(SceneLoaderMessageTest, PushesTheScreensOverTheMapActOnTooGetPastIt) {
+    // The witnesses stand where a task list and a battle screen opened over
+    // the map register: after the scene, at the same priority.
+    klibtest::PassedOn* tasks = klibtest::PassedOn::attach(19);
+    klibtest::PassedOn* battles = klibtest::PassedOn::attach(24);
+    OPERATION_RefreshNpc list;
+    fill(list, {npc(1).bytes()});
+    deliver(list);
+    TASK_TaskStateChanged changed;
+    changed.setNpcids(arrayOf<int>({1}));
+    changed.setNpcstate(arrayOf<signed char>({2}));
+    ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(changed)));
+    BATTLE_Result result;
+    result.setResult("won");
+    ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(result)));
+    ASSERT_TRUE(framesUntil([&] { return tasks->count(19, 9) == 1 && battles->count(24, 2) == 1; }));
+    EXPECT_EQ(m_pScene->getNpc(1)->getTaskState(), 2);  // the map acted on it as well
+    tasks->detach();
+    battles->detach();
 }
 
 TEST_F(SceneLoaderMessageTest, OnlyAPlainSoundNameBecomesTheMusic) {

@@ -47,6 +47,11 @@ void xpGuideFirstLayer::onClose(engine::Object* sender) {
     removeFromParent();
 }
 
+void xpGuideFirstLayer::onExit() {
+    xpGuideManagement::sharedXpGuideManagement()->setFirstLayerExist(false);
+    qorUiTouchLayer::onExit();
+}
+
 bool xpGuideFirstLayer::touchBegan(engine::Touch* touch) {
     (void)touch;
     return isTouchClaimed();

@@ -12,6 +12,8 @@ class xpGuideFirstLayer : public qorUiTouchLayer {
     // Logs "startgame", clears the manager's first-layer flag and leaves.
     void onClose(engine::Object* sender);
 
+    // The flag goes with the picture, however it leaves (a close-all included).
+    void onExit() override;
     bool touchBegan(engine::Touch* touch) override;
     void registerWithTouchDispatcher() override;
 

@@ -438,8 +438,10 @@ void xpGuideManagement::guideLayerTouchCancel() {
 }
 
 void xpGuideManagement::addFirstGuideLayer() {
-    setFirstLayerExist(true);
-    if (xpGuideFirstLayer* layer = xpGuideFirstLayer::create()) sharedRoot()->addChild(layer, kFirstLayerZ);
+    if (xpGuideFirstLayer* layer = xpGuideFirstLayer::create()) {
+        setFirstLayerExist(true);
+        sharedRoot()->addChild(layer, kFirstLayerZ);
+    }
 }
 
 // ---- new function ---------------------------------------------------------------------------

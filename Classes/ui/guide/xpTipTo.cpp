@@ -347,6 +347,12 @@ void xpTipTo::onEnter() {
 
 void xpTipTo::onExit() {
     unscheduleUpdate();
+    // Each record's icon request holds the record: off the stage, none may call back.
+    qorNetResMgr* resources = qorNetResMgr::sharedResMgr();
+    if (m_pQueue != nullptr) {
+        for (engine::Object* record : *m_pQueue) resources->cancleCallBack(record);
+    }
+    if (m_pCurDesc != nullptr) resources->cancleCallBack(m_pCurDesc);
     qorUiTouchLayer::onExit();
 }
 

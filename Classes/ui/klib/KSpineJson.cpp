@@ -203,6 +203,25 @@ int KSpineJson::getItemInt(const char* name, int def) const {
     return child->type == engine::json::TypeNumber ? engine::clampToInt(child->valuefloat) : 0;
 }
 
+bool KSpineJson::getItemText(const char* name, std::string& out) const {
+    const Node* child = childNamed(m_pJson, name);
+    if (child == nullptr) {
+        return false;
+    }
+    if (child->type == engine::json::TypeString && child->valuestring != nullptr) {
+        out = child->valuestring;
+        return true;
+    }
+    constexpr double kExact = 9007199254740992.0;  // 2^53: every integer up to it is a double
+    const double value = child->valuedouble;
+    if (child->type == engine::json::TypeNumber && value >= -kExact && value <= kExact &&
+        std::floor(value) == value) {
+        out = std::to_string(static_cast<long long>(value));
+        return true;
+    }
+    return false;
+}
+
 bool KSpineJson::getItemBoolean(const char* name, bool def) const {
     const Node* child = childNamed(m_pJson, name);
     if (child == nullptr) {

@@ -121,10 +121,19 @@ void CQDataGlobal::readStore() {
             this->*key.text = store.getStringForKey(key.key, "");
         }
     }
+    m_strHeldSeal.clear();
     if (CQStoredPassword::isProtected(m_strPassword)) {
-        m_strPassword = CQStoredPassword::reveal(m_strPassword, engine::SecretStore::installKey());
-        if (m_strPassword.empty()) {
-            engine::log("login data: the stored password cannot be read; it is forgotten");
+        const std::vector<unsigned char> key = engine::SecretStore::installKey();
+        if (key.empty()) {
+            // The key may be back next time: the seal stays stored, the login asks for the password.
+            engine::log("login data: no install key; the stored password is kept for later");
+            m_strHeldSeal = m_strPassword;
+            m_strPassword.clear();
+        } else {
+            m_strPassword = CQStoredPassword::reveal(m_strPassword, key);
+            if (m_strPassword.empty()) {
+                engine::log("login data: the stored password cannot be read; it is forgotten");
+            }
         }
     }
     loadLastLoginServiceIds();
@@ -136,7 +145,7 @@ void CQDataGlobal::save() {
         if (key.number != nullptr) {
             store.setIntegerForKey(key.key, this->*key.number);
         } else if (key.text == &CQDataGlobal::m_strPassword) {
-            std::string stored;
+            std::string stored = m_strHeldSeal;
             if (!m_strPassword.empty()) {
                 stored = CQStoredPassword::protect(m_strPassword, engine::SecretStore::installKey());
                 if (stored.empty()) {
@@ -208,6 +217,7 @@ CQDataServerList* CQDataGlobal::getServerListByServiceId(const std::string& id) 
 void CQDataGlobal::logoutAccountClear() {
     m_strAccountName.clear();
     m_strPassword.clear();
+    m_strHeldSeal.clear();
     m_strDispatchIP.clear();
     m_strDispatchPort.clear();
     m_strLastPlayerName.clear();
@@ -253,8 +263,11 @@ void CQDataGlobal::startGame() {
     }
     NotifyManager::shareNotifyManager()->closeCircleLoading();
     xpTipToTargetManagement::sharexpTipToTargetManagement();
-    xpTipTo* tip = xpTipTo::create();
     qorSysGameLayer* root = manager->getSharedLayer();
+    // One tip layer for the process: a restart keeps the one the root protects.
+    xpTipTo* kept = root != nullptr ? dynamic_cast<xpTipTo*>(root->getChildByTag(kTipLayerTag)) : nullptr;
+    if (kept != nullptr && root->isProtectChild(kept)) return;
+    xpTipTo* tip = xpTipTo::create();
     if (tip != nullptr && root != nullptr) {
         root->addChild(tip, kTipLayerZOrder, kTipLayerTag);
         root->pushProtectChild(tip);
@@ -267,11 +280,17 @@ void CQDataGlobal::restart() {
     startGame();
 }
 
+void CQDataGlobal::closeGameLink() {
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    net->sendNetData();
+    net->closeConnection();
+    net->setSocketDelegate(nullptr);
+}
+
 void CQDataGlobal::gotoLoginLayer() {
     // The game connection ends here, threads and reconnects with it: the login
     // screen opens its own. Not to be called from inside a connection's own events.
-    qorNetConnect::sharedNetConnect()->closeConnection();
-    qorNetConnect::sharedNetConnect()->setSocketDelegate(nullptr);
+    closeGameLink();
     qorGameMgr::sharedGameMgr()->popAllLayer();
     m_nDnsState = 0;
     m_nCurrLoginPath = 0;
@@ -317,7 +336,8 @@ bool CQDataGlobal::isExamine() const {
 
 std::string CQDataGlobal::getAreaServerBase() const {
     std::string base = m_strGameAreaServer;
-    if (base.find(kScheme) == std::string::npos) base = kScheme + base;
+    // A scheme the setting names (https included) is kept; a bare host gets http.
+    if (base.find("://") == std::string::npos) base = kScheme + base;
     if (base.back() != '/') base += "/";
     return base;
 }

@@ -66,7 +66,10 @@ class CQDataGlobal : public engine::Object, public IPassportDelegate {
     virtual void setAccountName(const std::string& name) { m_strAccountName = name; }
     // The plain password (the requests send it); stored only protected.
     virtual const std::string& getPassword() const { return m_strPassword; }
-    virtual void setPassword(const std::string& password) { m_strPassword = password; }
+    virtual void setPassword(const std::string& password) {
+        m_strPassword = password;
+        m_strHeldSeal.clear();
+    }
     virtual const std::string& getMail() const { return m_strMail; }
     virtual void setMail(const std::string& mail) { m_strMail = mail; }
     virtual const std::string& getChannel() const { return m_strChannel; }
@@ -137,6 +140,10 @@ class CQDataGlobal : public engine::Object, public IPassportDelegate {
     void restart();
     // Clears the socket delegate, closes every screen and queues the login screen.
     void gotoLoginLayer();
+    // Ends the game link before a road back to the login screen: what was
+    // already asked (a logout) goes out first, then the link, its threads and
+    // its reconnects close, and nobody hears of its end.
+    static void closeGameLink();
     // Sends the role re-login request (10/24), waiting for its reply.
     void requestActorRelogin();
     // Opens the channel SDK's account page.
@@ -188,6 +195,8 @@ class CQDataGlobal : public engine::Object, public IPassportDelegate {
     std::string m_strSdkUserId;
     std::string m_strAccountName;
     std::string m_strPassword;
+    // The stored seal while the install key cannot be read: saved back as it is.
+    std::string m_strHeldSeal;
     std::string m_strMail;
     std::string m_strChannel;
     std::string m_strNewPassword;

@@ -46,6 +46,14 @@ std::string encodeQueryValue(const std::string& text) {
     return out;
 }
 
+// The text without the white space around it (a reply line's CR/LF included).
+std::string trimmed(const std::string& text) {
+    const char* const kBlank = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
 engine::String* addressOf(const std::string& host, const std::string& port) {
     return engine::String::create(kScheme + host + ":" + port);
 }
@@ -156,6 +164,8 @@ std::string CQDataServerList::getUrlForRequestDetail() const {
 
 void CQDataServerList::requestDetail(engine::Object* target, SEL_LoginCallFunc callback) {
     m_strServerVersion.clear();
+    // A fresh answer replaces the addresses: a server that moved is dialled where it is now.
+    if (m_pAddressList != nullptr) m_pAddressList->removeAllObjects();
     m_pDetailTarget = target;
     m_pDetailCallback = callback;
     engine::HttpRequest* request = new engine::HttpRequest();
@@ -177,9 +187,8 @@ void CQDataServerList::onReceiveDetail(engine::HttpClient* /*client*/, engine::H
     if (response->isSucceed()) {
         const std::vector<unsigned char>* body = response->getResponseData();
         std::string reply(body->begin(), body->end());
-        if (parseDetail(reply)) {
-            m_strServiceId = m_strMachineCode;
-        }
+        // The service id stays the list's: the recent list and the switch dialog key on it.
+        parseDetail(reply);
     } else {
         engine::log("server detail: request failed (status %d)", response->getResponseCode());
         CQDataGlobal::sharedData()->setDnsState(2);
@@ -191,6 +200,9 @@ void CQDataServerList::onReceiveDetail(engine::HttpClient* /*client*/, engine::H
 
 bool CQDataServerList::parseDetail(const std::string& reply) {
     std::vector<std::string> pieces = qorUtil::splitString(reply, ",");
+    for (std::string& piece : pieces) {
+        piece = trimmed(piece);
+    }
     const size_t count = pieces.size();
     if (count == 0) return false;
     m_bMaintain = pieces[0] == "0";

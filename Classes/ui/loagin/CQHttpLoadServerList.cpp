@@ -76,14 +76,30 @@ void CQHttpLoadServerList::parseServerList(const KSpineJson& root) {
     if (root.empty()) return;
     engine::Array* servers = CQDataGlobal::sharedData()->getArrServerList();
     servers->removeAllObjects();
+    if (root.getType() != engine::json::TypeArray) {
+        engine::log("server list: the reply is not a list of servers");
+        return;
+    }
+    int rows = 0;
     for (engine::json::Node* node = root.getJson()->child; node != nullptr; node = node->next) {
+        if (node->type != engine::json::TypeObject) {
+            engine::log("server list: an entry that is not a server is skipped");
+            continue;
+        }
+        if (rows == kMaxServers) {
+            engine::log("server list: more than %d servers; the rest are dropped", kMaxServers);
+            break;
+        }
+        ++rows;
         KSpineJson item(node);
         CQDataServerList* server = CQDataServerList::create();
         server->setAreaCode(item.getItemString("areaCode", ""));
         server->setCurrOnline(item.getItemInt("currOnline", 0));
         server->setName(item.getItemString("name", ""));
         server->setGroupName(server->getName());
-        server->setServiceId(item.getItemString("serviceId", ""));
+        std::string serviceId;
+        item.getItemText("serviceId", serviceId);
+        server->setServiceId(serviceId);
         server->setIsnew(item.getItemInt("isnew", 0));
         server->setRecommend(item.getItemInt("recommend", 0));
         server->setMaintain(item.getItemInt("maintain", 0) == 1);

@@ -17,6 +17,9 @@ class HttpResponse;
 
 class CQHttpLoadServerList : public engine::Object {
   public:
+    // Rows past this many are logged and dropped.
+    static constexpr int kMaxServers = 1000;
+
     // Autoreleased; nothing sent yet.
     static CQHttpLoadServerList* create(engine::Object* target, SEL_LoginCallFunc success, SEL_LoginCallFunc failure);
 
@@ -25,8 +28,9 @@ class CQHttpLoadServerList : public engine::Object {
     // Forgets the target and both callbacks: a late answer only closes the circles.
     void clearCallback();
     void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
-    // Empties the server array and fills it from the document's elements;
-    // nothing changes without a document.
+    // Empties the server array and fills it from the document's elements
+    // (objects only, at most kMaxServers; a document that is not an array gives
+    // none); nothing changes without a document.
     void parseServerList(const KSpineJson& root);
 
     // The list request's address.

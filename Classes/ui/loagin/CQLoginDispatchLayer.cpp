@@ -81,6 +81,7 @@ void CQLoginDispatchLayer::onGetServerDetailEnd() {
         return;
     }
     if (m_pServerList->getServerVersion().empty() || m_pServerList->getMaintain()) {
+        m_nTryCount = 0;  // this dispatch is over: the next one gets every try
         call(m_pFailCallback);
         return;
     }
@@ -148,6 +149,7 @@ void CQLoginDispatchLayer::realConnect() {
     if (m_strIp.empty() || m_nPort == 0) {
         NotifyManager::shareNotifyManager()->SendNotifyMsg(
             qorUtil::atu_rtBuf("该服务器地址无效, 请选择其它服务器!"), 1);
+        m_nTryCount = 0;
         call(m_pFailCallback);
         return;
     }

@@ -17,6 +17,17 @@ constexpr int kAccountMainType = 10;
 constexpr int kChannelLoginSub = 57;
 constexpr int kChannelLoginResultSub = 58;
 
+// The channel's user id as its own text; false when there is none.
+bool channelUserId(const std::string& message, std::string& id) {
+    KSpineJson json;
+    if (!json.initWithString(message.c_str())) {
+        return false;
+    }
+    const bool ok = json.getItemText("userid", id) && !id.empty();
+    json.dispose();
+    return ok;
+}
+
 }  // namespace
 
 ILoginSdkObj::~ILoginSdkObj() {
@@ -56,13 +67,8 @@ bool ILoginSdkObj::OnReceiveCallback(AbstractData* message) {
     if (result == nullptr) {
         return false;
     }
-    if (result->getCode() == "0") {
-        std::string id;
-        KSpineJson json;
-        if (json.initWithString(result->getMessage().c_str())) {
-            id = std::to_string(json.getItemInt("userid", 0));
-            json.dispose();
-        }
+    std::string id;
+    if (result->getCode() == "0" && channelUserId(result->getMessage(), id)) {
         const std::string account = std::string(GetChannelPrefix()) + id;
         CQDataGlobal::sharedData()->setAccountName(account);
         CQDataGlobal::sharedData()->setPassword(account);
@@ -93,6 +99,7 @@ void ILoginSdkObj::OnLogoneFail(const char* /*text*/) {
 
 void ILoginSdkObj::OnLogoutSuccess(const char* /*text*/) {
     KAccountCentreDlg::logout();
+    CQDataGlobal::closeGameLink();
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     manager->popAllLayer();
     manager->pushLayer("CQLoginLayer", 0, false);

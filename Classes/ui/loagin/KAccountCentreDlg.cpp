@@ -334,6 +334,7 @@ void KAccountCentreDlg::onResumeFromConfirmLogout(int result) {
     retain();
     autorelease();
     logout();
+    CQDataGlobal::closeGameLink();  // a later drop of it must not replace the login screen
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     manager->popAllLayer();
     manager->pushLayer("CQLoginLayer", 0, false);

@@ -13,6 +13,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/EditBox.h"
 #include "net/socket/qorNetConnect.h"
+#include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
@@ -84,6 +85,15 @@ void KAccountFormDlg::onExit() {
 
 void KAccountFormDlg::update(float dt) {
     m_disableTouch.runtime(dt);
+    if (!m_bAnswerPending) return;
+    // The connection reports a lost answer well before this; a request it
+    // dropped without a word must not hold the exit for ever.
+    m_fPendingSeconds -= dt;
+    if (m_fPendingSeconds > 0) return;
+    m_bAnswerPending = false;
+    retain();
+    leaveWhenAnswered();
+    release();
 }
 
 void KAccountFormDlg::registerWithTouchDispatcher() {
@@ -105,20 +115,46 @@ bool KAccountFormDlg::netProtocolCallback(AbstractData* message) {
     if (message->getMainType() == kMainType && message->getSubType() == getAnswerSubType()) {
         // Closing may let the last reference go before the handler returns.
         retain();
+        m_bAnswerPending = false;
         onAnswer(message);
+        leaveWhenAnswered();
         release();
         return true;
     }
-    if (KTOVRA::isProtocolError(message)) m_disableTouch.setDisable(0);
+    if (KTOVRA::isProtocolError(message)) {
+        m_disableTouch.setDisable(0);
+        retain();
+        m_bAnswerPending = false;
+        leaveWhenAnswered();
+        release();
+    }
     return false;
 }
 
+void KAccountFormDlg::leaveWhenAnswered() {
+    if (m_pPendingLeave == nullptr) return;
+    void (KAccountFormDlg::*leave)(engine::Object*) = m_pPendingLeave;
+    m_pPendingLeave = nullptr;
+    NotifyManager::shareNotifyManager()->closeCircleLoading();
+    if (getParent() != nullptr) (this->*leave)(nullptr);
+}
+
 void KAccountFormDlg::onClickExitButton(engine::Object* /*sender*/) {
+    if (m_bAnswerPending) {
+        if (m_pPendingLeave == nullptr) NotifyManager::shareNotifyManager()->showCircleLoading();
+        m_pPendingLeave = &KAccountFormDlg::onClickExitButton;
+        return;
+    }
     KTOVRA::RunActOfDlgOut(this, true);
     KTOVRA::setMainMenuVisible(true);
 }
 
 void KAccountFormDlg::onClickBackButton(engine::Object* /*sender*/) {
+    if (m_bAnswerPending) {
+        if (m_pPendingLeave == nullptr) NotifyManager::shareNotifyManager()->showCircleLoading();
+        m_pPendingLeave = &KAccountFormDlg::onClickBackButton;
+        return;
+    }
     KAccountCentreDlg* centre = KAccountCentreDlg::create();
     if (centre == nullptr) return;
     qorGameMgr::sharedGameMgr()->getSharedLayer()->addChild(centre);
@@ -128,6 +164,9 @@ void KAccountFormDlg::onClickBackButton(engine::Object* /*sender*/) {
 void KAccountFormDlg::sendRequest(AbstractData* request) {
     request->setIsCheckReturnOverTime(true);
     m_disableTouch.setDisable(kLockSeconds);
+    m_bAnswerPending = true;
+    m_fPendingSeconds = kAnswerWaitSeconds;
+    // A request that cannot go out is answered at once with an error, which ends the wait.
     qorNetConnect::sharedNetConnect()->sendRequest(request);
 }
 

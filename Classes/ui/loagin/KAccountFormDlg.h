@@ -25,6 +25,8 @@ class KAccountFormDlg : public qorUiTouchLayer {
     static constexpr int kMainType = 10;
     static constexpr float kLockSeconds = 5;
     static constexpr int kMailLength = 64;
+    // Longest wait of an exit for the answer.
+    static constexpr float kAnswerWaitSeconds = 20;
 
     // Base behaviour, the per-frame update, then the account handler.
     void onEnter() override;
@@ -41,10 +43,13 @@ class KAccountFormDlg : public qorUiTouchLayer {
     // type that could not be sent releases the lock; the rest passes.
     bool netProtocolCallback(AbstractData* message);
 
-    // Fades out and goes; the heads-up screen shows again.
+    // Fades out and goes; the heads-up screen shows again. While the form's
+    // request is out, the exit waits behind a busy circle for its answer (or
+    // its failure), so new credentials the server took are never lost.
     void onClickExitButton(engine::Object* sender);
-    // The account centre comes back in the dialog's place.
+    // The account centre comes back in the dialog's place; it waits the same way.
     void onClickBackButton(engine::Object* sender);
+    bool isAnswerPending() const { return m_bAnswerPending; }
     virtual void onClickOkButton(engine::Object* sender) = 0;
 
     KTOVRA::DisableTouch& getDisableTouch() { return m_disableTouch; }
@@ -83,7 +88,13 @@ class KAccountFormDlg : public qorUiTouchLayer {
     static std::string lowerText(const engine::EditBox* box);
     static std::string textOf(const engine::EditBox* box);
 
+    // The exit or back the player asked for while the answer was out.
+    void leaveWhenAnswered();
+
     KTOVRA::DisableTouch m_disableTouch;
+    bool m_bAnswerPending = false;
+    float m_fPendingSeconds = 0;
+    void (KAccountFormDlg::*m_pPendingLeave)(engine::Object*) = nullptr;
     engine::Sprite* m_pWindow = nullptr;  // a child of the dialog
     engine::Menu* m_pMenu = nullptr;      // a child of the window
 };

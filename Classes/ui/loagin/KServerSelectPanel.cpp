@@ -61,6 +61,14 @@ KServerSelectPanel::KServerSelectPanel() = default;
 
 KServerSelectPanel::~KServerSelectPanel() {
     setServerListRequest(nullptr);
+    selectRecord(nullptr);
+}
+
+void KServerSelectPanel::selectRecord(CQDataServerList* record) {
+    if (record != nullptr) record->retain();
+    if (m_pSelServer != nullptr) m_pSelServer->release();
+    m_pSelServer = record;
+    m_strSelServiceId = record != nullptr ? record->getServiceId() : std::string();
 }
 
 bool KServerSelectPanel::init() {
@@ -167,8 +175,7 @@ void KServerSelectPanel::onClickListItem(engine::Object* sender) {
         }
     }
     chosen->setSelectedState(true);
-    CQDataServerList* record = recordOf(chosen);
-    m_strSelServiceId = record != nullptr ? record->getServiceId() : std::string();
+    selectRecord(recordOf(chosen));
 }
 
 void KServerSelectPanel::onClickEnterBn(engine::Object* /*sender*/) {
@@ -191,7 +198,10 @@ void KServerSelectPanel::onClickEnterBn(engine::Object* /*sender*/) {
         }
         return;
     }
-    CQDataServerList* record = login->getServerListByServiceId(m_strSelServiceId);
+    // The row chosen, even where two rows share an id; by id only once the list was replaced.
+    CQDataServerList* record = m_pSelServer != nullptr && login->getArrServerList()->containsObject(m_pSelServer)
+                                   ? m_pSelServer
+                                   : login->getServerListByServiceId(m_strSelServiceId);
     if (record == nullptr) {
         return;
     }
@@ -207,6 +217,7 @@ void KServerSelectPanel::onClickEnterBn(engine::Object* /*sender*/) {
     login->setLoginState(5);
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     if (manager->getLayer("CQLoginLayer") == nullptr) {
+        CQDataGlobal::closeGameLink();
         manager->popAllLayer();
         manager->pushLayer("CQLoginLayer", 0, false);
     }
@@ -384,8 +395,7 @@ void KServerSelectPanel::initUiList() {
                                                  : first;
     if (chosen != nullptr) {
         chosen->setSelectedState(true);
-        CQDataServerList* record = recordOf(chosen);
-        m_strSelServiceId = record != nullptr ? record->getServiceId() : std::string();
+        selectRecord(recordOf(chosen));
     }
 
     engine::Node* enterBn = KCCLayout::findNodeByName(this, "enterBn");

@@ -65,8 +65,11 @@ class KServerSelectPanel : public qorUiTouchLayer, public KCCLayoutDelegate {
     // login data, each also kept for clearing the selection; false when an
     // item cannot be built.
     bool fillList(KUiListBox* list, const std::function<void(CQDataServerList*, KUiCheckBox*)>& onItem);
+    // Keeps the chosen row's record (retained) and its service id.
+    void selectRecord(CQDataServerList* record);
 
     CQHttpLoadServerList* m_pServerListRequest = nullptr;  // retained
     std::string m_strSelServiceId;
+    CQDataServerList* m_pSelServer = nullptr;  // retained: the chosen row
     engine::Array m_arrServerItems;
 };

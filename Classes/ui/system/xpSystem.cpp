@@ -219,6 +219,7 @@ void xpSystem::onResumeFromSwitchServer(CQDataServerList* server) {
         const bool same = current != nullptr && current->getServiceId() == server->getServiceId();
         if (!same) {
             KAccountCentreDlg::logout();
+            CQDataGlobal::closeGameLink();
             qorGameMgr* manager = qorGameMgr::sharedGameMgr();
             manager->popAllLayer();
             manager->pushLayer("CQLoginLayer", 0, false);

@@ -1,6 +1,8 @@
 #include "ui/task/KRandomTask.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -225,8 +227,8 @@ bool KRandomTask::gTASK_SendEveryDayTaskDesc(AbstractData* message) {
     m_taskDesc = *desc;
     const int now = m_taskDesc.getNowVitality();
     if (now != before) {
-        const int gained = now - before;
-        m_iDiceFace = (gained <= 0 || gained > 6) ? 6 : gained;
+        const int64_t gained = static_cast<int64_t>(now) - before;
+        m_iDiceFace = (gained <= 0 || gained > 6) ? 6 : static_cast<int>(gained);
     }
     initUiDiceCount();
     initUiMidPanel();
@@ -241,7 +243,8 @@ bool KRandomTask::gTASK_BuyTaskTimesResult(AbstractData* message) {
     m_buyResult = *result;
     // A failed purchase adds nothing; the next description carries the real count.
     if (m_buyResult.getSuccess()) {
-        m_taskDesc.setRemainVitalityTimes(m_taskDesc.getRemainVitalityTimes() + m_buyResult.getTimes());
+        const int64_t times = static_cast<int64_t>(m_taskDesc.getRemainVitalityTimes()) + m_buyResult.getTimes();
+        m_taskDesc.setRemainVitalityTimes(static_cast<int>(std::clamp<int64_t>(times, INT32_MIN, INT32_MAX)));
     }
     initUiDiceCount();
     return true;

@@ -255,10 +255,10 @@ qorNpcTaskDialog::qorNpcTaskDialog() {
     m_pButtons = qorUiVirtualMenu::create();
     m_pButtons->retain();
     setPageArr(engine::Array::create());
-    s_bIsShowing = true;
 }
 
 qorNpcTaskDialog::~qorNpcTaskDialog() {
+    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     delete m_pTouchResult;
     if (m_pPageArr != nullptr) m_pPageArr->release();
     if (m_pButtons != nullptr) m_pButtons->release();
@@ -408,6 +408,7 @@ void qorNpcTaskDialog::initPage(engine::Array* pages) {
 
 void qorNpcTaskDialog::onEnter() {
     qorUiTouchLayer::onEnter();
+    s_bIsShowing = true;
     if (m_pBackground == nullptr) buildLayout();
     reflash();
     engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -419,6 +420,10 @@ void qorNpcTaskDialog::onEnter() {
 }
 
 void qorNpcTaskDialog::onExit() {
+    // However the dialog goes (its own close, a replaced map, a close-all), it
+    // answers nothing more and wants no portrait.
+    qorNetResMgr::sharedResMgr()->cancleCallBack(this);
+    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     s_bIsShowing = false;
     qorGameMgr::sharedGameMgr()->setLayerVisable(kMainScene, true);
     qorUiTouchLayer::onExit();

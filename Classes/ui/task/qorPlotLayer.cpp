@@ -176,6 +176,8 @@ void qorPlotLayer::onExit() {
         m_pAniPlayer->release();
         m_pAniPlayer = nullptr;
     }
+    // However the plot leaves (its end, a close-all, a lost link), it no longer shows.
+    qorPlotManager::setIsPlotShowing(false);
     qorUiTouchLayer::onExit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/engine/platform/TempFolder.h"
 
@@ -32,6 +33,32 @@ TEST(SecretStore, AKeyFileOfTheWrongSizeIsReplaced) {
     std::vector<unsigned char> key = SecretStore::installKeyAt(path);
     ASSERT_EQ(SecretStore::kKeySize, key.size());
     EXPECT_EQ(key, SecretStore::installKeyAt(path));
+}
+
+TEST(SecretStore, AKeyFileThatCannotBeReadIsAnErrorAndStaysAsItIs) {
+    enginetest::TempFolder folder;
+    // A key path leading to a folder opens but cannot be read (EISDIR), as a file would with
+    // EIO; a new key could be put in its place, and must not be.
+    const std::string target = folder.path() + "elsewhere";
+    ASSERT_EQ(0, ::mkdir(target.c_str(), 0700));
+    std::string path = folder.path() + SecretStore::kFileName;
+    ASSERT_EQ(0, ::symlink(target.c_str(), path.c_str()));
+    EXPECT_TRUE(SecretStore::installKeyAt(path).empty());
+    struct stat info;
+    ASSERT_EQ(0, ::lstat(path.c_str(), &info));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ::unlink(path.c_str());
+    ::rmdir(target.c_str());
+
+    // A key that comes back readable is the same key as before.
+    std::string kept = folder.path() + "kept.key";
+    std::vector<unsigned char> key = SecretStore::installKeyAt(kept);
+    ASSERT_EQ(0, ::chmod(kept.c_str(), 0));
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(SecretStore::installKeyAt(kept).empty());  // EACCES
+    }
+    ASSERT_EQ(0, ::chmod(kept.c_str(), 0600));
+    EXPECT_EQ(key, SecretStore::installKeyAt(kept));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/guide/GuideFixture.h"
@@ -313,6 +314,15 @@ TEST_F(GuideLayerTest, WelcomePictureSwallowsTouchesUntilItsButtonCloses) {
     EXPECT_FALSE(guide()->getFirstLayerExist());
     tapAt(100, 100);
     EXPECT_EQ(m_pTaps->tapped, std::vector<int>{9});
+}
+
+TEST_F(GuideLayerTest, AWelcomePictureTakenByACloseAllTakesItsFlagWithIt) {
+    guide()->addFirstGuideLayer();
+    ASSERT_TRUE(guide()->getFirstLayerExist());
+    frames(1);
+    qorGameMgr::sharedGameMgr()->popAllLayer();  // logout, server switch, link lost
+    frames(1);
+    EXPECT_FALSE(guide()->getFirstLayerExist());
 }
 
 class GuidePictureTest : public GuideLayerTest {

@@ -118,6 +118,26 @@ TEST_F(LoginStoreTest, DamagedSealsAndSealsOfAnotherInstallKeyReadEmpty) {
     EXPECT_EQ(data()->getPassword(), "");
 }
 
+TEST_F(LoginStoreTest, AnUnreadableInstallKeyLeavesTheStoredPasswordForLater) {
+    data()->setAccountName("hero01");
+    data()->setPassword("pass42");
+    data()->save();
+    const std::string sealed = store().getStringForKey("password");
+    const std::string keyPath = engine::Files::getInstance().getWritablePath() + engine::SecretStore::kFileName;
+    const std::string aside = keyPath + ".aside";
+    // The key file cannot be read for a while: a folder stands where it was.
+    ASSERT_EQ(std::rename(keyPath.c_str(), aside.c_str()), 0);
+    ASSERT_EQ(::mkdir(keyPath.c_str(), 0700), 0);
+    reopenStore();
+    EXPECT_EQ(data()->getPassword(), "");  // the login asks for it
+    data()->save();
+    EXPECT_EQ(store().getStringForKey("password"), sealed);
+    ::rmdir(keyPath.c_str());
+    ASSERT_EQ(std::rename(aside.c_str(), keyPath.c_str()), 0);
+    reopenStore();
+    EXPECT_EQ(data()->getPassword(), "pass42");
+}
+
 TEST_F(LoginStoreTest, WithoutAnInstallKeyNoPasswordIsStored) {
     // A folder where the key file should be: no key can be read or made.
     const std::string keyPath = engine::Files::getInstance().getWritablePath() + engine::SecretStore::kFileName;

@@ -56,6 +56,45 @@ TEST_F(CQDataGlobalTest, StartGameOpensTheScreenOfTheBuildAndKeepsItsTipLayer) {
     }
 }
 
+TEST_F(CQDataGlobalTest, RestartsReuseTheOneTipLayer) {
+    qorSetting settings(TEST_FIXTURES_DIR "/ui/loagin/chooser.plist");
+    data()->useSettings(&settings);
+    data()->startGame();
+    engine::Node* tip = root()->getChildByTag(CQDataGlobal::kTipLayerTag);
+    ASSERT_NE(tip, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        manager()->popAllLayer();
+        data()->restart();
+        frames(1);
+    }
+    int tips = 0;
+    for (engine::Node* child : root()->getChildren()) {
+        tips += child->getTag() == CQDataGlobal::kTipLayerTag ? 1 : 0;
+    }
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(root()->getChildByTag(CQDataGlobal::kTipLayerTag), tip);
+    manager()->popAllLayer();
+    tip->removeFromParent();
+    data()->useSettings(nullptr);
+}
+
+TEST_F(CQDataGlobalTest, TheAreaServerKeepsTheSchemeItNames) {
+    const struct {
+        const char* setting;
+        const char* base;
+    } cases[] = {
+        {"https://area.test/x", "https://area.test/x/"},
+        {"http://area.test/", "http://area.test/"},
+        {"area.test", "http://area.test/"},
+        {"", "http://"},
+    };
+    for (const auto& c : cases) {
+        data()->setGameAreaServer(c.setting);
+        EXPECT_EQ(data()->getAreaServerBase(), c.base) << c.setting;
+    }
+    data()->setGameAreaServer("");
+}
+
 TEST_F(CQDataGlobalTest, TheRoleReLoginCarriesTheLoginDataAndWaitsForItsReply) {
     peer::GameTestServer game;
     ASSERT_TRUE(game.start());

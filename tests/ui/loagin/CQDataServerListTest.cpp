@@ -92,7 +92,7 @@ TEST_F(CQDataServerListTest, TheDetailAddressCarriesEncodedValuesAndTheScrambled
     EXPECT_EQ(bare.target, "/?area=cn1&language=zh-Hans&version=2.1.0&channel=1105&id=" + bare.query("id"));
 }
 
-TEST_F(CQDataServerListTest, AFullReplyFillsTheRecordAndTheMachineCodeBecomesTheServiceId) {
+TEST_F(CQDataServerListTest, AFullReplyFillsTheRecordAndTheServiceIdStaysTheLists) {
     CQDataServerList* server =
         detailed({peer::HttpTestReply::withBody(200, "1,10.0.0.5,7001,3,44,2.1.0.9,http://up/,http://cm/,f,0,East")});
     EXPECT_EQ(m_pOwner->done, 1);
@@ -109,7 +109,7 @@ TEST_F(CQDataServerListTest, AFullReplyFillsTheRecordAndTheMachineCodeBecomesThe
     EXPECT_EQ(server->getOpenUdid(), "0");
     EXPECT_EQ(server->getName(), "East");
     EXPECT_EQ(server->getGroupName(), "East");
-    EXPECT_EQ(server->getServiceId(), "44");
+    EXPECT_EQ(server->getServiceId(), "svc");
 }
 
 TEST_F(CQDataServerListTest, RepliesMadeToHurtLeaveASoundRecord) {
@@ -128,16 +128,17 @@ TEST_F(CQDataServerListTest, RepliesMadeToHurtLeaveASoundRecord) {
     const std::string huge(1 << 20, 'v');
     const Case cases[] = {
         {"empty", {""}, 0, "", 0, false, "svc", 0},
-        {"only commas", {",,,,,,"}, 1, "", 0, false, "", 0},
-        {"a hundred fields", {hundred}, 1, "h", 80, false, "44", 1},
-        {"port 0", {"1,h,0,3,44,v"}, 1, "h", 0, false, "44", 1},
-        {"port 70000", {"1,h,70000,3,44,v"}, 1, "h", 0, false, "44", 1},
-        {"port -1", {"1,h,-1,3,44,v"}, 1, "h", 0, false, "44", 1},
-        {"port past int", {"1,h,99999999999999999999,3,44,v"}, 1, "h", 0, false, "44", 1},
-        {"a field of 1 MB", {"1,h,80,3,44," + huge}, 1, "h", 80, false, "44", huge.size()},
+        {"only commas", {",,,,,,"}, 1, "", 0, false, "svc", 0},
+        {"a hundred fields", {hundred}, 1, "h", 80, false, "svc", 1},
+        {"port 0", {"1,h,0,3,44,v"}, 1, "h", 0, false, "svc", 1},
+        {"port 70000", {"1,h,70000,3,44,v"}, 1, "h", 0, false, "svc", 1},
+        {"port -1", {"1,h,-1,3,44,v"}, 1, "h", 0, false, "svc", 1},
+        {"port past int", {"1,h,99999999999999999999,3,44,v"}, 1, "h", 0, false, "svc", 1},
+        {"a field of 1 MB", {"1,h,80,3,44," + huge}, 1, "h", 80, false, "svc", huge.size()},
         {"too short for the codes", {"1,h,80"}, 1, "h", 80, false, "svc", 0},
-        {"maintenance after a full reply", {"1,h,80,3,44,v", "0,down"}, 1, "h", 80, true, "44", 0},
-        {"two full replies", {"1,h,80,3,44,v", "1,g,81,3,45,w"}, 2, "h", 80, false, "45", 1},
+        {"a line ending in CR/LF", {"1, h ,80,3,44,2.1.0\r\n"}, 1, "h", 80, false, "svc", 5},
+        {"maintenance after a full reply", {"1,h,80,3,44,v", "0,down"}, 0, "", 0, true, "svc", 0},
+        {"a server that moved", {"1,h,80,3,44,v", "1,g,81,3,45,w"}, 1, "g", 81, false, "svc", 1},
     };
     for (const Case& c : cases) {
         std::vector<peer::HttpTestReply> replies;
@@ -168,8 +169,8 @@ TEST_F(CQDataServerListTest, AFailedDetailRequestMarksTheDnsAndStillCallsBack) {
     EXPECT_EQ(data()->getDnsState(), 2);
     EXPECT_EQ(m_pOwner->done, 2);
     EXPECT_EQ(server->getServerVersion(), "");  // emptied when the request started
-    EXPECT_EQ(server->getServiceId(), "44");
-    EXPECT_EQ(server->getAddressList()->count(), 1u);
+    EXPECT_EQ(server->getServiceId(), "svc");
+    EXPECT_EQ(server->getAddressList()->count(), 0u);  // the old address is not dialled again
 
     server_().setReply("/detail/", peer::HttpTestReply::dropped());
     server->requestDetail(m_pOwner, logincallfunc_selector(&Owner::onDone));
@@ -187,7 +188,7 @@ TEST_F(CQDataServerListTest, AnOwnerThatClearedItsCallbackAndWentAwayIsNotCalled
     server->clearDetailCallback();
     owner->release();  // gone before the reply
     settle();
-    EXPECT_EQ(server->getServiceId(), "44");  // the reply was still read
+    EXPECT_EQ(server->getMachineCode(), 44);  // the reply was still read
     server->release();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "LoginFixture.h"
 #include "engine/base/Array.h"
@@ -86,6 +87,37 @@ TEST_F(CQHttpLoadServerListTest, TheListFillsTheServerArray) {
     load(peer::HttpTestReply::withBody(200, "[]"));
     EXPECT_EQ(m_pOwner->done, 2);
     EXPECT_EQ(data()->getArrServerList()->count(), 0u);
+}
+
+TEST_F(CQHttpLoadServerListTest, HostileListsGiveNoBlankServersAndABoundedList) {
+    std::string many = "[";
+    for (int i = 0; i < 5000; ++i) {
+        many += (i > 0 ? "," : "") + std::string("{\"serviceId\":\"") + std::to_string(i) + "\"}";
+    }
+    many += "]";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> ids;  // the service ids, in order; for many only the first and the count
+        unsigned int count;
+    };
+    const Case cases[] = {
+        {"an error object", R"({"error":"denied","code":3})", {}, 0},
+        {"a bare number", "42", {}, 0},
+        {"numeric ids as their text", R"([{"serviceId":12},{"serviceId":4294967301},{"serviceId":1.5},7,"x"])",
+         {"12", "4294967301", ""}, 3},
+        {"five thousand entries", many, {"0"}, CQHttpLoadServerList::kMaxServers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keepOneServer();
+        load(peer::HttpTestReply::withBody(200, c.body));
+        ASSERT_EQ(data()->getArrServerList()->count(), c.count);
+        for (size_t i = 0; i < c.ids.size(); ++i) {
+            EXPECT_EQ(at(static_cast<unsigned int>(i))->getServiceId(), c.ids[i]);
+        }
+    }
+    EXPECT_EQ(m_pOwner->done, 4);
 }
 
 TEST_F(CQHttpLoadServerListTest, FailuresCallOnlyTheFailureAndABodyThatIsNotJsonOnlyTheSuccess) {

@@ -166,6 +166,32 @@ TEST_F(DispatchTest, APortNobodyListensOnFailsAfterThreeAttemptsOnce) {
     EXPECT_EQ(server().requestCount(), 3u);
 }
 
+TEST_F(DispatchTest, ARetryDialsWhereTheServerIsNowAndAFailedRetryEndsTheDispatch) {
+    peer::GameTestServer gone;
+    ASSERT_TRUE(gone.start());
+    const int deadPort = gone.port();
+    gone.stop();
+
+    // A retry whose detail request fails ends that dispatch: the next one starts from its first try.
+    replyDetail(detail(deadPort));
+    m_pDispatch->connect(record());
+    ASSERT_TRUE(runUntil([&] { return server().requestCount() == 1u; }, 0.05f));
+    server().setReply("/detail/", peer::HttpTestReply::withBody(500, "busy"));
+    ASSERT_TRUE(runUntil([&] { return m_pLogin->failures > 0; }, 0.05f));
+    EXPECT_EQ(server().requestCount(), 2u);
+    EXPECT_EQ(m_pDispatch->getTryCount(), 0);
+
+    // The server moved between the first try and the retry: the retry dials where it is now.
+    replyDetail(detail(deadPort));
+    m_pDispatch->connect(m_pServer);
+    ASSERT_TRUE(runUntil([&] { return server().requestCount() == 3u; }, 0.05f));
+    replyDetail(detail(m_tGame.port()));
+    ASSERT_TRUE(runUntil([&] { return m_pLogin->successes > 0; }, 0.05f));
+    EXPECT_EQ(m_tGame.clientCount(), 1u);
+    EXPECT_EQ(m_pServer->getAddressList()->count(), 1u);
+    EXPECT_EQ(m_pLogin->failures, 1);
+}
+
 TEST_F(DispatchTest, DetailsThatCannotBeConnectedToFailWithoutAConnection) {
     struct Case {
         const char* name;

@@ -213,8 +213,17 @@ TEST_F(LoginObjTest, ALaterLoginScreenKeepsOneRegistrationAndBecomesTheDelegate)
     };
     const Case cases[] = {
         {"0", "{\"userid\":77}", "ANY_77"},
-        {"0", "not json", "ANY_"},
-        {"0", "{\"name\":\"x\"}", "ANY_0"},
+        {"0", "{\"userid\":123456789}", "ANY_123456789"},
+        {"0", "{\"userid\":123456790}", "ANY_123456790"},
+        {"0", "{\"userid\":4294967301}", "ANY_4294967301"},
+        {"0", "{\"userid\":9007199254740992}", "ANY_9007199254740992"},
+        {"0", "{\"userid\":\"u-88x\"}", "ANY_u-88x"},
+        {"0", "{\"userid\":1.5}", nullptr},
+        {"0", "{\"userid\":1e300}", nullptr},
+        {"0", "{\"userid\":\"\"}", nullptr},
+        {"0", "{\"userid\":true}", nullptr},
+        {"0", "not json", nullptr},
+        {"0", "{\"name\":\"x\"}", nullptr},
         {"1", "{\"userid\":78}", nullptr},
     };
     int results = 0;

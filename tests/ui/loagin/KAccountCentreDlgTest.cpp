@@ -333,8 +333,10 @@ TEST_F(AccountCentreRoadTest, AConfirmedLogoutClosesEveryScreenAndTheNewLoginScr
     ASSERT_TRUE(boxShown(u8"确定要退出本次登录吗?"));
     engine::channel::Framework::getInstance().clearCallLog();
     answerBox(uiMessageBox::kButtonOk);
+    // The game link is closed at once, its logout sent first: a later drop cannot
+    // bring the root's re-login over the new login screen.
+    EXPECT_EQ(qorNetConnect::sharedNetConnect()->getNetSocketConnection(), nullptr);
 
-    qorNetConnect::sharedNetConnect()->sendNetData();
     std::optional<peer::GameTestMessage> sent = request(10, 27);
     ASSERT_TRUE(sent.has_value());
     ACCOUNT_Logout* logout = sent->as<ACCOUNT_Logout>();

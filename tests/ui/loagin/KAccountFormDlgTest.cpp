@@ -354,6 +354,50 @@ TEST_F(AccountFormTest, ThePasswordChangeAndTheMailAnswersCloseTheirForms) {
     }
 }
 
+TEST_F(AccountFormTest, AnExitWhileTheAnswerIsOutWaitsForItSoTheNewCredentialsAreKept) {
+    connect();
+    data()->setPassword("oldpass1");
+    ACCOUNT_ModifyPasswordOk changed;
+    peer::GameTestReply late = peer::GameTestReply::of(changed);
+    late.delayMs = 300;
+    m_tGame.script(10, 50, late);
+    KAccountModifyPasswordDlg* modify = openForm<KAccountModifyPasswordDlg>();
+    ASSERT_NE(modify, nullptr);
+    type(modify->getOldPasswordBox(), "oldpass1");
+    type(modify->getNewPasswordBox(), "answerpw9");
+    type(modify->getNewConfirmBox(), "answerpw9");
+    modify->onClickOkButton(nullptr);
+    ASSERT_TRUE(sent(50).has_value());
+    modify->onClickExitButton(nullptr);  // the player leaves before the server answers
+    frames(30);
+    EXPECT_EQ(onRoot<KAccountModifyPasswordDlg>(), modify);  // waiting behind the busy circle
+    EXPECT_TRUE(modify->isAnswerPending());
+    ASSERT_TRUE(framesUntil([&] { return data()->getPassword() == "answerpw9"; }));
+    answerBox(2);
+    frames(30);
+    EXPECT_EQ(onRoot<KAccountModifyPasswordDlg>(), nullptr);
+    reopenStore();
+    EXPECT_EQ(data()->getPassword(), "answerpw9");
+
+    // An answer that never comes ends the wait too.
+    data()->setPassword("answerpw9");
+    m_tGame.script(10, 50, peer::GameTestReply::goSilent());
+    modify = openForm<KAccountModifyPasswordDlg>();
+    ASSERT_NE(modify, nullptr);
+    type(modify->getOldPasswordBox(), "answerpw9");
+    type(modify->getNewPasswordBox(), "third333");
+    type(modify->getNewConfirmBox(), "third333");
+    modify->onClickOkButton(nullptr);
+    ASSERT_TRUE(sent(50).has_value());
+    modify->onClickBackButton(nullptr);
+    EXPECT_EQ(onRoot<KAccountModifyPasswordDlg>(), modify);
+    frames(static_cast<int>(KAccountFormDlg::kAnswerWaitSeconds) + 2, 1.0f);
+    frames(30);
+    EXPECT_EQ(onRoot<KAccountModifyPasswordDlg>(), nullptr);
+    EXPECT_EQ(data()->getPassword(), "answerpw9");
+    m_pForm = nullptr;
+}
+
 TEST_F(AccountFormTest, EachFormShowsItsRowsWithTheirLimitsAndMasks) {
     struct Box {
         engine::EditBox* box;

@@ -245,6 +245,27 @@ TEST_F(ServerPanelTest, AChoiceSurvivesARetryAndEnteringHandsItToTheLoginRoad) {
     }
 }
 
+TEST_F(ServerPanelTest, OfTwoServersWithOneIdTheChosenRowIsEntered) {
+    replyList(R"([{"name":"A","serviceId":"7","recommend":1},{"name":"B","serviceId":"7"},)"
+              R"({"name":"C","serviceId":8}])");
+    ASSERT_NE(openPanel(), nullptr);
+    EXPECT_EQ(itemFor("8") != nullptr, true);  // a numeric id is read as its text
+    KUiCheckBox* second = nullptr;
+    for (engine::Object* object : *m_pPanel->getServerItems()) {
+        CQDataServerList* record =
+            dynamic_cast<CQDataServerList*>(static_cast<engine::Node*>(object)->getUserObject());
+        if (record != nullptr && record->getName() == "B") second = static_cast<KUiCheckBox*>(object);
+    }
+    ASSERT_NE(second, nullptr);
+    m_pPanel->onClickListItem(second);
+    open("KGuildListLayer");
+    m_pPanel->onClickEnterBn(nullptr);
+    ASSERT_NE(data()->getSwitchDstServer(), nullptr);
+    EXPECT_EQ(data()->getSwitchDstServer()->getName(), "B");
+    frames(1);
+    m_pPanel = nullptr;
+}
+
 TEST_F(ServerPanelTest, EnteringWithNothingChosenFetchesAgainOnlyWhenNothingIsOpen) {
     struct Case {
         const char* body;

@@ -2,6 +2,7 @@
 // face from the vitality, throwing with its touch lock, the random task
 // arriving, the task panel with commit and abandon, the chests, buying dice,
 // and pictures of both panels.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,8 @@ TEST_F(KRandomTaskScreenTest, DieFaceIsTheVitalityGained) {
     struct Step {
         int vitality;
         int face;
-    } steps[] = {{0, 6}, {4, 4}, {4, 4}, {13, 6}, {15, 2}, {12, 6}, {13, 1}};
+    } steps[] = {{0, 6},         {4, 4},         {4, 4}, {13, 6}, {15, 2}, {12, 6}, {13, 1},
+                 {INT_MIN, 6},   {INT_MAX, 6},   {INT_MIN, 6}, {INT_MIN + 3, 3}};
     for (const Step& s : steps) {
         vitality(s.vitality);
         EXPECT_EQ(m_pScreen->getDiceFace(), s.face) << s.vitality;
@@ -464,6 +466,17 @@ TEST_F(KRandomTaskScreenTest, BuyingDiceSendsTheChosenCountAndAddsOnlyOnSuccess)
     }
     auto* label = dynamic_cast<engine::TtfLabel*>(m_pScreen->findNode("diceCountLabel"));
     EXPECT_EQ(label->getString(), std::string(u8"我的色子: ") + "17");
+
+    // A count the server sends past the field's range stops at its end.
+    TASK_BuyTaskTimesResult huge;
+    huge.setSuccess(true);
+    huge.setTimes(INT_MAX);
+    deliver(huge);
+    EXPECT_EQ(m_pScreen->getTaskDesc().getRemainVitalityTimes(), INT_MAX);
+    huge.setTimes(INT_MIN);
+    describe(-5, {}, {}, {}, 0, 30);
+    deliver(huge);
+    EXPECT_EQ(m_pScreen->getTaskDesc().getRemainVitalityTimes(), INT_MIN);
 }
 
 TEST_F(KRandomTaskScreenTest, PicturesOfTheDiceAndTheTaskPanels) {

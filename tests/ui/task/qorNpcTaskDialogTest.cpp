@@ -87,7 +87,6 @@ class qorNpcTaskDialogTest : public RoleTaskFixtureOver<widgettest::WidgetPictur
             NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
         }
         scene()->removeAllChildren();
-        qorNpcTaskDialog::setIsShowing(false);
         qorGameMgr::sharedGameMgr()->reset();
         RoleTaskFixtureOver::TearDown();
     }
@@ -350,6 +349,25 @@ TEST_F(qorNpcTaskDialogTest, HandInOfAFinishedTaskCommitsAndRetouchesTheNpc) {
     dialog->release();
 }
 
+TEST_F(qorNpcTaskDialogTest, ADialogItsOwnerRemovedAnswersNothing) {
+    connect();
+    hold(30, 3, "干得好%交付");
+    auto result = touchResult(88, {"已完成"}, {"NPC_TASK"}, {30});
+    qorNpcTaskDialog* dialog = openWith(result, 7);  // its portrait on its way
+    dialog->onClickItem(dialog->getTaskItem(0));
+    dialog->onClickItem(dialog->getTaskItem(0));
+    ASSERT_TRUE(sent(19, 5).has_value());
+    dialog->retain();  // kept alive as the download kept it
+    dialog->removeFromParent();  // the map was replaced
+    EXPECT_FALSE(qorNpcTaskDialog::getIsShowing());
+    TASK_TaskCompleted done;
+    done.setTaskId(30);
+    done.setFinished(true);
+    deliver(&done);
+    EXPECT_FALSE(sent(20, 65, 200).has_value());  // no touch for an NPC no longer on screen
+    dialog->release();
+}
+
 // Lost answers: 20/65 and 19/5 give the touches back after the wait and the
 // close button works; a lost 19/1 closes and the error goes on to others.
 TEST_F(qorNpcTaskDialogTest, LostAnswersReturnTouchesAndALostAcceptCloses) {
@@ -455,7 +473,6 @@ TEST_F(qorNpcTaskDialogTest, TheFirstTutorialNpcStartsGuide104ForANewRoleOnly) {
         dialog->initWithTouchNpcResult(0, result.get());
         EXPECT_EQ(role()->m_bFirstGuideDone, c.starts ? 1 : c.flag);
         EXPECT_EQ(guide->getCurGuideId(), c.starts ? 104 : 55);
-        qorNpcTaskDialog::setIsShowing(false);
     }
     guidetest::idle();
     guidetest::loadFixtureTables();

@@ -39,7 +39,6 @@ class qorPlotLayerTest : public RoleTaskFixtureOver<widgettest::WidgetPictureFix
     }
     void TearDown() override {
         scene()->removeAllChildren();
-        qorPlotManager::setIsPlotShowing(false);
         qorGameMgr::sharedGameMgr()->reset();
         RoleTaskFixtureOver::TearDown();
     }
@@ -185,6 +184,15 @@ TEST_F(qorPlotLayerTest, TheSectionIsReportedOnceAndALostAnswerClosesUnplayed) {
     server.stop();
     NotifyManager::shareNotifyManager()->closeAllCircleLoading();
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+}
+
+TEST_F(qorPlotLayerTest, APlotTakenOffTheStageMidwayNoLongerShows) {
+    holdMainTask({plotLine(0, "一", 3, "甲"), plotLine(0, "二", 3, "乙")});
+    qorPlotLayer* layer = open();
+    seconds(0.1f);
+    ASSERT_TRUE(qorPlotManager::getIsPlotShowing());
+    layer->removeFromParent();  // as a close-all takes it: logout, server switch, link lost
+    EXPECT_FALSE(qorPlotManager::getIsPlotShowing());
 }
 
 TEST_F(qorPlotLayerTest, PictureOfTheRoleSpeaking) {
