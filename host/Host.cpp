@@ -397,13 +397,15 @@ bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
     if (actionsBefore->empty()) {
         engine::log("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
     } else {
-        engine::log("tovra_host: frame %d saved to %s, after %s", m_nFrames, path.c_str(), actionsBefore->c_str());
+        engine::log("tovra_host: frame %d saved to %s, after %s", m_nFrames, path.c_str(),
+                    actionsBefore->c_str());
     }
     std::string name = path;
     const std::string::size_type slash = name.find_last_of('/');
     if (slash != std::string::npos) name.erase(0, slash + 1);
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
-    if (!m_strSavedLine.empty() && m_strSavedLine.size() + 1 + name.size() > kSavedLineWidth) flushSavedLine();
+    if (!m_strSavedLine.empty() && m_strSavedLine.size() + 1 + name.size() > kSavedLineWidth)
+        flushSavedLine();
     m_strSavedLine += m_strSavedLine.empty() ? name : " " + name;
     return true;
 }

@@ -1,7 +1,5 @@
 #include "engine/label/BitmapFont.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <sstream>
 
@@ -72,20 +70,13 @@ std::map<std::string, ReadFont>& readFonts() {
     return *fonts;
 }
 
-bool fileStamp(const std::string& path, long long* size, long long* time) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;
-    *size = static_cast<long long>(st.st_size);
-    *time = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    return true;
-}
 
 }  // namespace
 
 BitmapFont* BitmapFont::create(const std::string& fntFile) {
     const std::string full = Files::getInstance().fullPathForFilename(fntFile);
     long long size = 0, time = 0;
-    const bool stamped = !full.empty() && fileStamp(full, &size, &time);
+    const bool stamped = !full.empty() && Files::fileStamp(full, &size, &time);
     auto& fonts = readFonts();
     auto it = fonts.find(full);
     if (it != fonts.end()) {

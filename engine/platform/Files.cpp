@@ -40,6 +40,14 @@ Files& Files::getInstance() {
 
 Files::Files() : m_sResourceRoot("Resources/"), m_sWritablePath("writable/") {}
 
+bool Files::fileStamp(const std::string& fullPath, long long* size, long long* time) {
+    struct stat st;
+    if (::stat(fullPath.c_str(), &st) != 0) return false;
+    *size = static_cast<long long>(st.st_size);
+    *time = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
 std::string Files::withSlash(const std::string& folder) {
     if (folder.empty() || folder.back() == '/') {
         return folder;

@@ -29,6 +29,9 @@ class Files {
     // True for an existing regular file, absolute or found as above.
     bool isFileExist(const std::string& name) const;
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+    // The size and time of last change (nanoseconds) of the file at the full path; false when it
+    // cannot be read. Two equal stamps mean the file was not written in between.
+    static bool fileStamp(const std::string& fullPath, long long* size, long long* time);
 
     // The whole file in a new[] buffer owned by the caller, its size in *size;
     // null and size 0 when it cannot be read or is empty.

@@ -1,7 +1,5 @@
 #include "engine/texture/Textures.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "engine/base/Assert.h"
@@ -89,19 +87,6 @@ void Textures::removeTextureForKey(const std::string& key) {
     removeTexture(textureForKey(key));
 }
 
-namespace {
-
-// The file's size and time of last change; false when it cannot be read.
-bool fileStamp(const std::string& path, long long* size, long long* time) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;
-    *size = static_cast<long long>(st.st_size);
-    *time = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    return true;
-}
-
-}  // namespace
-
 void Textures::removeUnusedTextures() {
     std::vector<std::pair<std::string, Texture*>> unused;
     for (const auto& entry : m_vTextures) {
@@ -116,10 +101,12 @@ void Textures::removeUnusedTextures() {
 }
 
 void Textures::keep(const std::string& fullPath, Texture* texture) {
-    const size_t bytes = size_t(std::max(texture->getPixelsWide(), 0)) * size_t(std::max(texture->getPixelsHigh(), 0)) * 4;
+    const size_t bytes =
+        size_t(std::max(texture->getPixelsWide(), 0)) * size_t(std::max(texture->getPixelsHigh(), 0)) * 4;
     Kept kept{fullPath, texture, 0, 0, bytes};
     // One too large for the whole allowance is not kept.
-    if (bytes == 0 || bytes > kKeptBytes || !fileStamp(fullPath, &kept.fileSize, &kept.fileTime)) return;
+    if (bytes == 0 || bytes > kKeptBytes || !Files::fileStamp(fullPath, &kept.fileSize, &kept.fileTime))
+        return;
     texture->retain();
     m_vKept.push_back(kept);
     m_nKeptBytes += bytes;
@@ -137,7 +124,7 @@ Texture* Textures::takeKept(const std::string& fullPath) {
         m_vKept.erase(m_vKept.begin() + long(i));
         m_nKeptBytes -= kept.bytes;
         long long size = 0, time = 0;
-        if (fileStamp(fullPath, &size, &time) && size == kept.fileSize && time == kept.fileTime) {
+        if (Files::fileStamp(fullPath, &size, &time) && size == kept.fileSize && time == kept.fileTime) {
             return kept.texture;
         }
         kept.texture->release();  // the file changed since: it is decoded anew

@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <list>
-#include <fstream>
 #include <string>
 
 #include "Host.h"
 #include "HostOptions.h"
 #include "HostScriptRunner.h"
 #include "engine/base/Array.h"
-#include "engine/label/TtfLabel.h"
-#include "engine/menu/Menu.h"
-#include "engine/scene/Layer.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
+#include "engine/label/TtfLabel.h"
+#include "engine/menu/Menu.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/ImeDelegate.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
@@ -47,7 +47,8 @@ class HostScriptRun : public ::testing::Test {
         manager->getOperatorArr()->removeAllObjects();
         const std::list<std::string> open = manager->getLayerOrder();
         for (auto name = open.rbegin(); name != open.rend(); ++name) {
-            for (unsigned int n = manager->getLayerInstanceCount(*name); n > 0; --n) manager->popLayerAtOnce(*name, false);
+            for (unsigned int n = manager->getLayerInstanceCount(*name); n > 0; --n)
+                manager->popLayerAtOnce(*name, false);
         }
         if (manager->getLayerInfo("CQSelectServerLayer") != nullptr) {
             manager->pushLayerAtOnce("CQSelectServerLayer", 0, false);
@@ -119,7 +120,8 @@ TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {
     const std::list<std::string>& open = qorGameMgr::sharedGameMgr()->getLayerOrder();
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(host.scriptFailure(),
-              run.scriptPath + ":4: screen xpWorldMap 5 failed: xpWorldMap is not open after 5 frames (open: " +
+              run.scriptPath +
+                  ":4: screen xpWorldMap 5 failed: xpWorldMap is not open after 5 frames (open: " +
                   open.front() + ")");
     EXPECT_EQ(host.framesRun(), 7);
     EXPECT_EQ(field.m_strText, "mira 7\n");

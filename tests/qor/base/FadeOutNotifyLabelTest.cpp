@@ -67,7 +67,8 @@ TEST_F(FadeOutNotifyLabelTest, TheNoticeOnShowIsAnsweredEvenWhenItsQueueLetGoOfI
     Owner* owner = new Owner();
     CQNotifyMsg* msg = CQNotifyMsg::create("hi", 1, owner, notifymsg_selector(&Owner::onAnswer), 0, 0);
     msg->retain();  // the queue's hold
-    FadeOutNotifyLabel* label = FadeOutNotifyLabel::create(engine::Point(480, 340), "hi", msg, engine::VoidCallback());
+    FadeOutNotifyLabel* label =
+        FadeOutNotifyLabel::create(engine::Point(480, 340), "hi", msg, engine::VoidCallback());
     scene()->addChild(label);
     msg->release();  // the queue emptied while the notice shows
     engine::PoolManager::drainMainPool();

@@ -8,9 +8,7 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorReConnect.h"
-#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSharedData.h"
-#include "qor/base/qorSysGameLayer.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/uiMessageBox.h"
 #include "ui/battle/qorBattleLoading.h"
@@ -62,7 +60,8 @@ void resetSharedState() {
     KRoutineData::shareData()->setNotifyFlag(false);
     // A text field a test left attached to the keyboard would take the next one's typing.
     engine::ImeDispatcher* keyboard = engine::ImeDispatcher::getInstance();
-    if (engine::ImeDelegate* attached = keyboard->getAttachedDelegate()) keyboard->detachDelegateWithIME(attached);
+    if (engine::ImeDelegate* attached = keyboard->getAttachedDelegate())
+        keyboard->detachDelegateWithIME(attached);
     keyboard->setKeyboardOpen(false);
 }
 
