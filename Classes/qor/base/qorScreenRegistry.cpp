@@ -1,17 +1,6 @@
 #include "qor/base/qorScreenRegistry.h"
 
 #include "qor/base/qorGameMgr.h"
-#include "ui/loagin/CQAccountManage.h"
-#include "ui/loagin/CQFPLayer.h"
-#include "ui/loagin/CQFPLoadResource.h"
-#include "ui/loagin/CQLoginLayer.h"
-#include "ui/loagin/CQSelectServerLayer.h"
-#include "ui/loagin/KServerSelectLayer.h"
-#include "ui/task/qorAppTaskLayer.h"
-#include "ui/task/KRandomTask.h"
-#include "ui/task/KRoutineLayer.h"
-#include "ui/task/KTaskGoalLayer.h"
-#include "ui/task/qorPlotLayer.h"
 #include "scene/CQMainSceneLayer.h"
 #include "scene/SceneLoader.h"
 #include "ui/activity/JAwardPanel.h"
@@ -21,6 +10,10 @@
 #include "ui/activity/xpCheckIn.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/battle/KStanceLayer.h"
+#include "ui/battle/qorBattlePrewarLayer.h"
+#include "ui/battle/qorBattleUI.h"
+#include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/xpCopyEntrance.h"
 #include "ui/divine/KDivineCardBriefLayer.h"
 #include "ui/divine/KDivineEntryLayer.h"
 #include "ui/divine/KDivinePlayLayer.h"
@@ -28,26 +21,10 @@
 #include "ui/divine/KPrayEntryLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "ui/divine/KPrayPlayLayer.h"
-#include "ui/pvp/KPvpArenaChallengeLayer.h"
-#include "ui/pvp/KPvpLadderRankLayer.h"
-#include "ui/pvp/KRankLayer.h"
-#include "ui/pvp/KPvpVsPanel.h"
-#include "ui/role/xpRoleLevelPropertyShow.h"
-#include "ui/battle/qorBattlePrewarLayer.h"
-#include "ui/battle/qorBattleUI.h"
-#include "ui/copy/KWorldBossCheckLayer.h"
-#include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
 #include "ui/guild/xpGuildMaoXian.h"
 #include "ui/guild/xpGuildYiShiTing.h"
-#include "ui/worldmap/xpWorldMap.h"
-#include "ui/shop/KMoneyTreeLayer.h"
-#include "ui/shop/KMysteryShop.h"
-#include "ui/shop/xpFirstChargeLayer.h"
-#include "ui/shop/xpMall.h"
-#include "ui/shop/xpVipChongZhi.h"
-#include "ui/shop/xpVipLayer.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
 #include "ui/legacy/EventMenu.h"
@@ -58,11 +35,36 @@
 #include "ui/legacy/TestLoadingLayer.h"
 #include "ui/legacy/TestNewScrollLayer.h"
 #include "ui/legacy/TestOtherLayer.h"
+#include "ui/loagin/CQAccountManage.h"
+#include "ui/loagin/CQFPLayer.h"
+#include "ui/loagin/CQFPLoadResource.h"
+#include "ui/loagin/CQLoginLayer.h"
+#include "ui/loagin/CQSelectServerLayer.h"
+#include "ui/loagin/KServerSelectLayer.h"
 #include "ui/mail/xpMail.h"
+#include "ui/pvp/KPvpArenaChallengeLayer.h"
+#include "ui/pvp/KPvpLadderRankLayer.h"
+#include "ui/pvp/KPvpVsPanel.h"
+#include "ui/pvp/KRankLayer.h"
+#include "ui/role/xpBeiBao.h"
+#include "ui/role/xpBeiBaoSellAll.h"
+#include "ui/role/xpRoleLevelPropertyShow.h"
+#include "ui/shop/KMoneyTreeLayer.h"
+#include "ui/shop/KMysteryShop.h"
+#include "ui/shop/xpFirstChargeLayer.h"
+#include "ui/shop/xpMall.h"
+#include "ui/shop/xpVipChongZhi.h"
+#include "ui/shop/xpVipLayer.h"
 #include "ui/skill/KSkillLearnLayer.h"
 #include "ui/skill/xpSkillLayer.h"
 #include "ui/system/xpBugSubmit.h"
 #include "ui/system/xpSystem.h"
+#include "ui/task/KRandomTask.h"
+#include "ui/task/KRoutineLayer.h"
+#include "ui/task/KTaskGoalLayer.h"
+#include "ui/task/qorAppTaskLayer.h"
+#include "ui/task/qorPlotLayer.h"
+#include "ui/worldmap/xpWorldMap.h"
 #include "ui/yongbing/xpYongBing.h"
 #include "ui/yongbing/xpYongBingZhaoMu.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
@@ -143,6 +145,8 @@ const std::vector<Screen>& screens() {
         {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
         {"KRankLayer", &qorCreateLayer<KRankLayer>},
         {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
+        {"xpBeiBao", &qorCreateLayer<xpBeiBao>},
+        {"xpBeiBaoSellAll", &qorCreateLayer<xpBeiBaoSellAll>},
     };
     return s_screens;
 }
@@ -151,10 +155,8 @@ const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
         "xpCommonCopy",
-        "xpBeiBao",
         "xpRenWu",
         "xpOtherRenWu",
-        "xpBeiBaoSellAll",
     };
     return s_pending;
 }
