@@ -85,6 +85,8 @@ constexpr int kDiscardAction = 3;
 constexpr int kCapacityAttribute = 67;
 constexpr int kGoldBonusAttribute = 81;
 constexpr float kFrameWidth = 903;
+constexpr int kStripZ = 10000;
+constexpr int kControlsZ = kStripZ + 1;
 constexpr float kFrameHeight = 571;
 // The popup's button places.
 constexpr float kMarginL = 25;
@@ -179,7 +181,7 @@ void xpBeiBao::initCommon() {
     if (m_pRolePanel != nullptr) {
         m_pRolePanel->retain();
         m_pRolePanel->setPosition(rolePanelHome());
-        m_pMain->addChild(m_pRolePanel, 10000);
+        m_pMain->addChild(m_pRolePanel, kStripZ);
         showCard(m_pRolePanel->getRolePanelByTag(1));
     }
     buildTabs();
@@ -280,7 +282,8 @@ void xpBeiBao::buildTabs() {
     }
     m_pTabBar->autoAlignItemsHorizontallyWithPadding(0);
     m_pTabBar->setPosition(engine::Point(20, m_pMain->getContentSize().height - 67));
-    m_pMain->addChild(m_pTabBar, 100);
+    // Over the role strip, whose cards reach up to the tabs.
+    m_pMain->addChild(m_pTabBar, kControlsZ);
 }
 
 void xpBeiBao::buildCloseButton() {
@@ -296,7 +299,7 @@ void xpBeiBao::buildCloseButton() {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     menu->addChild(close);
-    m_pMain->addChild(menu, 100);
+    m_pMain->addChild(menu, kControlsZ);
 }
 
 // ---- entry points ----

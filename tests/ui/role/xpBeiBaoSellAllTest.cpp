@@ -109,5 +109,24 @@ TEST_F(xpBeiBaoSellAllTest, AnArrangeResultClearsTheMarksAndAnEmptiedBagCellIsSa
     EXPECT_EQ(cell(screen->getBasketCells(), 0)->getState(), 0);
 }
 
+TEST_F(xpBeiBaoSellAllTest, PictureWithTwoBasketItems) {
+    std::vector<TOVRA::GameItem*> items;
+    for (int i = 1; i <= 20; ++i) {
+        records::ItemRecord record = stack(i, i % 3 + 1);
+        record.sellPrice = 15;
+        items.push_back(item(record));
+    }
+    fillBag(items);
+    role()->m_nGold = 125800;
+    role()->m_nDiamond = 320;
+    xpBeiBaoSellAll* screen = open(48);
+    deliverDownloads();
+    screen->onClickDownItem(cell(screen->getBagCells(), 0), false);
+    screen->onClickDownItem(cell(screen->getBagCells(), 4), false);
+    EXPECT_EQ(screen->curItemIndexsCount(), 2);
+    frames(2);
+    snapshot("bag-sell-all");
+}
+
 }  // namespace
 }  // namespace bagtest
