@@ -25,24 +25,25 @@ using engine::Color4;
 // ---- Pictures ----
 
 enum class Look {
-    Button,         // rounded bar: body, darker border, lighter top band, a faint outer ring
-    CheckBox,       // square box with a light border
-    CheckBoxTicked, // the same with a tick
-    CloseButton,    // disc with a cross
-    Panel,          // filled panel with a border
-    Ring,           // three quarters of a ring (the spinner)
-    Disc,           // filled disc
-    FadeStrip,      // alpha rising from left to right
-    Solid,          // one colour
-    CapTop,         // a bar end: the top corners cut round, a lighter line along the top
-    CapBottom,      // the same turned over
-    Backdrop,       // a vertical blend from body to detail inside a frame of detail
-    RadioOff,       // a radio mark: a ring of detail round a disc of body
-    RadioOn,        // the same with a dot of detail in the middle
-    BackButton,     // disc with an arrow pointing left
-    Plate,          // a title plate: body with a lighter middle stripe, darker border, cut corners
-    Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
-    GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
+    Button,          // rounded bar: body, darker border, lighter top band, a faint outer ring
+    CheckBox,        // square box with a light border
+    CheckBoxTicked,  // the same with a tick
+    CloseButton,     // disc with a cross
+    Panel,           // filled panel with a border
+    Ring,            // three quarters of a ring (the spinner)
+    Disc,            // filled disc
+    FadeStrip,       // alpha rising from left to right
+    Solid,           // one colour
+    CapTop,          // a bar end: the top corners cut round, a lighter line along the top
+    CapBottom,       // the same turned over
+    Backdrop,        // a vertical blend from body to detail inside a frame of detail
+    RadioOff,        // a radio mark: a ring of detail round a disc of body
+    RadioOn,         // the same with a dot of detail in the middle
+    BackButton,      // disc with an arrow pointing left
+    Plate,           // a title plate: body with a lighter middle stripe, darker border, cut corners
+    Banner,          // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
+    GiftPlate,  // a clear band over a plate framed in detail, a banner with the caption, a gift box at the
+                // left
 };
 
 struct PictureRow {
@@ -214,21 +215,59 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng32.png", 240, 56, Look::Panel, {30, 26, 36, 220}, {170, 140, 80, 255}},
     // The battle result's title plates and banners: a win in gold and red, a defeat in slate,
     // each saying which it is.
-    {"ui/battle/ui_zjjs16.png", 220, 44, Look::Plate, {230, 180, 40, 255}, {115, 90, 20, 255}, u8"战斗胜利", 28},
-    {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
+    {"ui/battle/ui_zjjs16.png",
+     220,
+     44,
+     Look::Plate,
+     {230, 180, 40, 255},
+     {115, 90, 20, 255},
+     u8"战斗胜利",
+     28},
+    {"ui/battle/ui_zjjs14.png",
+     220,
+     44,
+     Look::Plate,
+     {110, 120, 140, 255},
+     {55, 60, 70, 255},
+     u8"战斗失败",
+     28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
     // The first-recharge screen: its recharge and claim buttons and its close button; the VIP
     // pages' headers over the privileges and over the gift (the level's glyph sits at their left).
-    {"ui/activity/firstcharge/ui_huodong002.png", 150, 56, Look::Button, {200, 120, 40, 255}, {140, 80, 25, 255},
-     u8"立即充值", 24},
-    {"ui/activity/firstcharge/ui_huodong003.png", 150, 56, Look::Button, {70, 150, 80, 255}, {40, 100, 50, 255},
-     u8"领取奖励", 24},
-    {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
+    {"ui/activity/firstcharge/ui_huodong002.png",
+     150,
+     56,
+     Look::Button,
+     {200, 120, 40, 255},
+     {140, 80, 25, 255},
+     u8"立即充值",
+     24},
+    {"ui/activity/firstcharge/ui_huodong003.png",
+     150,
+     56,
+     Look::Button,
+     {70, 150, 80, 255},
+     {40, 100, 50, 255},
+     u8"领取奖励",
+     24},
+    {"ui/activity/firstcharge/ui_huodong004.png",
+     44,
+     44,
+     Look::CloseButton,
+     {180, 60, 50, 255},
+     {240, 235, 225, 255}},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.
-    {"ui/guild/n_gonghui13.png", 220, 40, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"公会宣言", 24},
+    {"ui/guild/n_gonghui13.png",
+     220,
+     40,
+     Look::Plate,
+     {120, 35, 30, 250},
+     {230, 190, 90, 255},
+     u8"公会宣言",
+     24},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -541,7 +580,9 @@ Canvas drawPicture(const PictureRow& row) {
             for (int y = 0; y < c.height(); ++y)
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
-        case Look::GiftPlate: drawGiftPlate(c, row); return c;
+        case Look::GiftPlate:
+            drawGiftPlate(c, row);
+            return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
@@ -577,15 +618,16 @@ struct FontRow {
 
 // The captions with the mail lists' buttons and the prayer screens' offerings, the guild hall's
 // donation button and the forging pages' titles.
-const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
-                                       u8"公会贡献"
-                                       u8"属性强化人物等级：费用"
-                                       // The activity page's button for today's target.
-                                       u8"今日目标"
-                                       // The arena's cool-down reset.
-                                       u8"重置cd"
-                                       // The store column's and the ranking screens' recharge button.
-                                       u8"在线";
+const char* const kCaptionCharacters =
+    u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
+    u8"公会贡献"
+    u8"属性强化人物等级：费用"
+    // The activity page's button for today's target.
+    u8"今日目标"
+    // The arena's cool-down reset.
+    u8"重置cd"
+    // The store column's and the ranking screens' recharge button.
+    u8"在线";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -653,9 +695,10 @@ const char* const kWindowTitleCharacters =
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
-const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
-                                        // The guild list's column titles and the creation dialog's title.
-                                        u8"公会排名称长等级人数操作资金创建";
+const char* const kSubtitleCharacters =
+    u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
+    // The guild list's column titles and the creation dialog's title.
+    u8"公会排名称长等级人数操作资金创建";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
 // The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left

@@ -28,16 +28,17 @@
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
 #include "peer/world/WorldActivity.h"
-#include "peer/world/WorldAward.h"
-#include "peer/world/WorldBattle.h"
 #include "peer/world/WorldArena.h"
-#include "peer/world/WorldRanking.h"
+#include "peer/world/WorldAward.h"
+#include "peer/world/WorldBag.h"
+#include "peer/world/WorldBattle.h"
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldFiles.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldGuildHall.h"
 #include "peer/world/WorldMall.h"
-#include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
+#include "peer/world/WorldRanking.h"
 #include "peer/world/WorldRecruit.h"
 #include "peer/world/WorldSkills.h"
 
@@ -81,6 +82,8 @@ class LocalWorld {
     // (0 before its role is in).
     size_t refusalCount() const;
     int mapOf(size_t client) const;
+    // The items in the role's bag as the world keeps it.
+    size_t bagItemCount() const;
 
   private:
     // Where one link has got to.
@@ -117,6 +120,7 @@ class LocalWorld {
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
     WorldForge m_tForge;  // under m_mutex
+    WorldBag m_tBag;      // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex
     WorldAward m_tAward;  // under m_mutex
     WorldMall m_tMall;    // under m_mutex

@@ -40,6 +40,8 @@ class WorldForge {
     // The worn pieces as they stand now, the gems in the bag and the gold: what the role's data
     // holds at a login.
     void dress(records::PlayerDataBlock& block) const;
+    // The bag at a login, in bag order.
+    static std::vector<records::ItemRecord> bagItems();
     int levelOf(int makeId) const;
     int gold() const { return m_nGold; }
     // The gold one more level of a piece at that level costs.
