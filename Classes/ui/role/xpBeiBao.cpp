@@ -1115,14 +1115,14 @@ void xpBeiBao::onOpenCompose(engine::Object* sender) {
     if (item == nullptr) return;
     const int itemId = item->getItemId();
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
-    // The bag (and this cell with it) goes first.
+    // The bag goes first; it (with the popup whose button runs this) lives on to the frame's end.
     retain();
+    autorelease();
     manager->popLayerAtOnce(kName, true);
     manager->pushLayerAtOnce("xpZhuangBei", 1, false);
     if (auto* forging = dynamic_cast<xpZhuangBei*>(manager->getLayer("xpZhuangBei"))) {
         forging->OpenTargetPanel(3, itemId);
     }
-    release();
 }
 
 void xpBeiBao::quChu(engine::Object* sender) {

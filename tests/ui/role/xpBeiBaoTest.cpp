@@ -438,6 +438,25 @@ TEST_F(xpBeiBaoTest, TheButtonsOfEachKindOfItem) {
     }
 }
 
+// The compose button closes the bag from inside its own popup and opens the forging screen.
+TEST_F(xpBeiBaoTest, ComposeLeavesTheBagForTheForgingScreen) {
+    useRealScreen("xpZhuangBei");
+    records::ItemRecord record = stack(1, 2);
+    record.kind = 5;
+    record.matingInfoId = 3;
+    fillBag({item(record)});
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    bag->chaKanItem(bagCell(bag, 0));
+    engine::MenuItem* button = buttonOf(bag, "合成");
+    ASSERT_NE(button, nullptr);
+    button->activate();
+    frames(2);
+    EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
+    EXPECT_NE(manager()->getLayer("xpZhuangBei"), nullptr);
+    manager()->popLayerAtOnce("xpZhuangBei", false);
+}
+
 TEST_F(xpBeiBaoTest, ShowingANameWithQuotesAndABackslashParsesBack) {
     records::ItemRecord record = stack(1, 1);
     record.name = "Say \"hi\" \\ now";
