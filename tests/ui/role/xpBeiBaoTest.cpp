@@ -560,6 +560,32 @@ TEST_F(xpBeiBaoTest, EachElementCutAtEveryByteChangesNothingUnsafely) {
     EXPECT_NE(manager()->getLayer("xpBeiBao"), nullptr);
 }
 
+// A dismissal's success removes the mercenary whose card asked for it, not the page shown;
+// without such a card nothing goes.
+TEST_F(xpBeiBaoTest, ADismissalRemovesTheMercenaryWhoseCardSentIt) {
+    mercenary(7, "Archer");
+    mercenary(8, "Mage");
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    bag->onTagChangeScrollLayer(2);  // the archer's page shows
+    MERCENARY_MercenaryOperResult done;
+    done.setResult(1);
+    done.setOperation(4);
+    done.setMsg(u8"已放弃");
+    deliver(done);
+    EXPECT_EQ(role()->getMercenaryList()->count(), 2u) << "no card asked";
+    xpRolePanel* mage = bag->getRolePanel()->getRolePanelByTag(3);
+    ASSERT_NE(mage, nullptr);
+    mage->setMerId(-1);  // as the card does when it sends the dismissal
+    deliver(done);
+    ASSERT_EQ(role()->getMercenaryList()->count(), 1u);
+    EXPECT_EQ(role()->getMercenary(8), nullptr);
+    EXPECT_NE(role()->getMercenary(7), nullptr);
+    EXPECT_EQ(bag->getSelectedMercenaryId(), -1) << "the strip is built again from the role's page";
+    EXPECT_NE(bag->getRolePanel()->getRolePanelByTag(2), nullptr);
+    EXPECT_EQ(bag->getRolePanel()->getRolePanelByTag(3), nullptr);
+}
+
 // ---- bag space ----
 
 TEST_F(xpBeiBaoTest, BuyingBagSpace) {
