@@ -430,9 +430,14 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
     if (message.mainType == 38) return answerMail(message, session, reply);
     if ((message.mainType == 28 &&
          (message.subType == 4 || message.subType == 7 || message.subType == 104)) ||
-        (message.mainType == 21 && (message.subType == 84 || message.subType == 111))) {
+        (message.mainType == 21 &&
+         (message.subType == 20 || message.subType == 84 || message.subType == 111))) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (message.subType == 20) {
+            reply = m_tBag.takeOnOff(message, m_tForge);
             return true;
         }
         return m_tBag.answer(message, reply);

@@ -23,6 +23,9 @@ constexpr int kCapacityAttribute = 67;
 constexpr int kGoldAttribute = 65;
 constexpr int kDiamondAttribute = 64;
 constexpr int kRemovedItems = 3;
+constexpr int kNewItems = 2;
+constexpr int kWornPieces = 10;
+constexpr int kPutOn = 1;
 
 Bytes itemMessage(const std::vector<DynArray<signed char>>& elements) {
     OPERATION_GetItem items;
@@ -39,6 +42,7 @@ WorldBag::WorldBag() {
 
 void WorldBag::reset() {
     m_vItems = WorldForge::bagItems();
+    m_mTakenOff.clear();
     m_nCapacity = records::PlayerDataBlock::full().bagCells;
 }
 
@@ -114,6 +118,53 @@ bool WorldBag::answer(const GameTestMessage& request, GameTestReply& reply) {
         return true;
     }
     return false;
+}
+
+GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& forge) {
+    auto* asked = request.as<PLAYER_TakeOnOffEquipment>();
+    PLAYER_EquipmentResult result;
+    result.setCode(1);
+    result.setMsg(u8"没有这件装备");
+    if (asked == nullptr) return GameTestReply::of(result);
+    const int makeId = asked->getItemid();
+    result.setItemMakeId(makeId);
+    result.setOper(asked->getMode());
+    std::vector<DynArray<signed char>> elements;
+    if (asked->getMode() == kPutOn) {
+        auto slot = std::find_if(m_vItems.begin(), m_vItems.end(),
+                                 [makeId](const records::ItemRecord& item) { return item.makeId == makeId; });
+        auto piece = m_mTakenOff.find(makeId);
+        if (slot == m_vItems.end() || piece == m_mTakenOff.end()) return GameTestReply::of(result);
+        // Only a piece taken off goes back on, into its own slot, which nothing else fills.
+        const int index = static_cast<int>(slot - m_vItems.begin());
+        m_vItems.erase(slot);
+        forge.putOn(piece->second);
+        elements.push_back(records::itemElement(kRemovedItems, {i8(1), i32(index)}));
+        elements.push_back(records::itemElement(kWornPieces, records::Rows{i8(1)} + piece->second.rows()));
+        m_mTakenOff.erase(piece);
+        result.setMsg(u8"装备成功");
+    } else {
+        records::EquipmentRecord piece;
+        if (!forge.takeOff(makeId, piece)) return GameTestReply::of(result);
+        records::ItemRecord item;
+        item.makeId = piece.makeId;
+        item.itemId = piece.itemId;
+        item.name = piece.name;
+        item.kind = 0;
+        item.count = 1;
+        item.slot = piece.slot;
+        item.iconId = piece.iconId;
+        item.quality = piece.quality;
+        item.matingInfoId = -1;
+        const int index = static_cast<int>(m_vItems.size());
+        m_vItems.push_back(item);
+        m_mTakenOff[makeId] = piece;
+        elements.push_back(
+            records::itemElement(kNewItems, records::Rows{i8(1)} + item.rows() + records::Rows{i32(index)}));
+        result.setMsg(u8"卸下成功");
+    }
+    result.setCode(0);
+    return GameTestReply::withMessages({GamePacketWriter::messageBytes(result), itemMessage(elements)});
 }
 
 }  // namespace peer::world

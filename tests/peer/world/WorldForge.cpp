@@ -150,6 +150,24 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
     return items;
 }
 
+bool WorldForge::takeOff(int makeId, records::EquipmentRecord& out) {
+    for (auto it = m_vPieces.begin(); it != m_vPieces.end(); ++it) {
+        if (it->makeId != makeId) continue;
+        out = *it;
+        m_vPieces.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void WorldForge::putOn(const records::EquipmentRecord& piece) {
+    m_vPieces.erase(
+        std::remove_if(m_vPieces.begin(), m_vPieces.end(),
+                       [&piece](const records::EquipmentRecord& worn) { return worn.slot == piece.slot; }),
+        m_vPieces.end());
+    m_vPieces.push_back(piece);
+}
+
 int WorldForge::levelOf(int makeId) const {
     for (const records::EquipmentRecord& piece : m_vPieces) {
         if (piece.makeId == makeId) return piece.strengthenWord;

@@ -1064,12 +1064,15 @@ TEST_F(LocalWorldRefusalTest, TheBagsPriceSpaceSalesAndArrangementOfALoggedInRol
             seen.emplace_back(message->getMainType(), message->getSubType());
             if (auto* result = dynamic_cast<PLAYER_ItemArrangeResult*>(message))
                 arranged = result->getResult().length();
+            if (auto* result = dynamic_cast<PLAYER_EquipmentResult*>(message))
+                codes.push_back(result->getCode());
             return true;
         }
         bool saw(int main, int sub) const {
             return std::find(seen.begin(), seen.end(), std::make_pair(main, sub)) != seen.end();
         }
         std::vector<std::pair<int, int>> seen;
+        std::vector<int> codes;
         int arranged = -1;
     };
     Answers* answers = new Answers();
@@ -1091,6 +1094,18 @@ TEST_F(LocalWorldRefusalTest, TheBagsPriceSpaceSalesAndArrangementOfALoggedInRol
     ASSERT_TRUE(exchange(new PLAYER_ItemArrange(), 21, 84));
     EXPECT_TRUE(framesUntil([&] { return answers->arranged >= 0; }));
     // Six items at the login; one sold alone and two together leave three.
+    EXPECT_EQ(m_tWorld.bagItemCount(), 3u);
+    // A worn piece taken off lies in the bag until it is put on again; a make id the role
+    // neither wears nor holds fails.
+    for (int mode : {0, 1, 1}) {
+        auto* swap = new PLAYER_TakeOnOffEquipment();
+        swap->setMode(static_cast<signed char>(mode));
+        swap->setItemid(304);
+        const size_t before = answers->codes.size();
+        ASSERT_TRUE(exchange(swap, 21, 20));
+        EXPECT_TRUE(framesUntil([&] { return answers->codes.size() > before; }));
+    }
+    EXPECT_EQ(answers->codes, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(m_tWorld.bagItemCount(), 3u);
     net()->unRegisterHandleSegment(answers);
     answers->release();
