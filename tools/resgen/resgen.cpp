@@ -25,25 +25,24 @@ using engine::Color4;
 // ---- Pictures ----
 
 enum class Look {
-    Button,          // rounded bar: body, darker border, lighter top band, a faint outer ring
-    CheckBox,        // square box with a light border
-    CheckBoxTicked,  // the same with a tick
-    CloseButton,     // disc with a cross
-    Panel,           // filled panel with a border
-    Ring,            // three quarters of a ring (the spinner)
-    Disc,            // filled disc
-    FadeStrip,       // alpha rising from left to right
-    Solid,           // one colour
-    CapTop,          // a bar end: the top corners cut round, a lighter line along the top
-    CapBottom,       // the same turned over
-    Backdrop,        // a vertical blend from body to detail inside a frame of detail
-    RadioOff,        // a radio mark: a ring of detail round a disc of body
-    RadioOn,         // the same with a dot of detail in the middle
-    BackButton,      // disc with an arrow pointing left
-    Plate,           // a title plate: body with a lighter middle stripe, darker border, cut corners
-    Banner,          // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
-    GiftPlate,  // a clear band over a plate framed in detail, a banner with the caption, a gift box at the
-                // left
+    Button,         // rounded bar: body, darker border, lighter top band, a faint outer ring
+    CheckBox,       // square box with a light border
+    CheckBoxTicked, // the same with a tick
+    CloseButton,    // disc with a cross
+    Panel,          // filled panel with a border
+    Ring,           // three quarters of a ring (the spinner)
+    Disc,           // filled disc
+    FadeStrip,      // alpha rising from left to right
+    Solid,          // one colour
+    CapTop,         // a bar end: the top corners cut round, a lighter line along the top
+    CapBottom,      // the same turned over
+    Backdrop,       // a vertical blend from body to detail inside a frame of detail
+    RadioOff,       // a radio mark: a ring of detail round a disc of body
+    RadioOn,        // the same with a dot of detail in the middle
+    BackButton,     // disc with an arrow pointing left
+    Plate,          // a title plate: body with a lighter middle stripe, darker border, cut corners
+    Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
+    GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
 };
 
 struct PictureRow {
@@ -215,59 +214,21 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng32.png", 240, 56, Look::Panel, {30, 26, 36, 220}, {170, 140, 80, 255}},
     // The battle result's title plates and banners: a win in gold and red, a defeat in slate,
     // each saying which it is.
-    {"ui/battle/ui_zjjs16.png",
-     220,
-     44,
-     Look::Plate,
-     {230, 180, 40, 255},
-     {115, 90, 20, 255},
-     u8"战斗胜利",
-     28},
-    {"ui/battle/ui_zjjs14.png",
-     220,
-     44,
-     Look::Plate,
-     {110, 120, 140, 255},
-     {55, 60, 70, 255},
-     u8"战斗失败",
-     28},
+    {"ui/battle/ui_zjjs16.png", 220, 44, Look::Plate, {230, 180, 40, 255}, {115, 90, 20, 255}, u8"战斗胜利", 28},
+    {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
     // The first-recharge screen: its recharge and claim buttons and its close button; the VIP
     // pages' headers over the privileges and over the gift (the level's glyph sits at their left).
-    {"ui/activity/firstcharge/ui_huodong002.png",
-     150,
-     56,
-     Look::Button,
-     {200, 120, 40, 255},
-     {140, 80, 25, 255},
-     u8"立即充值",
-     24},
-    {"ui/activity/firstcharge/ui_huodong003.png",
-     150,
-     56,
-     Look::Button,
-     {70, 150, 80, 255},
-     {40, 100, 50, 255},
-     u8"领取奖励",
-     24},
-    {"ui/activity/firstcharge/ui_huodong004.png",
-     44,
-     44,
-     Look::CloseButton,
-     {180, 60, 50, 255},
-     {240, 235, 225, 255}},
+    {"ui/activity/firstcharge/ui_huodong002.png", 150, 56, Look::Button, {200, 120, 40, 255}, {140, 80, 25, 255},
+     u8"立即充值", 24},
+    {"ui/activity/firstcharge/ui_huodong003.png", 150, 56, Look::Button, {70, 150, 80, 255}, {40, 100, 50, 255},
+     u8"领取奖励", 24},
+    {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.
-    {"ui/guild/n_gonghui13.png",
-     220,
-     40,
-     Look::Plate,
-     {120, 35, 30, 250},
-     {230, 190, 90, 255},
-     u8"公会宣言",
-     24},
+    {"ui/guild/n_gonghui13.png", 220, 40, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"公会宣言", 24},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -580,9 +541,7 @@ Canvas drawPicture(const PictureRow& row) {
             for (int y = 0; y < c.height(); ++y)
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
-        case Look::GiftPlate:
-            drawGiftPlate(c, row);
-            return c;
+        case Look::GiftPlate: drawGiftPlate(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
@@ -618,87 +577,83 @@ struct FontRow {
 
 // The captions with the mail lists' buttons and the prayer screens' offerings, the guild hall's
 // donation button and the forging pages' titles.
-const char* const kCaptionCharacters =
-    u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
-    u8"公会贡献"
-    u8"属性强化人物等级：费用"
-    // The activity page's button for today's target.
-    u8"今日目标"
-    // The arena's cool-down reset.
-    u8"重置cd"
-    // The store column's and the ranking screens' recharge button.
-    u8"在线";
+const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买全部删除祭品写信留言"
+                                       u8"公会贡献"
+                                       u8"属性强化人物等级：费用"
+                                       // The activity page's button for today's target.
+                                       u8"今日目标"
+                                       // The arena's cool-down reset.
+                                       u8"重置cd"
+                                       // The store column's and the ranking screens' recharge button.
+                                       u8"在线";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
-const char* const kButtonCharacters =
-    u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
-    u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
-    u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
-    // The guild list, its creation dialog and the guild main screen.
-    u8"查公会创建申请列表vip"
-    // The adventure hall's level-up, refresh and task card buttons.
-    u8"升级大厅刷新接受完成"
-    // The guild hall's info page and its answer to an application.
-    u8"宣言邮件退同意"
-    // The instance entrance's select and sweep dialogs.
-    u8"扫荡轮"
-    // The divination screens' buttons.
-    u8"卡牌介绍开始换"
-    // The strengthen page.
-    u8"强化一键"
-    // The promote and refine pages.
-    u8"升阶精炼保存"
-    // The bloodline screen's develop and save buttons.
-    u8"培养保"
-    // The skill cells' learn button (their level-up caption is above).
-    u8"学习"
-    // The arena's report view button.
-    u8"看"
-    // The award panel's copy button and the sign-in's buttons.
-    u8"制补签到"
-    // The mercenary screen's star-up, preview and inheritance buttons.
-    u8"升星预览传承"
-    // The recruit panel's button.
-    u8"招募"
-    // The skill detail popup's change button.
-    u8"更"
-    // The compose page's and the decomposition panel's buttons.
-    u8"合分解"
-    // The bulk-sell screen's sell button.
-    u8"全部";
+const char* const kButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买我知道了"
+                                      u8"快速注册清理缓存销修改密码找绑邮箱自动寻路放弃任务进入领取奖励立即结束战斗速重播副本"
+                                      u8"发送批量出售整背包仓库提删除神殿骑士榜祈祷置cd回复问题类型bug建议疑"
+                                      // The guild list, its creation dialog and the guild main screen.
+                                      u8"查公会创建申请列表vip"
+                                      // The adventure hall's level-up, refresh and task card buttons.
+                                      u8"升级大厅刷新接受完成"
+                                      // The guild hall's info page and its answer to an application.
+                                      u8"宣言邮件退同意"
+                                      // The instance entrance's select and sweep dialogs.
+                                      u8"扫荡轮"
+                                      // The divination screens' buttons.
+                                      u8"卡牌介绍开始换"
+                                      // The strengthen page.
+                                      u8"强化一键"
+                                      // The promote and refine pages.
+                                      u8"升阶精炼保存"
+                                      // The bloodline screen's develop and save buttons.
+                                      u8"培养保"
+                                      // The skill cells' learn button (their level-up caption is above).
+                                      u8"学习"
+                                      // The arena's report view button.
+                                      u8"看"
+                                      // The award panel's copy button and the sign-in's buttons.
+                                      u8"制补签到"
+                                      // The mercenary screen's star-up, preview and inheritance buttons.
+                                      u8"升星预览传承"
+                                      // The recruit panel's button.
+                                      u8"招募"
+                                      // The skill detail popup's change button.
+                                      u8"更"
+                                      // The compose page's and the decomposition panel's buttons.
+                                      u8"合分解"
+                                      // The bulk-sell screen's sell button.
+                                      u8"全部";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
 // the divination screens.
-const char* const kWindowTitleCharacters =
-    u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
-    u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
-    // The guild list's and the guild main screen's titles.
-    u8"公会列表大厅充值vip"
-    // The guild hall's title.
-    u8"议事"
-    // The elite chapter's title.
-    u8"精英"
-    // The divination screens' titles.
-    u8"星象卡牌介绍"
-    // The skill window's title.
-    u8"技能"
-    // The recruit screen's and the gallery's titles.
-    u8"佣兵招募图鉴"
-    // The item stores' titles.
-    u8"商城宝库虚空"
-    // The ladder ranking's title.
-    u8"排行榜"
-    // The bulk-sell screen's title.
-    u8"批量出售";
+const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置登陆账号中心"
+                                           u8"服器选择最近的所有注册修改密码系统游戏bug提交日常祈祷"
+                                           // The guild list's and the guild main screen's titles.
+                                           u8"公会列表大厅充值vip"
+                                           // The guild hall's title.
+                                           u8"议事"
+                                           // The elite chapter's title.
+                                           u8"精英"
+                                           // The divination screens' titles.
+                                           u8"星象卡牌介绍"
+                                           // The skill window's title.
+                                           u8"技能"
+                                           // The recruit screen's and the gallery's titles.
+                                           u8"佣兵招募图鉴"
+                                           // The item stores' titles.
+                                           u8"商城宝库虚空"
+                                           // The ladder ranking's title.
+                                           u8"排行榜"
+                                           // The bulk-sell screen's title.
+                                           u8"批量出售";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
-const char* const kSubtitleCharacters =
-    u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
-    // The guild list's column titles and the creation dialog's title.
-    u8"公会排名称长等级人数操作资金创建";
+const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
+                                        // The guild list's column titles and the creation dialog's title.
+                                        u8"公会排名称长等级人数操作资金创建";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
 // The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left
@@ -709,26 +664,14 @@ const char* const kRiteAndHallTabCharacters =
     u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批勇气之路荣誉正义等级战力财富竞技场"
     // The item store's group tabs.
     u8"热卖道具宝石材料礼包时装药水";
-const char* const kOlderButtonCharacters =
-    u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
+const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
-    {"ui/n_fnt_font/anniu2.fnt",
-     "anniu2",
-     24,
-     {255, 255, 255, 255},
-     {40, 60, 120, 255},
-     11,
-     kCaptionCharacters},
+    {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kOlderButtonCharacters},
     // With the arena's cool-down title and its time when not cooling.
-    {"ui/fnt_font/zan.fnt",
-     "zan",
-     22,
-     {255, 245, 210, 255},
-     {50, 60, 90, 255},
-     0,
+    {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0,
      u8"已有账号卡牌介绍挑战冷却时间：0123456789"
      // The other-attributes popup's title.
      u8"更多属性"},
@@ -738,65 +681,26 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/dlwz.fnt", "dlwz", 24, {250, 240, 215, 255}, {70, 45, 20, 255}, 0, kOlderFieldCharacters},
     {"ui/fnt_font/dbt.fnt", "dbt", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kOlderTitleCharacters},
     // With the inheritance preview's captions.
-    {"ui/fnt_font/bmwz.fnt",
-     "bmwz",
-     22,
-     {255, 230, 170, 255},
-     {80, 50, 20, 255},
-     0,
+    {"ui/fnt_font/bmwz.fnt", "bmwz", 22, {255, 230, 170, 255}, {80, 50, 20, 255}, 0,
      u8"所有服务器"
      u8"潜能星级： 主动技被动技"},
     // The inheritance tab's rate.
-    {"ui/n_fnt_font/fubiaoti9.fnt",
-     "fubiaoti9",
-     26,
-     {255, 235, 150, 255},
-     {110, 40, 10, 255},
-     0,
-     u8"0123456789％"},
+    {"ui/n_fnt_font/fubiaoti9.fnt", "fubiaoti9", 26, {255, 235, 150, 255}, {110, 40, 10, 255}, 0, u8"0123456789％"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
-    {"ui/fnt_font/shuzi09.fnt",
-     "shuzi09",
-     18,
-     {255, 255, 255, 255},
-     {30, 30, 60, 255},
-     0,
-     u8"0123456789lv．／万亿",
-     true},
+    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿", true},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
     // Titles of the common background frames.
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},
-    {"ui/n_fnt_font/xinxi3.fnt",
-     "xinxi3",
-     28,
-     {255, 235, 180, 255},
-     {90, 50, 20, 255},
-     0,
-     kWindowTitleCharacters},
-    {"ui/n_fnt_font/fubiaoti8.fnt",
-     "fubiaoti8",
-     24,
-     {255, 245, 210, 255},
-     {110, 40, 20, 255},
-     0,
+    {"ui/n_fnt_font/xinxi3.fnt", "xinxi3", 28, {255, 235, 180, 255}, {90, 50, 20, 255}, 0, kWindowTitleCharacters},
+    {"ui/n_fnt_font/fubiaoti8.fnt", "fubiaoti8", 24, {255, 245, 210, 255}, {110, 40, 20, 255}, 0,
      u8"0123456789提示信息副本任务活动背包属性设置竞技场公会冒险每日随机世界首领占卜祈祷精英星象"},
-    {"ui/n_fnt_font/fubiaoti2.fnt",
-     "fubiaoti2",
-     24,
-     {250, 225, 150, 255},
-     {70, 45, 20, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti2.fnt", "fubiaoti2", 24, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
      kSubtitleCharacters},
     // The tabs of the task list, of the goal screen, of the mail box and of the forging screen.
-    {"ui/n_fnt_font/zhubiaoti.fnt",
-     "zhubiaoti",
-     22,
-     {255, 240, 200, 255},
-     {80, 45, 15, 255},
-     0,
+    {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
      u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"
      // The guild hall's position popup.
      u8"升职降驱逐出会公转让"
@@ -811,40 +715,20 @@ const FontRow kFonts[] = {
      // The bag screen's tabs.
      u8"人物星域"},
     // The system menu's button captions.
-    {"ui/n_fnt_font/fubiaoti11.fnt",
-     "fubiaoti11",
-     20,
-     {255, 240, 200, 255},
-     {80, 50, 20, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
     // City names on the world map.
     // The captions of the prompts' buttons.
-    {"ui/n_fnt_font/anniu6.fnt",
-     "anniu6",
-     20,
-     {255, 245, 215, 255},
-     {40, 80, 30, 255},
-     0,
+    {"ui/n_fnt_font/anniu6.fnt", "anniu6", 20, {255, 245, 215, 255}, {40, 80, 30, 255}, 0,
      u8"0123456789立即装备马上进入激活参与快速悬赏领奖"
      // The award panel's claim buttons.
      u8"取励"},
-    {"ui/n_fnt_font/xinxi16.fnt",
-     "xinxi16",
-     20,
-     {255, 240, 210, 255},
-     {60, 40, 20, 255},
-     0,
+    {"ui/n_fnt_font/xinxi16.fnt", "xinxi16", 20, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789新手村晨风镇落日城白石港王都"},
     // The daily screens: the goal panel's title, the goal tabs, the routine
     // cards' opening level and the icon numbers.
     // The formation screen's list title and the rune texts on its slots.
-    {"ui/n_fnt_font/fubiaoti6.fnt",
-     "fubiaoti6",
-     24,
-     {255, 235, 180, 255},
-     {90, 50, 20, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti6.fnt", "fubiaoti6", 24, {255, 235, 180, 255}, {90, 50, 20, 255}, 0,
      u8"奖励佣兵选择符文攻击防御速度生命暴击+-%0123456789"
      // The sign-in's calendar title.
      u8"月历表"
@@ -856,185 +740,66 @@ const FontRow kFonts[] = {
      u8"图鉴"
      // The compose page's two titles and the decomposition panel's.
      u8"材料合成装备"},
-    {"ui/n_fnt_font/fubiaoti3.fnt",
-     "fubiaoti3",
-     20,
-     {255, 230, 120, 255},
-     {80, 30, 10, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："
      // Another player's base attributes on his card.
      u8"力量体质智慧敏捷"},
     // The battle power on the role cards.
-    {"ui/n_fnt_font/xinxi18.fnt",
-     "xinxi18",
-     22,
-     {255, 236, 150, 255},
-     {110, 40, 10, 255},
-     0,
-     kDigitCharacters},
+    {"ui/n_fnt_font/xinxi18.fnt", "xinxi18", 22, {255, 236, 150, 255}, {110, 40, 10, 255}, 0, kDigitCharacters},
     // The sign-in calendar: the days of the other months, greyed, and the
     // milestone captions of the reward rows.
     // The gallery's section captions.
-    {"ui/n_fnt_font/fubiaoti4.fnt",
-     "fubiaoti4",
-     20,
-     {150, 140, 125, 255},
-     {50, 40, 30, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0,
      u8"0123456789佣兵简介绝技结识招募"},
     // The names on the mercenary cards' plates.
-    {"ui/n_fnt_font/xinxi7.fnt",
-     "xinxi7",
-     22,
-     {255, 245, 220, 255},
-     {60, 35, 15, 255},
-     0,
+    {"ui/n_fnt_font/xinxi7.fnt", "xinxi7", 22, {255, 245, 220, 255}, {60, 35, 15, 255}, 0,
      u8"0123456789铁壁疾风灵狐游侠剑士"},
-    {"ui/n_fnt_font/xinxi5.fnt",
-     "xinxi5",
-     22,
-     {255, 225, 140, 255},
-     {70, 40, 15, 255},
-     0,
+    {"ui/n_fnt_font/xinxi5.fnt", "xinxi5", 22, {255, 225, 140, 255}, {70, 40, 15, 255}, 0,
      u8"0123456789【签到天】"},
     // The prayer screens: the rite names on their buttons and on the chosen
     // one's highlight, and the headers of the contribution ranking.
-    {"ui/n_fnt_font/anniu5.fnt",
-     "anniu5",
-     24,
-     {250, 235, 200, 255},
-     {70, 40, 20, 255},
-     0,
+    {"ui/n_fnt_font/anniu5.fnt", "anniu5", 24, {250, 235, 200, 255}, {70, 40, 20, 255}, 0,
      kRiteAndHallTabCharacters},
-    {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0, kRiteCharacters},
+    {"ui/n_fnt_font/anniu4.fnt", "anniu4", 24, {255, 250, 170, 255}, {150, 60, 10, 255}, 0,
+     kRiteCharacters},
     // The ranking screens' column titles.
-    {"ui/n_fnt_font/fubiaoti7.fnt",
-     "fubiaoti7",
-     20,
-     {255, 240, 200, 255},
-     {80, 45, 15, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti7.fnt", "fubiaoti7", 20, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
      u8"0123456789排名称等级公会战力号变化"},
-    {"ui/fnt_font/phwz.fnt",
-     "phwz",
-     20,
-     {255, 240, 200, 255},
-     {70, 40, 20, 255},
-     0,
-     u8"排行＝昵称等级公会战力周贡献度"},
-    {"ui/n_fnt_font/xinxi12.fnt",
-     "xinxi12",
-     16,
-     {255, 255, 255, 255},
-     {20, 20, 20, 255},
-     0,
-     kDigitCharacters},
+    {"ui/fnt_font/phwz.fnt", "phwz", 20, {255, 240, 200, 255}, {70, 40, 20, 255}, 0, u8"排行＝昵称等级公会战力周贡献度"},
+    {"ui/n_fnt_font/xinxi12.fnt", "xinxi12", 16, {255, 255, 255, 255}, {20, 20, 20, 255}, 0, kDigitCharacters},
     // The VIP strip's progress: the amounts and the full-width solidus between
     // them; the bloodline screen's column headers.
-    {"ui/n_fnt_font/fubiaoti1.fnt",
-     "fubiaoti1",
-     20,
-     {255, 250, 230, 255},
-     {60, 40, 20, 255},
-     3,
+    {"ui/n_fnt_font/fubiaoti1.fnt", "fubiaoti1", 20, {255, 250, 230, 255}, {60, 40, 20, 255}, 3,
      u8"0123456789／属性原新"
      // The sign-in's month.
      u8"年月-"
      // The training panel's column headers.
      u8"变化上限"},
     // The mail list's page label, the adventure hall's offer percentages and the arena's level.
-    {"ui/n_fnt_font/xinxi6.fnt",
-     "xinxi6",
-     22,
-     {255, 240, 210, 255},
-     {60, 40, 20, 255},
-     0,
+    {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％lv．"},
     // The guild screens: the list's ranks from 4 on (its page numbers are in
     // xinxi6), the creation dialog's field captions and the names of the guild functions.
     {"ui/n_fnt_font/xinxi4.fnt", "xinxi4", 22, {255, 230, 160, 255}, {70, 40, 15, 255}, 0, kDigitCharacters},
-    {"ui/n_fnt_font/fubiaoti12.fnt",
-     "fubiaoti12",
-     18,
-     {250, 225, 150, 255},
-     {70, 45, 20, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti12.fnt", "fubiaoti12", 18, {250, 225, 150, 255}, {70, 45, 20, 255}, 0,
      u8"请输入公会名称宣言："},
-    {"ui/n_fnt_font/anniu7.fnt",
-     "anniu7",
-     22,
-     {255, 245, 215, 255},
-     {90, 50, 20, 255},
-     0,
+    {"ui/n_fnt_font/anniu7.fnt", "anniu7", 22, {255, 245, 215, 255}, {90, 50, 20, 255}, 0,
      u8"议事大厅冒险祭祀神殿武器工坊自由集市战争之巢"},
     // The quality numbers of the adventure task cards, one colour per task type.
-    {"ui/n_fnt_font/xinxi17_01.fnt",
-     "xinxi17_01",
-     26,
-     {250, 250, 250, 255},
-     {60, 60, 60, 255},
-     0,
-     kDigitCharacters},
-    {"ui/n_fnt_font/xinxi17_02.fnt",
-     "xinxi17_02",
-     26,
-     {120, 240, 120, 255},
-     {20, 70, 20, 255},
-     0,
-     kDigitCharacters},
-    {"ui/n_fnt_font/xinxi17_03.fnt",
-     "xinxi17_03",
-     26,
-     {110, 190, 255, 255},
-     {20, 50, 100, 255},
-     0,
-     kDigitCharacters},
-    {"ui/n_fnt_font/xinxi17_04.fnt",
-     "xinxi17_04",
-     26,
-     {230, 120, 255, 255},
-     {70, 20, 90, 255},
-     0,
-     kDigitCharacters},
-    {"ui/n_fnt_font/xinxi17_05.fnt",
-     "xinxi17_05",
-     26,
-     {255, 190, 70, 255},
-     {100, 50, 10, 255},
-     0,
-     kDigitCharacters},
-    {"ui/n_fnt_font/xinxi17_06.fnt",
-     "xinxi17_06",
-     26,
-     {255, 110, 90, 255},
-     {100, 25, 15, 255},
-     0,
-     kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_01.fnt", "xinxi17_01", 26, {250, 250, 250, 255}, {60, 60, 60, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_02.fnt", "xinxi17_02", 26, {120, 240, 120, 255}, {20, 70, 20, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_03.fnt", "xinxi17_03", 26, {110, 190, 255, 255}, {20, 50, 100, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_04.fnt", "xinxi17_04", 26, {230, 120, 255, 255}, {70, 20, 90, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_05.fnt", "xinxi17_05", 26, {255, 190, 70, 255}, {100, 50, 10, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi17_06.fnt", "xinxi17_06", 26, {255, 110, 90, 255}, {100, 25, 15, 255}, 0, kDigitCharacters},
     // The seven-day screen's heading: the day and what its ranking counts.
-    {"ui/fnt_font/qirili.fnt",
-     "qirili",
-     26,
-     {255, 226, 130, 255},
-     {110, 40, 15, 255},
-     0,
+    {"ui/fnt_font/qirili.fnt", "qirili", 26, {255, 226, 130, 255}, {110, 40, 15, 255}, 0,
      u8"第一二三四五六七天：等级冲刺战力比拼装备强化副本挑战佣兵招募竞技排名财富积累"},
     // The online-reward icon's count-down.
-    {"ui/n_fnt_font/fubiaoti10.fnt",
-     "fubiaoti10",
-     16,
-     {255, 245, 200, 255},
-     {60, 40, 20, 255},
-     0,
+    {"ui/n_fnt_font/fubiaoti10.fnt", "fubiaoti10", 16, {255, 245, 200, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789：可领取"},
     // The guild hall: the list pages' row buttons and column titles.
-    {"ui/n_fnt_font/anniu3.fnt",
-     "anniu3",
-     18,
-     {255, 240, 200, 255},
-     {90, 50, 20, 255},
-     0,
-     u8"职位调整入会审批"
+    {"ui/n_fnt_font/anniu3.fnt", "anniu3", 18, {255, 240, 200, 255}, {90, 50, 20, 255}, 0, u8"职位调整入会审批"
      // The activity pages' claim buttons.
      u8"领取奖励"
      // The inlay page's item view.
@@ -1044,50 +809,18 @@ const FontRow kFonts[] = {
      // The bag's item popup buttons.
      u8"取出存入装备出售展示合成使用批量丢弃"},
     // The rising attribute changes: gains and losses.
-    {"ui/n_fnt_font/xinxi13.fnt",
-     "xinxi13",
-     26,
-     {120, 255, 120, 255},
-     {20, 60, 20, 255},
-     0,
+    {"ui/n_fnt_font/xinxi13.fnt", "xinxi13", 26, {120, 255, 120, 255}, {20, 60, 20, 255}, 0,
      u8"0123456789＋最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},
-    {"ui/n_fnt_font/xinxi14.fnt",
-     "xinxi14",
-     26,
-     {255, 110, 90, 255},
-     {90, 20, 15, 255},
-     0,
+    {"ui/n_fnt_font/xinxi14.fnt", "xinxi14", 26, {255, 110, 90, 255}, {90, 20, 15, 255}, 0,
      u8"0123456789－最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},
     // The level-up panel's level line.
-    {"ui/n_fnt_font/xinxi15.fnt",
-     "xinxi15",
-     26,
-     {150, 50, 5, 255},
-     {250, 230, 190, 255},
-     0,
+    {"ui/n_fnt_font/xinxi15.fnt", "xinxi15", 26, {150, 50, 5, 255}, {250, 230, 190, 255}, 0,
      u8"0123456789人物等级："},
     // The cool-down drawer's section headers.
-    {"ui/n_fnt_font/fubiaoti5.fnt",
-     "fubiaoti5",
-     20,
-     {255, 235, 180, 255},
-     {80, 45, 15, 255},
-     0,
-     u8"日常类药品"},
+    {"ui/n_fnt_font/fubiaoti5.fnt", "fubiaoti5", 20, {255, 235, 180, 255}, {80, 45, 15, 255}, 0, u8"日常类药品"},
     // The battle-power banner's caption and number.
-    {"ui/fnt_font/shuzi11.fnt",
-     "shuzi11",
-     24,
-     {255, 220, 90, 255},
-     {110, 40, 10, 255},
-     0,
-     u8"0123456789总战力： "},
-    {"ui/n_fnt_font/xinxi1.fnt",
-     "xinxi1",
-     18,
-     {255, 240, 210, 255},
-     {60, 40, 20, 255},
-     0,
+    {"ui/fnt_font/shuzi11.fnt", "shuzi11", 24, {255, 220, 90, 255}, {110, 40, 10, 255}, 0, u8"0123456789总战力： "},
+    {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.
      u8"活动内容提示奖励领取条件"},

@@ -199,10 +199,9 @@ void KServerSelectPanel::onClickEnterBn(engine::Object* /*sender*/) {
         return;
     }
     // The row chosen, even where two rows share an id; by id only once the list was replaced.
-    CQDataServerList* record =
-        m_pSelServer != nullptr && login->getArrServerList()->containsObject(m_pSelServer)
-            ? m_pSelServer
-            : login->getServerListByServiceId(m_strSelServiceId);
+    CQDataServerList* record = m_pSelServer != nullptr && login->getArrServerList()->containsObject(m_pSelServer)
+                                   ? m_pSelServer
+                                   : login->getServerListByServiceId(m_strSelServiceId);
     if (record == nullptr) {
         return;
     }

@@ -34,8 +34,7 @@ bool xpOtherRenWu::initWithInfo(KNetPlayerInfo* info) {
         qorUtil::atu_rtStr("战力:") + std::to_string(info->m_nPower),
     };
     for (int i = 0; i < 3; ++i) {
-        engine::TtfLabel* label =
-            engine::TtfLabel::create(lines[i].c_str(), qorUtil::getFontNameChinese(), 24);
+        engine::TtfLabel* label = engine::TtfLabel::create(lines[i].c_str(), qorUtil::getFontNameChinese(), 24);
         if (label == nullptr) continue;
         label->setColor(i == 0 ? engine::Color3(255, 200, 80) : engine::Color3(240, 230, 210));
         label->setPosition(kWidth / 2.0f, kHeight - 70.0f - 50.0f * i);

@@ -96,13 +96,13 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag) {
     block.tasks.push_back(task.rows());
     // The daily routine lists temple prayer (entry 5) and star-card divination (entry 4),
     // open from level 1.
-    block.routines = {
-        records::routineRecord(5, u8"\u7948\u7977", 1, u8"\u5168\u5929\u5f00\u653e",
-                               u8"\u9009\u62e9\u795e\u6bbf\u8fdb\u884c\u7948\u7977\uff0c"
-                               u8"\u83b7\u53d6\u4fe1\u4ef0\u503c\u548c\u8d21\u732e\u5ea6\u3002",
-                               u8"\u4fe1\u4ef0\u503c\u3001\u795e\u6069\u5b9d\u7bb1"),
-        records::routineRecord(4, u8"星象", 1, u8"全天开放",
-                               u8"抽取四张星象卡牌，与今日星象一致可得彩金池奖励。", u8"金币、星之砂、钻石")};
+    block.routines = {records::routineRecord(5, u8"\u7948\u7977", 1, u8"\u5168\u5929\u5f00\u653e",
+                                             u8"\u9009\u62e9\u795e\u6bbf\u8fdb\u884c\u7948\u7977\uff0c"
+                                             u8"\u83b7\u53d6\u4fe1\u4ef0\u503c\u548c\u8d21\u732e\u5ea6\u3002",
+                                             u8"\u4fe1\u4ef0\u503c\u3001\u795e\u6069\u5b9d\u7bb1"),
+                      records::routineRecord(4, u8"星象", 1, u8"全天开放",
+                                             u8"抽取四张星象卡牌，与今日星象一致可得彩金池奖励。",
+                                             u8"金币、星之砂、钻石")};
     return records::write(block.rows());
 }
 
