@@ -72,7 +72,11 @@ void xpOtherRenWuShuXing::beginFrame() {
     m_pLines = nullptr;
     setContentSize(engine::Size(kWidth, 0));
     m_pBackground = qorUtil::create9Sprite(kBackgroundImage);
-    if (m_pBackground != nullptr) addChild(m_pBackground);
+    if (m_pBackground != nullptr) {
+        // At the picture's own size until the lines size it.
+        m_pBackground->setContentSize(m_pBackground->getOriginalSize());
+        addChild(m_pBackground);
+    }
     m_pLines = engine::Node::create();
     m_fY = 0;
 }
