@@ -28,7 +28,8 @@ void checkChapter(const xpChapterDesc* chapter) {
     check(copies != nullptr && copies->count() <= 127);
     check(chapter->getChapterDx() <= 0 && chapter->getChapterDx() >= -65535);
     check(chapter->getChapterDy() <= 0 && chapter->getChapterDy() >= -65535);
-    const engine::Point point(static_cast<float>(chapter->getChapterDx()), static_cast<float>(chapter->getChapterDy()));
+    const engine::Point point(static_cast<float>(chapter->getChapterDx()),
+                              static_cast<float>(chapter->getChapterDy()));
     for (unsigned int i = 0; i < copies->count(); ++i) {
         auto* copy = static_cast<xpCopyDesc*>(copies->objectAtIndex(i));
         check(copy->getChapterPoint() == point);

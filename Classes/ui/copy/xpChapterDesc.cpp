@@ -52,19 +52,22 @@ bool xpChapterDesc::readBody(DataInputStream* in) {
     std::string name = in->readString();
     const int count = in->readByte();
     if (in->isOverRead()) {
-        engine::log("xpChapterDesc: the record of chapter %d ends in its head; it has no copies", m_nChapterId);
+        engine::log("xpChapterDesc: the record of chapter %d ends in its head; it has no copies",
+                    m_nChapterId);
         return false;
     }
     m_nChapterDx = -static_cast<int>(offset >> 16);
     m_nChapterDy = -static_cast<int>(offset & 0xFFFFu);
-    if (count < 0) engine::log("xpChapterDesc: chapter %d counts %d copies; it has none", m_nChapterId, count);
+    if (count < 0)
+        engine::log("xpChapterDesc: chapter %d counts %d copies; it has none", m_nChapterId, count);
     const engine::Point point(static_cast<float>(m_nChapterDx), static_cast<float>(m_nChapterDy));
     for (int i = 0; i < count; ++i) {
         xpCopyDesc* copy = xpCopyDesc::create();
         if (!copy->load(in)) {
-            engine::log("xpChapterDesc: copy %d of %d in chapter %d runs past the end of the record; it and the "
-                        "copies after it are dropped",
-                        i + 1, count, m_nChapterId);
+            engine::log(
+                "xpChapterDesc: copy %d of %d in chapter %d runs past the end of the record; it and the "
+                "copies after it are dropped",
+                i + 1, count, m_nChapterId);
             return false;
         }
         copy->setChapterPoint(point);
@@ -88,9 +91,10 @@ bool xpChapterDesc::loadChapterList(DataInputStream* in, engine::Array* out, boo
     for (int i = 0; i < count; ++i) {
         xpChapterDesc* chapter = xpChapterDesc::create();
         if (!chapter->load(in)) {
-            engine::log("xpChapterDesc: chapter %d of %d runs past the end of the list; it and the chapters after it "
-                        "are dropped",
-                        i + 1, count);
+            engine::log(
+                "xpChapterDesc: chapter %d of %d runs past the end of the list; it and the chapters after it "
+                "are dropped",
+                i + 1, count);
             return false;
         }
         out->addObject(chapter);

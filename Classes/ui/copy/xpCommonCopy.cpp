@@ -159,7 +159,8 @@ void xpCommonCopy::initComponent() {
     killPlate->setPosition(30, H - 15);
     frame->addChild(killPlate, kPlateZ);
     m_pFirstKillLabel = chineseLabel("", 18, kFirstKillColour);
-    m_pFirstKillLabel->setPosition(killPlate->getContentSize().width / 2, killPlate->getContentSize().height / 2);
+    m_pFirstKillLabel->setPosition(killPlate->getContentSize().width / 2,
+                                   killPlate->getContentSize().height / 2);
     killPlate->addChild(m_pFirstKillLabel);
 
     engine::Sprite* mapFrame = pictureOrEmpty(kMapFrameImage);
@@ -171,7 +172,8 @@ void xpCommonCopy::initComponent() {
     const engine::Size dropSize = dropPanel->getContentSize();
     m_pWorldMap = xpCommonCopyWorldMap::create(m_pCopyMenu, this);
     m_pWorldMap->setAnchorPoint(engine::Point(0, 0));
-    m_pWorldMap->setPosition(mapFrameSize.width - dropSize.width + 3, mapFrameSize.height - dropSize.height + 127);
+    m_pWorldMap->setPosition(mapFrameSize.width - dropSize.width + 3,
+                             mapFrameSize.height - dropSize.height + 127);
     mapFrame->addChild(m_pWorldMap);
     dropPanel->setPosition(mapFrameSize.width / 2, mapFrameSize.height / 2);
     mapFrame->addChild(dropPanel);
@@ -191,14 +193,16 @@ void xpCommonCopy::initComponent() {
     dropPanel->addChild(m_pDropRow);
 
     // The arrows, the left one the right one mirrored.
-    m_pLeftArrow = engine::MenuItemSprite::create(pictureOrEmpty(kArrowImage), pictureOrEmpty(kArrowImage), nullptr,
-                                                  engine::ObjectCallback(this, &xpCommonCopy::onClickDownLeftRightItem));
+    m_pLeftArrow =
+        engine::MenuItemSprite::create(pictureOrEmpty(kArrowImage), pictureOrEmpty(kArrowImage), nullptr,
+                                       engine::ObjectCallback(this, &xpCommonCopy::onClickDownLeftRightItem));
     m_pLeftArrow->setScaleX(-1);
     m_pLeftArrow->setTag(kBackTag);
     m_pLeftArrow->setAnchorPoint(engine::Point(0, 0));
     m_pLeftArrow->setPosition(-dropSize.width / 2 + 47, 0);
-    m_pRightArrow = engine::MenuItemSprite::create(pictureOrEmpty(kArrowImage), pictureOrEmpty(kArrowImage), nullptr,
-                                                   engine::ObjectCallback(this, &xpCommonCopy::onClickDownLeftRightItem));
+    m_pRightArrow =
+        engine::MenuItemSprite::create(pictureOrEmpty(kArrowImage), pictureOrEmpty(kArrowImage), nullptr,
+                                       engine::ObjectCallback(this, &xpCommonCopy::onClickDownLeftRightItem));
     m_pRightArrow->setTag(kForwardTag);
     m_pRightArrow->setAnchorPoint(engine::Point(0, 0));
     m_pRightArrow->setPosition(dropSize.width / 2 - m_pRightArrow->getContentSize().width / 2 - 30, 0);
@@ -249,8 +253,8 @@ void xpCommonCopy::initComponent() {
 
 void xpCommonCopy::onEnter() {
     qorUiScreenLayer::onEnter();
-    qorNetConnect::sharedNetConnect()->registerHandleSegment(handlesegment_selector(&xpCommonCopy::handleSegmentFunc),
-                                                             this, kMainType, 0);
+    qorNetConnect::sharedNetConnect()->registerHandleSegment(
+        handlesegment_selector(&xpCommonCopy::handleSegmentFunc), this, kMainType, 0);
     rCOMMONCOPY_GetAllCommonCopyDetail();
 }
 
@@ -293,7 +297,8 @@ void xpCommonCopy::touchEnded(engine::Touch* touch) {
     if (!dialogShown) m_pCopyMenu->touchEnded(touch);
     if (engine::MenuItem* pressed = m_pDropMenu->getSelectedItem()) {
         xpBeiBaoGeDes* cell = xpBeiBaoGeDes::getGeZiOf(pressed);
-        if (cell != nullptr && cell->getGameItem() != nullptr) touchRewardItem(cell->getGameItem()->getItemId());
+        if (cell != nullptr && cell->getGameItem() != nullptr)
+            touchRewardItem(cell->getGameItem()->getItemId());
     }
     m_pDropMenu->touchEnded(touch);
 }
@@ -313,7 +318,8 @@ void xpCommonCopy::onClickDownLeftRightItem(engine::Object* sender) {
         if (m_nCurPos <= 0) return;
         --m_nCurPos;
     }
-    initChapter(static_cast<xpChapterDesc*>(m_pChapterList->objectAtIndex(static_cast<unsigned int>(m_nCurPos))));
+    initChapter(
+        static_cast<xpChapterDesc*>(m_pChapterList->objectAtIndex(static_cast<unsigned int>(m_nCurPos))));
 }
 
 void xpCommonCopy::onClickDownCopyItem(engine::Object* sender) {
@@ -323,7 +329,8 @@ void xpCommonCopy::onClickDownCopyItem(engine::Object* sender) {
     m_pCurSelectNode = node;
     node->setSelect();
     const xpCopyDesc* copy = node->getCopyDesc();
-    rCOMMONCOPY_GetCommonCopyDropDetail(mixChapterCopyId(m_pCurChapterDesc->getChapterId(), copy->getCopyId()));
+    rCOMMONCOPY_GetCommonCopyDropDetail(
+        mixChapterCopyId(m_pCurChapterDesc->getChapterId(), copy->getCopyId()));
     const bool open = copy->getIsOpen() != 0;
     m_pHangButton->setEnabled(open);
     m_pEnterButton->setEnabled(open);
@@ -353,7 +360,8 @@ void xpCommonCopy::showOpenConditions(const xpCopyDesc* copy) {
 
 bool xpCommonCopy::selectedPackedId(int& packedId) const {
     if (m_pCurChapterDesc == nullptr || m_pCurSelectNode == nullptr) return false;
-    packedId = mixChapterCopyId(m_pCurChapterDesc->getChapterId(), m_pCurSelectNode->getCopyDesc()->getCopyId());
+    packedId =
+        mixChapterCopyId(m_pCurChapterDesc->getChapterId(), m_pCurSelectNode->getCopyDesc()->getCopyId());
     return true;
 }
 
@@ -469,7 +477,8 @@ void xpCommonCopy::touchRewardItem(int itemId) {
 // ---- requests -------------------------------------------------------------------------------
 
 int xpCommonCopy::mixChapterCopyId(int chapterId, int copyId) {
-    return static_cast<int>((static_cast<uint32_t>(chapterId) << 24) | ((static_cast<uint32_t>(copyId) & 0xFFu) << 16));
+    return static_cast<int>((static_cast<uint32_t>(chapterId) << 24) |
+                            ((static_cast<uint32_t>(copyId) & 0xFFu) << 16));
 }
 
 int xpCommonCopy::getChapterId(int packedId) {
@@ -530,28 +539,53 @@ void xpCommonCopy::rCOMMONCOPY_ReceiveHangCommonCopyReward() {
 bool xpCommonCopy::handleSegmentFunc(AbstractData* message) {
     if (message == nullptr || message->getMainType() != kMainType) return false;
     switch (message->getSubType()) {
-        case 1: gCOMMONCOPY_CommonCopyResult(message); return true;
-        case 3: gCOMMONCOPY_SendAllCommonCopyDetail(message); return true;
-        case 5: gCOMMONCOPY_SendCommonCopyDropDetail(message); return true;
-        case 6: gCOMMONCOPY_SendCommonCopyDayCount(message); return true;
-        case 8: gCOMMONCOPY_SendGoInCommonCopy(message); return true;
-        case 13: gCOMMONCOPY_UpdateCommonCopyFirstKill(message); return true;
-        case 14: gCOMMONCOPY_UpdateCommonCopyOpen(message); return true;
-        case 15: gCOMMONCOPY_UpdateGoInCommonCopyState(message); return true;
+        case 1:
+            gCOMMONCOPY_CommonCopyResult(message);
+            return true;
+        case 3:
+            gCOMMONCOPY_SendAllCommonCopyDetail(message);
+            return true;
+        case 5:
+            gCOMMONCOPY_SendCommonCopyDropDetail(message);
+            return true;
+        case 6:
+            gCOMMONCOPY_SendCommonCopyDayCount(message);
+            return true;
+        case 8:
+            gCOMMONCOPY_SendGoInCommonCopy(message);
+            return true;
+        case 13:
+            gCOMMONCOPY_UpdateCommonCopyFirstKill(message);
+            return true;
+        case 14:
+            gCOMMONCOPY_UpdateCommonCopyOpen(message);
+            return true;
+        case 15:
+            gCOMMONCOPY_UpdateGoInCommonCopyState(message);
+            return true;
         case 16:
             if (m_pHang != nullptr) m_pHang->gCOMMONCOPY_UpdateHangCommonCopyState(message);
             return true;
-        case 17: gCOMMONCOPY_UpdateCommonChapterOpen(message); return true;
-        case 18: gCOMMONCOPY_SendDefaultSelChapter(message); return true;
-        case 24: gCOMMONCOPY_SendHangCommonCopyInfo(message); return true;
+        case 17:
+            gCOMMONCOPY_UpdateCommonChapterOpen(message);
+            return true;
+        case 18:
+            gCOMMONCOPY_SendDefaultSelChapter(message);
+            return true;
+        case 24:
+            gCOMMONCOPY_SendHangCommonCopyInfo(message);
+            return true;
         case 25:
             if (m_pHang != nullptr) m_pHang->gCOMMONCOPY_SendQuickOverHangCopyNeedFee(message);
             return true;
         case 29:
             if (m_pHang != nullptr) m_pHang->gCOMMONCOPY_ReceiveHangCommonCopyReward(message);
             return true;
-        case 30: gCOMMONCOPY_SendLastHangCommonCopyInfo(message); return true;
-        default: return false;
+        case 30:
+            gCOMMONCOPY_SendLastHangCommonCopyInfo(message);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -560,7 +594,8 @@ void xpCommonCopy::gCOMMONCOPY_CommonCopyResult(AbstractData* message) {
     if (result == nullptr) return;
     NotifyManager::shareNotifyManager()->SendNotifyMsg(result->getMsg(), kFloatingText);
     const int operation = result->getOperation();
-    if (result->getResult() && (operation == 27 || operation == 28) && m_pHang != nullptr) m_pHang->resetTime();
+    if (result->getResult() && (operation == 27 || operation == 28) && m_pHang != nullptr)
+        m_pHang->resetTime();
 }
 
 void xpCommonCopy::gCOMMONCOPY_SendAllCommonCopyDetail(AbstractData* message) {
@@ -583,7 +618,8 @@ void xpCommonCopy::gCOMMONCOPY_SendAllCommonCopyDetail(AbstractData* message) {
     }
     // A shorter list than before: the chapter on screen is the first.
     if (m_nCurPos < 0 || m_nCurPos >= count) m_nCurPos = 0;
-    initChapter(static_cast<xpChapterDesc*>(m_pChapterList->objectAtIndex(static_cast<unsigned int>(m_nCurPos))));
+    initChapter(
+        static_cast<xpChapterDesc*>(m_pChapterList->objectAtIndex(static_cast<unsigned int>(m_nCurPos))));
 }
 
 void xpCommonCopy::gCOMMONCOPY_SendCommonCopyDropDetail(AbstractData* message) {

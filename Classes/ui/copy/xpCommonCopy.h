@@ -134,15 +134,15 @@ class xpCommonCopy : public qorUiScreenLayer {
     void gCOMMONCOPY_SendHangCommonCopyInfo(AbstractData* message);
     void gCOMMONCOPY_SendLastHangCommonCopyInfo(AbstractData* message);
 
-    xpUiVirtualMenu* m_pCopyMenu = nullptr;       // retained
-    qorUiVirtualMenu* m_pDropMenu = nullptr;      // retained
+    xpUiVirtualMenu* m_pCopyMenu = nullptr;   // retained
+    qorUiVirtualMenu* m_pDropMenu = nullptr;  // retained
     engine::BitmapFontLabel* m_pChapterNameLabel = nullptr;
-    engine::Array* m_pChapterList = nullptr;      // retained
+    engine::Array* m_pChapterList = nullptr;  // retained
     engine::TtfLabel* m_pFirstKillLabel = nullptr;
     engine::TtfLabel* m_pDayLabel = nullptr;
     xpCommonCopyWorldMap* m_pWorldMap = nullptr;
-    xpCopyDescNode* m_pCurSelectNode = nullptr;   // on the map panel
-    xpChapterDesc* m_pCurChapterDesc = nullptr;   // retained
+    xpCopyDescNode* m_pCurSelectNode = nullptr;  // on the map panel
+    xpChapterDesc* m_pCurChapterDesc = nullptr;  // retained
     int m_nCurPos = 0;
     engine::Node* m_pDropRow = nullptr;
     KItemShowPtl m_tItemShow;
@@ -152,5 +152,5 @@ class xpCommonCopy : public qorUiScreenLayer {
     engine::MenuItemSprite* m_pHangButton = nullptr;
     engine::MenuItemSprite* m_pStoreButton = nullptr;
     engine::MenuItemSprite* m_pCloseButton = nullptr;
-    xpCommonCopyHang* m_pHang = nullptr;          // retained; a child only while shown
+    xpCommonCopyHang* m_pHang = nullptr;  // retained; a child only while shown
 };

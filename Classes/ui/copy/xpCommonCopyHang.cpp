@@ -40,7 +40,8 @@ const engine::Size kFrameSize(156, 46);
 
 engine::TtfLabel* textLabel(engine::Node* parent, const char* gbk, const engine::Point& anchor,
                             const engine::Point& at) {
-    engine::TtfLabel* label = engine::TtfLabel::create(qorUtil::atu_rtBuf(gbk), qorUtil::getFontNameChinese(), kTextSize);
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(qorUtil::atu_rtBuf(gbk), qorUtil::getFontNameChinese(), kTextSize);
     label->setColor(kTextColour);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
@@ -95,7 +96,8 @@ void xpCommonCopyHang::initCommon() {
     addChild(m_pBackground);
     const engine::Size size = m_pBackground->getContentSize();
 
-    for (const engine::Point& at : {engine::Point(177, 164), engine::Point(110, 122), engine::Point(110, 80)}) {
+    for (const engine::Point& at :
+         {engine::Point(177, 164), engine::Point(110, 122), engine::Point(110, 80)}) {
         if (engine::NineSliceSprite* frame = qorUtil::create9Sprite(kFrameImage)) {
             frame->setPreferredSize(kFrameSize);
             frame->setAnchorPoint(engine::Point(0, 0));
@@ -109,7 +111,8 @@ void xpCommonCopyHang::initCommon() {
         m_pTitleLabel->setPosition(size.width / 2, size.height - 45);
         m_pBackground->addChild(m_pTitleLabel);
     }
-    engine::TtfLabel* countCaption = textLabel(m_pBackground, "扫荡次数", engine::Point(0, 0), engine::Point(35, 180));
+    engine::TtfLabel* countCaption =
+        textLabel(m_pBackground, "扫荡次数", engine::Point(0, 0), engine::Point(35, 180));
     const float captionRight = countCaption->getPositionX() + countCaption->getContentSize().width;
     m_pMinusButton = countButton(kMinusImage, kMinusTag, this);
     m_pMinusButton->setPosition(captionRight + 25, 167);
@@ -175,7 +178,8 @@ void xpCommonCopyHang::onClose(engine::Object* /*sender*/) {
 void xpCommonCopyHang::setState(int state) {
     if (state == m_nState) return;
     m_nState = state;
-    for (engine::MenuItemSprite* button : {m_pBeginButton, m_pQuickButton, m_pFinishButton, m_pRewardButton}) {
+    for (engine::MenuItemSprite* button :
+         {m_pBeginButton, m_pQuickButton, m_pFinishButton, m_pRewardButton}) {
         if (button == nullptr) continue;
         button->setVisible(false);
         button->setEnabled(false);
@@ -235,7 +239,8 @@ void xpCommonCopyHang::update(float /*dt*/) {
             data->m_sHangFatigue = engine::clampToInt<int16_t>(stamina);
             break;
         case kRunning: {
-            title += qorUtil::atu_rtStr("(第") + std::to_string(getCurRuningCount()) + qorUtil::atu_rtStr("次)");
+            title +=
+                qorUtil::atu_rtStr("(第") + std::to_string(getCurRuningCount()) + qorUtil::atu_rtStr("次)");
             const double elapsed = (qorUtil::getCurrentTime() - m_dStartTime) / 1000.0;
             const double left = static_cast<double>(m_nTotalTime) - m_nElapsedOffset - elapsed;
             m_nRemainTime = engine::clampToInt<int>(left);
@@ -315,7 +320,8 @@ void xpCommonCopyHang::updateBeginCount(int tag) {
         if (bCanAddCount()) {
             setCount(m_nCount + 1);
         } else {
-            NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("当前体力值不足!"), kFloatingText);
+            NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("当前体力值不足!"),
+                                                               kFloatingText);
         }
     }
 }
@@ -342,8 +348,8 @@ void xpCommonCopyHang::onClickQucik(engine::Object* /*sender*/) {
     const int fee = xpCommon::getClearFee(m_nRemainTime, data->m_nClearUnit, data->m_nClearFee);
     const std::string text =
         qorUtil::atu_rtStr("是否花费") + std::to_string(fee) + qorUtil::atu_rtStr("钻石快速扫荡?");
-    NotifyManager::shareNotifyManager()->SendNotifyMsg(text, kConfirmBox, this,
-                                                       notifymsg_selector(&xpCommonCopyHang::onClickConfirmQuick));
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(
+        text, kConfirmBox, this, notifymsg_selector(&xpCommonCopyHang::onClickConfirmQuick));
 }
 
 void xpCommonCopyHang::onClickConfirmQuick(int value) {
@@ -426,7 +432,8 @@ void xpCommonCopyHang::gCOMMONCOPY_SendLastHangCommonCopyInfo(AbstractData* mess
     data->m_sHangNum = engine::clampToInt<int16_t>(m_nCount);
     m_nTotalTime = clampedProduct(m_nCount, data->m_nPerNeedTime);
     data->m_nHangTime = m_nTotalTime;
-    m_nElapsedOffset = engine::clampToInt<int>(static_cast<double>(static_cast<int64_t>(m_nTotalTime) - last->getCdTime()));
+    m_nElapsedOffset =
+        engine::clampToInt<int>(static_cast<double>(static_cast<int64_t>(m_nTotalTime) - last->getCdTime()));
     data->m_bHangOver = static_cast<uint8_t>(last->getIsDoing());
     if (last->getIsDoing() == 1) data->m_nHangTime = last->getCdTime();
 }

@@ -48,7 +48,7 @@ class xpCommonCopyWorldMap : public engine::Node, public qorUiCliper {
     xpCommonCopyWorldMap() = default;
     void initCommon();
 
-    engine::Sprite* m_pWorldBg = nullptr;     // a child
-    qorUiVirtualMenu* m_pVarMenu = nullptr;   // not retained
-    xpCommonCopy* m_pSender = nullptr;        // not retained
+    engine::Sprite* m_pWorldBg = nullptr;    // a child
+    qorUiVirtualMenu* m_pVarMenu = nullptr;  // not retained
+    xpCommonCopy* m_pSender = nullptr;       // not retained
 };

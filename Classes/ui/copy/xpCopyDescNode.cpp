@@ -103,7 +103,8 @@ void xpCopyDescNode::initCommon() {
     if (m_pVarMenu != nullptr) m_pVarMenu->addItem(m_pCopyButton);
 
     const float buttonHeight = m_pCopyButton->getContentSize().height;
-    engine::BitmapFontLabel* name = engine::BitmapFontLabel::create(m_pCopyDesc->getCopyName().c_str(), kNameFont);
+    engine::BitmapFontLabel* name =
+        engine::BitmapFontLabel::create(m_pCopyDesc->getCopyName().c_str(), kNameFont);
     float nameMiddle = kNameX;
     if (name != nullptr) {
         name->setAnchorPoint(engine::Point(0, 0));
@@ -111,9 +112,9 @@ void xpCopyDescNode::initCommon() {
         m_pCopyButton->addChild(name);
         nameMiddle += name->getContentSize().width / 2;
     }
-    const std::string level =
-        qorUtil::atu_rtStr("(等级:") + std::to_string(m_pCopyDesc->getCopyLv()) + ")";
-    if (engine::TtfLabel* label = engine::TtfLabel::create(level.c_str(), qorUtil::getFontNameChinese(), kLevelSize)) {
+    const std::string level = qorUtil::atu_rtStr("(等级:") + std::to_string(m_pCopyDesc->getCopyLv()) + ")";
+    if (engine::TtfLabel* label =
+            engine::TtfLabel::create(level.c_str(), qorUtil::getFontNameChinese(), kLevelSize)) {
         label->setColor(kLevelColour);
         label->setAnchorPoint(engine::Point(0.5f, 1));
         label->setPosition(nameMiddle, buttonHeight - kNameDrop);
@@ -140,7 +141,8 @@ bool xpCopyDescNode::isSelected() const {
 
 void xpCopyDescNode::update(float /*dt*/) {
     if (m_pCopyDesc == nullptr) return;
-    const char* program = m_pCopyDesc->getIsOpen() != 0 ? engine::kPositionTextureColor : qorSpeShader::kGrayShader;
+    const char* program =
+        m_pCopyDesc->getIsOpen() != 0 ? engine::kPositionTextureColor : qorSpeShader::kGrayShader;
     qorSpeShader::sharedSpeShader()->setShaderType(this, true, program);
 }
 

@@ -57,9 +57,9 @@ class xpCopyDescNode : public engine::Node {
     xpCopyDescNode() = default;
     void initCommon();
 
-    xpCopyDesc* m_pCopyDesc = nullptr;            // retained
-    qorUiVirtualMenu* m_pVarMenu = nullptr;       // not retained
-    xpCommonCopy* m_pSender = nullptr;            // not retained
-    engine::Sprite* m_pSelectMark = nullptr;      // under the base
+    xpCopyDesc* m_pCopyDesc = nullptr;                // retained
+    qorUiVirtualMenu* m_pVarMenu = nullptr;           // not retained
+    xpCommonCopy* m_pSender = nullptr;                // not retained
+    engine::Sprite* m_pSelectMark = nullptr;          // under the base
     engine::MenuItemSprite* m_pCopyButton = nullptr;  // under the base
 };

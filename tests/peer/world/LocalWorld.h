@@ -8,7 +8,8 @@
 // its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
 // the seven-day event and the assistant (WorldActivity), the award panel's tabs (WorldAward), the
 // shop: the channel's products, the first-recharge reward and the VIP pages, the mystery shop and
-// the money tree (WorldMall), the common copies with their offline sweep (WorldCommonCopy), the elite instance
+// the money tree (WorldMall), the common copies with their offline sweep (WorldCommonCopy),
+// the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance

@@ -145,8 +145,7 @@ bool WorldCommonCopy::answer(const GameTestMessage& request, GameTestReply& repl
             }
             m_bHanging = false;
             m_nRuns = 0;
-            reply = GameTestReply::withMessages(
-                {result(true, u8"领取扫荡奖励成功", 29), hangState(false)});
+            reply = GameTestReply::withMessages({result(true, u8"领取扫荡奖励成功", 29), hangState(false)});
             return true;
         default:
             return false;

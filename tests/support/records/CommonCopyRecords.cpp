@@ -3,8 +3,8 @@
 namespace records {
 
 Rows CommonCopyRecord::rows() const {
-    return {i32(copyId),         i32(iconId),   i16(iconDx),    i16(iconDy), text(name), i16(level),
-            i8(open ? 1 : 0),    text(openCondition), text(firstKill)};
+    return {i32(copyId), i32(iconId),      i16(iconDx),         i16(iconDy),    text(name),
+            i16(level),  i8(open ? 1 : 0), text(openCondition), text(firstKill)};
 }
 
 Rows CommonChapterRecord::rows() const {

@@ -56,7 +56,8 @@ TEST_F(xpCommonCopyRoadTest, TheEntryAnswerLoadsTheCopyMapEvenWithAnIllusionCarr
         deliver(goIn);
         ASSERT_NE(qorSharedData::sharedData()->getCommonCopy(), nullptr);
         EXPECT_EQ(qorSharedData::sharedData()->getCommonCopy()->getCopyName(), "");
-        ASSERT_TRUE(framesUntil([&] { return scene() != nullptr && scene() != town && copyScreen() == nullptr; }));
+        ASSERT_TRUE(
+            framesUntil([&] { return scene() != nullptr && scene() != town && copyScreen() == nullptr; }));
         ASSERT_TRUE(untilState(3));
         EXPECT_EQ(TOVRA::Role::shareRole()->getMapId(), kMapB);
         EXPECT_EQ(TOVRA::Role::shareRole()->getPixelX(), 3 * 64);

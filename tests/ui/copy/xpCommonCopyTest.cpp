@@ -11,8 +11,8 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/shader/ShaderProgram.h"
-#include "gameunit/GameItem.h"
 #include "engine/sprite/Sprite.h"
+#include "gameunit/GameItem.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/speAction/qorSpeShader.h"
 #include "ui/base/qorHyperTextLayer.h"
@@ -303,14 +303,16 @@ TEST_F(xpCommonCopyTest, TheCopiesAreGreyWhileClosedAndTheirBannersPointAwayFrom
         int chapterX;
         bool left;
     };
-    for (const Case& c : {Case{426, 0, true}, Case{427, 0, false}, Case{474, -48, true}, Case{475, -48, false}}) {
+    for (const Case& c :
+         {Case{426, 0, true}, Case{427, 0, false}, Case{474, -48, true}, Case{475, -48, false}}) {
         xpCopyDesc* copy = xpCopyDesc::create();
         copy->setIconDx(static_cast<int16_t>(c.iconDx));
         copy->setChapterPoint(engine::Point(static_cast<float>(c.chapterX), 0));
         xpCopyDescNode* node = xpCopyDescNode::create(nullptr, copies, copy);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getSpriteDir(), c.left) << c.iconDx;
-        EXPECT_EQ(node->getCopyButton()->getAnchorPoint(), c.left ? engine::Point(1, 0) : engine::Point(0, 0));
+        EXPECT_EQ(node->getCopyButton()->getAnchorPoint(),
+                  c.left ? engine::Point(1, 0) : engine::Point(0, 0));
     }
 }
 
