@@ -84,6 +84,8 @@ xpCommonCopyHang* xpCommonCopyHang::create() {
 }
 
 xpCommonCopyHang::~xpCommonCopyHang() {
+    // A quick-finish box still up answers nobody.
+    NotifyManager::shareNotifyManager()->cancleCurrentMessageBoxListener(this);
     if (m_pVirtualMenu != nullptr) m_pVirtualMenu->release();
 }
 

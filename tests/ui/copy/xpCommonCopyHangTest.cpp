@@ -264,6 +264,28 @@ TEST_F(xpCommonCopyHangTest, RunsThatTakeNoTimeAndTheEndOfTheStaminaListCrashNot
     EXPECT_EQ(hang->getCount(), 0);
 }
 
+TEST_F(xpCommonCopyHangTest, AQuickBoxStillUpWhenTheScreenClosesAnswersNobody) {
+    xpCommonCopy* copies = openForSweep();
+    ASSERT_NE(copies, nullptr);
+    deliverInfo({5}, 600);
+    xpCommonCopyHang* hang = copies->getHang();
+    plus(hang);
+    deliverHang(true);
+    frames(2);
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+    hang->getQuickButton()->activate();
+    CQNotifyMsg* box = NotifyManager::shareNotifyManager()->frontNotifyMsg();
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    EXPECT_EQ(box->getListener(), hang);
+    manager()->popLayerAtOnce(xpCommonCopy::kName, false);
+    engine::PoolManager::drainMainPool();
+    frames(2);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(box->getListener(), nullptr);
+    box->release();
+}
+
 TEST_F(xpCommonCopyHangTest, PicturesOfTheDialog) {
     renderFrames();
     xpCommonCopy* copies = openForSweep();
