@@ -374,6 +374,11 @@ TEST_F(xpCommonCopyTest, PictureOfTheScreen) {
     frames(90);
     NotifyManager::shareNotifyManager()->closeAllCircleLoading();
     snapshot("common-copy");
+    // A closed copy's conditions fly in over the screen.
+    pick(copies, 3);
+    frames(20);
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+    snapshot("common-copy-conditions");
 }
 
 }  // namespace
