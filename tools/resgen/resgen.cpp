@@ -636,7 +636,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The arena's cool-down reset.
                                        u8"重置cd"
                                        // The store column's and the ranking screens' recharge button.
-                                       u8"在线";
+                                       u8"在线"
+                                       // The common copy screen's sweep and store buttons.
+                                       u8"离线扫荡副本宝库";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -700,7 +702,9 @@ const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0
 // The titles with those of the small account forms.
 const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
                                         // The guild list's column titles and the creation dialog's title.
-                                        u8"公会排名称长等级人数操作资金创建";
+                                        u8"公会排名称长等级人数操作资金创建"
+                                        // The common copy sweep dialog's title.
+                                        u8"扫荡中．()第次结束";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
 // The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left
@@ -799,7 +803,12 @@ const FontRow kFonts[] = {
     {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0,
      u8"0123456789佣兵简介绝技结识招募"
      // The role screen's experience label.
-     u8"／"},
+     u8"／"
+     // The local world's common copy chapters.
+     u8"第一二章迷雾森林熔火山谷"},
+    // The names on the common copies' banners: the local world's copies.
+    {"ui/n_fnt_font/fuben.fnt", "fuben", 18, {255, 240, 200, 255}, {60, 25, 10, 255}, 0,
+     u8"林间小径古树之心狼穴深处炎石矿道熔岩之门"},
     // The names on the mercenary cards' plates.
     {"ui/n_fnt_font/xinxi7.fnt", "xinxi7", 22, {255, 245, 220, 255}, {60, 35, 15, 255}, 0,
      u8"0123456789铁壁疾风灵狐游侠剑士"},

@@ -38,6 +38,7 @@
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/xpCommonCopy.h"
 #include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
@@ -120,6 +121,7 @@ const std::vector<Screen>& screens() {
         {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
+        {"xpCommonCopy", &qorCreateLayer<xpCommonCopy>},
         {"xpZhuangBei", &qorCreateLayer<xpZhuangBei>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"xpActivity", &qorCreateLayer<xpActivity>},
@@ -155,7 +157,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpCommonCopy",
         "xpBeiBao",
         "xpBeiBaoSellAll",
     };
