@@ -69,6 +69,18 @@ void KServerSelectPanel::selectRecord(CQDataServerList* record) {
     if (m_pSelServer != nullptr) m_pSelServer->release();
     m_pSelServer = record;
     m_strSelServiceId = record != nullptr ? record->getServiceId() : std::string();
+    m_strSelName = record != nullptr ? record->getName() : std::string();
+    m_nSelPlace = 0;
+    if (record == nullptr) return;
+    for (engine::Object* object : *CQDataGlobal::sharedData()->getArrServerList()) {
+        if (object == record) break;
+        if (likeSelection(dynamic_cast<CQDataServerList*>(object))) ++m_nSelPlace;
+    }
+}
+
+bool KServerSelectPanel::likeSelection(const CQDataServerList* record) const {
+    return record != nullptr && record->getServiceId() == m_strSelServiceId &&
+           record->getName() == m_strSelName;
 }
 
 bool KServerSelectPanel::init() {
@@ -337,6 +349,19 @@ void KServerSelectPanel::initUiList() {
     KUiCheckBox* first = nullptr;
     const bool haveSelection = !m_strSelServiceId.empty();
 
+    // The row chosen before the list was fetched again: of the rows with its id and name, the one
+    // at its place (the last of them when fewer came), else the first with its id.
+    KUiCheckBox* sameId = nullptr;
+    KUiCheckBox* sameRow = nullptr;
+    int likeSeen = 0;
+    const auto remember = [&](CQDataServerList* record, KUiCheckBox* item) {
+        if (!haveSelection || record->getServiceId() != m_strSelServiceId) return;
+        if (sameId == nullptr) sameId = item;
+        if (!likeSelection(record) || likeSeen > m_nSelPlace) return;
+        sameRow = item;
+        ++likeSeen;
+    };
+
     CQDataServerList* lastServer = nullptr;
     const std::vector<std::string>& lastIds = login->getLastLoginServiceIds();
     if (!lastIds.empty()) {
@@ -349,7 +374,7 @@ void KServerSelectPanel::initUiList() {
         const bool built = fillList(list, [&](CQDataServerList* record, KUiCheckBox* item) {
             if (first == nullptr) first = item;
             if (firstOpen == nullptr && !record->getMaintain()) firstOpen = item;
-            if (haveSelection && record->getServiceId() == m_strSelServiceId) previous = item;
+            remember(record, item);
         });
         if (!built) {
             return;
@@ -372,15 +397,13 @@ void KServerSelectPanel::initUiList() {
         lastItem->setPosition(engine::Point(menuSize.width / 2, menuSize.height / 2));
         lastMenu->addChild(lastItem);
         m_arrServerItems.addObject(lastItem);
-        if (haveSelection && lastServer->getServiceId() == m_strSelServiceId) previous = lastItem;
+        // The server entered last is the first row of its id.
+        if (haveSelection && likeSelection(lastServer) && m_nSelPlace == 0) previous = lastItem;
 
         KUiListBox* list =
             dynamic_cast<KUiListBox*>(KCCLayout::findNodeByName(hasLastArea, "otherServerList"));
-        const bool built = fillList(list, [&](CQDataServerList* record, KUiCheckBox* item) {
-            if (previous == nullptr && haveSelection && record->getServiceId() == m_strSelServiceId) {
-                previous = item;
-            }
-        });
+        const bool built =
+            fillList(list, [&](CQDataServerList* record, KUiCheckBox* item) { remember(record, item); });
         if (!built) {
             return;
         }
@@ -390,6 +413,8 @@ void KServerSelectPanel::initUiList() {
     }
 
     KUiCheckBox* chosen = previous != nullptr    ? previous
+                          : sameRow != nullptr   ? sameRow
+                          : sameId != nullptr    ? sameId
                           : lastItem != nullptr  ? lastItem
                           : firstOpen != nullptr ? firstOpen
                                                  : first;
