@@ -78,6 +78,24 @@ void KServerSelectPanel::selectRecord(CQDataServerList* record) {
     }
 }
 
+CQDataServerList* KServerSelectPanel::chosenRecord() const {
+    engine::Array* servers = CQDataGlobal::sharedData()->getArrServerList();
+    if (m_pSelServer != nullptr && servers->containsObject(m_pSelServer)) return m_pSelServer;
+    // A list fetched again: the row at the chosen one's place among the rows of its id and name.
+    CQDataServerList* sameId = nullptr;
+    CQDataServerList* sameRow = nullptr;
+    int likeSeen = 0;
+    for (engine::Object* object : *servers) {
+        CQDataServerList* record = dynamic_cast<CQDataServerList*>(object);
+        if (record == nullptr || record->getServiceId() != m_strSelServiceId) continue;
+        if (sameId == nullptr) sameId = record;
+        if (!likeSelection(record) || likeSeen > m_nSelPlace) continue;
+        sameRow = record;
+        ++likeSeen;
+    }
+    return sameRow != nullptr ? sameRow : sameId;
+}
+
 bool KServerSelectPanel::likeSelection(const CQDataServerList* record) const {
     return record != nullptr && record->getServiceId() == m_strSelServiceId &&
            record->getName() == m_strSelName;
@@ -210,10 +228,7 @@ void KServerSelectPanel::onClickEnterBn(engine::Object* /*sender*/) {
         }
         return;
     }
-    // The row chosen, even where two rows share an id; by id only once the list was replaced.
-    CQDataServerList* record = m_pSelServer != nullptr && login->getArrServerList()->containsObject(m_pSelServer)
-                                   ? m_pSelServer
-                                   : login->getServerListByServiceId(m_strSelServiceId);
+    CQDataServerList* record = chosenRecord();
     if (record == nullptr) {
         return;
     }
@@ -349,17 +364,10 @@ void KServerSelectPanel::initUiList() {
     KUiCheckBox* first = nullptr;
     const bool haveSelection = !m_strSelServiceId.empty();
 
-    // The row chosen before the list was fetched again: of the rows with its id and name, the one
-    // at its place (the last of them when fewer came), else the first with its id.
-    KUiCheckBox* sameId = nullptr;
-    KUiCheckBox* sameRow = nullptr;
-    int likeSeen = 0;
+    // The row chosen before the list was fetched again, found in the new one.
+    CQDataServerList* chosenAgain = haveSelection ? chosenRecord() : nullptr;
     const auto remember = [&](CQDataServerList* record, KUiCheckBox* item) {
-        if (!haveSelection || record->getServiceId() != m_strSelServiceId) return;
-        if (sameId == nullptr) sameId = item;
-        if (!likeSelection(record) || likeSeen > m_nSelPlace) return;
-        sameRow = item;
-        ++likeSeen;
+        if (previous == nullptr && chosenAgain != nullptr && record == chosenAgain) previous = item;
     };
 
     CQDataServerList* lastServer = nullptr;
@@ -397,8 +405,7 @@ void KServerSelectPanel::initUiList() {
         lastItem->setPosition(engine::Point(menuSize.width / 2, menuSize.height / 2));
         lastMenu->addChild(lastItem);
         m_arrServerItems.addObject(lastItem);
-        // The server entered last is the first row of its id.
-        if (haveSelection && likeSelection(lastServer) && m_nSelPlace == 0) previous = lastItem;
+        remember(lastServer, lastItem);
 
         KUiListBox* list =
             dynamic_cast<KUiListBox*>(KCCLayout::findNodeByName(hasLastArea, "otherServerList"));
@@ -413,8 +420,6 @@ void KServerSelectPanel::initUiList() {
     }
 
     KUiCheckBox* chosen = previous != nullptr    ? previous
-                          : sameRow != nullptr   ? sameRow
-                          : sameId != nullptr    ? sameId
                           : lastItem != nullptr  ? lastItem
                           : firstOpen != nullptr ? firstOpen
                                                  : first;

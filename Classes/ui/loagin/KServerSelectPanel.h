@@ -68,6 +68,10 @@ class KServerSelectPanel : public qorUiTouchLayer, public KCCLayoutDelegate {
     // Keeps the chosen row's record (retained), its service id and what tells it from the other
     // rows with that id: its name and its place among the rows of that id and name.
     void selectRecord(CQDataServerList* record);
+    // The chosen row of the login data's servers: the record kept, or where the list was replaced,
+    // the row of the chosen id and name at its place (the last of them when fewer came), else the
+    // first row of the chosen id; null when none has it.
+    CQDataServerList* chosenRecord() const;
     // Whether the record holds the chosen id and name.
     bool likeSelection(const CQDataServerList* record) const;
 
