@@ -32,6 +32,8 @@
 #include "ui/pvp/KPvpLadderRankLayer.h"
 #include "ui/pvp/KRankLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
+#include "ui/role/xpOtherRenWu.h"
+#include "ui/role/xpRenWu.h"
 #include "ui/role/xpRoleLevelPropertyShow.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
@@ -143,6 +145,9 @@ const std::vector<Screen>& screens() {
         {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
         {"KRankLayer", &qorCreateLayer<KRankLayer>},
         {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
+        {"xpRenWu", &qorCreateLayer<xpRenWu>},
+        // A push by name has no player's record to give: its creator refuses (xpOtherRenWu.h).
+        {"xpOtherRenWu", &qorCreateLayer<xpOtherRenWu>},
     };
     return s_screens;
 }
@@ -152,8 +157,6 @@ const std::vector<const char*>& pendingScreens() {
         "huanxiangLayer",
         "xpCommonCopy",
         "xpBeiBao",
-        "xpRenWu",
-        "xpOtherRenWu",
         "xpBeiBaoSellAll",
     };
     return s_pending;
