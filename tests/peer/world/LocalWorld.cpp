@@ -659,6 +659,13 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
                                                  WorldActivity::iconShowBytes()});
             return true;
         }
+        case 27: {
+            // The account's logout: the link's account and role are out; nothing is answered.
+            if (message.as<ACCOUNT_Logout>() == nullptr) return false;
+            std::fprintf(stderr, "world: link %zu logged out\n", message.client);
+            session = Session();
+            return false;
+        }
         case 24: {
             // After a lost link: the role back where it stood, unless the world is the one that
             // dropped it, which takes no role back.
