@@ -68,7 +68,7 @@ TABLE = [
     ("res", "ui/kuang/ui_kuang20.png", 48, 48, framed((236, 224, 192, 255), (170, 130, 70, 255), 3)),
     ("res", "ui/gongyong/ui_g53.png", 150, 52, plate((60, 110, 170, 255), (30, 60, 110, 255))),
     ("res", "ui/kuang/ui_g11.png", 130, 48, plate((170, 70, 40, 255), (100, 40, 20, 255))),
-    ("res", "ui/yongbing/ui_ybjnxx07.png", 470, 6, separator),
+    ("res", "ui/yongbing/ui_ybjnxx07.png", 440, 6, separator),
 ]
 
 
@@ -79,7 +79,7 @@ def learn_panel():
     return {"children": [
         {"type": "sprite", "image": "ui/n_gongyong/n_jiemian01.png", "x": 0, "y": 0},
         {"type": "label", "fntFile": "ui/n_fnt_font/xinxi3.fnt", "text": "技能学习", "x": 0, "y": 242},
-        {"type": "9sprite", "image": "ui/n_gongyong/n_jiemian25.png", "x": 205, "y": -28, "width": 500,
+        {"type": "9sprite", "image": "ui/kuang/ui_kuang20.png", "x": 205, "y": -28, "width": 500,
          "height": 520},
         {"name": "backButton", "image": "ui/n_gongyong/n_jiemian08.png", "x": -402, "y": 260},
         {"name": "exitButton", "image": "ui/n_gongyong/n_jiemian07.png", "x": 402, "y": 260},

@@ -1,5 +1,7 @@
 #include "ui/yongbing/KMercenarySkillLearnLayer.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -181,7 +183,6 @@ bool KMercenarySkillLearnLayer::init() {
     engine::BitmapFontLabel* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("技能学习"), kTitleFont);
     if (title == nullptr) return false;
     title->setPosition(engine::Point(w / 2, h - 58));
-    // Above the panels, which reach up to it.
     background->addChild(title, 2);
 
     engine::Sprite* left = KTOVRA::placeSprite(background, kLeftPanelImage, engine::Point(0, 0),
@@ -223,6 +224,9 @@ bool KMercenarySkillLearnLayer::init() {
                                                 engine::Point(rs.width / 2, 10));
     if (plate == nullptr) return false;
     plate->setTag(kRolePlateTag);
+    // The title sits above the panels where the window leaves it room.
+    const float panelsTop = 18 + rs.height;
+    title->setPositionY(std::max(h - 58, panelsTop + title->getContentSize().height / 2 + 2));
 
     const char* small = KTOVRA::getResSmallButton();
     engine::MenuItemSprite* reset = CQCommonClass::createMenuItemForButton(
