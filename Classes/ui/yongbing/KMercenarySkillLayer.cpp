@@ -98,7 +98,8 @@ bool KMercenarySkillLayer::init() {
     if (plate == nullptr) return false;
     engine::Node* active = area(background, w / 2, plate->boundingBox().getMinY() - 2, kActiveAreaTag);
     const engine::Rect activeBox = active->boundingBox();
-    engine::Sprite* second = titlePlate(background, "被动技能", engine::Point(activeBox.getMidX(), activeBox.getMinY() - 4));
+    engine::Sprite* second =
+        titlePlate(background, "被动技能", engine::Point(activeBox.getMidX(), activeBox.getMinY() - 4));
     if (second == nullptr) return false;
     engine::Node* passive = area(background, w / 2, second->boundingBox().getMinY() - 2, kPassiveAreaTag);
     const engine::Rect passiveBox = passive->boundingBox();
@@ -113,20 +114,20 @@ bool KMercenarySkillLayer::init() {
     reset->setTag(kResetButtonTag);
     menu->addChild(reset);
     const float buttonMiddle = reset->boundingBox().getMidY();
-    engine::TtfLabel* caption = KTOVRA::addLabel(background, qorUtil::atu_rtStr("技能学习冷却时间: "),
-                                                 m_fontSetting.getFontType(), m_fontSetting.getFontSize(), kWhite,
-                                                 engine::Point(0, 0.5f),
-                                                 engine::Point(passiveBox.getMinX() + 12, buttonMiddle));
+    engine::TtfLabel* caption =
+        KTOVRA::addLabel(background, qorUtil::atu_rtStr("技能学习冷却时间: "), m_fontSetting.getFontType(),
+                         m_fontSetting.getFontSize(), kWhite, engine::Point(0, 0.5f),
+                         engine::Point(passiveBox.getMinX() + 12, buttonMiddle));
     if (caption == nullptr) return false;
     engine::TtfLabel* time = KTOVRA::addLabel(
-        background, KTOVRA::makeStringWithTime(m_data->m_cd.getCdTime(), ":", true), m_fontSetting.getFontType(),
-        m_fontSetting.getFontSize(), kWhite, engine::Point(0, 0.5f),
+        background, KTOVRA::makeStringWithTime(m_data->m_cd.getCdTime(), ":", true),
+        m_fontSetting.getFontType(), m_fontSetting.getFontSize(), kWhite, engine::Point(0, 0.5f),
         engine::Point(caption->boundingBox().getMaxX(), buttonMiddle));
     if (time == nullptr) return false;
     time->setTag(kTimeLabelTag);
 
-    engine::Sprite* note = KTOVRA::placeSprite(background, kNotePlateImage, engine::Point(0.5f, 0),
-                                               engine::Point(w / 2, 10));
+    engine::Sprite* note =
+        KTOVRA::placeSprite(background, kNotePlateImage, engine::Point(0.5f, 0), engine::Point(w / 2, 10));
     if (note == nullptr) return false;
     const engine::Size ns = note->getContentSize();
     if (KTOVRA::addLabel(note, qorUtil::atu_rtStr("主动技能栏第一个技能为\"绝技\", 不可更改!"),
@@ -171,14 +172,15 @@ void KMercenarySkillLayer::setNetProtocolCallback(bool on) {
         net->unRegisterHandleSegment(this);
         return;
     }
-    net->registerHandleSegment(handlesegment_selector(&KMercenarySkillLayer::netProtocolCallback), this, kMainType,
-                               0);
+    net->registerHandleSegment(handlesegment_selector(&KMercenarySkillLayer::netProtocolCallback), this,
+                               kMainType, 0);
 }
 
 bool KMercenarySkillLayer::netProtocolCallback(AbstractData* message) {
     if (message == nullptr) return false;
     m_data->netProtocolCallback(message);
-    if (message->getMainType() == kMainType && message->getSubType() == 31) gMERCENARY_SendMercenarySkillCd(message);
+    if (message->getMainType() == kMainType && message->getSubType() == 31)
+        gMERCENARY_SendMercenarySkillCd(message);
     if (KTOVRA::isProtocolError(message)) m_touch.setDisable(0);
     return false;
 }
@@ -220,9 +222,9 @@ void KMercenarySkillLayer::initUiArea(int tag, int firstSlot, int lastSlot) {
     const float fontSize = m_fontSetting.getFontSize();
     for (int slot = firstSlot; slot <= lastSlot && slot < count; ++slot, x += aw / 3) {
         TOVRA::Skill* skill = m_data->getSkillByPos(slot);
-        KTOVRA::CIconButton* button =
-            KTOVRA::CIconButton::create(skill != nullptr ? skill->m_nIconId : -1,
-                                        engine::ObjectCallback(this, &KMercenarySkillLayer::onClickSkillButton));
+        KTOVRA::CIconButton* button = KTOVRA::CIconButton::create(
+            skill != nullptr ? skill->m_nIconId : -1,
+            engine::ObjectCallback(this, &KMercenarySkillLayer::onClickSkillButton));
         if (button == nullptr) continue;
         button->setTag(kSkillButtonTag | slot);
         button->setPosition(engine::Point(static_cast<float>(x), static_cast<float>(y)));
@@ -244,8 +246,9 @@ void KMercenarySkillLayer::initUiArea(int tag, int firstSlot, int lastSlot) {
                                                     engine::Point(box.getMidX(), box.getMinY() - 4));
         if (plate == nullptr) continue;
         const engine::Size ps = plate->getContentSize();
-        KTOVRA::addLabel(plate, skill != nullptr ? skill->getName() : qorUtil::atu_rtStr("点击学习"), font, fontSize,
-                         kNameColour, engine::Point(0.5f, 0.5f), engine::Point(ps.width / 2, ps.height / 2));
+        KTOVRA::addLabel(plate, skill != nullptr ? skill->getName() : qorUtil::atu_rtStr("点击学习"), font,
+                         fontSize, kNameColour, engine::Point(0.5f, 0.5f),
+                         engine::Point(ps.width / 2, ps.height / 2));
     }
 }
 
@@ -259,7 +262,8 @@ void KMercenarySkillLayer::updateUiCD() {
         label->setString(KTOVRA::makeStringWithTime(seconds, ":", true));
         label->setColor(cd.isCold() ? kRed : kWhite);
     }
-    if (auto* reset = dynamic_cast<engine::MenuItem*>(findNode(kResetButtonTag))) reset->setEnabled(seconds > 0);
+    if (auto* reset = dynamic_cast<engine::MenuItem*>(findNode(kResetButtonTag)))
+        reset->setEnabled(seconds > 0);
 }
 
 // ---- controls ------------------------------------------------------------------------
@@ -290,9 +294,9 @@ void KMercenarySkillLayer::onClickResetCDButton(engine::Object* /*sender*/) {
     m_touch.setDisable(kLockSeconds);
     char text[128];
     std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", m_data->m_cd.computeToken());
-    NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr(text), kResetBoxType, this,
-                                                       notifymsg_selector(&KMercenarySkillLayer::onInquireResetCD),
-                                                       kBoxWidth, kBoxHeight);
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(
+        qorUtil::atu_rtStr(text), kResetBoxType, this,
+        notifymsg_selector(&KMercenarySkillLayer::onInquireResetCD), kBoxWidth, kBoxHeight);
     xpOperLog::sharedXpOperLog()->clientOperLog(2, 5, 2, 0);
 }
 

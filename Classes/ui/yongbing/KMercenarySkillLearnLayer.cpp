@@ -180,13 +180,14 @@ bool KMercenarySkillLearnLayer::init() {
         !button(kBackImage, &KMercenarySkillLearnLayer::onClickBackButton, 56)) {
         return false;
     }
-    engine::BitmapFontLabel* title = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("技能学习"), kTitleFont);
+    engine::BitmapFontLabel* title =
+        engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("技能学习"), kTitleFont);
     if (title == nullptr) return false;
     title->setPosition(engine::Point(w / 2, h - 58));
     background->addChild(title, 2);
 
-    engine::Sprite* left = KTOVRA::placeSprite(background, kLeftPanelImage, engine::Point(0, 0),
-                                               engine::Point(16, 18), 1);
+    engine::Sprite* left =
+        KTOVRA::placeSprite(background, kLeftPanelImage, engine::Point(0, 0), engine::Point(16, 18), 1);
     if (left == nullptr || !fourCorners(left, 50, 18)) return false;
     const engine::Size ls = left->getContentSize();
     engine::Sprite* picture = KTOVRA::placeSprite(left, kLeftPictureImage, engine::Point(0.5f, 0.5f),
@@ -204,12 +205,13 @@ bool KMercenarySkillLearnLayer::init() {
     list->addMenuItems(m_menuItems);
     left->addChild(list, 0, kListTag);
 
-    engine::Sprite* right = KTOVRA::placeSprite(background, kRightPanelImage, engine::Point(1, 0),
-                                                engine::Point(w - 16, 18));
+    engine::Sprite* right =
+        KTOVRA::placeSprite(background, kRightPanelImage, engine::Point(1, 0), engine::Point(w - 16, 18));
     if (right == nullptr || !fourCorners(right, 100, 18)) return false;
     const engine::Size rs = right->getContentSize();
-    engine::NineSliceSprite* frame = KCocoUi::create9Sprite(
-        kDetailsFrameImage, static_cast<int>(kDetailsFrameSize.width), static_cast<int>(kDetailsFrameSize.height), 0, 0);
+    engine::NineSliceSprite* frame =
+        KCocoUi::create9Sprite(kDetailsFrameImage, static_cast<int>(kDetailsFrameSize.width),
+                               static_cast<int>(kDetailsFrameSize.height), 0, 0);
     if (frame == nullptr) return false;
     frame->setAnchorPoint(engine::Point(0.5f, 1));
     frame->setPosition(engine::Point(rs.width / 2, rs.height - 12));
@@ -220,8 +222,8 @@ bool KMercenarySkillLearnLayer::init() {
     details->setPosition(engine::Point(5, 5));
     details->setClipMode(1);
     frame->addChild(details, 0, kDetailsTag);
-    engine::Sprite* plate = KTOVRA::placeSprite(right, kRolePlateImage, engine::Point(0.5f, 0),
-                                                engine::Point(rs.width / 2, 10));
+    engine::Sprite* plate =
+        KTOVRA::placeSprite(right, kRolePlateImage, engine::Point(0.5f, 0), engine::Point(rs.width / 2, 10));
     if (plate == nullptr) return false;
     plate->setTag(kRolePlateTag);
     // The title sits above the panels where the window leaves it room.
@@ -352,7 +354,7 @@ void KMercenarySkillLearnLayer::initUiSkillList() {
     for (unsigned int i = 0; i < count; ++i) {
         TOVRA::Skill* skill = m_data->getCanLearnSkillByIndex(static_cast<int>(i));
         engine::NineSliceSprite* bg = KCocoUi::create9Sprite(itemBg, static_cast<int>(kCellSize.width),
-                                                              static_cast<int>(kCellSize.height), 0, 0);
+                                                             static_cast<int>(kCellSize.height), 0, 0);
         if (skill == nullptr || bg == nullptr) break;
         engine::MenuItemSprite* cell = engine::MenuItemSprite::create(
             bg, nullptr, nullptr, engine::ObjectCallback(this, &KMercenarySkillLearnLayer::onClickSkillItem));
@@ -427,10 +429,13 @@ void KMercenarySkillLearnLayer::initUiSkillDetail() {
         details->addNode(node);
         y -= node->getContentSize().height + gap;
     };
-    auto heading = [&](const char* gbk) { add(ttf(qorUtil::atu_rtStr(gbk), font, kHeadingFontSize, kHeadingColour)); };
+    auto heading = [&](const char* gbk) {
+        add(ttf(qorUtil::atu_rtStr(gbk), font, kHeadingFontSize, kHeadingColour));
+    };
     auto text = [&](const std::string& body) {
         const std::string indented = "    " + body;
-        qorHyperTextLayer* label = qorHyperTextLayer::create(indented.c_str(), kDetailWidth, font, size, false);
+        qorHyperTextLayer* label =
+            qorHyperTextLayer::create(indented.c_str(), kDetailWidth, font, size, false);
         label->setTextColor(colour);
         label->setText(indented.c_str());
         engine::Node* holder = engine::Node::create();
@@ -448,8 +453,9 @@ void KMercenarySkillLearnLayer::initUiSkillDetail() {
     if (upgrade) {
         add(ttf(formatted("当前历练: %d", TOVRA::Role::shareRole()->m_nPractice), font, size, colour));
         add(ttf(formatted("需要历练: %d", skill->m_nUpgradeCost), font, size, colour));
-        add(ttf(qorUtil::atu_rtStr("增加冷却时间: ") + KTOVRA::makeStringWithTime(skill->m_nValueF, ":", true),
-                font, size, colour));
+        add(ttf(
+            qorUtil::atu_rtStr("增加冷却时间: ") + KTOVRA::makeStringWithTime(skill->m_nValueF, ":", true),
+            font, size, colour));
     } else if (KTOVRA::CIcon* icon = KTOVRA::CIcon::create(skill->m_nLearnItemIconId)) {
         icon->setAnchorPoint(engine::Point(0, 1));
         icon->setPosition(engine::Point(x + 8, y));
@@ -463,8 +469,9 @@ void KMercenarySkillLearnLayer::initUiSkillDetail() {
             name->setPosition(engine::Point(tx, midY + is.height / 4));
             details->addNode(name);
         }
-        if (engine::TtfLabel* owned = ttf(formatted("拥有: %d", KTOVRA::getBagItemCountById(skill->m_nLearnItemId)),
-                                          font, size, colour)) {
+        if (engine::TtfLabel* owned =
+                ttf(formatted("拥有: %d", KTOVRA::getBagItemCountById(skill->m_nLearnItemId)), font, size,
+                    colour)) {
             owned->setAnchorPoint(engine::Point(0, 0.5f));
             owned->setPosition(engine::Point(tx, midY - is.height / 4));
             details->addNode(owned);
@@ -475,7 +482,8 @@ void KMercenarySkillLearnLayer::initUiSkillDetail() {
 
 void KMercenarySkillLearnLayer::initUiRoleInfo() {
     TOVRA::Role* role = TOVRA::Role::shareRole();
-    if (role->m_nGold == m_shownGold && role->m_nDiamond == m_shownDiamonds && role->m_nPractice == m_shownTraining) {
+    if (role->m_nGold == m_shownGold && role->m_nDiamond == m_shownDiamonds &&
+        role->m_nPractice == m_shownTraining) {
         return;
     }
     m_shownGold = role->m_nGold;
@@ -488,9 +496,10 @@ void KMercenarySkillLearnLayer::initUiRoleInfo() {
     const char* font = m_fontSetting.getFontType();
     const float size = kDetailFontSize;
     const engine::Point left(0, 0.5f);
-    KTOVRA::addLabel(plate, qorUtil::atu_rtStr("金币") + "    " + CQCommonClass::decimalToString(m_shownGold), font,
-                     size, kDark, left, engine::Point(18, ph - 24));
-    KTOVRA::addLabel(plate, qorUtil::atu_rtStr("钻石") + "    " + CQCommonClass::decimalToString(m_shownDiamonds),
+    KTOVRA::addLabel(plate, qorUtil::atu_rtStr("金币") + "    " + CQCommonClass::decimalToString(m_shownGold),
+                     font, size, kDark, left, engine::Point(18, ph - 24));
+    KTOVRA::addLabel(plate,
+                     qorUtil::atu_rtStr("钻石") + "    " + CQCommonClass::decimalToString(m_shownDiamonds),
                      font, size, kDark, left, engine::Point(18, 24));
     KTOVRA::addLabel(plate, formatted("历练值    %d", m_shownTraining), font, size, kDark, left,
                      engine::Point(266, ph - 24));
@@ -506,7 +515,8 @@ void KMercenarySkillLearnLayer::updateUiCD() {
         label->setString(KTOVRA::makeStringWithTime(seconds, ":", true));
         label->setColor(cd.isCold() ? engine::Color3(255, 42, 42) : kCdColour);
     }
-    if (auto* reset = dynamic_cast<engine::MenuItem*>(findNode(kResetButtonTag))) reset->setEnabled(seconds > 0);
+    if (auto* reset = dynamic_cast<engine::MenuItem*>(findNode(kResetButtonTag)))
+        reset->setEnabled(seconds > 0);
 }
 
 // ---- controls ------------------------------------------------------------------------
@@ -534,7 +544,8 @@ void KMercenarySkillLearnLayer::onClickSkillItemButton(engine::Object* sender) {
     if (node == nullptr) return;
     const int index = node->getTag() & 0xFFFFFF;
     if (index != m_data->m_selectIndex) onClickSkillItem(sender);
-    if (m_data->m_selectIndex < 0 || m_data->getCanLearnSkillByIndex(m_data->m_selectIndex) == nullptr) return;
+    if (m_data->m_selectIndex < 0 || m_data->getCanLearnSkillByIndex(m_data->m_selectIndex) == nullptr)
+        return;
     const bool cold = m_data->m_cd.isCold();
     if (!m_data->hasSkillInCurPos()) {
         log(11);
@@ -550,8 +561,8 @@ void KMercenarySkillLearnLayer::onClickSkillItemButton(engine::Object* sender) {
         if (cold) {
             onClickResetCDButton(nullptr);
         } else {
-            KMercenarySkillData::sMERCENARY_LearnMercenarySkill(
-                m_data->m_mercenaryId, m_data->m_skillPos, m_data->getCanLearnSkillByIndex(0)->getId());
+            KMercenarySkillData::sMERCENARY_LearnMercenarySkill(m_data->m_mercenaryId, m_data->m_skillPos,
+                                                                m_data->getCanLearnSkillByIndex(0)->getId());
         }
     }
 }
@@ -560,8 +571,8 @@ void KMercenarySkillLearnLayer::openSpendDialog(const char* question) {
     KMercenarySkillSpendDialog* dialog = KMercenarySkillSpendDialog::create();
     if (dialog == nullptr) return;
     // The dialog's layout puts it at the window's middle: the layer sits on the parent's origin.
-    dialog->setParam(qorUtil::atu_rtStr(question), m_data->getCanLearnSkillByIndex(m_data->m_selectIndex), this,
-                     &KMercenarySkillLearnLayer::onInquireSpendDialog);
+    dialog->setParam(qorUtil::atu_rtStr(question), m_data->getCanLearnSkillByIndex(m_data->m_selectIndex),
+                     this, &KMercenarySkillLearnLayer::onInquireSpendDialog);
     addChild(dialog, kDialogZ);
     KTOVRA::RunActOfDlgIn(dialog);
 }
@@ -585,9 +596,9 @@ void KMercenarySkillLearnLayer::onClickResetCDButton(engine::Object* /*sender*/)
     m_touch.setDisable(kLockSeconds);
     char text[128];
     std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", m_data->m_cd.computeToken());
-    NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr(text), kResetBoxType, this,
-                                                       notifymsg_selector(&KMercenarySkillLearnLayer::onInquireResetCD),
-                                                       kBoxWidth, kBoxHeight);
+    NotifyManager::shareNotifyManager()->SendNotifyMsg(
+        qorUtil::atu_rtStr(text), kResetBoxType, this,
+        notifymsg_selector(&KMercenarySkillLearnLayer::onInquireResetCD), kBoxWidth, kBoxHeight);
     log(0);
 }
 

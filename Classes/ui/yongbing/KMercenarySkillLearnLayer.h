@@ -91,8 +91,8 @@ class KMercenarySkillLearnLayer : public qorUiScreenLayer {
 
     qorFontSetting m_fontSetting;
     KTOVRA::DisableTouch m_touch;
-    KMercenarySkillData* m_data;     // one hold
-    KUiMenuItems* m_menuItems;       // retained
+    KMercenarySkillData* m_data;           // one hold
+    KUiMenuItems* m_menuItems;             // retained
     engine::Node* m_background = nullptr;  // a child
     int m_shownCdTime = -1;
     int m_shownGold = -1;

@@ -104,7 +104,8 @@ void send(AbstractData* message) {
 
 template <typename T>
 T* request(int subType) {
-    AbstractData* message = ProtocolCreator::New(KMercenarySkillLearnPanel::kMainType, static_cast<signed char>(subType));
+    AbstractData* message =
+        ProtocolCreator::New(KMercenarySkillLearnPanel::kMainType, static_cast<signed char>(subType));
     T* typed = dynamic_cast<T*>(message);
     if (typed == nullptr) delete message;
     return typed;
@@ -170,10 +171,12 @@ TOVRA::Skill* KMercenarySkillLearnPanel::slotSkill() const {
 }
 
 TOVRA::Skill* KMercenarySkillLearnPanel::selectedSkill() const {
-    if (m_curSkillToLearnIndex < 0 || static_cast<unsigned int>(m_curSkillToLearnIndex) >= m_skillList->count()) {
+    if (m_curSkillToLearnIndex < 0 ||
+        static_cast<unsigned int>(m_curSkillToLearnIndex) >= m_skillList->count()) {
         return nullptr;
     }
-    return static_cast<TOVRA::Skill*>(m_skillList->objectAtIndex(static_cast<unsigned int>(m_curSkillToLearnIndex)));
+    return static_cast<TOVRA::Skill*>(
+        m_skillList->objectAtIndex(static_cast<unsigned int>(m_curSkillToLearnIndex)));
 }
 
 // ---- scene -------------------------------------------------------------------------
@@ -202,8 +205,8 @@ void KMercenarySkillLearnPanel::initData() {
         return;
     }
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    if (!net->registerHandleSegment(handlesegment_selector(&KMercenarySkillLearnPanel::onReceiveRemoteData), this,
-                                    kMainType, 0)) {
+    if (!net->registerHandleSegment(handlesegment_selector(&KMercenarySkillLearnPanel::onReceiveRemoteData),
+                                    this, kMainType, 0)) {
         removeSelf("no handler for the mercenary messages");
         return;
     }
@@ -273,7 +276,8 @@ bool KMercenarySkillLearnPanel::onReceiveRemoteData(AbstractData* message) {
     if (message == nullptr || m_bRemoved) return false;
     if (message->getMainType() == qorErrProtocol::kMainType) {
         auto* error = dynamic_cast<qorErrProtocol*>(message);
-        if (!m_bListCame && error != nullptr && error->getErrMainType() == kMainType && error->getErrSubType() == 32) {
+        if (!m_bListCame && error != nullptr && error->getErrMainType() == kMainType &&
+            error->getErrSubType() == 32) {
             removeSelf("the slot's skill list did not come");
         }
         return false;
@@ -344,8 +348,9 @@ void KMercenarySkillLearnPanel::gMERCENARY_SendMercenaryPosSkillList(AbstractDat
     for (int i = 0; i < count; ++i) {
         TOVRA::Skill* skill = readSkill(in.Ptr());
         if (skill == nullptr) {
-            engine::log("KMercenarySkillLearnPanel: skill %d of %d of the slot's list ends early; the list stops", i + 1,
-                        count);
+            engine::log(
+                "KMercenarySkillLearnPanel: skill %d of %d of the slot's list ends early; the list stops",
+                i + 1, count);
             break;
         }
         m_skillList->addObject(skill);
@@ -365,8 +370,9 @@ void KMercenarySkillLearnPanel::gMERCENARY_MercenarySkillUpdate(AbstractData* me
     xpYongBingDes* owner = mercenary();
     if (owner == nullptr) return;
     if (m_curSkillPos < 0 || m_curSkillPos >= owner->skills.length()) {
-        engine::log("KMercenarySkillLearnPanel: a skill update for slot %d, which mercenary %d lacks, is dropped",
-                    m_curSkillPos, m_mercenaryId);
+        engine::log(
+            "KMercenarySkillLearnPanel: a skill update for slot %d, which mercenary %d lacks, is dropped",
+            m_curSkillPos, m_mercenaryId);
         return;
     }
     DynArray<signed char> bytes = update->getSkillBytes();
@@ -455,8 +461,9 @@ void KMercenarySkillLearnPanel::updateSkillListUi() {
 }
 
 qorUiScrollLayer* KMercenarySkillLearnPanel::startList() {
-    engine::NineSliceSprite* frame = KCocoUi::create9Sprite(kListFrameImage, static_cast<int>(kListFrameSize.width),
-                                                            static_cast<int>(kListFrameSize.height), 0, 0);
+    engine::NineSliceSprite* frame =
+        KCocoUi::create9Sprite(kListFrameImage, static_cast<int>(kListFrameSize.width),
+                               static_cast<int>(kListFrameSize.height), 0, 0);
     if (frame == nullptr) return nullptr;
     m_listNode->addChild(frame);
     qorUiScrollLayer* scroll = qorUiScrollLayer::create();
@@ -482,9 +489,9 @@ void KMercenarySkillLearnPanel::addCell(int index, int kind, qorUiScrollLayer* s
                                                           static_cast<int>(kCellSize.height), 0, 0);
     if (hit == nullptr) return;
     hit->setOpacity(0);
-    engine::NineSliceSprite* frame =
-        KCocoUi::create9Sprite(kind == kUpgradeCell ? kCurrentFrameImage : kCandidateFrameImage,
-                               static_cast<int>(kCellFrameSize.width), static_cast<int>(kCellFrameSize.height), 0, 0);
+    engine::NineSliceSprite* frame = KCocoUi::create9Sprite(
+        kind == kUpgradeCell ? kCurrentFrameImage : kCandidateFrameImage,
+        static_cast<int>(kCellFrameSize.width), static_cast<int>(kCellFrameSize.height), 0, 0);
     if (frame != nullptr) {
         frame->setPosition(engine::Point(kCellSize.width / 2, kCellSize.height / 2));
         hit->addChild(frame);
@@ -493,8 +500,8 @@ void KMercenarySkillLearnPanel::addCell(int index, int kind, qorUiScrollLayer* s
         hit, nullptr, nullptr, engine::ObjectCallback(this, &KMercenarySkillLearnPanel::onClickSkillItem));
     if (cell == nullptr) return;
     cell->setTag(index);
-    if (engine::NineSliceSprite* selection = KCocoUi::create9Sprite(kCellImage, static_cast<int>(kCellSize.width),
-                                                                    static_cast<int>(kCellSize.height), 0, 0)) {
+    if (engine::NineSliceSprite* selection = KCocoUi::create9Sprite(
+            kCellImage, static_cast<int>(kCellSize.width), static_cast<int>(kCellSize.height), 0, 0)) {
         selection->setPosition(engine::Point(kCellSize.width / 2, kCellSize.height / 2));
         selection->setVisible(false);
         cell->addChild(selection, -1, (kFrameType << 24) | index);
@@ -607,8 +614,8 @@ struct Column {
         return label;
     }
     void text(const std::string& content, int width) {
-        qorHyperTextLayer* label = qorHyperTextLayer::create(content.c_str(), width, body.getFontType(),
-                                                             body.getFontSize(), false);
+        qorHyperTextLayer* label =
+            qorHyperTextLayer::create(content.c_str(), width, body.getFontType(), body.getFontSize(), false);
         label->setTextColor(body.getFontColor());
         label->setText(content.c_str());
         label->setPosition(engine::Point(kDetailsX, y));
@@ -619,9 +626,10 @@ struct Column {
         KTOVRA::placeSprite(node, kSeparatorImage, engine::Point(0.5f, 0.5f), engine::Point(0, y));
         y -= 6;
     }
-    engine::TtfLabel* label(const std::string& content, const engine::Point& anchor, const engine::Point& at) {
-        return KTOVRA::addLabel(node, content, body.getFontType(), body.getFontSize(), body.getFontColor(), anchor,
-                                at);
+    engine::TtfLabel* label(const std::string& content, const engine::Point& anchor,
+                            const engine::Point& at) {
+        return KTOVRA::addLabel(node, content, body.getFontType(), body.getFontSize(), body.getFontColor(),
+                                anchor, at);
     }
 };
 
@@ -645,9 +653,10 @@ void KMercenarySkillLearnPanel::updateSkillDetailsUiForLearn() {
         icon->setPosition(engine::Point(kDetailsX + 45, y - 28));
         m_detailsNode->addChild(icon, 0, kItemIconTag);
     }
-    column.label(skill->m_strLearnItemName, engine::Point(0, 0.5f), engine::Point(kDetailsX + 100, y - body + 4));
-    column.label(formatted("拥有: %d", KTOVRA::getBagItemCountById(skill->m_nLearnItemId)), engine::Point(0, 0.5f),
-                 engine::Point(kDetailsX + 100, y - 2 * body - 4));
+    column.label(skill->m_strLearnItemName, engine::Point(0, 0.5f),
+                 engine::Point(kDetailsX + 100, y - body + 4));
+    column.label(formatted("拥有: %d", KTOVRA::getBagItemCountById(skill->m_nLearnItemId)),
+                 engine::Point(0, 0.5f), engine::Point(kDetailsX + 100, y - 2 * body - 4));
 }
 
 void KMercenarySkillLearnPanel::updateSkillDetailsUiForUpdate() {
@@ -668,7 +677,8 @@ void KMercenarySkillLearnPanel::updateSkillDetailsUiForUpdate() {
     column.y -= 2 * body;
     column.label(formatted("需要历练: %d", skill->m_nUpgradeCost), top, engine::Point(kDetailsX, column.y));
     column.y -= 2 * body;
-    engine::TtfLabel* caption = column.label(qorUtil::atu_rtStr("冷却时间: "), top, engine::Point(kDetailsX, column.y));
+    engine::TtfLabel* caption =
+        column.label(qorUtil::atu_rtStr("冷却时间: "), top, engine::Point(kDetailsX, column.y));
     if (caption != nullptr) {
         if (engine::Node* time = KTOVRA::createTime(skill->m_nValueF, m_bodyFont.getFontType(),
                                                     static_cast<int>(body), kBlack)) {
@@ -680,15 +690,17 @@ void KMercenarySkillLearnPanel::updateSkillDetailsUiForUpdate() {
     }
     column.separator();
     engine::MenuItemSprite* reset = CQCommonClass::createMenuItemForButton(
-        kResetButtonImage, kResetButtonImage, kResetButtonImage, qorUtil::atu_rtBuf("重置CD"), kCellButtonFont,
-        engine::ObjectCallback(this, &KMercenarySkillLearnPanel::onClickResetCdButton), true, 0, 1);
+        kResetButtonImage, kResetButtonImage, kResetButtonImage, qorUtil::atu_rtBuf("重置CD"),
+        kCellButtonFont, engine::ObjectCallback(this, &KMercenarySkillLearnPanel::onClickResetCdButton), true,
+        0, 1);
     if (reset == nullptr) return;
     column.y -= reset->getContentSize().height / 2;
     reset->setPosition(engine::Point(160, column.y));
     reset->setTag(kResetButtonTag);
     m_detailsNode->addChild(reset);
     m_detailsMenu->addItem(reset);
-    engine::TtfLabel* label = ttf(qorUtil::atu_rtStr("技能学习冷却: "), m_nameFont, m_nameFont.getFontColor());
+    engine::TtfLabel* label =
+        ttf(qorUtil::atu_rtStr("技能学习冷却: "), m_nameFont, m_nameFont.getFontColor());
     if (label == nullptr) return;
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(engine::Point(kDetailsX, column.y));
@@ -724,10 +736,12 @@ void KMercenarySkillLearnPanel::initCdTimeUi() {
     engine::Node* holder = KCocoUi::findNodeByTag(m_detailsNode, kTimeHolderTag, true);
     if (holder == nullptr) return;
     holder->removeAllChildrenWithCleanup(true);
-    auto* reset = dynamic_cast<engine::MenuItem*>(KCocoUi::findNodeByTag(m_detailsNode, kResetButtonTag, true));
+    auto* reset =
+        dynamic_cast<engine::MenuItem*>(KCocoUi::findNodeByTag(m_detailsNode, kResetButtonTag, true));
     if (reset == nullptr) return;
     reset->setEnabled(m_remainingSeconds > 0);
-    engine::TtfLabel* label = ttf(timeText(m_remainingSeconds), m_bodyFont, m_cdCold ? kRed : m_bodyFont.getFontColor());
+    engine::TtfLabel* label =
+        ttf(timeText(m_remainingSeconds), m_bodyFont, m_cdCold ? kRed : m_bodyFont.getFontColor());
     if (label == nullptr) return;
     label->setAnchorPoint(engine::Point(0, 0.5f));
     holder->addChild(label);

@@ -146,10 +146,10 @@ class KMercenarySkillLearnPanel : public qorUiScreenLayer {
     engine::Point m_touchStart;
     bool m_touchMoved = false;
     double m_cdArrivalTime = 0;
-    KSpineJson m_layout;  // owned
-    engine::Node* m_listNode = nullptr;      // a child
+    KSpineJson m_layout;                       // owned
+    engine::Node* m_listNode = nullptr;        // a child
     qorUiScrollLayer* m_listScroll = nullptr;  // under the list node
-    engine::Node* m_detailsNode = nullptr;   // a child
+    engine::Node* m_detailsNode = nullptr;     // a child
     int m_remainingSeconds = 0;
     int m_cdTime = 0;
     bool m_cdCold = false;

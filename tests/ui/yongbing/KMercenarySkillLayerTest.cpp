@@ -14,9 +14,9 @@
 #include "gameunit/Skill.h"
 #include "qor/base/qorGameMgr.h"
 #include "ui/klib/KCocoUi.h"
+#include "ui/klib/KTOVRATouch.h"
 #include "ui/klib/KUiMenuItems.h"
 #include "ui/klib/KUiScrollLayer.h"
-#include "ui/klib/KTOVRATouch.h"
 #include "ui/yongbing/KMercenarySkillLayer.h"
 #include "ui/yongbing/KMercenarySkillLearnLayer.h"
 #include "ui/yongbing/KMercenarySkillSpendDialog.h"
@@ -86,7 +86,9 @@ class KMercenarySkillLayerTest : public yongbingtest::MercenarySkillFixture {
     static engine::TtfLabel* timeLabel(KMercenarySkillLayer* layer) {
         return dynamic_cast<engine::TtfLabel*>(layer->findNode(KMercenarySkillLayer::kTimeLabelTag));
     }
-    static engine::MenuItem* resetButton(engine::Node* found) { return dynamic_cast<engine::MenuItem*>(found); }
+    static engine::MenuItem* resetButton(engine::Node* found) {
+        return dynamic_cast<engine::MenuItem*>(found);
+    }
     // The cells of the window's list, in order.
     static std::vector<engine::MenuItem*> cells(KMercenarySkillLearnLayer* layer) {
         std::vector<engine::MenuItem*> out;
@@ -320,7 +322,8 @@ TEST_F(KMercenarySkillLayerTest, TheSpendAnswerLearnsOrReplacesAndADeclineOnlyRe
         drain(60, 34);
         drain(60, 37);
         layer->getData()->m_selectIndex = 1;
-        engine::Node* before = details(layer)->getChildren().empty() ? nullptr : details(layer)->getChildren()[0];
+        engine::Node* before =
+            details(layer)->getChildren().empty() ? nullptr : details(layer)->getChildren()[0];
         layer->onInquireSpendDialog(c.answer);
         net()->sendNetData();
         EXPECT_EQ(drain(60, 34, c.learns ? 3000 : 150), c.learns);
@@ -344,7 +347,8 @@ TEST_F(KMercenarySkillLayerTest, AfterAResetTouchesWaitForTheCoolDownOrAnErrorAt
         const char* name;
         int unlock;  // 0: a 60/31, 1: a time-out (does not unlock), 2: a failed send, 3: the time
     };
-    for (const Case& c : {Case{"cool-down", 0}, Case{"time-out", 1}, Case{"failed send", 2}, Case{"time", 3}}) {
+    for (const Case& c :
+         {Case{"cool-down", 0}, Case{"time-out", 1}, Case{"failed send", 2}, Case{"time", 3}}) {
         SCOPED_TRACE(c.name);
         KMercenarySkillLearnLayer* layer = learnLayer(2, slotList(2, candidates()));
         layer->onClickResetCDButton(nullptr);
@@ -400,7 +404,8 @@ TEST_F(KMercenarySkillLayerTest, WithoutTheSlotsListTheWindowGoesBackAndTheOverv
     }
     // The overview's slot takes the tap again.
     scriptList(slotList(2, candidates()));
-    engine::Node* button = KCocoUi::findNodeByTag(overviewLayer, KMercenarySkillLayer::kSkillButtonTag | 2, true);
+    engine::Node* button =
+        KCocoUi::findNodeByTag(overviewLayer, KMercenarySkillLayer::kSkillButtonTag | 2, true);
     ASSERT_NE(button, nullptr);
     tapCentre(button);
     frames(1);

@@ -62,7 +62,8 @@ class KMercenarySkillLearnPanelTest : public yongbingtest::MercenarySkillFixture
                               skillRecord(702, u8"裂地", 2, 4)});
     }
     KMercenarySkillLearnPanel* panel(int pos, const peer::GameTestReply& list,
-                                     const peer::GameTestReply& cd = coolDown(0, false), int merId = kMercenary) {
+                                     const peer::GameTestReply& cd = coolDown(0, false),
+                                     int merId = kMercenary) {
         scriptList(list, cd);
         KMercenarySkillLearnPanel* made = KMercenarySkillLearnPanel::create();
         EXPECT_NE(made, nullptr);
@@ -179,7 +180,8 @@ TEST_F(KMercenarySkillLearnPanelTest, TheCoolDownRunsOutDisablesTheResetAndLearn
     EXPECT_EQ(shown->getRemainingSeconds(), 0);
     ASSERT_NE(timeText(shown), nullptr);
     EXPECT_EQ(std::string(timeText(shown)->getString()), "00:00:00");
-    EXPECT_EQ(timeText(shown)->getColor(), qorFontPool::sharedFontPool()->getFontSetting(u8"佣兵技能学习", u8"默认").getFontColor());
+    EXPECT_EQ(timeText(shown)->getColor(),
+              qorFontPool::sharedFontPool()->getFontSetting(u8"佣兵技能学习", u8"默认").getFontColor());
     auto* reset = dynamic_cast<engine::MenuItem*>(
         KCocoUi::findNodeByTag(shown->getDetailsNode(), KMercenarySkillLearnPanel::kResetButtonTag, true));
     ASSERT_NE(reset, nullptr);
