@@ -570,10 +570,11 @@ void KMercenarySkillLearnLayer::onClickSkillItemButton(engine::Object* sender) {
 void KMercenarySkillLearnLayer::openSpendDialog(const char* question) {
     KMercenarySkillSpendDialog* dialog = KMercenarySkillSpendDialog::create();
     if (dialog == nullptr) return;
-    // The dialog's layout puts it at the window's middle: the layer sits on the parent's origin.
+    // The dialog's layout places it for a parent at the window's origin; this layer sits on its parent's.
     dialog->setParam(qorUtil::atu_rtStr(question), m_data->getCanLearnSkillByIndex(m_data->m_selectIndex),
                      this, &KMercenarySkillLearnLayer::onInquireSpendDialog);
     addChild(dialog, kDialogZ);
+    dialog->setPosition(convertToNodeSpace(dialog->getPosition()));
     KTOVRA::RunActOfDlgIn(dialog);
 }
 

@@ -295,11 +295,18 @@ TEST_F(KMercenarySkillLayerTest, WhileColdLearnAndUpgradeAskForTheResetAndReplac
         ASSERT_NE(button, nullptr);
         button->activate();
         frames(2);
-        bool dialog = false;
+        KMercenarySkillSpendDialog* dialog = nullptr;
         for (engine::Node* child : layer->getChildren()) {
-            dialog = dialog || dynamic_cast<KMercenarySkillSpendDialog*>(child) != nullptr;
+            if (auto* found = dynamic_cast<KMercenarySkillSpendDialog*>(child)) dialog = found;
         }
-        EXPECT_EQ(dialog, c.spend);
+        EXPECT_EQ(dialog != nullptr, c.spend);
+        if (dialog != nullptr) {
+            // At the middle of the window, where its layout puts it.
+            const engine::Point at = layer->convertToWorldSpace(dialog->getPosition());
+            EXPECT_FLOAT_EQ(at.x, 480);
+            EXPECT_FLOAT_EQ(at.y, 320);
+            EXPECT_TRUE(showsText(dialog, u8"要更换技能吗?"));
+        }
         EXPECT_EQ(shownBox(), c.spend ? "" : u8"花费50钻石立即消除冷却时间");
         layer->onInquireResetCD(3);
         closeShownBox();

@@ -235,11 +235,15 @@ TEST_F(KMercenarySkillLearnPanelTest, ADragNeitherSelectsNorFiresAndNoSelectionS
     release(at.x, at.y);
     frames(5);
     EXPECT_EQ(shown->getCurSkillToLearnIndex(), 1);
-    bool dialog = false;
+    KMercenarySkillSpendDialog* dialog = nullptr;
     for (engine::Node* child : shown->getChildren()) {
-        dialog = dialog || dynamic_cast<KMercenarySkillSpendDialog*>(child) != nullptr;
+        if (auto* found = dynamic_cast<KMercenarySkillSpendDialog*>(child)) dialog = found;
     }
-    EXPECT_TRUE(dialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(showsText(dialog, u8"要学习新技能吗?"));
+    const engine::Point middle = shown->convertToWorldSpace(dialog->getPosition());
+    EXPECT_FLOAT_EQ(middle.x, 480);
+    EXPECT_FLOAT_EQ(middle.y, 320);
 
     shown->setCurSkillToLearnIndex(-1);
     shown->requestLearnOrUpdateSkill();
