@@ -78,7 +78,7 @@ def learn_panel():
     buttons, the list at the left and the details at the right."""
     return {"children": [
         {"type": "sprite", "image": "ui/n_gongyong/n_jiemian01.png", "x": 0, "y": 0},
-        {"type": "label", "fntFile": "ui/n_fnt_font/xinxi3.fnt", "text": "技能学习", "x": 0, "y": 242},
+        {"type": "label", "fntFile": "ui/n_fnt_font/xinxi3.fnt", "text": "技能学习", "x": 0, "y": 258},
         {"type": "9sprite", "image": "ui/kuang/ui_kuang20.png", "x": 205, "y": -28, "width": 500,
          "height": 520},
         {"name": "backButton", "image": "ui/n_gongyong/n_jiemian08.png", "x": -402, "y": 260},

@@ -55,7 +55,6 @@ const char* const kMainScreen = "CQMainSceneLayer";
 
 const engine::Color3 kWindowColour(127, 127, 119);
 const engine::Color3 kCdColour(232, 230, 211);
-const engine::Color3 kRed(255, 0, 0);
 const engine::Color3 kDark(51, 12, 6);
 const engine::Color3 kHeadingColour(255, 153, 0);
 const engine::Size kListSize(322, 434);

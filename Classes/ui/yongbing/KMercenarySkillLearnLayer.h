@@ -32,7 +32,6 @@ class KMercenarySkillLearnLayer : public qorUiScreenLayer {
     static constexpr int kDetailsTag = 7 << 24;
     static constexpr int kRolePlateTag = 8 << 24;
     static constexpr float kLockSeconds = 5;
-    static constexpr const char* kBackgroundName = "background";
 
     // Null when a part of the window cannot be made.
     static KMercenarySkillLearnLayer* create();

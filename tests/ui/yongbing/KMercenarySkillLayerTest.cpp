@@ -234,6 +234,16 @@ TEST_F(KMercenarySkillLayerTest, TheWindowStaysHiddenUntilTheSlotsListThenShowsI
     EXPECT_TRUE(showsText(details(layer), u8"技能书"));
     EXPECT_TRUE(showsText(details(layer), u8"拥有: 0"));
     EXPECT_TRUE(showsText(layer, u8"技能学习冷却时间: "));
+    // A tap on the second cell's name selects it: its arrow shows, the first one's hides.
+    engine::Node* name = labelsOf(shown[1], u8"【雷霆一击】").front();
+    tapCentre(name);
+    frames(2);
+    EXPECT_EQ(layer->getData()->m_selectIndex, 1);
+    EXPECT_TRUE(KCocoUi::findNodeByTag(shown[1], 1 << 24 | 1, true)->isVisible());
+    EXPECT_FALSE(KCocoUi::findNodeByTag(shown[0], 1 << 24 | 0, true)->isVisible());
+    tapCentre(labelsOf(shown[0], u8"【寒冰箭】").front());
+    frames(2);
+    EXPECT_EQ(layer->getData()->m_selectIndex, 0);
     deliverDownloads();
     frames(2);
     shoot("yongbing-skill-learn-layer");
