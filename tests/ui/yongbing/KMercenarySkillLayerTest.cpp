@@ -434,4 +434,30 @@ TEST_F(KMercenarySkillLayerTest, WithoutTheSlotsListTheWindowGoesBackAndTheOverv
     EXPECT_TRUE(repliesIn());
 }
 
+TEST_F(KMercenarySkillLayerTest, BackAndExitCloseTheWindowBothLogged) {
+    fourSlots();
+    struct Case {
+        bool back;
+        int log;
+        int backs;
+    };
+    for (const Case& c : {Case{true, 9, 1}, Case{false, 10, 0}}) {
+        SCOPED_TRACE(c.log);
+        m_pBacks->count = 0;
+        KMercenarySkillLearnLayer* layer = learnLayer(2, slotList(2, candidates()));
+        operLogs();
+        if (c.back) {
+            layer->onClickBackButton(nullptr);
+            layer->onClickBackButton(nullptr);  // closing: a second press does nothing
+        } else {
+            layer->onClickExitButton(nullptr);
+        }
+        EXPECT_EQ(m_pBacks->count, c.backs);
+        frames(60);
+        EXPECT_FALSE(onHost(layer));
+        const std::vector<int> logs = operLogs();
+        EXPECT_EQ(std::count(logs.begin(), logs.end(), operId(c.log)), 1);
+    }
+}
+
 }  // namespace

@@ -413,4 +413,38 @@ TEST_F(KMercenarySkillLearnPanelTest, APanelThatCannotWorkLeavesAndTheTouchGoesB
     }
 }
 
+// Hears the panel's back callback.
+class Backs : public engine::Object {
+  public:
+    void onBack(engine::Object* /*sender*/) { ++count; }
+    int count = 0;
+};
+
+TEST_F(KMercenarySkillLearnPanelTest, BackCallsBackAndExitClosesTheMercenaryScreenBothLogged) {
+    fourSlots();
+    struct Case {
+        bool back;
+        int log;
+        int backs;
+    };
+    for (const Case& c : {Case{true, 9, 1}, Case{false, 10, 0}}) {
+        SCOPED_TRACE(c.log);
+        Backs* backs = keep(new Backs());
+        backs->release();
+        KMercenarySkillLearnPanel* shown = panel(2, slotList(2, candidates()));
+        shown->setTarget(backs, &Backs::onBack);
+        operLogs();
+        if (c.back) {
+            shown->onClickBackButton(nullptr);
+        } else {
+            shown->onClickExitButton(nullptr);
+        }
+        EXPECT_FALSE(onRoot(shown));
+        EXPECT_EQ(backs->count, c.backs);
+        const std::vector<int> logs = operLogs();
+        EXPECT_NE(std::find(logs.begin(), logs.end(), operId(c.log)), logs.end());
+        frames(2);
+    }
+}
+
 }  // namespace
