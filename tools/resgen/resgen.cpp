@@ -696,7 +696,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The item stores' titles.
                                            u8"商城宝库虚空"
                                            // The ladder ranking's title.
-                                           u8"排行榜";
+                                           u8"排行榜"
+                                           // The mercenary skill learning window's title.
+                                           u8"学习";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -715,7 +717,9 @@ const char* const kRiteAndHallTabCharacters =
     u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批勇气之路荣誉正义等级战力财富竞技场"
     // The item store's group tabs.
     u8"热卖道具宝石材料礼包时装药水";
-const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
+const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始"
+                                              // The mercenary skill learn panel's buttons.
+                                              u8"学习升级更换技能重置CD";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
@@ -790,7 +794,9 @@ const FontRow kFonts[] = {
      // The recruit list's heading.
      u8"图鉴"
      // The compose page's two titles and the decomposition panel's.
-     u8"材料合成装备"},
+     u8"材料合成装备"
+     // The mercenary skill overview's two plates.
+     u8"主动被技能"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："
      // Another player's base attributes on his card.
