@@ -34,10 +34,13 @@
 #include "ui/pvp/KPvpVsPanel.h"
 #include "ui/role/xpBeiBao.h"
 #include "ui/role/xpBeiBaoSellAll.h"
+#include "ui/role/xpOtherRenWu.h"
+#include "ui/role/xpRenWu.h"
 #include "ui/role/xpRoleLevelPropertyShow.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/xpCommonCopy.h"
 #include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
@@ -120,6 +123,7 @@ const std::vector<Screen>& screens() {
         {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
+        {"xpCommonCopy", &qorCreateLayer<xpCommonCopy>},
         {"xpZhuangBei", &qorCreateLayer<xpZhuangBei>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"xpActivity", &qorCreateLayer<xpActivity>},
@@ -147,6 +151,9 @@ const std::vector<Screen>& screens() {
         {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
         {"xpBeiBao", &qorCreateLayer<xpBeiBao>},
         {"xpBeiBaoSellAll", &qorCreateLayer<xpBeiBaoSellAll>},
+        {"xpRenWu", &qorCreateLayer<xpRenWu>},
+        // A push by name has no player's record to give: its creator refuses (xpOtherRenWu.h).
+        {"xpOtherRenWu", &qorCreateLayer<xpOtherRenWu>},
     };
     return s_screens;
 }
@@ -154,9 +161,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpCommonCopy",
-        "xpRenWu",
-        "xpOtherRenWu",
     };
     return s_pending;
 }

@@ -3,5 +3,7 @@
 #include "qor/base/qorGameMgr.h"
 
 xpXingYu* xpXingYu::create() {
-    return qorNewInitedLayer<xpXingYu>();
+    xpXingYu* layer = qorNewInitedLayer<xpXingYu>();
+    if (layer != nullptr) layer->setTouchEnabled(true, false);
+    return layer;
 }
