@@ -20,6 +20,7 @@
 #include "engine/scene/Surface.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
+#include "qor/base/qorSharedData.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorUtil.h"
 #include "support/records/GameRecords.h"
@@ -327,7 +328,7 @@ TEST_F(xpBeiBaoTest, EveryMessageClosesThePopupAndOnlyWhatTheBagAppliesIsConsume
     behind->detach();
 }
 
-TEST_F(xpBeiBaoTest, ABattlesItemsAreAppliedOnceByTheProcessor) {
+TEST_F(xpBeiBaoTest, ABattlesItemsAreAppliedOnceByTheProcessorAndATextShowsOnce) {
     stockBag(1, false);
     xpBeiBao* bag = open();
     ASSERT_NE(bag, nullptr);
@@ -336,6 +337,14 @@ TEST_F(xpBeiBaoTest, ABattlesItemsAreAppliedOnceByTheProcessor) {
     fill(battle, 1, {records::itemElement(1, {i8(1), i8(65), i32(5)})});
     deliver(battle);
     EXPECT_EQ(role()->m_nGold, 105);
+    // A text element the bag hands on shows once.
+    qorSharedData* shared = qorSharedData::sharedData();
+    while (shared->popNotifyMsg() != nullptr) {
+    }
+    OPERATION_GetItem text;
+    fill(text, 0, {records::itemElement(127, {i8(1), records::text(u8"得到")})});
+    deliver(text);
+    EXPECT_EQ(shared->getNotifyMsgCount(), 1u);
 }
 
 // ---- actions ----
