@@ -326,6 +326,13 @@ size_t LocalWorld::bagItemCount() const {
     return m_tBag.items().size();
 }
 
+std::vector<int> LocalWorld::veinsOf(int fighterId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int* values = m_tVeins.current(fighterId);
+    if (values == nullptr) return {};
+    return std::vector<int>(values, values + WorldVeins::kAttributes);
+}
+
 HttpTestReply LocalWorld::answerArea(const HttpTestRequest& request) {
     if (request.method != "GET") return HttpTestReply::withBody(405, "GET only");
     if (request.path() == "/area/load") {
@@ -500,6 +507,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (!m_tForge.answer(message, reply, cause)) return false;
         if (!cause.empty()) reply = refusal(message, kNoSuchPiece, cause);
         return true;
+    }
+    if (message.mainType == WorldVeins::kMainType && WorldVeins::handles(message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (m_tVeins.answer(message, reply)) return true;
     }
     if (message.mainType == WorldMercenary::kMainType) {
         if (!session.role) {

@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "peer/game/GameTestServer.h"
 #include "peer/http/HttpTestServer.h"
@@ -43,6 +44,7 @@
 #include "peer/world/WorldPrayer.h"
 #include "peer/world/WorldRecruit.h"
 #include "peer/world/WorldSkills.h"
+#include "peer/world/WorldVeins.h"
 
 namespace peer::world {
 
@@ -86,6 +88,9 @@ class LocalWorld {
     int mapOf(size_t client) const;
     // The items in the role's bag as the world keeps it.
     size_t bagItemCount() const;
+    // A fighter's trained attributes as the world keeps them (strength, constitution, dexterity,
+    // intelligence; an unknown fighter: none).
+    std::vector<int> veinsOf(int fighterId) const;
 
   private:
     // Where one link has got to.
@@ -127,6 +132,7 @@ class LocalWorld {
     WorldAward m_tAward;  // under m_mutex
     WorldMall m_tMall;    // under m_mutex
     WorldCommonCopy m_tCommonCopy;  // under m_mutex
+    WorldVeins m_tVeins;            // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

@@ -35,8 +35,11 @@
 #include "TRADE.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/texture/Image.h"
 #include "net/socket/qorNetConnect.h"
+#include "ui/role/xpRolePeiYang.h"
+#include "ui/role/xpRolePeiYangShuXingDesc.h"
 #include "ui/shop/KMysteryShop.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
@@ -1127,6 +1130,108 @@ TEST_F(LocalWorldRefusalTest, TheBagsPriceSpaceSalesAndArrangementOfALoggedInRol
     EXPECT_EQ(m_tWorld.bagItemCount(), 3u);
     net()->unRegisterHandleSegment(answers);
     answers->release();
+}
+
+// The training panel against the world: its details, a training that the panel saves at once,
+// and the values the world keeps; then the failures a server gives a bad training.
+TEST_F(LocalWorldRefusalTest, TheVeinsOfTheRoleAndItsMercenariesAreShownTrainedAndSaved) {
+    auto get = [](int id) {
+        auto* request = new MERCENARY_GetVeinsDetail();
+        request->setMerId(id);
+        return request;
+    };
+    auto train = [](int id, int kind) {
+        auto* request = new MERCENARY_GetDevelopVeinsValue();
+        request->setMerId(id);
+        request->setDevType(static_cast<signed char>(kind));
+        return request;
+    };
+    auto save = [](int id) {
+        auto* request = new MERCENARY_SaveDevelopVeinsValue();
+        request->setMerId(id);
+        return request;
+    };
+    EXPECT_TRUE(refused(get(77))) << "no veins before the role";
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    xpRolePeiYang* panel = xpRolePeiYang::create();
+    ASSERT_NE(panel, nullptr);
+    root()->addChild(panel);
+    auto shown = [&] {
+        std::vector<int> values;
+        for (int i = 0; i < 4; ++i)
+            values.push_back(panel->getRow(i) != nullptr ? panel->getRow(i)->getCur() : -1);
+        return values;
+    };
+    const std::vector<int> before = m_tWorld.veinsOf(77);
+    ASSERT_EQ(before.size(), 4u);
+    panel->initMerPeiYangData(77);
+    ASSERT_TRUE(framesUntil([&] { return shown() == before; }));
+    EXPECT_EQ(std::string(panel->getRow(1)->getTitleLabel()->getString()), u8"体质");
+    ASSERT_EQ(panel->getOptionNode()->getChildrenCount(), 2u);
+    // The stronger way: 60/24, the changes in 60/25, the panel's own 60/26 and the new values in 60/27.
+    panel->onClickPeiYangFangShi(panel->getOptionNode()->getChildren()[1]);
+    panel->onClickDownPeiYang(nullptr);
+    const std::vector<int> after{before[0] + 4, before[1] + 2, before[2] + 1, before[3] + 3};
+    ASSERT_TRUE(framesUntil([&] { return shown() == after; }));
+    EXPECT_EQ(m_tWorld.veinsOf(77), after);
+    EXPECT_EQ(m_tWorld.veinsOf(78).size(), 4u) << "another fighter keeps its own";
+    EXPECT_NE(m_tWorld.veinsOf(78), after);
+    panel->removeFromParentAndCleanup(true);
+
+    struct Results : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* result = dynamic_cast<MERCENARY_DevelopVeinsResult*>(message))
+                seen.push_back(std::to_string(result->getOperation()) +
+                               (result->getResult() ? " ok" : " failed"));
+            if (dynamic_cast<MERCENARY_UpdateVeinsDetail*>(message) != nullptr) seen.push_back("saved");
+            return true;
+        }
+        std::vector<std::string> seen;
+    };
+    Results* results = new Results();
+    net()->registerHandleSegment(handlesegment_selector(&Results::onMessage), results, 60, 1);
+    const struct {
+        std::function<AbstractData*()> make;
+        signed char sub;
+        const char* answer;
+    } asked[] = {
+        {[&] { return get(999); }, 20, "20 failed"},
+        {[&] { return train(999, 0); }, 24, "24 failed"},
+        {[&] { return train(-1, 2); }, 24, "24 failed"},
+        {[&] { return save(-1); }, 26, "26 failed"},
+        {[&] { return save(77); }, 26, "26 failed"},  // nothing trained since the panel saved
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.answer);
+        const size_t seen = results->seen.size();
+        ASSERT_TRUE(exchange(c.make(), 60, c.sub));
+        ASSERT_TRUE(framesUntil([&] { return results->seen.size() > seen; }));
+        EXPECT_EQ(results->seen.back(), c.answer);
+    }
+    EXPECT_EQ(m_tWorld.veinsOf(-1), (std::vector<int>{30, 33, 36, 39}));
+    // The first way lowers dexterity: trained and saved until no attribute can change any more
+    // (the others at their maximum, dexterity at 0), after which a training fails.
+    int rounds = 0;
+    for (; rounds < 80; ++rounds) {
+        const size_t seen = results->seen.size();
+        ASSERT_TRUE(exchange(train(-1, 0), 60, 24));
+        ASSERT_TRUE(framesUntil([&] { return results->seen.size() > seen; }));
+        if (results->seen.back() == "24 failed") break;
+        ASSERT_TRUE(exchange(save(-1), 60, 26));
+        ASSERT_TRUE(framesUntil([&] { return results->seen.back() == "saved"; }));
+    }
+    EXPECT_LT(rounds, 80);
+    const std::vector<int> role = m_tWorld.veinsOf(-1);
+    EXPECT_EQ(role[0], 60);
+    EXPECT_EQ(role[1], 60);
+    EXPECT_EQ(role[3], 60);
+    EXPECT_EQ(role[2], 0) << "the first way only ever lowered it";
+    EXPECT_TRUE(m_tWorld.veinsOf(12345).empty());
+    net()->unRegisterHandleSegment(results);
+    results->release();
 }
 
 }  // namespace worldtest

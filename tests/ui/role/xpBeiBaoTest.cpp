@@ -27,6 +27,10 @@
 #include "ui/base/CQTabControl.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
+#include "ui/guide/GuideTables.h"
+#include "ui/guide/xpGuideDesc.h"
+#include "ui/guide/xpGuideLayer.h"
+#include "ui/guide/xpGuideManagement.h"
 #include "ui/role/xpBeiBao.h"
 #include "ui/role/xpBeiBaoGe.h"
 #include "ui/role/xpBeiBaoGeDes.h"
@@ -123,6 +127,23 @@ class xpBeiBaoTest : public RoleCardFixture {
         press(at.x, at.y);
         release(at.x, at.y);
     }
+    // Guide 51 (two steps that follow taps) runs with both of its holes over the cell, so that
+    // a tap on the cell goes through the guide's overlay.
+    static void guideOver(engine::Node* cell) {
+        xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
+        xpGuideRecordDesc* record = guide->findGuideRecordById(51);
+        ASSERT_NE(record, nullptr);
+        const engine::Size win = qorUtil::getWinSize();
+        const engine::Size size = cell->getContentSize();
+        const engine::Point corner = cell->convertToWorldSpace(engine::Point(0, 0));
+        // A hole is told from the screen's middle by its top left corner.
+        const engine::Rect hole(corner.x - win.width / 2, corner.y + size.height - win.height / 2, size.width,
+                                size.height);
+        for (engine::Object* step : *record->getStepArr())
+            static_cast<xpGuideStepDesc*>(step)->setGuideRect(hole);
+        guide->guideBegin(51);
+        ASSERT_TRUE(guide->isGuideing());
+    }
     static void fill(OPERATION_GetItem& message, int fromBattle,
                      const std::vector<DynArray<signed char>>& list) {
         message.setFromBattle(static_cast<signed char>(fromBattle));
@@ -203,6 +224,25 @@ TEST_F(xpBeiBaoTest, TapsDoubleTapsAndDragsAreToldApartOnTheClock) {
              frames(30);
          },
          false, false},
+        {"with a guide running the popup opens on the next frame",
+         [this](xpBeiBao* bag) {
+             guideOver(bagCell(bag, 0));
+             tapCell(bag, 0);
+             frames(1);
+             EXPECT_NE(bag->getPopup(), nullptr) << "not held back 300 ms";
+             EXPECT_TRUE(xpGuideManagement::sharedXpGuideManagement()->isGuideing()) << "on its second step";
+         },
+         true, false},
+        {"with a guide running a second tap is no double tap",
+         [this](xpBeiBao* bag) {
+             guideOver(bagCell(bag, 0));
+             tapCell(bag, 0);
+             EXPECT_NE(bag->getPendingEntry(), nullptr) << "the cell took the tap through the guide";
+             tapCell(bag, 0);
+             frames(30);
+             EXPECT_FALSE(sent(21, 50).has_value());
+         },
+         false, false},
         {"with the training panel shown no cell takes a tap",
          [this](xpBeiBao* bag) {
              bag->moveAction(false);
@@ -219,6 +259,7 @@ TEST_F(xpBeiBaoTest, TapsDoubleTapsAndDragsAreToldApartOnTheClock) {
         SCOPED_TRACE(c.name);
         // A request of the case before still holds the busy spinner, which takes every touch.
         NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+        guidetest::idle();
         stockBag(2);
         xpBeiBao* bag = open();
         ASSERT_NE(bag, nullptr);
@@ -283,6 +324,39 @@ TEST_F(xpBeiBaoTest, TheTwoOpeningsAndTheGuidesMercenaryStep) {
     EXPECT_EQ(xpShareData::shareXpShareData()->getBeiBaoState(), 1);
     frames(60);
     EXPECT_EQ(bag->getPeiYang()->getPosition(), xpBeiBao::gridHome());
+    manager()->popLayerAtOnce("xpBeiBao", false);
+
+    // A page turn steps a guide only when the guide waits for its drag (flag 2) and the page
+    // is a mercenary's: guide 14 has that one step, guide 51 two steps without a drag.
+    mercenary(7, "Archer");
+    struct Case {
+        const char* name;
+        int guideId;
+        int page;
+        bool stepped;
+    };
+    const Case cases[] = {
+        {"the drag guide on the mercenary's page", 14, 2, true},
+        {"the drag guide on the role's page", 14, 1, false},
+        {"a guide without a drag on the mercenary's page", 51, 2, false},
+    };
+    xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guidetest::idle();
+        bag = open();
+        ASSERT_NE(bag, nullptr);
+        guide->guideBegin(c.guideId);
+        ASSERT_TRUE(guide->isGuideing());
+        const int rectX = guide->getGuideLayer()->getGuideRect().origin.x;
+        bag->onTagChangeScrollLayer(c.page);
+        // Guide 14 ends with its one step; guide 51's second step lies 100 points to the right.
+        EXPECT_EQ(guide->isGuideing() && guide->getGuideLayer()->getGuideRect().origin.x == rectX,
+                  !c.stepped);
+        manager()->popLayerAtOnce("xpBeiBao", false);
+        frames(1);
+    }
+    guidetest::idle();
 }
 
 // ---- dispatch ----
