@@ -1,10 +1,13 @@
 // The bag screen "xpBeiBao" with 120 items in the bag and four mercenaries:
 // opening it by its name through its first frame, and one frame of the open
 // screen drawn without rasterising (the game's own work per frame), beside
-// one frame of an empty screen drawn the same way. The goals: opening under
-// 16.7 ms, and the open bag adding under 10 % of a frame to it.
+// one frame of an empty screen drawn the same way, and last, in the same run, the
+// world frame of bench_world_frame drawn the same way. The goals: opening under
+// 16.7 ms, and the open bag adding under 10 % of a world frame (bag_added_%: the
+// open bag's frame less the empty screen's, against the world frame).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/base/Array.h"
@@ -14,6 +17,7 @@
 #include "gameunit/Role.h"
 #include "qor/base/qorGameMgr.h"
 #include "support/BenchWorld.h"
+#include "support/BenchWorldFrame.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 #include "ui/base/qorUiScreenLayer.h"
@@ -26,6 +30,16 @@ const char* const kBagName = "xpBeiBao";
 const char* const kEmptyName = "BenchEmptyScreen";
 const int kItems = 120;
 const int kMercenaries = 4;
+// The mean frames of the open bag and of the empty screen, in ms, for the world frame's
+// comparison.
+double g_dBagFrameMs = 0;
+double g_dEmptyFrameMs = 0;
+
+double meanMs(std::chrono::steady_clock::time_point start, benchmark::State& state) {
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return state.iterations() > 0 ? elapsed / static_cast<double>(state.iterations()) : 0;
+}
 
 class EmptyScreen : public qorUiScreenLayer {
   public:
@@ -96,27 +110,62 @@ void BM_OpenBagThroughItsFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenBagThroughItsFirstFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame while the screen is open, drawn but not rasterised.
-void openFrame(benchmark::State& state, const char* name) {
+void openFrame(benchmark::State& state, const char* name, double& frameMs) {
     qorGameMgr* manager = setUp();
     engine::Director* director = engine::Director::getInstance();
     manager->pushLayerAtOnce(name, 0, false);
     benchworld::stepFrames(30);
     if (manager->getLayer(name) == nullptr) state.SkipWithError("the screen did not open");
     engine::Renderer::instance().setRasterEnabled(false);
-    for (auto _ : state) director->stepFrame(benchworld::kFrameSeconds);
+    const engine::Renderer& renderer = engine::Renderer::instance();
+    long draws = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        director->stepFrame(benchworld::kFrameSeconds);
+        draws += static_cast<long>(renderer.drawLog().size());
+    }
+    frameMs = meanMs(start, state);
+    state.counters["frame_ms"] = frameMs;
+    state.counters["draws"] =
+        state.iterations() > 0 ? static_cast<double>(draws) / static_cast<double>(state.iterations()) : 0;
     engine::Renderer::instance().setRasterEnabled(true);
     tearDown();
 }
 
 void BM_OpenBagFrame(benchmark::State& state) {
-    openFrame(state, kBagName);
+    openFrame(state, kBagName, g_dBagFrameMs);
 }
 BENCHMARK(BM_OpenBagFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyScreenFrame(benchmark::State& state) {
-    openFrame(state, kEmptyName);
+    openFrame(state, kEmptyName, g_dEmptyFrameMs);
 }
 BENCHMARK(BM_EmptyScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// Last: the world frame, not rasterised, without the loopback game server (the frame's own
+// work does not wait for it).
+void BM_WorldFrame(benchmark::State& state) {
+    benchworld::WorldFrame::setUp();
+    benchworld::openGameScreens();
+    {
+        benchworld::WorldFrame world;
+        if (!world.failure().empty()) {
+            state.SkipWithError(world.failure().c_str());
+        } else {
+            engine::Renderer::instance().setRasterEnabled(false);
+            const auto start = std::chrono::steady_clock::now();
+            for (auto _ : state) world.step();
+            const double frameMs = meanMs(start, state);
+            engine::Renderer::instance().setRasterEnabled(true);
+            state.counters["frame_ms"] = frameMs;
+            if (frameMs > 0 && g_dBagFrameMs > 0) {
+                state.counters["bag_added_%"] = 100.0 * (g_dBagFrameMs - g_dEmptyFrameMs) / frameMs;
+            }
+        }
+    }
+    benchworld::leaveMapScene();
+}
+BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
