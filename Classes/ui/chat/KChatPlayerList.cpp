@@ -79,7 +79,8 @@ int KChatPlayerList::addPlayer(KChatData::PlayerInfo& info, bool atFront) {
 }
 
 engine::MenuItem* KChatPlayerList::createItem(KChatData::PlayerInfo& info) {
-    engine::NineSliceSprite* back = KCocoUi::create9Sprite(KTOVRA::getResItemBg(), kItemWidth, kItemHeight, 0, 0);
+    engine::NineSliceSprite* back =
+        KCocoUi::create9Sprite(KTOVRA::getResItemBg(), kItemWidth, kItemHeight, 0, 0);
     if (back == nullptr) return nullptr;
     engine::MenuItemSprite* card = engine::MenuItemSprite::create(
         back, nullptr, nullptr, engine::ObjectCallback(this, &KChatPlayerList::onClickItem));
@@ -112,7 +113,8 @@ engine::MenuItem* KChatPlayerList::createItem(KChatData::PlayerInfo& info) {
     }
     char text[128];
     std::snprintf(text, sizeof(text), "%s: %d", "等级", info.playerLevel);
-    if (addLabel(card, qorUtil::atu_rtBuf(text), x, guild ? middle : middle - height / 6) == nullptr) return card;
+    if (addLabel(card, qorUtil::atu_rtBuf(text), x, guild ? middle : middle - height / 6) == nullptr)
+        return card;
     if (guild) {
         // A position outside the five has no name, so no position line.
         const char* position = KGuildData::getPositionName(info.position);
@@ -148,7 +150,8 @@ void KChatPlayerList::onClickItem(engine::Object* item) {
 void KChatPlayerList::setSelectedMark(int id, bool visible) {
     engine::Node* card = itemAt(getItemIndexById(id));
     if (card == nullptr) return;
-    if (engine::Node* mark = KCocoUi::findNodeByTagBreadthFirst(card, kSelectedMarkTag)) mark->setVisible(visible);
+    if (engine::Node* mark = KCocoUi::findNodeByTagBreadthFirst(card, kSelectedMarkTag))
+        mark->setVisible(visible);
 }
 
 int KChatPlayerList::setSelectedById(int id) {

@@ -21,7 +21,8 @@
 namespace chattest {
 namespace {
 
-KChatData::PlayerInfo player(int id, const std::string& name, int state = 1, int relation = 2, int position = 0) {
+KChatData::PlayerInfo player(int id, const std::string& name, int state = 1, int relation = 2,
+                             int position = 0) {
     KChatData::PlayerInfo info;
     info.id = id;
     info.name = name;
@@ -144,7 +145,8 @@ TEST_F(KChatPlayerListTest, CardsShowGreyPortraitsPositionsAndUnreadMarks) {
         int state;
         bool grey;
     };
-    const Case cases[] = {{1, 0, false}, {1, 1, false}, {2, 0, true}, {2, 1, false}, {3, 2, true}, {3, 1, false}};
+    const Case cases[] = {{1, 0, false}, {1, 1, false}, {2, 0, true},
+                          {2, 1, false}, {3, 2, true},  {3, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type * 10 + c.state);
         KChatPlayerList* list = makeList(c.type);
@@ -157,14 +159,16 @@ TEST_F(KChatPlayerListTest, CardsShowGreyPortraitsPositionsAndUnreadMarks) {
         }
         ASSERT_NE(portrait, nullptr);
         ASSERT_NE(portrait->getSpt(), nullptr);
-        const engine::ShaderProgram* grey = engine::Shaders::getInstance().programForKey(qorSpeShader::kGrayShader);
+        const engine::ShaderProgram* grey =
+            engine::Shaders::getInstance().programForKey(qorSpeShader::kGrayShader);
         EXPECT_EQ(c.grey, portrait->getShaderProgram() == grey);
         EXPECT_EQ(c.grey, portrait->getSpt()->getShaderProgram() == grey);
     }
     // Positions: named ones get a line, one outside 0-4 none.
     KChatPlayerList* guild = makeList(KChatPlayerList::kGuildMembers);
     KChatData::PlayerInfo elder = player(6, "Bo", 1, 0, 2), odd = player(7, "Cy", 1, 0, 9);
-    EXPECT_EQ((std::vector<std::string>{"Bo", u8"等级: 6", u8"职位: 长老"}), labels(guild->createItem(elder)));
+    EXPECT_EQ((std::vector<std::string>{"Bo", u8"等级: 6", u8"职位: 长老"}),
+              labels(guild->createItem(elder)));
     EXPECT_EQ((std::vector<std::string>{"Cy", u8"等级: 7"}), labels(guild->createItem(odd)));
 
     // The unread mark follows the history and the calls on a friend list.
@@ -219,7 +223,8 @@ TEST_F(KChatPlayerListTest, AClickNamesTheCardTouchedAfterInsertionsAndRemovals)
     friends->addPlayer(partner, false);
     friends->onClickItem((*friends->getItems())[0]);
     EXPECT_EQ(20, friends->getSelectedPlayerId());
-    for (engine::Node* child : root()->getChildren()) EXPECT_EQ(nullptr, dynamic_cast<kComPlayerInfoMenu*>(child));
+    for (engine::Node* child : root()->getChildren())
+        EXPECT_EQ(nullptr, dynamic_cast<kComPlayerInfoMenu*>(child));
     friends->onClickItem((*friends->getItems())[1]);
     EXPECT_EQ(21, friends->getSelectedPlayerId());
     menu = nullptr;
