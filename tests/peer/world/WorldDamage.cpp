@@ -161,7 +161,14 @@ const char* WorldDamage::kindName(Kind kind) {
     return "?";
 }
 
-WorldDamage::WorldDamage(uint32_t seed, int ratePercent) : m_tRandom(seed), m_nRate(ratePercent) {}
+WorldDamage::WorldDamage(uint32_t seed, int ratePercent) : m_tRandom(seed), m_nRate(ratePercent) {
+    for (const KindRow& row : kKinds) m_vKinds.push_back(row.kind);
+}
+
+void WorldDamage::setKinds(const std::vector<Kind>& kinds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!kinds.empty()) m_vKinds = kinds;
+}
 
 uint32_t WorldDamage::next(uint32_t bound) {
     return bound == 0 ? 0 : static_cast<uint32_t>(m_tRandom() % bound);
@@ -257,7 +264,8 @@ std::string WorldDamage::damageMessage(Kind kind, Bytes& message) {
             const int64_t was = readAt(message, field.at, field.width);
             const int64_t huge = field.width == 1 ? 127 : field.width == 2 ? 0x7FFF : 0x7FFFFFFF;
             const int64_t choices[] = {0, -1, huge, was + 1};
-            const int64_t value = choices[next(4)];
+            int64_t value = choices[next(4)];
+            if (value == was) value = was + 1;
             writeAt(message, field.at, field.width, value);
             return field.what + " from " + std::to_string(was) + " to " +
                    std::to_string(readAt(message, field.at, field.width));
@@ -300,6 +308,7 @@ std::string WorldDamage::damageMessage(Kind kind, Bytes& message) {
             } else {
                 const int64_t top = field.width == 8 ? INT64_MAX : (int64_t{1} << (8 * field.width - 1)) - 1;
                 value = chance(50) ? top : -top - 1;
+                if (value == was) value = value == top ? -top - 1 : top;
             }
             writeAt(message, field.at, field.width, value);
             return field.what + " from " + std::to_string(was) + " to " +
@@ -332,8 +341,9 @@ std::string WorldDamage::damageMessage(Kind kind, Bytes& message) {
             if (from >= value.end) return std::string();
             const size_t span = value.end - from;
             const size_t flips = 1 + next(static_cast<uint32_t>(std::min<size_t>(4, span)));
+            const size_t first = next(static_cast<uint32_t>(span));
             for (size_t k = 0; k < flips; ++k) {
-                message[from + next(static_cast<uint32_t>(span))] ^= static_cast<unsigned char>(1 + next(255));
+                message[from + (first + k) % span] ^= static_cast<unsigned char>(1 + next(255));
             }
             return std::to_string(flips) + " byte(s) of value " + std::to_string(i) + " (" + hex(value.tag) +
                    ", " + std::to_string(span) + " bytes)";
@@ -428,7 +438,7 @@ bool WorldDamage::damageReply(const GameTestMessage& request, bool answered, Gam
             if (message.size() < kHeadBytes) continue;
             const std::string type = std::to_string(static_cast<signed char>(message[1])) + "/" +
                                      std::to_string(static_cast<signed char>(message[2]));
-            Kind kind = kKinds[next(sizeof kKinds / sizeof kKinds[0])].kind;
+            Kind kind = m_vKinds[next(static_cast<uint32_t>(m_vKinds.size()))];
             if (kind == Kind::Reorder && (held != m_mHeld.end() || holdThis)) kind = Kind::Twice;
             std::string what;
             if (kind == Kind::Twice) {

@@ -34,6 +34,9 @@ class WorldDamage {
     // ratePercent of the messages (0 to 100) are damaged.
     WorldDamage(uint32_t seed, int ratePercent);
 
+    // The kinds a damage of a message is chosen from (all of them by default).
+    void setKinds(const std::vector<Kind>& kinds);
+
     // The game side, where a reply or push leaves the world: answered says whether the world
     // answers the message; the result says whether it is answered now (a reply may be held
     // back, or a held one sent with this one).
@@ -69,6 +72,7 @@ class WorldDamage {
 
     std::mt19937 m_tRandom;
     int m_nRate;
+    std::vector<Kind> m_vKinds;
     int32_t m_nNextId = 770000001;  // ids no part of the world uses
     mutable std::mutex m_mutex;
     std::vector<std::string> m_vLog;
