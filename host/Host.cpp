@@ -123,7 +123,7 @@ void Host::summarise() {
     // shows here, whatever the game's time says.
     if (m_nFrames > 0) {
         engine::log("tovra_host: the slowest frame was frame %d, %.1f ms", m_nSlowestFrame,
-                          m_dSlowestFrameMillis);
+                    m_dSlowestFrameMillis);
     }
     const long warnings = engine::loggedWarnings();
     const long errors = engine::loggedErrors();

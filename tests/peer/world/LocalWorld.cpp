@@ -67,7 +67,8 @@ const FaultRow kFaults[] = {
 
 // A whole number of digits only, at most top.
 bool wholeNumber(const std::string& text, unsigned long long top, unsigned long long& value) {
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     value = std::stoull(text);
     return value <= top;
 }
@@ -233,7 +234,8 @@ LocalWorld::LocalWorld(const std::string& folder) : m_tFiles(folder), m_tResourc
     // Everything the world sends leaves here: a lying world damages it on its way out.
     m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {
         const bool answered = answerGame(message, reply);
-        return m_pDamage && m_eFault == Fault::Mutate ? m_pDamage->damageReply(message, answered, reply) : answered;
+        return m_pDamage && m_eFault == Fault::Mutate ? m_pDamage->damageReply(message, answered, reply)
+                                                      : answered;
     });
     const auto damageHttp = [this](const HttpTestRequest& request, HttpTestReply& reply) {
         if (m_pDamage && m_eFault == Fault::MutateHttp) m_pDamage->damageHttp(request, reply);
@@ -255,7 +257,8 @@ bool LocalWorld::start(Fault fault, const Mutation& mutation) {
     m_pDamage.reset();
     if (fault == Fault::Mutate || fault == Fault::MutateHttp) {
         const int defaultRate = fault == Fault::Mutate ? 5 : 25;
-        m_pDamage.reset(new WorldDamage(mutation.seed, mutation.ratePercent > 0 ? mutation.ratePercent : defaultRate));
+        m_pDamage.reset(
+            new WorldDamage(mutation.seed, mutation.ratePercent > 0 ? mutation.ratePercent : defaultRate));
     }
     m_tBattle.setCutShort(fault == Fault::BattleCut);
     if (!m_tFiles.writeServed()) return false;

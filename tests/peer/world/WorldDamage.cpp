@@ -49,21 +49,34 @@ void writeAt(Bytes& bytes, size_t at, int width, int64_t value) {
 // The width of one element of an array tag (0x82 to 0x87; strings are counted apart).
 int elementWidth(unsigned char tag) {
     switch (tag) {
-        case 0x82: return 1;
-        case 0x83: return 2;
-        case 0x84: case 0x87: return 4;
-        case 0x85: return 8;
-        default: return 0;
+        case 0x82:
+            return 1;
+        case 0x83:
+            return 2;
+        case 0x84:
+        case 0x87:
+            return 4;
+        case 0x85:
+            return 8;
+        default:
+            return 0;
     }
 }
 
 int scalarWidth(unsigned char tag) {
     switch (tag) {
-        case 0x01: case 0x02: return 1;
-        case 0x03: return 2;
-        case 0x04: case 0x07: return 4;
-        case 0x05: return 8;
-        default: return 0;
+        case 0x01:
+        case 0x02:
+            return 1;
+        case 0x03:
+            return 2;
+        case 0x04:
+        case 0x07:
+            return 4;
+        case 0x05:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -106,8 +119,11 @@ std::vector<size_t> splitPoints(const unsigned char* text, size_t length) {
     bool utf8 = true;
     for (size_t i = 0; i < length;) {
         const unsigned char lead = text[i];
-        const size_t size = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                              : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        const size_t size = lead < 0x80             ? 1
+                            : (lead & 0xE0) == 0xC0 ? 2
+                            : (lead & 0xF0) == 0xE0 ? 3
+                            : (lead & 0xF8) == 0xF0 ? 4
+                                                    : 0;
         if (size == 0 || i + size > length) {
             utf8 = false;
             break;
@@ -252,8 +268,9 @@ std::string WorldDamage::damageMessage(Kind kind, Bytes& message) {
                     if (content >= 2) {
                         const int width = content >= 4 && chance(50) ? 4 : 2;
                         const size_t at = value.at + 5 + next(static_cast<uint32_t>(content - width + 1));
-                        counts.push_back({at, width, "record field at " + std::to_string(at - value.at - 5) +
-                                                         " of " + name});
+                        counts.push_back(
+                            {at, width,
+                             "record field at " + std::to_string(at - value.at - 5) + " of " + name});
                     }
                 } else if (value.tag == 0x01 && i + 1 < values.size() && values[i + 1].tag == 0x81) {
                     counts.push_back({value.at + 1, 1, "list count " + name});
@@ -278,10 +295,11 @@ std::string WorldDamage::damageMessage(Kind kind, Bytes& message) {
                 const Value& value = values[i];
                 const std::string name = "value " + std::to_string(i) + " (" + hex(value.tag) + ")";
                 const int width = scalarWidth(value.tag);
-                const bool whole = value.tag == 0x04 || value.tag == 0x05 || (!ids && (value.tag == 0x01 ||
-                                                                                       value.tag == 0x03));
+                const bool whole = value.tag == 0x04 || value.tag == 0x05 ||
+                                   (!ids && (value.tag == 0x01 || value.tag == 0x03));
                 if (whole && width > 0) {
-                    if (!ids || readAt(message, value.at + 1, width) != 0) numbers.push_back({value.at + 1, width, name});
+                    if (!ids || readAt(message, value.at + 1, width) != 0)
+                        numbers.push_back({value.at + 1, width, name});
                     continue;
                 }
                 const int element = elementWidth(value.tag);
@@ -296,7 +314,8 @@ std::string WorldDamage::damageMessage(Kind kind, Bytes& message) {
                     // Somewhere inside a record.
                     const size_t content = value.end - value.at - 5;
                     const size_t at = value.at + 5 + next(static_cast<uint32_t>(content - 3));
-                    numbers.push_back({at, 4, "record field at " + std::to_string(at - value.at - 5) + " of " + name});
+                    numbers.push_back(
+                        {at, 4, "record field at " + std::to_string(at - value.at - 5) + " of " + name});
                 }
             }
             if (numbers.empty()) return std::string();
@@ -372,10 +391,14 @@ Bytes WorldDamage::randomMessage(std::string& named) {
     auto number = [this](int width) {
         const int64_t top = width == 8 ? INT64_MAX : (int64_t{1} << (8 * width - 1)) - 1;
         switch (next(4)) {
-            case 0: return static_cast<int64_t>(next(20));
-            case 1: return top;
-            case 2: return -top - 1;
-            default: return static_cast<int64_t>((uint64_t{m_tRandom()} << 32) | m_tRandom());
+            case 0:
+                return static_cast<int64_t>(next(20));
+            case 1:
+                return top;
+            case 2:
+                return -top - 1;
+            default:
+                return static_cast<int64_t>((uint64_t{m_tRandom()} << 32) | m_tRandom());
         }
     };
     auto put = [&out](int width, int64_t value) {
@@ -383,7 +406,8 @@ Bytes WorldDamage::randomMessage(std::string& named) {
         writeAt(out, out.size() - static_cast<size_t>(width), width, value);
     };
     auto text = [this, &put, &out]() {
-        static const char* const kPieces[] = {"a", "Z", "7", " ", "%", u8"\u6d41", u8"\u4e91", u8"\u00e9", "\xC4\xE3"};
+        static const char* const kPieces[] = {"a",        "Z",        "7",        " ",       "%",
+                                              u8"\u6d41", u8"\u4e91", u8"\u00e9", "\xC4\xE3"};
         std::string value;
         for (uint32_t n = next(12); n > 0; --n) value += kPieces[next(sizeof kPieces / sizeof kPieces[0])];
         put(2, static_cast<int64_t>(value.size()));
@@ -507,8 +531,10 @@ std::string WorldDamage::damageJson(std::string& body) {
             for (; end < body.size(); ++end) {
                 const char c = body[end];
                 if (quoted) {
-                    if (c == '\\') ++end;
-                    else if (c == '"') quoted = false;
+                    if (c == '\\')
+                        ++end;
+                    else if (c == '"')
+                        quoted = false;
                 } else if (c == '"') {
                     quoted = true;
                 } else if (c == '{' || c == '[') {
@@ -575,12 +601,13 @@ std::string WorldDamage::damageFiles(std::string& body) {
             const int64_t choices[] = {0, -1, 0x7FFFFFFF, static_cast<int64_t>(entry.size) + 1};
             const int64_t value = choices[next(4)];
             writeAt(bytes, entry.lengthAt, 4, value);
-            what = "length of " + entry.name + " from " + std::to_string(entry.size) + " to " + std::to_string(value);
+            what = "length of " + entry.name + " from " + std::to_string(entry.size) + " to " +
+                   std::to_string(value);
         } else {
             if (way == 2) {
                 const size_t keep = next(static_cast<uint32_t>(content.size() + 1));
-                what = entry.name + " cut to " + std::to_string(keep) + " of " + std::to_string(content.size()) +
-                       " bytes";
+                what = entry.name + " cut to " + std::to_string(keep) + " of " +
+                       std::to_string(content.size()) + " bytes";
                 content.resize(keep);
             } else if (way == 3 || (what = damageJson(content)).empty()) {
                 const size_t pad = 1 + next(64);
@@ -593,7 +620,8 @@ std::string WorldDamage::damageFiles(std::string& body) {
             replaced.resize(replaced.size() + 4);
             writeAt(replaced, entry.lengthAt, 4, static_cast<int64_t>(content.size()));
             replaced.insert(replaced.end(), content.begin(), content.end());
-            replaced.insert(replaced.end(), bytes.begin() + static_cast<std::ptrdiff_t>(entry.content + entry.size),
+            replaced.insert(replaced.end(),
+                            bytes.begin() + static_cast<std::ptrdiff_t>(entry.content + entry.size),
                             bytes.end());
             bytes.swap(replaced);
         }
@@ -615,7 +643,8 @@ void WorldDamage::damageHttp(const HttpTestRequest& request, HttpTestReply& repl
         switch (next(3)) {
             case 0: {
                 const size_t keep = next(static_cast<uint32_t>(reply.body.size() + 1));
-                what = "body cut to " + std::to_string(keep) + " of " + std::to_string(reply.body.size()) + " bytes";
+                what = "body cut to " + std::to_string(keep) + " of " + std::to_string(reply.body.size()) +
+                       " bytes";
                 reply.body.resize(keep);
                 break;
             }
@@ -629,8 +658,8 @@ void WorldDamage::damageHttp(const HttpTestRequest& request, HttpTestReply& repl
                 const long long size = static_cast<long long>(reply.body.size());
                 const long long choices[] = {0, size > 0 ? size - 1 : 0, size + 1, size + 100000};
                 reply.contentLength = choices[next(4)];
-                what = "length " + std::to_string(reply.contentLength) + " given for " + std::to_string(size) +
-                       " bytes";
+                what = "length " + std::to_string(reply.contentLength) + " given for " +
+                       std::to_string(size) + " bytes";
                 break;
             }
         }

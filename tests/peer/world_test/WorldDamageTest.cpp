@@ -3,9 +3,8 @@
 // replies held back and sent twice, the random pushes of the catalogue's classes, the HTTP
 // replies cut, padded, lying in their length and in their files, and the world that logs
 // every damage it made while a client walks in.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -130,7 +129,8 @@ TEST(WorldDamageMessages, EachKindDamagesTheValuesItNamesAndKeepsTheLengthTrue) 
             }
             if (kind == Kind::UnknownId) EXPECT_NE(what.find("to 770000001"), std::string::npos) << what;
             if (kind == Kind::IntExtreme) {
-                EXPECT_TRUE(what.find("to -") != std::string::npos || what.find("to 127") != std::string::npos ||
+                EXPECT_TRUE(what.find("to -") != std::string::npos ||
+                            what.find("to 127") != std::string::npos ||
                             what.find("to 32767") != std::string::npos ||
                             what.find("to 2147483647") != std::string::npos)
                     << what;
@@ -149,7 +149,8 @@ TEST(WorldDamageMessages, AStringIsCutInsideACharacterOfUtf8OrGbk) {
         Bytes message = plain;
         const std::string what = damage.damageMessage(Kind::CutString, message);
         // The only text with a character to split is the GBK one: one byte of a pair, or three.
-        EXPECT_TRUE(what.find("cut to 1 of 4") != std::string::npos || what.find("cut to 3 of 4") != std::string::npos)
+        EXPECT_TRUE(what.find("cut to 1 of 4") != std::string::npos ||
+                    what.find("cut to 3 of 4") != std::string::npos)
             << what;
     }
     // A message of plain ASCII texts has none to cut.
