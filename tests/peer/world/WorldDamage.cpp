@@ -636,9 +636,8 @@ void WorldDamage::damageHttp(const HttpTestRequest& request, HttpTestReply& repl
     const std::string where = request.method + " " + request.path();
     std::string what;
     // Inside the files of a download reply, in the JSON of a document, or the body itself.
-    const uint32_t way = next(4);
-    if (way == 0) what = damageFiles(reply.body);
-    if (what.empty() && way == 1) what = damageJson(reply.body);
+    const bool json = !reply.body.empty() && (reply.body[0] == '{' || reply.body[0] == '[');
+    if (chance(60)) what = json ? damageJson(reply.body) : damageFiles(reply.body);
     if (what.empty()) {
         switch (next(3)) {
             case 0: {
