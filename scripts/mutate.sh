@@ -71,6 +71,8 @@ run_one() {
   if [ -n "$failed" ]; then
     step=${failed%: }
     step=${step##*:}
+  elif [ "$status" -ne 0 ]; then
+    step=-  # it ended before a step could fail
   fi
   local damages
   damages=$(grep -c '^world: damage [0-9]*:' "$dir/world.log" 2>/dev/null)

@@ -135,7 +135,9 @@ if(TARGET tovra_world)
   # or takes seconds over a frame (the loading frames of a sanitizer build on a busy machine take
   # up to a few seconds, the bound is above them). A seed that found a fault joins its kind's list.
   set(mutate_seeds 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20)
-  set(mutate_http_seeds 1 2 3 4 5 6 7 8 9 10)
+  # mutate-http 13: the DNS document's game address as a number, the resource list cut: a map
+  # tile with no file ended the game.
+  set(mutate_http_seeds 1 2 3 4 5 6 7 8 9 10 13)
   set(mutate_tests)
   foreach(kind mutate mutate_http)
     set(seeds ${${kind}_seeds})
