@@ -17,6 +17,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "gameunit/Role.h"
 #include "qor/base/CQNotifyMsg.h"
+#include "qor/base/FloatingTexts.h"
 #include "qor/base/qorGameMgr.h"
 #include "scene/CQMainSceneLayer.h"
 #include "support/records/RecordWriter.h"
@@ -85,7 +86,8 @@ class KChatFriendChannelTest : public ChatFixture {
   protected:
     void SetUp() override {
         ChatFixture::SetUp();
-        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        // A notice an earlier test left on screen would cover the page.
+        noticetest::takeFloatingTexts(root());
     }
     void TearDown() override {
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
@@ -246,6 +248,29 @@ TEST_F(KChatFriendChannelTest, ButtonsAskTheServerUnderTheLockAndRemovalSelectsT
     added.setName("New");
     ASSERT_TRUE(arrives(added, [&] { return page->getPlayerList()->getItemIndexById(12) >= 0; }));
     EXPECT_EQ(std::vector<std::string>{u8"成功添加好友"}, notices());
+    page->removeFromParent();
+}
+
+TEST_F(KChatFriendChannelTest, EveryButtonDoesNothingWhileTheLockRuns) {
+    mate(10, "Mate", 30);
+    addFriend(20, "Partner", 1);
+    KChatFriendChannel* page = openPage();
+    for (int id : {10, 20}) {
+        SCOPED_TRACE(id);
+        page->getPlayerList()->setSelectedById(id);
+        frames(1);
+        page->getTouchLock().setDisable(KChatFriendChannel::kLockSeconds);
+        for (int index : {0, 1, 2}) button(page, index)->activate();
+        EXPECT_TRUE(notices().empty());
+        EXPECT_EQ(nullptr, NotifyManager::shareNotifyManager()->popNotifyMsgBox());
+    }
+    EXPECT_EQ(0, sentCount(21, 30));
+    EXPECT_EQ(0, sentCount(21, 43));
+    // Unlocked, the partner's add button asks at once and locks again.
+    page->getTouchLock().setDisable(0);
+    button(page, 2)->activate();
+    EXPECT_TRUE(page->getTouchLock().isDisable());
+    EXPECT_EQ(1, sentCount(21, 30));
     page->removeFromParent();
 }
 
