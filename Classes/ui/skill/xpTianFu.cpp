@@ -29,8 +29,8 @@
 #include "qor/base/qorUtil.h"
 #include "qor/speAction/qorActionList.h"
 #include "ui/base/CQCommonClass.h"
-#include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpMarkNode.h"
 #include "ui/base/xpMarkNotifyJsonPool.h"
@@ -82,7 +82,7 @@ constexpr int kInfoRingTag = 10;
 constexpr int kReplaceButtonTag = 100;
 
 const engine::Point kMarkPlaces[xpTianFu::kMarkCount] = {{249, 415}, {394, 350}, {429, 190}, {329, 65},
-                                                       {164, 65},  {64, 190},  {104, 350}};
+                                                         {164, 65},  {64, 190},  {104, 350}};
 
 void operLog(unsigned char d) {
     xpOperLog::sharedXpOperLog()->clientOperLog(2, 1, 4, d);
@@ -99,7 +99,8 @@ std::string gbk(const char* text) {
 }
 
 engine::Node* bitmapCaption(engine::Node* parent, const char* gbkText, const engine::Point& at) {
-    engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(qorUtil::atu_rtBuf(gbkText), kCaptionFont);
+    engine::BitmapFontLabel* label =
+        engine::BitmapFontLabel::create(qorUtil::atu_rtBuf(gbkText), kCaptionFont);
     if (label == nullptr) return nullptr;
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(at);
@@ -147,7 +148,8 @@ xpTianFu* xpTianFu::create() {
 
 engine::TtfLabel* xpTianFu::fontLabel(const std::string& text, const char* key) const {
     const qorFontSetting font = KTOVRA::getFontSetting(kFontGroup, key);
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), font.getFontSize());
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), font.getFontSize());
     if (label != nullptr) label->setColor(font.getFontColor());
     return label;
 }
@@ -175,7 +177,8 @@ void xpTianFu::buildLeftPanel() {
     m_pInfoNode->setPosition(engine::Point(3, kPanelSize.height - 7));
     panel->addChild(m_pInfoNode);
 
-    KTOVRA::placeSprite(panel, kSeparatorImage, engine::Point(0.5f, 0.5f), engine::Point(width / 2, kSeparatorY));
+    KTOVRA::placeSprite(panel, kSeparatorImage, engine::Point(0.5f, 0.5f),
+                        engine::Point(width / 2, kSeparatorY));
 
     engine::Node* nameCaption = bitmapCaption(panel, "灌注魔痕", engine::Point(kPanelLeft, kNameRowY));
     const float barX = kPanelLeft + (nameCaption != nullptr ? nameCaption->getContentSize().width : 88) + 10;
@@ -247,8 +250,8 @@ void xpTianFu::buildBoard() {
     if (engine::Sprite* hint = KTOVRA::placeSprite(board, kHintBarImage, engine::Point(0.5f, 1),
                                                    engine::Point(size.width / 2 - 4, -15))) {
         const engine::Size bar = hint->getContentSize();
-        KTOVRA::addLabel(hint, gbk("点击【魔痕】可进行【天赋】替换操作"), qorUtil::getFontNameChinese(), kHintSize,
-                         engine::Color3(0, 0, 0), engine::Point(0.5f, 0.5f),
+        KTOVRA::addLabel(hint, gbk("点击【魔痕】可进行【天赋】替换操作"), qorUtil::getFontNameChinese(),
+                         kHintSize, engine::Color3(0, 0, 0), engine::Point(0.5f, 0.5f),
                          engine::Point(bar.width / 2, bar.height / 2));
         DynArray<std::string> lines =
             xpMarkNotifyJsonPool::sharedMarkNotifyJsonPool()->getHelpString(gbk("天赋"));
@@ -359,7 +362,8 @@ bool xpTianFu::handleSegmentFunc(AbstractData* message) {
     if (getChildByTag(kReplaceTag) != nullptr) return false;
     if (message->getMainType() == kOperationMain) {
         auto* items = dynamic_cast<OPERATION_GetItem*>(message);
-        if (message->getSubType() != 52 || items == nullptr || items->getFromBattle() == kFromBattle) return false;
+        if (message->getSubType() != 52 || items == nullptr || items->getFromBattle() == kFromBattle)
+            return false;
         getItemResult(items);
         return true;
     }
@@ -456,11 +460,19 @@ void xpTianFu::getItemResult(OPERATION_GetItem* message) {
                 xpCommon::getProperty(element);
                 refreshCurExp();
                 break;
-            case 3: xpCommon::removeItem(element); break;
-            case 4: xpCommon::getItemUpdate(element); break;
-            case 30: xpCommon::getMercenaryproperty(element); break;
+            case 3:
+                xpCommon::removeItem(element);
+                break;
+            case 4:
+                xpCommon::getItemUpdate(element);
+                break;
+            case 30:
+                xpCommon::getMercenaryproperty(element);
+                break;
             // The kinds the page does not read are applied as the message processor would.
-            default: CQProtocolProcessor::applyItemElement(element); break;
+            default:
+                CQProtocolProcessor::applyItemElement(element);
+                break;
         }
     }
 }
@@ -557,7 +569,8 @@ int xpTianFu::readMarkBlock(const DynArray<signed char>& bytes, std::vector<xpTi
     for (int i = 0; i < wanted; ++i) {
         xpTianFuGe::Record record;
         if (!xpTianFuGe::readRecord(&in, record)) {
-            engine::log("xpTianFu: mark %d of the block is cut short; the marks after it keep what they showed", i);
+            engine::log(
+                "xpTianFu: mark %d of the block is cut short; the marks after it keep what they showed", i);
             break;
         }
         out.push_back(record);
@@ -613,7 +626,8 @@ void xpTianFu::setTainFuInfo(const std::string& markName, int iconId, const std:
     }
     const char* font = qorUtil::getFontNameChinese();
     const qorFontSetting attrFont = KTOVRA::getFontSetting(kFontGroup, "天赋属性");
-    qorHyperTextLayer* attributes = qorHyperTextLayer::create("", kInfoWrap, font, attrFont.getFontSize(), false);
+    qorHyperTextLayer* attributes =
+        qorHyperTextLayer::create("", kInfoWrap, font, attrFont.getFontSize(), false);
     attributes->setTextColor(attrFont.getFontColor());
     attributes->setText((gbk("天赋属性:") + talentDesc).c_str());
     attributes->setPosition(engine::Point(kInfoTextX, y));
@@ -632,7 +646,8 @@ void xpTianFu::setTainFuInfo(const std::string& markName, int iconId, const std:
     if (m_pReplaceButton != nullptr) {
         const engine::Size size = m_pReplaceButton->getContentSize();
         m_pReplaceButton->setAnchorPoint(engine::Point(0, 0));
-        m_pReplaceButton->setPosition(engine::Point(width / 2 + 6 - size.width / 2, height - kReplaceButtonDrop));
+        m_pReplaceButton->setPosition(
+            engine::Point(width / 2 + 6 - size.width / 2, height - kReplaceButtonDrop));
         m_pReplaceButton->setTag(kReplaceButtonTag);
         engine::Menu* menu = engine::Menu::createWithItem(m_pReplaceButton);
         menu->setPosition(engine::Point(0, 0));
@@ -655,7 +670,8 @@ void xpTianFu::downloadRes_itemIcon_CB(const char* fullPath, const char* /*name*
     const engine::Point middle(size.width / 2, size.height / 2);
     engine::Node* holder = ring;
     const int level = xpTianFuGe::columnOf(findCurSelectMarkLevel(m_nSelectedMark));
-    if (engine::Sprite* column = qorUtil::createSpriteByRect(xpTianFuGe::kLevelStrip, xpTianFuGe::kColumns, level)) {
+    if (engine::Sprite* column =
+            qorUtil::createSpriteByRect(xpTianFuGe::kLevelStrip, xpTianFuGe::kColumns, level)) {
         column->setPosition(middle);
         ring->addChild(column);
         holder = column;

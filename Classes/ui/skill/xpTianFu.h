@@ -94,7 +94,8 @@ class xpTianFu : public qorUiTouchLayer {
     // mark without an icon or an index outside the board).
     void setLeftTanlentInfo(int index);
     void setTainFuInfo(const std::string& markName, int iconId, const std::string& talentName,
-                       const std::string& talentDesc, const std::string& markAddDesc, const engine::ObjectCallback& onReplace);
+                       const std::string& talentDesc, const std::string& markAddDesc,
+                       const engine::ObjectCallback& onReplace);
     // The ring, the level column and the icon; an icon that is not the one shown now is dropped.
     void downloadRes_itemIcon_CB(const char* fullPath, const char* name, int userData);
     // The level of the mark as read; 0 for an index off the board.
@@ -143,9 +144,9 @@ class xpTianFu : public qorUiTouchLayer {
 
     qorUiVirtualMenu* m_pMarkMenu = nullptr;  // retained
     DynArray<qorDynObj<xpTianFuGe> > m_arrMarks;
-    engine::Node* m_pInfoNode = nullptr;          // a child of the left panel
-    qorScale2Sprite* m_pMarkNameBar = nullptr;    // a child of the left panel
-    qorScale2Sprite* m_pPourFill = nullptr;       // a child of the pour bar
+    engine::Node* m_pInfoNode = nullptr;        // a child of the left panel
+    qorScale2Sprite* m_pMarkNameBar = nullptr;  // a child of the left panel
+    qorScale2Sprite* m_pPourFill = nullptr;     // a child of the pour bar
     engine::BitmapFontLabel* m_pPercentLabel = nullptr;
     engine::TtfLabel* m_pNeedExpLabel = nullptr;
     engine::TtfLabel* m_pCurExpLabel = nullptr;

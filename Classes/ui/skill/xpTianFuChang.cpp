@@ -106,7 +106,8 @@ void xpTianFuChang::initComponent(engine::Array* talentGroups, int markIndex, co
     m_nStarSandId = -1;
     if (m_pTalentGroups->count() > 0) {
         auto* first = static_cast<engine::Array*>(m_pTalentGroups->objectAtIndex(0));
-        if (first->count() > 0) m_nStarSandId = static_cast<xpTianFuDes*>(first->objectAtIndex(0))->costItemId;
+        if (first->count() > 0)
+            m_nStarSandId = static_cast<xpTianFuDes*>(first->objectAtIndex(0))->costItemId;
     }
     TOVRA::assignRetained(m_pTabMenu, xpUiVirtualMenu::create());
 
@@ -121,8 +122,8 @@ void xpTianFuChang::initComponent(engine::Array* talentGroups, int markIndex, co
         frame->addChild(bar);
     }
     KTOVRA::placeSprite(frame, kTitleImage, engine::Point(0.5f, 1), top);
-    engine::NineSliceSprite* inner =
-        nineSlice(frame, kInnerImage, kInnerSize, engine::Point(0.5f, 0), engine::Point(kFrameSize.width / 2, 11));
+    engine::NineSliceSprite* inner = nineSlice(frame, kInnerImage, kInnerSize, engine::Point(0.5f, 0),
+                                               engine::Point(kFrameSize.width / 2, 11));
     if (inner == nullptr) return;
     nineSlice(inner, kInnerPanelImage, kInnerPanelSize, engine::Point(0.5f, 0.5f),
               engine::Point(kInnerSize.width / 2, kInnerSize.height / 2));
@@ -145,8 +146,8 @@ void xpTianFuChang::initComponent(engine::Array* talentGroups, int markIndex, co
         for (int i = 0; i < kTabCount; ++i) {
             engine::MenuItemSprite* tab = CQCommonClass::createMenuItemByFnt(
                 i < openedCount ? kTabOpenImage : kTabLockedImage, kTabSelectedImage,
-                qorUtil::atu_rtBuf(kTabCaptions[i]), kTabFont, engine::ObjectCallback(this, &xpTianFuChang::onTagMenu),
-                nullptr);
+                qorUtil::atu_rtBuf(kTabCaptions[i]), kTabFont,
+                engine::ObjectCallback(this, &xpTianFuChang::onTagMenu), nullptr);
             if (tab == nullptr) continue;
             tab->setTag(i);
             tab->setAnchorPoint(engine::Point(0.5f, 1));
@@ -165,23 +166,24 @@ void xpTianFuChang::initComponent(engine::Array* talentGroups, int markIndex, co
     }
     setStarSandCount(m_nStarSandId != -1 ? TOVRA::Role::shareRole()->getItemCount(m_nStarSandId) : 0);
 
-    m_pReturnButton = CQCommonClass::createMenuItemForButton(kReturnImage, kReturnImage, nullptr, nullptr,
-                                                             engine::ObjectCallback(this, &xpTianFuChang::onReturn),
-                                                             false, 0);
+    m_pReturnButton = CQCommonClass::createMenuItemForButton(
+        kReturnImage, kReturnImage, nullptr, nullptr, engine::ObjectCallback(this, &xpTianFuChang::onReturn),
+        false, 0);
     if (m_pReturnButton != nullptr) {
         m_pReturnButton->setAnchorPoint(engine::Point(0, 1));
         m_pReturnButton->setPosition(engine::Point(17, kFrameSize.height - 9));
         frame->addChild(menuOf(m_pReturnButton));
     }
-    m_pCloseButton = CQCommonClass::createMenuItemForButton(kCloseImage, kCloseImage, nullptr, nullptr,
-                                                            engine::ObjectCallback(this, &xpTianFuChang::onClose),
-                                                            false, 0);
+    m_pCloseButton = CQCommonClass::createMenuItemForButton(
+        kCloseImage, kCloseImage, nullptr, nullptr, engine::ObjectCallback(this, &xpTianFuChang::onClose),
+        false, 0);
     if (m_pCloseButton != nullptr) {
         const engine::Size image = m_pCloseButton->getContentSize();
         qorUtil::setMenuItemClickSize(m_pCloseButton, engine::Size(image.width * 2, image.height));
         // The image (centred in the doubled area) ends 8 inside the frame's top-right corner.
         m_pCloseButton->setAnchorPoint(engine::Point(1, 1));
-        m_pCloseButton->setPosition(engine::Point(kFrameSize.width - 8 + image.width / 2, kFrameSize.height - 8));
+        m_pCloseButton->setPosition(
+            engine::Point(kFrameSize.width - 8 + image.width / 2, kFrameSize.height - 8));
         frame->addChild(menuOf(m_pCloseButton));
     }
     m_pTabMenu->setSelectedItem(0);
@@ -216,7 +218,8 @@ void xpTianFuChang::initTianFuDes(int tab) {
         xpTianFuSprite* entry = xpTianFuSprite::create(kEntryImage);
         if (entry == nullptr) break;
         entry->setParentScreen(this);
-        entry->setTainFuInfo(record, m_pSender, static_cast<xpTianFuSprite::Selector>(&xpTianFu::onClickReplaceInList));
+        entry->setTainFuInfo(record, m_pSender,
+                             static_cast<xpTianFuSprite::Selector>(&xpTianFu::onClickReplaceInList));
         entry->setAnchorPoint(engine::Point(0, 1));
         entry->setPosition(engine::Point(0, y));
         m_pTalentList->addChild(entry);

@@ -37,7 +37,8 @@ class xpTianFuChang : public qorUiScreenLayer {
                                  const std::string& talentName, int openedCount);
     ~xpTianFuChang() override;
 
-    void initComponent(engine::Array* talentGroups, int markIndex, const std::string& talentName, int openedCount);
+    void initComponent(engine::Array* talentGroups, int markIndex, const std::string& talentName,
+                       int openedCount);
     // The entries of group tab (none for a group the list does not have).
     void initTianFuDes(int tab);
 

@@ -26,9 +26,9 @@ bool xpTianFuDes::load(DataInputStream* in) {
     costItemId = in->readInt();
     costCount = in->readInt();
     if (in->isOverRead()) return false;
-    qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getIconPathById(iconId), this,
-                                                     rescallfunc_selector(&xpTianFuDes::downloadRes_itemIcon_CB),
-                                                     talentId, 0);
+    qorNetResMgr::sharedResMgr()->upDateRes_register(
+        qorNetResMgr::getIconPathById(iconId), this,
+        rescallfunc_selector(&xpTianFuDes::downloadRes_itemIcon_CB), talentId, 0);
     return true;
 }
 

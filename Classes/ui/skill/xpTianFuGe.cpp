@@ -110,8 +110,8 @@ void xpTianFuGe::apply(const Record& record, bool animate) {
     if (!m_bOpened) {
         engine::Sprite* normal = engine::Sprite::create(kLockImage);
         engine::Sprite* selected = engine::Sprite::create(kLockImage);
-        engine::MenuItemSprite* lock = engine::MenuItemSprite::create(normal, selected, nullptr, this,
-                                                                      &xpTianFuGe::notOpened);
+        engine::MenuItemSprite* lock =
+            engine::MenuItemSprite::create(normal, selected, nullptr, this, &xpTianFuGe::notOpened);
         const engine::Size size = getContentSize();
         lock->setAnchorPoint(engine::Point(0.5f, 0.5f));
         lock->setPosition(engine::Point(size.width / 2 + 2, size.height / 2 - 2));
@@ -124,9 +124,9 @@ void xpTianFuGe::apply(const Record& record, bool animate) {
 
 void xpTianFuGe::requestIcon() {
     if (m_nTalentIconId == -1) return;
-    qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getIconPathById(m_nTalentIconId), this,
-                                                     rescallfunc_selector(&xpTianFuGe::downloadRes_itemIcon_CB),
-                                                     m_nTalentId, 0);
+    qorNetResMgr::sharedResMgr()->upDateRes_register(
+        qorNetResMgr::getIconPathById(m_nTalentIconId), this,
+        rescallfunc_selector(&xpTianFuGe::downloadRes_itemIcon_CB), m_nTalentId, 0);
 }
 
 void xpTianFuGe::setMarkLevel(int level, bool animate) {
@@ -167,8 +167,9 @@ void xpTianFuGe::startPulse() {
     if (copy == nullptr) return;
     // The list holds the mark while the pulse runs only: stopping it lets go.
     m_pPulseList->setEndCBack(this, actionlist_selector(&xpTianFuGe::qorSequenceEnd));
-    m_pPulseList->addSequenceNode(copy, engine::Spawn::create(engine::ScaleTo::create(kPulseGrow, kPulseScale),
-                                                              engine::FadeOut::create(kPulseGrow)));
+    m_pPulseList->addSequenceNode(copy,
+                                  engine::Spawn::create(engine::ScaleTo::create(kPulseGrow, kPulseScale),
+                                                        engine::FadeOut::create(kPulseGrow)));
     m_pPulseList->addSequenceNode(copy, engine::Delay::create(kPulseWait));
     m_pPulseList->startRun();
 }
@@ -188,8 +189,9 @@ void xpTianFuGe::qorSequenceEnd(engine::Object* /*sender*/) {
     m_pPulseList->stopRun();
     if (copy == nullptr) return;
     copy->setScale(1.0f);
-    m_pPulseList->addSequenceNode(copy, engine::Spawn::create(engine::ScaleTo::create(kPulseGrow, kPulseScale),
-                                                              engine::FadeOut::create(kPulseGrow)));
+    m_pPulseList->addSequenceNode(copy,
+                                  engine::Spawn::create(engine::ScaleTo::create(kPulseGrow, kPulseScale),
+                                                        engine::FadeOut::create(kPulseGrow)));
     m_pPulseList->addSequenceNode(copy, engine::Delay::create(kPulseWait));
     m_pPulseList->startRun();
 }

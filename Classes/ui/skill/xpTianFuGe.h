@@ -64,7 +64,8 @@ class xpTianFuGe : public engine::Sprite {
     // Shows the level (the ring and the level's column; with animate also the pulse).
     void setMarkLevel(int level, bool animate);
     // The talent fields alone; the new icon is asked for.
-    void replaceTalent(int talentId, int talentIconId, const std::string& talentName, const std::string& talentDesc);
+    void replaceTalent(int talentId, int talentIconId, const std::string& talentName,
+                       const std::string& talentDesc);
 
     // An icon asked for an earlier talent (user data not the current talent id) is dropped.
     void downloadRes_itemIcon_CB(const char* fullPath, const char* name, int userData);

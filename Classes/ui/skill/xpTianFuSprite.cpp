@@ -12,9 +12,9 @@
 #include "gameunit/assignRetained.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
-#include "qor/sptMap/qorFontSetting.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
+#include "qor/sptMap/qorFontSetting.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/xpBuyItemBox.h"
@@ -40,7 +40,8 @@ std::string gbk(const char* text) {
 
 engine::TtfLabel* fontLabel(const std::string& text, const char* key) {
     const qorFontSetting font = KTOVRA::getFontSetting(kFontGroup, key);
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), font.getFontSize());
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), font.getFontSize());
     if (label != nullptr) label->setColor(font.getFontColor());
     return label;
 }
@@ -78,9 +79,9 @@ void xpTianFuSprite::setTainFuInfo(xpTianFuDes* tianFu, engine::Object* target, 
     m_pSender = target;
     m_pSelector = selector;
     if (m_pTianFu == nullptr) return;
-    qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getIconPathById(m_pTianFu->iconId), this,
-                                                     rescallfunc_selector(&xpTianFuSprite::downloadRes_itemIcon_CB),
-                                                     m_pTianFu->talentId, 0);
+    qorNetResMgr::sharedResMgr()->upDateRes_register(
+        qorNetResMgr::getIconPathById(m_pTianFu->iconId), this,
+        rescallfunc_selector(&xpTianFuSprite::downloadRes_itemIcon_CB), m_pTianFu->talentId, 0);
     const engine::Size size = getContentSize();
     const std::string cost =
         gbk("消耗:") + m_pTianFu->costItemName + "*" + std::to_string(m_pTianFu->costCount);

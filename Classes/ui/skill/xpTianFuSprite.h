@@ -28,7 +28,8 @@ class xpTianFuSprite : public engine::Sprite {
     void cleanup() override;
 
     // Keeps the three and builds the entry: the icon asked for, the cost and the replace button.
-    void setTainFuInfo(xpTianFuDes* tianFu, engine::Object* target, void (engine::Object::*selector)(engine::Object*));
+    void setTainFuInfo(xpTianFuDes* tianFu, engine::Object* target,
+                       void (engine::Object::*selector)(engine::Object*));
     void setButtonEnable(bool enable);
 
     void onReplace(engine::Object* sender);

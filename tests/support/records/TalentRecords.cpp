@@ -3,13 +3,13 @@
 namespace records {
 
 Rows MarkRecord::rows() const {
-    return Rows{i8(opened ? 1 : 0), i8(level),         text(markName),       text(markAddDesc),
-                i32(talentId),      i32(talentIconId), text(talentName),     text(talentDesc)};
+    return Rows{i8(opened ? 1 : 0), i8(level),         text(markName),   text(markAddDesc),
+                i32(talentId),      i32(talentIconId), text(talentName), text(talentDesc)};
 }
 
 Rows TalentRecord::rows() const {
-    return Rows{i32(talentId),       i32(iconId),     text(name),         text(desc),
-                text(costItemName),  i32(costItemId), i32(costCount)};
+    return Rows{i32(talentId),      i32(iconId),     text(name),    text(desc),
+                text(costItemName), i32(costItemId), i32(costCount)};
 }
 
 Rows markBlock(const std::vector<MarkRecord>& marks) {

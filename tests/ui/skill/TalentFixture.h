@@ -52,8 +52,8 @@ inline std::vector<records::MarkRecord> boardOf(int opened) {
     return marks;
 }
 
-inline void fillDetail(STAR_SendStarTalentDetail& detail, int current, const std::vector<records::MarkRecord>& marks,
-                       int exp = 30, int needExp = 120) {
+inline void fillDetail(STAR_SendStarTalentDetail& detail, int current,
+                       const std::vector<records::MarkRecord>& marks, int exp = 30, int needExp = 120) {
     detail.setCurMarkIdx(static_cast<signed char>(current));
     detail.setCurMarkName(u8"幽暗魔痕");
     detail.setCurMarkAddDesc(u8"生命+120");
@@ -93,7 +93,8 @@ class TalentFixture : public SkillFixture {
         m_pHost->retain();
         m_pHost->setPosition(engine::Point(480, 320));
         root()->addChild(m_pHost, 5);
-        for (int i = 0; i < 7; ++i) serveIcon(301 + i, i % 2 == 0 ? "ui/role/icon_red_60x60.png" : "ui/role/icon_blue_60x60.png");
+        for (int i = 0; i < 7; ++i)
+            serveIcon(301 + i, i % 2 == 0 ? "ui/role/icon_red_60x60.png" : "ui/role/icon_blue_60x60.png");
         for (int i = 0; i < 9; ++i) serveIcon(401 + i, "ui/role/icon_green_60x60.png");
     }
     void TearDown() override {
@@ -110,7 +111,8 @@ class TalentFixture : public SkillFixture {
 
     // The 75/10 requests from now on are answered with this detail (the server's other scripted
     // replies are dropped); without one, attaching answers with mark 0 current and marks 0 to 2 unlocked.
-    void answerDetail(int current, const std::vector<records::MarkRecord>& marks, int exp = 30, int needExp = 120) {
+    void answerDetail(int current, const std::vector<records::MarkRecord>& marks, int exp = 30,
+                      int needExp = 120) {
         m_bDetailAnswered = true;
         m_tServer.clearScript();
         STAR_SendStarTalentDetail detail;
@@ -157,7 +159,8 @@ class TalentFixture : public SkillFixture {
     }
     static std::vector<bool> buttonsEnabled(xpTianFuChang* screen) {
         std::vector<bool> enabled;
-        for (xpTianFuSprite* entry : entriesOf(screen)) enabled.push_back(entry->getReplaceButton()->isEnabled());
+        for (xpTianFuSprite* entry : entriesOf(screen))
+            enabled.push_back(entry->getReplaceButton()->isEnabled());
         return enabled;
     }
 
@@ -171,7 +174,8 @@ class TalentFixture : public SkillFixture {
     }
     // The texture of a cached icon file, as the engine's cache holds it.
     engine::Texture* iconTexture(int iconId) {
-        return engine::Textures::getInstance().addImage(cachePath("itemimage/itemImage_" + std::to_string(iconId) + ".png"));
+        return engine::Textures::getInstance().addImage(
+            cachePath("itemimage/itemImage_" + std::to_string(iconId) + ".png"));
     }
     static engine::Texture* textureOf(engine::Node* node) {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);

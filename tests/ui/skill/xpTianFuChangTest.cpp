@@ -81,7 +81,8 @@ TEST_F(xpTianFuChangTest, OnlyTheEditedMarksTalentsCanBeChosenAndNeverTheOneItHo
     EXPECT_TRUE(showsText(entries[1], u8"天赋:雷霆"));
     snapshot("talent-replacement");
 
-    // Another mark's tab: every button grey; a tab past the unlocked ones still lists; one past the list none.
+    // Another mark's tab: every button grey; a tab past the unlocked ones still lists; one past the list
+    // none.
     logs();
     const struct {
         int tab;
@@ -178,14 +179,15 @@ TEST_F(xpTianFuChangTest, OneShortOffersToBuyAndThePurchaseUpdatesTheStarSandOwn
     records::ItemRecord bought = stack(91, 3);
     bought.itemId = kStarSand;
     OPERATION_GetItem items;
-    DynArray<DynArray<signed char> > list(1);
+    DynArray<DynArray<signed char>> list(1);
     list[0] = records::write(Rows{i8(2), i8(1)} + bought.rows() + Rows{i32(1)});
     items.setItems(list);
     TRADE_BuyResult result;
     result.setCode(0);
     result.setMsg(u8"购买成功");
-    m_tServer.script(28, 65, peer::GameTestReply::withMessages({peer::GamePacketWriter::messageBytes(items),
-                                                                peer::GamePacketWriter::messageBytes(result)}));
+    m_tServer.script(28, 65,
+                     peer::GameTestReply::withMessages({peer::GamePacketWriter::messageBytes(items),
+                                                        peer::GamePacketWriter::messageBytes(result)}));
     role()->m_nDiamond = 100;
     dialog->onBuy(nullptr);
     ASSERT_TRUE(framesUntil([screen] { return buyDialogOf(screen) == nullptr; }));
@@ -231,7 +233,9 @@ TEST_F(xpTianFuChangTest, AListWithoutAFirstRecordHasNoStarSandAndEntriesCheckTh
 }
 
 TEST_F(xpTianFuChangTest, ReturnLeavesThePageAndCloseShowsTheHeadsUpLayerAndClosesTheRoleScreen) {
-    manager()->getLayerInfo(xpTianFuChang::kRoleScreen)->setCreateLayerFunc(&qorCreateLayer<RoleScreenStandIn>);
+    manager()
+        ->getLayerInfo(xpTianFuChang::kRoleScreen)
+        ->setCreateLayerFunc(&qorCreateLayer<RoleScreenStandIn>);
     engine::Layer* hud = TalentFixture::open(xpTianFuChang::kMainScreen);
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(TalentFixture::open(xpTianFuChang::kRoleScreen), nullptr);

@@ -94,12 +94,13 @@ TEST(xpTianFuDesTest, EveryBlockCutShortKeepsOnlyTheWholeRecordsBeforeTheCut) {
         const int made = xpTianFuDes::readGroups(cut(groups, length), read);
         ASSERT_EQ(static_cast<unsigned int>(made), read->count());
         int records = 0;
-        for (engine::Object* group : *read) records += static_cast<int>(static_cast<engine::Array*>(group)->count());
+        for (engine::Object* group : *read)
+            records += static_cast<int>(static_cast<engine::Array*>(group)->count());
         // Group 0's count byte at 1, its records from 2, group 1's count after them.
         const int secondCount = 2 + 2 * talentLength;
         const int expectedGroups = length < 2 ? 0 : length <= secondCount ? 1 : 2;
         const int expectedRecords = length <= secondCount ? std::max(0, (length - 2) / talentLength)
-                                                         : 2 + (length - secondCount - 1) / talentLength;
+                                                          : 2 + (length - secondCount - 1) / talentLength;
         EXPECT_EQ(made, expectedGroups);
         EXPECT_EQ(records, expectedRecords);
         forget(read);

@@ -5,8 +5,8 @@
 // the messages it leaves to the others, and its picture.
 #include <gtest/gtest.h>
 
-#include "TalentFixture.h"
 #include "ProtocolCreator.h"
+#include "TalentFixture.h"
 #include "gameunit/Equipment.h"
 #include "qor/speAction/qorActionList.h"
 #include "ui/base/qorScale2Sprite.h"
@@ -30,7 +30,9 @@ class xpTianFuTest : public TalentFixture {
     }
     static std::string percent(xpTianFu* page) { return page->getPercentLabel()->getString(); }
     static float fillWidth(xpTianFu* page) { return page->getPourFill()->boundingBox().size.width; }
-    static DynArray<signed char> element(int kind, const Rows& body) { return records::write(Rows{i8(kind)} + body); }
+    static DynArray<signed char> element(int kind, const Rows& body) {
+        return records::write(Rows{i8(kind)} + body);
+    }
 };
 
 TEST_F(xpTianFuTest, AttachingAsksForTheMarksAndTheDetailFillsThePage) {
@@ -73,7 +75,8 @@ TEST_F(xpTianFuTest, AttachingAsksForTheMarksAndTheDetailFillsThePage) {
     answerDetail(4, nine);
     detach();
     attach();
-    for (int i = 0; i < xpTianFu::kMarkCount; ++i) EXPECT_EQ(page->getMark(i)->getTalentName(), u8"天赋" + std::to_string(i) + "*");
+    for (int i = 0; i < xpTianFu::kMarkCount; ++i)
+        EXPECT_EQ(page->getMark(i)->getTalentName(), u8"天赋" + std::to_string(i) + "*");
     EXPECT_EQ(page->getOpenedCount(), 7);
     EXPECT_EQ(pulsing(page), std::vector<int>{4});
 }
@@ -150,8 +153,9 @@ TEST_F(xpTianFuTest, ThePourLengthIsClampedToTheBar) {
         int need;
         int length;
     } cases[] = {{30, 120, 55}, {120, 120, 220}, {500, 120, 220}, {-5, 120, 0}, {2000000000, 2100000000, 209},
-                 {5, -10, 0}, {7, 0, 0}};
-    for (const auto& c : cases) EXPECT_EQ(xpTianFu::fillLengthOf(c.exp, c.need), c.length) << c.exp << "/" << c.need;
+                 {5, -10, 0},   {7, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(xpTianFu::fillLengthOf(c.exp, c.need), c.length) << c.exp << "/" << c.need;
 }
 
 TEST_F(xpTianFuTest, TheButtonsLogAndAskAndAMarkTapShowsItsTalentOrItsLock) {
@@ -199,7 +203,8 @@ TEST_F(xpTianFuTest, TheReplacementListOpensOnTheSelectedMarksTabAndLeavesEveryM
     xpTianFu* page = attach();
     ASSERT_NE(page, nullptr);
     page->onClickTalent(page->getMark(2)->getMarkButton());
-    xpTianFuChang* screen = openReplacement({{talentOf(1, "a")}, {talentOf(2, "b")}, {talentOf(3, u8"天赋2"), talentOf(4, "d")}});
+    xpTianFuChang* screen =
+        openReplacement({{talentOf(1, "a")}, {talentOf(2, "b")}, {talentOf(3, u8"天赋2"), talentOf(4, "d")}});
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getShownTab(), 2);
     EXPECT_EQ(screen->getMarkIndex(), 2);
