@@ -230,7 +230,8 @@ const PictureRow kPictures[] = {
     // The guild hall's plaque over the declaration.
     {"ui/guild/n_gonghui13.png", 220, 40, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"公会宣言", 24},
     // The talent replacement screen's title.
-    {"ui/server/ui_fuwuqi02.png", 220, 42, Look::Plate, {120, 70, 30, 250}, {240, 200, 110, 255}, u8"天赋更换", 26},
+    {"ui/server/ui_fuwuqi02.png", 220, 42, Look::Plate, {120, 70, 30, 250}, {240, 200, 110, 255},
+     u8"天赋更换", 26},
 };
 
 // Pictures only the tests use: flat colours whose pixels a test can count.

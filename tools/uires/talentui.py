@@ -72,8 +72,8 @@ def level_strip(w, h):
         colour = LEVELS[k] + (255,)
         cx, cy = k * cw + (cw - 1) / 2, (h - 1) / 2
         r = min(cw, h) / 2 - 1
-        pips = [(cx + (r - 5) * math.sin(2 * math.pi * i / (k + 1)), cy - (r - 5) * math.cos(2 * math.pi * i / (k + 1)))
-                for i in range(k + 1)]
+        angles = [2 * math.pi * i / (k + 1) for i in range(k + 1)]
+        pips = [(cx + (r - 5) * math.sin(a), cy - (r - 5) * math.cos(a)) for a in angles]
         for y in range(h):
             for x in range(k * cw, (k + 1) * cw):
                 d = math.hypot(x - cx, y - cy)
@@ -142,15 +142,18 @@ TABLE = [
     # place, path, width, height, look
     # The talent page: the board and its centre, a mark's base and ring, the level strip and the lock.
     ("res", "ui/renwushuxing/ui_xytf01.png", 500, 480, round_plate((46, 34, 58, 235), GOLD, (0.45, 0.8))),
-    ("res", "ui/renwushuxing/ui_xytf02.png", 180, 180, round_plate((90, 60, 120, 255), (240, 210, 140, 255), (0.5,))),
+    ("res", "ui/renwushuxing/ui_xytf02.png", 180, 180,
+     round_plate((90, 60, 120, 255), (240, 210, 140, 255), (0.5,))),
     ("res", "ui/renwushuxing/ui_xytf06.png", 112, 112, round_plate((24, 20, 30, 255), (130, 110, 80, 255))),
     ("res", "ui/renwushuxing/ui_xytf04.png", 100, 100, ring_only((240, 210, 140, 255), 4)),
     ("res", "ui/renwushuxing/ui_xytf03.png", 768, 96, level_strip),
     ("res", "ui/renwushuxing/tf_lock.png", 36, 44, lock),
     # The left panel: separator, the name bar, the pouring bar and its fill.
     ("res", "ui/renwushuxing/ui_xyxy10.png", 330, 6, separator(GOLD)),
-    ("res", "ui/renwushuxing/ui_shuxing02_240x34.png", 240, 34, framed((30, 24, 20, 235), (170, 130, 70, 255), 2)),
-    ("res", "ui/renwushuxing/ui_xyxy02_230x27.png", 230, 27, framed((20, 16, 14, 240), (150, 120, 70, 255), 2)),
+    ("res", "ui/renwushuxing/ui_shuxing02_240x34.png", 240, 34,
+     framed((30, 24, 20, 235), (170, 130, 70, 255), 2)),
+    ("res", "ui/renwushuxing/ui_xyxy02_230x27.png", 230, 27,
+     framed((20, 16, 14, 240), (150, 120, 70, 255), 2)),
     ("res", "ui/renwushuxing/ui_xyxy02_220x16.png", 220, 16, bar((60, 160, 220, 255), (20, 70, 120, 255),
                                                                (120, 210, 250, 255))),
     # The hint bar under the board.
@@ -162,7 +165,8 @@ TABLE = [
                                                         (100, 96, 92, 255))),
     ("res", "ui/renwushuxing/ui_xygh03.png", 240, 64, tab((170, 110, 40, 255), (255, 230, 150, 255),
                                                         (255, 220, 120, 255))),
-    ("res", "ui/renwushuxing/ui_xygh05.png", 590, 150, framed((236, 222, 190, 255), (140, 110, 70, 255), 3)),
+    ("res", "ui/renwushuxing/ui_xygh05.png", 590, 150,
+     framed((236, 222, 190, 255), (140, 110, 70, 255), 3)),
 ]
 
 
