@@ -179,8 +179,11 @@ TEST(HostScriptParse, TheTourOpensEveryRegisteredScreen) {
     std::string error;
     ASSERT_TRUE(tour.load(std::string(PROJECT_SCRIPTS_DIR) + "/tour.script", 960, 640, error)) << error;
     for (const qorScreenRegistry::Screen& screen : qorScreenRegistry::screens()) {
-        // A name registered without a screen (its creator refuses) opens nothing to look at.
-        if (std::string(screen.name) == "qorBattlePrewarLayer") continue;
+        // A name whose creator refuses (no screen, or no record to show) opens nothing to look at.
+        if (std::string(screen.name) == "qorBattlePrewarLayer" ||
+            std::string(screen.name) == "xpOtherRenWu") {
+            continue;
+        }
         bool pushed = false;
         bool saved = false;
         for (const HostScriptStep& step : tour.steps()) {

@@ -90,15 +90,18 @@ DynArray<signed char> playerData(const WorldForge& forge) {
     task.startNpcMapId = kTownMap;
     task.endNpcMapId = kFieldMap;
     block.tasks.push_back(task.rows());
-    // The daily routine lists temple prayer (entry 5) and star-card divination (entry 4),
-    // open from level 1.
+    // The daily routine lists temple prayer (entry 5), star-card divination (entry 4) and the
+    // common copies (entry 6), open from level 1.
     block.routines = {records::routineRecord(5, u8"\u7948\u7977", 1, u8"\u5168\u5929\u5f00\u653e",
                                              u8"\u9009\u62e9\u795e\u6bbf\u8fdb\u884c\u7948\u7977\uff0c"
                                              u8"\u83b7\u53d6\u4fe1\u4ef0\u503c\u548c\u8d21\u732e\u5ea6\u3002",
                                              u8"\u4fe1\u4ef0\u503c\u3001\u795e\u6069\u5b9d\u7bb1"),
                       records::routineRecord(4, u8"星象", 1, u8"全天开放",
                                              u8"抽取四张星象卡牌，与今日星象一致可得彩金池奖励。",
-                                             u8"金币、星之砂、钻石")};
+                                             u8"金币、星之砂、钻石"),
+                      // The common copies (entry 6).
+                      records::routineRecord(6, u8"副本", 1, u8"全天开放",
+                                             u8"挑战普通副本，也可离线扫荡已开放的副本。", u8"经验、金币、装备")};
     return records::write(block.rows());
 }
 
@@ -445,6 +448,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (!cause.empty()) reply = refusal(message, kUnreadable, cause);
         return true;
     }
+    if (WorldCommonCopy::handles(message.mainType, message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tCommonCopy.answer(message, reply);
+    }
     if (message.mainType == 108) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -648,6 +658,13 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify(),
                                                  WorldActivity::iconShowBytes()});
             return true;
+        }
+        case 27: {
+            // The account's logout: the link's account and role are out; nothing is answered.
+            if (message.as<ACCOUNT_Logout>() == nullptr) return false;
+            std::fprintf(stderr, "world: link %zu logged out\n", message.client);
+            session = Session();
+            return false;
         }
         case 24: {
             // After a lost link: the role back where it stood, unless the world is the one that

@@ -322,6 +322,24 @@ TEST_F(LocalWorldRefusalTest, BadRequestsGetTheServersRefusalAndTheWorldPlaysOn)
     EXPECT_EQ(m_tWorld.game().openClientCount(), 1u);
 }
 
+// The account's logout takes the link's account and role out of the world: what the role
+// asks then is refused until the account and the role log in again.
+TEST_F(LocalWorldRefusalTest, ALogoutEndsTheLinksAccountAndRole) {
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+    auto* logout = new ACCOUNT_Logout();
+    logout->setAccountId(0);
+    ASSERT_TRUE(exchange(logout, 10, 27));
+    EXPECT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == 0; }));
+    EXPECT_TRUE(refused(npcList(ids::kTownMap)));
+    EXPECT_TRUE(refused(roleLogin(ids::kRoleName)));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    EXPECT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+    EXPECT_EQ(m_tWorld.refusalCount(), 2u);
+}
+
 // What the world answered to the guild requests, in the order it came.
 class GuildAnswers : public engine::Object {
   public:
