@@ -2,7 +2,7 @@
 // game server: the tabs and which replace buttons can be pressed, the star
 // sand owned, the confirmation and what only its yes sends, the shortage
 // prompt leading to the buy dialog and its purchase, and the return and
-// close buttons; and its picture.
+// close buttons over the role screen's talent tab; and its pictures.
 #include <gtest/gtest.h>
 
 #include "TRADE.h"
@@ -13,6 +13,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "ui/base/xpBuyItemBox.h"
 #include "ui/base/xpNotifyBox.h"
+#include "ui/role/xpRenWu.h"
 
 namespace skilltest {
 namespace {
@@ -20,12 +21,6 @@ namespace {
 using records::i32;
 using records::i8;
 using records::Rows;
-
-// Stands in for the role screen under its registered name.
-class RoleScreenStandIn : public engine::Layer {
-  public:
-    static RoleScreenStandIn* create() { return qorNewInitedLayer<RoleScreenStandIn>(); }
-};
 
 class xpTianFuChangTest : public TalentFixture {
   protected:
@@ -232,25 +227,36 @@ TEST_F(xpTianFuChangTest, AListWithoutAFirstRecordHasNoStarSandAndEntriesCheckTh
     EXPECT_TRUE(nothingSent(75, 14));
 }
 
-TEST_F(xpTianFuChangTest, ReturnLeavesThePageAndCloseShowsTheHeadsUpLayerAndClosesTheRoleScreen) {
-    manager()
-        ->getLayerInfo(xpTianFuChang::kRoleScreen)
-        ->setCreateLayerFunc(&qorCreateLayer<RoleScreenStandIn>);
+TEST_F(xpTianFuChangTest, TheRoleScreensTalentTabIsThePageAndCloseShowsTheHeadsUpLayerAndClosesTheScreen) {
+    manager()->getLayerInfo(xpRenWu::kName)->setCreateLayerFunc(&qorCreateLayer<xpRenWu>);
     engine::Layer* hud = TalentFixture::open(xpTianFuChang::kMainScreen);
     ASSERT_NE(hud, nullptr);
-    ASSERT_NE(TalentFixture::open(xpTianFuChang::kRoleScreen), nullptr);
-    manager()->setLayerVisable(xpTianFuChang::kMainScreen, false);
-    xpTianFuChang* screen = open();
+    auto* roleScreen = dynamic_cast<xpRenWu*>(TalentFixture::open(xpRenWu::kName));
+    ASSERT_NE(roleScreen, nullptr);
+    EXPECT_FALSE(hud->isVisible());
+    // The talent tab attaches the page, which asks for the marks.
+    answerDetail(0, boardOf(3));
+    roleScreen->onClickDown_tianFuBT(nullptr);
+    m_pPage = roleScreen->getTianFuTab();
+    ASSERT_NE(m_pPage, nullptr);
+    m_pPage->retain();
+    EXPECT_EQ(m_pPage->getParent(), roleScreen);
+    ASSERT_TRUE(request(75, 10).has_value());
+    settle();
+    EXPECT_EQ(m_pPage->getMark(2)->getTalentName(), u8"天赋2");
+
+    // Return: the screen goes, the page and the role screen stay.
+    xpTianFuChang* screen = openReplacement({{talentOf(1, "a")}});
     ASSERT_NE(screen, nullptr);
     logs();
     tap(middleOf(screen->getReturnButton()).x, middleOf(screen->getReturnButton()).y);
     frames(1);
     EXPECT_EQ(m_pPage->getReplaceScreen(), nullptr);
-    EXPECT_NE(m_pPage->getParent(), nullptr);
+    EXPECT_EQ(m_pPage->getParent(), roleScreen);
     EXPECT_FALSE(hud->isVisible());
-    EXPECT_NE(manager()->getLayer(xpTianFuChang::kRoleScreen), nullptr);
     EXPECT_EQ(logs(), std::vector<int>{xpOperLog::toOperId(2, 1, 4, 6)});
 
+    // Close: the heads-up layer shows and the role screen closes with its page.
     screen = openReplacement({{talentOf(1, "a")}});
     ASSERT_NE(screen, nullptr);
     logs();
@@ -260,7 +266,8 @@ TEST_F(xpTianFuChangTest, ReturnLeavesThePageAndCloseShowsTheHeadsUpLayerAndClos
     EXPECT_TRUE(hud->isVisible());
     EXPECT_EQ(logs(), std::vector<int>{xpOperLog::toOperId(2, 1, 4, 7)});
     frames(60);
-    EXPECT_EQ(manager()->getLayer(xpTianFuChang::kRoleScreen), nullptr);
+    EXPECT_EQ(manager()->getLayer(xpRenWu::kName), nullptr);
+    EXPECT_FALSE(m_pPage->isRunning());
     manager()->popLayerAtOnce(xpTianFuChang::kMainScreen, false);
 }
 
