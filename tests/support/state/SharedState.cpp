@@ -47,7 +47,8 @@ void resetSharedState() {
     closeShownMessageBox();
     // A request an earlier test left waiting for its reply keeps the busy spinner, which
     // swallows every touch.
-    if (ErrShowLayer* boxes = NotifyManager::shareNotifyManager()->getErrShowLayer()) boxes->closeAllCircleLoading();
+    if (ErrShowLayer* boxes = NotifyManager::shareNotifyManager()->getErrShowLayer())
+        boxes->closeAllCircleLoading();
     qorSharedData* shared = qorSharedData::sharedData();
     shared->setIsServerOnGoing(false);
     shared->getReConnect()->setIsConnectAreadySuccess(false);
