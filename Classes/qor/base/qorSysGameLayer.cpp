@@ -100,15 +100,6 @@ bool qorSysGameLayer::isProtectChild(engine::Object* child) const {
     return m_pProtectChildren->containsObject(child);
 }
 
-void qorSysGameLayer::popDetachedProtectChildren() {
-    engine::Array* detached = engine::Array::create();
-    for (engine::Object* object : *m_pProtectChildren) {
-        engine::Node* node = dynamic_cast<engine::Node*>(object);
-        if (node == nullptr || node->getParent() != this) detached->addObject(object);
-    }
-    for (engine::Object* object : *detached) m_pProtectChildren->removeObject(object);
-}
-
 void qorSysGameLayer::popAllNoProtectChildren() {
     if (getChildrenCount() == 0) {
         return;

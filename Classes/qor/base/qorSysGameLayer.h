@@ -38,9 +38,6 @@ class qorSysGameLayer : public qorUiTouchLayer {
     void pushProtectChild(engine::Object* child);
     void popProtectChild(engine::Object* child);
     bool isProtectChild(engine::Object* child) const;
-    // Tests: forgets the protected objects that are no longer children of the layer (taken off
-    // it by hand), so that nothing keeps them alive.
-    void popDetachedProtectChildren();
     // Removes every child that is not protected, then attaches fresh debug labels.
     void popAllNoProtectChildren();
 

@@ -10,7 +10,6 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorReConnect.h"
 #include "qor/base/qorSharedData.h"
-#include "qor/base/qorSysGameLayer.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/uiMessageBox.h"
 #include "ui/base/xpDialogBox.h"
@@ -42,12 +41,6 @@ void closeShownMessageBox() {
 }
 
 void resetSharedState() {
-    // A screen an earlier test took off the root by hand while the root still protected it (a
-    // launch's queue prompt) would live on and take the messages meant for this test's.
-    // The root is the parent of the notice layers once the screen manager has made it.
-    ErrShowLayer* notices = NotifyManager::shareNotifyManager()->getErrShowLayer();
-    if (auto* root = notices != nullptr ? dynamic_cast<qorSysGameLayer*>(notices->getParent()) : nullptr)
-        root->popDetachedProtectChildren();
     qorNetResMgr::resetShared();
     engine::HttpClient::destroyInstance();
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
