@@ -91,6 +91,11 @@ engine::channel::Config pluginConfig(const HostOptions& options) {
     // The player logs in to the channel as its one fixed, obviously fake user.
     config.userId = "100001";
     config.loginAnswer = engine::channel::Answer::with(2, "login success");
+    // Its account page, which the game opens from the system menu, has one act: the player
+    // logs out there. The game's own logout is answered the same way.
+    const engine::channel::Answer loggedOut = engine::channel::Answer::with(7, "logout success");
+    config.userFunctions = {"enterPlatform", "logout"};
+    config.functionAnswers = {{"enterPlatform", loggedOut}, {"logout", loggedOut}};
     return config;
 }
 

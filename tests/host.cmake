@@ -109,8 +109,13 @@ if(TARGET tovra_world)
   # In the town the recruiter opens the recruit screen, where a mercenary is recruited.
   add_test(NAME host_demo_recruit
     COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/recruit.script' '${demo_dir}/recruit' && test -s '${demo_dir}/recruit/recruit-list.png' && test -s '${demo_dir}/recruit/recruit-unknown.png' && test -s '${demo_dir}/recruit/recruit-new-mercenary.png'")
+  # In the town the player logs out on the channel's account page: the link closes (the world hears
+  # the logout), the login screen stays, and the next login lands in the town, where a touch walks the role.
+  add_test(NAME host_demo_account_logout
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/account-logout.script' '${demo_dir}/account-logout' && grep -q 'logged out' '${demo_dir}/account-logout/world.log' && test -s '${demo_dir}/account-logout/account-logged-out.png' && test -s '${demo_dir}/account-logout/account-new-login.png'")
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut
-    host_demo_activity_icons host_demo_award_panel host_demo_mercenary_screen host_demo_recruit PROPERTIES TIMEOUT 300)
+    host_demo_activity_icons host_demo_award_panel host_demo_mercenary_screen host_demo_recruit
+    host_demo_account_logout PROPERTIES TIMEOUT 300)
   # Two --fast runs of the shipped road save the same pictures, every one of them.
   add_test(NAME host_demo_runs_repeat
     COMMAND sh -c "for run in a b; do '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/repeat-'$run || exit 1; done && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 09-back-in-the-valley; do cmp '${demo_dir}/repeat-a/'$shot.png '${demo_dir}/repeat-b/'$shot.png || exit 1; done")

@@ -49,6 +49,9 @@ struct Config {
     Answer loadAnswer;
     Answer loginAnswer;  // user action reported after login
     Answer payAnswer;    // pay result reported after pay (with the product information)
+    // User actions reported after a call of the user plug-in's function of that name (a logout
+    // answers "logout" or what the player does on the channel's own account page).
+    std::map<std::string, Answer> functionAnswers;
 };
 
 class Framework {

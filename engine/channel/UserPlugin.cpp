@@ -11,13 +11,21 @@ UserPlugin::UserPlugin(Framework& framework, const std::string& userId,
 
 void UserPlugin::login() {
     m_framework.record("user.login()");
-    const Answer answer = m_framework.config().loginAnswer;
-    if (answer.enabled) {
-        Framework* framework = &m_framework;
-        m_framework.post([framework, answer] {
-            framework->emitAction(Framework::Reporter::User, answer.code, answer.message);
-        });
-    }
+    report(m_framework.config().loginAnswer);
+}
+
+void UserPlugin::report(const Answer& answer) {
+    if (!answer.enabled) return;
+    Framework* framework = &m_framework;
+    m_framework.post([framework, answer] {
+        framework->emitAction(Framework::Reporter::User, answer.code, answer.message);
+    });
+}
+
+void UserPlugin::reportFunction(const std::string& name) {
+    const Config config = m_framework.config();
+    const auto found = config.functionAnswers.find(name);
+    if (found != config.functionAnswers.end()) report(found->second);
 }
 
 std::string UserPlugin::userId() const {
@@ -45,6 +53,7 @@ UserActionListener* UserPlugin::actionListener() const {
 
 void UserPlugin::callFunction(const std::string& name) {
     m_framework.record("user.callFunction(" + name + ")");
+    reportFunction(name);
 }
 
 void UserPlugin::callFunction(const std::string& name, const std::vector<Param>& params) {
@@ -53,6 +62,7 @@ void UserPlugin::callFunction(const std::string& name, const std::vector<Param>&
         call += ", " + p.describe();
     }
     m_framework.record(call + ")");
+    reportFunction(name);
 }
 
 }  // namespace channel

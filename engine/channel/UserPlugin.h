@@ -14,6 +14,7 @@ namespace channel {
 
 class Framework;
 class UserActionListener;
+struct Answer;
 
 class UserPlugin {
   public:
@@ -29,6 +30,11 @@ class UserPlugin {
     void callFunction(const std::string& name, const std::vector<Param>& params);
 
   private:
+    // A configured answer, reported on the framework's thread; nothing when it is not enabled.
+    void report(const Answer& answer);
+    // The answer configured for the function, if any.
+    void reportFunction(const std::string& name);
+
     Framework& m_framework;
     std::string m_strUserId;
     std::set<std::string> m_setFunctions;

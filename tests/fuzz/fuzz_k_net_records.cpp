@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KNetPlayerInfo* info = KNetPlayerInfo::create();
         info->setReceiveEndCB(&counter, &Counter::onDetails);
         info->m_bRequesting = true;
+        info->m_nAskedId = 7;
         check(info->onReceiveRemoteData(&answer));
         check(!info->m_bRequesting);
         check(counter.m_nCalls <= 1);

@@ -118,7 +118,7 @@ TEST(HostScriptParse, RefusedLinesNameTheFileAndLine) {
         {"closed CQFPLayr", "s.script:1: not a screen of the registry or a known panel: \"CQFPLayr\""},
         {"open Sprite", "s.script:1: not a screen of the registry or a known panel: \"Sprite\""},
         // Only registered screens are pushed or popped: not one still to be built, nor a panel.
-        {"push xpBeiBao", "s.script:1: not a registered screen: \"xpBeiBao\""},
+        {"push huanxiangLayer", "s.script:1: not a registered screen: \"huanxiangLayer\""},
         {"pop KServerSelectPanel", "s.script:1: not a registered screen: \"KServerSelectPanel\""},
         {"push", "s.script:1: push is missing an argument"},
         {"screen CQLoginLayer 0", "s.script:1: a frame limit is a whole number from 1"},
@@ -179,8 +179,11 @@ TEST(HostScriptParse, TheTourOpensEveryRegisteredScreen) {
     std::string error;
     ASSERT_TRUE(tour.load(std::string(PROJECT_SCRIPTS_DIR) + "/tour.script", 960, 640, error)) << error;
     for (const qorScreenRegistry::Screen& screen : qorScreenRegistry::screens()) {
-        // A name registered without a screen (its creator refuses) opens nothing to look at.
-        if (std::string(screen.name) == "qorBattlePrewarLayer") continue;
+        // A name whose creator refuses (no screen, or no record to show) opens nothing to look at.
+        if (std::string(screen.name) == "qorBattlePrewarLayer" ||
+            std::string(screen.name) == "xpOtherRenWu") {
+            continue;
+        }
         bool pushed = false;
         bool saved = false;
         for (const HostScriptStep& step : tour.steps()) {

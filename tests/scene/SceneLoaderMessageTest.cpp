@@ -9,9 +9,12 @@
 #include "PLAYER.h"
 #include "TASK.h"
 #include "engine/base/Array.h"
+#include "gameunit/Task.h"
 #include "peer/game/GameTestRecords.h"
 #include "qor/base/qorErrProtocol.h"
 #include "scene/SceneLoaderFixture.h"
+#include "ui/task/qorAppTaskItem.h"
+#include "ui/task/qorAppTaskLayer.h"
 #include "ui/task/qorNpcTaskDialog.h"
 
 namespace scenetest {
@@ -60,6 +63,16 @@ class SceneLoaderMessageTest : public SceneLoaderFixture {
         NpcRecord record;
         record.id = id;
         return record;
+    }
+    // NPC 1 on the map, and the server's push that its task marker is now 2.
+    bool pushMarkerOfNpcOne() {
+        OPERATION_RefreshNpc list;
+        fill(list, {npc(1).bytes()});
+        deliver(list);
+        TASK_TaskStateChanged changed;
+        changed.setNpcids(arrayOf<int>({1}));
+        changed.setNpcstate(arrayOf<signed char>({2}));
+        return m_tServer.push(0, peer::GameTestReply::of(changed));
     }
     SceneLoader* m_pScene = nullptr;
     klibtest::PassedOn* m_pWitness = nullptr;
@@ -178,13 +191,7 @@ TEST_F(SceneLoaderMessageTest, PushesTheScreensOverTheMapActOnTooGetPastIt) {
     // the map register: after the scene, at the same priority.
     klibtest::PassedOn* tasks = klibtest::PassedOn::attach(19);
     klibtest::PassedOn* battles = klibtest::PassedOn::attach(24);
-    OPERATION_RefreshNpc list;
-    fill(list, {npc(1).bytes()});
-    deliver(list);
-    TASK_TaskStateChanged changed;
-    changed.setNpcids(arrayOf<int>({1}));
-    changed.setNpcstate(arrayOf<signed char>({2}));
-    ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(changed)));
+    ASSERT_TRUE(pushMarkerOfNpcOne());
     BATTLE_Result result;
     result.setResult("won");
     ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(result)));
@@ -192,6 +199,50 @@ TEST_F(SceneLoaderMessageTest, PushesTheScreensOverTheMapActOnTooGetPastIt) {
     EXPECT_EQ(m_pScene->getNpc(1)->getTaskState(), 2);  // the map acted on it as well
     tasks->detach();
     battles->detach();
+}
+
+// Stands after the task list: whether a task marker push came past it, and whether the list's
+// held entry was to be written again by then.
+class AfterTheTaskList : public engine::Object {
+  public:
+    explicit AfterTheTaskList(qorAppTaskItem* item) : m_pItem(item) {}
+    bool onMessage(AbstractData* message) {
+        if (message->getSubType() == 9) {
+            ++m_nSeen;
+            m_bStale = !m_pItem->isTextBuilt();
+        }
+        return false;
+    }
+    qorAppTaskItem* m_pItem;
+    int m_nSeen = 0;
+    bool m_bStale = false;
+};
+
+TEST_F(SceneLoaderMessageTest, TheTaskListOpenedOverTheMapRebuildsOnATaskMarkerPush) {
+    TOVRA::Task* held = TOVRA::Task::create();
+    held->m_nTaskId = 31;
+    held->m_nStyle = 1;
+    held->m_cState = 1;
+    held->m_strName = u8"\u8fdb\u5c71";
+    TOVRA::Role::shareRole()->TaskArr->addObject(held);
+    manager()->getLayerInfo("qorAppTaskLayer")->setCreateLayerFunc(&qorCreateLayer<qorAppTaskLayer>);
+    manager()->pushLayerAtOnce("qorAppTaskLayer", 0, false);
+    auto* screen = dynamic_cast<qorAppTaskLayer*>(manager()->getLayer("qorAppTaskLayer"));
+    ASSERT_NE(screen, nullptr);
+    qorAppTaskItem* item = qorAppTaskLayer::findItem(screen->getHeldList(), 31);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return item->isTextBuilt(); }));
+    AfterTheTaskList after(item);
+    qorNetConnect::sharedNetConnect()->registerHandleSegment(
+        handlesegment_selector(&AfterTheTaskList::onMessage), &after, 19, 0);
+    const bool came = pushMarkerOfNpcOne() && framesUntil([&] { return after.m_nSeen == 1; });
+    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(&after);
+    ASSERT_TRUE(came);
+    EXPECT_TRUE(after.m_bStale);                                    // the list took it
+    EXPECT_EQ(m_pScene->getNpc(1)->getTaskState(), 2);              // and so did the map beneath it
+    EXPECT_TRUE(framesUntil([&] { return item->isTextBuilt(); }));  // written again
+    manager()->popLayerAtOnce("qorAppTaskLayer", false);
+    TOVRA::Role::shareRole()->TaskArr->removeAllObjects();
 }
 
 TEST_F(SceneLoaderMessageTest, OnlyAPlainSoundNameBecomesTheMusic) {

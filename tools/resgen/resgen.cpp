@@ -43,6 +43,7 @@ enum class Look {
     Plate,          // a title plate: body with a lighter middle stripe, darker border, cut corners
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
+    AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
 };
 
 struct PictureRow {
@@ -229,7 +230,29 @@ const PictureRow kPictures[] = {
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.
     {"ui/guild/n_gonghui13.png", 220, 40, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"公会宣言", 24},
+    // The attribute table of the role screen and of another player's mercenary popup: the screens write
+    // the values right of these captions and the experience bar along the bottom.
+    {"ui/renwushuxing/n_renwushuxing05.png", 530, 490, Look::AttributeTable, {48, 38, 30, 240},
+     {170, 130, 70, 255}},
 };
+
+// The captions of the attribute table, right-aligned to end before the values the screens write (points
+// from the picture's lower left corner: the values' left edge and lower edge), and the experience caption.
+struct TableCaption {
+    const char* text;
+    int valueX;
+    int valueY;
+};
+const TableCaption kAttributeCaptions[] = {
+    {u8"生命：", 155, 449}, {u8"物攻：", 155, 414}, {u8"法强：", 155, 379},
+    {u8"护甲：", 415, 449}, {u8"抗性：", 415, 414}, {u8"速度：", 415, 379},
+    {u8"命中：", 155, 295}, {u8"暴击：", 155, 260}, {u8"暴伤：", 155, 225}, {u8"物穿：", 155, 190},
+    {u8"回血：", 155, 155}, {u8"韧性：", 415, 295}, {u8"躲闪：", 415, 260}, {u8"抵抗：", 415, 225},
+    {u8"法穿：", 415, 190}, {u8"反伤：", 415, 155}, {u8"经验：", 104, 20},
+};
+constexpr int kTableCaptionSize = 18;
+// The two boxes of the groups and the experience trough, as (left, bottom, width, height) in points.
+const int kAttributeBoxes[][4] = {{20, 368, 490, 114}, {20, 144, 490, 186}, {102, 24, 387, 10}};
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
 const PictureRow kTestPictures[] = {
@@ -520,6 +543,31 @@ void drawGiftPlate(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The attribute table: the panel, the two group boxes, the experience trough and the captions.
+void drawAttributeTable(Canvas& c, const PictureRow& row) {
+    drawPanel(c, row);
+    const Color4 box = shade(row.body, -18), rim = shade(row.detail, -40);
+    for (const auto& b : kAttributeBoxes) {
+        const int top = c.height() - b[1] - b[3];
+        for (int y = top; y < top + b[3]; ++y)
+            for (int x = b[0]; x < b[0] + b[2]; ++x) {
+                const bool edge = x == b[0] || y == top || x == b[0] + b[2] - 1 || y == top + b[3] - 1;
+                c.set(x, y, edge ? rim : box);
+            }
+    }
+    engine::FontFace& face = engine::FontFace::instance();
+    const int lineHeight = face.lineHeight(kTableCaptionSize);
+    const int ascender = face.ascender(kTableCaptionSize);
+    for (const TableCaption& caption : kAttributeCaptions) {
+        const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(caption.text);
+        int width = 0;
+        for (uint32_t code : codes) width += face.glyph(code, kTableCaptionSize).advance;
+        // On the values' line: its top a line height above their lower edge.
+        const int top = c.height() - caption.valueY - lineHeight;
+        drawLine(c, codes, kTableCaptionSize, caption.valueX - 6 - width / 2, top + ascender);
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -542,6 +590,9 @@ Canvas drawPicture(const PictureRow& row) {
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
         case Look::GiftPlate: drawGiftPlate(c, row); return c;
+        case Look::AttributeTable:
+            drawAttributeTable(c, row);
+            return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
@@ -585,7 +636,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The arena's cool-down reset.
                                        u8"重置cd"
                                        // The store column's and the ranking screens' recharge button.
-                                       u8"在线";
+                                       u8"在线"
+                                       // The common copy screen's sweep and store buttons.
+                                       u8"离线扫荡副本宝库";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -621,7 +674,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The skill detail popup's change button.
                                       u8"更"
                                       // The compose page's and the decomposition panel's buttons.
-                                      u8"合分解";
+                                      u8"合分解"
+                                      // The bulk-sell screen's sell button.
+                                      u8"全部";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -643,13 +698,19 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The item stores' titles.
                                            u8"商城宝库虚空"
                                            // The ladder ranking's title.
-                                           u8"排行榜";
+                                           u8"排行榜"
+                                           // The mercenary skill learning window's title.
+                                           u8"学习"
+                                           // The bulk-sell screen's title.
+                                           u8"批量出售";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
 const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置找回密码绑定邮箱"
                                         // The guild list's column titles and the creation dialog's title.
-                                        u8"公会排名称长等级人数操作资金创建";
+                                        u8"公会排名称长等级人数操作资金创建"
+                                        // The common copy sweep dialog's title.
+                                        u8"扫荡中．()第次结束";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
 const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
 // The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left
@@ -660,7 +721,9 @@ const char* const kRiteAndHallTabCharacters =
     u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批勇气之路荣誉正义等级战力财富竞技场"
     // The item store's group tabs.
     u8"热卖道具宝石材料礼包时装药水";
-const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始";
+const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始"
+                                              // The mercenary skill learn panel's buttons.
+                                              u8"学习升级更换技能重置CD";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
@@ -707,7 +770,11 @@ const FontRow kFonts[] = {
      // The mercenary screen's tabs.
      u8"传承升星"
      // The local world's ranking tabs.
-     u8"竞技"},
+     u8"竞技"
+     // The role screen's tabs.
+     u8"属性主星域潜能天赋共鸣"
+     // The bag screen's tabs.
+     u8"人物星域"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -733,7 +800,9 @@ const FontRow kFonts[] = {
      // The recruit list's heading.
      u8"图鉴"
      // The compose page's two titles and the decomposition panel's.
-     u8"材料合成装备"},
+     u8"材料合成装备"
+     // The mercenary skill overview's two plates.
+     u8"主动被技能"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："
      // Another player's base attributes on his card.
@@ -744,7 +813,14 @@ const FontRow kFonts[] = {
     // milestone captions of the reward rows.
     // The gallery's section captions.
     {"ui/n_fnt_font/fubiaoti4.fnt", "fubiaoti4", 20, {150, 140, 125, 255}, {50, 40, 30, 255}, 0,
-     u8"0123456789佣兵简介绝技结识招募"},
+     u8"0123456789佣兵简介绝技结识招募"
+     // The role screen's experience label.
+     u8"／"
+     // The local world's common copy chapters.
+     u8"第一二章迷雾森林熔火山谷"},
+    // The names on the common copies' banners: the local world's copies.
+    {"ui/n_fnt_font/fuben.fnt", "fuben", 18, {255, 240, 200, 255}, {60, 25, 10, 255}, 0,
+     u8"林间小径古树之心狼穴深处炎石矿道熔岩之门"},
     // The names on the mercenary cards' plates.
     {"ui/n_fnt_font/xinxi7.fnt", "xinxi7", 22, {255, 245, 220, 255}, {60, 35, 15, 255}, 0,
      u8"0123456789铁壁疾风灵狐游侠剑士"},
@@ -799,7 +875,9 @@ const FontRow kFonts[] = {
      // The inlay page's item view.
      u8"镶嵌卸下"
      // The cool-down drawer's cancel and reset buttons.
-     u8"取消重置cd"},
+     u8"取消重置cd"
+     // The bag's item popup buttons.
+     u8"取出存入装备出售展示合成使用批量丢弃"},
     // The rising attribute changes: gains and losses.
     {"ui/n_fnt_font/xinxi13.fnt", "xinxi13", 26, {120, 255, 120, 255}, {20, 60, 20, 255}, 0,
      u8"0123456789＋最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},

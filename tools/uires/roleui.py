@@ -111,6 +111,10 @@ TABLE = [
     ("res", "ui/kuang/ui_kuang04.png", 48, 48, framed((236, 224, 196, 255), RIM, 3)),
     ("res", "ui/yongbing/nui_chuangcheng01.png", 520, 258, table),
     ("res", "ui/yongbing/n_yongbing08.png", 470, 72, framed((236, 224, 192, 255), RIM, 3)),
+    # Another player's panel: the details card, and the plate of the potential stars on his
+    # mercenary's attribute table.
+    ("res", "ui/gongyong/nui_chankanxinxi1.png", 48, 48, framed((26, 22, 30, 240), RIM, 3)),
+    ("res", "ui/yongbing/n_yongbing03.png", 500, 128, framed((60, 46, 34, 255), RIM, 3)),
 ]
 
 

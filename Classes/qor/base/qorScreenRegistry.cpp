@@ -32,10 +32,15 @@
 #include "ui/pvp/KPvpLadderRankLayer.h"
 #include "ui/pvp/KRankLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
+#include "ui/role/xpBeiBao.h"
+#include "ui/role/xpBeiBaoSellAll.h"
+#include "ui/role/xpOtherRenWu.h"
+#include "ui/role/xpRenWu.h"
 #include "ui/role/xpRoleLevelPropertyShow.h"
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/xpCommonCopy.h"
 #include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
 #include "ui/guild/KGuildMainLayer.h"
@@ -118,6 +123,7 @@ const std::vector<Screen>& screens() {
         {"xpGuildYiShiTing", &qorCreateLayer<xpGuildYiShiTing>},
         {"xpMail", &qorCreateLayer<xpMail>},
         {"xpCopyEntrance", &qorCreateLayer<xpCopyEntrance>},
+        {"xpCommonCopy", &qorCreateLayer<xpCommonCopy>},
         {"xpZhuangBei", &qorCreateLayer<xpZhuangBei>},
         {"xpSevenDays", &qorCreateLayer<xpSevenDays>},
         {"xpActivity", &qorCreateLayer<xpActivity>},
@@ -143,6 +149,11 @@ const std::vector<Screen>& screens() {
         {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
         {"KRankLayer", &qorCreateLayer<KRankLayer>},
         {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
+        {"xpBeiBao", &qorCreateLayer<xpBeiBao>},
+        {"xpBeiBaoSellAll", &qorCreateLayer<xpBeiBaoSellAll>},
+        {"xpRenWu", &qorCreateLayer<xpRenWu>},
+        // A push by name has no player's record to give: its creator refuses (xpOtherRenWu.h).
+        {"xpOtherRenWu", &qorCreateLayer<xpOtherRenWu>},
     };
     return s_screens;
 }
@@ -150,11 +161,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpCommonCopy",
-        "xpBeiBao",
-        "xpRenWu",
-        "xpOtherRenWu",
-        "xpBeiBaoSellAll",
     };
     return s_pending;
 }

@@ -212,6 +212,7 @@ int KNetPlayerInfo::requestNetPlayerInfo(int playerId) {
     request->setIsCheckReturnOverTime(true);
     const int sent = qorNetConnect::sharedNetConnect()->sendRequest(request) ? 1 : 0;
     m_bRequesting = true;
+    m_nAskedId = playerId;
     return sent;
 }
 
@@ -221,7 +222,8 @@ bool KNetPlayerInfo::onReceiveRemoteData(AbstractData* message) {
         return false;
     }
     PLAYER_SendNetPlayerDetail* answer = dynamic_cast<PLAYER_SendNetPlayerDetail*>(message);
-    if (answer == nullptr) return false;
+    // Another record (or nobody) waits for another player's details.
+    if (answer == nullptr || answer->getPlayerId() != m_nAskedId) return false;
     // The answer to the pending request is taken whether or not it decodes.
     m_bRequesting = false;
     Detail detail;

@@ -49,9 +49,11 @@ class KNetPlayerInfo : public engine::Object {
     }
     engine::Object* getReceiveTarget() const { return m_pfnReceiveEnd.target(); }
 
-    // Sends 21/43 for the player, marked for a reply; -1 when no message could be made.
+    // Sends 21/43 for the player, marked for a reply, and waits for that
+    // player's details; -1 when no message could be made.
     int requestNetPlayerInfo(int playerId);
-    // The network handler: takes the answer to a pending request.
+    // The network handler: takes the answer for the player asked for while
+    // the request is pending; another player's answer is passed on.
     bool onReceiveRemoteData(AbstractData* message);
     // The job's name (UTF-8); outside 0..15 as job 0.
     std::string getJob() const;
@@ -64,6 +66,7 @@ class KNetPlayerInfo : public engine::Object {
     // Fields, read directly by the role screens.
     int m_nPlayerId = 0;
     bool m_bRequesting = false;
+    int m_nAskedId = 0;  // the player of the pending request
     std::string m_strName;
     int m_nInfoByte1 = 0;
     int m_nInfoByte2 = 0;

@@ -69,6 +69,36 @@ void KServerSelectPanel::selectRecord(CQDataServerList* record) {
     if (m_pSelServer != nullptr) m_pSelServer->release();
     m_pSelServer = record;
     m_strSelServiceId = record != nullptr ? record->getServiceId() : std::string();
+    m_strSelName = record != nullptr ? record->getName() : std::string();
+    m_nSelPlace = 0;
+    if (record == nullptr) return;
+    for (engine::Object* object : *CQDataGlobal::sharedData()->getArrServerList()) {
+        if (object == record) break;
+        if (likeSelection(dynamic_cast<CQDataServerList*>(object))) ++m_nSelPlace;
+    }
+}
+
+CQDataServerList* KServerSelectPanel::chosenRecord() const {
+    engine::Array* servers = CQDataGlobal::sharedData()->getArrServerList();
+    if (m_pSelServer != nullptr && servers->containsObject(m_pSelServer)) return m_pSelServer;
+    // A list fetched again: the row at the chosen one's place among the rows of its id and name.
+    CQDataServerList* sameId = nullptr;
+    CQDataServerList* sameRow = nullptr;
+    int likeSeen = 0;
+    for (engine::Object* object : *servers) {
+        CQDataServerList* record = dynamic_cast<CQDataServerList*>(object);
+        if (record == nullptr || record->getServiceId() != m_strSelServiceId) continue;
+        if (sameId == nullptr) sameId = record;
+        if (!likeSelection(record) || likeSeen > m_nSelPlace) continue;
+        sameRow = record;
+        ++likeSeen;
+    }
+    return sameRow != nullptr ? sameRow : sameId;
+}
+
+bool KServerSelectPanel::likeSelection(const CQDataServerList* record) const {
+    return record != nullptr && record->getServiceId() == m_strSelServiceId &&
+           record->getName() == m_strSelName;
 }
 
 bool KServerSelectPanel::init() {
@@ -198,10 +228,7 @@ void KServerSelectPanel::onClickEnterBn(engine::Object* /*sender*/) {
         }
         return;
     }
-    // The row chosen, even where two rows share an id; by id only once the list was replaced.
-    CQDataServerList* record = m_pSelServer != nullptr && login->getArrServerList()->containsObject(m_pSelServer)
-                                   ? m_pSelServer
-                                   : login->getServerListByServiceId(m_strSelServiceId);
+    CQDataServerList* record = chosenRecord();
     if (record == nullptr) {
         return;
     }
@@ -337,6 +364,12 @@ void KServerSelectPanel::initUiList() {
     KUiCheckBox* first = nullptr;
     const bool haveSelection = !m_strSelServiceId.empty();
 
+    // The row chosen before the list was fetched again, found in the new one.
+    CQDataServerList* chosenAgain = haveSelection ? chosenRecord() : nullptr;
+    const auto remember = [&](CQDataServerList* record, KUiCheckBox* item) {
+        if (previous == nullptr && chosenAgain != nullptr && record == chosenAgain) previous = item;
+    };
+
     CQDataServerList* lastServer = nullptr;
     const std::vector<std::string>& lastIds = login->getLastLoginServiceIds();
     if (!lastIds.empty()) {
@@ -349,7 +382,7 @@ void KServerSelectPanel::initUiList() {
         const bool built = fillList(list, [&](CQDataServerList* record, KUiCheckBox* item) {
             if (first == nullptr) first = item;
             if (firstOpen == nullptr && !record->getMaintain()) firstOpen = item;
-            if (haveSelection && record->getServiceId() == m_strSelServiceId) previous = item;
+            remember(record, item);
         });
         if (!built) {
             return;
@@ -372,15 +405,12 @@ void KServerSelectPanel::initUiList() {
         lastItem->setPosition(engine::Point(menuSize.width / 2, menuSize.height / 2));
         lastMenu->addChild(lastItem);
         m_arrServerItems.addObject(lastItem);
-        if (haveSelection && lastServer->getServiceId() == m_strSelServiceId) previous = lastItem;
+        remember(lastServer, lastItem);
 
         KUiListBox* list =
             dynamic_cast<KUiListBox*>(KCCLayout::findNodeByName(hasLastArea, "otherServerList"));
-        const bool built = fillList(list, [&](CQDataServerList* record, KUiCheckBox* item) {
-            if (previous == nullptr && haveSelection && record->getServiceId() == m_strSelServiceId) {
-                previous = item;
-            }
-        });
+        const bool built =
+            fillList(list, [&](CQDataServerList* record, KUiCheckBox* item) { remember(record, item); });
         if (!built) {
             return;
         }

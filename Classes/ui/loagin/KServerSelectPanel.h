@@ -65,11 +65,20 @@ class KServerSelectPanel : public qorUiTouchLayer, public KCCLayoutDelegate {
     // login data, each also kept for clearing the selection; false when an
     // item cannot be built.
     bool fillList(KUiListBox* list, const std::function<void(CQDataServerList*, KUiCheckBox*)>& onItem);
-    // Keeps the chosen row's record (retained) and its service id.
+    // Keeps the chosen row's record (retained), its service id and what tells it from the other
+    // rows with that id: its name and its place among the rows of that id and name.
     void selectRecord(CQDataServerList* record);
+    // The chosen row of the login data's servers: the record kept, or where the list was replaced,
+    // the row of the chosen id and name at its place (the last of them when fewer came), else the
+    // first row of the chosen id; null when none has it.
+    CQDataServerList* chosenRecord() const;
+    // Whether the record holds the chosen id and name.
+    bool likeSelection(const CQDataServerList* record) const;
 
     CQHttpLoadServerList* m_pServerListRequest = nullptr;  // retained
     std::string m_strSelServiceId;
     CQDataServerList* m_pSelServer = nullptr;  // retained: the chosen row
+    std::string m_strSelName;
+    int m_nSelPlace = 0;  // rows of the chosen id and name before the chosen one
     engine::Array m_arrServerItems;
 };

@@ -111,6 +111,32 @@ TEST_F(ChannelFrameworkTest, LoginAndPaymentAnswerOnTheFrameworksThread) {
     EXPECT_FALSE(logs.contains("secret"));
 }
 
+// A function with a configured answer reports it after each call, on the framework's
+// thread; the other functions report nothing.
+TEST_F(ChannelFrameworkTest, FunctionsWithAnAnswerReportItAfterEachCall) {
+    Config config;
+    config.userFunctions = {"logout", "enterPlatform", "showToolBar"};
+    config.functionAnswers = {{"logout", Answer::with(7, "logout ok")},
+                              {"enterPlatform", Answer::with(7, "left on the page")}};
+    fw().configure(config);
+    fw().loadPlugins();
+    RecordingListener listener;
+    UserPlugin* user = fw().userPlugin();
+    user->setActionListener(&listener);
+    user->callFunction("showToolBar", {Param(4)});
+    user->callFunction("logout");
+    user->callFunction("enterPlatform", {Param(1)});
+    user->callFunction("logout");
+    ASSERT_TRUE(fw().waitIdle(kWaitMs));
+    ASSERT_EQ(listener.actions.size(), 3u);
+    const char* const messages[] = {"logout ok", "left on the page", "logout ok"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(listener.actions[i].code, 7);
+        EXPECT_EQ(listener.actions[i].message, messages[i]);
+        EXPECT_NE(listener.actions[i].thread, std::this_thread::get_id());
+    }
+}
+
 TEST_F(ChannelFrameworkTest, ConfiguredPluginSetsAnswerAsSet) {
     struct Case {
         const char* name;

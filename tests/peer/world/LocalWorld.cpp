@@ -73,11 +73,15 @@ bool isTheAccount(const std::string& account, const std::string& password, bool 
 
 // The role's player data: level and job of the world, the forge's bag (an ore, three swords
 // and two gems), five worn pieces and gold, two skills and the accepted main task into the field.
-DynArray<signed char> playerData(const WorldForge& forge) {
+DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
     block.level = kRoleLevel;
     forge.dress(block);
+    // The bag as the sales and purchases left it.
+    block.bagItems.clear();
+    for (const records::ItemRecord& item : bag.items()) block.bagItems.push_back(item.rows());
+    block.bagCells = bag.capacity();
     // The mercenary screen's third mercenary, after the two of the player data.
     block.mercenaries.push_back({false, WorldMercenary::third().rows()});
     block.tasks.clear();
@@ -90,15 +94,18 @@ DynArray<signed char> playerData(const WorldForge& forge) {
     task.startNpcMapId = kTownMap;
     task.endNpcMapId = kFieldMap;
     block.tasks.push_back(task.rows());
-    // The daily routine lists temple prayer (entry 5) and star-card divination (entry 4),
-    // open from level 1.
+    // The daily routine lists temple prayer (entry 5), star-card divination (entry 4) and the
+    // common copies (entry 6), open from level 1.
     block.routines = {records::routineRecord(5, u8"\u7948\u7977", 1, u8"\u5168\u5929\u5f00\u653e",
                                              u8"\u9009\u62e9\u795e\u6bbf\u8fdb\u884c\u7948\u7977\uff0c"
                                              u8"\u83b7\u53d6\u4fe1\u4ef0\u503c\u548c\u8d21\u732e\u5ea6\u3002",
                                              u8"\u4fe1\u4ef0\u503c\u3001\u795e\u6069\u5b9d\u7bb1"),
                       records::routineRecord(4, u8"星象", 1, u8"全天开放",
                                              u8"抽取四张星象卡牌，与今日星象一致可得彩金池奖励。",
-                                             u8"金币、星之砂、钻石")};
+                                             u8"金币、星之砂、钻石"),
+                      // The common copies (entry 6).
+                      records::routineRecord(6, u8"副本", 1, u8"全天开放",
+                                             u8"挑战普通副本，也可离线扫荡已开放的副本。", u8"经验、金币、装备")};
     return records::write(block.rows());
 }
 
@@ -314,6 +321,11 @@ int LocalWorld::mapOf(size_t client) const {
     return found != m_mSessions.end() && found->second.role ? found->second.mapId : 0;
 }
 
+size_t LocalWorld::bagItemCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_tBag.items().size();
+}
+
 HttpTestReply LocalWorld::answerArea(const HttpTestRequest& request) {
     if (request.method != "GET") return HttpTestReply::withBody(405, "GET only");
     if (request.path() == "/area/load") {
@@ -419,6 +431,20 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if ((message.mainType == 28 &&
+         (message.subType == 4 || message.subType == 7 || message.subType == 104)) ||
+        (message.mainType == 21 &&
+         (message.subType == 20 || message.subType == 84 || message.subType == 111))) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (message.subType == 20) {
+            reply = m_tBag.takeOnOff(message, m_tForge);
+            return true;
+        }
+        return m_tBag.answer(message, reply);
+    }
     if (isShopRequest(message)) return answerShop(message, session, reply);
     if (WorldMall::handles(message.mainType, message.subType)) {
         if (!session.role) {
@@ -444,6 +470,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (!m_tActivity.answer(message, reply, cause)) return false;
         if (!cause.empty()) reply = refusal(message, kUnreadable, cause);
         return true;
+    }
+    if (WorldCommonCopy::handles(message.mainType, message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tCommonCopy.answer(message, reply);
     }
     if (message.mainType == 108) {
         if (!session.role) {
@@ -634,7 +667,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData(m_tForge));
+            ok.setPlayerData(playerData(m_tForge, m_tBag));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -648,6 +681,13 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify(),
                                                  WorldActivity::iconShowBytes()});
             return true;
+        }
+        case 27: {
+            // The account's logout: the link's account and role are out; nothing is answered.
+            if (message.as<ACCOUNT_Logout>() == nullptr) return false;
+            std::fprintf(stderr, "world: link %zu logged out\n", message.client);
+            session = Session();
+            return false;
         }
         case 24: {
             // After a lost link: the role back where it stood, unless the world is the one that
@@ -672,7 +712,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData(m_tForge));
+            ok.setPlayerData(playerData(m_tForge, m_tBag));
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);

@@ -8,7 +8,8 @@
 // its hall (WorldGuildHall) and its adventure hall (WorldAdventure), a small mailbox (WorldMail),
 // the seven-day event and the assistant (WorldActivity), the award panel's tabs (WorldAward), the
 // shop: the channel's products, the first-recharge reward and the VIP pages, the mystery shop and
-// the money tree (WorldMall), the elite instance
+// the money tree (WorldMall), the common copies with their offline sweep (WorldCommonCopy),
+// the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
@@ -29,7 +30,9 @@
 #include "peer/http/ResourceTestServer.h"
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldAward.h"
+#include "peer/world/WorldBag.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldCommonCopy.h"
 #include "peer/world/WorldArena.h"
 #include "peer/world/WorldRanking.h"
 #include "peer/world/WorldDivination.h"
@@ -81,6 +84,8 @@ class LocalWorld {
     // (0 before its role is in).
     size_t refusalCount() const;
     int mapOf(size_t client) const;
+    // The items in the role's bag as the world keeps it.
+    size_t bagItemCount() const;
 
   private:
     // Where one link has got to.
@@ -117,9 +122,11 @@ class LocalWorld {
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
     WorldForge m_tForge;  // under m_mutex
+    WorldBag m_tBag;      // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex
     WorldAward m_tAward;  // under m_mutex
     WorldMall m_tMall;    // under m_mutex
+    WorldCommonCopy m_tCommonCopy;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

@@ -40,9 +40,11 @@ NetPlayerDetailRecord NetPlayerDetailRecord::full() {
     ring.makeId = 202;
     ring.name = "Ring";
     ring.slot = 3;
+    ring.desc = fivePartDescription();
     EquipmentRecord crown;
     crown.makeId = 203;
     crown.name = "Crown";
+    crown.desc = threePartDescription();
     record.equipment = {helm, ring, crown};
     MercenaryRecord ranger;
     MercenaryRecord knight;
@@ -50,6 +52,14 @@ NetPlayerDetailRecord NetPlayerDetailRecord::full() {
     knight.name = "Knight";
     record.mercenaries = {ranger, knight};
     return record;
+}
+
+std::string NetPlayerDetailRecord::threePartDescription() {
+    return "<cFFD940>Crown</c>#worn on the head#Guard +5&Ward +3";
+}
+
+std::string NetPlayerDetailRecord::fivePartDescription() {
+    return "<c00FF00>Ring</c>#not shown#Set of two&Two pieces: +10 speed#Bound#Sells for 5 gold";
 }
 
 NetPlayerDetailRecord NetPlayerDetailRecord::empty() {

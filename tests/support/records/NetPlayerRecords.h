@@ -37,8 +37,12 @@ struct NetPlayerDetailRecord {
     Rows mercenaryRows() const;
 
     // Two buffs, two skills, three pieces of equipment (two in slot 0, the later
-    // one with make id 203) and two mercenaries (ids 77 and 78).
+    // one with make id 203 and the three-part description, the one in slot 3
+    // with the five-part description) and two mercenaries (ids 77 and 78).
     static NetPlayerDetailRecord full();
+    // Equipment descriptions: name line, a part the details card leaves out, then blocks of '&' lines.
+    static std::string threePartDescription();
+    static std::string fivePartDescription();
     // Every count 0.
     static NetPlayerDetailRecord empty();
 };

@@ -15,6 +15,8 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/sprite/SpriteFrames.h"
+#include "gameunit/Npc.h"
+#include "qor/base/CQNotifyMsg.h"
 #include "qor/base/qorBattleReport.h"
 #include "qor/speAction/qorActionList.h"
 #include "qor/speAction/qorSpeNotify.h"
@@ -38,6 +40,18 @@ using TOVRA::qorBattleUI;
 
 class BattleScreenTest : public BattleScreenFixture {
   protected:
+    // The held map scene with its backdrop served, and the battle screen that the server's pushed
+    // start opens over it through the message processor; null when none opened.
+    qorBattleUI* pushedStartOverTheMap() {
+        if (openHeldMapScene() == nullptr) return nullptr;
+        serveMap();
+        BATTLE_Init* init = initMessage(record());
+        const bool pushed =
+            m_tServer.push(0, peer::GameTestReply::withMessages({peer::GamePacketWriter::messageBytes(*init)}));
+        delete init;
+        if (!pushed || !framesUntil([&] { return screen() != nullptr; })) return nullptr;
+        return screen();
+    }
     std::vector<std::string> shownNotices() {
         std::vector<std::string> out;
         for (engine::Node* child : manager()->getSharedLayer()->getChildren())
@@ -47,15 +61,8 @@ class BattleScreenTest : public BattleScreenFixture {
 };
 
 TEST_F(BattleScreenTest, APushedStartOpensTheScreenReportsReadyAndEntersOnceAllIsLoaded) {
-    ASSERT_NE(openHeldMapScene(), nullptr);
-    serveMap();
-    // The server pushes the start; the message processor opens the screen.
-    BATTLE_Init* init = initMessage(record());
-    ASSERT_TRUE(
-        m_tServer.push(0, peer::GameTestReply::withMessages({peer::GamePacketWriter::messageBytes(*init)})));
-    delete init;
-    ASSERT_TRUE(framesUntil([&] { return screen() != nullptr; }));
-    qorBattleUI* ui = screen();
+    qorBattleUI* ui = pushedStartOverTheMap();
+    ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->getState(), 4);
     EXPECT_TRUE(sent(24, 10).has_value());
     EXPECT_TRUE(nothingSent(24, 10));  // once
@@ -88,6 +95,28 @@ TEST_F(BattleScreenTest, APushedStartOpensTheScreenReportsReadyAndEntersOnceAllI
     seconds(9);
     EXPECT_EQ(screen(), ui);
     EXPECT_EQ(mapScene()->getGameState(), 4);  // not sent back to the map
+}
+
+// The battle's result pushed while the screen stands over the map reaches both: the map shows
+// its text and forgets the enemy, the screen ends its battle.
+TEST_F(BattleScreenTest, AResultPushedOverTheMapEndsTheBattleOnTheScreenAndIsShownByTheMap) {
+    qorBattleUI* ui = pushedStartOverTheMap();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->getIsBattleFinished());
+    qorSharedData::sharedData()->setBattleMaster(TOVRA::Npc::create());
+
+    BATTLE_Result result;
+    result.setResult("won");
+    ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(result)));
+    // Unended, the screen would close at its load time-out.
+    ASSERT_TRUE(framesUntil([&] { return screen() != ui || ui->getIsBattleFinished(); }));
+    ASSERT_EQ(screen(), ui);
+    EXPECT_TRUE(ui->getIsBattleFinished());
+    EXPECT_EQ(qorSharedData::sharedData()->getBattleMaster(), nullptr);
+    // The map's floating notice of the result waits in the queue while the battle is shown.
+    CQNotifyMsg* notice = NotifyManager::shareNotifyManager()->frontNotifyMsgStringOnly();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getMsg(), "won");
 }
 
 TEST_F(BattleScreenTest, EnteringWaitsForEveryPartThatIsNotReady) {

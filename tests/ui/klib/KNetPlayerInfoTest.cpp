@@ -112,11 +112,13 @@ TEST_F(KNetPlayerInfoTest, AnAnswerWithZeroCountsEmptiesTheCollectionsFilledBefo
     PLAYER_SendNetPlayerDetail first;
     fill(first, 1, NetPlayerDetailRecord::full());
     info->m_bRequesting = true;
+    info->m_nAskedId = 1;
     deliver(first);
     ASSERT_EQ(2u, info->m_arrBuffs->count());
     PLAYER_SendNetPlayerDetail second;
     fill(second, 2, NetPlayerDetailRecord::empty());
     info->m_bRequesting = true;
+    info->m_nAskedId = 2;
     deliver(second);
     EXPECT_EQ(2, m_tAsker.m_nCalls);
     EXPECT_EQ("Nobody", info->m_strName);
@@ -154,20 +156,50 @@ TEST_F(KNetPlayerInfoTest, AFailedViewRequestKeepsTheRequestPendingAndIsPassedOn
     below->detach();
 }
 
-TEST_F(KNetPlayerInfoTest, OfTwoWaitingObjectsTheFirstRegisteredTakesTheFirstAnswer) {
-    KNetPlayerInfo* first = held();
-    KNetPlayerInfo* second = held();
-    first->requestNetPlayerInfo(100);
-    second->requestNetPlayerInfo(200);
+TEST_F(KNetPlayerInfoTest, OfTwoWaitingObjectsEachTakesTheAnswerForItsOwnPlayerInEitherOrder) {
+    for (const bool firstAnsweredFirst : {true, false}) {
+        SCOPED_TRACE(firstAnsweredFirst);
+        m_tAsker.m_nCalls = 0;
+        KNetPlayerInfo* first = held();
+        KNetPlayerInfo* second = held();
+        first->requestNetPlayerInfo(100);
+        second->requestNetPlayerInfo(200);
+        NetPlayerDetailRecord forFirst = NetPlayerDetailRecord::full();
+        forFirst.name = "First";
+        NetPlayerDetailRecord forSecond = NetPlayerDetailRecord::empty();
+        forSecond.name = "Second";
+        PLAYER_SendNetPlayerDetail answers[2];
+        fill(answers[0], 100, forFirst);
+        fill(answers[1], 200, forSecond);
+        PassedOn* below = PassedOn::attach(21);
+        deliver(answers[firstAnsweredFirst ? 0 : 1]);
+        deliver(answers[firstAnsweredFirst ? 1 : 0]);
+        EXPECT_EQ(0, below->count(21, 44));
+        below->detach();
+        EXPECT_EQ(2, m_tAsker.m_nCalls);
+        EXPECT_EQ(100, first->m_nPlayerId);
+        EXPECT_EQ("First", first->m_strName);
+        EXPECT_EQ(2u, first->m_arrMercenaries->count());
+        EXPECT_EQ(200, second->m_nPlayerId);
+        EXPECT_EQ("Second", second->m_strName);
+        EXPECT_EQ(0u, second->m_arrMercenaries->count());
+        EXPECT_FALSE(first->m_bRequesting);
+        EXPECT_FALSE(second->m_bRequesting);
+    }
+}
+
+TEST_F(KNetPlayerInfoTest, AnAnswerForAnotherPlayerIsPassedOnAndTheRequestStaysPending) {
+    KNetPlayerInfo* info = held();
+    info->requestNetPlayerInfo(100);
+    PassedOn* below = PassedOn::attach(21);
     PLAYER_SendNetPlayerDetail answer;
     fill(answer, 200, NetPlayerDetailRecord::full());
     deliver(answer);
-    EXPECT_EQ(1, m_tAsker.m_nCalls);
-    EXPECT_EQ(first, m_tAsker.m_pLast);
-    EXPECT_EQ(200, first->m_nPlayerId);
-    EXPECT_FALSE(first->m_bRequesting);
-    EXPECT_TRUE(second->m_bRequesting);
-    EXPECT_EQ("", second->m_strName);
+    EXPECT_EQ(1, below->count(21, 44));
+    EXPECT_EQ(0, m_tAsker.m_nCalls);
+    EXPECT_TRUE(info->m_bRequesting);
+    EXPECT_EQ("", info->m_strName);
+    below->detach();
 }
 
 TEST_F(KNetPlayerInfoTest, AnAnswerCutAtAnyByteIsTakenButChangesNothingAndCallsNobody) {
@@ -180,6 +212,7 @@ TEST_F(KNetPlayerInfoTest, AnAnswerCutAtAnyByteIsTakenButChangesNothingAndCallsN
     PLAYER_SendNetPlayerDetail earlier;
     fill(earlier, 5, NetPlayerDetailRecord::empty());
     info->m_bRequesting = true;
+    info->m_nAskedId = 5;
     deliver(earlier);
     ASSERT_EQ(1, m_tAsker.m_nCalls);
     PassedOn* below = PassedOn::attach(21);
@@ -201,6 +234,7 @@ TEST_F(KNetPlayerInfoTest, AnAnswerCutAtAnyByteIsTakenButChangesNothingAndCallsN
         answer.setPlayerEquipment(kept[1]);
         answer.setBattleMercenary(kept[2]);
         info->m_bRequesting = true;
+        info->m_nAskedId = 77;
         deliver(answer);
         EXPECT_FALSE(info->m_bRequesting);
         EXPECT_EQ(0, below->count(21, 44));
@@ -238,6 +272,7 @@ TEST_F(KNetPlayerInfoTest, ARetainedRecordOutlivesTheFrameAndItsOwnReleaseStopsI
     EXPECT_EQ(1u, info->retainCount());
     PassedOn* below = PassedOn::attach(21);
     info->m_bRequesting = true;
+    info->m_nAskedId = 8;
     PLAYER_SendNetPlayerDetail answer;
     fill(answer, 8, NetPlayerDetailRecord::full());
     deliver(answer);

@@ -195,8 +195,8 @@ TEST_F(kCommonTest, DetailsAreAskedOnceThroughTheLockAndOpenTheOtherPlayersScree
     ASSERT_TRUE(framesUntil([&] { return !onRoot<xpOtherRenWu>().empty(); }));
     xpOtherRenWu* screen = onRoot<xpOtherRenWu>().front();
     EXPECT_EQ(5, screen->getZOrder());
-    EXPECT_EQ(menu->getPlayerInfo(), screen->getInfo());
-    EXPECT_EQ("Rival", screen->getInfo()->m_strName);
+    EXPECT_EQ(menu->getPlayerInfo(), screen->getPlayer());
+    EXPECT_EQ("Rival", screen->getPlayer()->m_strName);
     EXPECT_EQ(0, m_tTaps.m_nTaps);
     frames(8);
     EXPECT_EQ(nullptr, menu->getParent());

@@ -245,25 +245,49 @@ TEST_F(ServerPanelTest, AChoiceSurvivesARetryAndEnteringHandsItToTheLoginRoad) {
     }
 }
 
-TEST_F(ServerPanelTest, OfTwoServersWithOneIdTheChosenRowIsEntered) {
-    replyList(R"([{"name":"A","serviceId":"7","recommend":1},{"name":"B","serviceId":"7"},)"
-              R"({"name":"C","serviceId":8}])");
-    ASSERT_NE(openPanel(), nullptr);
-    EXPECT_EQ(itemFor("8") != nullptr, true);  // a numeric id is read as its text
-    KUiCheckBox* second = nullptr;
-    for (engine::Object* object : *m_pPanel->getServerItems()) {
-        CQDataServerList* record =
-            dynamic_cast<CQDataServerList*>(static_cast<engine::Node*>(object)->getUserObject());
-        if (record != nullptr && record->getName() == "B") second = static_cast<KUiCheckBox*>(object);
+// Rows that share an id are told apart by their place: the row chosen is the one entered, also
+// after the list was fetched again, with or without the server entered last among them.
+TEST_F(ServerPanelTest, OfServersWithOneIdTheChosenRowIsEnteredAlsoAfterAReload) {
+    const char* const kRows =
+        R"([{"name":"A","serviceId":"7","recommend":1},)"
+        R"({"name":"B","serviceId":"7","areaCode":"first"},)"
+        R"({"name":"B","serviceId":"7","areaCode":"second"},{"name":"C","serviceId":8}])";
+    const auto areaOf = [](engine::Object* item) {
+        auto* record = dynamic_cast<CQDataServerList*>(static_cast<engine::Node*>(item)->getUserObject());
+        return record != nullptr ? record->getName() + "/" + record->getAreaCode() : std::string("?");
+    };
+    const auto selected = [&] {
+        std::vector<std::string> rows;
+        for (engine::Object* object : *m_pPanel->getServerItems()) {
+            if (static_cast<engine::MenuItem*>(object)->isSelected()) rows.push_back(areaOf(object));
+        }
+        return rows;
+    };
+    for (const char* last : {"", "7"}) {
+        SCOPED_TRACE(last);
+        if (*last != 0) data()->addLastLoginServiceId(last);
+        replyList(kRows);
+        ASSERT_NE(openPanel(), nullptr);
+        EXPECT_NE(itemFor("8"), nullptr);  // a numeric id is read as its text
+        // The middle one of the three rows with id 7.
+        KUiCheckBox* middle = nullptr;
+        for (engine::Object* object : *m_pPanel->getServerItems()) {
+            if (areaOf(object) == "B/first") middle = static_cast<KUiCheckBox*>(object);
+        }
+        ASSERT_NE(middle, nullptr);
+        m_pPanel->onClickListItem(middle);
+        EXPECT_EQ(selected(), std::vector<std::string>{"B/first"});
+        m_pPanel->onClickRetryBn(nullptr);
+        settle();
+        EXPECT_EQ(selected(), std::vector<std::string>{"B/first"});
+        open("KGuildListLayer");
+        m_pPanel->onClickEnterBn(nullptr);
+        ASSERT_NE(data()->getSwitchDstServer(), nullptr);
+        EXPECT_EQ(data()->getSwitchDstServer()->getName() + "/" + data()->getSwitchDstServer()->getAreaCode(),
+                  "B/first");
+        frames(1);
+        m_pPanel = nullptr;
     }
-    ASSERT_NE(second, nullptr);
-    m_pPanel->onClickListItem(second);
-    open("KGuildListLayer");
-    m_pPanel->onClickEnterBn(nullptr);
-    ASSERT_NE(data()->getSwitchDstServer(), nullptr);
-    EXPECT_EQ(data()->getSwitchDstServer()->getName(), "B");
-    frames(1);
-    m_pPanel = nullptr;
 }
 
 TEST_F(ServerPanelTest, EnteringWithNothingChosenFetchesAgainOnlyWhenNothingIsOpen) {

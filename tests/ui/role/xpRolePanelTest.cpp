@@ -67,6 +67,7 @@ class xpRolePanelTest : public RoleCardFixture {
         answer.setPlayerEquipment(records::write(detail.equipmentRows()));
         answer.setBattleMercenary(records::write(detail.mercenaryRows()));
         info->m_bRequesting = true;
+        info->m_nAskedId = 4242;
         EXPECT_TRUE(info->onReceiveRemoteData(&answer));
         info->uninit();
         return info;
