@@ -98,14 +98,20 @@ class KChatChannelTest : public ChatFixture {
         KGuildData::getRoleMemberItemData() = KGuildData::MemberItemData();
         TOVRA::Role::shareRole()->m_nGuildId = 0;
     }
-    int sentCount(int mainType, int subType) {
+    // The requests of that type the server got, once it got at least that many (a short
+    // wait when none is expected).
+    int sentCount(int mainType, int subType, int atLeast) {
         net()->sendNetData();
+        auto count = [&] {
+            int n = 0;
+            for (const peer::GameTestMessage& m : m_tServer.messages()) {
+                n += (m.mainType == mainType && m.subType == subType) ? 1 : 0;
+            }
+            return n;
+        };
+        framesUntil([&] { return count() >= atLeast && atLeast > 0; }, atLeast > 0 ? 10000 : 200);
         frames(2);
-        int n = 0;
-        for (const peer::GameTestMessage& m : m_tServer.messages()) {
-            n += (m.mainType == mainType && m.subType == subType) ? 1 : 0;
-        }
-        return n;
+        return count();
     }
     // The server pushes the reply; true once the condition holds.
     bool arrives(AbstractData& reply, const std::function<bool()>& done) {
@@ -132,12 +138,12 @@ TEST_F(KChatChannelTest, DescriptionsAreAskedOnceAndTakenByTheFirstPageThatAsked
     world->addToListBox(line(kOwnId, "Me"));
     world->addToListBox(line(0, u8"系统"));
     world->addToListBox(line(-7, u8"系统"));
-    EXPECT_EQ(0, sentCount(21, 45));
+    EXPECT_EQ(0, sentCount(21, 45, 0));
     world->addToListBox(line(501, "Ann"));
     world->addToListBox(line(501, "Ann"));
     area->addToListBox(line(501, "Ann", -2));
     area->addToListBox(line(502, "Bo", -2));
-    EXPECT_EQ(3, sentCount(21, 45));
+    EXPECT_EQ(3, sentCount(21, 45, 3));
     EXPECT_EQ(std::deque<int>{501}, world->getPendingSenders());
 
     // The world page asked first and takes 501; the area page still waits for him.
@@ -155,7 +161,7 @@ TEST_F(KChatChannelTest, DescriptionsAreAskedOnceAndTakenByTheFirstPageThatAsked
     ASSERT_TRUE(arrives(*stranger, [&] { return witness->count(21, 46) == 1; }));
     // A listed sender asks nothing more.
     world->addToListBox(line(501, "Ann"));
-    EXPECT_EQ(3, sentCount(21, 45));
+    EXPECT_EQ(3, sentCount(21, 45, 3));
     witness->detach();
 }
 
@@ -174,8 +180,8 @@ TEST_F(KChatChannelTest, GuildPageEntersFetchesMembersAndStartsAgainOnEveryChang
     ASSERT_NE(guild, nullptr);
     root()->addChild(guild);
     frames(3);
-    EXPECT_EQ(1, sentCount(32, 8));
-    EXPECT_EQ(1, sentCount(32, 56));
+    EXPECT_EQ(1, sentCount(32, 8, 1));
+    EXPECT_EQ(1, sentCount(32, 56, 1));
     auto enter = m_tServer.waitForMessage(32, 8, 1000);
     ASSERT_TRUE(enter.has_value());
     EXPECT_EQ(7, enter->as<COMMUNITY_EnterCommunity>()->getCommunityId());
@@ -204,12 +210,12 @@ TEST_F(KChatChannelTest, GuildPageEntersFetchesMembersAndStartsAgainOnEveryChang
     ASSERT_TRUE(arrives(*first, [&] { return guild->getPlayerList()->getItemCount() == 5; }));
     frames(2);
     EXPECT_EQ(2, guild->getMemberPagesAsked());
-    EXPECT_EQ(2, sentCount(32, 56));
+    EXPECT_EQ(2, sentCount(32, 56, 2));
     std::unique_ptr<COMMUNITY_SendCommunityMemberList> second = members(3, 905, 2);
     ASSERT_TRUE(arrives(*second, [&] { return guild->getPlayerList()->getItemCount() == 8; }));
     frames(2);
     // Every page asked: no third request.
-    EXPECT_EQ(2, sentCount(32, 56));
+    EXPECT_EQ(2, sentCount(32, 56, 2));
     KChatData::PlayerInfo member;
     ASSERT_TRUE(guild->getPlayerList()->getPlayerInfoById(member, 901));
     EXPECT_EQ(0, member.state);
@@ -226,15 +232,15 @@ TEST_F(KChatChannelTest, GuildPageEntersFetchesMembersAndStartsAgainOnEveryChang
     frames(1);
     EXPECT_EQ(0, guild->getPlayerList()->getItemCount());
     EXPECT_EQ(0, guild->getMessageList()->getItemCount());
-    EXPECT_EQ(2, sentCount(32, 8));
-    EXPECT_EQ(3, sentCount(32, 56));
+    EXPECT_EQ(2, sentCount(32, 8, 2));
+    EXPECT_EQ(3, sentCount(32, 56, 3));
     // 9 -> 0: cleared, the not-in-guild text, no input bar.
     TOVRA::Role::shareRole()->m_nGuildId = 0;
     frames(1);
     EXPECT_EQ(std::vector<std::string>{u8"您未加入公会!"}, labelsOf(info));
     EXPECT_FALSE(guild->getInputBar()->isVisible());
     EXPECT_TRUE(guild->isMemberRequestPending());
-    EXPECT_EQ(3, sentCount(32, 56));
+    EXPECT_EQ(3, sentCount(32, 56, 3));
     guild->removeFromParent();
 }
 

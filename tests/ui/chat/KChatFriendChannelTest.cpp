@@ -107,14 +107,20 @@ class KChatFriendChannelTest : public ChatFixture {
         entry->m_cStatus = static_cast<signed char>(status);
         return entry;
     }
-    int sentCount(int mainType, int subType) {
+    // The requests of that type the server got, once it got at least that many (a short
+    // wait when none is expected).
+    int sentCount(int mainType, int subType, int atLeast) {
         net()->sendNetData();
+        auto count = [&] {
+            int n = 0;
+            for (const peer::GameTestMessage& m : m_tServer.messages()) {
+                n += (m.mainType == mainType && m.subType == subType) ? 1 : 0;
+            }
+            return n;
+        };
+        framesUntil([&] { return count() >= atLeast && atLeast > 0; }, atLeast > 0 ? 10000 : 200);
         frames(2);
-        int n = 0;
-        for (const peer::GameTestMessage& m : m_tServer.messages()) {
-            n += (m.mainType == mainType && m.subType == subType) ? 1 : 0;
-        }
-        return n;
+        return count();
     }
     bool arrives(AbstractData& reply, const std::function<bool()>& done) {
         if (!m_tServer.push(0, peer::GameTestReply::of(reply))) return false;
@@ -153,7 +159,7 @@ TEST_F(KChatFriendChannelTest, AStrangerIsListedAsAPartnerAndDroppedOnLeavingUnl
 
     page->addToListBox(privateLine(600, kOwnId, "Stranger", "hello"));
     page->addToListBox(privateLine(600, kOwnId, "Stranger", "again"));
-    EXPECT_EQ(1, sentCount(21, 45));
+    EXPECT_EQ(1, sentCount(21, 45, 1));
     using namespace records;
     PLAYER_RequestChatPlayerDescResult reply;
     reply.setChatPlayerInfos(write({i32(1), i32(600), text("Stranger"), i32(5), i8(0), i8(0)}));
@@ -230,7 +236,7 @@ TEST_F(KChatFriendChannelTest, ButtonsAskTheServerUnderTheLockAndRemovalSelectsT
     button(page, 1)->activate();
     EXPECT_TRUE(notices().empty());
     (box->getListener()->*box->getSelector())(2);
-    EXPECT_EQ(1, sentCount(21, 34));
+    EXPECT_EQ(1, sentCount(21, 34, 1));
 
     // Removing the selected friend selects the next; his history shows on the next frame.
     data()->addFriendMsgRecord(privateLine(11, kOwnId, "Pal", "old line"));
@@ -264,13 +270,13 @@ TEST_F(KChatFriendChannelTest, EveryButtonDoesNothingWhileTheLockRuns) {
         EXPECT_TRUE(notices().empty());
         EXPECT_EQ(nullptr, NotifyManager::shareNotifyManager()->popNotifyMsgBox());
     }
-    EXPECT_EQ(0, sentCount(21, 30));
-    EXPECT_EQ(0, sentCount(21, 43));
+    EXPECT_EQ(0, sentCount(21, 30, 0));
+    EXPECT_EQ(0, sentCount(21, 43, 0));
     // Unlocked, the partner's add button asks at once and locks again.
     page->getTouchLock().setDisable(0);
     button(page, 2)->activate();
     EXPECT_TRUE(page->getTouchLock().isDisable());
-    EXPECT_EQ(1, sentCount(21, 30));
+    EXPECT_EQ(1, sentCount(21, 30, 1));
     page->removeFromParent();
 }
 
