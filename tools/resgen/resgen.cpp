@@ -905,6 +905,29 @@ const FontRow kFonts[] = {
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.
      u8"活动内容提示奖励领取条件"},
+    // The star dial: the level title of each job group, the four plate numbers of each and the pips.
+    {"ui/fnt_font/xy_bm.fnt", "xy_bm", 40, {255, 120, 90, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xy_fh.fnt", "xy_fh", 40, {120, 190, 255, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xy_ys.fnt", "xy_ys", 40, {140, 235, 140, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xy_cl.fnt", "xy_cl", 40, {220, 150, 255, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a1.fnt", "a1", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a2.fnt", "a2", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a3.fnt", "a3", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a4.fnt", "a4", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c1.fnt", "c1", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c2.fnt", "c2", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c3.fnt", "c3", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c4.fnt", "c4", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d1.fnt", "d1", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d2.fnt", "d2", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d3.fnt", "d3", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d4.fnt", "d4", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b1.fnt", "b1", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b2.fnt", "b2", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b3.fnt", "b3", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b4.fnt", "b4", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xs1.fnt", "xs1", 22, {150, 140, 130, 255}, {30, 25, 20, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xs2.fnt", "xs2", 22, {255, 240, 150, 255}, {120, 60, 10, 255}, 0, kDigitCharacters},
 };
 
 struct PlacedGlyph {
