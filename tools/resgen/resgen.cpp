@@ -641,7 +641,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The store column's and the ranking screens' recharge button.
                                        u8"在线"
                                        // The common copy screen's sweep and store buttons.
-                                       u8"离线扫荡副本宝库";
+                                       u8"离线扫荡副本宝库"
+                                       // The friend page's gift and block buttons.
+                                       u8"赠礼屏蔽";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -679,7 +681,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The compose page's and the decomposition panel's buttons.
                                       u8"合分解"
                                       // The bulk-sell screen's sell button.
-                                      u8"全部";
+                                      u8"全部"
+                                      // The chat pages' add-friend button.
+                                      u8"添";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
