@@ -124,6 +124,12 @@ bool Host::openLog() {
 }
 
 void Host::summarise() {
+    // The frame that took longest, in real time: on the manual clock a frame that waits or loops
+    // shows here, whatever the game's time says.
+    if (m_nFrames > 0) {
+        engine::log("tovra_host: the slowest frame was frame %d, %.1f ms", m_nSlowestFrame,
+                    m_dSlowestFrameMillis);
+    }
     const long warnings = engine::loggedWarnings();
     const long errors = engine::loggedErrors();
     engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s",
@@ -333,6 +339,7 @@ void Host::step() {
     shellEvents();
     const bool raster = m_options.rasterEveryFrame || savesNextFrame();
     engine::Renderer::instance().setRasterEnabled(raster);
+    const auto started = std::chrono::steady_clock::now();
     if (m_options.fast) {
         engine::Director::getInstance()->stepFrame(static_cast<float>(1.0 / m_options.fps));
     } else {
@@ -340,6 +347,13 @@ void Host::step() {
     }
     m_bLastFrameRasterised = raster;
     ++m_nFrames;
+    const double took =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (took > kSlowFrameMillis) engine::log("tovra_host: frame %d took %.1f ms", m_nFrames, took);
+    if (took > m_dSlowestFrameMillis) {
+        m_dSlowestFrameMillis = took;
+        m_nSlowestFrame = m_nFrames;
+    }
     if (m_options.pngEvery > 0 && !m_options.pngPath.empty() && m_nFrames % m_options.pngEvery == 0) {
         savePng(everyPath());
     }

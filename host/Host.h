@@ -29,6 +29,9 @@ class Host {
     // wait for the next frame ends at once. Async-signal-safe.
     static void requestStop();
     int framesRun() const { return m_nFrames; }
+    // The frame that took the longest real time to run (1 for the first; 0 before any), and how long.
+    int slowestFrame() const { return m_nSlowestFrame; }
+    double slowestFrameMillis() const { return m_dSlowestFrameMillis; }
     // What the script's failing step printed ("FILE:LINE: <the step> failed: <why>"), or empty.
     const std::string& scriptFailure() const { return m_strScriptFailure; }
     // Fast runs, before time moves on: the game connection's waiting message is written and
@@ -78,6 +81,10 @@ class Host {
     std::string m_strSavedLine;
     static constexpr std::string::size_type kSavedLineWidth = 100;
     int m_nFrames = 0;
+    // A frame slower than this, in real time, is named in the log.
+    static constexpr double kSlowFrameMillis = 100.0;
+    int m_nSlowestFrame = 0;
+    double m_dSlowestFrameMillis = 0.0;
     int m_nPictures = 0;
     int m_nVideoFrames = 0;
     int m_nChannelSdkStarts = 0;  // the shell's starts of the channel SDK answered

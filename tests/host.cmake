@@ -135,4 +135,34 @@ if(TARGET tovra_world)
   add_test(NAME host_tour
     COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/tour.script' '${demo_dir}/tour'")
   set_tests_properties(host_tour PROPERTIES TIMEOUT 600)
+  # The shipped road against a lying world, two fixed seeds an entry so that the entries run side
+  # by side: the host may fail its script, but never crashes, hangs, reports a sanitizer error
+  # or takes seconds over a frame (the loading frames of a sanitizer build on a busy machine take
+  # up to a few seconds, the bound is above them). A seed that found a fault joins its kind's list.
+  set(mutate_seeds 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20)
+  # mutate-http 13: the DNS document's game address as a number, the resource list cut: a map
+  # tile with no file ended the game.
+  set(mutate_http_seeds 1 2 3 4 5 6 7 8 9 10 13)
+  set(mutate_tests)
+  foreach(kind mutate mutate_http)
+    set(seeds ${${kind}_seeds})
+    list(LENGTH seeds count)
+    set(http_option)
+    if(kind STREQUAL "mutate_http")
+      set(http_option --http)
+    endif()
+    foreach(first RANGE 0 ${count} 2)
+      if(first EQUAL count)
+        break()
+      endif()
+      list(SUBLIST seeds ${first} 2 pair)
+      list(JOIN pair "_" name)
+      add_test(NAME host_demo_${kind}_${name}
+        COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/mutate.sh ${http_option} --frame-ms 5000 --time-limit 280
+          --script ${CMAKE_SOURCE_DIR}/scripts/demo.script $<TARGET_FILE:tovra_host> $<TARGET_FILE:tovra_world>
+          ${demo_dir}/${kind} ${pair})
+      list(APPEND mutate_tests host_demo_${kind}_${name})
+    endforeach()
+  endforeach()
+  set_tests_properties(${mutate_tests} PROPERTIES TIMEOUT 600 LABELS mutate)
 endif()

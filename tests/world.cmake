@@ -15,4 +15,7 @@ if(TARGET tovra_world)
   set_tests_properties(tovra_world_serves_until_a_signal PROPERTIES TIMEOUT 60)
   add_test(NAME tovra_world_refuses_an_unknown_fault
     COMMAND sh -c "'$<TARGET_FILE:tovra_world>' --fault nonsense 2>&1; test $? -eq 2 && '$<TARGET_FILE:tovra_world>' --fault nonsense 2>&1 | grep -q 'unknown fault nonsense'")
+  # A lying fault needs its seed; its rate is a percentage.
+  add_test(NAME tovra_world_refuses_a_lying_fault_without_its_seed
+    COMMAND sh -c "for fault in mutate mutate-http: mutate:1:101 mutate:x; do '$<TARGET_FILE:tovra_world>' --fault $fault > /dev/null 2>&1; test $? -eq 2 || exit 1; done")
 endif()

@@ -118,7 +118,7 @@ TEST(HostScriptParse, RefusedLinesNameTheFileAndLine) {
         {"closed CQFPLayr", "s.script:1: not a screen of the registry or a known panel: \"CQFPLayr\""},
         {"open Sprite", "s.script:1: not a screen of the registry or a known panel: \"Sprite\""},
         // Only registered screens are pushed or popped: not one still to be built, nor a panel.
-        {"push xpBeiBao", "s.script:1: not a registered screen: \"xpBeiBao\""},
+        {"push huanxiangLayer", "s.script:1: not a registered screen: \"huanxiangLayer\""},
         {"pop KServerSelectPanel", "s.script:1: not a registered screen: \"KServerSelectPanel\""},
         {"push", "s.script:1: push is missing an argument"},
         {"screen CQLoginLayer 0", "s.script:1: a frame limit is a whole number from 1"},

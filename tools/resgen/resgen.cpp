@@ -674,7 +674,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The skill detail popup's change button.
                                       u8"更"
                                       // The compose page's and the decomposition panel's buttons.
-                                      u8"合分解";
+                                      u8"合分解"
+                                      // The bulk-sell screen's sell button.
+                                      u8"全部";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -698,7 +700,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The ladder ranking's title.
                                            u8"排行榜"
                                            // The mercenary skill learning window's title.
-                                           u8"学习";
+                                           u8"学习"
+                                           // The bulk-sell screen's title.
+                                           u8"批量出售";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -768,7 +772,9 @@ const FontRow kFonts[] = {
      // The local world's ranking tabs.
      u8"竞技"
      // The role screen's tabs.
-     u8"属性主星域潜能天赋共鸣"},
+     u8"属性主星域潜能天赋共鸣"
+     // The bag screen's tabs.
+     u8"人物星域"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},
@@ -869,7 +875,9 @@ const FontRow kFonts[] = {
      // The inlay page's item view.
      u8"镶嵌卸下"
      // The cool-down drawer's cancel and reset buttons.
-     u8"取消重置cd"},
+     u8"取消重置cd"
+     // The bag's item popup buttons.
+     u8"取出存入装备出售展示合成使用批量丢弃"},
     // The rising attribute changes: gains and losses.
     {"ui/n_fnt_font/xinxi13.fnt", "xinxi13", 26, {120, 255, 120, 255}, {20, 60, 20, 255}, 0,
      u8"0123456789＋最小大物攻法强护甲抗性命中躲闪暴击韧抵速度生伤"},

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
-from uires import disc, slot, tile, write_table  # noqa: E402
+from uires import button, disc, slot, tile, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 PANEL = (215, 198, 160, 255)
@@ -91,6 +91,26 @@ def flame(w, h):
     return rows
 
 
+def side_arrow(fill, rim):
+    """An arrow pointing right: a head over the right half and a stem."""
+    def look(w, h):
+        cy = (h - 1) / 2
+
+        def inside(x, y, grow):
+            if x >= w // 2:
+                return abs(y - cy) <= (w - x) * (h / 2) / (w / 2) + grow
+            return abs(y - cy) <= h / 6 + grow
+
+        return [[fill if inside(x, y, -1.5) else rim if inside(x, y, 0) else CLEAR for x in range(w)]
+                for y in range(h)]
+    return look
+
+
+def rule(w, h):
+    """The basket's gold rule: a bright core between two dim edges."""
+    return [[(255, 215, 110, 255) if 1 <= y < h - 1 else (140, 100, 45, 255) for _ in range(w)] for y in range(h)]
+
+
 TABLE = [
     # place, path, width, height, look
     ("res", "ui/beibao/n_beibao01.png", 550, 475, grid_panel),
@@ -102,6 +122,13 @@ TABLE = [
     ("res", "ui/yongbing/ui_yb08_02.png", 16, 22, arrow((80, 220, 70, 255), (20, 90, 20, 255), True)),
     ("res", "ui/gongyong/ui_zongzl.png", 22, 28, flame),
     ("res", "ui/jineng/nui_jinengxuexi2.png", 240, 100, framed((92, 74, 58, 255), RIM, 3)),
+    # The bag screen: the role strip's page arrows, the popup's button strip and its buttons.
+    ("res", "ui/n_gongyong/n_jiemian36.png", 30, 48, side_arrow((250, 200, 90, 255), (120, 80, 30, 255))),
+    ("res", "ui/wupinxinxi/n_wupinxinxi1.png", 307, 118, framed((58, 46, 36, 240), (190, 150, 80, 255), 2)),
+    ("res", "ui/wupinxinxi/n_wupinxinxi4.png", 120, 44, button((80, 140, 70, 255))),
+    # The bulk-sell basket: the rule above the total and its plate.
+    ("res", "ui/beibao/n_beibao06.png", 24, 6, rule),
+    ("res", "ui/beibao/n_beibao07.png", 300, 40, framed((92, 70, 46, 255), RIM, 2)),
     # Item icons the tests serve from the resource server, told apart by colour.
     ("fixture", "ui/role/icon_red_60x60.png", 60, 60, tile((190, 50, 40, 255))),
     ("fixture", "ui/role/icon_blue_60x60.png", 60, 60, tile((50, 90, 190, 255))),

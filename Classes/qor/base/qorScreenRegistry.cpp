@@ -32,6 +32,8 @@
 #include "ui/pvp/KPvpLadderRankLayer.h"
 #include "ui/pvp/KRankLayer.h"
 #include "ui/pvp/KPvpVsPanel.h"
+#include "ui/role/xpBeiBao.h"
+#include "ui/role/xpBeiBaoSellAll.h"
 #include "ui/role/xpOtherRenWu.h"
 #include "ui/role/xpRenWu.h"
 #include "ui/role/xpRoleLevelPropertyShow.h"
@@ -147,6 +149,8 @@ const std::vector<Screen>& screens() {
         {"KPvpLadderRankLayer", &qorCreateLayer<KPvpLadderRankLayer>},
         {"KRankLayer", &qorCreateLayer<KRankLayer>},
         {"xpRoleLevelPropertyShow", &qorCreateLayer<xpRoleLevelPropertyShow>},
+        {"xpBeiBao", &qorCreateLayer<xpBeiBao>},
+        {"xpBeiBaoSellAll", &qorCreateLayer<xpBeiBaoSellAll>},
         {"xpRenWu", &qorCreateLayer<xpRenWu>},
         // A push by name has no player's record to give: its creator refuses (xpOtherRenWu.h).
         {"xpOtherRenWu", &qorCreateLayer<xpOtherRenWu>},
@@ -157,8 +161,6 @@ const std::vector<Screen>& screens() {
 const std::vector<const char*>& pendingScreens() {
     static const std::vector<const char*> s_pending = {
         "huanxiangLayer",
-        "xpBeiBao",
-        "xpBeiBaoSellAll",
     };
     return s_pending;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "platform/WUtil.h"
 #include "qor/base/qorNetResMgr.h"
@@ -89,7 +90,11 @@ qorSptMapPng* qorSptMapPool::pushMapPng(const std::string& name) {
     qorSptMapPng* slot = getUsedMapPng(name);
     if (slot == nullptr) {
         slot = applyMapPng();
-        slot->initWithPngFile(WUtil::GetAllFilePathInCache(qorNetResMgr::getMapPngPathByName(name)),
+        // A tile the download manager has no file for (its download failed) gets a slot with
+        // nothing to decode: the map shows no picture there.
+        const char* path = WUtil::GetAllFilePathInCache(qorNetResMgr::getMapPngPathByName(name));
+        if (path == nullptr) engine::log("qorSptMapPool: no file for the tile %s", name.c_str());
+        slot->initWithPngFile(path != nullptr ? path : "",
                               engine::Size(qorSptMapPng::kSlotSize, qorSptMapPng::kSlotSize));
         m_pUsedSlots->setObject(slot, name);
     }

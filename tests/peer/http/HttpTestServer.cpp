@@ -212,6 +212,11 @@ void HttpTestServer::setHandler(Handler handler) {
     m_fnHandler = std::move(handler);
 }
 
+void HttpTestServer::setReplyFilter(ReplyFilter filter) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fnReplyFilter = std::move(filter);
+}
+
 std::vector<HttpTestRequest> HttpTestServer::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_vRequests;
@@ -333,14 +338,15 @@ bool HttpTestServer::readRequest(int fd, HttpTestRequest& request) {
 
 HttpTestReply HttpTestServer::replyFor(const HttpTestRequest& request) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    HttpTestReply reply = HttpTestReply::withBody(404, "not found");
     if (m_fnHandler) {
-        return m_fnHandler(request);
+        reply = m_fnHandler(request);
+    } else {
+        auto found = m_mReplies.find(request.path());
+        if (found != m_mReplies.end()) reply = found->second;
     }
-    auto found = m_mReplies.find(request.path());
-    if (found != m_mReplies.end()) {
-        return found->second;
-    }
-    return HttpTestReply::withBody(404, "not found");
+    if (m_fnReplyFilter) m_fnReplyFilter(request, reply);
+    return reply;
 }
 
 void HttpTestServer::sendReply(int fd, const HttpTestReply& reply) {
@@ -350,7 +356,9 @@ void HttpTestServer::sendReply(int fd, const HttpTestReply& reply) {
         head += h.first + ": " + h.second + "\r\n";
     }
     if (!reply.omitContentLength) {
-        head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        const long long length =
+            reply.contentLength >= 0 ? reply.contentLength : static_cast<long long>(reply.body.size());
+        head += "Content-Length: " + std::to_string(length) + "\r\n";
     }
     head += "Connection: close\r\n\r\n";
     if (sendAll(fd, head.data(), head.size())) {

@@ -40,6 +40,7 @@ struct HttpTestReply {
     int delayMs = 0;                 // wait before answering (cut short by stop())
     bool dropConnection = false;     // close without answering (after the delay)
     bool omitContentLength = false;  // end the body by closing the connection
+    long long contentLength = -1;    // 0 or more: the length the head claims, whatever the body holds
 
     static HttpTestReply withBody(int status, std::string body);
     static HttpTestReply dropped();
@@ -48,6 +49,8 @@ struct HttpTestReply {
 class HttpTestServer {
   public:
     using Handler = std::function<HttpTestReply(const HttpTestRequest&)>;
+    // Sees every reply last, just before it is sent, and may change it.
+    using ReplyFilter = std::function<void(const HttpTestRequest&, HttpTestReply&)>;
 
     HttpTestServer();
     ~HttpTestServer();
@@ -65,6 +68,7 @@ class HttpTestServer {
     void setReply(const std::string& path, const HttpTestReply& reply);
     // A handler sees every request first; it replaces the table when set.
     void setHandler(Handler handler);
+    void setReplyFilter(ReplyFilter filter);
 
     std::vector<HttpTestRequest> requests() const;
     size_t requestCount() const;
@@ -90,6 +94,7 @@ class HttpTestServer {
     mutable std::condition_variable m_cvChanged;
     std::map<std::string, HttpTestReply> m_mReplies;
     Handler m_fnHandler;
+    ReplyFilter m_fnReplyFilter;
     std::vector<HttpTestRequest> m_vRequests;
     std::vector<std::thread> m_vConnectionThreads;
     std::vector<int> m_vOpenFds;

@@ -61,7 +61,17 @@ const FaultRow kFaults[] = {
     {LocalWorld::Fault::ServerList, "server-list"},
     {LocalWorld::Fault::LinkDrop, "link-drop"},
     {LocalWorld::Fault::BattleCut, "battle-cut"},
+    {LocalWorld::Fault::Mutate, "mutate"},
+    {LocalWorld::Fault::MutateHttp, "mutate-http"},
 };
+
+// A whole number of digits only, at most top.
+bool wholeNumber(const std::string& text, unsigned long long top, unsigned long long& value) {
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::stoull(text);
+    return value <= top;
+}
 
 // The one account: by its name and password, or through the channel, which has vouched for
 // the user when the account is "<channel>_<user>" with the user as its password.
@@ -73,11 +83,15 @@ bool isTheAccount(const std::string& account, const std::string& password, bool 
 
 // The role's player data: level and job of the world, the forge's bag (an ore, three swords
 // and two gems), five worn pieces and gold, two skills and the accepted main task into the field.
-DynArray<signed char> playerData(const WorldForge& forge) {
+DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
     block.level = kRoleLevel;
     forge.dress(block);
+    // The bag as the sales and purchases left it.
+    block.bagItems.clear();
+    for (const records::ItemRecord& item : bag.items()) block.bagItems.push_back(item.rows());
+    block.bagCells = bag.capacity();
     // The mercenary screen's third mercenary, after the two of the player data.
     block.mercenaries.push_back({false, WorldMercenary::third().rows()});
     block.tasks.clear();
@@ -179,21 +193,62 @@ const char* LocalWorld::faultName(Fault fault) {
     return "none";
 }
 
+std::string LocalWorld::faultName(Fault fault, const Mutation& mutation) {
+    std::string name = faultName(fault);
+    if (fault == Fault::Mutate || fault == Fault::MutateHttp) {
+        name += ":" + std::to_string(mutation.seed);
+        if (mutation.ratePercent > 0) name += ":" + std::to_string(mutation.ratePercent);
+    }
+    return name;
+}
+
 bool LocalWorld::faultFromName(const std::string& name, Fault& fault) {
+    Mutation mutation;
+    return faultFromName(name, fault, mutation);
+}
+
+bool LocalWorld::faultFromName(const std::string& name, Fault& fault, Mutation& mutation) {
+    const size_t colon = name.find(':');
+    const std::string word = name.substr(0, colon);
     for (const FaultRow& row : kFaults) {
-        if (name == row.name) {
+        if (word != row.name) continue;
+        const bool lies = row.fault == Fault::Mutate || row.fault == Fault::MutateHttp;
+        if (!lies) {
+            if (colon != std::string::npos) return false;
             fault = row.fault;
+            mutation = Mutation();
             return true;
         }
+        // The seed, then maybe the rate.
+        if (colon == std::string::npos) return false;
+        const std::string rest = name.substr(colon + 1);
+        const size_t second = rest.find(':');
+        unsigned long long seed = 0;
+        unsigned long long rate = 0;
+        if (!wholeNumber(rest.substr(0, second), 0xFFFFFFFFull, seed)) return false;
+        if (second != std::string::npos && !wholeNumber(rest.substr(second + 1), 100, rate)) return false;
+        fault = row.fault;
+        mutation.seed = static_cast<uint32_t>(seed);
+        mutation.ratePercent = static_cast<int>(rate);
+        if (second == std::string::npos) mutation.ratePercent = 0;
+        return true;
     }
     return false;
 }
 
 LocalWorld::LocalWorld(const std::string& folder) : m_tFiles(folder), m_tResources(m_tFiles.servedFolder()) {
     m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
+    // Everything the world sends leaves here: a lying world damages it on its way out.
     m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {
-        return answerGame(message, reply);
+        const bool answered = answerGame(message, reply);
+        return m_pDamage && m_eFault == Fault::Mutate ? m_pDamage->damageReply(message, answered, reply)
+                                                      : answered;
     });
+    const auto damageHttp = [this](const HttpTestRequest& request, HttpTestReply& reply) {
+        if (m_pDamage && m_eFault == Fault::MutateHttp) m_pDamage->damageHttp(request, reply);
+    };
+    m_tArea.setReplyFilter(damageHttp);
+    m_tResources.http().setReplyFilter(damageHttp);
 }
 
 LocalWorld::~LocalWorld() {
@@ -201,7 +256,17 @@ LocalWorld::~LocalWorld() {
 }
 
 bool LocalWorld::start(Fault fault) {
+    return start(fault, Mutation());
+}
+
+bool LocalWorld::start(Fault fault, const Mutation& mutation) {
     m_eFault = fault;
+    m_pDamage.reset();
+    if (fault == Fault::Mutate || fault == Fault::MutateHttp) {
+        const int defaultRate = fault == Fault::Mutate ? 5 : 25;
+        m_pDamage.reset(
+            new WorldDamage(mutation.seed, mutation.ratePercent > 0 ? mutation.ratePercent : defaultRate));
+    }
     m_tBattle.setCutShort(fault == Fault::BattleCut);
     if (!m_tFiles.writeServed()) return false;
     if (!m_tGame.start() || !m_tArea.start() || !m_tResources.start()) {
@@ -311,10 +376,19 @@ size_t LocalWorld::refusalCount() const {
     return m_uRefusals;
 }
 
+std::vector<std::string> LocalWorld::damages() const {
+    return m_pDamage ? m_pDamage->log() : std::vector<std::string>();
+}
+
 int LocalWorld::mapOf(size_t client) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_mSessions.find(client);
     return found != m_mSessions.end() && found->second.role ? found->second.mapId : 0;
+}
+
+size_t LocalWorld::bagItemCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_tBag.items().size();
 }
 
 HttpTestReply LocalWorld::answerArea(const HttpTestRequest& request) {
@@ -422,6 +496,20 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if ((message.mainType == 28 &&
+         (message.subType == 4 || message.subType == 7 || message.subType == 104)) ||
+        (message.mainType == 21 &&
+         (message.subType == 20 || message.subType == 84 || message.subType == 111))) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        if (message.subType == 20) {
+            reply = m_tBag.takeOnOff(message, m_tForge);
+            return true;
+        }
+        return m_tBag.answer(message, reply);
+    }
     if (isShopRequest(message)) return answerShop(message, session, reply);
     if (WorldMall::handles(message.mainType, message.subType)) {
         if (!session.role) {
@@ -644,7 +732,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData(m_tForge));
+            ok.setPlayerData(playerData(m_tForge, m_tBag));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -689,7 +777,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData(m_tForge));
+            ok.setPlayerData(playerData(m_tForge, m_tBag));
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);

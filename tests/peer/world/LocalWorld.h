@@ -17,21 +17,25 @@
 // in the town with the recruit screen's list, details and recruiting (WorldRecruit), and the
 // general and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal
 // (an error answer, flag -1); it never fails on a client message. It can misbehave at three
-// points on purpose.
+// points on purpose, or lie: damage a seeded share of what it sends (WorldDamage).
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "peer/game/GameTestServer.h"
 #include "peer/http/HttpTestServer.h"
 #include "peer/http/ResourceTestServer.h"
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldAward.h"
+#include "peer/world/WorldBag.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldCommonCopy.h"
+#include "peer/world/WorldDamage.h"
 #include "peer/world/WorldArena.h"
 #include "peer/world/WorldRanking.h"
 #include "peer/world/WorldDivination.h"
@@ -52,10 +56,20 @@ class LocalWorld {
         ServerList,  // the server list document arrives damaged
         LinkDrop,    // the game link closes once the role is in the town; no re-login is taken
         BattleCut,   // the battle's movie records are cut short
+        Mutate,      // a seeded share of the game link's messages is damaged
+        MutateHttp,  // a seeded share of the HTTP replies is damaged
     };
-    // "none", "server-list", "link-drop", "battle-cut".
+    // The lying faults' seed and share.
+    struct Mutation {
+        uint32_t seed = 0;
+        int ratePercent = 0;  // 0: the fault's default (5 % of the messages, 25 % of the HTTP replies)
+    };
+    // "none", "server-list", "link-drop", "battle-cut", "mutate:SEED[:RATE]", "mutate-http:SEED[:RATE]"
+    // (SEED a whole number below 2^32, RATE a percentage from 0 to 100).
     static const char* faultName(Fault fault);
+    static std::string faultName(Fault fault, const Mutation& mutation);
     static bool faultFromName(const std::string& name, Fault& fault);
+    static bool faultFromName(const std::string& name, Fault& fault, Mutation& mutation);
 
     // The world's files go into folder (created).
     explicit LocalWorld(const std::string& folder);
@@ -65,6 +79,7 @@ class LocalWorld {
 
     // Starts the servers, then writes the files naming their addresses; false on failure.
     bool start(Fault fault = Fault::None);
+    bool start(Fault fault, const Mutation& mutation);
     void stop();
     Fault fault() const { return m_eFault; }
 
@@ -83,6 +98,10 @@ class LocalWorld {
     // (0 before its role is in).
     size_t refusalCount() const;
     int mapOf(size_t client) const;
+    // The items in the role's bag as the world keeps it.
+    size_t bagItemCount() const;
+    // The damages of a lying fault so far (none for the other faults).
+    std::vector<std::string> damages() const;
 
   private:
     // Where one link has got to.
@@ -111,6 +130,8 @@ class LocalWorld {
     WorldFiles m_tFiles;
     WorldFiles::Addresses m_tAddresses;
     Fault m_eFault = Fault::None;
+    // Where the lying faults damage what leaves the world.
+    std::unique_ptr<WorldDamage> m_pDamage;
     GameTestServer m_tGame;
     HttpTestServer m_tArea;
     ResourceTestServer m_tResources;
@@ -119,6 +140,7 @@ class LocalWorld {
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
     WorldForge m_tForge;  // under m_mutex
+    WorldBag m_tBag;      // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex
     WorldAward m_tAward;  // under m_mutex
     WorldMall m_tMall;    // under m_mutex

@@ -113,8 +113,14 @@ WorldForge::WorldForge() : m_nGold(records::PlayerDataBlock().gold) {
 void WorldForge::dress(records::PlayerDataBlock& block) const {
     block.equipments.clear();
     for (const records::EquipmentRecord& piece : m_vPieces) block.equipments.push_back(piece.rows());
-    // The bag: the iron ore first, then the three swords and the gems, which compose into nothing.
     block.bagItems.clear();
+    for (const records::ItemRecord& item : bagItems()) block.bagItems.push_back(item.rows());
+    block.gold = m_nGold;
+}
+
+std::vector<records::ItemRecord> WorldForge::bagItems() {
+    // The iron ore first, then the three swords and the gems, which compose into nothing.
+    std::vector<records::ItemRecord> items;
     records::ItemRecord ore;
     ore.makeId = kOreMakeId;
     ore.itemId = kOreItem;
@@ -123,12 +129,12 @@ void WorldForge::dress(records::PlayerDataBlock& block) const {
     ore.count = kOreCount;
     ore.iconId = kOreIcon;
     ore.matingInfoId = kOreCompound;
-    block.bagItems.push_back(ore.rows());
+    items.push_back(ore);
     records::ItemRecord sword;
     sword.matingInfoId = kNoCompound;
     for (int makeId : {101, 102, 103}) {
         sword.makeId = makeId;
-        block.bagItems.push_back(sword.rows());
+        items.push_back(sword);
     }
     for (const Gem& gem : kBagGems) {
         records::ItemRecord item;
@@ -139,9 +145,27 @@ void WorldForge::dress(records::PlayerDataBlock& block) const {
         item.count = 1;
         item.iconId = gem.icon;
         item.matingInfoId = kNoCompound;
-        block.bagItems.push_back(item.rows());
+        items.push_back(item);
     }
-    block.gold = m_nGold;
+    return items;
+}
+
+bool WorldForge::takeOff(int makeId, records::EquipmentRecord& out) {
+    for (auto it = m_vPieces.begin(); it != m_vPieces.end(); ++it) {
+        if (it->makeId != makeId) continue;
+        out = *it;
+        m_vPieces.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void WorldForge::putOn(const records::EquipmentRecord& piece) {
+    m_vPieces.erase(
+        std::remove_if(m_vPieces.begin(), m_vPieces.end(),
+                       [&piece](const records::EquipmentRecord& worn) { return worn.slot == piece.slot; }),
+        m_vPieces.end());
+    m_vPieces.push_back(piece);
 }
 
 int WorldForge::levelOf(int makeId) const {

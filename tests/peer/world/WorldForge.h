@@ -40,6 +40,12 @@ class WorldForge {
     // The worn pieces as they stand now, the gems in the bag and the gold: what the role's data
     // holds at a login.
     void dress(records::PlayerDataBlock& block) const;
+    // The bag at a login, in bag order.
+    static std::vector<records::ItemRecord> bagItems();
+    // The worn piece of the make id taken off into out; false when the role wears none.
+    bool takeOff(int makeId, records::EquipmentRecord& out);
+    // The piece worn in its slot, in place of what was there.
+    void putOn(const records::EquipmentRecord& piece);
     int levelOf(int makeId) const;
     int gold() const { return m_nGold; }
     // The gold one more level of a piece at that level costs.

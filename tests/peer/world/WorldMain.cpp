@@ -24,7 +24,10 @@ const char kUsage[] =
     "usage: tovra_world [--folder DIR] [--resources DIR] [--fault NAME]\n"
     "  --folder DIR     where the world's files go (default: a new folder under $TMPDIR or /tmp)\n"
     "  --resources DIR  the project's resources folder the host's folder links to\n"
-    "  --fault NAME     none, server-list, link-drop or battle-cut\n";
+    "  --fault NAME     none, server-list, link-drop, battle-cut, mutate:SEED[:RATE] (a seeded\n"
+    "                   share of the game link's messages damaged, RATE percent, 5 by default) or\n"
+    "                   mutate-http:SEED[:RATE] (of the HTTP replies, 25 by default); every damage\n"
+    "                   is logged on stderr\n";
 
 int refuse(const std::string& why) {
     std::fprintf(stderr, "tovra_world: %s\n%s", why.c_str(), kUsage);
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     std::string folder;
     std::string resources = TOVRA_DEFAULT_RESOURCES;
     peer::world::LocalWorld::Fault fault = peer::world::LocalWorld::Fault::None;
+    peer::world::LocalWorld::Mutation mutation;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
             folder = value;
         } else if (option == "--resources") {
             resources = value;
-        } else if (!peer::world::LocalWorld::faultFromName(value, fault)) {
+        } else if (!peer::world::LocalWorld::faultFromName(value, fault, mutation)) {
             return refuse("unknown fault " + value);
         }
     }
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     peer::world::LocalWorld world(folder);
-    if (!world.start(fault)) {
+    if (!world.start(fault, mutation)) {
         std::fprintf(stderr, "tovra_world: the world did not start\n");
         return 1;
     }
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
                             "TOVRA_WORLD_AREA=" + world.addresses().areaUrl + "\n" +
                             "TOVRA_WORLD_GAME=" + peer::GameTestServer::host() + ":" +
                             std::to_string(world.gamePort()) + "\n" +
-                            "TOVRA_WORLD_FAULT=" + peer::world::LocalWorld::faultName(fault) + "\n";
+                            "TOVRA_WORLD_FAULT=" + peer::world::LocalWorld::faultName(fault, mutation) + "\n";
     // Written whole and then renamed: once the file is there, the world answers.
     const std::string envPath = folder + "/world.env";
     {

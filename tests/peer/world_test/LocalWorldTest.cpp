@@ -1071,4 +1071,62 @@ TEST_F(LocalWorldRefusalTest, TheMysteryShopAndTheMoneyTreeOfALoggedInRole) {
     answers->release();
 }
 
+TEST_F(LocalWorldRefusalTest, TheBagsPriceSpaceSalesAndArrangementOfALoggedInRole) {
+    EXPECT_TRUE(refused(new TRADE_ReqBagBankPrice()));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answers : engine::Object {
+        bool onMessage(AbstractData* message) {
+            seen.emplace_back(message->getMainType(), message->getSubType());
+            if (auto* result = dynamic_cast<PLAYER_ItemArrangeResult*>(message))
+                arranged = result->getResult().length();
+            if (auto* result = dynamic_cast<PLAYER_EquipmentResult*>(message))
+                codes.push_back(result->getCode());
+            return true;
+        }
+        bool saw(int main, int sub) const {
+            return std::find(seen.begin(), seen.end(), std::make_pair(main, sub)) != seen.end();
+        }
+        std::vector<std::pair<int, int>> seen;
+        std::vector<int> codes;
+        int arranged = -1;
+    };
+    Answers* answers = new Answers();
+    for (int main : {20, 21, 28}) {
+        net()->registerHandleSegment(handlesegment_selector(&Answers::onMessage), answers, main, 1);
+    }
+    ASSERT_TRUE(exchange(new TRADE_ReqBagBankPrice(), 28, 104));
+    EXPECT_TRUE(framesUntil([&] { return answers->saw(28, 103); }));
+    ASSERT_TRUE(exchange(new PLAYER_ReqBagBankSize(), 21, 111));
+    EXPECT_TRUE(framesUntil([&] { return answers->saw(21, 112); }));
+    auto* sell = new TRADE_NpcShopSell();
+    sell->setItemIndex(1);
+    sell->setCount(1);
+    ASSERT_TRUE(exchange(sell, 28, 4));
+    EXPECT_TRUE(framesUntil([&] { return answers->saw(28, 6) && answers->saw(20, 52); }));
+    auto* group = new TRADE_NpcShopSellGroup();
+    group->setItemIndex(records::arrayOf<int>({0, 2, 99}));
+    ASSERT_TRUE(exchange(group, 28, 7));
+    ASSERT_TRUE(exchange(new PLAYER_ItemArrange(), 21, 84));
+    EXPECT_TRUE(framesUntil([&] { return answers->arranged >= 0; }));
+    // Six items at the login; one sold alone and two together leave three.
+    EXPECT_EQ(m_tWorld.bagItemCount(), 3u);
+    // A worn piece taken off lies in the bag until it is put on again; a make id the role
+    // neither wears nor holds fails.
+    for (int mode : {0, 1, 1}) {
+        auto* swap = new PLAYER_TakeOnOffEquipment();
+        swap->setMode(static_cast<signed char>(mode));
+        swap->setItemid(304);
+        const size_t before = answers->codes.size();
+        ASSERT_TRUE(exchange(swap, 21, 20));
+        EXPECT_TRUE(framesUntil([&] { return answers->codes.size() > before; }));
+    }
+    EXPECT_EQ(answers->codes, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(m_tWorld.bagItemCount(), 3u);
+    net()->unRegisterHandleSegment(answers);
+    answers->release();
+}
+
 }  // namespace worldtest

@@ -214,7 +214,7 @@ TEST_F(KAssistantLayerTest, TheEnterButtonClosesTheAssistantAndLeadsOn) {
          [this] {
              auto* bag = dynamic_cast<xpBeiBao*>(manager()->getLayer("xpBeiBao"));
              ASSERT_NE(bag, nullptr);
-             EXPECT_EQ(bag->getPeiYangSlideCount(), 1);
+             EXPECT_FALSE(bag->isBagShown()) << "the training panel slides in";
              EXPECT_EQ(xpShareData::shareXpShareData()->getBeiBaoState(), 1);
          }},
         {"xpVipLayer", [this] { EXPECT_EQ(order(), std::vector<std::string>{"xpVipLayer"}); }},

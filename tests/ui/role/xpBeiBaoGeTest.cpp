@@ -11,6 +11,7 @@
 #include "BagFixture.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
+#include "TRADE.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "gameunit/assignRetained.h"
@@ -225,27 +226,33 @@ TEST_F(xpBeiBaoGeTest, AnItemListIsReadUpToItsCountOrItsEnd) {
     }
 }
 
-// Press and release on a lock button buys; a drag from it buys nothing.
+// Press and release on a lock button asks the price of its kind; a drag
+// from it asks nothing.
 TEST_F(xpBeiBaoGeTest, ALockButtonFiresOnATapAndNeverOnADrag) {
     xpBeiBaoGe* grid = bagGrid(0);
     ASSERT_TRUE(grid->hasLockPage());
     auto* lock = static_cast<engine::Node*>(grid->getOwnMenu()->getItemArray()->objectAtIndex(7));
     const engine::Point at = centreOf(lock);
     tapAt(at);
-    EXPECT_EQ(m_pBag->getExpandPressCount(), 1);
+    auto asked = sent(28, 104);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->as<TRADE_ReqBagBankPrice>()->getBagType(), 0);
     EXPECT_EQ(m_pBag->getExpandKind(), 0);
 
     press(at.x, at.y);
     move(at.x - 40, at.y);
     release(at.x - 40, at.y);
     frames(90);
-    EXPECT_EQ(m_pBag->getExpandPressCount(), 1);
+    EXPECT_TRUE(nothingSent(28, 104));
 
-    // The warehouse's expand buttons name the bank.
+    // The warehouse's expand buttons name the bank (the price request held the spinner).
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
     grid->removeFromParent();
     xpCangKuGe* bank = bankGrid(0);
     tapAt(centreOf(static_cast<engine::Node*>(bank->getOwnMenu()->getItemArray()->objectAtIndex(0))));
-    EXPECT_EQ(m_pBag->getExpandPressCount(), 2);
+    asked = sent(28, 104);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->as<TRADE_ReqBagBankPrice>()->getBagType(), 1);
     EXPECT_EQ(m_pBag->getExpandKind(), 1);
 }
 

@@ -1,0 +1,123 @@
+// The bag screen "xpBeiBao" with 120 items in the bag and four mercenaries:
+// opening it by its name through its first frame, and one frame of the open
+// screen drawn without rasterising (the game's own work per frame), beside
+// one frame of an empty screen drawn the same way. The goals: opening under
+// 16.7 ms, and the open bag adding under 10 % of a frame to it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/base/Array.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "gameunit/GameItem.h"
+#include "gameunit/Role.h"
+#include "qor/base/qorGameMgr.h"
+#include "support/BenchWorld.h"
+#include "support/records/GameRecords.h"
+#include "support/records/RecordWriter.h"
+#include "ui/base/qorUiScreenLayer.h"
+#include "ui/guide/xpGuideManagement.h"
+#include "ui/yongbing/xpYongBingDes.h"
+
+namespace {
+
+const char* const kBagName = "xpBeiBao";
+const char* const kEmptyName = "BenchEmptyScreen";
+const int kItems = 120;
+const int kMercenaries = 4;
+
+class EmptyScreen : public qorUiScreenLayer {
+  public:
+    static EmptyScreen* create() { return qorNewInitedLayer<EmptyScreen>(); }
+    EmptyScreen() : qorUiScreenLayer(false) {}
+};
+
+// The role with a full bag of stacks and four mercenaries, the tutorial closed.
+void stockRole() {
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    role->m_nBagCapacity = kItems;
+    engine::Array* bag = engine::Array::create();
+    for (int i = 0; i < kItems; ++i) {
+        records::ItemRecord record;
+        record.makeId = 1000 + i;
+        record.itemId = 5000 + i;
+        record.count = static_cast<int>(i % 5 + 1);
+        records::RecordStream in(record.rows());
+        TOVRA::GameItem* item = TOVRA::GameItem::create();
+        if (item->load(in.get())) bag->addObject(item);
+    }
+    role->setBagItemList(bag);
+    role->m_pMercenaries->removeAllObjects();
+    for (int i = 0; i < kMercenaries; ++i) {
+        records::MercenaryRecord record;
+        record.id = 70 + i;
+        record.name = "Mercenary" + std::to_string(i);
+        records::RecordStream in(record.rows());
+        xpYongBingDes* mercenary = xpYongBingDes::create();
+        mercenary->load(in.get());
+        if (!in.overRead()) role->m_pMercenaries->addObject(mercenary);
+    }
+    xpGuideManagement::sharedXpGuideManagement()->closeGuide(true);
+}
+
+qorGameMgr* setUp() {
+    benchworld::setUpEngine();
+    qorGameMgr* manager = benchworld::openGameScreens();
+    manager->registerLayerCreateFunc(kEmptyName, &qorCreateLayer<EmptyScreen>);
+    stockRole();
+    return manager;
+}
+
+void tearDown() {
+    TOVRA::Role::shareRole()->m_pMercenaries->removeAllObjects();
+    TOVRA::Role::shareRole()->setBagItemList(engine::Array::create());
+    xpGuideManagement::sharedXpGuideManagement()->closeGuide(false);
+    benchworld::closeGameScreens();
+}
+
+void BM_OpenBagThroughItsFirstFrame(benchmark::State& state) {
+    qorGameMgr* manager = setUp();
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        manager->pushLayerAtOnce(kBagName, 0, false);
+        director->stepFrame(benchworld::kFrameSeconds);
+        state.PauseTiming();
+        if (manager->getLayer(kBagName) == nullptr) {
+            state.SkipWithError("the bag did not open");
+            break;
+        }
+        manager->popLayerAtOnce(kBagName, false);
+        director->stepFrame(benchworld::kFrameSeconds);
+        state.ResumeTiming();
+    }
+    tearDown();
+}
+BENCHMARK(BM_OpenBagThroughItsFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame while the screen is open, drawn but not rasterised.
+void openFrame(benchmark::State& state, const char* name) {
+    qorGameMgr* manager = setUp();
+    engine::Director* director = engine::Director::getInstance();
+    manager->pushLayerAtOnce(name, 0, false);
+    benchworld::stepFrames(30);
+    if (manager->getLayer(name) == nullptr) state.SkipWithError("the screen did not open");
+    engine::Renderer::instance().setRasterEnabled(false);
+    for (auto _ : state) director->stepFrame(benchworld::kFrameSeconds);
+    engine::Renderer::instance().setRasterEnabled(true);
+    tearDown();
+}
+
+void BM_OpenBagFrame(benchmark::State& state) {
+    openFrame(state, kBagName);
+}
+BENCHMARK(BM_OpenBagFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyScreenFrame(benchmark::State& state) {
+    openFrame(state, kEmptyName);
+}
+BENCHMARK(BM_EmptyScreenFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

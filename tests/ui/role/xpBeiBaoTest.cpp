@@ -1,0 +1,658 @@
+// The bag screen: taps, double taps and drags on the engine clock, the slide
+// and the tabs, what its handler consumes and passes on, the popup's actions
+// at the loopback game server, the item results on a fixture role, bag space
+// and its picture.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CHANNEL.h"
+#include "MERCENARY.h"
+#include "OPERATION.h"
+#include "PLAYER.h"
+#include "RoleCardFixture.h"
+#include "TRADE.h"
+#include "engine/base/Dictionary.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItemSprite.h"
+#include "engine/scene/Surface.h"
+#include "qor/base/CQNotifyMsg.h"
+#include "qor/base/NotifyManager.h"
+#include "qor/base/qorSharedData.h"
+#include "qor/base/qorErrProtocol.h"
+#include "qor/base/qorUtil.h"
+#include "support/records/GameRecords.h"
+#include "ui/base/CQTabControl.h"
+#include "ui/base/qorUiScrollLayer.h"
+#include "ui/base/qorUiVirtualMenu.h"
+#include "ui/role/xpBeiBao.h"
+#include "ui/role/xpBeiBaoGe.h"
+#include "ui/role/xpBeiBaoGeDes.h"
+#include "ui/role/xpBeiBaoLeftRolePanel.h"
+#include "ui/role/xpRolePanel.h"
+#include "ui/role/xpRolePeiYang.h"
+#include "ui/skill/xpXingYu.h"
+
+namespace rolecardtest {
+namespace {
+
+using records::i32;
+using records::i8;
+using records::Rows;
+
+DynArray<DynArray<signed char>> elements(const std::vector<DynArray<signed char>>& list) {
+    DynArray<DynArray<signed char>> out(static_cast<int>(list.size()));
+    for (size_t i = 0; i < list.size(); ++i) out[static_cast<int>(i)] = list[i];
+    return out;
+}
+
+class xpBeiBaoTest : public RoleCardFixture {
+  protected:
+    void SetUp() override {
+        RoleCardFixture::SetUp();
+        useRealScreen("xpBeiBao");
+        role()->m_nBagCapacity = 48;
+        role()->m_nLevel = 30;
+    }
+    // A bag of stacks (make ids 1, 2, ...) and a sword (make id 100) at the end.
+    void stockBag(int stacks, bool withSword = true) {
+        std::vector<TOVRA::GameItem*> items;
+        for (int i = 1; i <= stacks; ++i) {
+            records::ItemRecord record = stack(i, 3);
+            record.name = "Potion" + std::to_string(i);
+            record.sellPrice = 20;
+            items.push_back(item(record));
+        }
+        if (withSword) items.push_back(equipment(sword(100)));
+        fillBag(items);
+    }
+    static records::EquipmentRecord sword(int makeId) {
+        records::EquipmentRecord record;
+        record.makeId = makeId;
+        record.name = "Blade";
+        record.slot = 0;
+        return record;
+    }
+    xpBeiBao* open() {
+        xpBeiBao* bag = openScreen<xpBeiBao>("xpBeiBao");
+        frames(2);
+        return bag;
+    }
+    static engine::Point centreOf(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    }
+    static xpBeiBaoGeDes* bagCell(xpBeiBao* bag, int i) {
+        return static_cast<xpBeiBaoGeDes*>(bag->getGrid()->getCells()->objectAtIndex(i));
+    }
+    // The popup's strip buttons, by caption, in menu order.
+    static std::vector<std::string> buttonCaptions(xpBeiBao* bag) {
+        std::vector<std::string> captions;
+        engine::Node* popup = bag->getPopup();
+        if (popup == nullptr) return captions;
+        for (engine::Node* child : popup->getChildren()) {
+            for (engine::Node* inner : child->getChildren()) {
+                auto* menu = dynamic_cast<engine::Menu*>(inner);
+                if (menu == nullptr) continue;
+                for (engine::Node* button : menu->getChildren()) {
+                    std::vector<std::string> texts;
+                    labelTexts(button, texts);
+                    captions.push_back(texts.empty() ? "" : texts.front());
+                }
+            }
+        }
+        return captions;
+    }
+    static engine::MenuItem* buttonOf(xpBeiBao* bag, const std::string& caption) {
+        engine::Node* popup = bag->getPopup();
+        if (popup == nullptr) return nullptr;
+        for (engine::Node* child : popup->getChildren()) {
+            for (engine::Node* inner : child->getChildren()) {
+                if (dynamic_cast<engine::Menu*>(inner) == nullptr) continue;
+                for (engine::Node* button : inner->getChildren()) {
+                    if (showsText(button, caption)) return dynamic_cast<engine::MenuItem*>(button);
+                }
+            }
+        }
+        return nullptr;
+    }
+    void tapCell(xpBeiBao* bag, int i) {
+        const engine::Point at = centreOf(bagCell(bag, i));
+        press(at.x, at.y);
+        release(at.x, at.y);
+    }
+    static void fill(OPERATION_GetItem& message, int fromBattle,
+                     const std::vector<DynArray<signed char>>& list) {
+        message.setFromBattle(static_cast<signed char>(fromBattle));
+        message.setItems(elements(list));
+    }
+};
+
+// ---- taps on the clock ----
+
+TEST_F(xpBeiBaoTest, TapsDoubleTapsAndDragsAreToldApartOnTheClock) {
+    struct Case {
+        const char* name;
+        std::function<void(xpBeiBao*)> act;
+        bool popup;
+        bool dragging;
+    };
+    const Case cases[] = {
+        {"a tap released at once opens at 300 ms",
+         [this](xpBeiBao* bag) {
+             tapCell(bag, 0);
+             frames(6);  // 100 ms
+             EXPECT_EQ(bag->getPopup(), nullptr) << "not before 300 ms";
+             frames(14);
+         },
+         true, false},
+        {"a second tap on the same entry is a double tap",
+         [this](xpBeiBao* bag) {
+             tapCell(bag, 0);
+             frames(3);
+             tapCell(bag, 0);
+             frames(30);
+             auto used = sent(21, 50);
+             ASSERT_TRUE(used.has_value());
+             EXPECT_EQ(used->as<PLAYER_UseItem>()->getItemIndex(), 0);
+             EXPECT_EQ(used->as<PLAYER_UseItem>()->getItemCount(), 1);
+         },
+         false, false},
+        {"a double tap on equipment puts it on",
+         [this](xpBeiBao* bag) {
+             tapCell(bag, 2);
+             frames(3);
+             tapCell(bag, 2);
+             frames(30);
+             auto worn = sent(21, 20);
+             ASSERT_TRUE(worn.has_value());
+             EXPECT_EQ(worn->as<PLAYER_TakeOnOffEquipment>()->getMode(), 1);
+             EXPECT_EQ(worn->as<PLAYER_TakeOnOffEquipment>()->getItemid(), 100);
+         },
+         false, false},
+        {"a second tap on another entry opens that one",
+         [this](xpBeiBao* bag) {
+             tapCell(bag, 0);
+             frames(3);
+             tapCell(bag, 1);
+             frames(30);
+             ASSERT_NE(bag->getPopup(), nullptr);
+         },
+         true, false},
+        {"held 150 ms it is a drag and opens nothing",
+         [this](xpBeiBao* bag) {
+             const engine::Point at = centreOf(bagCell(bag, 0));
+             press(at.x, at.y);
+             frames(10);
+             EXPECT_TRUE(bag->isDragging());
+             ASSERT_NE(bag->getDragGhost()->getParent(), nullptr);
+             EXPECT_EQ(bag->getDragGhost()->getZOrder(), xpBeiBao::kGhostZ);
+             release(at.x, at.y);
+             EXPECT_EQ(bag->getDragGhost()->getParent(), nullptr);
+             frames(30);
+         },
+         false, true},
+        {"a 30-point move is never a tap",
+         [this](xpBeiBao* bag) {
+             const engine::Point at = centreOf(bagCell(bag, 0));
+             press(at.x, at.y);
+             move(at.x, at.y + 30);
+             release(at.x, at.y + 30);
+             frames(30);
+         },
+         false, false},
+        {"with the training panel shown no cell takes a tap",
+         [this](xpBeiBao* bag) {
+             bag->moveAction(false);
+             frames(60);
+             const engine::Point at = bagCell(bag, 0)->convertToWorldSpace(engine::Point(40, 40));
+             press(at.x, at.y);
+             release(at.x, at.y);
+             frames(30);
+             EXPECT_EQ(bag->getPendingEntry(), nullptr);
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A request of the case before still holds the busy spinner, which takes every touch.
+        NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+        stockBag(2);
+        xpBeiBao* bag = open();
+        ASSERT_NE(bag, nullptr);
+        deliverDownloads();
+        frames(1);
+        c.act(bag);
+        EXPECT_EQ(bag->getPopup() != nullptr, c.popup);
+        manager()->popLayerAtOnce("xpBeiBao", false);
+        frames(1);
+    }
+}
+
+// ---- slide and tabs ----
+
+TEST_F(xpBeiBaoTest, SlidesRestartWhereThePanelsStandAndTheTabBarWaitsForTheOutgoingPanel) {
+    mercenary(7, "Archer");
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    bag->moveAction(false);
+    frames(10);
+    EXPECT_FALSE(bag->getTabBar()->isEnabled()) << "off while the grid leaves";
+    const float midway = bag->getGrid()->getPositionY();
+    EXPECT_GT(midway, xpBeiBao::gridHome().y);
+    bag->moveAction(true);
+    frames(1);
+    EXPECT_NEAR(bag->getGrid()->getPositionY(), midway, 1) << "the grid starts back from where it stood";
+    frames(60);
+    EXPECT_TRUE(bag->getTabBar()->isEnabled());
+    EXPECT_EQ(bag->getGrid()->getPosition(), xpBeiBao::gridHome());
+
+    // The star-domain tab replaces grid and strip; pressing it again does nothing.
+    bag->getTabBar()->setSelected(xpBeiBao::kXingYuTab);
+    EXPECT_EQ(bag->getSelectedTab(), xpBeiBao::kXingYuTab);
+    EXPECT_NE(bag->getXingYu()->getParent(), nullptr);
+    EXPECT_EQ(bag->getGrid()->getParent(), nullptr);
+    bag->onClickDown_XingYuBT(nullptr);
+    EXPECT_EQ(bag->getGrid()->getParent(), nullptr);
+    bag->getTabBar()->setSelected(xpBeiBao::kBeiBaoTab);
+    EXPECT_EQ(bag->getXingYu()->getParent(), nullptr);
+    EXPECT_NE(bag->getGrid()->getParent(), nullptr);
+    EXPECT_EQ(bag->getRolePanel()->getPosition(), xpBeiBao::rolePanelHome());
+
+    // The arrows by page: the role's shows the right one only, the last mercenary's the left one.
+    EXPECT_FALSE(bag->getLeftArrow()->isVisible());
+    EXPECT_TRUE(bag->getRightArrow()->isVisible());
+    bag->onTagChangeScrollLayer(2);
+    EXPECT_TRUE(bag->getLeftArrow()->isVisible());
+    EXPECT_FALSE(bag->getRightArrow()->isVisible());
+    EXPECT_EQ(bag->getSelectedMercenaryId(), 7);
+}
+
+TEST_F(xpBeiBaoTest, TheTwoOpeningsAndTheGuidesMercenaryStep) {
+    xpBeiBao::openXingYu();
+    auto* bag = dynamic_cast<xpBeiBao*>(manager()->getLayer("xpBeiBao"));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->getSelectedTab(), xpBeiBao::kXingYuTab);
+    manager()->popLayerAtOnce("xpBeiBao", false);
+    xpBeiBao::openPeiYang();
+    bag = dynamic_cast<xpBeiBao*>(manager()->getLayer("xpBeiBao"));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_FALSE(bag->isBagShown());
+    EXPECT_EQ(xpShareData::shareXpShareData()->getBeiBaoState(), 1);
+    frames(60);
+    EXPECT_EQ(bag->getPeiYang()->getPosition(), xpBeiBao::gridHome());
+}
+
+// ---- dispatch ----
+
+TEST_F(xpBeiBaoTest, EveryMessageClosesThePopupAndOnlyWhatTheBagAppliesIsConsumed) {
+    stockBag(1);
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    qorErrProtocol failed;
+    failed.setMainType(-127);
+    failed.setSubType(2);
+    failed.setErrMainType(21);
+    failed.setErrSubType(20);
+    PLAYER_UseItemResult used;
+    PLAYER_SendItemDesc described;
+    TRADE_BuyResult bought;
+    MERCENARY_SendMercenarySkillCd coolDown;
+    OPERATION_GetItem battle;
+    fill(battle, 1, {records::itemElement(1, {i8(1), i8(65), i32(5)})});
+    AbstractData* passedOn[] = {&failed, &used, &described, &bought, &coolDown, &battle};
+    for (AbstractData* message : passedOn) {
+        SCOPED_TRACE(std::to_string(message->getMainType()) + "/" + std::to_string(message->getSubType()));
+        bag->chaKanItem(bagCell(bag, 0));
+        ASSERT_NE(bag->getPopup(), nullptr);
+        EXPECT_FALSE(bag->handleSegmentFunc(message)) << "a later handler gets it";
+        EXPECT_EQ(bag->getPopup(), nullptr);
+    }
+    OPERATION_GetItem own;
+    fill(own, 0, {records::itemElement(1, {i8(1), i8(65), i32(5)})});
+    PLAYER_BankResult banked;
+    TRADE_NpcShopSellResult sold;
+    AbstractData* consumed[] = {&own, &banked, &sold};
+    for (AbstractData* message : consumed) {
+        SCOPED_TRACE(std::to_string(message->getMainType()) + "/" + std::to_string(message->getSubType()));
+        bag->chaKanItem(bagCell(bag, 0));
+        EXPECT_TRUE(bag->handleSegmentFunc(message));
+        EXPECT_EQ(bag->getPopup(), nullptr);
+    }
+    // Through the connection: the use reply reaches the handler behind the bag.
+    klibtest::PassedOn* behind = klibtest::PassedOn::attach(21);
+    deliver(used);
+    EXPECT_EQ(behind->count(21, 51), 1);
+    behind->detach();
+}
+
+TEST_F(xpBeiBaoTest, ABattlesItemsAreAppliedOnceByTheProcessorAndATextShowsOnce) {
+    stockBag(1, false);
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    role()->m_nGold = 100;
+    OPERATION_GetItem battle;
+    fill(battle, 1, {records::itemElement(1, {i8(1), i8(65), i32(5)})});
+    deliver(battle);
+    EXPECT_EQ(role()->m_nGold, 105);
+    // A text element the bag hands on shows once.
+    qorSharedData* shared = qorSharedData::sharedData();
+    while (shared->popNotifyMsg() != nullptr) {
+    }
+    OPERATION_GetItem text;
+    fill(text, 0, {records::itemElement(127, {i8(1), records::text(u8"得到")})});
+    deliver(text);
+    EXPECT_EQ(shared->getNotifyMsgCount(), 1u);
+}
+
+// ---- actions ----
+
+TEST_F(xpBeiBaoTest, EachButtonSendsItsRequest) {
+    records::ItemRecord usable = stack(1, 4);
+    usable.useFlags = 0x201;  // the role and mercenaries may use it
+    usable.tradeFlags = 0;
+    usable.flagH = 0;
+    usable.kind = 2;
+    usable.matingInfoId = -1;
+    fillBag({item(usable), equipment(sword(100))});
+    mercenary(7, "Archer");
+    struct Case {
+        const char* name;
+        bool mercenaryPage;
+        int cell;
+        const char* button;
+        int main;
+        int sub;
+        std::function<void(const peer::GameTestMessage&)> check;
+    };
+    const Case cases[] = {
+        {"role: equip", false, 1, "装备", 21, 20,
+         [](const peer::GameTestMessage& m) {
+             EXPECT_EQ(m.as<PLAYER_TakeOnOffEquipment>()->getPosition(), 0);
+         }},
+        {"role: sell the whole stack", false, 1, "出售", 28, 4,
+         [](const peer::GameTestMessage& m) { EXPECT_EQ(m.as<TRADE_NpcShopSell>()->getItemIndex(), 1); }},
+        {"role: use all", false, 0, "批量使用", 21, 50,
+         [](const peer::GameTestMessage& m) { EXPECT_EQ(m.as<PLAYER_UseItem>()->getItemCount(), 4); }},
+        {"mercenary: use", true, 0, "使用", 60, 51,
+         [](const peer::GameTestMessage& m) {
+             EXPECT_EQ(m.as<MERCENARY_MercenaryUseItem>()->getMerId(), 7);
+             EXPECT_EQ(m.as<MERCENARY_MercenaryUseItem>()->getItemCount(), 1);
+         }},
+        {"mercenary: discard", true, 0, "丢弃", 21, 50,
+         [](const peer::GameTestMessage& m) { EXPECT_EQ(m.as<PLAYER_UseItem>()->getUseAction(), 3); }},
+        {"mercenary: equip", true, 1, "装备", 60, 6,
+         [](const peer::GameTestMessage& m) {
+             EXPECT_EQ(m.as<MERCENARY_MercenaryTakeOnOffEquipment>()->getMerId(), 7);
+             EXPECT_EQ(m.as<MERCENARY_MercenaryTakeOnOffEquipment>()->getMakeId(), 100);
+         }},
+    };
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bag->onTagChangeScrollLayer(c.mercenaryPage ? 2 : 1);
+        bag->chaKanItem(bagCell(bag, c.cell));
+        engine::MenuItem* button = buttonOf(bag, c.button);
+        ASSERT_NE(button, nullptr);
+        button->activate();
+        auto request = sent(static_cast<signed char>(c.main), static_cast<signed char>(c.sub));
+        ASSERT_TRUE(request.has_value());
+        c.check(*request);
+        bag->chaKanItem(nullptr);
+    }
+}
+
+TEST_F(xpBeiBaoTest, TheButtonsOfEachKindOfItem) {
+    struct Case {
+        const char* name;
+        int useFlags;
+        int tradeFlags;
+        int flagH;
+        int mating;
+        int count;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {"nothing but show: the single place", 0, 0, 1, -1, 1, {"展示"}},
+        {"a single usable item", 1, 0, 1, -1, 1, {"使用", "展示"}},
+        {"sellable", 0, 1, 1, -1, 1, {"出售", "展示"}},
+        {"composable and discardable", 0, 0, 0, 3, 1, {"合成", "丢弃", "展示"}},
+        {"all five: show is left out", 1, 1, 1, 3, 5, {"合成", "使用", "批量使用", "出售"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        records::ItemRecord record = stack(1, c.count);
+        record.kind = 2;
+        record.useFlags = c.useFlags;
+        record.tradeFlags = c.tradeFlags;
+        record.flagH = c.flagH;
+        record.matingInfoId = c.mating;
+        fillBag({item(record)});
+        xpBeiBao* bag = open();
+        ASSERT_NE(bag, nullptr);
+        bag->chaKanItem(bagCell(bag, 0));
+        EXPECT_EQ(buttonCaptions(bag), c.captions);
+        // Every button stands inside the popup's frame.
+        for (const std::string& caption : c.captions) {
+            engine::MenuItem* button = buttonOf(bag, caption);
+            ASSERT_NE(button, nullptr);
+            const engine::Rect box = button->boundingBox();
+            EXPECT_GE(box.getMinX(), 0) << caption;
+            EXPECT_LE(box.getMaxX(), 307) << caption;
+        }
+        manager()->popLayerAtOnce("xpBeiBao", false);
+    }
+}
+
+// The compose button closes the bag from inside its own popup and opens the forging screen.
+TEST_F(xpBeiBaoTest, ComposeLeavesTheBagForTheForgingScreen) {
+    useRealScreen("xpZhuangBei");
+    records::ItemRecord record = stack(1, 2);
+    record.kind = 5;
+    record.matingInfoId = 3;
+    fillBag({item(record)});
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    bag->chaKanItem(bagCell(bag, 0));
+    engine::MenuItem* button = buttonOf(bag, "合成");
+    ASSERT_NE(button, nullptr);
+    button->activate();
+    frames(2);
+    EXPECT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
+    EXPECT_NE(manager()->getLayer("xpZhuangBei"), nullptr);
+    manager()->popLayerAtOnce("xpZhuangBei", false);
+}
+
+TEST_F(xpBeiBaoTest, ShowingANameWithQuotesAndABackslashParsesBack) {
+    records::ItemRecord record = stack(1, 1);
+    record.name = "Say \"hi\" \\ now";
+    fillBag({item(record)});
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    bag->chaKanItem(bagCell(bag, 0));
+    engine::MenuItem* button = buttonOf(bag, "展示");
+    ASSERT_NE(button, nullptr);
+    button->activate();
+    EXPECT_EQ(bag->getPopup(), nullptr);
+    auto chat = sent(22, 1);
+    ASSERT_TRUE(chat.has_value());
+    // The name is escaped inside its JSON string, so it reads back as it was.
+    EXPECT_NE(chat->as<CHANNEL_Chat>()->getMsg().find(R"("itemName":"Say \"hi\" \\ now")"), std::string::npos)
+        << chat->as<CHANNEL_Chat>()->getMsg();
+}
+
+// ---- item results ----
+
+TEST_F(xpBeiBaoTest, ElementKindsChangeTheBagAndTheCharacterTheyName) {
+    stockBag(2, false);
+    xpYongBingDes* archer = mercenary(7, "Archer");
+    mercenary(8, "Mage");
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+
+    // Kind 2 inserts and appends, then the grid refills.
+    records::ItemRecord fresh = stack(50, 1);
+    OPERATION_GetItem added;
+    fill(added, 0,
+         {records::itemElement(
+             2, Rows{i8(2)} + fresh.rows() + Rows{i32(0)} + stack(51, 1).rows() + Rows{i32(99)})});
+    deliver(added);
+    ASSERT_EQ(role()->getBagItemList()->count(), 4u);
+    EXPECT_EQ(bagCell(bag, 0)->getItemMakeId(), 50);
+    EXPECT_EQ(bagCell(bag, 3)->getItemMakeId(), 51);
+    // Kind 3 with slots 0 and 0 removes two.
+    OPERATION_GetItem removal;
+    fill(removal, 0, {records::itemElement(3, {i8(2), i32(0), i32(0)})});
+    deliver(removal);
+    EXPECT_EQ(role()->getBagItemList()->count(), 2u);
+    EXPECT_EQ(bagCell(bag, 2)->getState(), 0);
+    // Kind 1 raising the capacity from 48 to 72 rebuilds the grid.
+    OPERATION_GetItem grow;
+    fill(grow, 0, {records::itemElement(1, {i8(1), i8(67), i32(72)})});
+    deliver(grow);
+    EXPECT_EQ(bag->getGrid()->getPageCount(), 4);
+    EXPECT_EQ(bagCell(bag, 0)->getState(), 1);
+
+    // Kind 10 with a mercenary page shown changes the role only.
+    bag->onTagChangeScrollLayer(2);
+    OPERATION_GetItem worn;
+    fill(worn, 0, {records::itemElement(10, Rows{i8(1)} + sword(300).rows())});
+    deliver(worn);
+    ASSERT_NE(role()->m_pEquipments->objectForKey(0), nullptr);
+    EXPECT_EQ(static_cast<TOVRA::GameItem*>(role()->m_pEquipments->objectForKey(0))->m_nMakeId, 300);
+    EXPECT_EQ(archer->getEquipments()->objectForKey(0), nullptr);
+    // 32 for the mercenary not shown changes that one only; 31 takes it off again.
+    OPERATION_GetItem mageWears;
+    fill(mageWears, 0, {records::itemElement(32, Rows{i32(8), i8(1)} + sword(400).rows())});
+    deliver(mageWears);
+    xpYongBingDes* mage = role()->getMercenary(8);
+    ASSERT_NE(mage->getEquipments()->objectForKey(0), nullptr);
+    EXPECT_EQ(archer->getEquipments()->objectForKey(0), nullptr);
+    EXPECT_EQ(bag->getShownMercenary(), archer);
+    OPERATION_GetItem mageOff;
+    fill(mageOff, 0, {records::itemElement(31, {i32(8), i8(1), i32(400)})});
+    deliver(mageOff);
+    EXPECT_EQ(mage->getEquipments()->objectForKey(0), nullptr);
+    // The archer's page shows its own cells.
+    OPERATION_GetItem archerWears;
+    fill(archerWears, 0, {records::itemElement(32, Rows{i32(7), i8(1)} + sword(500).rows())});
+    deliver(archerWears);
+    xpRolePanel* card = bag->getRolePanel()->getRolePanelByTag(2);
+    ASSERT_NE(card->getCell(0), nullptr);
+    EXPECT_EQ(card->getCell(0)->getItemMakeId(), 500);
+}
+
+TEST_F(xpBeiBaoTest, EachElementCutAtEveryByteChangesNothingUnsafely) {
+    stockBag(2, false);
+    mercenary(7, "Archer");
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    const std::vector<DynArray<signed char>> whole = {
+        records::itemElement(2, Rows{i8(1)} + stack(60, 1).rows() + Rows{i32(0)}),
+        records::itemElement(3, {i8(1), i32(0)}),
+        records::itemElement(10, Rows{i8(1)} + sword(70).rows()),
+        records::itemElement(31, {i32(7), i8(1), i32(70)}),
+        records::itemElement(32, Rows{i32(7), i8(1)} + sword(80).rows()),
+    };
+    for (const DynArray<signed char>& element : whole) {
+        for (int cut = 1; cut < element.length(); ++cut) {
+            DynArray<signed char> part(cut);
+            for (int i = 0; i < cut; ++i) part[i] = element[i];
+            OPERATION_GetItem message;
+            fill(message, 0, {part});
+            deliver(message);
+        }
+    }
+    EXPECT_NE(manager()->getLayer("xpBeiBao"), nullptr);
+}
+
+// A dismissal's success removes the mercenary whose card asked for it, not the page shown;
+// without such a card nothing goes.
+TEST_F(xpBeiBaoTest, ADismissalRemovesTheMercenaryWhoseCardSentIt) {
+    mercenary(7, "Archer");
+    mercenary(8, "Mage");
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    bag->onTagChangeScrollLayer(2);  // the archer's page shows
+    MERCENARY_MercenaryOperResult done;
+    done.setResult(1);
+    done.setOperation(4);
+    done.setMsg(u8"已放弃");
+    deliver(done);
+    EXPECT_EQ(role()->getMercenaryList()->count(), 2u) << "no card asked";
+    xpRolePanel* mage = bag->getRolePanel()->getRolePanelByTag(3);
+    ASSERT_NE(mage, nullptr);
+    mage->setMerId(-1);  // as the card does when it sends the dismissal
+    deliver(done);
+    ASSERT_EQ(role()->getMercenaryList()->count(), 1u);
+    EXPECT_EQ(role()->getMercenary(8), nullptr);
+    EXPECT_NE(role()->getMercenary(7), nullptr);
+    EXPECT_EQ(bag->getSelectedMercenaryId(), -1) << "the strip is built again from the role's page";
+    EXPECT_NE(bag->getRolePanel()->getRolePanelByTag(2), nullptr);
+    EXPECT_EQ(bag->getRolePanel()->getRolePanelByTag(3), nullptr);
+}
+
+// ---- bag space ----
+
+TEST_F(xpBeiBaoTest, BuyingBagSpace) {
+    role()->m_nBagCapacity = 24;
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    auto* lock =
+        static_cast<engine::MenuItem*>(bag->getGrid()->getOwnMenu()->getItemArray()->objectAtIndex(0));
+    lock->activate();
+    auto price = sent(28, 104);
+    ASSERT_TRUE(price.has_value());
+    EXPECT_EQ(price->as<TRADE_ReqBagBankPrice>()->getBagType(), 0);
+
+    TRADE_PriceResult offer;
+    offer.setSuccess(1);
+    offer.setDesc(u8"花费");
+    deliver(offer);
+    CQNotifyMsg* box = NotifyManager::shareNotifyManager()->frontNotifyMsg();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getShowType(), 3 | 0x10000);
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+
+    for (int answer : {3, 4}) bag->rPLAYER_ReqBagBankSize(answer);
+    EXPECT_TRUE(nothingSent(21, 111));
+    bag->rPLAYER_ReqBagBankSize(2);
+    auto size = sent(21, 111);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->as<PLAYER_ReqBagBankSize>()->getBagType(), 0);
+}
+
+// ---- picture ----
+
+TEST_F(xpBeiBaoTest, PictureOfTheBagWithAnEquipmentPopup) {
+    std::vector<TOVRA::GameItem*> items;
+    for (int i = 1; i <= 29; ++i) items.push_back(item(stack(i, i % 4 + 1)));
+    items.push_back(equipment(sword(100)));
+    fillBag(items);
+    role()->m_nBagCapacity = 48;
+    mercenary(7, "Archer");
+    mercenary(8, "Mage");
+    for (int width : {960, 1136}) {
+        SCOPED_TRACE(width);
+        engine::Surface::getInstance()->setFrameSize(width, 640);
+        engine::Surface::getInstance()->setDesignResolutionSize(width, 640);
+        qorUtil::setWinSize(engine::Size(width, 640));
+        xpBeiBao* bag = open();
+        ASSERT_NE(bag, nullptr);
+        deliverDownloads();
+        bag->chaKanItem(bagCell(bag, 29));
+        EXPECT_EQ(buttonCaptions(bag), (std::vector<std::string>{"装备", "出售", "展示"}));
+        frames(60);
+        shoot("bag-" + std::to_string(width));
+        manager()->popLayerAtOnce("xpBeiBao", false);
+    }
+    engine::Surface::getInstance()->setFrameSize(960, 640);
+    engine::Surface::getInstance()->setDesignResolutionSize(960, 640);
+    qorUtil::setWinSize(engine::Size(960, 640));
+}
+
+}  // namespace
+}  // namespace rolecardtest
