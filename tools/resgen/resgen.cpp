@@ -702,7 +702,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The mercenary skill learning window's title.
                                            u8"学习"
                                            // The bulk-sell screen's title.
-                                           u8"批量出售";
+                                           u8"批量出售"
+                                           // The illusion copy windows' title.
+                                           u8"幻象之森";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.

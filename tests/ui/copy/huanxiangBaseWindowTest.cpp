@@ -1,5 +1,6 @@
 // The illusion copy windows' frame: what it builds with and without the large
-// background and the back button, where its buttons sit, and what they report.
+// background and the back button, where its buttons sit, what they report, and
+// its picture (WIDGET_PICTURE_DIR=dir saves it as huanxiang_frame.png).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,8 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
-#include "qor/base/NoticeFixture.h"
+#include "qor/base/qorUtil.h"
+#include "ui/base/WidgetPictureFixture.h"
 #include "ui/copy/IHuanxiangBaseWindowDelegate.h"
 #include "ui/copy/huanxiangBaseWindow.h"
 
@@ -42,7 +44,7 @@ engine::BitmapFontLabel* titleOf(engine::Node* window) {
     return nullptr;
 }
 
-using huanxiangBaseWindowTest = noticetest::NoticeFixture;
+using huanxiangBaseWindowTest = widgettest::WidgetPictureFixture;
 
 TEST_F(huanxiangBaseWindowTest, TheFrameHoldsTheTitleTheCloseButtonAndWhatWasAskedFor) {
     Window* full = Window::create(true, true, 1);
@@ -86,6 +88,19 @@ TEST_F(huanxiangBaseWindowTest, TheButtonsReportTheWindowsTagAndNothingWithoutAD
     EXPECT_FALSE(window->getBackItem()->isEnabled());
     window->setBackItemEnable(true);
     EXPECT_TRUE(window->getBackItem()->isEnabled());
+}
+
+// Every glyph of the title is in its font.
+TEST_F(huanxiangBaseWindowTest, TheTitleIsDrawnInItsFont) {
+    Window* window = Window::create(true, true, 0);
+    const engine::Size win = qorUtil::getWinSize();
+    window->setPosition(win.width / 2, win.height / 2);
+    scene()->addChild(window);
+    engine::BitmapFontLabel* title = titleOf(window);
+    ASSERT_NE(title, nullptr);
+    // Four glyphs wide, not the zero width of missing ones.
+    EXPECT_GT(title->getContentSize().width, 4 * 16.0f);
+    snapshot("huanxiang_frame");
 }
 
 }  // namespace
