@@ -638,7 +638,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The store column's and the ranking screens' recharge button.
                                        u8"在线"
                                        // The common copy screen's sweep and store buttons.
-                                       u8"离线扫荡副本宝库";
+                                       u8"离线扫荡副本宝库"
+                                       // The illusion copy chapter window's store and free-choice buttons.
+                                       u8"虚空时裂隙";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -676,7 +678,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The compose page's and the decomposition panel's buttons.
                                       u8"合分解"
                                       // The bulk-sell screen's sell button.
-                                      u8"全部";
+                                      u8"全部"
+                                      // The illusion copy windows' random-choice, revive and end buttons.
+                                      u8"随机幻象复活结束挑战";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
