@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the game model's record readers (items, skills,
 // buffs, tasks, NPCs, doors and mercenaries), to the skill screen's entry
-// lists, to the recruit screen's entries, details and gallery cards and to the skill learning record. The first byte
+// lists, to the recruit screen's entries, details and gallery cards, to the skill learning record and to the
+// talent page's mark record, mark block and replaceable-talent groups. The first byte
 // picks the reader, the rest is the record. A reader reports the record whole
 // exactly when it did not run past the end (a task also fails on a plot it
 // could not read); the lists it builds must be consistent, and a task read
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
@@ -30,6 +32,9 @@
 #include "qor/base/qorNetResMgr.h"
 #include "ui/skill/KSkillLearnInfo.h"
 #include "ui/skill/xpNewSkillGeZiDesc.h"
+#include "ui/skill/xpTianFu.h"
+#include "ui/skill/xpTianFuDes.h"
+#include "ui/skill/xpTianFuGe.h"
 #include "ui/yongbing/xpYongBingDes.h"
 #include "ui/yongbing/xpYongBingKaPai.h"
 #include "ui/yongbing/xpYongBingTuJian.h"
@@ -49,7 +54,7 @@ void forget(engine::Object* object) {
     qorNetResMgr::sharedResMgr()->cancleCallBack(object);
 }
 
-const int kReaders = 22;
+const int kReaders = 25;
 
 // A list of at most the count its first short names (none when negative or missing).
 int countOf(const DynArray<signed char>& bytes) {
@@ -231,6 +236,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             whole = info.load(in);
             check(info.m_vecDepends.size() <= 127);
             break;
+        }
+        case 22: {
+            // A mark record: taken whole or not at all.
+            xpTianFuGe::Record record;
+            record.markName = "kept";
+            whole = xpTianFuGe::readRecord(&in, record);
+            check(whole || record.markName == "kept");
+            break;
+        }
+        case 23: {
+            // The seven-mark block: whole records only, never more than the board holds or the count names.
+            std::vector<xpTianFuGe::Record> marks;
+            const int count = xpTianFu::readMarkBlock(bytes, marks);
+            check(marks.size() <= static_cast<size_t>(xpTianFu::kMarkCount));
+            check(count >= 0 || marks.empty());
+            check(static_cast<int>(marks.size()) <= std::max(count, 0));
+            engine::PoolManager::drainMainPool();
+            return 0;
+        }
+        case 24: {
+            // The talent groups: no more groups than counted, whole records only, each asking for its icon.
+            engine::Array* groups = engine::Array::create();
+            const int made = xpTianFuDes::readGroups(bytes, groups);
+            check(made >= 0 && static_cast<unsigned int>(made) == groups->count());
+            check(made <= (bytes.length() > 0 ? std::max(0, static_cast<int>(bytes[0])) : 0));
+            for (engine::Object* group : *groups) {
+                for (engine::Object* record : *static_cast<engine::Array*>(group)) forget(record);
+            }
+            groups->removeAllObjects();
+            engine::PoolManager::drainMainPool();
+            return 0;
         }
         default:
             break;

@@ -3,6 +3,7 @@
 // role, the shared managers and the screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -367,7 +368,9 @@ TEST_F(CQProtocolProcessorTest, StaminaOffers) {
     ASSERT_NE(errShow()->getCircleLoading(), nullptr);
     EXPECT_GT(errShow()->getCircleLoading()->getRefTimes(), 0);
     std::optional<peer::GameTestMessage> sent;
-    for (int i = 0; i < 200 && !sent; ++i) {
+    // Until the server has it or 10 s passed (a generous bound: the socket is real).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sent && std::chrono::steady_clock::now() < end) {
         net()->sendNetData();
         sent = m_tServer.waitForMessage(28, 105, 10);
     }
@@ -744,7 +747,9 @@ TEST_F(CQProtocolProcessorTest, VipDetailAsksForTheVipContent) {
     ASSERT_NE(errShow()->getCircleLoading(), nullptr);
     EXPECT_GT(errShow()->getCircleLoading()->getRefTimes(), 0);
     std::optional<peer::GameTestMessage> sent;
-    for (int i = 0; i < 200 && !sent; ++i) {
+    // Until the server has it or 10 s passed (a generous bound: the socket is real).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sent && std::chrono::steady_clock::now() < end) {
         net()->sendNetData();
         sent = m_tServer.waitForMessage(21, 109, 10);
     }

@@ -417,7 +417,9 @@ TEST_F(MainSceneLayerServerTest, PushedIconStatesAreConsumedAndOtherRewardMessag
 TEST_F(MainSceneLayerServerTest, TheEliteCopyEntryAsksForChapter200OfType1) {
     EXPECT_EQ(touch(318), nullptr);
     std::optional<peer::GameTestMessage> sent;
-    for (int i = 0; i < 100 && !sent; ++i) {
+    // Until the server has it or 10 s passed (a generous bound: the socket is real).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sent && std::chrono::steady_clock::now() < end) {
         net()->sendNetData();
         sent = m_tServer.waitForMessage(108, 13, 10);
     }

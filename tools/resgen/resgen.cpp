@@ -230,6 +230,9 @@ const PictureRow kPictures[] = {
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.
     {"ui/guild/n_gonghui13.png", 220, 40, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"公会宣言", 24},
+    // The talent replacement screen's title.
+    {"ui/server/ui_fuwuqi02.png", 220, 42, Look::Plate, {120, 70, 30, 250}, {240, 200, 110, 255},
+     u8"天赋更换", 26},
     // The attribute table of the role screen and of another player's mercenary popup: the screens write
     // the values right of these captions and the experience bar along the bottom.
     {"ui/renwushuxing/n_renwushuxing05.png", 530, 490, Look::AttributeTable, {48, 38, 30, 240},
@@ -639,6 +642,8 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        u8"在线"
                                        // The common copy screen's sweep and store buttons.
                                        u8"离线扫荡副本宝库"
+                                       // The friend page's gift and block buttons.
+                                       u8"赠礼屏蔽"
                                        // The illusion copy chapter window's store and free-choice buttons.
                                        u8"虚空时裂隙";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
@@ -679,6 +684,8 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       u8"合分解"
                                       // The bulk-sell screen's sell button.
                                       u8"全部"
+                                      // The chat pages' add-friend button.
+                                      u8"添"
                                       // The illusion copy windows' random-choice, revive and end buttons.
                                       u8"随机幻象复活结束挑战";
 const char* const kDigitCharacters = "0123456789";
@@ -729,7 +736,9 @@ const char* const kRiteAndHallTabCharacters =
     u8"热卖道具宝石材料礼包时装药水";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始"
                                               // The mercenary skill learn panel's buttons.
-                                              u8"学习升级更换技能重置CD";
+                                              u8"学习升级更换技能重置CD"
+                                              // The talent page's and the talent replacement screen's buttons.
+                                              u8"经验灌注天赋";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
@@ -739,7 +748,9 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0,
      u8"已有账号卡牌介绍挑战冷却时间：0123456789"
      // The other-attributes popup's title.
-     u8"更多属性"},
+     u8"更多属性"
+     // The talent page's captions and the star sand owned on the replacement screen.
+     u8"灌注魔痕进度现有星之砂"},
     // The arena's cool-down time while cooling.
     {"ui/fnt_font/shuzi16.fnt", "shuzi16", 22, {255, 90, 60, 255}, {80, 10, 10, 255}, 0, u8"0123456789："},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
@@ -748,7 +759,11 @@ const FontRow kFonts[] = {
     // With the inheritance preview's captions.
     {"ui/fnt_font/bmwz.fnt", "bmwz", 22, {255, 230, 170, 255}, {80, 50, 20, 255}, 0,
      u8"所有服务器"
-     u8"潜能星级： 主动技被动技"},
+     u8"潜能星级： 主动技被动技"
+     // The talent replacement screen's tabs.
+     u8"怒焰魔痕极冰自然天雷幽暗曙光神圣"},
+    // The talent page's pouring percentage.
+    {"ui/fnt_font/shuzi02.fnt", "shuzi02", 18, {255, 255, 255, 255}, {20, 50, 90, 255}, 0, u8"0123456789％"},
     // The inheritance tab's rate.
     {"ui/n_fnt_font/fubiaoti9.fnt", "fubiaoti9", 26, {255, 235, 150, 255}, {110, 40, 10, 255}, 0, u8"0123456789％"},
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import PLACES, ROOT, bubble, coloured_digits, disc, write_table  # noqa: E402
+from uires import PLACES, ROOT, bubble, coloured_digits, disc, slot, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -121,6 +121,9 @@ TABLE = [
     ("res", "ui/chat/n_duihua16.png", 330, 200, bubble),
     # The VIP badge.
     ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP")),
+    # The player cards: the portrait's frame and the unread mark of a friend.
+    ("res", "ui/chongzhi/n_chongzhi1.png", 76, 76, slot),
+    ("res", "ui/chat/ui_lt01.png", 22, 22, disc((220, 30, 30, 255))),
 ] + [
     # The VIP level digits, 12 points a digit.
     ("res", "ui/vip/n_vip2_%d.png" % level, 12 * len(str(level)), 20,

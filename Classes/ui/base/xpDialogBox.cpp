@@ -8,16 +8,32 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorHyperTextLayer.h"
 
+namespace {
+
+// Kept to the end of the process and not destroyed at exit: its labels would
+// outlive the engine's own statics then.
+xpDialogBox* s_pSharedDialog = nullptr;
+
+}  // namespace
+
 xpDialogBox* xpDialogBox::sharDialogBox() {
-    // Kept to the end of the process and not destroyed at exit: its labels
-    // would outlive the engine's own statics then.
-    static xpDialogBox* s_pDialog = [] {
-        xpDialogBox* dialog = new xpDialogBox();
-        dialog->init();
-        dialog->setTouchEnabled(true, true);
-        return dialog;
-    }();
-    return s_pDialog;
+    if (s_pSharedDialog == nullptr) {
+        s_pSharedDialog = new xpDialogBox();
+        s_pSharedDialog->init();
+        s_pSharedDialog->setTouchEnabled(true, true);
+    }
+    return s_pSharedDialog;
+}
+
+void xpDialogBox::resetShared() {
+    xpDialogBox* dialog = s_pSharedDialog;
+    if (dialog == nullptr) return;
+    dialog->removeFromParentAndCleanup(true);
+    if (dialog->m_pFrame != nullptr) {
+        dialog->m_pFrame->removeFromParentAndCleanup(true);
+        dialog->m_pFrame = nullptr;
+    }
+    dialog->m_bShowing = false;
 }
 
 xpDialogBox::~xpDialogBox() = default;

@@ -17,6 +17,8 @@ class xpDialogBox : public qorUiTouchLayer {
     // Made on the first call and kept for the life of the process; never autoreleased,
     // so parents only retain and release it.
     static xpDialogBox* sharDialogBox();
+    // Tests: the shared dialog, when made, off its parent, without a frame and not showing.
+    static void resetShared();
     ~xpDialogBox() override;
 
     void update(float dt) override;

@@ -1,14 +1,29 @@
 #include "ui/base/xpMarkNotifyJsonPool.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/platform/Json.h"
 #include "platform/WUtil.h"
 #include "qor/base/qorUtil.h"
 
+namespace {
+
+std::unique_ptr<xpMarkNotifyJsonPool>& sharedPool() {
+    static std::unique_ptr<xpMarkNotifyJsonPool> s_pPool;
+    return s_pPool;
+}
+
+}  // namespace
+
 xpMarkNotifyJsonPool* xpMarkNotifyJsonPool::sharedMarkNotifyJsonPool() {
-    static xpMarkNotifyJsonPool pool(kFile);
-    return &pool;
+    std::unique_ptr<xpMarkNotifyJsonPool>& pool = sharedPool();
+    if (pool == nullptr) pool = std::make_unique<xpMarkNotifyJsonPool>(kFile);
+    return pool.get();
+}
+
+void xpMarkNotifyJsonPool::resetShared() {
+    sharedPool().reset();
 }
 
 xpMarkNotifyJsonPool::xpMarkNotifyJsonPool(const char* resourceName) {

@@ -17,6 +17,8 @@ class xpMarkNotifyJsonPool {
   public:
     // Read on the first call; kept for the life of the process.
     static xpMarkNotifyJsonPool* sharedMarkNotifyJsonPool();
+    // Tests: drops the shared pool; the next sharedMarkNotifyJsonPool() reads the file again.
+    static void resetShared();
     // A pool over another resource (the shared one reads kFile).
     explicit xpMarkNotifyJsonPool(const char* resourceName);
     ~xpMarkNotifyJsonPool();

@@ -31,3 +31,8 @@ void ChatManager::releaseChat() {
     m_pChatLayer->release();
     m_pChatLayer = nullptr;
 }
+
+void ChatManager::resetShared() {
+    shareChatManager()->releaseChat();
+    s_bDisablePopMessage = false;
+}

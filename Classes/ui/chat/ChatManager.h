@@ -16,6 +16,8 @@ class ChatManager {
     // Drops the chat layer (taking it off the screen when it is shown), so
     // the next getChat makes a new one.
     void releaseChat();
+    // Tests: the chat layer dropped (as releaseChat) and world messages popping again.
+    static void resetShared();
 
     // While set, world messages wait in their queue and no chat pops on screen.
     static void setDisablePopMessage(bool disable) { s_bDisablePopMessage = disable; }

@@ -74,9 +74,23 @@ void notify(const char* gbkText) {
 
 }  // namespace
 
+namespace {
+
+KChatData* s_pSharedData = nullptr;  // the shared object once made
+
+}  // namespace
+
 KChatData* KChatData::shareChatData() {
     static KChatData s_data;
+    s_pSharedData = &s_data;
     return &s_data;
+}
+
+void KChatData::resetShared() {
+    if (s_pSharedData == nullptr) return;
+    s_pSharedData->reset();
+    // As a new object does, it reads the expression list (when it is not read yet).
+    KChatExpression::loadExpressionInfo();
 }
 
 KChatData::KChatData() {

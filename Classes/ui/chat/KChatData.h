@@ -65,6 +65,9 @@ class KChatData : public engine::Object {
     static KChatData* shareChatData();
     // Back to the state of a new object.
     void reset();
+    // Tests: the shared object, when it has been made, back to a new object's state (the
+    // expression list read, when it is empty).
+    static void resetShared();
 
     // The page selected in the chat window (1 the friend page); -1 at first.
     virtual int getCurChannel() const { return m_nCurChannel; }

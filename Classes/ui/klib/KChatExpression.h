@@ -53,6 +53,8 @@ class KChatExpression : public engine::Sprite {
     // Reads the code list once; a missing list file leaves it empty (and a
     // later call tries again).
     static void loadExpressionInfo();
+    // Tests: the code list emptied; the next loadExpressionInfo() reads it again.
+    static void resetExpressionInfo() { mExpressionInfos.clear(); }
     // The longest listed code the text begins with (the first listed among
     // equally long ones); null when none.
     static const char* getMatchCodeWithString(const char* text);

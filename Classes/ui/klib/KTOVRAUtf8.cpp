@@ -155,24 +155,41 @@ int getCharSizeEx(const char* font, int size, const char* text, engine::Size& ou
     return int(walk.pos());
 }
 
+namespace {
+
+// The last multi-byte character getCharSizeQuick measured, by its font and size.
+struct QuickCharSize {
+    std::string font;
+    int fontSize = -1;
+    engine::Size size;
+};
+
+QuickCharSize& quickCharSize() {
+    static QuickCharSize s_tLast;
+    return s_tLast;
+}
+
+}  // namespace
+
 int getCharSizeQuick(const char* font, int size, const char* text, engine::Size& out) {
-    // The last multi-byte character measured, by its font and size.
-    static std::string s_strCachedFont;
-    static int s_nCachedFontSize = -1;
-    static engine::Size s_tCachedSize;
+    QuickCharSize& last = quickCharSize();
     Utf8Walk walk(text);
     if (walk.atEnd() || walk.nextBytes() == 1) return getCharSizeEx(font, size, text, out);
     const char* fontName = font != nullptr ? font : "";
-    if (s_nCachedFontSize == size && s_strCachedFont == fontName) {
-        out = s_tCachedSize;
+    if (last.fontSize == size && last.font == fontName) {
+        out = last.size;
         walk.step();
         return int(walk.pos());
     }
     int bytes = getCharSizeEx(font, size, text, out);
-    s_strCachedFont = fontName;
-    s_nCachedFontSize = size;
-    s_tCachedSize = out;
+    last.font = fontName;
+    last.fontSize = size;
+    last.size = out;
     return bytes;
+}
+
+void resetCharSizeQuick() {
+    quickCharSize() = QuickCharSize();
 }
 
 }  // namespace KTOVRA

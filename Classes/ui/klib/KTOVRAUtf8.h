@@ -51,5 +51,7 @@ int getCharSizeEx(const char* font, int size, const char* text, engine::Size& ou
 // or the size differs from the last measured one's; else that measurement is
 // returned.
 int getCharSizeQuick(const char* font, int size, const char* text, engine::Size& out);
+// Forgets getCharSizeQuick's last measurement (tests: a font file changed since).
+void resetCharSizeQuick();
 
 }  // namespace KTOVRA

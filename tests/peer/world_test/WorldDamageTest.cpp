@@ -127,7 +127,9 @@ TEST(WorldDamageMessages, EachKindDamagesTheValuesItNamesAndKeepsTheLengthTrue) 
                 EXPECT_LT(message.size(), plain.size()) << what;
                 EXPECT_NE(what.find(" cut to "), std::string::npos);
             }
-            if (kind == Kind::UnknownId) EXPECT_NE(what.find("to 770000001"), std::string::npos) << what;
+            if (kind == Kind::UnknownId) {
+                EXPECT_NE(what.find("to 770000001"), std::string::npos) << what;
+            }
             if (kind == Kind::IntExtreme) {
                 EXPECT_TRUE(what.find("to -") != std::string::npos ||
                             what.find("to 127") != std::string::npos ||

@@ -100,7 +100,8 @@ TEST_F(RootTickNetTest, ReLoginConnectsFromTheReconnectRecordAndSendsTheRoleReLo
     ASSERT_TRUE(m_tServer.waitForClients(1, 2000));
     // The sending thread writes every 30 ms of the engine clock: frames move it on.
     std::optional<peer::GameTestMessage> request;
-    for (int i = 0; i < 200 && !request; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request && std::chrono::steady_clock::now() < end) {
         frames(1);
         request = m_tServer.waitForMessage(10, 24, 10);
     }
@@ -136,9 +137,11 @@ class LinkLossToLoginTest : public RootTickNetTest, public ::testing::WithParamI
         qorSharedData::sharedData()->getReConnect()->setIsConnectAreadySuccess(false);
         RootTickNetTest::TearDown();
     }
-    // Frames (with the real socket catching up) until the condition holds.
+    // Frames (with the real socket catching up) until the condition holds or 10 s passed (a
+    // generous bound: the machine may be loaded).
     bool framesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

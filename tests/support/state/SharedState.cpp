@@ -4,6 +4,7 @@
 
 #include "engine/network/HttpClient.h"
 #include "engine/ui/ImeDispatcher.h"
+#include "gameunit/Role.h"
 #include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorNetResMgr.h"
@@ -11,10 +12,16 @@
 #include "qor/base/qorSharedData.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/uiMessageBox.h"
+#include "ui/base/xpDialogBox.h"
+#include "ui/base/xpMarkNotifyJsonPool.h"
 #include "ui/battle/qorBattleLoading.h"
+#include "ui/chat/ChatManager.h"
+#include "ui/chat/KChatData.h"
 #include "ui/guide/xpEquipmentTipsNode.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/guide/xpTipTo.h"
+#include "ui/klib/KChatExpression.h"
+#include "ui/klib/KTOVRAUtf8.h"
 #include "ui/task/KRoutineData.h"
 #include "ui/task/qorNpcTaskDialog.h"
 #include "ui/task/qorPlotManager.h"
@@ -38,6 +45,10 @@ void resetSharedState() {
     engine::HttpClient::destroyInstance();
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
     closeShownMessageBox();
+    // A request an earlier test left waiting for its reply keeps the busy spinner, which
+    // swallows every touch.
+    if (ErrShowLayer* boxes = NotifyManager::shareNotifyManager()->getErrShowLayer())
+        boxes->closeAllCircleLoading();
     qorSharedData* shared = qorSharedData::sharedData();
     shared->setIsServerOnGoing(false);
     shared->getReConnect()->setIsConnectAreadySuccess(false);
@@ -52,12 +63,24 @@ void resetSharedState() {
     TOVRA::qorBattleLoading::setIsShowing(false);
     xpTipTo::m_bShowing = false;
     xpEquipmentTipsNode::setIsShowing(false);
+    // The role makes its better-equipment prompt at the login; tests that set one of their own
+    // would otherwise drop the one an earlier test's login left.
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    if (role->m_pEquipTipsNode != nullptr) role->m_pEquipTipsNode->release();
+    role->m_pEquipTipsNode = nullptr;
     xpShareData* flags = xpShareData::shareXpShareData();
     flags->setLevelShow(false);
     flags->setGetNewMerShow(false);
     flags->setRoleEquipGuide(false);
     KRoutineData::shareData()->getItemDatas().clear();
     KRoutineData::shareData()->setNotifyFlag(false);
+    // What was read from the search paths of an earlier test is read again from this one's.
+    ChatManager::resetShared();
+    KChatExpression::resetExpressionInfo();
+    KChatData::resetShared();
+    xpMarkNotifyJsonPool::resetShared();
+    xpDialogBox::resetShared();
+    KTOVRA::resetCharSizeQuick();
     // A text field a test left attached to the keyboard would take the next one's typing.
     engine::ImeDispatcher* keyboard = engine::ImeDispatcher::getInstance();
     if (engine::ImeDelegate* attached = keyboard->getAttachedDelegate())

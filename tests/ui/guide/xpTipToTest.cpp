@@ -211,6 +211,10 @@ TEST_F(TipToTest, EnterNowOpensTheTargetAndEveryTapClosesThePrompt) {
     auto* bag = dynamic_cast<xpBeiBao*>(manager()->getLayer("xpBeiBao"));
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->getSelectedTab(), xpBeiBao::kXingYuTab);
+    // The bag takes every touch while it is open; the taps below are for the witness.
+    manager()->popLayerAtOnce("xpBeiBao", false);
+    frames(1);
+    ASSERT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
 
     // A tap anywhere closes a prompt too, without opening anything; a prompt
     // without the button only closes.

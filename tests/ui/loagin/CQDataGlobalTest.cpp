@@ -11,7 +11,9 @@
 #include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSetting.h"
+#include "qor/base/qorSysGameLayer.h"
 #include "ui/loagin/CQAppInfo.h"
 #include "ui/loagin/CQDataServerList.h"
 
@@ -51,6 +53,8 @@ TEST_F(CQDataGlobalTest, StartGameOpensTheScreenOfTheBuildAndKeepsItsTipLayer) {
         frames(1);
         EXPECT_TRUE(order().empty()) << c.file;
         EXPECT_EQ(root()->getChildByTag(CQDataGlobal::kTipLayerTag), tip) << c.file;
+        // Off the root and out of its protection, so that it goes and hears no later messages.
+        manager()->getSharedLayer()->popProtectChild(tip);
         tip->removeFromParent();
         data()->useSettings(nullptr);
     }
@@ -74,6 +78,7 @@ TEST_F(CQDataGlobalTest, RestartsReuseTheOneTipLayer) {
     EXPECT_EQ(tips, 1);
     EXPECT_EQ(root()->getChildByTag(CQDataGlobal::kTipLayerTag), tip);
     manager()->popAllLayer();
+    manager()->getSharedLayer()->popProtectChild(tip);
     tip->removeFromParent();
     data()->useSettings(nullptr);
 }

@@ -13,6 +13,9 @@
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "RoleCardFixture.h"
+#include "STAR.h"
+#include "net/socket/NetSocketConnection.h"
+#include "net/socket/WNetSocketConnection.h"
 #include "support/records/NetPlayerRecords.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/klib/KNetPlayerInfo.h"
@@ -26,6 +29,10 @@ class RoleScreenFixture : public rolecardtest::RoleCardFixture {
         useRealScreen("xpRenWu");
         useRealScreen("xpOtherRenWu");
         xpOperLog::sharedXpOperLog()->setClose(0);
+        // The talent tab asks for its marks when shown: answered (with none), so that the busy
+        // spinner of the request does not take the taps after it.
+        STAR_SendStarTalentDetail talents;
+        m_tServer.script(75, 10, peer::GameTestReply::of(talents));
     }
     void TearDown() override {
         for (KNetPlayerInfo* info : m_vPlayers) info->release();
@@ -38,6 +45,14 @@ class RoleScreenFixture : public rolecardtest::RoleCardFixture {
         std::vector<int32_t> ids;
         while (auto log = sent(20, 120, 300)) ids.push_back(log->as<OPERATION_ClientOperLog>()->getOperId());
         return ids;
+    }
+    // Frames until no request waits for its reply (a tab shown may have asked for its data).
+    void settleReplies() {
+        EXPECT_TRUE(framesUntil([] {
+            net()->sendNetData();
+            NetSocketConnection* connection = net()->getNetSocketConnection();
+            return connection == nullptr || connection->getConnection()->getWatchCount() == 0;
+        }));
     }
     static engine::Point centreOf(engine::Node* node) {
         const engine::Size& size = node->getContentSize();

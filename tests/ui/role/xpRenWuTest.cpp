@@ -181,6 +181,7 @@ TEST_F(xpRenWuTest, OpeningReportsTwiceAndSwitchingKeepsEveryTabAndItsState) {
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.tab);
         tapNode(screen->getTabButton(visit.tab));
+        settleReplies();
         EXPECT_EQ(operLogs(), (std::vector<int32_t>{kTabReport + visit.tab}));
         for (int tab = 0; tab < xpRenWu::kTabCount; ++tab) {
             EXPECT_EQ(screen->getTabLayer(tab)->getParent(), tab == visit.tab ? visit.holder : nullptr)

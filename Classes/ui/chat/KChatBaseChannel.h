@@ -1,0 +1,98 @@
+// The base of the chat window's pages: a menu node owning a player list, a
+// message list and an input bar for one channel. It handles the player
+// messages (main type 21) from its creation to its destruction, hands each to
+// the chat data first, and lists a described sender at the front of its
+// player list when it asked for him (the pending senders). The world and area
+// pages ask for a sender's description only when he is neither listed nor
+// pending there.
+#pragma once
+
+#include <deque>
+
+#include "engine/menu/Menu.h"
+#include "ui/chat/KChatData.h"
+#include "ui/klib/KTOVRATouch.h"
+
+class AbstractData;
+class CQChatMsg;
+class CQChatSend;
+class KChatMessageList;
+class KChatPlayerList;
+namespace engine {
+class MenuItem;
+class Node;
+class Sprite;
+}  // namespace engine
+
+class KChatBaseChannel : public engine::Menu {
+  public:
+    static constexpr int kInfoPanelTag = 0x1000000;
+    static constexpr int kPendingMax = 100;
+    static constexpr int kInfoHeight = 60;
+
+    KChatBaseChannel() = default;
+    ~KChatBaseChannel() override;
+
+    bool init() override;
+    void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+
+    virtual void addToListBox(CQChatMsg* msg);
+    virtual bool gPLAYER_RequestChatPlayerDescResult(void* message);
+    virtual void registerReceiveCallback(bool on);
+    virtual bool onReceiveData(AbstractData* message);
+    virtual int getChannelFlag() const { return m_nChannelFlag; }
+    virtual void setChannelFlag(int flag) { m_nChannelFlag = flag; }
+
+    void onClickAddFriendByNameButton(engine::Object* sender);
+
+    engine::MenuItem* getRootItem() const { return m_pRootItem; }
+    KChatPlayerList* getPlayerList() const { return m_pPlayerList; }
+    KChatMessageList* getMessageList() const { return m_pMessageList; }
+    CQChatSend* getInputBar() const { return m_pChatSend; }
+    const std::deque<int>& getPendingSenders() const { return m_pendingSenders; }
+    KTOVRA::DisableTouch& getTouchLock() { return m_disableTouch; }
+
+  protected:
+    // Remembers the id as asked for (the newest 100 kept) and sends a one-id 21/45.
+    void requestSenderDesc(int id);
+    // Removes the first pending occurrence of the id; false when none.
+    bool takePending(int id);
+    // The layout shared by the pages: left panel with the player list and the
+    // add-friend button, right panel with an info panel of that height (none
+    // for 0) that far below its top edge, the message frame of that height
+    // under it, the message list (of that height, at that y) and the input
+    // bar. False when a node cannot be made.
+    bool initLayout(int infoHeight, int infoTopGap, int frameHeight, int listHeight, int listY);
+    engine::Sprite* getRightPanel() const { return m_pRightPanel; }
+
+    engine::MenuItem* m_pRootItem = nullptr;
+    KChatPlayerList* m_pPlayerList = nullptr;
+    KChatMessageList* m_pMessageList = nullptr;
+    CQChatSend* m_pChatSend = nullptr;
+    int m_nChannelFlag = -1;
+    std::deque<int> m_pendingSenders;
+    KTOVRA::DisableTouch m_disableTouch;
+
+  private:
+    engine::Sprite* m_pRightPanel = nullptr;
+};
+
+// The world page: tab 0, channel -1.
+class KChatWorldChannel : public KChatBaseChannel {
+  public:
+    static KChatWorldChannel* create();
+    KChatWorldChannel() { m_nChannelFlag = -1; }
+    bool init() override;
+};
+
+// The area page: tab 2, channel -2; shows the current map's name at each entry.
+class KChatAreaChannel : public KChatBaseChannel {
+  public:
+    static KChatAreaChannel* create();
+    KChatAreaChannel() { m_nChannelFlag = -2; }
+    bool init() override;
+    void onEnter() override;
+    void initUiAreaInfo();
+};

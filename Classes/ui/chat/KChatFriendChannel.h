@@ -1,0 +1,56 @@
+// The friend page of the chat window: tab 1, private chat (-8). The role's
+// friends and chat partners on the left, in the role's friend list order
+// (active first, then unread, online and level); on the right the selected
+// player's panel (portrait for details, name, gift or block and friend
+// buttons), the private history with him and, for a friend, the input bar.
+// A stranger who writes is described and listed as a chat partner; leaving
+// the page drops such partners unless their conversation is unread. Unread
+// conversations light the chat entry of the main screen.
+#pragma once
+
+#include "ui/chat/KChatBaseChannel.h"
+
+class KNetPlayerInfo;
+
+class KChatFriendChannel : public KChatBaseChannel {
+  public:
+    static constexpr int kCurFriendPanelTag = 0x1000000;
+    static constexpr int kChatEntryTag = 313;
+    static constexpr float kLockSeconds = 5;
+
+    static KChatFriendChannel* create();
+    KChatFriendChannel() { m_nChannelFlag = -8; }
+    ~KChatFriendChannel() override;
+
+    bool init() override;
+    void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+    void addToListBox(CQChatMsg* msg) override;
+    bool gPLAYER_RequestChatPlayerDescResult(void* message) override;
+    bool onReceiveData(AbstractData* message) override;
+    virtual void onReceiveNetPlayerInfo(engine::Object* sender);
+
+    void onClickPlayerDetailButton(engine::Object* sender);
+    void onClickGiftToButton(engine::Object* sender);
+    void onClickDisableButton(engine::Object* sender);
+    void onClickDelFriendButton(engine::Object* sender);
+    void onClickAddFriendButton(engine::Object* sender);
+    void onResumeFromConfirmDelFriend(int answer);
+
+    void loadFriendItemFromRole();
+    void addFriendItem(KChatData::PlayerInfo& info);
+    void addFriendToRole(KChatData::PlayerInfo& info);
+    static void sortRoleFriend();
+    void initUiCurFriend();
+    void loadMsgForCacheByFriendId(int id);
+    void updateEnterIconNotify();
+    void clearFriendNotConfirmAndNoUnread();
+
+    int getCurFriendId() const { return m_nCurFriendId; }
+
+  private:
+    int m_nCurFriendId = -1;
+    KNetPlayerInfo* m_pNetPlayerInfo = nullptr;  // retained
+    bool m_bRunning = false;
+};
