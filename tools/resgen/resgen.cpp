@@ -643,7 +643,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The common copy screen's sweep and store buttons.
                                        u8"离线扫荡副本宝库"
                                        // The friend page's gift and block buttons.
-                                       u8"赠礼屏蔽";
+                                       u8"赠礼屏蔽"
+                                       // The illusion copy chapter window's store and free-choice buttons.
+                                       u8"虚空时裂隙";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -683,7 +685,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The bulk-sell screen's sell button.
                                       u8"全部"
                                       // The chat pages' add-friend button.
-                                      u8"添";
+                                      u8"添"
+                                      // The illusion copy windows' random-choice, revive and end buttons.
+                                      u8"随机幻象复活结束挑战";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -709,7 +713,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The mercenary skill learning window's title.
                                            u8"学习"
                                            // The bulk-sell screen's title.
-                                           u8"批量出售";
+                                           u8"批量出售"
+                                           // The illusion copy windows' title.
+                                           u8"幻象之森";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
