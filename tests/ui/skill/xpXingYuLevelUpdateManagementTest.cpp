@@ -148,7 +148,9 @@ TEST_F(xpXingYuLevelUpdateManagementTest, StatesFromNothingLitToAnActivationAndV
         EXPECT_EQ(litPips(shown->getInnerBlock()), c.pips);
         EXPECT_EQ(block->getAnimalMode(), c.mode);
         EXPECT_EQ(block->getStarTitleBMFont()->isVisible(), c.title);
-        if (c.title) EXPECT_EQ(block->getStarTitleBMFont()->getString(), std::to_string(c.level));
+        if (c.title) {
+            EXPECT_EQ(block->getStarTitleBMFont()->getString(), std::to_string(c.level));
+        }
         if (c.turnFrom >= 0) rotation += turn(c.turnFrom, c.turnTo);
         EXPECT_NEAR(shown->getNeedle()->getRotation(), rotation, 0.01f);
     }
