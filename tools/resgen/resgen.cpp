@@ -643,7 +643,9 @@ const char* const kCaptionCharacters = u8"0123456789确定取消充值关于回�
                                        // The common copy screen's sweep and store buttons.
                                        u8"离线扫荡副本宝库"
                                        // The friend page's gift and block buttons.
-                                       u8"赠礼屏蔽";
+                                       u8"赠礼屏蔽"
+                                       // The illusion copy chapter window's store and free-choice buttons.
+                                       u8"虚空时裂隙";
 // The captions with the tutorial's new-function button, the chat's send button, the bag grids' buttons, the
 // mail panels' buttons and the problem types of a GM report, the prayer screens' buttons and the divination
 // screens' buttons.
@@ -683,7 +685,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The bulk-sell screen's sell button.
                                       u8"全部"
                                       // The chat pages' add-friend button.
-                                      u8"添";
+                                      u8"添"
+                                      // The illusion copy windows' random-choice, revive and end buttons.
+                                      u8"随机幻象复活结束挑战";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -709,7 +713,9 @@ const char* const kWindowTitleCharacters = u8"0123456789提示信息副本任务
                                            // The mercenary skill learning window's title.
                                            u8"学习"
                                            // The bulk-sell screen's title.
-                                           u8"批量出售";
+                                           u8"批量出售"
+                                           // The illusion copy windows' title.
+                                           u8"幻象之森";
 // The field captions of the account dialogs and the adventure hall's level.
 const char* const kFieldCharacters = u8"用户名密码重复绑定邮箱原新0123456789级";
 // The titles with those of the small account forms.
@@ -909,6 +915,29 @@ const FontRow kFonts[] = {
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.
      u8"活动内容提示奖励领取条件"},
+    // The star dial: the level title of each job group, the four plate numbers of each and the pips.
+    {"ui/fnt_font/xy_bm.fnt", "xy_bm", 40, {255, 120, 90, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xy_fh.fnt", "xy_fh", 40, {120, 190, 255, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xy_ys.fnt", "xy_ys", 40, {140, 235, 140, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xy_cl.fnt", "xy_cl", 40, {220, 150, 255, 255}, {40, 20, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a1.fnt", "a1", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a2.fnt", "a2", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a3.fnt", "a3", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/a4.fnt", "a4", 26, {255, 150, 110, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c1.fnt", "c1", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c2.fnt", "c2", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c3.fnt", "c3", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/c4.fnt", "c4", 26, {150, 200, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d1.fnt", "d1", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d2.fnt", "d2", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d3.fnt", "d3", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/d4.fnt", "d4", 26, {160, 240, 160, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b1.fnt", "b1", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b2.fnt", "b2", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b3.fnt", "b3", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/b4.fnt", "b4", 26, {225, 170, 255, 255}, {50, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xs1.fnt", "xs1", 22, {150, 140, 130, 255}, {30, 25, 20, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/xs2.fnt", "xs2", 22, {255, 240, 150, 255}, {120, 60, 10, 255}, 0, kDigitCharacters},
 };
 
 struct PlacedGlyph {

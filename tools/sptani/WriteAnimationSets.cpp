@@ -101,6 +101,28 @@ sptAni::AnimationSet groundMark(int nFrames, int nWidth, int nHeight, int nStep,
     return tinted(tSet, tColour);
 }
 
+// A beam running nLength points from the player along its x axis, nHeight
+// high and centred on it: four frames of one looping animation (index 0,
+// "stand_left") whose height breathes by a point.
+sptAni::AnimationSet beam(int nLength, int nHeight, sptAni::Colour tColour) {
+    sptAni::AnimationSet tSet;
+    sptAni::SetPart tPart;
+    tPart.name = "beam";
+    sptAni::Animation tAnimation;
+    tAnimation.name = "stand_left";
+    for (int i = 0; i < 4; ++i) {
+        const int nH = nHeight + (i % 2);
+        tPart.chunkSizes.push_back({nLength, nH});
+        sptAni::Frame tFrame;
+        tFrame.groups = {sptAni::Group{"beam", {sptAni::Equip{"default", {sptAni::Tile{0, i, 0, -nH / 2}}}}}};
+        tSet.description.frames.push_back(tFrame);
+        tAnimation.entries.push_back(sptAni::Entry{i, 1});
+    }
+    tSet.parts = {tPart};
+    tSet.description.animations = {tAnimation};
+    return tinted(tSet, tColour);
+}
+
 // A thin frame of nWidth x nHeight points whose top-left corner stands at
 // (nLeft, nTop) from the player, with a bright spark going round it: eight
 // frames of one unit in one looping animation (index 0, "stand_left").
@@ -247,6 +269,20 @@ int main(int argc, char** argv) {
                                               tEffect.colour))
                           .empty();
     }
+    // The star dial: the stars of a constellation (the last one larger), the
+    // glow of a lit star and the beam joining two stars.
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/tianfu", "tianfu",
+                                   groundMark(6, 26, 26, 2, {255, 240, 160, 255}))
+                      .empty();
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/dianxing3", "dianxing3",
+                                   groundMark(6, 40, 40, 3, {255, 210, 90, 255}))
+                      .empty();
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/dianxingtexiao02", "dianxingtexiao02",
+                                   groundMark(6, 44, 44, 3, {255, 250, 200, 160}))
+                      .empty();
+    bOk = bOk &&
+          !sptAni::writeSet(strRoot + "/animate/lianxian", "lianxian", beam(320, 4, {170, 210, 255, 220}))
+               .empty();
     // The battle units' slot marks, the ring (zhanquan) and the spot
     // (zhanwei) under a unit: 01 for most slots, 02 for slot 5, 03 for slot 0.
     const sptAni::Colour kSlotColours[3] = {{70, 150, 240, 200}, {240, 190, 60, 200}, {230, 70, 60, 200}};

@@ -301,6 +301,8 @@ void xpTianFu::onExit() {
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     net->unRegisterHandleSegment(handlesegment_selector(&xpTianFu::handleSegmentFunc), this, kOperationMain);
     net->unRegisterHandleSegment(handlesegment_selector(&xpTianFu::handleSegmentFunc), this, kStarMain);
+    // The icon request holds the page: left waiting, it would keep a detached page alive.
+    qorNetResMgr::sharedResMgr()->cancleCallBack(this);
     qorUiTouchLayer::onExit();
     unscheduleUpdate();
     if (m_pFillList != nullptr) {

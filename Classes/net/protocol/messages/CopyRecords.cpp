@@ -29,6 +29,16 @@ int CopyRecords::withMagicCopyIndex(int copyId, int copyIndex) {
     return static_cast<int>(kept | ((static_cast<uint32_t>(copyIndex) & 0xFFu) << 16));
 }
 
+int CopyRecords::withMagicChapterId(int copyId, int chapterId) {
+    const uint32_t kept = static_cast<uint32_t>(copyId) & ~0xFF000000u;
+    return static_cast<int>(kept | ((static_cast<uint32_t>(chapterId) & 0xFFu) << 24));
+}
+
+int CopyRecords::withMagicGrade(int copyId, int grade) {
+    const uint32_t kept = static_cast<uint32_t>(copyId) & ~0x0000FF00u;
+    return static_cast<int>(kept | ((static_cast<uint32_t>(grade) & 0xFFu) << 8));
+}
+
 int CopyRecords::packCopyId(int chapter, int copy) {
     const uint32_t packed =
         ((static_cast<uint32_t>(chapter) & 0xFFu) << 24) | ((static_cast<uint32_t>(copy) & 0xFFu) << 16);

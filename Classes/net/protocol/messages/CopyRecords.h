@@ -12,6 +12,9 @@ class CopyRecords {
     static signed char magicGrade(int copyId);
     // copyId with bits 16-23 replaced by the low 8 bits of copyIndex; every other bit kept.
     static int withMagicCopyIndex(int copyId, int copyIndex);
+    // The same for the chapter id (bits 24-31) and the grade (bits 8-15).
+    static int withMagicChapterId(int copyId, int chapterId);
+    static int withMagicGrade(int copyId, int grade);
 
     // COMMONCOPY and INSTANCE packed id: (chapter << 24) | (copy << 16), low 16 bits zero.
     // Each number keeps its low 8 bits.

@@ -23,6 +23,16 @@ TEST(CopyRecordsMagic, PickingACopyChangesOnlyBits16To23) {
     EXPECT_EQ(0x00FF0000, CopyRecords::withMagicCopyIndex(0, -1));
 }
 
+// No chapter chosen (0xFF), copy 10, grade 3: choosing chapter 2 keeps the copy, the grade and the low byte.
+TEST(CopyRecordsMagic, PickingAChapterOrAGradeChangesOnlyItsByte) {
+    const int id = static_cast<int>(0xFF0A0377u);
+    EXPECT_EQ(-1, CopyRecords::magicChapterId(id));
+    EXPECT_EQ(0x020A0377, CopyRecords::withMagicChapterId(id, 2));
+    EXPECT_EQ(static_cast<int>(0xFF0A0577u), CopyRecords::withMagicGrade(id, 5));
+    EXPECT_EQ(static_cast<int>(0xFF000000u), CopyRecords::withMagicChapterId(0, -1));
+    EXPECT_EQ(0x0000FF00, CopyRecords::withMagicGrade(0, 0x1FF));
+}
+
 TEST(CopyRecordsPacked, PacksAndUnpacksChapterAndCopy) {
     const int id = CopyRecords::packCopyId(3, 5);
     EXPECT_EQ(0x03050000, id);

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the star dial's pictures: the dark sky behind the constellation,
+the half-round dial plate at its foot, the needle (its pivot is the pixel
+(122, 20), the right end of its lower edge), the glows of the four plates and
+the totems of the four job groups (a ring with a different sign in each).
+
+Pictures come from the table below, drawn with the widget kit's PNG writer.
+Run from anywhere:
+
+    python3 tools/uires/xingyuui.py
+
+The outputs are committed; run it again after changing a row.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from uires import write_table  # noqa: E402
+
+CLEAR = (0, 0, 0, 0)
+GOLD = (214, 176, 96, 255)
+
+
+def sky(w, h):
+    """A dark blue field, lighter towards the middle, with a thin gold frame and a few fixed specks."""
+    rows = []
+    cx, cy = (w - 1) / 2, (h - 1) * 0.4
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
+                row.append(GOLD)
+                continue
+            d = min(1.0, math.hypot(x - cx, y - cy) / (w * 0.6))
+            row.append((int(40 - 24 * d), int(36 - 20 * d), int(90 - 50 * d), 240))
+        rows.append(row)
+    for i in range(60):
+        x = (i * 97 + 13) % (w - 8) + 4
+        y = (i * 61 + 29) % (h - 8) + 4
+        rows[y][x] = (200, 200, 230, 255)
+    return rows
+
+
+def dial_plate(w, h):
+    """The upper half of a ring standing on the lower edge: a gold rim round a faint bronze
+    fill, so the plates' numbers and the pips under it show through."""
+    cx, cy = (w - 1) / 2, h + 40
+    outer, inner = w / 2 - 1, w / 2 - 70
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = math.hypot(x - cx, y - cy)
+            if d > outer or d < inner:
+                row.append(CLEAR)
+            elif d > outer - 4 or d < inner + 4:
+                row.append(GOLD)
+            else:
+                row.append((96, 70, 44, 70))
+        rows.append(row)
+    return rows
+
+
+def needle(w, h):
+    """A tapering bar pointing left, widest at its pivot on the right of the lower edge."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            half = 2 + 8 * x / (w - 1)
+            mid = h - 1 - half
+            row.append((250, 220, 120, 255) if abs(y - mid) <= half else CLEAR)
+        rows.append(row)
+    return rows
+
+
+def glow(colour):
+    """A soft round glow of the colour."""
+    def look(w, h):
+        cx, cy = (w - 1) / 2, (h - 1) / 2
+        r = min(w, h) / 2
+        return [[colour[:3] + (int(colour[3] * max(0.0, 1 - math.hypot(x - cx, y - cy) / r)),)
+                 for x in range(w)] for y in range(h)]
+    return look
+
+
+def totem(colour, sides):
+    """A ring round a star polygon of the given number of points, in the colour."""
+    def look(w, h):
+        cx, cy = (w - 1) / 2, (h - 1) / 2
+        r = min(w, h) / 2 - 1
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                dx, dy = x - cx, y - cy
+                d = math.hypot(dx, dy)
+                a = math.atan2(dy, dx)
+                edge = r * 0.55 * (0.6 + 0.4 * abs(math.cos(sides * a / 2)))
+                if r - 6 < d <= r:
+                    row.append(colour + (200,))
+                elif d <= edge:
+                    row.append(colour + (150,))
+                else:
+                    row.append(CLEAR)
+            rows.append(row)
+        return rows
+    return look
+
+
+TABLE = [
+    # place, path, width, height, look
+    ("res", "ui/xingyu/ui_xy01.png", 506, 430, sky),
+    ("res", "ui/xingyu/ui_xy03.png", 370, 150, dial_plate),
+    ("res", "ui/xingyu/ui_xy02.png", 123, 21, needle),
+    ("res", "ui/xingyu/ui_xy04.png", 72, 72, glow((255, 230, 120, 230))),
+    ("res", "ui/xingyu/ui_xy05.png", 80, 80, glow((255, 230, 120, 230))),
+    ("res", "ui/xingyu/ui_xy06.png", 80, 80, glow((255, 230, 120, 230))),
+    ("res", "ui/xingyu/ui_xy07.png", 72, 72, glow((255, 230, 120, 230))),
+    ("res", "ui/xingyu/ui_xy09.png", 200, 200, totem((230, 90, 70), 5)),
+    ("res", "ui/xingyu/ui_xy11.png", 200, 200, totem((90, 160, 240), 6)),
+    ("res", "ui/xingyu/ui_xy08.png", 200, 200, totem((120, 220, 120), 7)),
+    ("res", "ui/xingyu/ui_xy12.png", 200, 200, totem((200, 120, 230), 8)),
+]
+
+
+def main():
+    write_table(TABLE)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
