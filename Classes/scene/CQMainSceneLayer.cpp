@@ -435,6 +435,16 @@ void CQMainSceneLayer::openBeibaoLayer() {
     qorGameMgr::sharedGameMgr()->pushLayer("xpBeiBao", 0, true);
 }
 
+CQMainSceneLayer::~CQMainSceneLayer() {
+    setChatStripNode(nullptr);
+}
+
+void CQMainSceneLayer::setChatStripNode(engine::Sprite* node) {
+    if (node != nullptr) node->retain();
+    if (m_pChatStripNode != nullptr) m_pChatStripNode->release();
+    m_pChatStripNode = node;
+}
+
 void CQMainSceneLayer::openChatLayer() {
     CQChatLayer* chat = ChatManager::shareChatManager()->getChat();
     m_pChatLayer = chat;

@@ -33,6 +33,7 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     static constexpr float kChatSlideSeconds = 0.5f;
 
     static CQMainSceneLayer* create();
+    ~CQMainSceneLayer() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -57,6 +58,10 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     CQMainAttribute* getHeadPanel() const { return m_pHeadPanel; }
     qorUiProgessBar* getExperienceBar() const { return m_pExpBar; }
     engine::MenuItemSprite* getChatMenuItem() const { return m_pChatItem; }
+    // The chat strip background in which the chat pops appear; none by
+    // default (nothing pops then). Retained while set.
+    engine::Sprite* getChatStripNode() const { return m_pChatStripNode; }
+    void setChatStripNode(engine::Sprite* node);
     void initMenuItem(int kind);
     // What the tutorial asks of the menus (virtual, so that its tests can
     // stand a layer of their own in).
@@ -97,5 +102,6 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     CQMainAttribute* m_pHeadPanel = nullptr;  // a child
     CQMainMenuLayer* m_pMainMenu = nullptr;   // a child
     engine::Layer* m_pChatLayer = nullptr;    // not retained
+    engine::Sprite* m_pChatStripNode = nullptr;  // retained
     std::set<int> m_setNotifyFuncs;
 };

@@ -15,7 +15,8 @@
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
 // (WorldMercenary), the arena's standing, challengers and reports (WorldArena), a recruiter
 // in the town with the recruit screen's list, details and recruiting (WorldRecruit), and the
-// general and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal
+// general and ladder rankings (WorldRanking), and the town's chat after the login with the echo
+// of the role's own lines (WorldChat). Requests it cannot grant get the server's refusal
 // (an error answer, flag -1); it never fails on a client message. It can misbehave at three
 // points on purpose, or lie: damage a seeded share of what it sends (WorldDamage).
 #pragma once
