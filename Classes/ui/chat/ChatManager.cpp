@@ -4,9 +4,16 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "net/socket/qorNetConnect.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "qor/base/NotifyManager.h"
+#include "qor/base/qorUtil.h"
 #include "ui/chat/CQChatLayer.h"
 #include "ui/chat/CQChatMsg.h"
+#include "ui/chat/CQCurMessageShow.h"
+#include "ui/chat/CQWorldMessageScroll.h"
+#include "ui/chat/KChatBroadcastBar.h"
 
 namespace {
 
@@ -77,19 +84,73 @@ void ChatManager::pushChatMessage(const CHANNEL_Chat* chat) {
 
 void ChatManager::update(float dt) {
     if (m_bDisablePopMessage) return;
+    if (m_pWorldMessageList->count() > 0) {
+        auto* msg = static_cast<CQChatMsg*>(m_pWorldMessageList->objectAtIndex(0));
+        if (m_pBroadcastBar == nullptr) {
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            KChatBroadcastBar* bar = scene != nullptr ? KChatBroadcastBar::create() : nullptr;
+            if (bar == nullptr) {
+                engine::log("chat: no broadcast bar can be made; the line waits");
+            } else {
+                setBroadcastBar(bar);
+                const engine::Size win = qorUtil::getWinSize();
+                bar->setPosition(engine::Point((win.width - bar->getContentSize().width) / 2, win.height - kTopOffset));
+                scene->addChild(bar, kBarZOrder);
+            }
+        }
+        // A bar that folds shut refuses it: the line stays first for a later frame.
+        if (m_pBroadcastBar != nullptr && m_pBroadcastBar->addMessage(msg)) m_pWorldMessageList->removeObjectAtIndex(0);
+    }
     m_fPopTimer += dt;
+    if (m_fPopTimer > kPopSeconds) {
+        m_fPopTimer = 0;
+        if (CQCurMessageShow::getMsgContainerNode() != nullptr && m_pCurMessageList->count() > 0) {
+            CQChatMsg* msg = static_cast<CQChatMsg*>(m_pCurMessageList->objectAtIndex(0));
+            msg->retain();
+            m_pCurMessageList->removeObjectAtIndex(0);
+            showMsgOnScreen(msg);
+            msg->release();
+        }
+    }
 }
 
 void ChatManager::showMsgOnScreen(CQChatMsg* msg) {
-    (void)msg;
+    if (msg == nullptr) return;
+    getChat();
+    CQCurMessageShow* strip = CQCurMessageShow::create();
+    if (strip == nullptr) return;
+    strip->setMessage(msg);
+    strip->setAnchorPoint(engine::Point(0, 0));
+    strip->setPosition(engine::Point(kStripX, kStripY));
+    engine::Node* shown = strip->getMessage();
+    const float rise = (shown != nullptr ? shown->getContentSize().height : 0) + CQCurMessageShow::mLinePadding;
+    engine::Node* container = CQCurMessageShow::getMsgContainerNode();
+    if (container == nullptr) return;
+    container->addChild(strip);
+    for (engine::Node* child : container->getChildren()) {
+        auto* other = dynamic_cast<CQCurMessageShow*>(child);
+        engine::Node* node = other != nullptr ? other->getMessage() : nullptr;
+        if (node == nullptr) continue;
+        const engine::Point at = node->getPosition();
+        node->runAction(engine::MoveTo::create(kStripSlideSeconds, engine::Point(at.x, at.y + rise)));
+    }
 }
 
 void ChatManager::scrollShowMsgOnScreen(CQChatMsg* msg) {
-    (void)msg;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (msg == nullptr || scene == nullptr) return;
+    CQWorldMessageScroll* strip = CQWorldMessageScroll::create();
+    if (strip == nullptr) return;
+    strip->setMessage(msg);
+    const engine::Size win = qorUtil::getWinSize();
+    strip->setPosition(engine::Point((win.width - strip->getContentSize().width) / 2, win.height - kTopOffset));
+    scene->addChild(strip, kBarZOrder);
 }
 
 void ChatManager::setBroadcastBar(KChatBroadcastBar* bar) {
-    (void)bar;
+    if (bar != nullptr) bar->retain();
+    if (m_pBroadcastBar != nullptr) m_pBroadcastBar->release();
+    m_pBroadcastBar = bar;
 }
 
 void ChatManager::resetShared() {
