@@ -1,10 +1,50 @@
 #include "peer/world/WorldChat.h"
 
 #include "CHANNEL.h"
+#include "PLAYER.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/WorldIds.h"
+#include "support/records/RecordWriter.h"
 
 namespace peer::world {
+
+namespace {
+
+// The players who speak in the town: id, name, level, job and VIP level.
+struct Speaker {
+    int id;
+    const char* name;
+    int level;
+    int job;
+    int vip;
+};
+
+const Speaker kSpeakers[] = {
+    {20001, u8"\u98ce\u884c", 32, 0, 2},
+    {20002, u8"\u6e05\u8336", 18, 4, 0},
+    {20003, u8"\u5c0f\u7c73", 25, 8, 1},
+};
+
+// The descriptions of the asked players the world knows (21/45 answered with 21/46).
+GameTestReply describe(const PLAYER_RequestChatPlayerDesc& asked) {
+    records::Rows known;
+    int count = 0;
+    const DynArray<int>& ids = asked.getPlayerIds();
+    for (int i = 0; i < ids.length(); ++i) {
+        for (const Speaker& speaker : kSpeakers) {
+            if (speaker.id != ids[i]) continue;
+            known = known + records::Rows{records::i32(speaker.id), records::text(speaker.name),
+                                          records::i32(speaker.level), records::i8(speaker.job),
+                                          records::i8(speaker.vip)};
+            ++count;
+        }
+    }
+    PLAYER_RequestChatPlayerDescResult reply;
+    reply.setChatPlayerInfos(records::write(records::Rows{records::i32(count)} + known));
+    return GameTestReply::of(reply);
+}
+
+}  // namespace
 
 const std::vector<records::ChatLineRecord>& WorldChat::townLines() {
     static const std::vector<records::ChatLineRecord> lines = {
@@ -35,6 +75,12 @@ std::vector<Bytes> WorldChat::afterLogin() {
 }
 
 bool WorldChat::answer(const GameTestMessage& request, GameTestReply& reply) {
+    if (request.mainType == 21 && request.subType == 45) {
+        auto* asked = request.as<PLAYER_RequestChatPlayerDesc>();
+        if (asked == nullptr) return false;
+        reply = describe(*asked);
+        return true;
+    }
     auto* line = request.as<CHANNEL_Chat>();
     if (request.mainType != 22 || request.subType != 1 || line == nullptr) return false;
     CHANNEL_Chat echo(*line);
