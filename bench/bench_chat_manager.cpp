@@ -114,7 +114,8 @@ void pushAll(const std::vector<CHANNEL_Chat>& chats) {
 void layOutAll(const std::vector<CQChatMsg*>& msgs) {
     for (CQChatMsg* msg : msgs) {
         KSpineJson elements = KSpineJson::createArray();
-        if (msg->getSrc() > 0 && msg->getTaskId() > 0) elements.addItem(KChatJsonNode::createVipJson(msg->getTaskId()));
+        if (msg->getSrc() > 0 && msg->getTaskId() > 0)
+            elements.addItem(KChatJsonNode::createVipJson(msg->getTaskId()));
         KSpineJson sender = KChatJsonNode::createSenderJson(msg);
         if (!sender.empty()) elements.addItem(sender);
         elements.addItem(KChatJsonNode::createDetailJson(msg));

@@ -64,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ChatManager* manager = ChatManager::shareChatManager();
     CQChatLayer* window = manager->getChat();
     check(window != nullptr);
-    const int count = static_cast<int>(static_cast<uint32_t>(data[0]) << 24 | static_cast<uint32_t>(data[1]) << 16 |
-                                       static_cast<uint32_t>(data[2]) << 8 | data[3]);
+    const int count =
+        static_cast<int>(static_cast<uint32_t>(data[0]) << 24 | static_cast<uint32_t>(data[1]) << 16 |
+                         static_cast<uint32_t>(data[2]) << 8 | data[3]);
     DynArray<signed char> bytes(static_cast<int>(size - 4));
     if (size > 4) std::memcpy(bytes.getPtr(), data + 4, size - 4);
     CHANNEL_ChatSync batch;

@@ -30,7 +30,8 @@ constexpr const char* kCloseImage = "ui/n_gongyong/n_jiemian07.png";
 constexpr const char* kTabNormal = "ui/renwushuxing/n_renwushuxing06.png";
 constexpr const char* kTabSelected = "ui/renwushuxing/n_renwushuxing07.png";
 constexpr const char* kTabFont = "ui/n_fnt_font/zhubiaoti.fnt";
-constexpr const char* kTabCaptions[CQChatLayer::kPageCount] = {"世界频道", "好友频道", "区域频道", "公会频道"};
+constexpr const char* kTabCaptions[CQChatLayer::kPageCount] = {"世界频道", "好友频道", "区域频道",
+                                                               "公会频道"};
 constexpr int kMenuZOrder = 100;
 // The tabs stand over the top edge of the pages' panels.
 constexpr int kTabZOrder = 1;
@@ -91,10 +92,9 @@ bool CQChatLayer::init() {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));
     m_pBackground->addChild(menu, kMenuZOrder);
-    engine::MenuItemSprite* close =
-        CQCommonClass::createMenuItemForButton(kCloseImage, kCloseImage, nullptr, nullptr,
-                                               engine::ObjectCallback(this, &CQChatLayer::onHandleMenuEvent),
-                                               false, 0);
+    engine::MenuItemSprite* close = CQCommonClass::createMenuItemForButton(
+        kCloseImage, kCloseImage, nullptr, nullptr,
+        engine::ObjectCallback(this, &CQChatLayer::onHandleMenuEvent), false, 0);
     if (close != nullptr) {
         menu->addChild(close);
         close->setPosition(engine::Point(frame.width - 56, frame.height - 40));

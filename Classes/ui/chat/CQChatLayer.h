@@ -67,8 +67,8 @@ class CQChatLayer : public qorUiScreenLayer {
   private:
     void addTabItem();
 
-    CQTabControl* m_pTabControl = nullptr;            // a child of the background
-    KChatBaseChannel* m_pPages[kPageCount] = {};      // children of the background
-    engine::Node* m_pBackground = nullptr;            // a child
+    CQTabControl* m_pTabControl = nullptr;        // a child of the background
+    KChatBaseChannel* m_pPages[kPageCount] = {};  // children of the background
+    engine::Node* m_pBackground = nullptr;        // a child
     int m_nSelectedChannel = -1;
 };

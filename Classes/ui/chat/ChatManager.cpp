@@ -1,12 +1,12 @@
 #include "ui/chat/ChatManager.h"
 
 #include "CHANNEL.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
-#include "net/socket/qorNetConnect.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
 #include "ui/chat/CQChatLayer.h"
@@ -94,12 +94,14 @@ void ChatManager::update(float dt) {
             } else {
                 setBroadcastBar(bar);
                 const engine::Size win = qorUtil::getWinSize();
-                bar->setPosition(engine::Point((win.width - bar->getContentSize().width) / 2, win.height - kTopOffset));
+                bar->setPosition(
+                    engine::Point((win.width - bar->getContentSize().width) / 2, win.height - kTopOffset));
                 scene->addChild(bar, kBarZOrder);
             }
         }
         // A bar that folds shut refuses it: the line stays first for a later frame.
-        if (m_pBroadcastBar != nullptr && m_pBroadcastBar->addMessage(msg)) m_pWorldMessageList->removeObjectAtIndex(0);
+        if (m_pBroadcastBar != nullptr && m_pBroadcastBar->addMessage(msg))
+            m_pWorldMessageList->removeObjectAtIndex(0);
     }
     m_fPopTimer += dt;
     if (m_fPopTimer > kPopSeconds) {
@@ -123,7 +125,8 @@ void ChatManager::showMsgOnScreen(CQChatMsg* msg) {
     strip->setAnchorPoint(engine::Point(0, 0));
     strip->setPosition(engine::Point(kStripX, kStripY));
     engine::Node* shown = strip->getMessage();
-    const float rise = (shown != nullptr ? shown->getContentSize().height : 0) + CQCurMessageShow::mLinePadding;
+    const float rise =
+        (shown != nullptr ? shown->getContentSize().height : 0) + CQCurMessageShow::mLinePadding;
     engine::Node* container = CQCurMessageShow::getMsgContainerNode();
     if (container == nullptr) return;
     container->addChild(strip);
@@ -143,7 +146,8 @@ void ChatManager::scrollShowMsgOnScreen(CQChatMsg* msg) {
     if (strip == nullptr) return;
     strip->setMessage(msg);
     const engine::Size win = qorUtil::getWinSize();
-    strip->setPosition(engine::Point((win.width - strip->getContentSize().width) / 2, win.height - kTopOffset));
+    strip->setPosition(
+        engine::Point((win.width - strip->getContentSize().width) / 2, win.height - kTopOffset));
     scene->addChild(strip, kBarZOrder);
 }
 

@@ -90,7 +90,7 @@ class ChatManager {
     bool m_bShowWorldChat = false;
     bool m_bDisablePopMessage = false;
     bool m_bDisablePushIntoMainMenu = false;
-    CQChatLayer* m_pChatLayer = nullptr;            // retained
+    CQChatLayer* m_pChatLayer = nullptr;           // retained
     KChatBroadcastBar* m_pBroadcastBar = nullptr;  // retained
     float m_fPopTimer = 0;
 };

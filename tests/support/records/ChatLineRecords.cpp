@@ -5,11 +5,12 @@
 namespace records {
 
 Rows ChatLineRecord::rows() const {
-    return {i32(src),        text(srcName),      i32(dest),    text(destName),   text(msg),
+    return {i32(src),        text(srcName),     i32(dest),   text(destName), text(msg),
             i32(gameitemId), i32(gameitemType), i32(taskId), i32(speedType)};
 }
 
-std::unique_ptr<CHANNEL_ChatSync> newChatSync(int count, const std::vector<ChatLineRecord>& lines, int byteCount) {
+std::unique_ptr<CHANNEL_ChatSync> newChatSync(int count, const std::vector<ChatLineRecord>& lines,
+                                              int byteCount) {
     DynArray<signed char> bytes = write(rowsOf(lines));
     if (byteCount >= 0 && byteCount < bytes.length()) {
         DynArray<signed char> cut(byteCount);

@@ -29,7 +29,8 @@ struct ChatLineRecord {
 
 // A batch message: that count, and the bytes of the lines (the first byteCount of them
 // when byteCount is not -1).
-std::unique_ptr<CHANNEL_ChatSync> newChatSync(int count, const std::vector<ChatLineRecord>& lines, int byteCount = -1);
+std::unique_ptr<CHANNEL_ChatSync> newChatSync(int count, const std::vector<ChatLineRecord>& lines,
+                                              int byteCount = -1);
 // A chat message (22/1) carrying the line.
 CHANNEL_Chat chatOf(const ChatLineRecord& line);
 

@@ -78,7 +78,8 @@ class CQChatLayerTest : public ChatFixture {
         TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
     }
     void TearDown() override {
-        if (manager()->getLayer("CQMainSceneLayer") != nullptr) manager()->popLayerAtOnce("CQMainSceneLayer", false);
+        if (manager()->getLayer("CQMainSceneLayer") != nullptr)
+            manager()->popLayerAtOnce("CQMainSceneLayer", false);
         ChatManager::resetShared();
         TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
         ChatFixture::TearDown();

@@ -14,13 +14,13 @@
 #include "gameunit/Role.h"
 #include "qor/base/qorGameMgr.h"
 #include "scene/CQMainSceneLayer.h"
-#include "ui/chat/CQCurMessageShow.h"
-#include "ui/chat/KChatBroadcastBar.h"
 #include "support/records/ChatLineRecords.h"
 #include "ui/chat/CQChatLayer.h"
 #include "ui/chat/CQChatMsg.h"
+#include "ui/chat/CQCurMessageShow.h"
 #include "ui/chat/ChatFixture.h"
 #include "ui/chat/ChatManager.h"
+#include "ui/chat/KChatBroadcastBar.h"
 
 namespace chattest {
 namespace {
@@ -34,7 +34,8 @@ class ChatManagerTest : public ChatFixture {
         TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
     }
     void TearDown() override {
-        if (manager()->getLayer("CQMainSceneLayer") != nullptr) manager()->popLayerAtOnce("CQMainSceneLayer", false);
+        if (manager()->getLayer("CQMainSceneLayer") != nullptr)
+            manager()->popLayerAtOnce("CQMainSceneLayer", false);
         ChatManager::resetShared();
         TOVRA::Role::shareRole()->m_bFirstGuideDone = 0;
         ChatFixture::TearDown();
@@ -51,7 +52,8 @@ class ChatManagerTest : public ChatFixture {
     }
     static int strips(engine::Node* background) {
         int n = 0;
-        for (engine::Node* child : background->getChildren()) n += dynamic_cast<CQCurMessageShow*>(child) ? 1 : 0;
+        for (engine::Node* child : background->getChildren())
+            n += dynamic_cast<CQCurMessageShow*>(child) ? 1 : 0;
         return n;
     }
     static KChatBroadcastBar* barOnStage() {
@@ -171,7 +173,8 @@ TEST_F(ChatManagerTest, TwoBarLinesInOneFrameReachTheBarInTwoFrames) {
     KChatBroadcastBar* bar = chat()->getBroadcastBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(barOnStage(), bar);
-    EXPECT_EQ(bar->getPosition(), engine::Point((960 - bar->getContentSize().width) / 2, 640 - ChatManager::kTopOffset));
+    EXPECT_EQ(bar->getPosition(),
+              engine::Point((960 - bar->getContentSize().width) / 2, 640 - ChatManager::kTopOffset));
     ASSERT_EQ(chat()->getWorldMessageList()->count(), 1u);
     EXPECT_EQ(textAt(chat()->getWorldMessageList(), 0), "second");
     frames(1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CHANNEL.h"
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -17,11 +18,10 @@
 #include "qor/base/qorScreenRegistry.h"
 #include "qor/base/NotifyManager.h"
 #include "ui/chat/CQChatLayer.h"
-#include "ui/chat/ChatManager.h"
 #include "ui/chat/CQChatMsg.h"
+#include "ui/chat/ChatManager.h"
 #include "ui/chat/KChatBaseChannel.h"
 #include "ui/chat/KChatMessageList.h"
-#include "engine/base/Array.h"
 #include "ui/legacy/CQDailyTaskLayer.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -282,7 +282,8 @@ TEST_F(LegacyScreensTest, FakeChatMessagesCarryAChannelAndATip) {
     EXPECT_FALSE(last->getMsg().empty());
     unsigned int lines = 0;
     for (int page = 0; page < CQChatLayer::kPageCount; ++page) {
-        if (chat->getPage(page) != nullptr) lines += static_cast<unsigned int>(chat->getPage(page)->getMessageList()->getItemCount());
+        KChatBaseChannel* shown = chat->getPage(page);
+        if (shown != nullptr) lines += static_cast<unsigned int>(shown->getMessageList()->getItemCount());
     }
     EXPECT_GE(lines, manager->getCurMessageList()->count());
 
