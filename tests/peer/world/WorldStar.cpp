@@ -24,7 +24,7 @@ std::string number(int value) {
 WorldStar::WorldStar() : m_nFaith(records::PlayerDataBlock::full().attributes[kFaithInBlock]) {}
 
 int WorldStar::need() const {
-    return m_nLit < kAllStars ? 80 + 40 * m_nLevel : 200 + 100 * m_nLevel;
+    return m_nLit < kAllStars ? 60 + 40 * m_nLevel : 200 + 100 * m_nLevel;
 }
 
 Bytes WorldStar::detail() const {
