@@ -7,7 +7,6 @@
 #include "OPERATION.h"
 #include "ProtocolCreator.h"
 #include "STAR.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -31,6 +30,7 @@
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/klib/KTOVRA.h"
+#include "ui/skill/xpPourFill.h"
 #include "ui/skill/xpXingYuLevelUpdateManagement.h"
 
 namespace {
@@ -116,9 +116,7 @@ engine::TtfLabel* leftLabel(engine::Node* parent, const std::string& text, const
 }  // namespace
 
 int xpXingYu::fillLengthOf(int curExp, int needExp) {
-    if (needExp == 0) return 0;
-    const int64_t length = static_cast<int64_t>(curExp) * kFullLength / needExp;
-    return static_cast<int>(std::clamp<int64_t>(length, 0, kFullLength));
+    return xpPourFill::lengthOf(curExp, needExp, kFullLength);
 }
 
 const char* xpXingYu::getSoundByRoleJob(int job) {
@@ -489,17 +487,7 @@ void xpXingYu::setRightInfo(int curExp, int needExp, const std::string& title) {
         m_bFillFullFlag = true;
         duration = kFullFillTime;
     }
-    m_pProgressFill->setLength(static_cast<float>(length));
-    if (m_pFillList != nullptr) {
-        m_pFillList->stopRun();
-        m_pProgressFill->setScaleX(0);
-        m_pFillList->addSequenceNode(m_pProgressFill, engine::ScaleTo::create(duration, 1, 1));
-        m_pFillList->startRun();
-    } else {
-        // Off the stage: the end of the animation at once.
-        m_pProgressFill->setScale(1);
-        if (m_bFillFullFlag) m_pProgressFill->setLength(0);
-    }
+    xpPourFill::grow(m_pFillList, m_pProgressFill, length, duration, m_bFillFullFlag);
     m_bDetailPending = false;
 }
 

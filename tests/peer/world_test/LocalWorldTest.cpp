@@ -1253,7 +1253,8 @@ TEST_F(LocalWorldRefusalTest, TheMainStarIsLitWithTheRolesFaithAndActivated) {
                 need = detail->getNeedExp();
                 ++details;
             }
-            if (auto* result = dynamic_cast<STAR_MainStarResult*>(message)) results.push_back(result->getResult());
+            if (auto* result = dynamic_cast<STAR_MainStarResult*>(message))
+                results.push_back(result->getResult());
             if (auto* items = dynamic_cast<OPERATION_GetItem*>(message)) spent += items->getItems().length();
             return true;
         }
@@ -1261,10 +1262,12 @@ TEST_F(LocalWorldRefusalTest, TheMainStarIsLitWithTheRolesFaithAndActivated) {
         std::vector<int> results;
     };
     Star* star = new Star();
-    for (int main : {20, 75}) net()->registerHandleSegment(handlesegment_selector(&Star::onMessage), star, main, 1);
+    for (int main : {20, 75})
+        net()->registerHandleSegment(handlesegment_selector(&Star::onMessage), star, main, 1);
     ASSERT_TRUE(exchange(new STAR_GetMainStarDetail(), 75, 1));
     ASSERT_TRUE(framesUntil([&] { return star->details == 1; }));
-    EXPECT_EQ(std::vector<int>({star->level, star->lit, star->cur, star->need}), (std::vector<int>{0, 0, 0, 60}));
+    EXPECT_EQ(std::vector<int>({star->level, star->lit, star->cur, star->need}),
+              (std::vector<int>{0, 0, 0, 60}));
     const int faith = m_tWorld.starOf()[2];
     ASSERT_TRUE(exchange(new STAR_MainStarActive(), 75, 5));
     ASSERT_TRUE(framesUntil([&] { return star->results.size() == 1; }));
@@ -1275,7 +1278,8 @@ TEST_F(LocalWorldRefusalTest, TheMainStarIsLitWithTheRolesFaithAndActivated) {
     while (!(star->lit == 24 && star->cur >= star->need) && pours < 100) {
         const int before = star->details;
         ASSERT_TRUE(exchange(new STAR_MainStarLevelUp(), 75, 3));
-        ASSERT_TRUE(framesUntil([&] { return star->details > before && star->results.size() == size_t(pours) + 2; }));
+        ASSERT_TRUE(
+            framesUntil([&] { return star->details > before && star->results.size() == size_t(pours) + 2; }));
         ++pours;
     }
     EXPECT_EQ(pours, 24 * 2 + 5);
@@ -1287,7 +1291,8 @@ TEST_F(LocalWorldRefusalTest, TheMainStarIsLitWithTheRolesFaithAndActivated) {
     ASSERT_TRUE(exchange(new STAR_MainStarActive(), 75, 5));
     ASSERT_TRUE(framesUntil([&] { return star->results.size() == size_t(pours) + 3; }));
     EXPECT_EQ(star->results.back(), 1);
-    EXPECT_EQ(std::vector<int>({star->level, star->lit, star->cur, star->need}), (std::vector<int>{1, 0, 0, 100}));
+    EXPECT_EQ(std::vector<int>({star->level, star->lit, star->cur, star->need}),
+              (std::vector<int>{1, 0, 0, 100}));
     net()->unRegisterHandleSegment(star);
     star->release();
 }
