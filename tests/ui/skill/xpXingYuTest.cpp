@@ -341,6 +341,9 @@ TEST_F(xpXingYuTest, TheInfusionAndTheActivationLogAskAndPlayTheirSounds) {
     EXPECT_TRUE(page->getIsActiveButton());
     EXPECT_TRUE(page->getActiveButton()->isVisible());
     EXPECT_FALSE(page->getInfuseButton()->isVisible());
+    std::vector<std::string> captions;
+    labelTexts(page->getActiveButton()->getNormalImage(), captions);
+    EXPECT_EQ(captions, std::vector<std::string>{u8"激活"});
     frames(2);
     EXPECT_EQ(percent(page), u8"73％");
     // A detail answering no click plays nothing.
