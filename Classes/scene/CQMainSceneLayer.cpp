@@ -152,6 +152,16 @@ void CQMainSceneLayer::onEnter() {
     }
 }
 
+CQMainSceneLayer::~CQMainSceneLayer() {
+    setChatMsgBg(nullptr);
+}
+
+void CQMainSceneLayer::setChatMsgBg(engine::Node* node) {
+    if (node != nullptr) node->retain();
+    if (m_pChatMsgBg != nullptr) m_pChatMsgBg->release();
+    m_pChatMsgBg = node;
+}
+
 void CQMainSceneLayer::onExit() {
     qorUiTouchLayer::onExit();
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(
@@ -433,16 +443,6 @@ void CQMainSceneLayer::showChatMenuItem() {
 
 void CQMainSceneLayer::openBeibaoLayer() {
     qorGameMgr::sharedGameMgr()->pushLayer("xpBeiBao", 0, true);
-}
-
-CQMainSceneLayer::~CQMainSceneLayer() {
-    setChatStripNode(nullptr);
-}
-
-void CQMainSceneLayer::setChatStripNode(engine::Sprite* node) {
-    if (node != nullptr) node->retain();
-    if (m_pChatStripNode != nullptr) m_pChatStripNode->release();
-    m_pChatStripNode = node;
 }
 
 void CQMainSceneLayer::openChatLayer() {

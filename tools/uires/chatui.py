@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the chat pictures: the channel badges, the VIP badge and its level
+"""Writes the chat pictures: the channel badges, the broadcast band, the older
+chat page's frame, bar and second portrait, the VIP badge and its level
 digits, the input bar's expression button and the expression picker's
-background, the band of the broadcast bar and the world scroll, and the
-strips of the test fixtures' twelve-code expression list.
+background, and the strips of the test fixtures' twelve-code expression list.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -67,12 +67,6 @@ def badge(colour, letters=""):
     return look
 
 
-def parchment(w, h):
-    """A light parchment panel with a brown border three pixels wide."""
-    edge, inside = (120, 80, 40, 255), (236, 222, 190, 255)
-    return [[edge if min(x, y, w - 1 - x, h - 1 - y) < 3 else inside for x in range(w)] for y in range(h)]
-
-
 def smiley(w, h):
     """A yellow face: two dark eyes and a smile, on a clear field."""
     rows = disc((250, 200, 40, 255))(w, h)
@@ -86,26 +80,6 @@ def smiley(w, h):
             smile = y > cy + r * 0.1 and abs(d - r * 0.5) < 1.5
             if eye or smile:
                 rows[y][x] = dark
-    return rows
-
-
-def band(w, h):
-    """A dark translucent band, stretched across the screen: gold rules along both
-    long edges, fading out towards the two ends."""
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            edge = min(x, w - 1 - x) / max(1, w // 6)
-            fade = min(1.0, edge)
-            if y in (1, h - 2):
-                row.append((230, 190, 90, int(255 * fade)))
-            elif y in (0, h - 1):
-                row.append((120, 90, 30, int(160 * fade)))
-            else:
-                shade = 20 + 12 * abs(y - h / 2) / (h / 2)
-                row.append((int(shade), int(shade), int(shade) + 10, int(190 * fade)))
-        rows.append(row)
     return rows
 
 
@@ -128,6 +102,29 @@ def strip(colour, frames):
 
 # The fixtures' twelve-code list lies in its own search folder; codes 1 and
 # 12 come from the fixtures' own expression folder below it.
+def band(w, h):
+    """A dark see-through band with a gold rule two pixels high along its top and
+    bottom; both fade out towards the left and right ends."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            edge = min(x, w - 1 - x) / max(1, w // 6)
+            fade = min(1.0, edge)
+            if y < 2 or y >= h - 2:
+                row.append((230, 180, 70, int(255 * fade)))
+            else:
+                row.append((15, 12, 30, int(190 * fade)))
+        rows.append(row)
+    return rows
+
+
+def parchment(w, h):
+    """A light parchment panel with a brown border three pixels wide."""
+    edge, inside = (120, 80, 40, 255), (236, 222, 190, 255)
+    return [[edge if min(x, y, w - 1 - x, h - 1 - y) < 3 else inside for x in range(w)] for y in range(h)]
+
+
 TWELVE = os.path.join("ui", "chat", "twelve")
 TWELVE_EXPRESSIONS = os.path.join(TWELVE, "ui", "chat", "expression")
 TWELVE_COLOURS = [(200, 60, 60, 255), (220, 130, 30, 255), (200, 190, 30, 255), (120, 190, 40, 255),
@@ -146,6 +143,9 @@ TABLE = [
     # (three rows of five 62-point cells).
     ("res", "ui/chat/n_duihua15.png", 44, 40, smiley),
     ("res", "ui/chat/n_duihua16.png", 330, 200, bubble),
+    # The band of the broadcast bar and of the world scroll strip, stretched
+    # across the screen.
+    ("res", "ui/chat/n_gongneng26.png", 96, 60, band),
     # The older chat page: the message frame, the sender bar's background and
     # the second job's portrait.
     ("res", "ui/chat/ui_lt06.png", 660, 524, parchment),
@@ -156,8 +156,6 @@ TABLE = [
     # The player cards: the portrait's frame and the unread mark of a friend.
     ("res", "ui/chongzhi/n_chongzhi1.png", 76, 76, slot),
     ("res", "ui/chat/ui_lt01.png", 22, 22, disc((220, 30, 30, 255))),
-    # The band of the broadcast bar and of the world scroll, stretched across the screen.
-    ("res", "ui/chat/n_gongneng26.png", 96, 48, band),
 ] + [
     # The VIP level digits, 12 points a digit.
     ("res", "ui/vip/n_vip2_%d.png" % level, 12 * len(str(level)), 20,

@@ -1,7 +1,6 @@
 #include "ui/chat/CQCurMessageShow.h"
 
 #include "engine/menu/MenuItem.h"
-#include "engine/sprite/Sprite.h"
 #include "qor/base/qorGameMgr.h"
 #include "scene/CQMainSceneLayer.h"
 #include "ui/base/CQClipLayer.h"
@@ -79,7 +78,7 @@ void CQCurMessageShow::setMessage(CQChatMsg* msg) {
 
 engine::Node* CQCurMessageShow::getMsgContainerNode() {
     auto* heads = dynamic_cast<CQMainSceneLayer*>(qorGameMgr::sharedGameMgr()->getLayer("CQMainSceneLayer"));
-    return heads == nullptr ? nullptr : heads->getChatStripNode();
+    return heads == nullptr ? nullptr : heads->getChatMsgBg();
 }
 
 void CQCurMessageShow::onFinishShow() {

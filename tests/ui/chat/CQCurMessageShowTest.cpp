@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/ColorLayer.h"
-#include "engine/sprite/Sprite.h"
 #include "qor/base/qorGameMgr.h"
 #include "scene/CQMainSceneLayer.h"
 #include "ui/base/CQClipLayer.h"
@@ -135,8 +134,8 @@ TEST_F(CQCurMessageShowTest, TheContainerIsTheOpenHeadsUpLayersChatBackground) {
     auto* hud = dynamic_cast<CQMainSceneLayer*>(open("CQMainSceneLayer"));
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(nullptr, CQCurMessageShow::getMsgContainerNode());
-    engine::Sprite* background = engine::Sprite::create();
-    hud->setChatStripNode(background);
+    engine::Node* background = engine::Node::create();
+    hud->setChatMsgBg(background);
     EXPECT_EQ(background, CQCurMessageShow::getMsgContainerNode());
     manager()->popLayerAtOnce("CQMainSceneLayer", false);
     EXPECT_EQ(nullptr, CQCurMessageShow::getMsgContainerNode());

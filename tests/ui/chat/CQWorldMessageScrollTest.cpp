@@ -26,7 +26,7 @@ TEST_F(CQWorldMessageScrollTest, RunsItsLineOffTheLeftEdgeAndSaysSoWhileOnScreen
     ChatManager* manager = ChatManager::shareChatManager();
     CQWorldMessageScroll* strip = CQWorldMessageScroll::create();
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(engine::Size(960, 48), strip->getContentSize());
+    EXPECT_EQ(engine::Size(960, 60), strip->getContentSize());
     CQChatMsg* msg = chat(20, -1, "Ann", "hello world");
     strip->setMessage(msg);
     qorHyperTextLayer* label = strip->getLabel();

@@ -51,8 +51,8 @@ class KChatBroadcastBarTest : public ChatFixture {
 TEST_F(KChatBroadcastBarTest, SpansTheScreenAndClipsToItsBand) {
     KChatBroadcastBar* bar = KChatBroadcastBar::create();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(engine::Size(960, 48), bar->getContentSize());
-    EXPECT_EQ(engine::Rect(0, 0, 960, 48), bar->getClipRect());
+    EXPECT_EQ(engine::Size(960, 60), bar->getContentSize());
+    EXPECT_EQ(engine::Rect(0, 0, 960, 60), bar->getClipRect());
     EXPECT_EQ(engine::Point(0, 0), bar->getAnchorPoint());
 }
 
@@ -71,7 +71,7 @@ TEST_F(KChatBroadcastBarTest, AMessageRestsATenthOfASecondPerCharacterUpToFour) 
         // It rises for a second, then rests before it may scroll.
         const int risen = framesUntil([&] { return bar->getState() != KChatBroadcastBar::kRising; });
         EXPECT_NEAR(1 + c.rest, risen / 60.0f, 2 / 60.0f);
-        EXPECT_EQ(24, int(shown(bar)->getPositionY()));
+        EXPECT_EQ(30, int(shown(bar)->getPositionY()));
         bar->removeFromParent();
     }
 }
@@ -93,7 +93,7 @@ TEST_F(KChatBroadcastBarTest, AShortMessageIsCentredALongOneStartsAtATenthAndScr
     item = shown(bar);
     ASSERT_GT(item->getContentSize().width, 960 * 0.8f);
     EXPECT_EQ(96, int(item->getPositionX()));
-    EXPECT_EQ(24, int(item->getPositionY()));
+    EXPECT_EQ(30, int(item->getPositionY()));
     // The message before it has risen out and gone.
     EXPECT_EQ(2u, bar->getChildrenCount());
     frames(60);
@@ -136,8 +136,8 @@ TEST_F(KChatBroadcastBarTest, ADryBarFoldsInASecondLeavesAndClearsTheManagersBar
     EXPECT_FALSE(bar->addMessage(chat(-1, -1, "", "late")));
     EXPECT_EQ(0u, bar->getQueueCount());
     frames(30);
-    EXPECT_NEAR(24, bar->getClipSize().height, 1.5);
-    EXPECT_NEAR((48 - bar->getClipSize().height) / 2, bar->getClipRect().origin.y, 0.01);
+    EXPECT_NEAR(30, bar->getClipSize().height, 1.5);
+    EXPECT_NEAR((60 - bar->getClipSize().height) / 2, bar->getClipRect().origin.y, 0.01);
     const int left = framesUntil([&] { return bar->getParent() == nullptr; });
     EXPECT_NEAR(30, left, 2);
     EXPECT_EQ(nullptr, manager->getBroadcastBar());
@@ -176,7 +176,7 @@ TEST_F(KChatBroadcastBarTest, PictureMidScroll) {
     snapshot("chat_broadcast_bar");
     // The band spans the screen 160 points below its top; the text shows inside it.
     const engine::Rect band = bar->boundingBox();
-    EXPECT_EQ(engine::Rect(0, 480, 960, 48), band);
+    EXPECT_EQ(engine::Rect(0, 480, 960, 60), band);
 }
 
 }  // namespace
