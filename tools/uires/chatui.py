@@ -100,8 +100,6 @@ def strip(colour, frames):
     return look
 
 
-# The fixtures' twelve-code list lies in its own search folder; codes 1 and
-# 12 come from the fixtures' own expression folder below it.
 def band(w, h):
     """A dark see-through band with a gold rule two pixels high along its top and
     bottom; both fade out towards the left and right ends."""
@@ -125,6 +123,8 @@ def parchment(w, h):
     return [[edge if min(x, y, w - 1 - x, h - 1 - y) < 3 else inside for x in range(w)] for y in range(h)]
 
 
+# The fixtures' twelve-code list lies in its own search folder; codes 1 and
+# 12 come from the fixtures' own expression folder below it.
 TWELVE = os.path.join("ui", "chat", "twelve")
 TWELVE_EXPRESSIONS = os.path.join(TWELVE, "ui", "chat", "expression")
 TWELVE_COLOURS = [(200, 60, 60, 255), (220, 130, 30, 255), (200, 190, 30, 255), (120, 190, 40, 255),
