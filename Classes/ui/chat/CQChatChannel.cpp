@@ -87,7 +87,8 @@ CQChatChannel* CQChatChannel::create() {
 }
 
 CQChatChannel::~CQChatChannel() {
-    closePlayerFunctionBar();
+    // A bar still open is a child and goes with the page.
+    if (m_pFunctionBar != nullptr) m_pFunctionBar->release();
     if (m_pDetails != nullptr) {
         m_pDetails->setReceiveEndCB(engine::ObjectCallback());
         m_pDetails->release();

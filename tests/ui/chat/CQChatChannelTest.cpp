@@ -240,8 +240,16 @@ TEST_F(CQChatChannelTest, PickingASenderOpensItsBarWhoseDetailsShowTheOtherPlaye
     page->onClickAddFriendButton(nullptr);
     EXPECT_EQ(nullptr, page->getFunctionBar());
 
+    // A tap on the details button asks for the player and closes the bar.
     page->onClickPlayerListItem(list->getChildren()[1]);
-    page->onClickPlayerDetailButton(nullptr);
+    bar = page->getFunctionBar();
+    ASSERT_NE(bar, nullptr);
+    engine::Node* details = bar->getChildByTag(CQChatChannel::kBarButtonTagBase + 1);
+    const engine::Point at = details->convertToWorldSpace(
+        engine::Point(details->getContentSize().width / 2, details->getContentSize().height / 2));
+    frames(1);
+    tap(at.x, at.y);
+    frames(1);
     EXPECT_EQ(nullptr, page->getFunctionBar());
     EXPECT_EQ(nullptr, page->getChildByTag(CQChatChannel::kFunctionBarTag));
     std::optional<peer::GameTestMessage> asked = sent(21, 43);
