@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the chat pictures: the channel badges, the broadcast band, the VIP
-badge and its level digits, the input bar's expression button and the
-expression picker's background, and the strips of the test fixtures' twelve-code expression list.
+"""Writes the chat pictures: the channel badges, the broadcast band, the older
+chat page's frame, bar and second portrait, the VIP badge and its level
+digits, the input bar's expression button and the expression picker's
+background, and the strips of the test fixtures' twelve-code expression list.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -99,8 +100,6 @@ def strip(colour, frames):
     return look
 
 
-# The fixtures' twelve-code list lies in its own search folder; codes 1 and
-# 12 come from the fixtures' own expression folder below it.
 def band(w, h):
     """A dark see-through band with a gold rule two pixels high along its top and
     bottom; both fade out towards the left and right ends."""
@@ -118,6 +117,14 @@ def band(w, h):
     return rows
 
 
+def parchment(w, h):
+    """A light parchment panel with a brown border three pixels wide."""
+    edge, inside = (120, 80, 40, 255), (236, 222, 190, 255)
+    return [[edge if min(x, y, w - 1 - x, h - 1 - y) < 3 else inside for x in range(w)] for y in range(h)]
+
+
+# The fixtures' twelve-code list lies in its own search folder; codes 1 and
+# 12 come from the fixtures' own expression folder below it.
 TWELVE = os.path.join("ui", "chat", "twelve")
 TWELVE_EXPRESSIONS = os.path.join(TWELVE, "ui", "chat", "expression")
 TWELVE_COLOURS = [(200, 60, 60, 255), (220, 130, 30, 255), (200, 190, 30, 255), (120, 190, 40, 255),
@@ -139,6 +146,11 @@ TABLE = [
     # The band of the broadcast bar and of the world scroll strip, stretched
     # across the screen.
     ("res", "ui/chat/n_gongneng26.png", 96, 60, band),
+    # The older chat page: the message frame, the sender bar's background and
+    # the second job's portrait.
+    ("res", "ui/chat/ui_lt06.png", 660, 524, parchment),
+    ("res", "ui/pvp/ui_pvp13.png", 168, 132, slot),
+    ("res", "ui/gongyong/roleIcon2.png", 64, 64, disc((90, 150, 210, 255))),
     # The VIP badge.
     ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP")),
     # The player cards: the portrait's frame and the unread mark of a friend.

@@ -180,6 +180,9 @@ void KChatBroadcastBar::onEnter() {
     CQClipLayer::onEnter();
     scheduleUpdate();
     m_nState = kStart;
+    // A bar that left half folded opens whole again.
+    setClipPosition(engine::Point(0, 0));
+    setClipContentSize(getContentSize());
 }
 
 void KChatBroadcastBar::onExit() {

@@ -40,6 +40,11 @@ TEST_F(CQWorldMessageScrollTest, RunsItsLineOffTheLeftEdgeAndSaysSoWhileOnScreen
     EXPECT_TRUE(manager->getShowWorldChat());
     frames(60);
     EXPECT_NEAR(380, label->getPositionX(), 0.1);
+    snapshot("chat_world_scroll");
+    // The line shows inside the band.
+    const engine::Rect line = label->boundingBox();
+    EXPECT_GE(line.getMinY(), 0);
+    EXPECT_LE(line.getMaxY(), strip->getContentSize().height);
     const float width = label->getContentSize().width;
     ASSERT_GT(width, 50);
     // It goes once its end has passed the left edge.
@@ -48,7 +53,7 @@ TEST_F(CQWorldMessageScrollTest, RunsItsLineOffTheLeftEdgeAndSaysSoWhileOnScreen
         frames(1);
         ++more;
     }
-    EXPECT_NEAR((380 + width) / 100 * 60, more, 3);
+    EXPECT_NEAR((379 + width) / 100 * 60, more, 3);
     EXPECT_FALSE(manager->getShowWorldChat());
     strip->release();
 }

@@ -141,6 +141,11 @@ TEST_F(KChatBroadcastBarTest, ADryBarFoldsInASecondLeavesAndClearsTheManagersBar
     const int left = framesUntil([&] { return bar->getParent() == nullptr; });
     EXPECT_NEAR(30, left, 2);
     EXPECT_EQ(nullptr, manager->getBroadcastBar());
+    // Put back on the stage, it opens whole and starts again.
+    root()->addChild(bar);
+    EXPECT_EQ(engine::Rect(0, 0, 960, 60), bar->getClipRect());
+    EXPECT_EQ(KChatBroadcastBar::kStart, bar->getState());
+    bar->removeFromParent();
     bar->release();
 }
 
