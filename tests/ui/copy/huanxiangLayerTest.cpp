@@ -370,6 +370,118 @@ TEST_F(huanxiangLayerTest, ARebuiltButtonKeepsItsPlaceAndOddGradesAndNamesHaveIm
     EXPECT_STREQ(huanxiangLayer01::gradeImage(5), "ui/n_fubeng/n_huanxiangzhisen6.png");
 }
 
+TEST_F(huanxiangLayerTest, AFailedChallengeAsksForItsDetailAndShowsTheCopyEndPageOnItsArrival) {
+    ASSERT_NE(enter(), nullptr);
+    records::IllusionOverview all = overview(illusionKey(1, 2), {chapter(1, 3)});
+    all.failed = true;
+    scriptOverview(all);
+    manager()->pushLayer(huanxiangLayer::kName, 0, false);
+    ASSERT_TRUE(framesUntil([] { return screen() != nullptr && screen()->getComData()->getIsFailed(); }));
+    const auto ask = sent(105, 5);
+    ASSERT_TRUE(ask.has_value());
+    EXPECT_EQ(dynamic_cast<MAGICCOPY_GetSelectCopyDetail*>(ask->message.get())->getCopyId(), illusionKey(1, 2));
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->getGradeWindow(), nullptr);
+    EXPECT_EQ(screen()->getChapterWindow(), nullptr);
+    MAGICCOPY_SendSelectCopyDetail detail;
+    detail.setCopyId(illusionKey(1, 2));
+    deliver(detail);
+    ASSERT_NE(screen()->getGradeWindow(), nullptr);
+    EXPECT_EQ(screen()->getGradeWindow()->getStyle(), 1);
+    EXPECT_EQ(screen()->getSelectCopyDetail()->getCopyName(), kNames[1]);
+}
+
+TEST_F(huanxiangLayerTest, WhatEachAnswerChangesAndWhetherItIsConsumed) {
+    ASSERT_NE(enter(), nullptr);
+    // The screen made by hand: its chapter window never shown yet.
+    huanxiangLayer* layer = huanxiangLayer::create();
+    ASSERT_TRUE(sent(105, 2).has_value());
+    MAGICCOPY_SendAllMagicCopyDetail all;
+    records::IllusionOverview inside = overview(illusionKey(1, 1), {chapter(1, 3)});
+    inside.goInCopy = true;
+    all.setDataBytes(records::write(inside.rows()));
+    EXPECT_TRUE(layer->onHandleAbstract(&all));
+    EXPECT_EQ(layer->getChapterWindow(), nullptr);  // inside a copy nothing is shown
+
+    MAGICCOPY_UpdateWeekStar stars;
+    stars.setWeekStar(9);
+    EXPECT_FALSE(layer->onHandleAbstract(&stars));
+    EXPECT_EQ(layer->getComData()->getWeekStar(), 9);
+
+    MAGICCOPY_OpenNextCopy unknown;
+    unknown.setCopyId(illusionKey(1, 9));
+    EXPECT_FALSE(layer->onHandleAbstract(&unknown));
+    MAGICCOPY_UpdateCopyFirstPersion other;
+    other.setCopyId(illusionKey(2, 1));
+    EXPECT_FALSE(layer->onHandleAbstract(&other));
+    MAGICCOPY_UpdateChapterGradeReward noChapter;
+    noChapter.setChapterId(5);
+    EXPECT_FALSE(layer->onHandleAbstract(&noChapter));
+
+    MAGICCOPY_SendForbidRandomNeedFee forbid;
+    forbid.setNeedFee(50);
+    EXPECT_FALSE(layer->onHandleAbstract(&forbid));
+    MAGICCOPY_ReviveInCopyNeedFee revive;
+    revive.setNeedFee(20);
+    EXPECT_FALSE(layer->onHandleAbstract(&revive));
+    EXPECT_EQ(qorSharedData::sharedData()->getForbidRandomNeedFee(), 50);
+    EXPECT_EQ(qorSharedData::sharedData()->getReviveInCopyNeedFee(), 20);
+
+    // A free random choice is asked at once, for the chosen chapter.
+    MAGICCOPY_SendRandomSelectNeedFee free;
+    free.setNeedFee(0);
+    EXPECT_FALSE(layer->onHandleAbstract(&free));
+    const auto roll = sent(105, 7);
+    ASSERT_TRUE(roll.has_value());
+    EXPECT_EQ(dynamic_cast<MAGICCOPY_RandomSelectCopy*>(roll->message.get())->getChapterId(), 1);
+
+    // A failed battle request clears the battle master; a success only shows its text.
+    for (bool result : {true, false}) {
+        SCOPED_TRACE(result);
+        engine::Object* master = engine::Node::create();
+        qorSharedData::sharedData()->setBattleMaster(master);
+        MAGICCOPY_MagicCopyResult answer;
+        answer.setResult(result ? 1 : 0);
+        answer.setOperation(35);
+        answer.setMsg(u8"战斗未能开始");
+        EXPECT_TRUE(layer->onHandleAbstract(&answer));
+        EXPECT_EQ(qorSharedData::sharedData()->getBattleMaster(), result ? master : nullptr);
+    }
+    qorSharedData::sharedData()->setBattleMaster(nullptr);
+
+    // The next chapter joins the list.
+    MAGICCOPY_OpenNextChapter next;
+    next.setChapterBytes(records::write(chapter(2, 1).rows()));
+    EXPECT_TRUE(layer->onHandleAbstract(&next));
+    EXPECT_NE(layer->getComData()->getChapterDataByID(2), nullptr);
+    // Other main types and sub types are left alone.
+    MAGICCOPY_GetAllMagicCopyDetail request;
+    EXPECT_FALSE(layer->onHandleAbstract(&request));
+}
+
+TEST_F(huanxiangLayerTest, EnterAsksForADetailOnlyWhenTheHeldOneIsOfAnotherCopy) {
+    huanxiangLayer00* window = open(overview(illusionKey(1, 1), {chapter(1, 3)}));
+    ASSERT_NE(window, nullptr);
+    MAGICCOPY_SendSelectCopyDetail detail;
+    detail.setCopyId(illusionKey(1, 1));
+    m_tServer.script(105, 5, peer::GameTestReply::of(detail));
+    engine::MenuItem* enterButton = button(window->getButtonMenu(), huanxiangButtons::kEnterTag);
+    window->onClickDown(enterButton);
+    ASSERT_TRUE(sent(105, 5).has_value());
+    ASSERT_TRUE(framesUntil([] { return screen()->getGradeWindow() != nullptr; }));
+    screen()->onBack(huanxiangLayer::kGradeWindowTag);
+    EXPECT_TRUE(window->isVisible());
+    window->onClickDown(enterButton);
+    EXPECT_TRUE(screen()->getGradeWindow()->isVisible());
+    EXPECT_TRUE(nothingSent(105, 5));
+    screen()->onBack(huanxiangLayer::kGradeWindowTag);
+    window->getCurChapterMenu()->setCurSelectItemByIndex(1);
+    window->onClickDown(enterButton);
+    const auto again = sent(105, 5);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(dynamic_cast<MAGICCOPY_GetSelectCopyDetail*>(again->message.get())->getCopyId(), illusionKey(1, 2));
+}
+
 TEST_F(huanxiangLayerTest, AFailedOverviewRequestClosesTheScreenAndIsPassedOn) {
     ASSERT_NE(enter(), nullptr);
     m_tServer.setSilent(true);
