@@ -56,7 +56,9 @@ constexpr int kFeeBoxZ = 20001;
 constexpr int kStoreZ = 10000;
 constexpr int kStoreKind = 3;
 
-std::string gbk(const char* text) { return qorUtil::atu_rtStr(text); }
+std::string gbk(const char* text) {
+    return qorUtil::atu_rtStr(text);
+}
 
 std::string format(const char* gbkFormat, int value) {
     char text[160];
@@ -64,7 +66,9 @@ std::string format(const char* gbkFormat, int value) {
     return qorUtil::atu_rtStr(text);
 }
 
-AbstractData* newRequest(int subType) { return ProtocolCreator::New(huanxiangLayer::kMainType, subType); }
+AbstractData* newRequest(int subType) {
+    return ProtocolCreator::New(huanxiangLayer::kMainType, subType);
+}
 
 void send(AbstractData* request, bool watched) {
     if (request == nullptr) return;
@@ -73,7 +77,8 @@ void send(AbstractData* request, bool watched) {
 }
 
 // The chapter and the copy a packed key names; null where not found.
-huanxiang_copyData* copyOfKey(huanxiang_comData* overview, int key, huanxiang_chapterData** chapterOut = nullptr) {
+huanxiang_copyData* copyOfKey(huanxiang_comData* overview, int key,
+                              huanxiang_chapterData** chapterOut = nullptr) {
     huanxiang_chapterData* chapter = overview->getChapterDataByID(CopyRecords::magicChapterId(key));
     if (chapterOut != nullptr) *chapterOut = chapter;
     return chapter != nullptr ? chapter->getCopyDataByID(CopyRecords::magicCopyIndex(key)) : nullptr;
@@ -103,14 +108,16 @@ int huanxiangLayer::s_nBackToChoseCopyCount = 0;
 
 // ---- making ---------------------------------------------------------------------------------
 
-huanxiangLayer* huanxiangLayer::create() { return qorNewBuiltLayer<huanxiangLayer>(); }
+huanxiangLayer* huanxiangLayer::create() {
+    return qorNewBuiltLayer<huanxiangLayer>();
+}
 
 huanxiangLayer::huanxiangLayer() {
     init();
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     net->registerHandleSegment(handlesegment_selector(&huanxiangLayer::onHandleAbstract), this, kMainType, 0);
-    net->registerHandleSegment(handlesegment_selector(&huanxiangLayer::onHandleAbstract), this, kErrorMainType,
-                               0);
+    net->registerHandleSegment(handlesegment_selector(&huanxiangLayer::onHandleAbstract), this,
+                               kErrorMainType, 0);
     send(newRequest(kOverviewSubType), true);
     m_pComData = huanxiang_comData::create();
     m_pComData->retain();
@@ -142,7 +149,9 @@ void huanxiangLayer::update(float /*dt*/) {
         qorGameMgr::sharedGameMgr()->setLayerVisable(kMainScreen, false);
 }
 
-void huanxiangLayer::setShown(bool shown) { setVisible(shown); }
+void huanxiangLayer::setShown(bool shown) {
+    setVisible(shown);
+}
 
 huanxiangLayer* huanxiangLayer::openScreen() {
     return dynamic_cast<huanxiangLayer*>(qorGameMgr::sharedGameMgr()->getLayer(kName));
@@ -222,22 +231,43 @@ void huanxiangLayer::onClose(int /*windowTag*/) {
     if (shared->getIsLoadedCopy()) shared->setIsLoadedCopy(false);
 }
 
-void huanxiangLayer::onBack(int /*windowTag*/) { pushLayerChoseCopy(); }
+void huanxiangLayer::onBack(int /*windowTag*/) {
+    pushLayerChoseCopy();
+}
 
 void huanxiangLayer::onClickDown(engine::Object* item, int windowTag) {
     auto* node = dynamic_cast<engine::Node*>(item);
     if (node == nullptr) return;
     switch (node->getTag()) {
-        case huanxiangButtons::kStoreTag: onClickDown_XUKONGBAOWU(windowTag); break;
-        case huanxiangButtons::kEnterTag: onClickDown_ENTER(windowTag); break;
-        case huanxiangButtons::kHelpTag: onClickDown_HELP(windowTag); break;
-        case huanxiangButtons::kChestTag: onClickDown_BAOXIAN(windowTag); break;
-        case huanxiangButtons::kHiddenCopyTag: onClickDown_YINCANFUBENG(windowTag); break;
-        case huanxiangButtons::kFreeChoiceTag: onClickDown_SHIGUANGFENGXI(windowTag); break;
-        case huanxiangButtons::kRandomTag: onClickDown_SHIKONGSAIZI(windowTag); break;
-        case huanxiangButtons::kReviveTag: onClickDown_FUHUO(windowTag); break;
-        case huanxiangButtons::kEndTag: onClickDown_JIESHUTIAOZHAN(windowTag); break;
-        default: break;
+        case huanxiangButtons::kStoreTag:
+            onClickDown_XUKONGBAOWU(windowTag);
+            break;
+        case huanxiangButtons::kEnterTag:
+            onClickDown_ENTER(windowTag);
+            break;
+        case huanxiangButtons::kHelpTag:
+            onClickDown_HELP(windowTag);
+            break;
+        case huanxiangButtons::kChestTag:
+            onClickDown_BAOXIAN(windowTag);
+            break;
+        case huanxiangButtons::kHiddenCopyTag:
+            onClickDown_YINCANFUBENG(windowTag);
+            break;
+        case huanxiangButtons::kFreeChoiceTag:
+            onClickDown_SHIGUANGFENGXI(windowTag);
+            break;
+        case huanxiangButtons::kRandomTag:
+            onClickDown_SHIKONGSAIZI(windowTag);
+            break;
+        case huanxiangButtons::kReviveTag:
+            onClickDown_FUHUO(windowTag);
+            break;
+        case huanxiangButtons::kEndTag:
+            onClickDown_JIESHUTIAOZHAN(windowTag);
+            break;
+        default:
+            break;
     }
 }
 
@@ -274,7 +304,8 @@ void huanxiangLayer::onClickDown_HELP(int /*windowTag*/) {
     engine::json::Node* help = qorUtil::createJson(kHelpFile);
     if (help == nullptr) return;
     engine::json::Node* lines = engine::json::getObjectItem(help, "desinfo");
-    const int count = lines != nullptr && lines->type == engine::json::TypeArray ? engine::json::getArraySize(lines) : 0;
+    const int count =
+        lines != nullptr && lines->type == engine::json::TypeArray ? engine::json::getArraySize(lines) : 0;
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) {
         engine::json::Node* line = engine::json::getArrayItem(lines, i);
@@ -302,7 +333,9 @@ void huanxiangLayer::onClickDown_BAOXIAN(int /*windowTag*/) {
     }
 }
 
-void huanxiangLayer::onClickDown_YINCANFUBENG(int /*windowTag*/) { send(newRequest(13), true); }
+void huanxiangLayer::onClickDown_YINCANFUBENG(int /*windowTag*/) {
+    send(newRequest(13), true);
+}
 
 void huanxiangLayer::onClickDown_SHIGUANGFENGXI(int /*windowTag*/) {
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
@@ -355,7 +388,8 @@ bool huanxiangLayer::onHandleAbstract(AbstractData* message) {
     if (message == nullptr) return false;
     if (message->getMainType() == kErrorMainType) {
         auto* error = dynamic_cast<qorErrProtocol*>(message);
-        if (error != nullptr && error->getErrMainType() == kMainType && error->getErrSubType() == kOverviewSubType)
+        if (error != nullptr && error->getErrMainType() == kMainType &&
+            error->getErrSubType() == kOverviewSubType)
             onClose(kChapterWindowTag);
         return false;
     }
@@ -450,7 +484,8 @@ bool huanxiangLayer::onHandleAbstract(AbstractData* message) {
             if (copy == nullptr) return false;
             copy->setIsOpen(true);
             if (m_pChapterWindow != nullptr)
-                m_pChapterWindow->upData_CopyData_openOrClose(copy, CopyRecords::magicChapterId(open->getCopyId()),
+                m_pChapterWindow->upData_CopyData_openOrClose(copy,
+                                                              CopyRecords::magicChapterId(open->getCopyId()),
                                                               CopyRecords::magicCopyIndex(open->getCopyId()));
             return true;
         }
@@ -462,7 +497,8 @@ bool huanxiangLayer::onHandleAbstract(AbstractData* message) {
             DataInputStream in(&source, false);
             huanxiang_chapterData* chapter = huanxiang_chapterData::create();
             if (chapter->load(&in)) {
-                if (overview->getChapterDataArr() == nullptr) overview->setChapterDataArr(engine::Array::create());
+                if (overview->getChapterDataArr() == nullptr)
+                    overview->setChapterDataArr(engine::Array::create());
                 overview->getChapterDataArr()->addObject(chapter);
             }
             return true;
@@ -521,7 +557,8 @@ bool huanxiangLayer::handleResult(AbstractData* message) {
     floatingNotice(result->getMsg());
     const int operation = result->getOperation();
     qorSharedData* shared = qorSharedData::sharedData();
-    if (!result->getResult() && (operation == 19 || operation == 35 || operation == 1)) shared->setBattleMaster(nullptr);
+    if (!result->getResult() && (operation == 19 || operation == 35 || operation == 1))
+        shared->setBattleMaster(nullptr);
     if (result->getResult() && operation == 20) {
         reopenMapScene();
         pushLayerChoseCopy();
@@ -550,7 +587,8 @@ void huanxiangLayer::handleSelectCopyDetail(AbstractData* message) {
         if (grade->getGrade() == CopyRecords::magicGrade(key)) matching = grade;
     }
     m_pSelectCopyDetail->setGradeArr(grades);
-    if (huanxiang_copyData* copy = copyOfKey(m_pComData, key)) m_pSelectCopyDetail->setCopyName(copy->getCopyName());
+    if (huanxiang_copyData* copy = copyOfKey(m_pComData, key))
+        m_pSelectCopyDetail->setCopyName(copy->getCopyName());
     m_pSelectCopyDetail->setNeedPower(matching != nullptr ? matching->getNeedBattlePower() : 0);
     m_pSelectCopyDetail->setIsDataReady(true);
     showGradeForState();
@@ -605,9 +643,9 @@ void huanxiangLayer::handleRandomNeedFee(AbstractData* message) {
         startSaizi();
         return;
     }
-    uiMessageBox* box = uiMessageBox::createMessageBox(format("此次需要花费%d钻石", fee->getNeedFee()), kFeeBoxFlags,
-                                                       this, notifymsg_selector(&huanxiangLayer::onConfirmRandomFee),
-                                                       400, 300);
+    uiMessageBox* box =
+        uiMessageBox::createMessageBox(format("此次需要花费%d钻石", fee->getNeedFee()), kFeeBoxFlags, this,
+                                       notifymsg_selector(&huanxiangLayer::onConfirmRandomFee), 400, 300);
     if (box != nullptr) qorGameMgr::sharedGameMgr()->getSharedLayer()->addChild(box, kFeeBoxZ);
 }
 

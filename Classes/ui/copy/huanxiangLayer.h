@@ -122,7 +122,7 @@ class huanxiangLayer : public qorUiTouchLayer,
 
     huanxiangLayer00* m_pChapterWindow = nullptr;
     huanxiangLayer01* m_pGradeWindow = nullptr;
-    huanxiang_comData* m_pComData = nullptr;                   // retained
+    huanxiang_comData* m_pComData = nullptr;                    // retained
     huanXiang_selectCopyDetail* m_pSelectCopyDetail = nullptr;  // retained
     bool m_bClosing = false;
 

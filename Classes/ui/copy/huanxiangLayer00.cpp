@@ -72,7 +72,8 @@ const NameImage kNameImages[] = {
 
 engine::TtfLabel* fontLabel(const char* key, const std::string& text) {
     const qorFontSetting setting = qorFontPool::sharedFontPool()->getFontSetting(kFontGroup, key);
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), setting.getFontType(), setting.getFontSize());
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(text.c_str(), setting.getFontType(), setting.getFontSize());
     label->setColor(setting.getFontColor());
     return label;
 }
@@ -111,7 +112,8 @@ engine::Node* copyBtCreate::createSurTTFNode() {
         }
     }
     for (int i = 0; i < kStars; ++i) {
-        if (engine::Sprite* star = engine::Sprite::create(i < m_pCopy->getCopyWeekStar() ? kLitStar : kDarkStar)) {
+        if (engine::Sprite* star =
+                engine::Sprite::create(i < m_pCopy->getCopyWeekStar() ? kLitStar : kDarkStar)) {
             star->setPosition(-63 + 32 * i, -90);
             layer->addChild(star);
         }
@@ -154,13 +156,15 @@ huanxiangLayer00::huanxiangLayer00() {
     m_pChapterMenus->retain();
     m_pHighlight = pictureOrEmpty(kHighlightImage);
     m_pHighlight->retain();
-    for (const NameImage& entry : kNameImages) m_vNameImages.emplace_back(qorUtil::atu_rtStr(entry.word), entry.image);
+    for (const NameImage& entry : kNameImages)
+        m_vNameImages.emplace_back(qorUtil::atu_rtStr(entry.word), entry.image);
 }
 
 huanxiangLayer00::~huanxiangLayer00() {
     m_pSaizi->setSaiziMoveDelegate(nullptr);
     m_pSaizi->release();
-    for (engine::Object* object : *m_pChapterMenus) static_cast<qorUiVirtualMenu*>(object)->setMenuDelegate(nullptr);
+    for (engine::Object* object : *m_pChapterMenus)
+        static_cast<qorUiVirtualMenu*>(object)->setMenuDelegate(nullptr);
     m_pChapterMenus->release();
     m_pHighlight->release();
 }
@@ -192,7 +196,8 @@ void huanxiangLayer00::build() {
     const engine::ObjectCallback press(this, &huanxiangLayer00::onClickDown);
     engine::MenuItemSprite* store = createBT_XUKONGBAOWU(press);
     store->setPosition(148, -255);
-    engine::MenuItemSprite* chest = createBT_BAOXIAN(chapter != nullptr ? chapter->getCurRewardItemId() : -1, press);
+    engine::MenuItemSprite* chest =
+        createBT_BAOXIAN(chapter != nullptr ? chapter->getCurRewardItemId() : -1, press);
     chest->setPosition(-200, -250);
     engine::MenuItemSprite* hidden = createBT_YINCANFUBENG(press);
     hidden->setPosition(-363, -243);
@@ -203,8 +208,9 @@ void huanxiangLayer00::build() {
     random->setPosition(0, -255);
     random->setVisible(false);
     const char* enterImage = "ui/n_gongyong/n_jiemian20.png";
-    engine::MenuItemSprite* enter = CQCommonClass::createMenuItemForButton(
-        enterImage, enterImage, enterImage, qorUtil::atu_rtBuf("进入"), "ui/n_fnt_font/anniu1.fnt", press, false, 0, 1);
+    engine::MenuItemSprite* enter =
+        CQCommonClass::createMenuItemForButton(enterImage, enterImage, enterImage, qorUtil::atu_rtBuf("进入"),
+                                               "ui/n_fnt_font/anniu1.fnt", press, false, 0, 1);
     enter->setTag(huanxiangButtons::kEnterTag);
     enter->setPosition(330, -255);
     m_pMenu = engine::Menu::create(store, chest, hidden, freeChoice, random, enter, nullptr);
@@ -212,12 +218,14 @@ void huanxiangLayer00::build() {
     m_pMenu->setPosition(0, 0);
     addChild(m_pMenu);
 
-    engine::TtfLabel* rouletteText = engine::TtfLabel::create(overview != nullptr ? overview->getRandomDesc().c_str() : "",
-                                                              qorUtil::getFontNameChinese(), kRouletteTextSize);
+    engine::TtfLabel* rouletteText =
+        engine::TtfLabel::create(overview != nullptr ? overview->getRandomDesc().c_str() : "",
+                                 qorUtil::getFontNameChinese(), kRouletteTextSize);
     rouletteText->setColor(kRouletteColour);
     rouletteText->setAnchorPoint(engine::Point(0.5f, 0));
     rouletteText->setTag(kRouletteTextTag);
-    rouletteText->setPosition(random->getPositionX(), random->getPositionY() + random->getContentSize().height / 2 + 2);
+    rouletteText->setPosition(random->getPositionX(),
+                              random->getPositionY() + random->getContentSize().height / 2 + 2);
     rouletteText->setVisible(false);
     addChild(rouletteText);
 
@@ -339,10 +347,13 @@ void huanxiangLayer00::update(float /*dt*/) {
     const int index = getCurChapterIndex();
     const int pages = static_cast<int>(m_vChapterIds.size());
     if (engine::Node* left = getChildByTag(kLeftArrowTag)) left->setVisible(index > 0);
-    if (engine::Node* right = getChildByTag(kRightArrowTag)) right->setVisible(index >= 0 && index < pages - 1);
+    if (engine::Node* right = getChildByTag(kRightArrowTag))
+        right->setVisible(index >= 0 && index < pages - 1);
 }
 
-bool huanxiangLayer00::touchBegan(engine::Touch* /*touch*/) { return qorUiVirtualMenu::isVisible(this); }
+bool huanxiangLayer00::touchBegan(engine::Touch* /*touch*/) {
+    return qorUiVirtualMenu::isVisible(this);
+}
 
 void huanxiangLayer00::touchEnded(engine::Touch* touch) {
     if (m_pPages == nullptr || m_pPages->isMoving() || m_pPages->getIsJustMoving()) return;
@@ -357,12 +368,14 @@ void huanxiangLayer00::selectChange(engine::MenuItem* item) {
         if (engine::Node* blink = sprite->getSelectedImage()->getChildByTag(kBlinkTag)) {
             blink->stopAllActions();
             blink->setVisible(false);
-            blink->runAction(engine::Sequence::create(engine::Delay::create(kBlinkSeconds), engine::Show::create()));
+            blink->runAction(
+                engine::Sequence::create(engine::Delay::create(kBlinkSeconds), engine::Show::create()));
         }
     }
     huanxiang_comData* overview = getComDelegate() != nullptr ? getComDelegate()->getComData() : nullptr;
     if (overview == nullptr || item == nullptr) return;
-    overview->setCurSelCopyIdComplex(CopyRecords::withMagicCopyIndex(overview->getCurSelCopyIdComplex(), item->getTag()));
+    overview->setCurSelCopyIdComplex(
+        CopyRecords::withMagicCopyIndex(overview->getCurSelCopyIdComplex(), item->getTag()));
     if (auto* choice = dynamic_cast<MAGICCOPY_SelectCurCopyInForbidRandom*>(ProtocolCreator::New(105, 11))) {
         choice->setSelCopyId(overview->getCurSelCopyIdComplex());
         qorNetConnect::sharedNetConnect()->sendRequest(choice);
@@ -383,7 +396,8 @@ void huanxiangLayer00::onClickCopy(engine::Object* /*item*/) {}
 void huanxiangLayer00::onPageChange(int pageTag) {
     huanxiang_comData* overview = getComDelegate() != nullptr ? getComDelegate()->getComData() : nullptr;
     if (overview == nullptr) return;
-    overview->setCurSelCopyIdComplex(CopyRecords::withMagicChapterId(overview->getCurSelCopyIdComplex(), pageTag));
+    overview->setCurSelCopyIdComplex(
+        CopyRecords::withMagicChapterId(overview->getCurSelCopyIdComplex(), pageTag));
     upData_baoXian();
 }
 
@@ -418,7 +432,8 @@ void huanxiangLayer00::upData_daytimes() {
 void huanxiangLayer00::upData_superCopy() {
     if (m_pSuperCopyLabel == nullptr) return;
     huanxiang_chapterData* chapter = currentChapter();
-    huanxiang_copyData* copy = chapter != nullptr ? chapter->getCopyDataByID(chapter->getSuperCopyId()) : nullptr;
+    huanxiang_copyData* copy =
+        chapter != nullptr ? chapter->getCopyDataByID(chapter->getSuperCopyId()) : nullptr;
     m_pSuperCopyLabel->setString(copy != nullptr ? copy->getCopyName().c_str() : "");
 }
 
@@ -467,8 +482,9 @@ void huanxiangLayer00::upData_baoXian() {
     const engine::Point at = old != nullptr ? old->getPosition() : engine::Point(-200, -250);
     if (old != nullptr) old->removeFromParentAndCleanup(true);
     huanxiang_chapterData* chapter = currentChapter();
-    engine::MenuItemSprite* chest = createBT_BAOXIAN(chapter != nullptr ? chapter->getCurRewardItemId() : -1,
-                                                     engine::ObjectCallback(this, &huanxiangLayer00::onClickDown));
+    engine::MenuItemSprite* chest =
+        createBT_BAOXIAN(chapter != nullptr ? chapter->getCurRewardItemId() : -1,
+                         engine::ObjectCallback(this, &huanxiangLayer00::onClickDown));
     chest->setPosition(at);
     m_pMenu->addChild(chest);
 }
@@ -521,7 +537,9 @@ void huanxiangLayer00::setIsFreeChoice(bool flag) {
     if (overview != nullptr && overview->getIsForbidRandom() != flag) overview->setIsForbidRandom(flag);
 }
 
-bool huanxiangLayer00::saiziIsMoving() const { return m_pSaizi->getIsMove(); }
+bool huanxiangLayer00::saiziIsMoving() const {
+    return m_pSaizi->getIsMove();
+}
 
 void huanxiangLayer00::upData_chose() {
     huanxiang_comData* overview = getComDelegate() != nullptr ? getComDelegate()->getComData() : nullptr;
@@ -557,9 +575,13 @@ void huanxiangLayer00::setSaiziStart() {
     m_pSaizi->setStepOne(start, static_cast<int>(enabled.size()));
 }
 
-void huanxiangLayer00::setSaiziEnd(int index) { m_pSaizi->setStepTwo(index); }
+void huanxiangLayer00::setSaiziEnd(int index) {
+    m_pSaizi->setStepTwo(index);
+}
 
-void huanxiangLayer00::saizeSetCurSel(int index) { selectEnabled(index); }
+void huanxiangLayer00::saizeSetCurSel(int index) {
+    selectEnabled(index);
+}
 
 void huanxiangLayer00::selectEnabled(int index) {
     qorUiVirtualMenu* menu = getCurChapterMenu();

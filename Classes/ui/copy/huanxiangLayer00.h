@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/base/IQorUiVirtualMenuDelegate.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/IQorUiVirtualMenuDelegate.h"
 #include "ui/copy/IhuanxiangSaiziMove.h"
 #include "ui/copy/huanxiangBaseWindow.h"
 
@@ -44,7 +44,9 @@ class copyBtCreate : public ICQCommonSurTTFCreate, public CQCommonNodeCreate {
     std::string m_strImage;
 };
 
-class huanxiangLayer00 : public huanxiangBaseWindow, public IhuanxiangSaiziMove, public IQorUiVirtualMenuDelegate {
+class huanxiangLayer00 : public huanxiangBaseWindow,
+                         public IhuanxiangSaiziMove,
+                         public IQorUiVirtualMenuDelegate {
   public:
     static constexpr const char* kHighlightImage = "ui/n_fubeng/n_huanxiangzhisen10.png";
     static constexpr const char* kArrowImage = "ui/commoncopy/n_fuben01.png";
@@ -139,7 +141,7 @@ class huanxiangLayer00 : public huanxiangBaseWindow, public IhuanxiangSaiziMove,
     huanxiangSaiziMove* m_pSaizi = nullptr;  // retained
     std::vector<int> m_vChapterIds;
     engine::Array* m_pChapterMenus = nullptr;  // retained
-    engine::Sprite* m_pHighlight = nullptr;     // retained
+    engine::Sprite* m_pHighlight = nullptr;    // retained
     engine::Menu* m_pMenu = nullptr;
     qorUiScrollLayer* m_pPages = nullptr;
     engine::TtfLabel* m_pWeekStarLabel = nullptr;

@@ -39,8 +39,9 @@ const char* const kFontGroup = "幻象";
 const char* const kNameFont = "ui/n_fnt_font/fubiaoti6.fnt";
 const char* const kPowerFont = "ui/n_fnt_font/fubiaoti1.fnt";
 const char* const kGradePictures[] = {
-    "ui/n_fubeng/n_huanxiangzhisen2.png", "ui/n_fubeng/n_huanxiangzhisen3.png", "ui/n_fubeng/n_huanxiangzhisen4.png",
-    "ui/n_fubeng/n_huanxiangzhisen5.png", "ui/n_fubeng/n_huanxiangzhisen6.png",
+    "ui/n_fubeng/n_huanxiangzhisen2.png", "ui/n_fubeng/n_huanxiangzhisen3.png",
+    "ui/n_fubeng/n_huanxiangzhisen4.png", "ui/n_fubeng/n_huanxiangzhisen5.png",
+    "ui/n_fubeng/n_huanxiangzhisen6.png",
 };
 constexpr float kLabelGap = 16;
 constexpr float kPowerGap = 8;
@@ -51,12 +52,14 @@ constexpr float kMarkerSeconds = 0.5f;
 
 engine::TtfLabel* fontLabel(const char* key, const std::string& text) {
     const qorFontSetting setting = qorFontPool::sharedFontPool()->getFontSetting(kFontGroup, key);
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), setting.getFontType(), setting.getFontSize());
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(text.c_str(), setting.getFontType(), setting.getFontSize());
     label->setColor(setting.getFontColor());
     return label;
 }
 
-engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor, const engine::Point& at) {
+engine::Sprite* placed(engine::Node* parent, const char* file, const engine::Point& anchor,
+                       const engine::Point& at) {
     engine::Sprite* sprite = engine::Sprite::create(file);
     if (sprite == nullptr) sprite = engine::Sprite::create();
     sprite->setAnchorPoint(anchor);
@@ -93,9 +96,13 @@ const char* huanxiangLayer01::gradeImage(int index) {
     return kGradePictures[index];
 }
 
-engine::Point huanxiangLayer01::getGradePos(int index) { return engine::Point(-25 + 100 * index, -172); }
+engine::Point huanxiangLayer01::getGradePos(int index) {
+    return engine::Point(-25 + 100 * index, -172);
+}
 
-std::string huanxiangLayer01::safeString(const std::string& text) { return text.empty() ? "--" : text; }
+std::string huanxiangLayer01::safeString(const std::string& text) {
+    return text.empty() ? "--" : text;
+}
 
 void huanxiangLayer01::onEnter() {
     huanxiangBaseWindow::onEnter();
@@ -117,13 +124,16 @@ void huanxiangLayer01::initComponent() {
     huanxiangBaseWindow::initComponent();
     setTag(kWindowTag);
 
-    engine::Sprite* storyFrame = placed(this, "ui/beibao/n_beibao05.png", engine::Point(0, 0), kBase + engine::Point(18, 18));
+    engine::Sprite* storyFrame =
+        placed(this, "ui/beibao/n_beibao05.png", engine::Point(0, 0), kBase + engine::Point(18, 18));
     const engine::Size storySize = storyFrame->getContentSize();
     engine::Sprite* inner = placed(storyFrame, "ui/yongbing/n_yongbing36.png", engine::Point(0.5f, 0.5f),
                                    engine::Point(storySize.width / 2, storySize.height / 2));
     const engine::Size innerSize = inner->getContentSize();
-    placed(inner, "ui/yongbing/n_yongbing37.png", engine::Point(0.5f, 1), engine::Point(innerSize.width / 2, innerSize.height));
-    placed(inner, "ui/yongbing/n_yongbing37.png", engine::Point(0.5f, 0), engine::Point(innerSize.width / 2, 0));
+    placed(inner, "ui/yongbing/n_yongbing37.png", engine::Point(0.5f, 1),
+           engine::Point(innerSize.width / 2, innerSize.height));
+    placed(inner, "ui/yongbing/n_yongbing37.png", engine::Point(0.5f, 0),
+           engine::Point(innerSize.width / 2, 0));
     placed(storyFrame, "ui/yongbing/n_yongbing07.png", engine::Point(0.5f, 1),
            engine::Point(storySize.width / 2, storySize.height - 2));
 
@@ -172,7 +182,8 @@ void huanxiangLayer01::initDetail() {
     m_pHardFirstLabel->setPosition(-59 + hardCaption->getContentSize().width + kLabelGap, lineY);
     addChild(m_pHardFirstLabel);
 
-    if (engine::BitmapFontLabel* name = engine::BitmapFontLabel::create(detail->getCopyName().c_str(), kNameFont)) {
+    if (engine::BitmapFontLabel* name =
+            engine::BitmapFontLabel::create(detail->getCopyName().c_str(), kNameFont)) {
         name->setPosition(-265, 209);
         addChild(name);
     }
@@ -184,9 +195,9 @@ void huanxiangLayer01::initDetail() {
     story->setScrollType(0);
     story->setTouchEnabled(true, false);
     const qorFontSetting storyFont = qorFontPool::sharedFontPool()->getFontSetting(kFontGroup, "故事");
-    engine::TtfLabel* text =
-        engine::TtfLabel::create(detail->getStartDesc().c_str(), storyFont.getFontType(), storyFont.getFontSize(),
-                                 kStoryClip, engine::TextAlignment::Left, engine::VerticalTextAlignment::Top);
+    engine::TtfLabel* text = engine::TtfLabel::create(
+        detail->getStartDesc().c_str(), storyFont.getFontType(), storyFont.getFontSize(), kStoryClip,
+        engine::TextAlignment::Left, engine::VerticalTextAlignment::Top);
     text->setColor(storyFont.getFontColor());
     text->setAnchorPoint(engine::Point(0, 1));
     text->setPosition(0, kStoryClip.height);
@@ -217,7 +228,8 @@ void huanxiangLayer01::initGrade() {
     if (overview == nullptr || detail == nullptr || detail->getGradeArr() == nullptr) return;
     const int key = overview->getCurSelCopyIdComplex();
     huanxiang_chapterData* chapter = overview->getChapterDataByID(CopyRecords::magicChapterId(key));
-    huanxiang_copyData* copy = chapter != nullptr ? chapter->getCopyDataByID(CopyRecords::magicCopyIndex(key)) : nullptr;
+    huanxiang_copyData* copy =
+        chapter != nullptr ? chapter->getCopyDataByID(CopyRecords::magicCopyIndex(key)) : nullptr;
     if (copy == nullptr) return;
     int i = 0;
     for (engine::Object* object : *detail->getGradeArr()) {
@@ -275,10 +287,12 @@ void huanxiangLayer01::selectChange(engine::MenuItem* item) {
     IHuanxianComDelegate* data = getComDelegate();
     huanxiang_comData* overview = data != nullptr ? data->getComData() : nullptr;
     if (item == nullptr || overview == nullptr) return;
-    overview->setCurSelCopyIdComplex(CopyRecords::withMagicGrade(overview->getCurSelCopyIdComplex(), item->getTag()));
+    overview->setCurSelCopyIdComplex(
+        CopyRecords::withMagicGrade(overview->getCurSelCopyIdComplex(), item->getTag()));
     huanXiang_copyGrade* grade = getCurGrade();
     auto* power = dynamic_cast<engine::BitmapFontLabel*>(getChildByTag(kPowerTag));
-    if (grade != nullptr && power != nullptr) power->setString(std::to_string(grade->getNeedBattlePower()).c_str());
+    if (grade != nullptr && power != nullptr)
+        power->setString(std::to_string(grade->getNeedBattlePower()).c_str());
 
     if (engine::Node* previous = getChildByTag(kMarkerTag)) previous->removeFromParentAndCleanup(true);
     const int index = m_pGradeMenu->getItemArray()->indexOfObject(item);
@@ -289,7 +303,8 @@ void huanxiangLayer01::selectChange(engine::MenuItem* item) {
         marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::Spawn::create(engine::ScaleTo::create(kMarkerSeconds, kMarkerGrownScale),
                                   engine::FadeOut::create(kMarkerSeconds)),
-            engine::CallNode::create(this, &huanxiangLayer01::curGradeRecover), engine::Delay::create(kMarkerSeconds))));
+            engine::CallNode::create(this, &huanxiangLayer01::curGradeRecover),
+            engine::Delay::create(kMarkerSeconds))));
         addChild(marker);
     }
     updata_ENTER();
@@ -311,8 +326,14 @@ bool huanxiangLayer01::touchBegan(engine::Touch* touch) {
     return m_pGradeMenu->touchBegan(touch);
 }
 
-void huanxiangLayer01::touchMoved(engine::Touch* touch) { m_pGradeMenu->touchMoved(touch); }
+void huanxiangLayer01::touchMoved(engine::Touch* touch) {
+    m_pGradeMenu->touchMoved(touch);
+}
 
-void huanxiangLayer01::touchEnded(engine::Touch* touch) { m_pGradeMenu->touchEnded(touch); }
+void huanxiangLayer01::touchEnded(engine::Touch* touch) {
+    m_pGradeMenu->touchEnded(touch);
+}
 
-void huanxiangLayer01::touchCancelled(engine::Touch* touch) { m_pGradeMenu->touchCancelled(touch); }
+void huanxiangLayer01::touchCancelled(engine::Touch* touch) {
+    m_pGradeMenu->touchCancelled(touch);
+}

@@ -12,7 +12,7 @@ namespace peer::world {
 namespace {
 
 const char* const kNames[WorldIllusion::kCopies] = {u8"勇气试炼", u8"智慧之塔", u8"爱情回廊", u8"信仰圣坛",
-                                                     u8"怜悯之泉", u8"恐惧深渊", u8"无畏战场", u8"力量神殿"};
+                                                    u8"怜悯之泉", u8"恐惧深渊", u8"无畏战场", u8"力量神殿"};
 
 records::IllusionChapterRecord chapter() {
     records::IllusionChapterRecord record;
@@ -45,7 +45,9 @@ Bytes result(bool done, const std::string& text, int operation) {
 
 }  // namespace
 
-bool WorldIllusion::handles(int mainType, int subType) { return mainType == kMainType && subType < 50; }
+bool WorldIllusion::handles(int mainType, int subType) {
+    return mainType == kMainType && subType < 50;
+}
 
 bool WorldIllusion::answer(const GameTestMessage& request, GameTestReply& reply) {
     if (!handles(request.mainType, request.subType)) return false;

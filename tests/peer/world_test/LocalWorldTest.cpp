@@ -1240,7 +1240,6 @@ TEST_F(LocalWorldRefusalTest, TheVeinsOfTheRoleAndItsMercenariesAreShownTrainedA
     results->release();
 }
 
-
 TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopies) {
     EXPECT_TRUE(refused(new MAGICCOPY_GetAllMagicCopyDetail()));
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
@@ -1256,7 +1255,8 @@ TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopi
                 whole = overview->loadSendAllMagicCopyDetail(&in);
                 ++overviews;
             }
-            if (auto* random = dynamic_cast<MAGICCOPY_SendRandomSelectCopy*>(message)) chosen.push_back(random->getCurSelCopyId());
+            if (auto* random = dynamic_cast<MAGICCOPY_SendRandomSelectCopy*>(message))
+                chosen.push_back(random->getCurSelCopyId());
             return true;
         }
         huanxiang_comData* overview = nullptr;

@@ -69,7 +69,8 @@ class huanxiangLayerTest : public SceneLoaderFixture {
         }
         return record;
     }
-    static records::IllusionOverview overview(int curSel, std::vector<records::IllusionChapterRecord> chapters) {
+    static records::IllusionOverview overview(int curSel,
+                                              std::vector<records::IllusionChapterRecord> chapters) {
         records::IllusionOverview all;
         all.weekStar = 12;
         all.curSel = curSel;
@@ -193,7 +194,8 @@ TEST_F(huanxiangLayerTest, ARunIntoACopyAndOutAgain) {
     TOVRA::SceneLoader* copyMap = scene();
     huanxiangLayer::backToChoseCopy();
     EXPECT_TRUE(sent(105, 20).has_value());
-    ASSERT_TRUE(framesUntil([&] { return scene() != nullptr && scene() != copyMap && huanxiangLayer::isShow(); }));
+    ASSERT_TRUE(
+        framesUntil([&] { return scene() != nullptr && scene() != copyMap && huanxiangLayer::isShow(); }));
     ASSERT_TRUE(untilState(3));
     EXPECT_EQ(qorSharedData::sharedData()->getCopyDetail(), nullptr);
     EXPECT_TRUE(screen()->getChapterWindow()->isVisible());
@@ -215,7 +217,8 @@ TEST_F(huanxiangLayerTest, ALostBattleShowsTheCopyEndPage) {
 
     TOVRA::SceneLoader* copyMap = scene();
     huanxiangLayer::backToEnd();
-    ASSERT_TRUE(framesUntil([&] { return scene() != nullptr && scene() != copyMap && huanxiangLayer::isShow(); }));
+    ASSERT_TRUE(
+        framesUntil([&] { return scene() != nullptr && scene() != copyMap && huanxiangLayer::isShow(); }));
     EXPECT_FALSE(qorSharedData::sharedData()->getIsBattleOverGoToHuanxiang());
     EXPECT_EQ(qorSharedData::sharedData()->getCopyDetail(), nullptr);
     huanxiangLayer01* end = screen()->getGradeWindow();
@@ -313,7 +316,8 @@ TEST_F(huanxiangLayerTest, TheRouletteRunsOverTheEnabledCopies) {
         ASSERT_NE(menu->getSelectedItem(), nullptr);
         EXPECT_EQ(menu->getSelectedItem()->getTag(), c.chosenCopy);
         EXPECT_EQ(menu->getSelectIndex(), c.endIndex);
-        ASSERT_TRUE(framesUntil([&] { return reportedChoices().size() >= before + 1 + (c.rolls ? steps : 1); }, 3000));
+        ASSERT_TRUE(framesUntil(
+            [&] { return reportedChoices().size() >= before + 1 + (c.rolls ? steps : 1); }, 3000));
         EXPECT_EQ(reportedChoices().size(), before + 1 + (c.rolls ? steps : 1));
         EXPECT_EQ(reportedChoices().back(), illusionKey(1, c.chosenCopy));
         manager()->popLayerAtOnce(huanxiangLayer::kName, false);
@@ -379,7 +383,8 @@ TEST_F(huanxiangLayerTest, AFailedChallengeAsksForItsDetailAndShowsTheCopyEndPag
     ASSERT_TRUE(framesUntil([] { return screen() != nullptr && screen()->getComData()->getIsFailed(); }));
     const auto ask = sent(105, 5);
     ASSERT_TRUE(ask.has_value());
-    EXPECT_EQ(dynamic_cast<MAGICCOPY_GetSelectCopyDetail*>(ask->message.get())->getCopyId(), illusionKey(1, 2));
+    EXPECT_EQ(dynamic_cast<MAGICCOPY_GetSelectCopyDetail*>(ask->message.get())->getCopyId(),
+              illusionKey(1, 2));
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->getGradeWindow(), nullptr);
     EXPECT_EQ(screen()->getChapterWindow(), nullptr);
@@ -479,7 +484,8 @@ TEST_F(huanxiangLayerTest, EnterAsksForADetailOnlyWhenTheHeldOneIsOfAnotherCopy)
     window->onClickDown(enterButton);
     const auto again = sent(105, 5);
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(dynamic_cast<MAGICCOPY_GetSelectCopyDetail*>(again->message.get())->getCopyId(), illusionKey(1, 2));
+    EXPECT_EQ(dynamic_cast<MAGICCOPY_GetSelectCopyDetail*>(again->message.get())->getCopyId(),
+              illusionKey(1, 2));
 }
 
 TEST_F(huanxiangLayerTest, AFailedOverviewRequestClosesTheScreenAndIsPassedOn) {
