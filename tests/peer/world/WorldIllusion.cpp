@@ -4,6 +4,7 @@
 
 #include "MAGICCOPY.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldIds.h"
 #include "support/records/IllusionCopyRecords.h"
 #include "support/records/RecordWriter.h"
 
@@ -107,9 +108,31 @@ bool WorldIllusion::answer(const GameTestMessage& request, GameTestReply& reply)
             reply = GameTestReply::of(fee);
             return true;
         }
-        case 12:
+        case 12: {
+            // An open copy of the chapter is played on the field map, from beside its door.
+            auto* goIn = request.as<MAGICCOPY_GoInSelectMagicCopy>();
+            if (goIn == nullptr) return false;
+            const int chapterId = goIn->getCopyId() >> 24;
+            const int copyId = static_cast<signed char>((goIn->getCopyId() >> 16) & 0xFF);
+            if (chapterId != kChapterId || copyId < 1 || copyId > kOpenCopies) {
+                reply = GameTestReply::withMessages({result(false, u8"副本尚未开放", 12)});
+                return true;
+            }
+            MAGICCOPY_SendGoInCopyDetail detail;
+            detail.setHidden(0);
+            detail.setMapId(kFieldMap);
+            detail.setName(kNames[copyId - 1]);
+            detail.setDefTilex(static_cast<short>(kFieldDoorTileX + 2));
+            detail.setDefTiley(static_cast<short>(kFieldDoorTileY));
+            reply = GameTestReply::of(detail);
+            return true;
+        }
+        case 15:
+            // Going home needs no answer: the client puts the role back itself.
+            reply = GameTestReply{};
+            return true;
         case 13:
-            reply = GameTestReply::withMessages({result(false, u8"幻象尚未开放", request.subType)});
+            reply = GameTestReply::withMessages({result(false, u8"隐藏幻象尚未开放", 13)});
             return true;
         default:
             return false;

@@ -2,9 +2,9 @@
 // five open, the first cleared at grade 2), the overview with the chapter and
 // the day's count when the mode's screen opens (105/2), a copy's grades and
 // first clears (105/5), a random choice among the open copies (105/7, free),
-// and the copy's choice (105/11, kept). Entering a copy is refused: the area
-// has no illusion map. The state is the current choice; the caller holds the
-// world's lock.
+// the copy's choice (105/11, kept) and entering an open copy, which is played
+// on the field map (105/12); the hidden copy is refused. The state is the
+// current choice; the caller holds the world's lock.
 #pragma once
 
 #include "peer/game/GameTestRecords.h"

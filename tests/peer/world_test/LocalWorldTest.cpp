@@ -1255,6 +1255,10 @@ TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopi
                 whole = overview->loadSendAllMagicCopyDetail(&in);
                 ++overviews;
             }
+            if (auto* goIn = dynamic_cast<MAGICCOPY_SendGoInCopyDetail*>(message))
+                entered.push_back(goIn->getMapId());
+            if (auto* result = dynamic_cast<MAGICCOPY_MagicCopyResult*>(message))
+                refusals += result->getResult() ? 0 : 1;
             if (auto* random = dynamic_cast<MAGICCOPY_SendRandomSelectCopy*>(message))
                 chosen.push_back(random->getCurSelCopyId());
             return true;
@@ -1263,6 +1267,8 @@ TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopi
         bool whole = false;
         int overviews = 0;
         std::vector<int> chosen;
+        std::vector<int> entered;
+        int refusals = 0;
     };
     Answer* answers = new Answer();
     answers->overview = huanxiang_comData::create();
@@ -1288,6 +1294,14 @@ TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopi
     ASSERT_TRUE(exchange(new MAGICCOPY_GetAllMagicCopyDetail(), 105, 2));
     ASSERT_TRUE(framesUntil([&] { return answers->overviews == 2; }));
     EXPECT_EQ(answers->overview->getCurSelCopyIdComplex(), answers->chosen[1]);
+    // An open copy is entered on the field map; a closed one is refused.
+    for (int copyId : {1, 8}) {
+        auto* goIn = new MAGICCOPY_GoInSelectMagicCopy();
+        goIn->setCopyId((1 << 24) | (copyId << 16));
+        ASSERT_TRUE(exchange(goIn, 105, 12));
+    }
+    ASSERT_TRUE(framesUntil([&] { return answers->entered.size() + answers->refusals == 2; }));
+    EXPECT_EQ(answers->entered, std::vector<int>{ids::kFieldMap});
     net()->unRegisterHandleSegment(answers);
     answers->overview->release();
     answers->release();
