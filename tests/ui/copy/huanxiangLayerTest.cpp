@@ -20,6 +20,7 @@
 #include "scene/SceneLoaderFixture.h"
 #include "support/records/IllusionCopyRecords.h"
 #include "ui/base/qorUiVirtualMenu.h"
+#include "ui/base/xpNotifyMarkBox.h"
 #include "ui/copy/huanXiang_selectCopyDetail.h"
 #include "ui/copy/huanxiangButtons.h"
 #include "ui/copy/huanxiangLayer.h"
@@ -28,6 +29,7 @@
 #include "ui/copy/huanxiangSaiziMove.h"
 #include "ui/copy/huanxiang_comData.h"
 #include "ui/copy/qorSendGoInCopyDetail.h"
+#include "ui/shop/xpMall.h"
 
 namespace scenetest {
 namespace {
@@ -486,6 +488,50 @@ TEST_F(huanxiangLayerTest, EnterAsksForADetailOnlyWhenTheHeldOneIsOfAnotherCopy)
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(dynamic_cast<MAGICCOPY_GetSelectCopyDetail*>(again->message.get())->getCopyId(),
               illusionKey(1, 2));
+}
+
+TEST_F(huanxiangLayerTest, TheChapterWindowsButtons) {
+    huanxiangLayer00* window = open(overview(illusionKey(1, 1), {chapter(1, 3)}));
+    ASSERT_NE(window, nullptr);
+    huanxiangLayer* layer = screen();
+    // Help: the lines of the help file in a box on the screen.
+    layer->onClickDown_HELP(huanxiangLayer::kChapterWindowTag);
+    bool help = false;
+    for (engine::Node* child : layer->getChildren())
+        help = help || dynamic_cast<xpNotifyMarkBox*>(child) != nullptr;
+    EXPECT_TRUE(help);
+    // The chest of the current chapter, the hidden copy.
+    window->onClickDown(button(window->getButtonMenu(), huanxiangButtons::kChestTag));
+    const auto chest = sent(105, 29);
+    ASSERT_TRUE(chest.has_value());
+    auto* reward = dynamic_cast<MAGICCOPY_GetChapterGradeReward*>(chest->message.get());
+    EXPECT_EQ(reward->getChapterId(), 1);
+    EXPECT_EQ(reward->getItemId(), 77);
+    window->onClickDown(button(window->getButtonMenu(), huanxiangButtons::kHiddenCopyTag));
+    EXPECT_TRUE(sent(105, 13).has_value());
+    // Free choice after the confirmation with its fee; the random choice asks its fee first.
+    qorSharedData::sharedData()->setForbidRandomNeedFee(50);
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+    layer->onClickDown_SHIGUANGFENGXI(huanxiangLayer::kChapterWindowTag);
+    CQNotifyMsg* box = NotifyManager::shareNotifyManager()->frontNotifyMsg();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getShowType(), 0x10003);
+    EXPECT_NE(box->getMsg().find("50"), std::string::npos);
+    (box->getListener()->*box->getSelector())(2);
+    EXPECT_TRUE(sent(105, 9).has_value());
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+    layer->onClickDown_SHIKONGSAIZI(huanxiangLayer::kChapterWindowTag);
+    EXPECT_TRUE(sent(105, 39).has_value());
+    // The store of the illusion copies on the root layer.
+    window->onClickDown(button(window->getButtonMenu(), huanxiangButtons::kStoreTag));
+    bool store = false;
+    for (engine::Node* child : manager()->getSharedLayer()->getChildren())
+        store = store || (dynamic_cast<xpMall*>(child) != nullptr && child->getZOrder() == 10000);
+    EXPECT_TRUE(store);
+    // The close button closes the screen.
+    window->onClose(nullptr);
+    EXPECT_TRUE(layer->isClosing());
+    ASSERT_TRUE(framesUntil([] { return screen() == nullptr; }));
 }
 
 TEST_F(huanxiangLayerTest, AFailedOverviewRequestClosesTheScreenAndIsPassedOn) {
