@@ -687,7 +687,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The chat pages' add-friend button.
                                       u8"添"
                                       // The illusion copy windows' random-choice, revive and end buttons.
-                                      u8"随机幻象复活结束挑战";
+                                      u8"随机幻象复活结束挑战"
+                                      // The star domain's infusion and activation buttons (注 and 活 are above).
+                                      u8"信仰灌激";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -825,7 +827,9 @@ const FontRow kFonts[] = {
      // The mercenary skill overview's two plates.
      u8"主动被技能"
      // The illusion copies' names in the grade window: the local world's and the tests'.
-     u8"勇气试炼智慧之塔爱情回廊信仰圣坛怜悯泉恐惧深渊无畏战场力量神殿迷雾幻境"},
+     u8"勇气试炼智慧之塔爱情回廊信仰圣坛怜悯泉恐惧深渊无畏战场力量神殿迷雾幻境"
+     // The local world's main star on the star domain's title plate (主 is above).
+     u8"天枢星"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："
      // Another player's base attributes on his card.
@@ -840,7 +844,9 @@ const FontRow kFonts[] = {
      // The role screen's experience label.
      u8"／"
      // The local world's common copy chapters.
-     u8"第一二章迷雾森林熔火山谷"},
+     u8"第一二章迷雾森林熔火山谷"
+     // The star domain's percentage.
+     u8"％"},
     // The names on the common copies' banners: the local world's copies.
     {"ui/n_fnt_font/fuben.fnt", "fuben", 18, {255, 240, 200, 255}, {60, 25, 10, 255}, 0,
      u8"林间小径古树之心狼穴深处炎石矿道熔岩之门"},

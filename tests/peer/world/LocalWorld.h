@@ -14,9 +14,10 @@
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
-// (WorldMercenary), the arena's standing, challengers and reports (WorldArena), a recruiter
-// in the town with the recruit screen's list, details and recruiting (WorldRecruit), and the
-// general and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal
+// (WorldMercenary), the star domain's main star lit with the role's faith (WorldStar), the
+// arena's standing, challengers and reports (WorldArena), a recruiter in the town with the
+// recruit screen's list, details and recruiting (WorldRecruit), and the general and ladder
+// rankings (WorldRanking). Requests it cannot grant get the server's refusal
 // (an error answer, flag -1); it never fails on a client message. It can misbehave at three
 // points on purpose, or lie: damage a seeded share of what it sends (WorldDamage).
 #pragma once
@@ -48,6 +49,7 @@
 #include "peer/world/WorldPrayer.h"
 #include "peer/world/WorldRecruit.h"
 #include "peer/world/WorldSkills.h"
+#include "peer/world/WorldStar.h"
 #include "peer/world/WorldVeins.h"
 
 namespace peer::world {
@@ -106,6 +108,8 @@ class LocalWorld {
     // A fighter's trained attributes as the world keeps them (strength, constitution, dexterity,
     // intelligence; an unknown fighter: none).
     std::vector<int> veinsOf(int fighterId) const;
+    // The role's main-star level, lit stars and faith as the world keeps them.
+    std::vector<int> starOf() const;
     // The damages of a lying fault so far (none for the other faults).
     std::vector<std::string> damages() const;
 
@@ -153,6 +157,7 @@ class LocalWorld {
     WorldCommonCopy m_tCommonCopy;  // under m_mutex
     WorldIllusion m_tIllusion;      // under m_mutex
     WorldVeins m_tVeins;            // under m_mutex
+    WorldStar m_tStar;              // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;
