@@ -740,7 +740,9 @@ const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于
                                               // The mercenary skill learn panel's buttons.
                                               u8"学习升级更换技能重置CD"
                                               // The talent page's and the talent replacement screen's buttons.
-                                              u8"经验灌注天赋";
+                                              u8"经验灌注天赋"
+                                              // The older chat page's add-friend button.
+                                              u8"添";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
@@ -752,7 +754,9 @@ const FontRow kFonts[] = {
      // The other-attributes popup's title.
      u8"更多属性"
      // The talent page's captions and the star sand owned on the replacement screen.
-     u8"灌注魔痕进度现有星之砂"},
+     u8"灌注魔痕进度现有星之砂"
+     // The older chat page's sender bar.
+     u8"详细资料加为好友"},
     // The arena's cool-down time while cooling.
     {"ui/fnt_font/shuzi16.fnt", "shuzi16", 22, {255, 90, 60, 255}, {80, 10, 10, 255}, 0, u8"0123456789："},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
