@@ -832,6 +832,8 @@ const FontRow kFonts[] = {
      u8"材料合成装备"
      // The mercenary skill overview's two plates.
      u8"主动被技能"
+     // The illusion copies' names in the grade window: the local world's and the tests'.
+     u8"勇气试炼智慧之塔爱情回廊信仰圣坛怜悯泉恐惧深渊无畏战场力量神殿迷雾幻境"
      // The local world's main star on the star domain's title plate (主 is above).
      u8"天枢星"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
@@ -877,7 +879,9 @@ const FontRow kFonts[] = {
      // The sign-in's month.
      u8"年月-"
      // The training panel's column headers.
-     u8"变化上限"},
+     u8"变化上限"
+     // The illusion grade window's recommended battle power.
+     u8"推荐战力"},
     // The mail list's page label, the adventure hall's offer percentages and the arena's level.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％lv．"},

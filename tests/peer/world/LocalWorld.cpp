@@ -563,6 +563,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tCommonCopy.answer(message, reply);
     }
+    if (WorldIllusion::handles(message.mainType, message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tIllusion.answer(message, reply);
+    }
     if (message.mainType == 108) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");

@@ -9,6 +9,7 @@
 // the seven-day event and the assistant (WorldActivity), the award panel's tabs (WorldAward), the
 // shop: the channel's products, the first-recharge reward and the VIP pages, the mystery shop and
 // the money tree (WorldMall), the common copies with their offline sweep (WorldCommonCopy),
+// the illusion copies' chapter, grades and random choice (WorldIllusion),
 // the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
@@ -37,6 +38,7 @@
 #include "peer/world/WorldBag.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldCommonCopy.h"
+#include "peer/world/WorldIllusion.h"
 #include "peer/world/WorldDamage.h"
 #include "peer/world/WorldArena.h"
 #include "peer/world/WorldRanking.h"
@@ -154,6 +156,7 @@ class LocalWorld {
     WorldAward m_tAward;  // under m_mutex
     WorldMall m_tMall;    // under m_mutex
     WorldCommonCopy m_tCommonCopy;  // under m_mutex
+    WorldIllusion m_tIllusion;      // under m_mutex
     WorldVeins m_tVeins;            // under m_mutex
     WorldStar m_tStar;              // under m_mutex
 

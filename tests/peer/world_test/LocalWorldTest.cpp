@@ -44,6 +44,12 @@
 #include "ui/role/xpRolePeiYang.h"
 #include "ui/role/xpRolePeiYangShuXingDesc.h"
 #include "ui/shop/KMysteryShop.h"
+#include "ByteArrayInputStream.h"
+#include "DataInputStream.h"
+#include "MAGICCOPY.h"
+#include "ui/copy/huanxiang_chapterData.h"
+#include "ui/copy/huanxiang_comData.h"
+#include "ui/copy/huanxiang_copyData.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldAdventure.h"
@@ -1334,6 +1340,73 @@ TEST_F(LocalWorldRefusalTest, TheMainStarIsLitWithTheRolesFaithAndActivated) {
               (std::vector<int>{1, 0, 0, 100}));
     net()->unRegisterHandleSegment(star);
     star->release();
+}
+
+TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopies) {
+    EXPECT_TRUE(refused(new MAGICCOPY_GetAllMagicCopyDetail()));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* all = dynamic_cast<MAGICCOPY_SendAllMagicCopyDetail*>(message)) {
+                DynArray<signed char> bytes = all->getDataBytes();
+                ByteArrayInputStream source(bytes);
+                DataInputStream in(&source, false);
+                whole = overview->loadSendAllMagicCopyDetail(&in);
+                ++overviews;
+            }
+            if (auto* goIn = dynamic_cast<MAGICCOPY_SendGoInCopyDetail*>(message))
+                entered.push_back(goIn->getMapId());
+            if (auto* result = dynamic_cast<MAGICCOPY_MagicCopyResult*>(message))
+                refusals += result->getResult() ? 0 : 1;
+            if (auto* random = dynamic_cast<MAGICCOPY_SendRandomSelectCopy*>(message))
+                chosen.push_back(random->getCurSelCopyId());
+            return true;
+        }
+        huanxiang_comData* overview = nullptr;
+        bool whole = false;
+        int overviews = 0;
+        std::vector<int> chosen;
+        std::vector<int> entered;
+        int refusals = 0;
+    };
+    Answer* answers = new Answer();
+    answers->overview = huanxiang_comData::create();
+    answers->overview->retain();
+    net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, 105, 0);
+    ASSERT_TRUE(exchange(new MAGICCOPY_GetAllMagicCopyDetail(), 105, 2));
+    ASSERT_TRUE(framesUntil([&] { return answers->overviews == 1; }));
+    EXPECT_TRUE(answers->whole);
+    huanxiang_chapterData* chapter = answers->overview->getChapterDataByID(1);
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_EQ(chapter->getCopyDataArr()->count(), 8u);
+    // Two random choices, each of an open copy; the second choice is remembered by the next overview.
+    for (int roll = 0; roll < 2; ++roll) {
+        auto* ask = new MAGICCOPY_RandomSelectCopy();
+        ask->setChapterId(1);
+        ASSERT_TRUE(exchange(ask, 105, 7));
+        ASSERT_TRUE(framesUntil([&] { return answers->chosen.size() == static_cast<size_t>(roll + 1); }));
+        huanxiang_copyData* copy = chapter->getCopyDataByID((answers->chosen.back() >> 16) & 0xFF);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->getIsOpen());
+    }
+    EXPECT_NE(answers->chosen[0], answers->chosen[1]);
+    ASSERT_TRUE(exchange(new MAGICCOPY_GetAllMagicCopyDetail(), 105, 2));
+    ASSERT_TRUE(framesUntil([&] { return answers->overviews == 2; }));
+    EXPECT_EQ(answers->overview->getCurSelCopyIdComplex(), answers->chosen[1]);
+    // An open copy is entered on the field map; a closed one is refused.
+    for (int copyId : {1, 8}) {
+        auto* goIn = new MAGICCOPY_GoInSelectMagicCopy();
+        goIn->setCopyId((1 << 24) | (copyId << 16));
+        ASSERT_TRUE(exchange(goIn, 105, 12));
+    }
+    ASSERT_TRUE(framesUntil([&] { return answers->entered.size() + answers->refusals == 2; }));
+    EXPECT_EQ(answers->entered, std::vector<int>{ids::kFieldMap});
+    net()->unRegisterHandleSegment(answers);
+    answers->overview->release();
+    answers->release();
 }
 
 }  // namespace worldtest
