@@ -152,6 +152,16 @@ void CQMainSceneLayer::onEnter() {
     }
 }
 
+CQMainSceneLayer::~CQMainSceneLayer() {
+    setChatMsgBg(nullptr);
+}
+
+void CQMainSceneLayer::setChatMsgBg(engine::Node* node) {
+    if (node != nullptr) node->retain();
+    if (m_pChatMsgBg != nullptr) m_pChatMsgBg->release();
+    m_pChatMsgBg = node;
+}
+
 void CQMainSceneLayer::onExit() {
     qorUiTouchLayer::onExit();
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(

@@ -16,6 +16,7 @@ class Layer;
 class Menu;
 class MenuItem;
 class MenuItemSprite;
+class Node;
 class Object;
 class Sprite;
 }  // namespace engine
@@ -33,6 +34,7 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     static constexpr float kChatSlideSeconds = 0.5f;
 
     static CQMainSceneLayer* create();
+    ~CQMainSceneLayer() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -57,6 +59,9 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     CQMainAttribute* getHeadPanel() const { return m_pHeadPanel; }
     qorUiProgessBar* getExperienceBar() const { return m_pExpBar; }
     engine::MenuItemSprite* getChatMenuItem() const { return m_pChatItem; }
+    // The background in which the chat pops appear; none until one is set.
+    engine::Node* getChatMsgBg() const { return m_pChatMsgBg; }
+    void setChatMsgBg(engine::Node* node);
     void initMenuItem(int kind);
     // What the tutorial asks of the menus (virtual, so that its tests can
     // stand a layer of their own in).
@@ -97,5 +102,6 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     CQMainAttribute* m_pHeadPanel = nullptr;  // a child
     CQMainMenuLayer* m_pMainMenu = nullptr;   // a child
     engine::Layer* m_pChatLayer = nullptr;    // not retained
+    engine::Node* m_pChatMsgBg = nullptr;     // retained
     std::set<int> m_setNotifyFuncs;
 };

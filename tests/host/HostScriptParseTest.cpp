@@ -117,8 +117,8 @@ TEST(HostScriptParse, RefusedLinesNameTheFileAndLine) {
         // A misspelt screen and a class that is no screen.
         {"closed CQFPLayr", "s.script:1: not a screen of the registry or a known panel: \"CQFPLayr\""},
         {"open Sprite", "s.script:1: not a screen of the registry or a known panel: \"Sprite\""},
-        // Only registered screens are pushed or popped: not one still to be built, nor a panel.
-        {"push huanxiangLayer", "s.script:1: not a registered screen: \"huanxiangLayer\""},
+        // Only registered screens are pushed or popped, not a panel.
+        {"push KServerSelectPanel", "s.script:1: not a registered screen: \"KServerSelectPanel\""},
         {"pop KServerSelectPanel", "s.script:1: not a registered screen: \"KServerSelectPanel\""},
         {"push", "s.script:1: push is missing an argument"},
         {"screen CQLoginLayer 0", "s.script:1: a frame limit is a whole number from 1"},

@@ -687,7 +687,9 @@ const char* const kButtonCharacters = u8"0123456789确定取消充值关于回�
                                       // The chat pages' add-friend button.
                                       u8"添"
                                       // The illusion copy windows' random-choice, revive and end buttons.
-                                      u8"随机幻象复活结束挑战";
+                                      u8"随机幻象复活结束挑战"
+                                      // The star domain's infusion and activation buttons (注 and 活 are above).
+                                      u8"信仰灌激";
 const char* const kDigitCharacters = "0123456789";
 const char* const kTitleCharacters = u8"0123456789提示信息副本任务活动背包属性设置";
 // The titles with those of the account dialogs, the system menu and its dialogs, the daily screens and
@@ -738,7 +740,9 @@ const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于
                                               // The mercenary skill learn panel's buttons.
                                               u8"学习升级更换技能重置CD"
                                               // The talent page's and the talent replacement screen's buttons.
-                                              u8"经验灌注天赋";
+                                              u8"经验灌注天赋"
+                                              // The older chat page's add-friend button.
+                                              u8"添";
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
@@ -750,7 +754,9 @@ const FontRow kFonts[] = {
      // The other-attributes popup's title.
      u8"更多属性"
      // The talent page's captions and the star sand owned on the replacement screen.
-     u8"灌注魔痕进度现有星之砂"},
+     u8"灌注魔痕进度现有星之砂"
+     // The older chat page's sender bar.
+     u8"详细资料加为好友"},
     // The arena's cool-down time while cooling.
     {"ui/fnt_font/shuzi16.fnt", "shuzi16", 22, {255, 90, 60, 255}, {80, 10, 10, 255}, 0, u8"0123456789："},
     {"ui/fnt_font/zbt.fnt", "zbt", 24, {255, 225, 150, 255}, {80, 45, 15, 255}, 0, u8"游戏帮助0123456789级"},
@@ -823,7 +829,11 @@ const FontRow kFonts[] = {
      // The compose page's two titles and the decomposition panel's.
      u8"材料合成装备"
      // The mercenary skill overview's two plates.
-     u8"主动被技能"},
+     u8"主动被技能"
+     // The illusion copies' names in the grade window: the local world's and the tests'.
+     u8"勇气试炼智慧之塔爱情回廊信仰圣坛怜悯泉恐惧深渊无畏战场力量神殿迷雾幻境"
+     // The local world's main star on the star domain's title plate (主 is above).
+     u8"天枢星"},
     {"ui/n_fnt_font/fubiaoti3.fnt", "fubiaoti3", 20, {255, 230, 120, 255}, {80, 30, 10, 255}, 0,
      u8"0123456789级周贡献度："
      // Another player's base attributes on his card.
@@ -838,7 +848,9 @@ const FontRow kFonts[] = {
      // The role screen's experience label.
      u8"／"
      // The local world's common copy chapters.
-     u8"第一二章迷雾森林熔火山谷"},
+     u8"第一二章迷雾森林熔火山谷"
+     // The star domain's percentage.
+     u8"％"},
     // The names on the common copies' banners: the local world's copies.
     {"ui/n_fnt_font/fuben.fnt", "fuben", 18, {255, 240, 200, 255}, {60, 25, 10, 255}, 0,
      u8"林间小径古树之心狼穴深处炎石矿道熔岩之门"},
@@ -865,7 +877,9 @@ const FontRow kFonts[] = {
      // The sign-in's month.
      u8"年月-"
      // The training panel's column headers.
-     u8"变化上限"},
+     u8"变化上限"
+     // The illusion grade window's recommended battle power.
+     u8"推荐战力"},
     // The mail list's page label, the adventure hall's offer percentages and the arena's level.
     {"ui/n_fnt_font/xinxi6.fnt", "xinxi6", 22, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"0123456789-＜＞／％lv．"},

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the chat pictures: the channel badges, the VIP badge and its level
+"""Writes the chat pictures: the channel badges, the broadcast band, the older
+chat page's frame, bar and second portrait, the VIP badge and its level
 digits, the input bar's expression button and the expression picker's
 background, and the strips of the test fixtures' twelve-code expression list.
 
@@ -99,6 +100,29 @@ def strip(colour, frames):
     return look
 
 
+def band(w, h):
+    """A dark see-through band with a gold rule two pixels high along its top and
+    bottom; both fade out towards the left and right ends."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            edge = min(x, w - 1 - x) / max(1, w // 6)
+            fade = min(1.0, edge)
+            if y < 2 or y >= h - 2:
+                row.append((230, 180, 70, int(255 * fade)))
+            else:
+                row.append((15, 12, 30, int(190 * fade)))
+        rows.append(row)
+    return rows
+
+
+def parchment(w, h):
+    """A light parchment panel with a brown border three pixels wide."""
+    edge, inside = (120, 80, 40, 255), (236, 222, 190, 255)
+    return [[edge if min(x, y, w - 1 - x, h - 1 - y) < 3 else inside for x in range(w)] for y in range(h)]
+
+
 # The fixtures' twelve-code list lies in its own search folder; codes 1 and
 # 12 come from the fixtures' own expression folder below it.
 TWELVE = os.path.join("ui", "chat", "twelve")
@@ -119,6 +143,14 @@ TABLE = [
     # (three rows of five 62-point cells).
     ("res", "ui/chat/n_duihua15.png", 44, 40, smiley),
     ("res", "ui/chat/n_duihua16.png", 330, 200, bubble),
+    # The band of the broadcast bar and of the world scroll strip, stretched
+    # across the screen.
+    ("res", "ui/chat/n_gongneng26.png", 96, 60, band),
+    # The older chat page: the message frame, the sender bar's background and
+    # the second job's portrait.
+    ("res", "ui/chat/ui_lt06.png", 660, 524, parchment),
+    ("res", "ui/pvp/ui_pvp13.png", 168, 132, slot),
+    ("res", "ui/gongyong/roleIcon2.png", 64, 64, disc((90, 150, 210, 255))),
     # The VIP badge.
     ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP")),
     # The player cards: the portrait's frame and the unread mark of a friend.

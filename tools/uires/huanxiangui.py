@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the illusion copy windows: so far the chapter's
-reward chest and the hidden copy's button.
+"""Writes the pictures of the illusion copy windows: the chapter's reward
+chest, the hidden copy's button, the eight copy buttons, the chosen copy's
+highlight, the five grade badges, the five grade buttons and the grade
+window's emblem.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -13,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import disc, write_table  # noqa: E402
+from uires import digit_tile, disc, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -40,10 +42,92 @@ def chest(w, h):
     return rows
 
 
+def copy_card(colour):
+    """A copy's card: a dark frame round a field in the colour that lightens
+    upwards, with a pale band across its lower third where the stars sit."""
+    def look(w, h):
+        frame = tuple(c // 3 for c in colour[:3]) + (255,)
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                m = min(x, y, w - 1 - x, h - 1 - y)
+                if m < 4:
+                    row.append(frame)
+                elif h * 0.72 < y < h * 0.9:
+                    row.append(tuple(min(255, c + 40) for c in colour[:3]) + (200,))
+                else:
+                    lift = int(60 * (1 - y / h))
+                    row.append(tuple(min(255, c + lift) for c in colour[:3]) + (255,))
+            rows.append(row)
+        return rows
+    return look
+
+
+def highlight_frame(w, h):
+    """A gold frame five pixels wide, clear inside."""
+    return [[(255, 220, 90, 255) if min(x, y, w - 1 - x, h - 1 - y) < 5 else CLEAR for x in range(w)]
+            for y in range(h)]
+
+
+def numbered(colour, number):
+    """A disc in the colour with its number drawn in light segments."""
+    base = disc(colour)
+
+    def look(w, h):
+        rows = base(w, h)
+        dw, dh = w // 2, h // 2
+        tile = digit_tile(str(number), dw, dh, (255, 250, 220, 255))
+        for y in range(dh):
+            for x in range(dw):
+                if tile[y][x][3]:
+                    rows[y + (h - dh) // 2][x + (w - dw) // 2] = tile[y][x]
+        return rows
+    return look
+
+
+def emblem(w, h):
+    """Two violet rings, one inside the other, round a pale centre."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = (((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2) ** 0.5
+            if d > 1:
+                row.append(CLEAR)
+            elif d > 0.86 or 0.55 < d < 0.65:
+                row.append((170, 120, 230, 255))
+            elif d < 0.3:
+                row.append((240, 230, 255, 255))
+            else:
+                row.append((70, 40, 110, 200))
+        rows.append(row)
+    return rows
+
+
+COPY_COLOURS = [
+    (170, 60, 50, 255), (60, 110, 170, 255), (190, 80, 140, 255), (200, 170, 60, 255),
+    (70, 150, 110, 255), (80, 60, 100, 255), (190, 110, 40, 255), (120, 50, 40, 255),
+]
+GRADE_COLOURS = [(90, 160, 90, 255), (70, 120, 190, 255), (150, 80, 190, 255), (210, 140, 40, 255),
+                 (200, 60, 60, 255)]
+
 TABLE = [
     # place, path, width, height, look
     ("res", "ui/n_fubeng/n_huanxiangzhisen12.png", 72, 60, chest),
     ("res", "ui/n_fubeng/n_huanxiangzhisen11.png", 84, 84, disc((90, 60, 150, 255), "v")),
+    ("res", "ui/n_fubeng/n_huanxiangzhisen10.png", 206, 166, highlight_frame),
+    ("res", "ui/n_fubeng/n_huanxiangzhisen1.png", 150, 100, emblem),
+] + [
+    ("res", "ui/n_fubeng/n_huanxiangzhisen14_%02d.png" % (i + 1), 200, 160, copy_card(c))
+    for i, c in enumerate(COPY_COLOURS)
+] + [
+    ("res", "ui/n_fubeng/n_huanxiangzhisen13_%d.png" % (i + 1), 34, 34, numbered(c, i + 1))
+    for i, c in enumerate(GRADE_COLOURS)
+] + [
+    ("res", "ui/n_fubeng/n_huanxiangzhisen%d.png" % (i + 2), 84, 84, numbered(c, i + 1))
+    for i, c in enumerate(GRADE_COLOURS)
 ]
 
 

@@ -24,6 +24,11 @@ TABLE = [
     "sound/skillMp3/yinxiao8.mp3",
     # The task goal's ready sound.
     "sound/yinxiao5.mp3",
+    # The star domain's sounds of the four job groups.
+    "sound/xingyu_xiong.mp3",
+    "sound/xingyu_fenghuang.mp3",
+    "sound/xingyu_she.mp3",
+    "sound/xingyu_lang.mp3",
 ]
 
 

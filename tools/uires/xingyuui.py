@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the star dial's pictures: the dark sky behind the constellation,
 the half-round dial plate at its foot, the needle (its pivot is the pixel
-(122, 20), the right end of its lower edge), the glows of the four plates and
-the totems of the four job groups (a ring with a different sign in each).
+(122, 20), the right end of its lower edge), the glows of the four plates, the
+totems of the four job groups (a ring with a different sign in each), and
+the star-domain page's left panel (a parchment with a dark plaque at its foot
+for the white star title).
 
 Pictures come from the table below, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -109,6 +111,29 @@ def totem(colour, sides):
     return look
 
 
+def left_panel(w, h):
+    """Parchment inside a bronze rim, a thin rule a third of the way up, and at the foot a dark
+    plaque where the star title stands (x 95..319, y 8..57 from the bottom)."""
+    body, rim, rule, plaque = (232, 218, 184, 255), (150, 110, 60, 255), (190, 160, 110, 255), (70, 46, 30, 255)
+    rows = []
+    for y in range(h):
+        up = h - 1 - y
+        row = []
+        for x in range(w):
+            if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
+                row.append(rim)
+            elif 97 <= x <= 316 and 10 <= up <= 55:
+                edge = x in (97, 316) or up in (10, 55)
+                row.append(GOLD if edge else plaque)
+            elif up in (150, 151) and 20 <= x < w - 20:
+                row.append(rule)
+            else:
+                shade = 6 * ((x // 7 + y // 5) % 2)
+                row.append((body[0] - shade, body[1] - shade, body[2] - shade, 255))
+        rows.append(row)
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
     ("res", "ui/xingyu/ui_xy01.png", 506, 430, sky),
@@ -122,6 +147,8 @@ TABLE = [
     ("res", "ui/xingyu/ui_xy11.png", 200, 200, totem((90, 160, 240), 6)),
     ("res", "ui/xingyu/ui_xy08.png", 200, 200, totem((120, 220, 120), 7)),
     ("res", "ui/xingyu/ui_xy12.png", 200, 200, totem((200, 120, 230), 8)),
+    # The star-domain page's left panel, centred on the bag's page background (346 x 540).
+    ("res", "ui/xingyu/n_xingyu1.png", 320, 500, left_panel),
 ]
 
 

@@ -40,6 +40,7 @@
 #include "ui/battle/qorBattlePrewarLayer.h"
 #include "ui/battle/qorBattleUI.h"
 #include "ui/copy/KWorldBossCheckLayer.h"
+#include "ui/copy/huanxiangLayer.h"
 #include "ui/copy/xpCommonCopy.h"
 #include "ui/copy/xpCopyEntrance.h"
 #include "ui/guild/KGuildListLayer.h"
@@ -154,14 +155,13 @@ const std::vector<Screen>& screens() {
         {"xpRenWu", &qorCreateLayer<xpRenWu>},
         // A push by name has no player's record to give: its creator refuses (xpOtherRenWu.h).
         {"xpOtherRenWu", &qorCreateLayer<xpOtherRenWu>},
+        {"huanxiangLayer", &qorCreateLayer<huanxiangLayer>},
     };
     return s_screens;
 }
 
 const std::vector<const char*>& pendingScreens() {
-    static const std::vector<const char*> s_pending = {
-        "huanxiangLayer",
-    };
+    static const std::vector<const char*> s_pending = {};
     return s_pending;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/chat/ChatManager.h"
 
 #include "ui/chat/CQChatLayer.h"
+#include "ui/chat/KChatBroadcastBar.h"
 
 bool ChatManager::s_bDisablePopMessage = false;
 
@@ -11,6 +12,13 @@ ChatManager* ChatManager::shareChatManager() {
 
 ChatManager::~ChatManager() {
     if (m_pChatLayer != nullptr) m_pChatLayer->release();
+    setBroadcastBar(nullptr);
+}
+
+void ChatManager::setBroadcastBar(KChatBroadcastBar* bar) {
+    if (bar != nullptr) bar->retain();
+    if (m_pBroadcastBar != nullptr) m_pBroadcastBar->release();
+    m_pBroadcastBar = bar;
 }
 
 bool ChatManager::isChatLayerShow() const {
@@ -33,6 +41,9 @@ void ChatManager::releaseChat() {
 }
 
 void ChatManager::resetShared() {
-    shareChatManager()->releaseChat();
+    ChatManager* manager = shareChatManager();
+    manager->releaseChat();
+    manager->setBroadcastBar(nullptr);
+    manager->m_bShowWorldChat = false;
     s_bDisablePopMessage = false;
 }

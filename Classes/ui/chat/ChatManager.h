@@ -2,6 +2,7 @@
 #pragma once
 
 class CQChatLayer;
+class KChatBroadcastBar;
 
 class ChatManager {
   public:
@@ -23,6 +24,13 @@ class ChatManager {
     static void setDisablePopMessage(bool disable) { s_bDisablePopMessage = disable; }
     static bool getDisablePopMessage() { return s_bDisablePopMessage; }
 
+    // The broadcast bar on screen, retained; null clears it.
+    void setBroadcastBar(KChatBroadcastBar* bar);
+    KChatBroadcastBar* getBroadcastBar() const { return m_pBroadcastBar; }
+    // Set while a world scroll strip is on screen.
+    bool getShowWorldChat() const { return m_bShowWorldChat; }
+    void setShowWorldChat(bool show) { m_bShowWorldChat = show; }
+
     ChatManager(const ChatManager&) = delete;
     ChatManager& operator=(const ChatManager&) = delete;
 
@@ -31,5 +39,7 @@ class ChatManager {
     ~ChatManager();
 
     CQChatLayer* m_pChatLayer = nullptr;  // retained
+    KChatBroadcastBar* m_pBroadcastBar = nullptr;  // retained
+    bool m_bShowWorldChat = false;
     static bool s_bDisablePopMessage;
 };

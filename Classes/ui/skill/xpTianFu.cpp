@@ -8,7 +8,6 @@
 #include "OPERATION.h"
 #include "ProtocolCreator.h"
 #include "STAR.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
@@ -37,6 +36,7 @@
 #include "ui/base/xpOperLog.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
+#include "ui/skill/xpPourFill.h"
 #include "ui/skill/xpTianFuChang.h"
 #include "ui/skill/xpTianFuDes.h"
 
@@ -111,9 +111,7 @@ engine::Node* bitmapCaption(engine::Node* parent, const char* gbkText, const eng
 }  // namespace
 
 int xpTianFu::fillLengthOf(int exp, int needExp) {
-    if (needExp == 0) return 0;
-    const int64_t length = static_cast<int64_t>(exp) * kFillLength / needExp;
-    return static_cast<int>(std::clamp<int64_t>(length, 0, kFillLength));
+    return xpPourFill::lengthOf(exp, needExp, kFillLength);
 }
 
 xpTianFu::xpTianFu() : m_arrMarks(kMarkCount) {}
@@ -510,17 +508,7 @@ void xpTianFu::setMarkInfo(int current, const std::string& name, const std::stri
             m_bFillFullFlag = true;
             duration = kFullFillTime;
         }
-        m_pPourFill->setLength(static_cast<float>(length));
-        if (m_pFillList != nullptr) {
-            m_pFillList->stopRun();
-            m_pPourFill->setScaleX(0);
-            m_pFillList->addSequenceNode(m_pPourFill, engine::ScaleTo::create(duration, 1, 1));
-            m_pFillList->startRun();
-        } else {
-            // Off the stage: the end of the animation at once.
-            m_pPourFill->setScale(1);
-            if (m_bFillFullFlag) m_pPourFill->setLength(0);
-        }
+        xpPourFill::grow(m_pFillList, m_pPourFill, length, duration, m_bFillFullFlag);
     }
 
     if (m_pNeedExpLabel != nullptr) {

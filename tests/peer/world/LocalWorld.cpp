@@ -398,6 +398,11 @@ std::vector<int> LocalWorld::veinsOf(int fighterId) const {
     return std::vector<int>(values, values + WorldVeins::kAttributes);
 }
 
+std::vector<int> LocalWorld::starOf() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {m_tStar.level(), m_tStar.lit(), m_tStar.faith()};
+}
+
 HttpTestReply LocalWorld::answerArea(const HttpTestRequest& request) {
     if (request.method != "GET") return HttpTestReply::withBody(405, "GET only");
     if (request.path() == "/area/load") {
@@ -550,6 +555,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         }
         return m_tCommonCopy.answer(message, reply);
     }
+    if (WorldIllusion::handles(message.mainType, message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tIllusion.answer(message, reply);
+    }
     if (message.mainType == 108) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -579,6 +591,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
             return true;
         }
         if (m_tVeins.answer(message, reply)) return true;
+    }
+    if (message.mainType == WorldStar::kMainType && WorldStar::handles(message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return m_tStar.answer(message, reply);
     }
     if (message.mainType == WorldMercenary::kMainType) {
         if (!session.role) {

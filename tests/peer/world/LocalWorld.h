@@ -9,13 +9,15 @@
 // the seven-day event and the assistant (WorldActivity), the award panel's tabs (WorldAward), the
 // shop: the channel's products, the first-recharge reward and the VIP pages, the mystery shop and
 // the money tree (WorldMall), the common copies with their offline sweep (WorldCommonCopy),
+// the illusion copies' chapter, grades and random choice (WorldIllusion),
 // the elite instance
 // chapter of the heads-up layer's elite copy icon (WorldCopy), the forge that strengthens the
 // role's worn pieces (WorldForge), the skills of the role and its mercenaries with their
 // battle-skill bars (WorldSkills), the mercenary screen's star-up and inheritance
-// (WorldMercenary), the arena's standing, challengers and reports (WorldArena), a recruiter
-// in the town with the recruit screen's list, details and recruiting (WorldRecruit), and the
-// general and ladder rankings (WorldRanking). Requests it cannot grant get the server's refusal
+// (WorldMercenary), the star domain's main star lit with the role's faith (WorldStar), the
+// arena's standing, challengers and reports (WorldArena), a recruiter in the town with the
+// recruit screen's list, details and recruiting (WorldRecruit), and the general and ladder
+// rankings (WorldRanking). Requests it cannot grant get the server's refusal
 // (an error answer, flag -1); it never fails on a client message. It can misbehave at three
 // points on purpose, or lie: damage a seeded share of what it sends (WorldDamage).
 #pragma once
@@ -35,6 +37,7 @@
 #include "peer/world/WorldBag.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldCommonCopy.h"
+#include "peer/world/WorldIllusion.h"
 #include "peer/world/WorldDamage.h"
 #include "peer/world/WorldArena.h"
 #include "peer/world/WorldRanking.h"
@@ -46,6 +49,7 @@
 #include "peer/world/WorldPrayer.h"
 #include "peer/world/WorldRecruit.h"
 #include "peer/world/WorldSkills.h"
+#include "peer/world/WorldStar.h"
 #include "peer/world/WorldVeins.h"
 
 namespace peer::world {
@@ -104,6 +108,8 @@ class LocalWorld {
     // A fighter's trained attributes as the world keeps them (strength, constitution, dexterity,
     // intelligence; an unknown fighter: none).
     std::vector<int> veinsOf(int fighterId) const;
+    // The role's main-star level, lit stars and faith as the world keeps them.
+    std::vector<int> starOf() const;
     // The damages of a lying fault so far (none for the other faults).
     std::vector<std::string> damages() const;
 
@@ -149,7 +155,9 @@ class LocalWorld {
     WorldAward m_tAward;  // under m_mutex
     WorldMall m_tMall;    // under m_mutex
     WorldCommonCopy m_tCommonCopy;  // under m_mutex
+    WorldIllusion m_tIllusion;      // under m_mutex
     WorldVeins m_tVeins;            // under m_mutex
+    WorldStar m_tStar;              // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

@@ -30,6 +30,7 @@
 #include "LADDER.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
+#include "STAR.h"
 #include "PURCHASE.h"
 #include "REWARD.h"
 #include "TRADE.h"
@@ -41,6 +42,12 @@
 #include "ui/role/xpRolePeiYang.h"
 #include "ui/role/xpRolePeiYangShuXingDesc.h"
 #include "ui/shop/KMysteryShop.h"
+#include "ByteArrayInputStream.h"
+#include "DataInputStream.h"
+#include "MAGICCOPY.h"
+#include "ui/copy/huanxiang_chapterData.h"
+#include "ui/copy/huanxiang_comData.h"
+#include "ui/copy/huanxiang_copyData.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldAdventure.h"
@@ -1232,6 +1239,135 @@ TEST_F(LocalWorldRefusalTest, TheVeinsOfTheRoleAndItsMercenariesAreShownTrainedA
     EXPECT_TRUE(m_tWorld.veinsOf(12345).empty());
     net()->unRegisterHandleSegment(results);
     results->release();
+}
+
+// The star domain against the world: its detail, infusions that light the 24 stars of the first
+// level with the role's faith, whose cost each one pushes, and the activation of the next level;
+// an activation before its time and an infusion with everything paid are refused with a text.
+TEST_F(LocalWorldRefusalTest, TheMainStarIsLitWithTheRolesFaithAndActivated) {
+    EXPECT_TRUE(refused(new STAR_GetMainStarDetail())) << "no star domain before the role";
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Star : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* detail = dynamic_cast<STAR_SendMainStarDetail*>(message)) {
+                level = detail->getLevel();
+                lit = detail->getLightStarCount();
+                cur = detail->getCurExp();
+                need = detail->getNeedExp();
+                ++details;
+            }
+            if (auto* result = dynamic_cast<STAR_MainStarResult*>(message))
+                results.push_back(result->getResult());
+            if (auto* items = dynamic_cast<OPERATION_GetItem*>(message)) spent += items->getItems().length();
+            return true;
+        }
+        int level = -1, lit = -1, cur = -1, need = -1, details = 0, spent = 0;
+        std::vector<int> results;
+    };
+    Star* star = new Star();
+    for (int main : {20, 75})
+        net()->registerHandleSegment(handlesegment_selector(&Star::onMessage), star, main, 1);
+    ASSERT_TRUE(exchange(new STAR_GetMainStarDetail(), 75, 1));
+    ASSERT_TRUE(framesUntil([&] { return star->details == 1; }));
+    EXPECT_EQ(std::vector<int>({star->level, star->lit, star->cur, star->need}),
+              (std::vector<int>{0, 0, 0, 60}));
+    const int faith = m_tWorld.starOf()[2];
+    ASSERT_TRUE(exchange(new STAR_MainStarActive(), 75, 5));
+    ASSERT_TRUE(framesUntil([&] { return star->results.size() == 1; }));
+    EXPECT_EQ(star->results.back(), 0) << "nothing lit yet";
+
+    // 60 a star in pours of 40, then 200 for the activation.
+    int pours = 0;
+    while (!(star->lit == 24 && star->cur >= star->need) && pours < 100) {
+        const int before = star->details;
+        ASSERT_TRUE(exchange(new STAR_MainStarLevelUp(), 75, 3));
+        ASSERT_TRUE(
+            framesUntil([&] { return star->details > before && star->results.size() == size_t(pours) + 2; }));
+        ++pours;
+    }
+    EXPECT_EQ(pours, 24 * 2 + 5);
+    EXPECT_EQ(star->spent, pours) << "each infusion pushed its cost";
+    EXPECT_EQ(m_tWorld.starOf(), (std::vector<int>{0, 24, faith - 24 * 60 - 200}));
+    ASSERT_TRUE(exchange(new STAR_MainStarLevelUp(), 75, 3));
+    ASSERT_TRUE(framesUntil([&] { return star->results.size() == size_t(pours) + 2; }));
+    EXPECT_EQ(star->results.back(), 0) << "everything is paid";
+    ASSERT_TRUE(exchange(new STAR_MainStarActive(), 75, 5));
+    ASSERT_TRUE(framesUntil([&] { return star->results.size() == size_t(pours) + 3; }));
+    EXPECT_EQ(star->results.back(), 1);
+    EXPECT_EQ(std::vector<int>({star->level, star->lit, star->cur, star->need}),
+              (std::vector<int>{1, 0, 0, 100}));
+    net()->unRegisterHandleSegment(star);
+    star->release();
+}
+
+TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopies) {
+    EXPECT_TRUE(refused(new MAGICCOPY_GetAllMagicCopyDetail()));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kTownMap; }));
+
+    struct Answer : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* all = dynamic_cast<MAGICCOPY_SendAllMagicCopyDetail*>(message)) {
+                DynArray<signed char> bytes = all->getDataBytes();
+                ByteArrayInputStream source(bytes);
+                DataInputStream in(&source, false);
+                whole = overview->loadSendAllMagicCopyDetail(&in);
+                ++overviews;
+            }
+            if (auto* goIn = dynamic_cast<MAGICCOPY_SendGoInCopyDetail*>(message))
+                entered.push_back(goIn->getMapId());
+            if (auto* result = dynamic_cast<MAGICCOPY_MagicCopyResult*>(message))
+                refusals += result->getResult() ? 0 : 1;
+            if (auto* random = dynamic_cast<MAGICCOPY_SendRandomSelectCopy*>(message))
+                chosen.push_back(random->getCurSelCopyId());
+            return true;
+        }
+        huanxiang_comData* overview = nullptr;
+        bool whole = false;
+        int overviews = 0;
+        std::vector<int> chosen;
+        std::vector<int> entered;
+        int refusals = 0;
+    };
+    Answer* answers = new Answer();
+    answers->overview = huanxiang_comData::create();
+    answers->overview->retain();
+    net()->registerHandleSegment(handlesegment_selector(&Answer::onMessage), answers, 105, 0);
+    ASSERT_TRUE(exchange(new MAGICCOPY_GetAllMagicCopyDetail(), 105, 2));
+    ASSERT_TRUE(framesUntil([&] { return answers->overviews == 1; }));
+    EXPECT_TRUE(answers->whole);
+    huanxiang_chapterData* chapter = answers->overview->getChapterDataByID(1);
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_EQ(chapter->getCopyDataArr()->count(), 8u);
+    // Two random choices, each of an open copy; the second choice is remembered by the next overview.
+    for (int roll = 0; roll < 2; ++roll) {
+        auto* ask = new MAGICCOPY_RandomSelectCopy();
+        ask->setChapterId(1);
+        ASSERT_TRUE(exchange(ask, 105, 7));
+        ASSERT_TRUE(framesUntil([&] { return answers->chosen.size() == static_cast<size_t>(roll + 1); }));
+        huanxiang_copyData* copy = chapter->getCopyDataByID((answers->chosen.back() >> 16) & 0xFF);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->getIsOpen());
+    }
+    EXPECT_NE(answers->chosen[0], answers->chosen[1]);
+    ASSERT_TRUE(exchange(new MAGICCOPY_GetAllMagicCopyDetail(), 105, 2));
+    ASSERT_TRUE(framesUntil([&] { return answers->overviews == 2; }));
+    EXPECT_EQ(answers->overview->getCurSelCopyIdComplex(), answers->chosen[1]);
+    // An open copy is entered on the field map; a closed one is refused.
+    for (int copyId : {1, 8}) {
+        auto* goIn = new MAGICCOPY_GoInSelectMagicCopy();
+        goIn->setCopyId((1 << 24) | (copyId << 16));
+        ASSERT_TRUE(exchange(goIn, 105, 12));
+    }
+    ASSERT_TRUE(framesUntil([&] { return answers->entered.size() + answers->refusals == 2; }));
+    EXPECT_EQ(answers->entered, std::vector<int>{ids::kFieldMap});
+    net()->unRegisterHandleSegment(answers);
+    answers->overview->release();
+    answers->release();
 }
 
 }  // namespace worldtest

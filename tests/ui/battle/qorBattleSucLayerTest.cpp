@@ -300,10 +300,17 @@ TEST_F(qorBattleSucLayerTest, ConfirmReturnsToTheMapAndClosesTheBattleButNotFrom
         tapOn(button(resultLayer(ui), qorBattleSucLayer::kConfirmTag));
         EXPECT_EQ(screen(), ui);  // the closing is queued for the next tick
         frames(2);
-        EXPECT_EQ(map->getGameState(), illusion ? 4 : 3);
         EXPECT_EQ(huanxiangLayer::getBackToEndCount(), ends + (illusion ? 1 : 0));
-        EXPECT_EQ(screen() == nullptr, !illusion);
-        EXPECT_EQ(qorBattleSucLayer::getIsShowing(), illusion);
+        EXPECT_EQ(screen(), nullptr);
+        if (illusion) {
+            // The way back into the illusion copies closes the battle and opens the map scene anew.
+            EXPECT_FALSE(qorSharedData::sharedData()->getIsBattleOverGoToHuanxiang());
+            EXPECT_NE(mapScene(), nullptr);
+            EXPECT_NE(mapScene(), map);
+        } else {
+            EXPECT_EQ(map->getGameState(), 3);
+            EXPECT_FALSE(qorBattleSucLayer::getIsShowing());
+        }
         qorSharedData::sharedData()->setIsBattleOverGoToHuanxiang(false);
         manager()->popLayerAtOnce("qorBattleUI", false);
         frames(2);

@@ -17,48 +17,13 @@
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/chat/CQChatMsg.h"
 #include "ui/chat/ChatFixture.h"
+#include "ui/chat/ChatLines.h"
 #include "ui/chat/KChatItemShowMenu.h"
 #include "ui/chat/KChatMessageList.h"
 #include "ui/klib/KChatJsonNode.h"
 
 namespace chattest {
 namespace {
-
-CQChatMsg* chat(int src, int dest, const std::string& name, const std::string& text, int vip = -1,
-                int itemId = -1) {
-    CHANNEL_Chat record;
-    record.setSrc(src);
-    record.setSrcName(name);
-    record.setDest(dest);
-    record.setMsg(text);
-    record.setTaskId(vip);
-    record.setGameitemId(itemId);
-    record.setGameitemType(itemId >= 0 ? 0 : -1);
-    return CQChatMsg::create(&record);
-}
-
-// The pieces of a rich-text line, in order: "<badge>", "<vip>", "<link>" or a label's text.
-std::vector<std::string> pieces(engine::Node* item) {
-    std::vector<std::string> out;
-    for (engine::Node* child : item->getChildren()) {
-        auto* node = dynamic_cast<KChatJsonNode*>(child);
-        if (node == nullptr) continue;
-        for (engine::Node* line : node->getChildren()) {
-            for (engine::Node* piece : line->getChildren()) {
-                if (dynamic_cast<KChatItemShowMenu*>(piece) != nullptr) {
-                    out.push_back("<link>");
-                } else if (dynamic_cast<engine::Sprite*>(piece) != nullptr) {
-                    out.push_back("<badge>");
-                } else if (piece->getChildrenCount() == 2) {
-                    out.push_back("<vip>");
-                } else if (auto* label = dynamic_cast<engine::TtfLabel*>(piece->getChildren()[0])) {
-                    out.push_back(label->getString());
-                }
-            }
-        }
-    }
-    return out;
-}
 
 template <typename T>
 std::vector<T*> childrenOf(engine::Node* node) {

@@ -11,6 +11,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/Sprite.h"
+#include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorLayerOperatorRecord.h"
 #include "qor/base/qorSharedData.h"
@@ -213,6 +214,9 @@ TEST_F(TipToTest, EnterNowOpensTheTargetAndEveryTapClosesThePrompt) {
     EXPECT_EQ(bag->getSelectedTab(), xpBeiBao::kXingYuTab);
     // The bag takes every touch while it is open; the taps below are for the witness.
     manager()->popLayerAtOnce("xpBeiBao", false);
+    // Its star-domain page asked for its detail; no server answers here, so
+    // the busy spinner over the stage goes too.
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
     frames(1);
     ASSERT_EQ(manager()->getLayer("xpBeiBao"), nullptr);
 

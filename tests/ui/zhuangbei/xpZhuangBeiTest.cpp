@@ -181,7 +181,8 @@ TEST_F(xpZhuangBeiTest, ClosingFadesOutShowsTheHeadsUpLayerAndEndsTheIllusionRet
         const int ended = huanxiangLayer::getBackToEndCount();
         screen->retain();
         tap(screen->getCloseButton());
-        EXPECT_TRUE(hud->isVisible());
+        // The way back into the illusion copies opens the map scene again, which hides the heads-up layer.
+        EXPECT_EQ(hud->isVisible(), !illusion);
         EXPECT_EQ(huanxiangLayer::getBackToEndCount(), ended + (illusion ? 1 : 0));
         // The closing fades the screen out.
         EXPECT_EQ(manager()->getLayer("xpZhuangBei"), nullptr);
