@@ -20,6 +20,8 @@ class DrawNode : public Node {
     const ColorTriangles& getTriangles() const { return m_triangles; }
 
     void draw() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(Rect*) const override { return false; }
 
   private:
     ColorTriangles m_triangles;

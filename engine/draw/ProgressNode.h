@@ -40,6 +40,8 @@ class ProgressNode : public Node, public Tintable {
     std::vector<Point> shownPolygon() const;
 
     void draw() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(Rect*) const override { return false; }
 
   private:
     Sprite* m_pSprite;

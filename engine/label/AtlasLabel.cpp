@@ -104,6 +104,11 @@ void AtlasLabel::updateAtlasValues() {
     }
 }
 
+bool AtlasLabel::getDrawnBox(Rect* box) const {
+    *box = m_pAtlas ? quadsBox(m_pAtlas->getQuads(), m_pAtlas->getTotalQuads()) : Rect();
+    return true;
+}
+
 void AtlasLabel::draw() {
     if (!m_pAtlas) return;
     unsigned int n = m_pAtlas->getTotalQuads();

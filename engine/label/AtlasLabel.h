@@ -41,6 +41,8 @@ class AtlasLabel : public Node, public Tintable, public LabelProtocol {
     // Writes one quad per byte into the atlas.
     virtual void updateAtlasValues();
     void draw() override;
+    // Its characters' quads.
+    bool getDrawnBox(Rect* box) const override;
 
   protected:
     std::string m_strText;

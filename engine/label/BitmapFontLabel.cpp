@@ -117,7 +117,13 @@ void BitmapFontLabel::layout() {
             if (i + 1 < line.size()) pen += float(m_pFont->kerning(line[i], line[i + 1]) + m_nExtraAdvance);
         }
     }
+    m_tGlyphBox = quadsBox(m_vQuads.data(), m_vQuads.size());
     setContentSize(Size(m_strText.empty() ? 0.0f : boxW, height));
+}
+
+bool BitmapFontLabel::getDrawnBox(Rect* box) const {
+    *box = m_tGlyphBox;
+    return true;
 }
 
 void BitmapFontLabel::draw() {

@@ -41,6 +41,8 @@ class BitmapFontLabel : public Node, public Tintable, public LabelProtocol {
     BitmapFont* getFont() const { return m_pFont; }
 
     void draw() override;
+    // Its glyphs' quads.
+    bool getDrawnBox(Rect* box) const override;
 
   private:
     void layout();
@@ -52,6 +54,7 @@ class BitmapFontLabel : public Node, public Tintable, public LabelProtocol {
     Point m_tImageOffset;
     int m_nExtraAdvance;
     std::vector<Quad> m_vQuads;
+    Rect m_tGlyphBox;  // enclosing m_vQuads
 };
 
 }  // namespace engine

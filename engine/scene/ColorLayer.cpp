@@ -35,6 +35,11 @@ bool ColorLayer::initWithColor(const Color4& color, float width, float height) {
     return true;
 }
 
+bool ColorLayer::getDrawnBox(Rect* box) const {
+    *box = Rect(Point(), getContentSize());
+    return true;
+}
+
 void ColorLayer::draw() {
     const Size& size = getContentSize();
     const float positions[8] = {0, 0, size.width, 0, 0, size.height, size.width, size.height};

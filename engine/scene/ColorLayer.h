@@ -17,6 +17,8 @@ class ColorLayer : public TintLayer {
 
     bool initWithColor(const Color4& color, float width, float height);
     void draw() override;
+    // Its content rectangle.
+    bool getDrawnBox(Rect* box) const override;
 };
 
 }  // namespace engine

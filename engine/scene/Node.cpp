@@ -286,6 +286,16 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
+bool Node::getDrawnBox(Rect* box) const {
+    *box = Rect();
+    return true;
+}
+
+bool Node::getChildClipBox(Rect* box) const {
+    (void)box;
+    return false;
+}
+
 Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(0, 0, m_tContentSize.width, m_tContentSize.height));
 }
@@ -306,6 +316,10 @@ Point Node::convertTouchToNodeSpace(const Touch* touch) const {
 // --- drawing ----------------------------------------------------------------
 
 void Node::visit() {
+    visitKeeping(nullptr, nullptr);
+}
+
+void Node::visitKeeping(bool (*keep)(const Node* child, const void* context), const void* context) {
     if (!m_bVisible) return;
     MatrixStack& stack = MatrixStack::getInstance();
     stack.push();
@@ -313,9 +327,13 @@ void Node::visit() {
     m_bTransformDirty = false;
     // Sorted by z, so the negative ones come first.
     size_t i = 0;
-    for (; i < m_vChildren.size() && m_vChildren[i]->m_nZOrder < 0; ++i) m_vChildren[i]->visit();
+    for (; i < m_vChildren.size() && m_vChildren[i]->m_nZOrder < 0; ++i) {
+        if (keep == nullptr || keep(m_vChildren[i], context)) m_vChildren[i]->visit();
+    }
     draw();
-    for (; i < m_vChildren.size(); ++i) m_vChildren[i]->visit();
+    for (; i < m_vChildren.size(); ++i) {
+        if (keep == nullptr || keep(m_vChildren[i], context)) m_vChildren[i]->visit();
+    }
     stack.pop();
 }
 

@@ -133,6 +133,13 @@ class Node : public Object {
     // z < 0, draw(), children with z >= 0, pop.
     virtual void visit();
     virtual void draw() {}
+    // The box, in the node's own space, that its own draw() covers (its children aside); empty
+    // here, as draw() draws nothing. A class that draws tells its box, or answers false when its
+    // drawing has none it can tell: culling then never leaves it out, nor anything holding it.
+    virtual bool getDrawnBox(Rect* box) const;
+    // The box, in the node's own space, outside which nothing under it shows (a clip in force);
+    // false when it does not bound its children so.
+    virtual bool getChildClipBox(Rect* box) const;
     // Retains the program (owned by the shader subsystem); null clears it.
     void setShaderProgram(ShaderProgram* program);
     ShaderProgram* getShaderProgram() const { return m_pShaderProgram; }
@@ -177,6 +184,10 @@ class Node : public Object {
 
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
+
+  protected:
+    // visit(), leaving out for this visit each child for which keep answers false.
+    void visitKeeping(bool (*keep)(const Node* child, const void* context), const void* context);
 
   private:
     template <typename T>

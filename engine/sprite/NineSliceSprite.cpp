@@ -75,6 +75,11 @@ bool NineSliceSprite::initWithTexture(Texture* texture, const Rect& rect, const 
     return true;
 }
 
+bool NineSliceSprite::getDrawnBox(Rect* box) const {
+    *box = Rect(Point(), getContentSize());
+    return true;
+}
+
 void NineSliceSprite::draw() {
     if (!m_pTexture) return;
     const float tw = float(m_pTexture->getPixelsWide()), th = float(m_pTexture->getPixelsHigh());

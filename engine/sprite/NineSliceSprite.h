@@ -39,6 +39,8 @@ class NineSliceSprite : public Node, public Tintable {
     Texture* getTexture() const { return m_pTexture; }
 
     void draw() override;
+    // Its content rectangle.
+    bool getDrawnBox(Rect* box) const override;
 
   private:
     Texture* m_pTexture;

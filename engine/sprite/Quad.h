@@ -2,7 +2,11 @@
 // them to the renderer, and the blend function they are drawn with.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/render/Gl.h"
+#include "engine/scene/Geometry.h"
 
 namespace engine {
 
@@ -43,5 +47,18 @@ struct QuadTint {
     void paint(QuadVertex& v) const { v.r = r, v.g = g, v.b = b, v.a = a; }
     void paint(Quad& q) const { paint(q.tl), paint(q.bl), paint(q.tr), paint(q.br); }
 };
+
+// The box enclosing the corners of the quads; an empty box at the origin for none.
+inline Rect quadsBox(const Quad* quads, size_t count) {
+    if (count == 0) return Rect();
+    float left = quads[0].tl.x, right = left, bottom = quads[0].tl.y, top = bottom;
+    for (size_t i = 0; i < count; ++i) {
+        for (const QuadVertex* v : {&quads[i].tl, &quads[i].bl, &quads[i].tr, &quads[i].br}) {
+            left = std::min(left, v->x), right = std::max(right, v->x);
+            bottom = std::min(bottom, v->y), top = std::max(top, v->y);
+        }
+    }
+    return Rect(left, bottom, right - left, top - bottom);
+}
 
 }  // namespace engine

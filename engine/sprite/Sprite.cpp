@@ -210,6 +210,11 @@ void Sprite::drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFun
     gl::addDrawCalls(1);
 }
 
+bool Sprite::getDrawnBox(Rect* box) const {
+    *box = m_pTexture ? quadsBox(&m_tQuad, 1) : Rect();
+    return true;
+}
+
 void Sprite::draw() {
     if (!m_pTexture) return;
     updateColors();

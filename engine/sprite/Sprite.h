@@ -64,6 +64,8 @@ class Sprite : public Node, public Tintable {
     const Quad& getQuad() const { return m_tQuad; }
 
     void draw() override;
+    // Its quad; nothing without a texture.
+    bool getDrawnBox(Rect* box) const override;
 
     // Draws one textured quad with the program (null: position-texture-colour) and blend.
     static void drawTexturedQuad(const Quad& quad, Texture* texture, const BlendFunc& blend,

@@ -40,6 +40,8 @@ class TextField : public TtfLabel, public ImeDelegate {
     void setColor(const Color3& colour) override;
 
     void draw() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(Rect*) const override { return false; }
 
   protected:
     bool canAttachWithIME() override;

@@ -16,6 +16,7 @@
 #include "engine/texture/Textures.h"
 #include "net/socket/qorNetConnect.h"
 #include "platform/WUtil.h"
+#include "qor/base/ErrShowLayer.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
 #include "qor/base/qorLayerOperatorRecord.h"
@@ -109,6 +110,16 @@ void qorGameMgr::reset() {
     m_pOperatorArr->removeAllObjects();
     if (m_pSysGameLayer != nullptr) {
         m_pSysGameLayer->popAllNoProtectChildren();
+        // The error layer stays on the root layer: the busy spinner a request left waiting for
+        // its reply would swallow every touch on the next stage, and a notice left on show would
+        // read as the next one's (its label goes first: it reads the notice to its end).
+        for (engine::Node* child : m_pSysGameLayer->getChildren()) {
+            auto* errors = dynamic_cast<ErrShowLayer*>(child);
+            if (errors == nullptr) continue;
+            errors->closeAllCircleLoading();
+            errors->removeChildByTag(ErrShowLayer::kStringTag, true);
+            errors->setNotifyMsgString(nullptr);
+        }
     }
     for (const engine::Dictionary::Element& entry : *m_pLayerDict) {
         for (engine::Object* layer : *static_cast<engine::Array*>(entry.object)) {

@@ -124,6 +124,10 @@ unsigned int qorSharedData::getNotifyMsgCount() const {
     return m_pNotifyArr->count();
 }
 
+void qorSharedData::clearNotifyMsgs() {
+    m_pNotifyArr->removeAllObjects();
+}
+
 int qorSharedData::getGotoTaskMapId() const {
     if (m_pGotoTask == nullptr) return -1;
     return m_pGotoTask->getUnfinishConditionMapId();

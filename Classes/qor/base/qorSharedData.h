@@ -101,6 +101,8 @@ class qorSharedData {
     // the one reference taken out of the queue (autoreleased).
     qorSpeNotify* popNotifyMsg();
     unsigned int getNotifyMsgCount() const;
+    // Drops every queued special notice.
+    void clearNotifyMsgs();
 
     // -1 when no task is travelled to, else that task's unfinished condition map.
     int getGotoTaskMapId() const;

@@ -73,6 +73,8 @@ class qorSptAniSprite : public engine::Sprite {
     void clearShaderLocation();
 
     void draw() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(engine::Rect*) const override { return false; }
 
     qorSptAniSprite(const qorSptAniSprite&) = delete;
     qorSptAniSprite& operator=(const qorSptAniSprite&) = delete;

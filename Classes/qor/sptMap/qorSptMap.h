@@ -103,6 +103,8 @@ class qorSptMap : public engine::Sprite {
     // The object-tile sprites shown now, in the order they were made.
     std::vector<engine::Sprite*> getObjSprites() const;
     void draw() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(engine::Rect*) const override { return false; }
 
     // --- the model, as loaded -----------------------------------------------------------
     engine::Array* getTileDes() const { return m_pTileDes; }

@@ -20,3 +20,9 @@ void CQClipLayer::visit() {
     engine::Node::visit();
     visitAfter();
 }
+
+bool CQClipLayer::getChildClipBox(engine::Rect* box) const {
+    if (!isEnableClip()) return false;
+    *box = getClipRect();
+    return true;
+}

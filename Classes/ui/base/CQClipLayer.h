@@ -13,4 +13,6 @@ class CQClipLayer : public engine::Node, public qorUiCliper {
 
     void draw() override;
     void visit() override;
+    // Its clip rectangle while clipping is on.
+    bool getChildClipBox(engine::Rect* box) const override;
 };

@@ -10,3 +10,9 @@ void qorUiClipLayer::visit() {
     engine::TintLayer::visit();
     visitAfter();
 }
+
+bool qorUiClipLayer::getChildClipBox(engine::Rect* box) const {
+    if (!isEnableClip()) return false;
+    *box = getClipRect();
+    return true;
+}

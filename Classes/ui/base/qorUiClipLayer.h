@@ -12,4 +12,6 @@ class qorUiClipLayer : public engine::TintLayer, public qorUiCliper {
     void draw() override;
     // The layer and its children inside the clip rectangle.
     void visit() override;
+    // Its clip rectangle while clipping is on.
+    bool getChildClipBox(engine::Rect* box) const override;
 };

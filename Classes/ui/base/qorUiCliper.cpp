@@ -1,6 +1,7 @@
 #include "ui/base/qorUiCliper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Assert.h"
 #include "engine/base/Clamp.h"
@@ -15,6 +16,15 @@ namespace {
 // Truncated toward zero; a clip box from a layout file may hold any float.
 float truncated(float value) {
     return static_cast<float>(engine::clampToInt(value));
+}
+
+// The world box of a box in a node's space: two corners for an upright transform, else the
+// box enclosing all four.
+engine::Rect worldBox(const engine::AffineTransform& t, const engine::Rect& r) {
+    if (t.b != 0 || t.c != 0) return t.apply(r);
+    const float x0 = t.a * r.getMinX() + t.tx, x1 = t.a * r.getMaxX() + t.tx;
+    const float y0 = t.d * r.getMinY() + t.ty, y1 = t.d * r.getMaxY() + t.ty;
+    return engine::Rect(std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
 }
 
 void setScissorTruncated(const engine::Rect& r) {
@@ -103,4 +113,68 @@ void qorUiCliper::visitAfter() {
     }
     m_bPushed = false;
     popClipRect();
+}
+
+// ---- culling ----
+
+qorUiClipCull::qorUiClipCull(const engine::AffineTransform& ownerToWorld) : m_tOwnerToWorld(ownerToWorld) {
+    engine::Surface* surface = engine::Surface::getInstance();
+    const float factor = engine::Director::getInstance()->getContentScaleFactor();
+    m_fScaleX = surface->getScaleX() * factor;
+    m_fScaleY = surface->getScaleY() * factor;
+    const engine::Rect inForce = g_clipRectVector.empty() ? engine::Rect() : g_clipRectVector.back();
+    // Truncated to whole points, then rounded to pixels, as the clip stack and the surface do.
+    const auto pixels = [](float points, float scale) { return std::round(truncated(points) * scale); };
+    m_fLeft = pixels(inForce.origin.x, m_fScaleX);
+    m_fRight = m_fLeft + pixels(inForce.size.width, m_fScaleX);
+    m_fBottom = pixels(inForce.origin.y, m_fScaleY);
+    m_fTop = m_fBottom + pixels(inForce.size.height, m_fScaleY);
+}
+
+bool qorUiClipCull::keep(const engine::Node* child, const void* context) {
+    const qorUiClipCull* cull = static_cast<const qorUiClipCull*>(context);
+    return cull->mayDrawInside(child, cull->m_tOwnerToWorld);
+}
+
+// A box that only touches the scissor box covers no pixel centre inside it.
+bool qorUiClipCull::meets(const engine::Rect& world) const {
+    return world.getMinX() * m_fScaleX < m_fRight && world.getMaxX() * m_fScaleX > m_fLeft &&
+           world.getMinY() * m_fScaleY < m_fTop && world.getMaxY() * m_fScaleY > m_fBottom;
+}
+
+bool qorUiClipCull::mayDrawInside(const engine::Node* node,
+                                  const engine::AffineTransform& parentToWorld) const {
+    if (!node->isVisible()) return false;
+    engine::Rect box;
+    if (!node->getDrawnBox(&box)) return true;
+    const bool draws = box.size.width != 0 && box.size.height != 0;
+    if (!draws && node->getChildrenCount() == 0) return false;
+    const engine::AffineTransform toWorld = parentToWorld.multiply(node->nodeToParentTransform());
+    if (draws && meets(worldBox(toWorld, box))) return true;
+    if (node->getChildrenCount() == 0) return false;
+    // What a clip of its own keeps out need not be looked at.
+    if (node->getChildClipBox(&box) && !meets(worldBox(toWorld, box))) return false;
+    for (const engine::Node* child : node->getChildren()) {
+        if (mayDrawInside(child, toWorld)) return true;
+    }
+    return false;
+}
+
+qorUiCullNode* qorUiCullNode::create() {
+    qorUiCullNode* node = new qorUiCullNode();
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+void qorUiCullNode::visit() {
+    if (g_clipRectVector.empty()) {
+        engine::Node::visit();
+        return;
+    }
+    const qorUiClipCull cull(nodeToWorldTransform());
+    visitKeeping(&qorUiClipCull::keep, &cull);
 }

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Geometry.h"
-
-namespace engine {
-class Node;
-}
+#include "engine/scene/Node.h"
 
 // The world rectangles in force, innermost last; empty between frames.
 extern std::vector<engine::Rect> g_clipRectVector;
@@ -61,4 +58,40 @@ class qorUiCliper {
     engine::Rect m_tClipRect;
     engine::Rect m_tWorldRect;
     bool m_bPushed = false;  // visitBefore pushed a rectangle that visitAfter pops
+};
+
+// Culling against the clip box in force (the top of the clip stack, not empty): a clipping
+// node's visit hands keep to Node::visitKeeping to leave out each child that could draw
+// nothing inside the box.
+class qorUiClipCull {
+  public:
+    // For the children of a node with this world transform.
+    explicit qorUiClipCull(const engine::AffineTransform& ownerToWorld);
+    // visitKeeping's filter; the context is a qorUiClipCull.
+    static bool keep(const engine::Node* child, const void* context);
+    // Whether the node or anything under it may draw inside the box: false only when every
+    // visible node of the subtree tells the box it draws (or a clip keeps the rest out) and
+    // none of those boxes meets it.
+    bool mayDrawInside(const engine::Node* node, const engine::AffineTransform& parentToWorld) const;
+
+  private:
+    // Whether a world box covers a pixel centre of the scissor box.
+    bool meets(const engine::Rect& world) const;
+
+    engine::AffineTransform m_tOwnerToWorld;
+    float m_fScaleX = 1;
+    float m_fScaleY = 1;
+    // The scissor box in force in frame pixels, as the surface sets it.
+    float m_fLeft = 0;
+    float m_fRight = 0;
+    float m_fBottom = 0;
+    float m_fTop = 0;
+};
+
+// A plain container whose visit leaves out the children that could draw nothing inside the
+// clip in force (with no clip in force, every child is visited).
+class qorUiCullNode : public engine::Node {
+  public:
+    static qorUiCullNode* create();
+    void visit() override;
 };

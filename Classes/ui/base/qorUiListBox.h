@@ -69,6 +69,8 @@ class qorUiListBox : public engine::Menu, public qorUiCliper {
     void draw() override;
     // The list box and its items inside the clip rectangle.
     void visit() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(engine::Rect*) const override { return false; }
 
     // Claims only a touch that begins on an enabled, visible item inside the clip rectangle.
     bool touchBegan(engine::Touch* touch) override;

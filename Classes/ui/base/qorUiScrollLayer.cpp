@@ -59,7 +59,14 @@ void qorUiScrollLayer::draw() {
 
 void qorUiScrollLayer::visit() {
     visitBefore(this, isTransformDirty());
-    qorUiTouchLayer::visit();
+    if (!isEnableClip() || g_clipRectVector.empty()) {
+        qorUiTouchLayer::visit();
+    } else {
+        // A child wholly outside the clip box in force (this layer's, within every enclosing one)
+        // is not visited: it could draw nothing.
+        const qorUiClipCull cull(nodeToWorldTransform());
+        visitKeeping(&qorUiClipCull::keep, &cull);
+    }
     visitAfter();
 }
 

@@ -34,6 +34,8 @@ class qorUiScrollLayer : public qorUiTouchLayer, public qorUiCliper {
     void draw() override;
     // The layer and its children inside the clip rectangle.
     void visit() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(engine::Rect*) const override { return false; }
 
     // Tracks a touch that begins inside the clip rectangle; answers the claim
     // flag for one outside it. Calls the touch callback for every touch.

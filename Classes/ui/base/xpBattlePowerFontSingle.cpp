@@ -45,7 +45,8 @@ bool xpBattlePowerFontSingle::initBMFont(const char* digitText, const char* font
         return false;
     }
     m_nCurrentDigit = digitOf(digitText);
-    m_pContainer = engine::Node::create();
+    // Only the labels inside the window are drawn.
+    m_pContainer = qorUiCullNode::create();
     m_pContainer->setAnchorPoint(engine::Point(0, 0));
     m_pContainer->setPosition(0, 0);
     addChild(m_pContainer);
@@ -147,4 +148,10 @@ void xpBattlePowerFontSingle::visit() {
     visitBefore(this, isTransformDirty());
     engine::Node::visit();
     visitAfter();
+}
+
+bool xpBattlePowerFontSingle::getChildClipBox(engine::Rect* box) const {
+    if (!isEnableClip()) return false;
+    *box = getClipRect();
+    return true;
 }

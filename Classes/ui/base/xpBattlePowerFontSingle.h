@@ -44,6 +44,8 @@ class xpBattlePowerFontSingle : public engine::Node, public qorUiCliper {
     engine::Node* getContainer() const { return m_pContainer; }
 
     void visit() override;
+    // Its clip rectangle while clipping is on.
+    bool getChildClipBox(engine::Rect* box) const override;
 
     static constexpr int kLabelCount = 20;
     static constexpr int kLabelGap = 5;

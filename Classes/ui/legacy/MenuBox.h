@@ -29,6 +29,8 @@ class MenuBox : public engine::Layer {
 
     // The frame container, drawn after the box's own drawing.
     void draw() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(engine::Rect*) const override { return false; }
     void touchesMoved(const std::vector<engine::Touch*>& touches) override;
 
     engine::Node* getFrameContainer() const { return m_pFrame; }

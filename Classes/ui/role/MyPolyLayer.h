@@ -29,6 +29,8 @@ class MyPolyLayer : public engine::Layer {
 
     // The corners as one solid polygon; nothing without a corner.
     void draw() override;
+    // Its drawing is not bounded by a box it can tell: culling always keeps it.
+    bool getDrawnBox(engine::Rect*) const override { return false; }
 
     const DynArray<engine::Point>& getCorners() const { return m_arrCorners; }
 

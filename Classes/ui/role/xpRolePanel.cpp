@@ -86,7 +86,7 @@ void setLabelText(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::TtfLabel*>(node)) {
         if (text != label->getString()) label->setString(text.c_str());
     } else if (auto* caption = dynamic_cast<engine::BitmapFontLabel*>(node)) {
-        caption->setString(text.c_str());
+        if (text != caption->getString()) caption->setString(text.c_str());
     }
 }
 
@@ -540,18 +540,30 @@ void xpRolePanel::update(float dt) {
     (void)dt;
     if (m_bStatic) return;
     TOVRA::Role* role = TOVRA::Role::shareRole();
-    const int level = m_pYongBing != nullptr ? m_pYongBing->level : role->getLevel();
-    if (m_pLevelLabel != nullptr) setLabelText(m_pLevelLabel, levelText(level));
-    const std::string values[] = {
-        m_pYongBing != nullptr ? m_pYongBing->getJob() : role->getJob(),
-        qorUtil::intTostring(m_pYongBing != nullptr ? m_pYongBing->hp : role->m_nMaxHp),
-        qorUtil::intTostring(m_pYongBing != nullptr ? m_pYongBing->minAttack : role->m_nMinPhyAttack),
-        qorUtil::intTostring(m_pYongBing != nullptr ? m_pYongBing->minMagic : role->m_nMinMagAttack),
-        qorUtil::intTostring(m_pYongBing != nullptr ? m_pYongBing->armour : role->m_nArmor),
-        qorUtil::intTostring(m_pYongBing != nullptr ? m_pYongBing->resistance : role->m_nResistance),
+    const std::array<int, 7> shown = {
+        m_pYongBing != nullptr ? m_pYongBing->level : role->getLevel(),
+        m_pYongBing != nullptr ? m_pYongBing->job : role->m_nJob,
+        m_pYongBing != nullptr ? m_pYongBing->hp : role->m_nMaxHp,
+        m_pYongBing != nullptr ? m_pYongBing->minAttack : role->m_nMinPhyAttack,
+        m_pYongBing != nullptr ? m_pYongBing->minMagic : role->m_nMinMagAttack,
+        m_pYongBing != nullptr ? m_pYongBing->armour : role->m_nArmor,
+        m_pYongBing != nullptr ? m_pYongBing->resistance : role->m_nResistance,
     };
-    for (int j = 0; j < 6; ++j) {
-        if (engine::Node* label = getBoardLabel(kFirstValueTag + j)) setLabelText(label, values[j]);
+    if (!m_bValuesShown || shown != m_aShownValues) {
+        m_aShownValues = shown;
+        m_bValuesShown = true;
+        if (m_pLevelLabel != nullptr) setLabelText(m_pLevelLabel, levelText(shown[0]));
+        const std::string values[] = {
+            m_pYongBing != nullptr ? m_pYongBing->getJob() : role->getJob(),
+            qorUtil::intTostring(shown[2]),
+            qorUtil::intTostring(shown[3]),
+            qorUtil::intTostring(shown[4]),
+            qorUtil::intTostring(shown[5]),
+            qorUtil::intTostring(shown[6]),
+        };
+        for (int j = 0; j < 6; ++j) {
+            if (engine::Node* label = getBoardLabel(kFirstValueTag + j)) setLabelText(label, values[j]);
+        }
     }
     const int power = currentPower();
     if (power != m_nShowPower) {
@@ -567,21 +579,21 @@ void xpRolePanel::update(float dt) {
 }
 
 void xpRolePanel::setMenuItemState(unsigned char bagSlid) {
-    for (engine::MenuItem* item : {m_pTrainingButton, m_pBagButton}) {
-        if (item == nullptr) continue;
-        item->setVisible(false);
-        item->setEnabled(false);
-    }
+    // Called every frame: a button is changed only where it differs (a change of its enabled
+    // state also changes its picture's shader).
+    const auto show = [](engine::MenuItem* item, bool visible, bool enabled) {
+        if (item == nullptr) return;
+        if (item->isVisible() != visible) item->setVisible(visible);
+        if (item->isEnabled() != enabled) item->setEnabled(enabled);
+    };
     xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
     const bool enabled = guide->isCloseGuide() || guide->getMenuItemState(kTrainingMenu);
     if (bagSlid != 0) {
-        if (m_pBagButton != nullptr) {
-            m_pBagButton->setVisible(true);
-            m_pBagButton->setEnabled(true);
-        }
-    } else if (m_pTrainingButton != nullptr) {
-        m_pTrainingButton->setVisible(true);
-        m_pTrainingButton->setEnabled(enabled);
+        show(m_pTrainingButton, false, false);
+        show(m_pBagButton, true, true);
+    } else {
+        show(m_pBagButton, false, false);
+        show(m_pTrainingButton, true, enabled);
     }
 }
 

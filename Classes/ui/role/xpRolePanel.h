@@ -9,6 +9,7 @@
 // another player are drawn once from his record.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/scene/Layer.h"
@@ -140,6 +141,10 @@ class xpRolePanel : public engine::Layer {
     engine::Dictionary* m_pEquipments = nullptr;  // slot -> xpBeiBaoGeDes, retained
     int m_nIndex = 0;
     int m_nShowPower = 0;
+    // What the own card's texts were last made from (level, job, hp, attacks, armour,
+    // resistance): the texts are made again only when one of them changes.
+    std::array<int, 7> m_aShownValues{};
+    bool m_bValuesShown = false;
     engine::Sprite* m_pPortrait = nullptr;
     engine::Sprite* m_pBoard = nullptr;
     qorUiVirtualMenu* m_pCellMenu = nullptr;  // not owned

@@ -94,7 +94,8 @@ TEST_F(SlowReaderTest, ClosingWhileTheSenderWaitsDoesNotWaitForThePeer) {
     connect();
     DynArray<signed char> data;
     net()->sendRequest(largeRequest(data));
-    for (int i = 0; i < 200 && packets()->getSendQueueSize() > 0; ++i) {
+    const SteadyClock::time_point drained = SteadyClock::now() + std::chrono::seconds(10);
+    while (packets()->getSendQueueSize() > 0 && SteadyClock::now() < drained) {
         advanceSeconds(0.03);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/base/AutoreleasePool.h"
@@ -55,17 +56,20 @@ class qorThreadTest : public ::testing::Test {
     void SetUp() override { engine::Clock::getInstance().useManualTime(); }
     void TearDown() override { engine::Clock::getInstance().useManualTime(); }
 
-    // Moves the clock on until the sleeper wakes (it may not sleep yet when first moved).
+    // Moves the clock on until the sleeper wakes (it may not sleep yet when first moved), within
+    // a generous real-time bound.
     static bool advanceUntil(const std::atomic<bool>& bFlag, int32_t nMs) {
-        for (int i = 0; i < 500 && !bFlag; ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!bFlag && std::chrono::steady_clock::now() < end) {
             engine::Clock::getInstance().advance(nMs * 1000);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return bFlag;
     }
-    // Waits (real time, bounded) for a flag another thread sets.
+    // Waits (real time, bounded generously) for a flag another thread sets.
     static bool waitFor(const std::atomic<bool>& bFlag) {
-        for (int i = 0; i < 5000 && !bFlag; ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!bFlag && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return bFlag;

@@ -521,7 +521,10 @@ TEST_F(ResSocketTest, FilesFromTheGameConnectionServeWaitingRequests) {
     startReady();
     registerFile("s/one.txt");
     registerFile("s/two.txt");
-    frame();  // both are being downloaded; the server has neither
+    // Both are being downloaded; the server has neither, and its reply is held until the game
+    // connection has served them (else a quick reply would have them asked for again).
+    server().holdFiles();
+    frame();
 
     RESOURCE_SendRequestRes broken;
     broken.setResBytes(socketFileList(3, {{"s/two.txt", "2"}}));
@@ -531,6 +534,7 @@ TEST_F(ResSocketTest, FilesFromTheGameConnectionServeWaitingRequests) {
     RESOURCE_SendRequestRes reply;
     reply.setResBytes(socketFileList(2, {{"s/one.txt", "1"}, {"s/two.txt", "22"}}));
     mgr()->receiveNetRes(&reply);
+    server().releaseFiles();
     settle();  // the HTTP reply lacks both, but nobody waits for them any more
     frame();
     ASSERT_EQ(recorder()->calls.size(), 2u);

@@ -10,6 +10,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorReConnect.h"
 #include "qor/base/qorSharedData.h"
+#include "qor/speAction/qorSpeNotify.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/uiMessageBox.h"
 #include "ui/base/xpDialogBox.h"
@@ -55,6 +56,9 @@ void resetSharedState() {
     shared->getReConnect()->setIsRoleReLogin(false);
     shared->getReConnect()->setReconnectTimes(0);
     shared->m_nCopyType = 0;
+    // Special notices an earlier test queued or left showing hold back the next one's.
+    shared->clearNotifyMsgs();
+    qorSpeNotify::setIsShowing(false);
     xpWorldMapManagement::resetShared();
     xpGuideManagement::resetShared();
     // What a screen left marked as on show holds back the prompts and popups of the next test.

@@ -106,10 +106,12 @@ class LoginObjTest : public LoginFixture {
         const std::vector<std::string> calls = Framework::getInstance().callLog();
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
-    // Frames with the real socket catching up, until the condition holds.
+    // Frames with the real socket catching up, until the condition holds or the real-time
+    // bound passed (generous: a sanitized run on a loaded machine is slow).
     template <typename Done>
     bool framesUntil(Done done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

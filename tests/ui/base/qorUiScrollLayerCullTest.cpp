@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "WidgetDrawFixture.h"
+#include "engine/render/Renderer.h"
+#include "ui/base/CQClipLayer.h"
+#include "ui/base/qorUiScrollLayer.h"
+
+using widgettest::Probe;
+
+namespace {
+
+// A fill that cannot tell where it draws.
+class UnboundedProbe : public Probe {
+  public:
+    static UnboundedProbe* create(float x, float w) {
+        UnboundedProbe* p = new UnboundedProbe();
+        p->initWithColor(engine::Color4(0, 0, 255, 255), w, 200);
+        p->setPosition(x, 0);
+        p->autorelease();
+        return p;
+    }
+    bool getDrawnBox(engine::Rect* box) const override {
+        (void)box;
+        return false;
+    }
+};
+
+// The draws of the last frame whose quad begins at that world x.
+int drawsFrom(float x) {
+    int n = 0;
+    for (const engine::DrawRecord& draw : engine::Renderer::instance().drawLog()) {
+        float left = draw.quadPositions[0].x;
+        for (const engine::Point& p : draw.quadPositions) left = std::min(left, p.x);
+        if (draw.vertexCount > 0 && left == x) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+class qorUiScrollLayerCullTest : public widgettest::WidgetDrawFixture {};
+
+// A sideways layer at world (100, 100) clipping to 300 x 200 with three 300-point pages laid side
+// by side; each case moves or wraps them, then one frame is drawn and the draws of each page counted.
+TEST_F(qorUiScrollLayerCullTest, APageWhollyOutsideTheClipIssuesNoDrawAndOnePartlyInsideDoes) {
+    struct Case {
+        const char* name;
+        float offset;    // moved sideways after the layout
+        bool outerClip;  // inside a clip layer of world (100, 100, 150, 200)
+        bool clipOff;    // the layer's clipping switched off
+        int draws[3];    // of pages 0, 1, 2
+    };
+    const Case cases[] = {
+        {"at rest", 0, false, false, {1, 0, 0}},
+        {"mid-slide: two pages partly inside", -150, false, false, {1, 1, 0}},
+        {"one point of the next page inside", -1, false, false, {1, 1, 0}},
+        {"the next page in place", -300, false, false, {0, 1, 0}},
+        {"inside an enclosing clip that leaves out the second page", -100, true, false, {1, 0, 0}},
+        {"clipping off: every page", 0, false, true, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qorUiScrollLayer* layer = qorUiScrollLayer::create();
+        layer->setPosition(100, 100);
+        layer->setClipContentSize(engine::Size(300, 200));
+        std::vector<Probe*> pages;
+        for (int i = 0; i < 3; ++i) {
+            pages.push_back(Probe::create(kGreen, 300.0f * i, 0, 300, 200));
+            layer->addChild(pages.back(), 0, i);
+        }
+        layer->setScrollType(1);
+        layer->autoCalContentSize();
+        layer->setChildOffset(engine::Point(c.offset, 0));
+        layer->setEnableClip(!c.clipOff);
+        engine::Node* holder = layer;
+        if (c.outerClip) {
+            CQClipLayer* clip = CQClipLayer::create();
+            clip->setPosition(100, 100);
+            clip->setClipContentSize(engine::Size(150, 200));
+            layer->setPosition(0, 0);
+            clip->addChild(layer);
+            holder = clip;
+        }
+        scene()->addChild(holder);
+        frames(1);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(drawsFrom(100 + 300.0f * i + c.offset), c.draws[i]);
+            EXPECT_EQ(static_cast<int>(pages[i]->m_vSeen.size()), c.draws[i]);
+        }
+        holder->removeFromParent();
+    }
+}
+
+// Pages whose own box lies outside the clip but whose drawing does not: each is drawn.
+TEST_F(qorUiScrollLayerCullTest, WhatAPageHoldsOrHowItIsTransformedKeepsItDrawn) {
+    struct Case {
+        const char* name;
+        int kind;  // 0 a child overhanging into the clip, 1 a scaled page, 2 a rotated page, 3 a fill
+                   // that cannot tell its box, 4 the overhanging child under a clip of the page's
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a child overhanging into the clip", 0, true},
+        {"a page scaled into the clip", 1, true},
+        {"a page turned into the clip", 2, true},
+        {"a fill that cannot tell its box", 3, true},
+        {"the page's own clip keeps the overhanging child out", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qorUiScrollLayer* layer = qorUiScrollLayer::create();
+        layer->setPosition(100, 100);
+        layer->setClipContentSize(engine::Size(300, 200));
+        // The page's own place is beyond the clip's right edge (x 350 on the layer).
+        engine::Node* page = engine::Node::create();
+        page->setPosition(350, 0);
+        Probe* fill = nullptr;
+        switch (c.kind) {
+            case 0:
+                fill = Probe::create(kGreen, -100, 0, 80, 200);  // layer x 250 to 330
+                break;
+            case 1:
+                page->setPosition(0, 0);
+                page->setScale(0.5f);
+                fill = Probe::create(kGreen, 400, 0, 100, 200);  // layer x 200 to 250
+                break;
+            case 2:
+                page->setRotation(180);  // about its origin: layer x 250 to 350, below the origin
+                page->setPositionY(200);
+                fill = Probe::create(kGreen, 0, 0, 100, 200);
+                break;
+            case 3:
+                fill = UnboundedProbe::create(100, 100);  // layer x 450 to 550
+                break;
+            default:
+                fill = Probe::create(kGreen, -100, 0, 80, 200);
+                break;
+        }
+        if (c.kind == 4) {
+            CQClipLayer* clip = CQClipLayer::create();  // layer x 350 to 400
+            clip->setClipContentSize(engine::Size(50, 200));
+            clip->addChild(fill);
+            page->addChild(clip);
+        } else {
+            page->addChild(fill);
+        }
+        layer->addChild(page, 0, 0);
+        scene()->addChild(layer);
+        frames(1);
+        EXPECT_EQ(fill->m_vSeen.empty(), !c.drawn);
+        if (c.kind == 0) {
+            // The overhanging part shows, the scissor keeps the rest out.
+            EXPECT_EQ(countColour(kGreen), 50 * 200);
+        }
+        layer->removeFromParent();
+    }
+}
+
+// A container under a clip visits only the children that reach into it, the clip within the
+// enclosing one; with no clip in force it visits all.
+TEST_F(qorUiScrollLayerCullTest, ACullNodeVisitsOnlyTheChildrenInsideTheClipInForce) {
+    for (bool clipped : {true, false}) {
+        SCOPED_TRACE(clipped);
+        CQClipLayer* clip = CQClipLayer::create();
+        clip->setPosition(100, 100);
+        clip->setClipContentSize(engine::Size(100, 100));
+        clip->setEnableClip(clipped);
+        qorUiCullNode* container = qorUiCullNode::create();
+        container->setPosition(0, 50);
+        std::vector<Probe*> rows;
+        for (int i = 0; i < 3; ++i) {  // container y 0, 40 and 80: world y 150, 190 and 230
+            rows.push_back(Probe::create(kGreen, 0, 40.0f * i, 100, 40));
+            container->addChild(rows.back());
+        }
+        clip->addChild(container);
+        scene()->addChild(clip);
+        frames(1);
+        EXPECT_EQ(rows[0]->m_vSeen.size(), 1u);
+        EXPECT_EQ(rows[1]->m_vSeen.size(), 1u);  // y 190 to 230: partly inside 100 to 200
+        EXPECT_EQ(rows[2]->m_vSeen.size(), clipped ? 0u : 1u);
+        clip->removeFromParent();
+    }
+}
