@@ -243,8 +243,8 @@ LocalWorld::LocalWorld(const std::string& folder) : m_tFiles(folder), m_tResourc
         const bool answered = answerGame(message, reply);
         // The heartbeat goes unanswered by design; anything else left waiting is worth a line.
         if (!answered && !(message.mainType == 80 && message.subType == 4))
-            std::fprintf(stderr, "world: left %d/%d unanswered on link %zu\n", message.mainType, message.subType,
-                         message.client);
+            std::fprintf(stderr, "world: left %d/%d unanswered on link %zu\n", message.mainType,
+                         message.subType, message.client);
         return m_pDamage && m_eFault == Fault::Mutate ? m_pDamage->damageReply(message, answered, reply)
                                                       : answered;
     });
