@@ -246,6 +246,7 @@ const std::vector<const char*>& HostScript::scriptPanels() {
         "qorNpcTaskDialog",    // an NPC's words over the map
         "qorBattleSucLayer",   // the result over the battle
         "xpGetYongBingShow",   // a new mercenary's popup over the screens
+        "CQChatLayer",         // the chat window over the town
     };
     return s_panels;
 }

@@ -207,11 +207,11 @@ engine::BitmapFontLabel* KLoadingLayer::getLoadingText() const {
 void KLoadingLayer::onEnter() {
     qorUiTouchLayer::onEnter();
     scheduleUpdate();
-    ChatManager::setDisablePopMessage(true);
+    ChatManager::shareChatManager()->setDisablePopMessage(true);
 }
 
 void KLoadingLayer::onExit() {
-    ChatManager::setDisablePopMessage(false);
+    ChatManager::shareChatManager()->setDisablePopMessage(false);
     unscheduleUpdate();
     qorUiTouchLayer::onExit();
 }

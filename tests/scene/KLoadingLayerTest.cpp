@@ -73,7 +73,7 @@ class KLoadingLayerTest : public WidgetPictureFixture {
 TEST_F(KLoadingLayerTest, TheBarCreepsTowards80AndNeverGetsThere) {
     KLoadingLayer* layer = show();
     ASSERT_NE(nullptr, layer);
-    EXPECT_TRUE(ChatManager::getDisablePopMessage());
+    EXPECT_TRUE(ChatManager::shareChatManager()->getDisablePopMessage());
     const struct {
         float at;
         float percent;
@@ -93,7 +93,7 @@ TEST_F(KLoadingLayerTest, TheBarCreepsTowards80AndNeverGetsThere) {
     const engine::Node* slider = layer->getChildren()[0]->getChildByTag(KLoadingLayer::kTagSlider);
     EXPECT_NEAR(box.getMinX() + box.size.width * layer->getPercentage() / 100, slider->getPositionX(), 0.5f);
     layer->removeFromParent();
-    EXPECT_FALSE(ChatManager::getDisablePopMessage());
+    EXPECT_FALSE(ChatManager::shareChatManager()->getDisablePopMessage());
 }
 
 TEST_F(KLoadingLayerTest, RunningToTheEndCallsBackOnceAFrameAfterTheBarIsFull) {

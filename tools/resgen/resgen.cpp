@@ -801,7 +801,9 @@ const FontRow kFonts[] = {
      // The role screen's tabs.
      u8"属性主星域潜能天赋共鸣"
      // The bag screen's tabs.
-     u8"人物星域"},
+     u8"人物星域"
+     // The chat window's tabs.
+     u8"世界频道好友区域公会"},
     // The system menu's button captions.
     {"ui/n_fnt_font/fubiaoti11.fnt", "fubiaoti11", 20, {255, 240, 200, 255}, {80, 50, 20, 255}, 0,
      u8"充值系统设置邮箱账号管理bug提交切换服务器"},

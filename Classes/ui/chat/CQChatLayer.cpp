@@ -1,6 +1,63 @@
 #include "ui/chat/CQChatLayer.h"
 
+#include <string>
+
+#include "ByteArrayInputStream.h"
 #include "CHANNEL.h"
+#include "DataInputStream.h"
+#include "engine/base/Log.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItemSprite.h"
+#include "net/protocol/AbstractData.h"
+#include "net/socket/qorNetConnect.h"
+#include "qor/base/qorGameMgr.h"
+#include "qor/base/qorUtil.h"
+#include "ui/base/CQCommonClass.h"
+#include "ui/base/CQTabControl.h"
+#include "ui/chat/CQChatMsg.h"
+#include "ui/chat/ChatManager.h"
+#include "ui/chat/KChatBaseChannel.h"
+#include "ui/chat/KChatData.h"
+#include "ui/chat/KChatFriendChannel.h"
+#include "ui/chat/KChatGuildChannel.h"
+#include "ui/klib/KTOVRA.h"
+#include "ui/klib/KTOVRAAct.h"
+#include "ui/klib/KTOVRABg.h"
+
+namespace {
+
+constexpr const char* kCloseImage = "ui/n_gongyong/n_jiemian07.png";
+constexpr const char* kTabNormal = "ui/renwushuxing/n_renwushuxing06.png";
+constexpr const char* kTabSelected = "ui/renwushuxing/n_renwushuxing07.png";
+constexpr const char* kTabFont = "ui/n_fnt_font/zhubiaoti.fnt";
+constexpr const char* kTabCaptions[CQChatLayer::kPageCount] = {"世界频道", "好友频道", "区域频道",
+                                                               "公会频道"};
+constexpr int kMenuZOrder = 100;
+// The tabs stand over the top edge of the pages' panels.
+constexpr int kTabZOrder = 1;
+constexpr float kTabPadding = 4;
+constexpr int kChatSubType = 1;
+constexpr int kChatSyncSubType = 10;
+
+// Routing bit of each page, in page order.
+constexpr int kPageBits[CQChatLayer::kPageCount] = {CQChatMsg::kWorldPage, CQChatMsg::kFriendPage,
+                                                    CQChatMsg::kAreaPage, CQChatMsg::kGuildPage};
+
+void unregisterTree(qorNetConnect* net, engine::Node* node) {
+    net->unRegisterHandleSegment(node);
+    for (engine::Node* child : node->getChildren()) unregisterTree(net, child);
+}
+
+// Sets the replay switch for as long as it lives, so that every way out clears it.
+class ReplayScope {
+  public:
+    ReplayScope() { ChatManager::shareChatManager()->setDisablePushIntoMainMenu(true); }
+    ~ReplayScope() { ChatManager::shareChatManager()->setDisablePushIntoMainMenu(false); }
+    ReplayScope(const ReplayScope&) = delete;
+    ReplayScope& operator=(const ReplayScope&) = delete;
+};
+
+}  // namespace
 
 CQChatLayer* CQChatLayer::create() {
     CQChatLayer* layer = new CQChatLayer();
@@ -8,17 +65,200 @@ CQChatLayer* CQChatLayer::create() {
         delete layer;
         return nullptr;
     }
+    layer->setTouchEnabled(true, true);
     layer->autorelease();
     return layer;
 }
 
-void CQChatLayer::onUpdate(float dt) {
-    (void)dt;
-    ++m_uUpdates;
+CQChatLayer::CQChatLayer() : qorUiScreenLayer(false) {}
+
+CQChatLayer::~CQChatLayer() {
+    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
 }
 
-void CQChatLayer::addChat4Test(const CHANNEL_Chat* chat) {
+bool CQChatLayer::init() {
+    if (!qorUiScreenLayer::init()) return false;
+    setTouchEnabled(true, true);
+    setAnchorPoint(engine::Point(0, 0));
+    const engine::Size screen = KTOVRA::getScreenSize();
+    setPosition(engine::Point(screen.width / 2, screen.height / 2));
+
+    m_pBackground = KTOVRA::createCommonBgForTab();
+    if (m_pBackground == nullptr) return false;
+    m_pBackground->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    addChild(m_pBackground);
+    const engine::Size frame = m_pBackground->getContentSize();
+
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(engine::Point(0, 0));
+    m_pBackground->addChild(menu, kMenuZOrder);
+    engine::MenuItemSprite* close = CQCommonClass::createMenuItemForButton(
+        kCloseImage, kCloseImage, nullptr, nullptr,
+        engine::ObjectCallback(this, &CQChatLayer::onHandleMenuEvent), false, 0);
+    if (close != nullptr) {
+        menu->addChild(close);
+        close->setPosition(engine::Point(frame.width - 56, frame.height - 40));
+        close->setTag(kCloseTag);
+        KTOVRA::setMenuItemSpriteSizeScale(close, 2);
+    }
+
+    m_pTabControl = CQTabControl::create();
+    addTabItem();
+    m_pTabControl->setAnchorPoint(engine::Point(0, 0));
+    m_pTabControl->setPosition(engine::Point(20, frame.height - 66));
+    m_pBackground->addChild(m_pTabControl, kTabZOrder);
+
+    KChatBaseChannel* pages[kPageCount] = {KChatWorldChannel::create(), KChatFriendChannel::create(),
+                                           KChatAreaChannel::create(), KChatGuildChannel::create()};
+    for (int i = 0; i < kPageCount; ++i) {
+        if (pages[i] == nullptr) {
+            engine::log("chat: page %d of the chat window cannot be made", i);
+            continue;
+        }
+        pages[i]->setPosition(engine::Point(0, 0));
+        pages[i]->setVisible(false);
+        m_pBackground->addChild(pages[i]);
+        m_pPages[i] = pages[i];
+    }
+
+    qorNetConnect::sharedNetConnect()->registerHandleSegment(
+        handlesegment_selector(&CQChatLayer::handleNetProtocol), this, kChannelMainType, 0);
+    return true;
+}
+
+void CQChatLayer::addTabItem() {
+    for (int i = 0; i < kPageCount; ++i) {
+        engine::MenuItemSprite* tab = CQCommonClass::createMenuItemByFnt(
+            kTabNormal, kTabSelected, qorUtil::atu_rtBuf(kTabCaptions[i]), kTabFont,
+            engine::ObjectCallback(this, &CQChatLayer::onTabSelected), nullptr);
+        if (tab == nullptr) continue;
+        tab->setTag(i);
+        m_pTabControl->addChild(tab);
+    }
+    const engine::Size image = KTOVRA::getImageSize(kTabSelected);
+    m_pTabControl->setContentSize(engine::Size((image.width + kTabPadding) * kPageCount, image.height));
+    m_pTabControl->autoAlignItemsHorizontallyWithPadding(kTabPadding);
+}
+
+void CQChatLayer::onEnter() {
+    qorUiScreenLayer::onEnter();
+    KChatData* data = KChatData::shareChatData();
+    if (data->hasFriendMessageUnread()) {
+        m_pTabControl->setSelected(static_cast<int>(kFriendPage));
+        data->clearCurFriendMessageUnread();
+    }
+    if (m_nSelectedChannel == -1) m_pTabControl->setSelected(static_cast<int>(kWorldPage));
+}
+
+void CQChatLayer::onExit() {
+    qorUiScreenLayer::onExit();
+}
+
+KChatBaseChannel* CQChatLayer::getPage(int index) const {
+    return index >= 0 && index < kPageCount ? m_pPages[index] : nullptr;
+}
+
+void CQChatLayer::setSelectedChannel(int channel) {
+    if (channel != m_nSelectedChannel) {
+        if (KChatBaseChannel* old = getPage(m_nSelectedChannel)) {
+            old->setVisible(false);
+            old->setTouchEnabled(false);
+        }
+        if (KChatBaseChannel* page = getPage(channel)) {
+            page->setVisible(true);
+            page->setTouchEnabled(true);
+        }
+        m_nSelectedChannel = channel;
+        KChatData::shareChatData()->setCurChannel(channel);
+    }
+    if (channel == kFriendPage) KChatData::shareChatData()->clearCurFriendMessageUnread();
+}
+
+void CQChatLayer::onTabSelected(engine::Object* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (item == nullptr) return;
+    const int tag = item->getTag();
+    if (tag >= 0 && tag < kPageCount) setSelectedChannel(tag);
+}
+
+bool CQChatLayer::handleNetProtocol(AbstractData* message) {
+    if (message == nullptr || message->isProcotalError()) return true;
+    if (message->getMainType() != kChannelMainType) return true;
+    switch (message->getSubType()) {
+        case kChatSubType:
+            if (auto* chat = dynamic_cast<CHANNEL_Chat*>(message)) {
+                ChatManager::shareChatManager()->pushChatMessage(chat);
+            }
+            break;
+        case kChatSyncSubType:
+            if (auto* sync = dynamic_cast<CHANNEL_ChatSync*>(message)) gCHANNEL_ChatSync(sync);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void CQChatLayer::gCHANNEL_ChatSync(CHANNEL_ChatSync* message) {
+    ReplayScope replay;
+    if (message == nullptr) return;
+    const int count = message->getCount();
+    DynArray<signed char> bytes = message->getChatSync();
+    ByteArrayInputStream source(bytes);
+    DataInputStream in(&source, false);
+    ChatManager* manager = ChatManager::shareChatManager();
+    // Every record reads at least its ints, so the bytes end the loop long
+    // before a count from outside could.
+    for (int i = 0; i < count && !in.isOverRead(); ++i) {
+        CHANNEL_Chat chat;
+        chat.setSrc(in.readInt());
+        chat.setSrcName(in.readString());
+        chat.setDest(in.readInt());
+        chat.setDestName(in.readString());
+        chat.setMsg(in.readString());
+        chat.setGameitemId(in.readInt());
+        chat.setGameitemType(in.readInt());
+        chat.setTaskId(in.readInt());
+        chat.setSpeedType(in.readInt());
+        if (in.isOverRead()) {
+            engine::log("chat: history record %d of %d runs past the end of its bytes", i, count);
+            break;
+        }
+        manager->pushChatMessage(&chat);
+    }
+    in.close();
+}
+
+int CQChatLayer::addMsgToListBox(CQChatMsg* msg) {
+    if (msg == nullptr) return 0;
+    const int mask = msg->getDispatchChannel();
+    for (int i = 0; i < kPageCount; ++i) {
+        if ((mask & kPageBits[i]) != 0 && m_pPages[i] != nullptr) m_pPages[i]->addToListBox(msg);
+    }
+    return mask;
+}
+
+void CQChatLayer::addChat4Test(CHANNEL_Chat* chat) {
     if (chat == nullptr) return;
-    ++m_uTestChats;
-    m_strLastTestChat = chat->getMsg();
+    handleNetProtocol(chat);
+}
+
+int CQChatLayer::getSeetChannelFromChatChannel(int channel) {
+    (void)channel;
+    return 0;
+}
+
+void CQChatLayer::onUpdate(float dt) {
+    ChatManager::shareChatManager()->update(dt);
+}
+
+void CQChatLayer::onHandleMenuEvent(engine::Object* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    if (item == nullptr || item->getTag() != kCloseTag) return;
+    KTOVRA::RunActOfDlgOut(this, true);
+    if (engine::Layer* hud = qorGameMgr::sharedGameMgr()->getLayer("CQMainSceneLayer")) hud->setVisible(true);
+}
+
+void CQChatLayer::unregisterAllHandlers() {
+    unregisterTree(qorNetConnect::sharedNetConnect(), this);
 }

@@ -1,28 +1,74 @@
-// The chat layer; its per-frame tick comes from the error display layer.
+// The chat window: a framed dialog with four tabbed channel pages (world,
+// friend, area, guild) and a close button. It is also the client's one
+// receiver of chat traffic: it handles the channel messages (main type 22)
+// from when it is made until it goes, on screen or not, and routes each line
+// to the pages it made. It opens on the friend page while friend lines wait
+// unread, on the world page the first time, else on the page last shown.
 #pragma once
 
-#include <string>
+#include "ui/base/qorUiScreenLayer.h"
 
-#include "engine/scene/Layer.h"
-
+class AbstractData;
 class CHANNEL_Chat;
+class CHANNEL_ChatSync;
+class CQChatMsg;
+class CQTabControl;
+class KChatBaseChannel;
+namespace engine {
+class Node;
+class Object;
+}  // namespace engine
 
-class CQChatLayer : public engine::Layer {
+class CQChatLayer : public qorUiScreenLayer {
   public:
-    static CQChatLayer* create();
+    // Page indexes, in the order of the tabs.
+    enum Page { kWorldPage = 0, kFriendPage = 1, kAreaPage = 2, kGuildPage = 3, kPageCount = 4 };
+    static constexpr int kCloseTag = 1;
+    static constexpr int kChannelMainType = 22;
 
-    // The chat's frame step.
+    // Null when the background cannot be made.
+    static CQChatLayer* create();
+    CQChatLayer();
+    // Removes every network handler of the window.
+    ~CQChatLayer() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Shows the page of that index (0 to 3), hiding the one shown.
+    void setSelectedChannel(int channel);
+    // Tab callback: the tab's tag is its page.
+    void onTabSelected(engine::Object* sender);
+    // The chat message (22/1) to the manager, a history batch (22/10) replayed;
+    // everything is consumed, a server's error reply ignored.
+    bool handleNetProtocol(AbstractData* message);
+    // Pushes the batch's records in order, to the pages only; a record that
+    // runs past the end of the bytes, and any after it, is not pushed.
+    void gCHANNEL_ChatSync(CHANNEL_ChatSync* message);
+    // The message to the pages its routing mask names; returns the mask.
+    int addMsgToListBox(CQChatMsg* msg);
+    // A chat message handed over as if received (the developer screens). Null does nothing.
+    void addChat4Test(CHANNEL_Chat* chat);
+    static int getSeetChannelFromChatChannel(int channel);
+    // The chat's frame step: the manager's update (the notice layer calls it each frame).
     virtual void onUpdate(float dt);
-    // Frame steps received so far.
-    unsigned int getUpdateCount() const { return m_uUpdates; }
-    // A chat message handed over as if received (the developer screens);
-    // so far counted, its text kept. Null does nothing.
-    void addChat4Test(const CHANNEL_Chat* chat);
-    unsigned int getTestChatCount() const { return m_uTestChats; }
-    const std::string& getLastTestChatText() const { return m_strLastTestChat; }
+    // The close button: the window closes and the heads-up layer shows again.
+    void onHandleMenuEvent(engine::Object* sender);
+
+    // The page of an index, null outside 0 to 3 or when it could not be made.
+    KChatBaseChannel* getPage(int index) const;
+    int getSelectedChannel() const { return m_nSelectedChannel; }
+    CQTabControl* getTabControl() const { return m_pTabControl; }
+    engine::Node* getBackground() const { return m_pBackground; }
+    // The network handlers of the window and of every node under it removed.
+    void unregisterAllHandlers();
 
   private:
-    unsigned int m_uUpdates = 0;
-    unsigned int m_uTestChats = 0;
-    std::string m_strLastTestChat;
+    void addTabItem();
+
+    CQTabControl* m_pTabControl = nullptr;        // a child of the background
+    KChatBaseChannel* m_pPages[kPageCount] = {};  // children of the background
+    engine::Node* m_pBackground = nullptr;        // a child
+    int m_nSelectedChannel = -1;
 };

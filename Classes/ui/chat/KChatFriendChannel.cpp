@@ -115,6 +115,7 @@ void KChatFriendChannel::update(float dt) {
 void KChatFriendChannel::onEnter() {
     KChatBaseChannel::onEnter();
     m_bRunning = true;
+    if (m_bFriendCardsStale) loadFriendItemFromRole();
     if (m_nCurFriendId < 0) m_pChatSend->setVisible(false);
 }
 
@@ -145,6 +146,7 @@ void KChatFriendChannel::sortRoleFriend() {
 }
 
 void KChatFriendChannel::loadFriendItemFromRole() {
+    m_bFriendCardsStale = false;
     const int selected = m_pPlayerList->getSelectedPlayerId();
     m_pPlayerList->delAllPlayer();
     engine::Array* friends = roleFriends();
@@ -271,7 +273,12 @@ void KChatFriendChannel::addToListBox(CQChatMsg* msg) {
             }
         } else if (record->unread) {
             sortRoleFriend();
-            loadFriendItemFromRole();
+            // Off the stage (the chat window closed) the cards are rebuilt once, when the page shows.
+            if (m_bRunning) {
+                loadFriendItemFromRole();
+            } else {
+                m_bFriendCardsStale = true;
+            }
         }
     }
     if (m_nCurFriendId >= 0 && (src == m_nCurFriendId || dest == m_nCurFriendId)) {

@@ -53,4 +53,6 @@ class KChatFriendChannel : public KChatBaseChannel {
     int m_nCurFriendId = -1;
     KNetPlayerInfo* m_pNetPlayerInfo = nullptr;  // retained
     bool m_bRunning = false;
+    // The friend cards wait for a rebuild from the role's sorted list.
+    bool m_bFriendCardsStale = false;
 };

@@ -20,6 +20,7 @@
 #include "PURCHASE.h"
 #include "REWARD.h"
 #include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldChat.h"
 #include "peer/world/WorldCopy.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
@@ -512,6 +513,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if (message.mainType == 22 || (message.mainType == 21 && message.subType == 45)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return WorldChat::answer(message, reply);
+    }
     if ((message.mainType == 28 &&
          (message.subType == 4 || message.subType == 7 || message.subType == 104)) ||
         (message.mainType == 21 &&
@@ -780,8 +788,11 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setNextVipDesc(kRoleNextVip);
             // Then the unread mail count, which shows the heads-up layer's mail button, and the reward
             // icons that follow the role's data (the first-recharge and seven-day icons show).
-            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify(),
-                                                 WorldActivity::iconShowBytes()});
+            // Then the chat of the town: two lines and the history batch (the world cannot push them later).
+            std::vector<Bytes> messages = {GamePacketWriter::messageBytes(ok), WorldMail::newMailNotify(),
+                                           WorldActivity::iconShowBytes()};
+            for (Bytes& chat : WorldChat::afterLogin()) messages.push_back(std::move(chat));
+            reply = GameTestReply::withMessages(messages);
             return true;
         }
         case 27: {

@@ -17,7 +17,8 @@
 // (WorldMercenary), the star domain's main star lit with the role's faith (WorldStar), the
 // arena's standing, challengers and reports (WorldArena), a recruiter in the town with the
 // recruit screen's list, details and recruiting (WorldRecruit), and the general and ladder
-// rankings (WorldRanking). Requests it cannot grant get the server's refusal
+// rankings (WorldRanking), and the town's chat after the login with the echo of the role's own
+// lines (WorldChat). Requests it cannot grant get the server's refusal
 // (an error answer, flag -1); it never fails on a client message. It can misbehave at three
 // points on purpose, or lie: damage a seeded share of what it sends (WorldDamage).
 #pragma once

@@ -22,6 +22,7 @@
 
 #include "ACCOUNT.h"
 #include "BATTLE.h"
+#include "CHANNEL.h"
 #include "COMMUNITY.h"
 #include "DAILYTASK.h"
 #include "EQUIPMENT.h"
@@ -34,6 +35,7 @@
 #include "PURCHASE.h"
 #include "REWARD.h"
 #include "TRADE.h"
+#include "engine/base/Array.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/label/TtfLabel.h"
@@ -64,6 +66,12 @@
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
 #include "support/records/RecordWriter.h"
+#include "ui/chat/CQChatLayer.h"
+#include "ui/chat/CQChatMsg.h"
+#include "ui/chat/ChatManager.h"
+#include "ui/chat/KChatBaseChannel.h"
+#include "ui/chat/KChatMessageList.h"
+#include "ui/chat/KChatPlayerList.h"
 #include "ui/klib/KNetPopupFixture.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/loagin/CQAppInfo.h"
@@ -330,6 +338,37 @@ TEST_F(LocalWorldRefusalTest, BadRequestsGetTheServersRefusalAndTheWorldPlaysOn)
     ASSERT_TRUE(exchange(touchDoor(ids::kDoorId), 20, 71));
     EXPECT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kFieldMap; }));
     EXPECT_EQ(m_tWorld.game().openClientCount(), 1u);
+}
+
+// After the role's login the town's two lines and the history batch reach the chat window
+// (the history queued for no pop), the pages' questions for the speakers are answered, and a
+// line the role sends comes back as its own, whatever sender it names.
+TEST_F(LocalWorldRefusalTest, TheTownsChatAfterTheLoginAndTheEchoOfTheRolesLine) {
+    ChatManager* chat = ChatManager::shareChatManager();
+    ChatManager::resetShared();
+    CQChatLayer* window = chat->getChat();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    KChatBaseChannel* world = window->getPage(CQChatLayer::kWorldPage);
+    ASSERT_TRUE(framesUntil([&] { return world->getMessageList()->getItemCount() == 4; }));
+    EXPECT_EQ(chat->getCurMessageList()->count(), 2u);
+    EXPECT_EQ(window->getPage(CQChatLayer::kAreaPage)->getMessageList()->getItemCount(), 1);
+    EXPECT_TRUE(framesUntil([&] { return world->getPlayerList()->getItemCount() == 3; }));
+
+    auto* line = new CHANNEL_Chat();
+    line->setSrc(1);
+    line->setSrcName("forged");
+    line->setDest(-1);
+    line->setMsg("hello");
+    ASSERT_TRUE(exchange(line, 22, 1));
+    ASSERT_TRUE(framesUntil([&] { return chat->getCurMessageList()->count() == 3; }));
+    auto* echo = dynamic_cast<CQChatMsg*>(chat->getCurMessageList()->lastObject());
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(echo->getSrc(), ids::kRoleId);
+    EXPECT_EQ(echo->getSrcName(), ids::kRoleName);
+    EXPECT_EQ(echo->getMsg(), "hello");
+    ChatManager::resetShared();
 }
 
 // The account's logout takes the link's account and role out of the world: what the role

@@ -11,7 +11,6 @@
 #include "ui/base/qorUiTouchLayer.h"
 #include "ui/base/uiCircleLoading.h"
 #include "ui/base/uiMessageBox.h"
-#include "ui/chat/CQChatLayer.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/guide/xpGuideManagement.h"
 
@@ -293,10 +292,16 @@ TEST_F(ErrShowLayerTest, ShowingABoxClosesEverySpinner) {
 }
 
 TEST_F(ErrShowLayerTest, ChatLayerGetsItsFrameTickFromHere) {
-    CQChatLayer* chat = ChatManager::shareChatManager()->getChat();
-    unsigned int before = chat->getUpdateCount();
+    // No chat window yet: the chat manager is not updated.
+    ChatManager* chat = ChatManager::shareChatManager();
+    ChatManager::resetShared();
     frames(3);
-    EXPECT_EQ(chat->getUpdateCount(), before + 3);
+    EXPECT_EQ(chat->getPopTimer(), 0.0f);
+    // Once the window exists, its frame step runs the manager's update once a frame.
+    ASSERT_NE(chat->getChat(), nullptr);
+    frames(3, 0.25f);
+    EXPECT_FLOAT_EQ(chat->getPopTimer(), 0.75f);
+    ChatManager::resetShared();
 }
 
 TEST_F(ErrShowLayerTest, LeavingTheSceneUnregistersTheLayer) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CHANNEL.h"
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -17,7 +18,10 @@
 #include "qor/base/qorScreenRegistry.h"
 #include "qor/base/NotifyManager.h"
 #include "ui/chat/CQChatLayer.h"
+#include "ui/chat/CQChatMsg.h"
 #include "ui/chat/ChatManager.h"
+#include "ui/chat/KChatBaseChannel.h"
+#include "ui/chat/KChatMessageList.h"
 #include "ui/legacy/CQDailyTaskLayer.h"
 #include "ui/legacy/ChatUI.h"
 #include "ui/legacy/EditBoxTest.h"
@@ -268,9 +272,20 @@ TEST_F(LegacyScreensTest, FakeChatMessagesCarryAChannelAndATip) {
     ASSERT_NE(test, nullptr);
     EXPECT_NE(test->getAccountPanel(), nullptr);
     frames(660);
-    CQChatLayer* chat = ChatManager::shareChatManager()->getChat();
-    EXPECT_GE(chat->getTestChatCount(), 1u);
-    EXPECT_FALSE(chat->getLastTestChatText().empty());
+    // Each goes through the window as if received: onto its pages and into the pop queue
+    // (no heads-up layer here, so nothing pops).
+    ChatManager* manager = ChatManager::shareChatManager();
+    CQChatLayer* chat = manager->getChat();
+    ASSERT_GE(manager->getCurMessageList()->count(), 1u);
+    auto* last = dynamic_cast<CQChatMsg*>(manager->getCurMessageList()->lastObject());
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(last->getMsg().empty());
+    unsigned int lines = 0;
+    for (int page = 0; page < CQChatLayer::kPageCount; ++page) {
+        KChatBaseChannel* shown = chat->getPage(page);
+        if (shown != nullptr) lines += static_cast<unsigned int>(shown->getMessageList()->getItemCount());
+    }
+    EXPECT_GE(lines, manager->getCurMessageList()->count());
 
     // The menu handler names the tag; 313 opens the chat layer over it.
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
