@@ -550,6 +550,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (m_tAward.answer(message, reply)) return true;
     }
     if (message.mainType == 12 || message.mainType == 13 || message.mainType == 14 ||
+        (message.mainType == 19 && message.subType == 22) ||
         (message.mainType == 21 && message.subType == 119)) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -586,6 +587,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
             return true;
         }
         return false;
+    }
+    if (message.mainType == 109) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return WorldCopy::answerBoss(message, reply);
     }
     if (message.mainType == 70 || (message.mainType == 21 && message.subType == 76)) {
         if (!session.role) {
