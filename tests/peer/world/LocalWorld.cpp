@@ -242,6 +242,10 @@ LocalWorld::LocalWorld(const std::string& folder) : m_tFiles(folder), m_tResourc
     // Everything the world sends leaves here: a lying world damages it on its way out.
     m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {
         const bool answered = answerGame(message, reply);
+        // The heartbeat goes unanswered by design; anything else left waiting is worth a line.
+        if (!answered && !(message.mainType == 80 && message.subType == 4))
+            std::fprintf(stderr, "world: left %d/%d unanswered on link %zu\n", message.mainType,
+                         message.subType, message.client);
         return m_pDamage && m_eFault == Fault::Mutate ? m_pDamage->damageReply(message, answered, reply)
                                                       : answered;
     });
@@ -546,6 +550,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         if (m_tAward.answer(message, reply)) return true;
     }
     if (message.mainType == 12 || message.mainType == 13 || message.mainType == 14 ||
+        (message.mainType == 19 && message.subType == 22) ||
         (message.mainType == 21 && message.subType == 119)) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -582,6 +587,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
             return true;
         }
         return false;
+    }
+    if (message.mainType == 109) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return WorldCopy::answerBoss(message, reply);
     }
     if (message.mainType == 70 || (message.mainType == 21 && message.subType == 76)) {
         if (!session.role) {

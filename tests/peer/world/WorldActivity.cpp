@@ -6,6 +6,7 @@
 #include "EXCHANGECODE.h"
 #include "PLAYER.h"
 #include "REWARD.h"
+#include "TASK.h"
 #include "peer/game/GamePacketWriter.h"
 #include "support/records/ActivityRecords.h"
 #include "support/records/RecordWriter.h"
@@ -177,8 +178,26 @@ Bytes WorldActivity::noticeBytes() {
     return GamePacketWriter::messageBytes(notice);
 }
 
+Bytes WorldActivity::vitalityBytes() {
+    // Four chests on the day's activity bar: the first reached and not yet opened, the others
+    // still ahead; each pays a prize of the seven-day event.
+    TASK_SendEveryDayTaskDesc desc;
+    desc.setRemainVitalityTimes(kDiceLeft);
+    desc.setVitalitys(arrayOf<int>({20, 50, 80, 100}));
+    desc.setRewards(arrayOf<int>({kFirstPrizes[0], kFirstPrizes[1], kAllPrizes[0], kAllPrizes[1]}));
+    desc.setRewardsState(arrayOf<signed char>({1, 0, 0, 0}));
+    desc.setNowVitality(kVitality);
+    desc.setBuyTimesUnitFee(kDicePackFee);
+    return GamePacketWriter::messageBytes(desc);
+}
+
 bool WorldActivity::answer(const GameTestMessage& request, GameTestReply& reply, std::string& refusal) {
     const std::string noSuchDay = u8"没有这一天";
+    if (request.mainType == 19) {
+        if (request.subType != 22) return false;
+        reply = GameTestReply::withMessages({vitalityBytes()});
+        return true;
+    }
     if (request.mainType == 21 && request.subType == 119) {
         reply = GameTestReply::withMessages({assistantBytes()});
         return true;

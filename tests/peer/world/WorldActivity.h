@@ -43,9 +43,17 @@ class WorldActivity {
     static constexpr const char* kGiftCode = "TOVRA2026GIFT";
     static constexpr const char* kAwardGiftCode = "GIFT2026";
 
+    // The day's activity bar of the dice screen (19/23): the dice left, the chests with their
+    // thresholds, prizes and states, the activity reached and the price of a pack of dice.
+    static Bytes vitalityBytes();
+    static constexpr int kDiceLeft = 3;
+    static constexpr int kVitality = 35;
+    static constexpr int kDicePackFee = 20;
+
     // The game server's handler of a logged-in link: 12/5 (the titles for -1, a day's
     // details for 0 to 6), 12/7 (the claim's result), 21/119, 13/4 (the list), 13/6 (an
-    // entry's tasks), 13/10 (the notice) and 14/1 (a gift code's answer). Every other message is
+    // entry's tasks), 13/10 (the notice), 14/1 (a gift code's answer) and 19/22 (the
+    // activity bar). Every other message is
     // left to the caller (false). A request that does not decode or names no day is
     // taken with the cause of its refusal in refusal, for the caller to send. Runs on the
     // game server's thread with the world's lock held.

@@ -19,6 +19,7 @@ namespace {
 const signed char kMainBattle = 24;
 const signed char kSubRequest = 1;
 const signed char kSubRoundReady = 10;
+const signed char kSubGetStance = 14;
 
 // The role's and the monster's strength in the battle.
 const int kRoleHp = 860;
@@ -271,8 +272,24 @@ GameTestReply WorldBattle::refusal(signed char mainType, signed char subType, co
     return GameTestReply::of(error);
 }
 
+GameTestReply WorldBattle::stanceReply() {
+    // The role fights alone, in the middle of the nine slots; the slots take the role (its id
+    // doubled) or a mercenary (doubled, plus one), -1 for an empty one.
+    BATTLE_SendBattlePos stance;
+    DynArray<int> slots(kStanceSlots);
+    for (int i = 0; i < kStanceSlots; ++i) slots[i] = i == kRoleSlot ? kRoleId * 2 : -1;
+    stance.setPosType(0);
+    stance.setBattleUnitId(slots);
+    stance.setMerCount(kStanceFighters);
+    return GameTestReply::of(stance);
+}
+
 bool WorldBattle::answer(const GameTestMessage& request, GameTestReply& reply) {
     if (request.mainType != kMainBattle) return false;
+    if (request.subType == kSubGetStance) {
+        reply = stanceReply();
+        return true;
+    }
     if (request.subType == kSubRequest) {
         const auto* ask = request.as<BATTLE_Request>();
         if (ask == nullptr || ask->getMonsterId() != kEnemyNpcId) {

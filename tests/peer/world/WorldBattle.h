@@ -55,6 +55,13 @@ class WorldBattle {
     static GameTestReply battleReply(bool cutShort);
     static GameTestReply refusal(signed char mainType, signed char subType, const std::string& cause);
 
+    // The stance (24/15) answering 24/14: the role alone on kRoleSlot of the kStanceSlots,
+    // with room for kStanceFighters fighters.
+    static constexpr int kStanceSlots = 9;
+    static constexpr int kRoleSlot = 4;
+    static constexpr int kStanceFighters = 3;
+    static GameTestReply stanceReply();
+
     // The world's fault switch: from now on the stored rounds go out cut short (or whole).
     void setCutShort(bool cut) { m_bCutShort = cut; }
     bool cutShort() const { return m_bCutShort; }
@@ -65,8 +72,8 @@ class WorldBattle {
     // answers the start message and remembers the link's battle; 24/1 for any other id, or
     // one that does not decode, gets the error answer. 24/10 on a link with a battle
     // started answers the stored battle and the rewards, once; on any other link it is
-    // taken and answered with nothing. Every other message is left to the caller (false).
-    // Runs on the game server's thread; only the fault switch may change meanwhile.
+    // taken and answered with nothing. 24/14 answers the stance. Every other message is left to the caller
+    // (false). Runs on the game server's thread; only the fault switch may change meanwhile.
     bool answer(const GameTestMessage& request, GameTestReply& reply);
 
   private:

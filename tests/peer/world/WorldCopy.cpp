@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "BOSS.h"
 #include "INSTANCE.h"
 #include "peer/game/GamePacketWriter.h"
 #include "support/records/ChapterRecords.h"
@@ -97,6 +98,26 @@ std::vector<WorldFile> WorldCopy::icons() {
     files.push_back({iconPath(kDropIcons[0]), dropIcon({70, 150, 230})});
     files.push_back({iconPath(kDropIcons[1]), dropIcon({220, 80, 70})});
     return files;
+}
+
+GameTestReply WorldCopy::bossClosedReply() {
+    // No boss is up: the status tells the boss of the day at rest, its full health and its
+    // time to come.
+    BOSS_NotifyStatus status;
+    status.setState(0);
+    status.setTime(kBossOpensIn);
+    status.setBossName(u8"远古魔龙");
+    status.setBossLevel(40);
+    status.setBossHP(kBossHp);
+    status.setBossMaxHP(kBossHp);
+    status.setIconId(kFirstCardIcon);
+    return GameTestReply::of(status);
+}
+
+bool WorldCopy::answerBoss(const GameTestMessage& request, GameTestReply& reply) {
+    if (request.mainType != 109 || request.subType != 4) return false;
+    reply = bossClosedReply();
+    return true;
 }
 
 bool WorldCopy::answer(const GameTestMessage& request, GameTestReply& reply) {

@@ -35,6 +35,14 @@ class WorldCopy {
     // 108/13 for the elite chapter: the chapter and the day's tries. Another chapter is left to
     // the caller (false), as is every other message. Stateless: safe on the game server's thread.
     static bool answer(const GameTestMessage& request, GameTestReply& reply);
+
+    // The world boss is not up in this world: its entry (109/4) is answered with the boss's
+    // status at rest (109/2, state 0), kBossOpensIn seconds before it comes. Every other
+    // message is left to the caller (false). Stateless.
+    static constexpr int kBossOpensIn = 3600;
+    static constexpr int kBossHp = 500000;
+    static GameTestReply bossClosedReply();
+    static bool answerBoss(const GameTestMessage& request, GameTestReply& reply);
 };
 
 }  // namespace peer::world

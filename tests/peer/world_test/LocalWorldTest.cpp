@@ -22,6 +22,7 @@
 
 #include "ACCOUNT.h"
 #include "BATTLE.h"
+#include "BOSS.h"
 #include "CHANNEL.h"
 #include "COMMUNITY.h"
 #include "DAILYTASK.h"
@@ -32,6 +33,7 @@
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "STAR.h"
+#include "TASK.h"
 #include "PURCHASE.h"
 #include "REWARD.h"
 #include "TRADE.h"
@@ -52,7 +54,9 @@
 #include "ui/copy/huanxiang_copyData.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
+#include "peer/world/WorldActivity.h"
 #include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldCopy.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldMail.h"
 #include "peer/world/WorldIds.h"
@@ -1407,6 +1411,101 @@ TEST_F(LocalWorldRefusalTest, TheIllusionChapterAndARandomChoiceAmongItsOpenCopi
     net()->unRegisterHandleSegment(answers);
     answers->overview->release();
     answers->release();
+}
+
+// Hands every message of type T that reaches the link to its check.
+template <typename T>
+struct CheckOf : engine::Object {
+    bool onMessage(AbstractData* message) {
+        if (auto* seen = dynamic_cast<T*>(message)) {
+            check(*seen);
+            ++count;
+        }
+        return true;
+    }
+    std::function<void(T&)> check;
+    int count = 0;
+};
+
+class LocalWorldScreenAnswerTest : public LocalWorldRefusalTest {
+  protected:
+    void logIn() {
+        ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+        ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
+    }
+    // Sends the request and checks its one answer, of type T.
+    template <typename T>
+    bool answered(AbstractData* request, std::function<void(T&)> check) {
+        auto* catcher = new CheckOf<T>();
+        catcher->check = std::move(check);
+        const signed char main = request->getMainType();
+        net()->registerHandleSegment(handlesegment_selector(&CheckOf<T>::onMessage), catcher, main, 0);
+        const bool ok =
+            exchange(request, main, request->getSubType()) && framesUntil([&] { return catcher->count == 1; });
+        net()->unRegisterHandleSegment(catcher);
+        catcher->release();
+        return ok;
+    }
+};
+
+TEST_F(LocalWorldScreenAnswerTest, TheStanceHasTheRoleAloneInTheMiddle) {
+    auto ask = [] {
+        auto* request = new BATTLE_GetBattlePos();
+        request->setPosType(0);
+        return request;
+    };
+    EXPECT_TRUE(refused(ask())) << "no stance before the role";
+    logIn();
+    EXPECT_TRUE(answered<BATTLE_SendBattlePos>(ask(), [](BATTLE_SendBattlePos& stance) {
+        const DynArray<int>& slots = stance.getBattleUnitId();
+        ASSERT_EQ(slots.length(), 9);
+        for (int i = 0; i < slots.length(); ++i) {
+            // The role's value is its id doubled (the low bit 0 marks the role).
+            EXPECT_EQ(slots[i], i == 4 ? ids::kRoleId * 2 : -1) << "slot " << i;
+        }
+        EXPECT_EQ(stance.getMerCount(), peer::world::WorldBattle::kStanceFighters);
+    }));
+}
+
+TEST_F(LocalWorldScreenAnswerTest, TheDiceScreensActivityBarHasOneChestToOpen) {
+    auto ask = [] {
+        auto* request = new TASK_GetEveryDayTaskDesc();
+        request->setTaskId(-1);
+        return request;
+    };
+    EXPECT_TRUE(refused(ask())) << "no activity bar before the role";
+    logIn();
+    EXPECT_TRUE(answered<TASK_SendEveryDayTaskDesc>(ask(), [](TASK_SendEveryDayTaskDesc& desc) {
+        const DynArray<int>& thresholds = desc.getVitalitys();
+        const DynArray<signed char>& states = desc.getRewardsState();
+        ASSERT_EQ(thresholds.length(), 4);
+        ASSERT_EQ(desc.getRewards().length(), 4);
+        ASSERT_EQ(states.length(), 4);
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) EXPECT_GT(thresholds[i], thresholds[i - 1]);
+            // Reached chests can be opened (1), the rest are still ahead (0).
+            EXPECT_EQ(states[i], desc.getNowVitality() >= thresholds[i] ? 1 : 0) << "chest " << i;
+        }
+        EXPECT_EQ(desc.getNowVitality(), peer::world::WorldActivity::kVitality);
+        EXPECT_GT(desc.getRemainVitalityTimes(), 0);
+        EXPECT_GT(desc.getBuyTimesUnitFee(), 0);
+    }));
+}
+
+TEST_F(LocalWorldScreenAnswerTest, TheWorldBossEntryFindsNoBossUp) {
+    auto ask = [] {
+        auto* request = new BOSS_Enter();
+        request->setMapId(-1);
+        return request;
+    };
+    EXPECT_TRUE(refused(ask())) << "no boss before the role";
+    logIn();
+    EXPECT_TRUE(answered<BOSS_NotifyStatus>(ask(), [](BOSS_NotifyStatus& status) {
+        EXPECT_EQ(status.getState(), 0);
+        EXPECT_EQ(status.getTime(), peer::world::WorldCopy::kBossOpensIn);
+        EXPECT_FALSE(status.getBossName().empty());
+        EXPECT_EQ(status.getBossHP(), status.getBossMaxHP());
+    }));
 }
 
 }  // namespace worldtest
