@@ -203,7 +203,7 @@ TEST(WorldBattleAnswerTest, BadAndEarlyRequestsGetTheServersAnswers) {
         {"ready on another link", request(1, 24, 10, nullptr), true, none},
         {"ready", request(0, 24, 10, nullptr), true, battle},
         {"ready again", request(0, 24, 10, nullptr), true, none},
-        {"another battle message", request(0, 24, 14, nullptr), false, none},
+        {"another battle message", request(0, 24, 16, nullptr), false, none},
         {"another module", request(0, 20, 65, nullptr), false, none},
     };
     for (const auto& c : kCases) {
