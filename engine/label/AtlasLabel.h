@@ -45,6 +45,10 @@ class AtlasLabel : public Node, public Tintable, public LabelProtocol {
     bool getDrawnBox(Rect* box) const override;
 
   protected:
+    // The atlas is open to its holders, so its quads may change where the label cannot tell.
+    bool keepsDrawnBox() const override { return false; }
+
+  protected:
     std::string m_strText;
     TextureAtlas* m_pAtlas;
     int m_nItemWidth;

@@ -118,6 +118,7 @@ void BitmapFontLabel::layout() {
         }
     }
     m_tGlyphBox = quadsBox(m_vQuads.data(), m_vQuads.size());
+    drawnBoxChanged();
     setContentSize(Size(m_strText.empty() ? 0.0f : boxW, height));
 }
 

@@ -315,7 +315,7 @@ void drawArrays(GLenum mode, GLint first, GLsizei count) {
     const AttribPointer& pos = s.pointers[ATTRIB_POSITION];
     if (!(s.attribs & ATTRIB_FLAG_POSITION) || !pos.pointer || pos.size < 2) return;
     const AffineTransform mv = MatrixStack::getInstance().top();
-    s.scratch.assign(size_t(count), RenderVertex());
+    if (s.scratch.size() < size_t(count)) s.scratch.resize(size_t(count));
     auto strideOf = [](const AttribPointer& p) {
         size_t elem = p.type == FLOAT ? 4 : 1;
         return p.stride > 0 ? size_t(p.stride) : elem * size_t(p.size);
@@ -324,6 +324,7 @@ void drawArrays(GLenum mode, GLint first, GLsizei count) {
     const bool useTex = (s.attribs & ATTRIB_FLAG_TEXCOORD) && s.pointers[ATTRIB_TEXCOORD].pointer;
     for (GLsizei i = 0; i < count; ++i) {
         RenderVertex& v = s.scratch[size_t(i)];
+        v = RenderVertex();
         size_t at = size_t(first) + size_t(i);
         const unsigned char* p = static_cast<const unsigned char*>(pos.pointer) + at * strideOf(pos);
         Point world = mv.apply(

@@ -352,10 +352,30 @@ void Renderer::setDesignSize(float width, float height) {
     m_fScaleY = m_frame.getHeight() > 0 ? float(m_frame.getHeight()) / height : 1.0f;
 }
 
+void Renderer::clearDrawLog() {
+    // A frame that used every spare record hands its whole log over at once.
+    if (m_vSpareRecords.empty()) {
+        m_vSpareRecords.swap(m_vLog);
+    } else {
+        for (DrawRecord& record : m_vLog) m_vSpareRecords.push_back(std::move(record));
+    }
+    m_vLog.clear();
+}
+
+DrawRecord& Renderer::appendRecord() {
+    if (m_vSpareRecords.empty()) {
+        m_vLog.emplace_back();
+    } else {
+        m_vLog.push_back(std::move(m_vSpareRecords.back()));
+        m_vSpareRecords.pop_back();
+    }
+    return m_vLog.back();
+}
+
 void Renderer::beginFrame() {
     flush();
     if (m_bRaster) m_frame.clear();
-    m_vLog.clear();
+    clearDrawLog();
     gl::resetDrawCalls();
 }
 
@@ -386,24 +406,29 @@ void Renderer::installIntoDirector() {
 
 void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, const DrawState& state) {
     if (!ENGINE_ASSERT(vertices || count == 0)) return;
-    DrawRecord rec;
+    // Every field is written: the record may hold an earlier draw's.
+    DrawRecord& rec = appendRecord();
     ShaderProgram* program = ShaderProgram::programForName(state.program);
     if (program) {
         rec.program = program->getKey();
-        rec.uniforms = program->getUniforms().values();
+        const auto& uniforms = program->getUniforms().values();
+        rec.uniforms.assign(uniforms.begin(), uniforms.end());
+    } else {
+        rec.program.clear();
+        rec.uniforms.clear();
     }
     bool textured = state.textured && (!program || program->usesTexture());
     rec.texture = textured ? state.texture : 0;
     rec.blendSrc = state.blendSrc;
     rec.blendDst = state.blendDst;
     rec.vertexCount = count;
-    for (int i = 0; i < 4 && i < count; ++i) {
-        rec.quadPositions[size_t(i)] = Point(vertices[i].x, vertices[i].y);
-        rec.quadTexCoords[size_t(i)] = Point(vertices[i].u, vertices[i].v);
+    for (int i = 0; i < 4; ++i) {
+        const bool given = i < count;
+        rec.quadPositions[size_t(i)] = given ? Point(vertices[i].x, vertices[i].y) : Point();
+        rec.quadTexCoords[size_t(i)] = given ? Point(vertices[i].u, vertices[i].v) : Point();
     }
     rec.scissorEnabled = state.scissorEnabled;
     rec.scissorBox = state.scissorBox;
-    m_vLog.push_back(rec);
 
     DrawState effective = state;
     effective.textured = textured;

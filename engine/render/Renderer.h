@@ -91,7 +91,7 @@ class Renderer {
     void textureChanging(gl::GLuint texture);
 
     const std::vector<DrawRecord>& drawLog() const { return m_vLog; }
-    void clearDrawLog() { m_vLog.clear(); }
+    void clearDrawLog();
     int framesDrawn() const { return m_nFrames; }
 
     // Draws count vertices of a TRIANGLES, TRIANGLE_STRIP or TRIANGLE_FAN primitive. A textured
@@ -148,6 +148,9 @@ class Renderer {
     bool drawUprightQuad(const RenderVertex* v, const Command& cmd, int bandLo, int bandHi, Scratch& scratch);
     // Whether a textured draw has an image to sample; logs the first refusal of each texture.
     bool hasImage(const DrawState& state);
+    // A new record at the end of the log, made from the storage of an earlier frame's when there is
+    // one (its strings keep their room), so a frame's log allocates nothing once its size was seen.
+    DrawRecord& appendRecord();
 
     Frame m_frame;
     float m_fDesignW = 0;
@@ -155,6 +158,7 @@ class Renderer {
     float m_fScaleX = 1;
     float m_fScaleY = 1;
     std::vector<DrawRecord> m_vLog;
+    std::vector<DrawRecord> m_vSpareRecords;  // cleared records, their storage kept for appendRecord
     int m_nFrames = 0;
     bool m_bRaster = true;
     bool m_bSpanPath = true;

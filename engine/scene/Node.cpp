@@ -102,6 +102,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->m_uArrival = nextArrival();
     child->m_pParent = this;
     insertSorted(child);
+    subtreeBoxChanged();
     if (m_bRunning) child->onEnter();
 }
 
@@ -115,6 +116,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (index < m_vChildren.size() && m_vChildren[index] == child) it = m_vChildren.begin() + index;
     if (it != m_vChildren.end()) {
         m_vChildren.erase(it);
+        subtreeBoxChanged();
         child->m_pParent = nullptr;
         child->release();
     }
@@ -152,6 +154,12 @@ void Node::reorderChild(Node* child, int zOrder) {
     child->m_nZOrder = zOrder;
     child->m_uArrival = nextArrival();
     insertSorted(child);
+}
+
+void Node::setParent(Node* parent) {
+    placeChanged();
+    m_pParent = parent;
+    placeChanged();
 }
 
 void Node::setZOrder(int zOrder) {
@@ -207,6 +215,7 @@ void Node::cleanup() {
 // --- transform --------------------------------------------------------------
 
 void Node::setPosition(const Point& position) {
+    if (position != m_tPosition) placeChanged();
     m_tPosition = position;
     m_bTransformDirty = true;
 }
@@ -220,6 +229,7 @@ void Node::setPositionY(float y) {
 }
 
 void Node::setAnchorPoint(const Point& anchor) {
+    if (anchor != m_tAnchorPoint) placeChanged();
     m_tAnchorPoint = anchor;
     m_bTransformDirty = true;
 }
@@ -229,37 +239,45 @@ Point Node::getAnchorPointInPoints() const {
 }
 
 void Node::setContentSize(const Size& size) {
+    // Its place in the parent (the anchor) and the box of a class that draws its content size.
+    if (size != m_tContentSize) subtreeBoxChanged();
     m_tContentSize = size;
     m_bTransformDirty = true;
 }
 
 void Node::setScale(float scale) {
+    if (scale != m_fScaleX || scale != m_fScaleY) placeChanged();
     m_fScaleX = scale;
     m_fScaleY = scale;
     m_bTransformDirty = true;
 }
 
 void Node::setScaleX(float scaleX) {
+    if (scaleX != m_fScaleX) placeChanged();
     m_fScaleX = scaleX;
     m_bTransformDirty = true;
 }
 
 void Node::setScaleY(float scaleY) {
+    if (scaleY != m_fScaleY) placeChanged();
     m_fScaleY = scaleY;
     m_bTransformDirty = true;
 }
 
 void Node::setRotation(float degrees) {
+    if (degrees != m_fRotation) placeChanged();
     m_fRotation = degrees;
     m_bTransformDirty = true;
 }
 
 void Node::setVisible(bool visible) {
+    if (visible != m_bVisible) placeChanged();
     m_bVisible = visible;
     m_bTransformDirty = true;
 }
 
 void Node::setPlacedByCorner(bool byCorner) {
+    if (byCorner != m_bPlacedByCorner) placeChanged();
     m_bPlacedByCorner = byCorner;
     m_bTransformDirty = true;
 }
@@ -294,6 +312,64 @@ bool Node::getDrawnBox(Rect* box) const {
 bool Node::getChildClipBox(Rect* box) const {
     (void)box;
     return false;
+}
+
+void Node::subtreeBoxChanged() {
+    for (Node* n = this; n != nullptr && n->m_bSubtreeBoxKept; n = n->m_pParent) n->m_bSubtreeBoxKept = false;
+}
+
+namespace {
+
+// The union of boxes, kept as its edges; a box that draws nothing (or holds NaN) adds nothing.
+struct BoxUnion {
+    bool any = false;
+    float left = 0, right = 0, bottom = 0, top = 0;
+
+    void add(const Rect& r) {
+        if (r.size.width == 0 || r.size.height == 0) return;
+        const float x0 = std::min(r.getMinX(), r.getMaxX()), x1 = std::max(r.getMinX(), r.getMaxX());
+        const float y0 = std::min(r.getMinY(), r.getMaxY()), y1 = std::max(r.getMinY(), r.getMaxY());
+        if (std::isnan(x0) || std::isnan(x1) || std::isnan(y0) || std::isnan(y1)) return;
+        if (!any) {
+            left = x0, right = x1, bottom = y0, top = y1;
+            any = true;
+            return;
+        }
+        left = std::min(left, x0), right = std::max(right, x1);
+        bottom = std::min(bottom, y0), top = std::max(top, y1);
+    }
+    Rect box() const { return any ? Rect(left, bottom, right - left, top - bottom) : Rect(); }
+};
+
+}  // namespace
+
+bool Node::getSubtreeBox(Rect* box) const {
+    if (!m_bSubtreeBoxKept) {
+        bool bounded = keepsDrawnBox();
+        BoxUnion all;
+        Rect own;
+        if (bounded && getDrawnBox(&own)) {
+            all.add(own);
+        } else {
+            bounded = false;
+        }
+        // Every child's box is made, a hidden one's too, so that each node under a kept one keeps its own.
+        for (const Node* child : m_vChildren) {
+            Rect inner;
+            const bool innerBounded = child->getSubtreeBox(&inner);
+            if (!child->m_bVisible) continue;
+            if (!innerBounded) {
+                bounded = false;
+            } else if (bounded && inner.size.width != 0 && inner.size.height != 0) {
+                all.add(child->nodeToParentTransform().apply(inner));
+            }
+        }
+        m_bSubtreeBounded = bounded;
+        m_tSubtreeBox = bounded ? all.box() : Rect();
+        m_bSubtreeBoxKept = true;
+    }
+    *box = m_tSubtreeBox;
+    return m_bSubtreeBounded;
 }
 
 Rect Node::boundingBox() const {

@@ -57,7 +57,7 @@ class Node : public Object {
     unsigned int getChildrenCount() const { return static_cast<unsigned int>(m_vChildren.size()); }
     Node* getParent() const { return m_pParent; }
     // Sets the parent pointer only (no retain, no enter); for owners that visit a node themselves.
-    virtual void setParent(Node* parent) { m_pParent = parent; }
+    virtual void setParent(Node* parent);
     // The colour side mixed into this node, or null for a plain node. A node
     // class that mixes in Tintable answers this and Tintable::asNode with itself.
     virtual const Tintable* asTintable() const { return nullptr; }
@@ -140,6 +140,11 @@ class Node : public Object {
     // The box, in the node's own space, outside which nothing under it shows (a clip in force);
     // false when it does not bound its children so.
     virtual bool getChildClipBox(Rect* box) const;
+    // The box, in the node's own space, enclosing what it and its visible children (their whole
+    // subtrees) draw as getDrawnBox tells it, its own visibility aside; empty when none of them
+    // draws, false when one of them cannot tell its box (or keeps none). Kept between calls until
+    // something under the node changes; clips are left out, so it may be larger than what shows.
+    bool getSubtreeBox(Rect* box) const;
     // Retains the program (owned by the shader subsystem); null clears it.
     void setShaderProgram(ShaderProgram* program);
     ShaderProgram* getShaderProgram() const { return m_pShaderProgram; }
@@ -186,6 +191,11 @@ class Node : public Object {
     void resumeSchedulerAndActions();
 
   protected:
+    // A class whose getDrawnBox answer changes other than through its content size calls this.
+    void drawnBoxChanged() { subtreeBoxChanged(); }
+    // Whether getDrawnBox's answer may be kept until the class calls drawnBoxChanged: false for one
+    // whose box can change where it cannot tell (nothing holding it keeps a subtree box).
+    virtual bool keepsDrawnBox() const { return true; }
     // visit(), leaving out for this visit each child for which keep answers false.
     void visitKeeping(bool (*keep)(const Node* child, const void* context), const void* context);
 
@@ -198,6 +208,13 @@ class Node : public Object {
     }
     void insertSorted(Node* child);
     void detachChild(Node* child, size_t index, bool cleanup);
+    // The kept subtree boxes of this node and of every node above it are out of date. A node whose
+    // box is not kept has none kept above it either, so the walk up ends there.
+    void subtreeBoxChanged();
+    // The same for the parent: this node's place in it changed.
+    void placeChanged() {
+        if (m_pParent) m_pParent->subtreeBoxChanged();
+    }
 
     std::vector<Node*> m_vChildren;
     Node* m_pParent = nullptr;
@@ -218,6 +235,11 @@ class Node : public Object {
     bool m_bPlacedByCorner = false;
     bool m_bTransformDirty = true;
     bool m_bRunning = false;
+    // getSubtreeBox's answer while m_bSubtreeBoxKept: whole subtrees are kept (a node keeping its
+    // box has every node under it keeping theirs).
+    mutable bool m_bSubtreeBoxKept = false;
+    mutable bool m_bSubtreeBounded = false;
+    mutable Rect m_tSubtreeBox;
 };
 
 }  // namespace engine

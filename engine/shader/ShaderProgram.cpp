@@ -1,7 +1,7 @@
 #include "engine/shader/ShaderProgram.h"
 
 #include <cctype>
-#include <map>
+#include <vector>
 
 #include "engine/base/Assert.h"
 
@@ -9,8 +9,10 @@ namespace engine {
 
 namespace {
 
-std::map<gl::GLuint, ShaderProgram*>& livePrograms() {
-    static std::map<gl::GLuint, ShaderProgram*> programs;
+// By name: names are handed out in order from 1 and never again, so a name is its index (null once
+// its program is gone).
+std::vector<ShaderProgram*>& livePrograms() {
+    static std::vector<ShaderProgram*> programs;
     return programs;
 }
 
@@ -26,11 +28,13 @@ bool isIdentChar(char c) {
 }  // namespace
 
 ShaderProgram::ShaderProgram() : m_uProgram(nextProgramName()), m_bUsesTexture(true), m_bLinked(false) {
-    livePrograms()[m_uProgram] = this;
+    std::vector<ShaderProgram*>& live = livePrograms();
+    if (live.size() <= m_uProgram) live.resize(size_t(m_uProgram) + 1, nullptr);
+    live[m_uProgram] = this;
 }
 
 ShaderProgram::~ShaderProgram() {
-    livePrograms().erase(m_uProgram);
+    livePrograms()[m_uProgram] = nullptr;
     if (gl::currentProgram() == m_uProgram) gl::useProgram(0);
 }
 
@@ -41,8 +45,8 @@ ShaderProgram* ShaderProgram::create() {
 }
 
 ShaderProgram* ShaderProgram::programForName(gl::GLuint program) {
-    auto it = livePrograms().find(program);
-    return it == livePrograms().end() ? nullptr : it->second;
+    const std::vector<ShaderProgram*>& live = livePrograms();
+    return program < live.size() ? live[program] : nullptr;
 }
 
 bool ShaderProgram::initWithSources(const char* vertexSource, const char* fragmentSource) {

@@ -99,6 +99,7 @@ void Sprite::setTexture(Texture* texture) {
         if (texture) texture->retain();
         if (m_pTexture) m_pTexture->release();
         m_pTexture = texture;
+        drawnBoxChanged();  // with no texture it draws nothing
     }
     m_tBlend = QuadTint::of(!m_pTexture || m_pTexture->hasPremultipliedAlpha(), 255, 255, 255, 255).blend;
 }
@@ -128,6 +129,7 @@ void Sprite::updatePositions() {
     m_tQuad.br.x = x2, m_tQuad.br.y = y1;
     m_tQuad.tl.x = x1, m_tQuad.tl.y = y2;
     m_tQuad.tr.x = x2, m_tQuad.tr.y = y2;
+    drawnBoxChanged();
 }
 
 void Sprite::updateTexCoords() {

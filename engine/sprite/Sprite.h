@@ -59,8 +59,12 @@ class Sprite : public Node, public Tintable {
     void setBlendFunc(const BlendFunc& blend) { m_tBlend = blend; }
     const BlendFunc& getBlendFunc() const { return m_tBlend; }
 
-    // Read and written by subclasses; colours are refreshed from the displayed colour at draw.
-    Quad& getQuad() { return m_tQuad; }
+    // Read and written by subclasses; colours are refreshed from the displayed colour at draw. The
+    // writable one counts as a change of the drawn box.
+    Quad& getQuad() {
+        drawnBoxChanged();
+        return m_tQuad;
+    }
     const Quad& getQuad() const { return m_tQuad; }
 
     void draw() override;

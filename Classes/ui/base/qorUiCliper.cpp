@@ -142,14 +142,31 @@ bool qorUiClipCull::meets(const engine::Rect& world) const {
            world.getMinY() * m_fScaleY < m_fTop && world.getMaxY() * m_fScaleY > m_fBottom;
 }
 
+// Whether the world box, widened by what rounding could have moved its edges, meets the scissor box.
+bool qorUiClipCull::mayMeet(const engine::Rect& world) const {
+    const float x0 = world.getMinX(), x1 = world.getMaxX(), y0 = world.getMinY(), y1 = world.getMaxY();
+    const float slack =
+        1.0f / 64 +
+        std::max(std::max(std::fabs(x0), std::fabs(x1)), std::max(std::fabs(y0), std::fabs(y1))) / 65536;
+    return (x0 - slack) * m_fScaleX < m_fRight && (x1 + slack) * m_fScaleX > m_fLeft &&
+           (y0 - slack) * m_fScaleY < m_fTop && (y1 + slack) * m_fScaleY > m_fBottom;
+}
+
 bool qorUiClipCull::mayDrawInside(const engine::Node* node,
                                   const engine::AffineTransform& parentToWorld) const {
     if (!node->isVisible()) return false;
+    const engine::AffineTransform toWorld = parentToWorld.multiply(node->nodeToParentTransform());
+    // The subtree's kept box first: outside, nothing under it is looked at. It encloses every box
+    // the walk below would test, so this leaves out only what the walk would. A node without
+    // children has only its own box to test.
     engine::Rect box;
+    if (node->getChildrenCount() > 0 && node->getSubtreeBox(&box)) {
+        if (box.size.width == 0 || box.size.height == 0) return false;
+        if (!mayMeet(worldBox(toWorld, box))) return false;
+    }
     if (!node->getDrawnBox(&box)) return true;
     const bool draws = box.size.width != 0 && box.size.height != 0;
     if (!draws && node->getChildrenCount() == 0) return false;
-    const engine::AffineTransform toWorld = parentToWorld.multiply(node->nodeToParentTransform());
     if (draws && meets(worldBox(toWorld, box))) return true;
     if (node->getChildrenCount() == 0) return false;
     // What a clip of its own keeps out need not be looked at.

@@ -77,6 +77,9 @@ class qorUiClipCull {
   private:
     // Whether a world box covers a pixel centre of the scissor box.
     bool meets(const engine::Rect& world) const;
+    // The same for a box made through more steps, with room for their rounding: true whenever
+    // meets could be for any box inside it.
+    bool mayMeet(const engine::Rect& world) const;
 
     engine::AffineTransform m_tOwnerToWorld;
     float m_fScaleX = 1;

@@ -189,6 +189,59 @@ TEST_F(RendererTest, ProgramFragmentFunctionRecolours) {
     EXPECT_EQ(Renderer::instance().drawLog().back().uniforms[0].first, "u_amount");
 }
 
+// Records are made in the storage of an earlier frame's: each tells its own draw only.
+TEST_F(RendererTest, ARecordMadeInAnEarlierFramesStorageTellsItsOwnDrawOnly) {
+    ShaderProgram* tinted = ShaderProgram::create();
+    tinted->initWithSources("attribute vec4 a_position;", "uniform float u_amount; void main() {}");
+    tinted->link();
+    tinted->setKey("a key long enough to live outside the string");
+    tinted->setUniform1f(tinted->getUniformLocation("u_amount"), 0.5f);
+    V q[4] = {{1, 2, 0, {9, 9, 9, 255}, 0.25f, 0.5f},
+              {3, 4, 0, {9, 9, 9, 255}, 0.5f, 0.75f},
+              {5, 6, 0, {9, 9, 9, 255}, 0.75f, 1},
+              {7, 8, 0, {9, 9, 9, 255}, 1, 1}};
+    const auto draw = [&](gl::GLuint program, int count) {
+        gl::useProgram(program);
+        gl::blendFunc(gl::ONE, gl::ZERO);
+        gl::enableVertexAttribs(gl::ATTRIB_FLAG_POS_COLOR_TEX);
+        gl::vertexAttribPointer(gl::ATTRIB_POSITION, 3, gl::FLOAT, false, sizeof(V), &q[0].x);
+        gl::vertexAttribPointer(gl::ATTRIB_COLOR, 4, gl::UNSIGNED_BYTE, true, sizeof(V), &q[0].c);
+        gl::vertexAttribPointer(gl::ATTRIB_TEXCOORD, 2, gl::FLOAT, false, sizeof(V), &q[0].u);
+        gl::drawArrays(gl::TRIANGLE_STRIP, 0, count);
+    };
+    Renderer& r = Renderer::instance();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        r.beginFrame();
+        // Frames 0 and 2: two draws with the program; frame 1: one of three vertices with none.
+        if (frame == 1) {
+            draw(0, 3);
+            ASSERT_EQ(r.drawLog().size(), 1u);
+            const DrawRecord& rec = r.drawLog()[0];
+            EXPECT_EQ(rec.program, "");
+            EXPECT_TRUE(rec.uniforms.empty());
+            EXPECT_EQ(rec.vertexCount, 3);
+            EXPECT_EQ(rec.quadPositions[2], Point(5, 6));
+            EXPECT_EQ(rec.quadPositions[3], Point());
+            EXPECT_EQ(rec.quadTexCoords[3], Point());
+        } else {
+            draw(tinted->getProgram(), 4);
+            draw(tinted->getProgram(), 4);
+            ASSERT_EQ(r.drawLog().size(), 2u);
+            for (const DrawRecord& rec : r.drawLog()) {
+                EXPECT_EQ(rec.program, "a key long enough to live outside the string");
+                ASSERT_EQ(rec.uniforms.size(), 1u);
+                EXPECT_EQ(rec.uniforms[0].first, "u_amount");
+                EXPECT_EQ(rec.uniforms[0].second[0], 0.5f);
+                EXPECT_EQ(rec.quadPositions[3], Point(7, 8));
+                EXPECT_EQ(rec.quadTexCoords[3], Point(1, 1));
+            }
+        }
+    }
+    r.clearDrawLog();
+    EXPECT_TRUE(r.drawLog().empty());
+}
+
 TEST_F(RendererTest, SavedPngReloadsWithTheSamePixelsTopRowFirst) {
     fillRect(0, 0, 32, 1, Color4(10, 20, 30, 255));  // bottom row of the frame
     fillRect(5, 20, 3, 3, Color4(200, 100, 50, 255));

@@ -8,7 +8,9 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Assert.h"
+#include "engine/draw/DrawNode.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/FrameFixture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MatrixStack.h"
@@ -325,6 +327,46 @@ TEST_F(NodeTest, RotatedBoundingBoxEnclosesTheContent) {
     EXPECT_NEAR(box.getMaxX(), 60, 1e-3);
     EXPECT_NEAR(box.getMinY(), -80, 1e-3);
     EXPECT_NEAR(box.getMaxY(), 20, 1e-3);
+}
+
+// The subtree box encloses what the visible nodes under it draw and is renewed by every change
+// under it, a hidden branch's included.
+TEST_F(NodeTest, SubtreeBoxFollowsWhatChangesUnderIt) {
+    Node* root = Node::create();
+    ColorLayer* near = ColorLayer::create(Color4(0, 0, 0, 255), 10, 10);
+    Node* holder = Node::create();
+    holder->setPosition(100, 0);
+    ColorLayer* far = ColorLayer::create(Color4(0, 0, 0, 255), 20, 20);
+    far->setPosition(5, 5);
+    root->addChild(near);
+    root->addChild(holder);
+    holder->addChild(far);
+    const auto box = [root](Rect expected) {
+        Rect r;
+        ASSERT_TRUE(root->getSubtreeBox(&r));
+        EXPECT_EQ(r, expected);
+    };
+    box(Rect(0, 0, 125, 25));
+    far->setPosition(50, 50);
+    box(Rect(0, 0, 170, 70));
+    far->setContentSize(Size(30, 20));
+    box(Rect(0, 0, 180, 70));
+    holder->setScale(2);
+    box(Rect(0, 0, 260, 140));
+    holder->setVisible(false);
+    box(Rect(0, 0, 10, 10));
+    far->setPosition(0, 0);  // while hidden
+    holder->setVisible(true);
+    box(Rect(0, 0, 160, 40));
+    DrawNode* untold = DrawNode::create();
+    holder->addChild(untold);
+    Rect r;
+    EXPECT_FALSE(root->getSubtreeBox(&r));
+    untold->removeFromParent();
+    holder->removeFromParent();
+    box(Rect(0, 0, 10, 10));
+    near->setVisible(false);
+    box(Rect());
 }
 
 TEST_F(NodeTest, CascadeOpacityFollowsColourCapableParentsOnly) {

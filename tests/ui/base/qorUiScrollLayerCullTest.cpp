@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "WidgetDrawFixture.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/render/Renderer.h"
+#include "engine/texture/Texture.h"
+#include "qor/base/qorUtil.h"
 #include "ui/base/CQClipLayer.h"
 #include "ui/base/qorUiScrollLayer.h"
 
@@ -35,6 +40,15 @@ int drawsFrom(float x) {
         float left = draw.quadPositions[0].x;
         for (const engine::Point& p : draw.quadPositions) left = std::min(left, p.x);
         if (draw.vertexCount > 0 && left == x) ++n;
+    }
+    return n;
+}
+
+// The draws of the last frame that sampled the texture.
+int drawsWithTexture(const engine::Texture* texture) {
+    int n = 0;
+    for (const engine::DrawRecord& draw : engine::Renderer::instance().drawLog()) {
+        if (texture != nullptr && draw.texture == texture->getName()) ++n;
     }
     return n;
 }
@@ -183,5 +197,89 @@ TEST_F(qorUiScrollLayerCullTest, ACullNodeVisitsOnlyTheChildrenInsideTheClipInFo
         EXPECT_EQ(rows[1]->m_vSeen.size(), 1u);  // y 190 to 230: partly inside 100 to 200
         EXPECT_EQ(rows[2]->m_vSeen.size(), clipped ? 0u : 1u);
         clip->removeFromParent();
+    }
+}
+
+// A page left out in one frame is drawn in the next once a change under it reaches into the clip:
+// what was known of the page's extent from the earlier frame is not trusted past the change.
+TEST_F(qorUiScrollLayerCullTest, AChangeUnderALeftOutPageThatReachesIntoTheClipHasItDrawn) {
+    struct Scene {
+        engine::Node* page = nullptr;
+        engine::Node* holder = nullptr;  // under the page
+        Probe* fill = nullptr;           // under the holder, at page x 100 (layer x 450): outside
+        engine::TtfLabel* label = nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool labelDrawn;  // else the fill is the one to be drawn
+    };
+    const Case cases[] = {
+        {"the fill moved in", [](Scene& s) { s.fill->setPosition(-100, 0); }, false},
+        {"the holder moved in", [](Scene& s) { s.holder->setPosition(-200, 0); }, false},
+        {"the fill scaled out to the left",
+         [](Scene& s) {
+             s.fill->setPosition(-400, 0);  // layer x -50 to 30 once 80 wide: before, 40 wide, to -10
+             s.fill->setContentSize(engine::Size(40, 200));
+             s.fill->setScaleX(2);
+         },
+         false},
+        {"the fill grown in",
+         [](Scene& s) {
+             s.fill->setPosition(-400, 0);
+             s.fill->setContentSize(engine::Size(40, 200));   // layer x -50 to -10
+             s.fill->setContentSize(engine::Size(100, 200));  // to 50
+         },
+         false},
+        {"a fill added inside",
+         [](Scene& s) {
+             s.fill->removeFromParent();
+             s.fill = Probe::create(engine::Color4(0, 255, 0, 255), -100, 0, 80, 200);
+             s.holder->addChild(s.fill);
+         },
+         false},
+        {"the fill moved in while its holder was hidden, then shown",
+         [this](Scene& s) {
+             s.holder->setVisible(false);
+             frames(1);
+             s.fill->setPosition(-100, 0);
+             frames(1);
+             EXPECT_TRUE(s.fill->m_vSeen.empty());
+             s.holder->setVisible(true);
+         },
+         false},
+        {"the label's text grown", [](Scene& s) { s.label->setString(std::string(60, 'W').c_str()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qorUiScrollLayer* layer = qorUiScrollLayer::create();
+        layer->setPosition(100, 100);
+        layer->setClipContentSize(engine::Size(300, 200));
+        Scene parts;
+        parts.page = engine::Node::create();
+        parts.page->setPosition(350, 0);
+        parts.holder = engine::Node::create();
+        parts.page->addChild(parts.holder);
+        parts.fill = Probe::create(kGreen, 100, 0, 80, 200);
+        parts.holder->addChild(parts.fill);
+        // Its left edge at layer x -200, ending well before the clip while the text is short.
+        parts.label = engine::TtfLabel::create("W", qorUtil::getFontNameChinese(), 20);
+        parts.label->setAnchorPoint(engine::Point(0, 0));
+        parts.label->setPosition(-550, 50);
+        parts.page->addChild(parts.label);
+        layer->addChild(parts.page, 0, 0);
+        scene()->addChild(layer);
+        frames(2);
+        EXPECT_TRUE(parts.fill->m_vSeen.empty());
+        EXPECT_EQ(drawsWithTexture(parts.label->getTexture()), 0);
+        c.change(parts);
+        frames(1);
+        if (c.labelDrawn) {
+            EXPECT_GT(parts.label->getContentSize().width, 200.0f);
+            EXPECT_EQ(drawsWithTexture(parts.label->getTexture()), 1);
+        } else {
+            EXPECT_FALSE(parts.fill->m_vSeen.empty());
+        }
+        layer->removeFromParent();
     }
 }
