@@ -15,6 +15,7 @@
 #include "ui/base/uiMessageBox.h"
 #include "ui/base/xpDialogBox.h"
 #include "ui/base/xpMarkNotifyJsonPool.h"
+#include "ui/base/xpOperLog.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/chat/KChatData.h"
@@ -84,6 +85,8 @@ void resetSharedState() {
     KChatData::resetShared();
     xpMarkNotifyJsonPool::resetShared();
     xpDialogBox::resetShared();
+    // The server can switch the operation log off; a test that did so would silence the next.
+    xpOperLog::sharedXpOperLog()->setClose(0);
     KTOVRA::resetCharSizeQuick();
     // A text field a test left attached to the keyboard would take the next one's typing.
     engine::ImeDispatcher* keyboard = engine::ImeDispatcher::getInstance();
