@@ -25,6 +25,7 @@
 #include "ui/klib/KChatExpression.h"
 #include "ui/klib/KTOVRAUtf8.h"
 #include "ui/task/KRoutineData.h"
+#include "ui/task/KTaskGoalData.h"
 #include "ui/task/qorNpcTaskDialog.h"
 #include "ui/task/qorPlotManager.h"
 #include "ui/worldmap/xpWorldMapManagement.h"
@@ -79,6 +80,7 @@ void resetSharedState() {
     flags->setRoleEquipGuide(false);
     KRoutineData::shareData()->getItemDatas().clear();
     KRoutineData::shareData()->setNotifyFlag(false);
+    KTaskGoalData::resetShared();
     // What was read from the search paths of an earlier test is read again from this one's.
     ChatManager::resetShared();
     KChatExpression::resetExpressionInfo();
