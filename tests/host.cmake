@@ -164,5 +164,14 @@ if(TARGET tovra_world)
       list(APPEND mutate_tests host_demo_${kind}_${name})
     endforeach()
   endforeach()
+  # The screen tour against the seeds that found a fault on it. mutate 360: a ladder rank of the
+  # lowest int overflowed the rank list's index.
+  foreach(seed 360)
+    add_test(NAME host_tour_mutate_${seed}
+      COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/mutate.sh --frame-ms 5000 --time-limit 280
+        --script ${CMAKE_SOURCE_DIR}/scripts/tour.script $<TARGET_FILE:tovra_host> $<TARGET_FILE:tovra_world>
+        ${demo_dir}/mutate_tour ${seed})
+    list(APPEND mutate_tests host_tour_mutate_${seed})
+  endforeach()
   set_tests_properties(${mutate_tests} PROPERTIES TIMEOUT 600 LABELS mutate)
 endif()

@@ -1,5 +1,7 @@
 #include "qor/base/qorGameMgr.h"
 
+#include <vector>
+
 #include "engine/actions/CallNode.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -32,6 +34,7 @@
 #include "ui/system/qorSettingDlg.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/qorComMenuItemDelegate.h"
+#include "ui/base/uiMessageBox.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -111,14 +114,29 @@ void qorGameMgr::reset() {
     if (m_pSysGameLayer != nullptr) {
         m_pSysGameLayer->popAllNoProtectChildren();
         // The error layer stays on the root layer: the busy spinner a request left waiting for
-        // its reply would swallow every touch on the next stage, and a notice left on show would
-        // read as the next one's (its label goes first: it reads the notice to its end).
+        // its reply would swallow every touch on the next stage, and a notice or a message box
+        // left on show would read as the next one's (the notice's label goes first: it reads the
+        // notice to its end).
         for (engine::Node* child : m_pSysGameLayer->getChildren()) {
             auto* errors = dynamic_cast<ErrShowLayer*>(child);
             if (errors == nullptr) continue;
             errors->closeAllCircleLoading();
             errors->removeChildByTag(ErrShowLayer::kStringTag, true);
             errors->setNotifyMsgString(nullptr);
+            const std::vector<engine::Node*> shown = errors->getChildren();
+            for (engine::Node* box : shown) {
+                if (dynamic_cast<uiMessageBox*>(box) != nullptr) box->removeFromParent();
+            }
+            errors->setNotifyMsgBox(nullptr);
+            errors->setMessageBoxDoneMsg(true);
+        }
+    }
+    // What was put on the scene itself beside the root layer (the chat's bar and world strip)
+    // would enter the next stage with it.
+    if (m_pScene != nullptr) {
+        const std::vector<engine::Node*> onScene = m_pScene->getChildren();
+        for (engine::Node* child : onScene) {
+            if (child != m_pSysGameLayer) child->removeFromParent();
         }
     }
     for (const engine::Dictionary::Element& entry : *m_pLayerDict) {

@@ -162,6 +162,9 @@ void ChatManager::resetShared() {
     manager->releaseChat();
     manager->m_pWorldMessageList->removeAllObjects();
     manager->m_pCurMessageList->removeAllObjects();
+    // The bar lives on the scene, which outlasts a reset: a bar left there would be found as
+    // the next one.
+    if (manager->m_pBroadcastBar != nullptr) manager->m_pBroadcastBar->removeFromParent();
     manager->setBroadcastBar(nullptr);
     manager->m_bShowWorldChat = false;
     manager->m_bDisablePopMessage = false;

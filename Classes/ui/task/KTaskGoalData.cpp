@@ -23,6 +23,12 @@ KTaskGoalData* KTaskGoalData::shareData() {
     return &s_data;
 }
 
+void KTaskGoalData::resetShared() {
+    KTaskGoalData* data = shareData();
+    data->m_vMainTypes.clear();
+    data->m_nSelectedMainType = -1;
+}
+
 KTaskGoalData::KTaskGoalData() {
     registerReceiveCallback(true);
 }

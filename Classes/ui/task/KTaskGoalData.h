@@ -90,6 +90,8 @@ class KTaskGoalData : public engine::Object {
     // The one data object; made at first use, when it starts listening for
     // status changes.
     static KTaskGoalData* shareData();
+    // Empties the list and forgets the selection (a fresh start, for tests).
+    static void resetShared();
 
     // On: the status handler for the player messages at priority 0; off:
     // exactly that handler is removed.

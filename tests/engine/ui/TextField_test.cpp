@@ -40,6 +40,8 @@ class TextFieldTest : public ::testing::Test {
         engine::jni::setJavaVM(nullptr);
         engine::JavaShell::getInstance().reset();
         engine::JavaShell::getInstance().install();
+        // A field destroyed while attached (as in ImeDispatcherTest) leaves the keyboard shown.
+        engine::Surface::getInstance()->reset();
         field = TextField::create("name", "Helvetica", 20);
         ASSERT_NE(field, nullptr);
         field->retain();

@@ -15,6 +15,7 @@
 #include "ui/base/uiMessageBox.h"
 #include "ui/base/xpDialogBox.h"
 #include "ui/base/xpMarkNotifyJsonPool.h"
+#include "ui/base/xpOperLog.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/chat/KChatData.h"
@@ -24,6 +25,7 @@
 #include "ui/klib/KChatExpression.h"
 #include "ui/klib/KTOVRAUtf8.h"
 #include "ui/task/KRoutineData.h"
+#include "ui/task/KTaskGoalData.h"
 #include "ui/task/qorNpcTaskDialog.h"
 #include "ui/task/qorPlotManager.h"
 #include "ui/worldmap/xpWorldMapManagement.h"
@@ -78,12 +80,15 @@ void resetSharedState() {
     flags->setRoleEquipGuide(false);
     KRoutineData::shareData()->getItemDatas().clear();
     KRoutineData::shareData()->setNotifyFlag(false);
+    KTaskGoalData::resetShared();
     // What was read from the search paths of an earlier test is read again from this one's.
     ChatManager::resetShared();
     KChatExpression::resetExpressionInfo();
     KChatData::resetShared();
     xpMarkNotifyJsonPool::resetShared();
     xpDialogBox::resetShared();
+    // The server can switch the operation log off; a test that did so would silence the next.
+    xpOperLog::sharedXpOperLog()->setClose(0);
     KTOVRA::resetCharSizeQuick();
     // A text field a test left attached to the keyboard would take the next one's typing.
     engine::ImeDispatcher* keyboard = engine::ImeDispatcher::getInstance();

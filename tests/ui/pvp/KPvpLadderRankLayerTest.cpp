@@ -4,6 +4,7 @@
 // the search that moves to the found player's group and highlights the row
 // once its page is in; the search failure and the two quit notices; a cut
 // row; and the screen's picture.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,25 @@ TEST_F(KPvpLadderRankLayerTest, ATouchedRowOpensThePlayerMenuWithItsName) {
     EXPECT_EQ(menu->getPlayerName(), u8"玩家3");
     EXPECT_FLOAT_EQ(menu->getPosition().x, at.x);
     EXPECT_FLOAT_EQ(menu->getPosition().y, at.y);
+}
+
+TEST_F(KPvpLadderRankLayerTest, ARankBelowOneHasNoPlaceInTheList) {
+    Screen* screen = openQuiet();
+    ASSERT_NE(screen, nullptr);
+    frames(2);
+    for (int ranking : {0, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(ranking);
+        ArenaRankRow row = players(1, 1).front();
+        row.ranking = ranking;
+        LADDER_ResponseLadderRankingByName found;
+        found.setPlayerId(kOwnId);
+        found.setGroupId(1);
+        found.setRanking(records::ladderRows({row}));
+        ASSERT_TRUE(arrive(found));
+        EXPECT_EQ(screen->getFindIndex(), -1);
+        ASSERT_TRUE(arrivePage(1, {row}));
+        EXPECT_TRUE(highlighted(screen).empty());
+    }
 }
 
 TEST_F(KPvpLadderRankLayerTest, Picture) {
