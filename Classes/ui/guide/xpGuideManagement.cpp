@@ -178,6 +178,9 @@ void xpGuideManagement::resetShared() {
     s_pManager->closeGuide(false);
     s_pManager->setCurMenuTag(-1);
     s_pManager->setGuideLayerEnable(true);
+    // A guide the queue started sets the overlay's force; one begun directly keeps what it was.
+    s_pManager->m_nUnforcibly = -1;
+    if (s_pManager->m_pGuideLayer != nullptr) s_pManager->m_pGuideLayer->setForcibly(true);
 }
 
 xpGuideManagement::xpGuideManagement()
