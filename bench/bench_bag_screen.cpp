@@ -77,6 +77,10 @@ void stockRole() {
 
 qorGameMgr* setUp() {
     benchworld::setUpEngine();
+    // The resource manager ready as in the game: without it every icon the bag asks for would
+    // wait in its queue for good, and each close would walk the whole queue.
+    static const bool s_bResources = (benchworld::startResourcesOffline(), true);
+    (void)s_bResources;
     qorGameMgr* manager = benchworld::openGameScreens();
     manager->registerLayerCreateFunc(kEmptyName, &qorCreateLayer<EmptyScreen>);
     stockRole();
