@@ -131,14 +131,6 @@ void qorGameMgr::reset() {
             errors->setMessageBoxDoneMsg(true);
         }
     }
-    // What was put on the scene itself beside the root layer (the chat's bar and world strip)
-    // would enter the next stage with it.
-    if (m_pScene != nullptr) {
-        const std::vector<engine::Node*> onScene = m_pScene->getChildren();
-        for (engine::Node* child : onScene) {
-            if (child != m_pSysGameLayer) child->removeFromParent();
-        }
-    }
     for (const engine::Dictionary::Element& entry : *m_pLayerDict) {
         for (engine::Object* layer : *static_cast<engine::Array*>(entry.object)) {
             qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(layer);

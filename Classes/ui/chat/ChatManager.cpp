@@ -1,5 +1,7 @@
 #include "ui/chat/ChatManager.h"
 
+#include <vector>
+
 #include "CHANNEL.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/base/Array.h"
@@ -162,9 +164,15 @@ void ChatManager::resetShared() {
     manager->releaseChat();
     manager->m_pWorldMessageList->removeAllObjects();
     manager->m_pCurMessageList->removeAllObjects();
-    // The bar lives on the scene, which outlasts a reset: a bar left there would be found as
-    // the next one.
+    // The bar and the world strips live on the scene, which outlasts a reset: a bar left there
+    // would be found as the next one, a strip would say it is on show.
     if (manager->m_pBroadcastBar != nullptr) manager->m_pBroadcastBar->removeFromParent();
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        const std::vector<engine::Node*> onScene = scene->getChildren();
+        for (engine::Node* child : onScene) {
+            if (dynamic_cast<CQWorldMessageScroll*>(child) != nullptr) child->removeFromParent();
+        }
+    }
     manager->setBroadcastBar(nullptr);
     manager->m_bShowWorldChat = false;
     manager->m_bDisablePopMessage = false;
