@@ -89,6 +89,9 @@ class ShellFixture : public ::testing::Test {
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
         m_pManager = qorGameMgr::sharedGameMgr();
         m_pManager->reset();
+        // The root layer is made once, at the first use of the manager, with the window size
+        // of then: a test without a window may have been first.
+        m_pManager->getSharedLayer()->setContentSize(engine::Size(960, 640));
         qorScreenRegistry::registerInto(m_pManager, testScreens());
         director()->runWithScene(m_pManager->getSharedScene());
         engine::PoolManager::drainMainPool();
