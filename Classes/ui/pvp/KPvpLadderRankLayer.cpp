@@ -26,7 +26,9 @@
 namespace {
 
 // The list index of a rank; a rank below one (none the server can hold) has no place.
-int rankIndex(int ranking) { return ranking >= 1 ? ranking - 1 : -1; }
+int rankIndex(int ranking) {
+    return ranking >= 1 ? ranking - 1 : -1;
+}
 
 const char* const kGroupNames[KPvpLadderRankLayer::kGroups] = {"勇气之路", "荣誉之路", "正义之路"};
 const int kTitleWidths[] = {50, 40, 150, 66, 120, 142};
