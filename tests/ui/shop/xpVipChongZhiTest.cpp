@@ -189,6 +189,8 @@ TEST_F(xpVipChongZhiTest, TheChargeResultAndTheVipDetailComeBackAsPushes) {
     detail.setVipLevelupExp(100);
     detail.setMaxFatigue(150);
     detail.setNextVipNeedMoneyDesc(u8"再充值50元成为VIP4");
+    // Read before the detail: the frames that wait for it may already send what it asks for.
+    const unsigned int watched = watchCount();
     ASSERT_TRUE(push(detail, [] { return TOVRA::Role::shareRole()->m_nVipLevel == 3; }));
     // The strip is the new one in the same frame.
     xpVipTitleLayer* strip = screen->getTitle();
@@ -197,7 +199,6 @@ TEST_F(xpVipChongZhiTest, TheChargeResultAndTheVipDetailComeBackAsPushes) {
     EXPECT_TRUE(showsText(strip, u8"再充值50元成为VIP4"));
     EXPECT_EQ(role()->m_nMaxFatigue, 150);
     // The VIP content is asked for, waiting for its reply.
-    const unsigned int watched = watchCount();
     const auto content = sent(21, 109);
     ASSERT_TRUE(content.has_value());
     EXPECT_EQ(watchCount(), watched + 1);
