@@ -1,5 +1,7 @@
 #include "qor/base/ErrShowLayer.h"
 
+#include <vector>
+
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
@@ -196,6 +198,15 @@ void ErrShowLayer::closeAllCircleLoading() {
 void ErrShowLayer::onCircleLoadingOverTime() {
     setGuideLayerEnable(true);
     m_bErrShowLayerIng = false;
+}
+
+void ErrShowLayer::takeDownMessageBox() {
+    const std::vector<engine::Node*> shown = getChildren();
+    for (engine::Node* child : shown) {
+        if (dynamic_cast<uiMessageBox*>(child) != nullptr) child->removeFromParent();
+    }
+    setNotifyMsgBox(nullptr);
+    setMessageBoxDoneMsg(true);
 }
 
 void ErrShowLayer::cancleCurrentListen(engine::Object* listener) {

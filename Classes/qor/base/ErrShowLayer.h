@@ -39,6 +39,9 @@ class ErrShowLayer : public engine::Layer {
     // The spinner, once created; null before.
     uiCircleLoading* getCircleLoading() const { return m_pCircleLoading; }
 
+    // Takes the message box on show off the layer without an answer; the next one may show.
+    void takeDownMessageBox();
+
     // The notices on screen forget this listener; queued ones keep it.
     void cancleCurrentListen(engine::Object* listener);
 

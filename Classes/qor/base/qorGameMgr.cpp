@@ -1,7 +1,5 @@
 #include "qor/base/qorGameMgr.h"
 
-#include <vector>
-
 #include "engine/actions/CallNode.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -34,7 +32,6 @@
 #include "ui/system/qorSettingDlg.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/qorComMenuItemDelegate.h"
-#include "ui/base/uiMessageBox.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/role/xpRolePropertyChangeEffectManagement.h"
@@ -123,12 +120,7 @@ void qorGameMgr::reset() {
             errors->closeAllCircleLoading();
             errors->removeChildByTag(ErrShowLayer::kStringTag, true);
             errors->setNotifyMsgString(nullptr);
-            const std::vector<engine::Node*> shown = errors->getChildren();
-            for (engine::Node* box : shown) {
-                if (dynamic_cast<uiMessageBox*>(box) != nullptr) box->removeFromParent();
-            }
-            errors->setNotifyMsgBox(nullptr);
-            errors->setMessageBoxDoneMsg(true);
+            errors->takeDownMessageBox();
         }
     }
     for (const engine::Dictionary::Element& entry : *m_pLayerDict) {

@@ -25,11 +25,6 @@
 
 namespace {
 
-// The list index of a rank; a rank below one (none the server can hold) has no place.
-int rankIndex(int ranking) {
-    return ranking >= 1 ? ranking - 1 : -1;
-}
-
 const char* const kGroupNames[KPvpLadderRankLayer::kGroups] = {"勇气之路", "荣誉之路", "正义之路"};
 const int kTitleWidths[] = {50, 40, 150, 66, 120, 142};
 const char* const kTitles[] = {"排名", "", "名称", "等级", "公会", "战力"};
@@ -184,7 +179,7 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
             return false;
         }
         if (record.getRanking() == 1) m_tParts.rankList->removeAllItems();
-        record.setIndex(rankIndex(record.getRanking()));
+        record.setIndex(KRankFrame::rankIndex(record.getRanking()));
         if (record.getPlayerId() == ownId) {
             m_nOwnRank = record.getRanking();
             m_nOwnGroup = m_nSelectedGroup;
@@ -220,7 +215,7 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRankingByName(AbstractData* mess
     m_nFindGroup = group;
     KPvpRankRecord record;
     record.initWithData(ranking[0]);
-    m_nFindIndex = rankIndex(record.getRanking());
+    m_nFindIndex = KRankFrame::rankIndex(record.getRanking());
     if (record.getPlayerId() == TOVRA::Role::shareRole()->getRoleId()) {
         m_nOwnRank = record.getRanking();
         m_nOwnGroup = group;

@@ -345,8 +345,7 @@ engine::MenuItemSprite* KRankFrame::createRow(int rank, int change, const std::v
     if (row == nullptr) return nullptr;
     highlight->setAnchorPoint(engine::Point(0, 0));
     highlight->setPosition(engine::Point(0, 0));
-    // A rank below one (the lowest int has none before it) gets the index -1.
-    highlight->setTag(tag(kTypeHighlight, rank >= 1 ? rank - 1 : -1));
+    highlight->setTag(tag(kTypeHighlight, rankIndex(rank)));
     highlight->setVisible(false);
     row->addChild(highlight, -1);
 

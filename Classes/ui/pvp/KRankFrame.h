@@ -41,6 +41,9 @@ class KRankFrame {
     static constexpr int kTypeFindButton = 14;
     static constexpr int kTypeSearchBar = 15;
     static constexpr int tag(int type, int index = 0) { return type << 24 | (index & 0xFFFFFF); }
+    // The list index of a rank; a rank below one (none a server can hold, the lowest int among
+    // them) has no place: -1.
+    static constexpr int rankIndex(int rank) { return rank >= 1 ? rank - 1 : -1; }
 
     static constexpr int kPageRows = 20;
     static constexpr float kLocateSeconds = 0.5f;

@@ -1,7 +1,5 @@
 #include "support/state/SharedState.h"
 
-#include <vector>
-
 #include "engine/network/HttpClient.h"
 #include "engine/ui/ImeDispatcher.h"
 #include "gameunit/Role.h"
@@ -12,7 +10,6 @@
 #include "qor/base/qorSharedData.h"
 #include "qor/speAction/qorSpeNotify.h"
 #include "ui/activity/xpShareData.h"
-#include "ui/base/uiMessageBox.h"
 #include "ui/base/xpDialogBox.h"
 #include "ui/base/xpMarkNotifyJsonPool.h"
 #include "ui/base/xpOperLog.h"
@@ -34,13 +31,7 @@ namespace testsupport {
 
 void closeShownMessageBox() {
     ErrShowLayer* boxes = NotifyManager::shareNotifyManager()->getErrShowLayer();
-    if (boxes == nullptr) return;
-    const std::vector<engine::Node*> children = boxes->getChildren();
-    for (engine::Node* child : children) {
-        if (dynamic_cast<uiMessageBox*>(child) != nullptr) child->removeFromParent();
-    }
-    boxes->setNotifyMsgBox(nullptr);
-    boxes->setMessageBoxDoneMsg(true);
+    if (boxes != nullptr) boxes->takeDownMessageBox();
 }
 
 void resetSharedState() {
