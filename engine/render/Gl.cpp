@@ -314,42 +314,66 @@ void drawArrays(GLenum mode, GLint first, GLsizei count) {
     if (first < 0 || count < 0) return setError(INVALID_VALUE);
     const AttribPointer& pos = s.pointers[ATTRIB_POSITION];
     if (!(s.attribs & ATTRIB_FLAG_POSITION) || !pos.pointer || pos.size < 2) return;
+    // A copy: the loop stores vertices, which the compiler cannot tell from the stack.
     const AffineTransform mv = MatrixStack::getInstance().top();
     if (s.scratch.size() < size_t(count)) s.scratch.resize(size_t(count));
     auto strideOf = [](const AttribPointer& p) {
         size_t elem = p.type == FLOAT ? 4 : 1;
         return p.stride > 0 ? size_t(p.stride) : elem * size_t(p.size);
     };
-    const bool useColour = (s.attribs & ATTRIB_FLAG_COLOR) && s.pointers[ATTRIB_COLOR].pointer;
-    const bool useTex = (s.attribs & ATTRIB_FLAG_TEXCOORD) && s.pointers[ATTRIB_TEXCOORD].pointer;
+    const AttribPointer& col = s.pointers[ATTRIB_COLOR];
+    const AttribPointer& tex = s.pointers[ATTRIB_TEXCOORD];
+    const bool useColour = (s.attribs & ATTRIB_FLAG_COLOR) && col.pointer;
+    const bool useTex = (s.attribs & ATTRIB_FLAG_TEXCOORD) && tex.pointer;
+    const size_t posStride = strideOf(pos), colStride = strideOf(col), texStride = strideOf(tex);
+    const unsigned char* posBase = static_cast<const unsigned char*>(pos.pointer);
+    const unsigned char* colBase = static_cast<const unsigned char*>(col.pointer);
+    const unsigned char* texBase = static_cast<const unsigned char*>(tex.pointer);
+    // Float positions, four-byte colours and float texture coordinates (what sprites and labels
+    // hand over) are copied as they stand; any other layout is read component by component.
+    const bool plainPos = pos.type == FLOAT;
+    const bool plainColour = !useColour || (col.type == UNSIGNED_BYTE && col.size == 4);
+    const bool plainTex = !useTex || (tex.type == FLOAT && tex.size >= 2);
     for (GLsizei i = 0; i < count; ++i) {
         RenderVertex& v = s.scratch[size_t(i)];
-        v = RenderVertex();
-        size_t at = size_t(first) + size_t(i);
-        const unsigned char* p = static_cast<const unsigned char*>(pos.pointer) + at * strideOf(pos);
-        Point world = mv.apply(
-            Point(readFloat(p, pos.type, pos.normalized, 0), readFloat(p, pos.type, pos.normalized, 1)));
-        v.x = world.x;
-        v.y = world.y;
-        if (useColour) {
-            const AttribPointer& c = s.pointers[ATTRIB_COLOR];
-            const unsigned char* cp = static_cast<const unsigned char*>(c.pointer) + at * strideOf(c);
-            unsigned char rgba[4] = {255, 255, 255, 255};
-            for (int k = 0; k < c.size && k < 4; ++k) {
-                if (c.type == UNSIGNED_BYTE) {
-                    rgba[k] = cp[k];
+        const size_t at = size_t(first) + size_t(i);
+        const unsigned char* posAt = posBase + at * posStride;
+        float px, py;
+        if (plainPos) {
+            std::memcpy(&px, posAt, 4);
+            std::memcpy(&py, posAt + 4, 4);
+        } else {
+            px = readFloat(posAt, pos.type, pos.normalized, 0);
+            py = readFloat(posAt, pos.type, pos.normalized, 1);
+        }
+        v.x = mv.a * px + mv.c * py + mv.tx;
+        v.y = mv.b * px + mv.d * py + mv.ty;
+        unsigned char rgba[4] = {255, 255, 255, 255};
+        const unsigned char* colAt = useColour ? colBase + at * colStride : nullptr;
+        if (useColour && plainColour) {
+            std::memcpy(rgba, colAt, 4);
+        } else if (useColour) {
+            for (int k = 0; k < col.size && k < 4; ++k) {
+                if (col.type == UNSIGNED_BYTE) {
+                    rgba[k] = colAt[k];
                 } else {
-                    float f = std::clamp(readFloat(cp, FLOAT, false, k), 0.0f, 1.0f);
+                    float f = std::clamp(readFloat(colAt, FLOAT, false, k), 0.0f, 1.0f);
                     rgba[k] = static_cast<unsigned char>(f * 255.0f + 0.5f);
                 }
             }
-            v.r = rgba[0], v.g = rgba[1], v.b = rgba[2], v.a = rgba[3];
         }
-        if (useTex) {
-            const AttribPointer& t = s.pointers[ATTRIB_TEXCOORD];
-            const unsigned char* tp = static_cast<const unsigned char*>(t.pointer) + at * strideOf(t);
-            v.u = readFloat(tp, t.type, t.normalized, 0);
-            v.v = t.size > 1 ? readFloat(tp, t.type, t.normalized, 1) : 0.0f;
+        v.r = rgba[0], v.g = rgba[1], v.b = rgba[2], v.a = rgba[3];
+        if (!useTex) {
+            v.u = 0.0f;
+            v.v = 0.0f;
+        } else if (plainTex) {
+            const unsigned char* texAt = texBase + at * texStride;
+            std::memcpy(&v.u, texAt, 4);
+            std::memcpy(&v.v, texAt + 4, 4);
+        } else {
+            const unsigned char* texAt = texBase + at * texStride;
+            v.u = readFloat(texAt, tex.type, tex.normalized, 0);
+            v.v = tex.size > 1 ? readFloat(texAt, tex.type, tex.normalized, 1) : 0.0f;
         }
     }
     DrawState ds;

@@ -353,23 +353,15 @@ void Renderer::setDesignSize(float width, float height) {
 }
 
 void Renderer::clearDrawLog() {
-    // A frame that used every spare record hands its whole log over at once.
-    if (m_vSpareRecords.empty()) {
-        m_vSpareRecords.swap(m_vLog);
-    } else {
-        for (DrawRecord& record : m_vLog) m_vSpareRecords.push_back(std::move(record));
-    }
-    m_vLog.clear();
+    m_nLogSize = 0;
 }
 
 DrawRecord& Renderer::appendRecord() {
-    if (m_vSpareRecords.empty()) {
+    if (m_nLogSize == m_vLog.size()) {
         m_vLog.emplace_back();
-    } else {
-        m_vLog.push_back(std::move(m_vSpareRecords.back()));
-        m_vSpareRecords.pop_back();
+        m_vLogKeys.emplace_back();
     }
-    return m_vLog.back();
+    return m_vLog[m_nLogSize++];
 }
 
 void Renderer::beginFrame() {
@@ -410,12 +402,20 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     DrawRecord& rec = appendRecord();
     ShaderProgram* program = ShaderProgram::programForName(state.program);
     if (program) {
-        rec.program = program->getKey();
+        // The slot's key is copied again only when it may differ: another program, or a key set since.
+        LogKey& key = m_vLogKeys[m_nLogSize - 1];
+        const uint64_t keysSet = ShaderProgram::keysSet();
+        if (key.program != state.program || key.keysSet != keysSet) {
+            rec.program = program->getKey();
+            key.program = state.program;
+            key.keysSet = keysSet;
+        }
         const auto& uniforms = program->getUniforms().values();
-        rec.uniforms.assign(uniforms.begin(), uniforms.end());
+        if (!uniforms.empty() || !rec.uniforms.empty()) rec.uniforms.assign(uniforms.begin(), uniforms.end());
     } else {
         rec.program.clear();
         rec.uniforms.clear();
+        m_vLogKeys[m_nLogSize - 1] = LogKey();
     }
     bool textured = state.textured && (!program || program->usesTexture());
     rec.texture = textured ? state.texture : 0;

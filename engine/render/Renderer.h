@@ -9,12 +9,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
 #include "engine/scene/Geometry.h"
@@ -41,6 +43,27 @@ struct DrawRecord {
     std::array<Point, 4> quadTexCoords;
     bool scissorEnabled = false;
     std::array<int, 4> scissorBox = {{0, 0, 0, 0}};  // frame pixels
+};
+
+// The frame's draw records in order: a view of the renderer's log, good until the next draw or the
+// next clearing.
+class DrawLog {
+  public:
+    DrawLog(const DrawRecord* records, size_t count) : m_pRecords(records), m_nCount(count) {}
+    const DrawRecord* begin() const { return m_pRecords; }
+    const DrawRecord* end() const { return m_pRecords + m_nCount; }
+    size_t size() const { return m_nCount; }
+    bool empty() const { return m_nCount == 0; }
+    const DrawRecord& operator[](size_t i) const {
+        ENGINE_ASSERT(i < m_nCount);
+        return m_pRecords[i];
+    }
+    const DrawRecord& front() const { return (*this)[0]; }
+    const DrawRecord& back() const { return (*this)[m_nCount - 1]; }
+
+  private:
+    const DrawRecord* m_pRecords;
+    size_t m_nCount;
 };
 
 // The state a draw is made with.
@@ -90,7 +113,7 @@ class Renderer {
     // The texture store calls this before the texture (0: every texture) changes or goes.
     void textureChanging(gl::GLuint texture);
 
-    const std::vector<DrawRecord>& drawLog() const { return m_vLog; }
+    DrawLog drawLog() const { return DrawLog(m_vLog.data(), m_nLogSize); }
     void clearDrawLog();
     int framesDrawn() const { return m_nFrames; }
 
@@ -148,7 +171,7 @@ class Renderer {
     bool drawUprightQuad(const RenderVertex* v, const Command& cmd, int bandLo, int bandHi, Scratch& scratch);
     // Whether a textured draw has an image to sample; logs the first refusal of each texture.
     bool hasImage(const DrawState& state);
-    // A new record at the end of the log, made from the storage of an earlier frame's when there is
+    // A new record at the end of the log, made in the storage of an earlier frame's when there is
     // one (its strings keep their room), so a frame's log allocates nothing once its size was seen.
     DrawRecord& appendRecord();
 
@@ -157,8 +180,14 @@ class Renderer {
     float m_fDesignH = 0;
     float m_fScaleX = 1;
     float m_fScaleY = 1;
-    std::vector<DrawRecord> m_vLog;
-    std::vector<DrawRecord> m_vSpareRecords;  // cleared records, their storage kept for appendRecord
+    std::vector<DrawRecord> m_vLog;  // the frame's records, then earlier frames' kept for their storage
+    size_t m_nLogSize = 0;           // the records of the frame
+    // Beside each record: the program whose key it holds (0: none) and the keys set by then.
+    struct LogKey {
+        gl::GLuint program = 0;
+        uint64_t keysSet = 0;
+    };
+    std::vector<LogKey> m_vLogKeys;
     int m_nFrames = 0;
     bool m_bRaster = true;
     bool m_bSpanPath = true;

@@ -88,11 +88,6 @@ AffineTransform AffineTransform::rotation(float radians) {
     return AffineTransform(co, s, -s, co, 0, 0);
 }
 
-AffineTransform AffineTransform::multiply(const AffineTransform& r) const {
-    return AffineTransform(a * r.a + c * r.b, b * r.a + d * r.b, a * r.c + c * r.d, b * r.c + d * r.d,
-                           a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty);
-}
-
 AffineTransform AffineTransform::invert() const {
     float det = a * d - b * c;
     if (det == 0.0f) return *this;

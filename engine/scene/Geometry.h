@@ -133,7 +133,10 @@ struct AffineTransform {
     static AffineTransform rotation(float radians);
 
     // The matrix product this · rhs: rhs is applied to a point first, then this.
-    AffineTransform multiply(const AffineTransform& rhs) const;
+    AffineTransform multiply(const AffineTransform& r) const {
+        return AffineTransform(a * r.a + c * r.b, b * r.a + d * r.b, a * r.c + c * r.d, b * r.c + d * r.d,
+                               a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty);
+    }
     // The inverse; a singular transform inverts to itself.
     AffineTransform invert() const;
     bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }

@@ -16,6 +16,11 @@ std::vector<ShaderProgram*>& livePrograms() {
     return programs;
 }
 
+uint64_t& keysSetCount() {
+    static uint64_t count = 0;
+    return count;
+}
+
 gl::GLuint nextProgramName() {
     static gl::GLuint next = 1;
     return next++;
@@ -42,6 +47,15 @@ ShaderProgram* ShaderProgram::create() {
     ShaderProgram* p = new ShaderProgram();
     p->autorelease();
     return p;
+}
+
+void ShaderProgram::setKey(const std::string& key) {
+    m_strKey = key;
+    ++keysSetCount();
+}
+
+uint64_t ShaderProgram::keysSet() {
+    return keysSetCount();
 }
 
 ShaderProgram* ShaderProgram::programForName(gl::GLuint program) {

@@ -3,6 +3,7 @@
 // for every pixel, otherwise it draws as position-texture-colour.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -46,7 +47,9 @@ class ShaderProgram : public Object {
     gl::GLuint getProgram() const { return m_uProgram; }
     // The key it was registered under in the shader cache ("" when none).
     const std::string& getKey() const { return m_strKey; }
-    void setKey(const std::string& key) { m_strKey = key; }
+    void setKey(const std::string& key);
+    // Counts the keys set on any program, so a holder of a key read earlier can tell it is current.
+    static uint64_t keysSet();
     const ShaderUniforms& getUniforms() const { return m_uniforms; }
     const std::string& getVertexSource() const { return m_strVertex; }
     const std::string& getFragmentSource() const { return m_strFragment; }

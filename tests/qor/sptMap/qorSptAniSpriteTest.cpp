@@ -159,7 +159,8 @@ class qorSptAniDrawTest : public SptAniSceneTest {
     std::vector<engine::DrawRecord> draw(qorSptAniSprite* pSprite) {
         resetFrame(200, 200);
         pSprite->visit();
-        return engine::Renderer::instance().drawLog();
+        const engine::DrawLog log = engine::Renderer::instance().drawLog();
+        return std::vector<engine::DrawRecord>(log.begin(), log.end());
     }
     // Which chunk of part "a" a draw shows (by its texture coordinates), 9 for the one of part "b".
     static int chunkOf(const engine::DrawRecord& tRecord) {

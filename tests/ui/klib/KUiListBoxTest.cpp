@@ -278,7 +278,7 @@ TEST_F(KUiListBoxTest, ClipBoxComesFromTheClipModeInWorldPointsTruncated) {
     for (const Case& c : cases) {
         list->setClipMode(c.mode);
         frames(1);
-        const std::vector<engine::DrawRecord>& log = engine::Renderer::instance().drawLog();
+        const engine::DrawLog log = engine::Renderer::instance().drawLog();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_EQ(log[0].scissorEnabled, c.enabled) << c.mode;
         if (c.enabled) {
