@@ -113,8 +113,9 @@ void AtlasLabel::draw() {
     if (!m_pAtlas) return;
     unsigned int n = m_pAtlas->getTotalQuads();
     if (n == 0) return;
-    Color3 c = getDisplayedColor();
-    unsigned char o = getDisplayedOpacity();
+    Color3 c;
+    unsigned char o = 255;
+    getDisplayedColorAndOpacity(&c, &o);
     const QuadTint tint = QuadTint::of(m_pAtlas->getTexture()->hasPremultipliedAlpha(), c.r, c.g, c.b, o);
     Quad* quads = m_pAtlas->getQuads();
     for (unsigned int i = 0; i < n; ++i) tint.paint(quads[i]);

@@ -130,8 +130,9 @@ bool BitmapFontLabel::getDrawnBox(Rect* box) const {
 void BitmapFontLabel::draw() {
     if (m_vQuads.empty()) return;
     Texture* t = m_pFont->getTexture();
-    Color3 c = getDisplayedColor();
-    unsigned char o = getDisplayedOpacity();
+    Color3 c;
+    unsigned char o = 255;
+    getDisplayedColorAndOpacity(&c, &o);
     const QuadTint tint = QuadTint::of(t->hasPremultipliedAlpha(), c.r, c.g, c.b, o);
     for (Quad& q : m_vQuads) {
         tint.paint(q);

@@ -43,8 +43,9 @@ bool ColorLayer::getDrawnBox(Rect* box) const {
 void ColorLayer::draw() {
     const Size& size = getContentSize();
     const float positions[8] = {0, 0, size.width, 0, 0, size.height, size.width, size.height};
-    const Color3 c = getDisplayedColor();
-    const unsigned char a = getDisplayedOpacity();
+    Color3 c;
+    unsigned char a = 255;
+    getDisplayedColorAndOpacity(&c, &a);
     unsigned char colours[16];
     for (int i = 0; i < 4; ++i) {
         colours[i * 4 + 0] = c.r;

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/MatrixStack.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Tintable.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/touch/Touch.h"
 
@@ -59,6 +60,7 @@ Node::Node() = default;
 Node::~Node() {
     for (Node* child : m_vChildren) {
         child->m_pParent = nullptr;
+        Tintable::tintChanged();
         child->release();
     }
     m_vChildren.clear();
@@ -101,6 +103,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->m_nTag = tag;
     child->m_uArrival = nextArrival();
     child->m_pParent = this;
+    Tintable::tintChanged();
     insertSorted(child);
     subtreeBoxChanged();
     if (m_bRunning) child->onEnter();
@@ -118,6 +121,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
         m_vChildren.erase(it);
         subtreeBoxChanged();
         child->m_pParent = nullptr;
+        Tintable::tintChanged();
         child->release();
     }
     child->release();
@@ -159,6 +163,7 @@ void Node::reorderChild(Node* child, int zOrder) {
 void Node::setParent(Node* parent) {
     placeChanged();
     m_pParent = parent;
+    Tintable::tintChanged();
     placeChanged();
 }
 
@@ -215,7 +220,10 @@ void Node::cleanup() {
 // --- transform --------------------------------------------------------------
 
 void Node::setPosition(const Point& position) {
-    if (position != m_tPosition) placeChanged();
+    if (position != m_tPosition) {
+        placeChanged();
+        m_bToParentKept = false;
+    }
     m_tPosition = position;
     m_bTransformDirty = true;
 }
@@ -229,7 +237,10 @@ void Node::setPositionY(float y) {
 }
 
 void Node::setAnchorPoint(const Point& anchor) {
-    if (anchor != m_tAnchorPoint) placeChanged();
+    if (anchor != m_tAnchorPoint) {
+        placeChanged();
+        m_bToParentKept = false;
+    }
     m_tAnchorPoint = anchor;
     m_bTransformDirty = true;
 }
@@ -240,32 +251,47 @@ Point Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(const Size& size) {
     // Its place in the parent (the anchor) and the box of a class that draws its content size.
-    if (size != m_tContentSize) subtreeBoxChanged();
+    if (size != m_tContentSize) {
+        subtreeBoxChanged();
+        m_bToParentKept = false;
+    }
     m_tContentSize = size;
     m_bTransformDirty = true;
 }
 
 void Node::setScale(float scale) {
-    if (scale != m_fScaleX || scale != m_fScaleY) placeChanged();
+    if (scale != m_fScaleX || scale != m_fScaleY) {
+        placeChanged();
+        m_bToParentKept = false;
+    }
     m_fScaleX = scale;
     m_fScaleY = scale;
     m_bTransformDirty = true;
 }
 
 void Node::setScaleX(float scaleX) {
-    if (scaleX != m_fScaleX) placeChanged();
+    if (scaleX != m_fScaleX) {
+        placeChanged();
+        m_bToParentKept = false;
+    }
     m_fScaleX = scaleX;
     m_bTransformDirty = true;
 }
 
 void Node::setScaleY(float scaleY) {
-    if (scaleY != m_fScaleY) placeChanged();
+    if (scaleY != m_fScaleY) {
+        placeChanged();
+        m_bToParentKept = false;
+    }
     m_fScaleY = scaleY;
     m_bTransformDirty = true;
 }
 
 void Node::setRotation(float degrees) {
-    if (degrees != m_fRotation) placeChanged();
+    if (degrees != m_fRotation) {
+        placeChanged();
+        m_bToParentKept = false;
+    }
     m_fRotation = degrees;
     m_bTransformDirty = true;
 }
@@ -277,12 +303,16 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::setPlacedByCorner(bool byCorner) {
-    if (byCorner != m_bPlacedByCorner) placeChanged();
+    if (byCorner != m_bPlacedByCorner) {
+        placeChanged();
+        m_bToParentKept = false;
+    }
     m_bPlacedByCorner = byCorner;
     m_bTransformDirty = true;
 }
 
-AffineTransform Node::nodeToParentTransform() const {
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (m_bToParentKept) return m_tToParent;
     const Point anchor = getAnchorPointInPoints();
     const Point origin = m_bPlacedByCorner ? m_tPosition + anchor : m_tPosition;
     // T(origin) · R(−rotation) · S(sx, sy) · T(−anchor), multiplied out.
@@ -293,8 +323,10 @@ AffineTransform Node::nodeToParentTransform() const {
         s = std::sin(radians);
     }
     const float a = c * m_fScaleX, b = s * m_fScaleX, cc = -s * m_fScaleY, d = c * m_fScaleY;
-    return AffineTransform(a, b, cc, d, origin.x - a * anchor.x - cc * anchor.y,
-                           origin.y - b * anchor.x - d * anchor.y);
+    m_tToParent = AffineTransform(a, b, cc, d, origin.x - a * anchor.x - cc * anchor.y,
+                                  origin.y - b * anchor.x - d * anchor.y);
+    m_bToParentKept = true;
+    return m_tToParent;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -398,8 +430,7 @@ void Node::visit() {
 void Node::visitKeeping(bool (*keep)(const Node* child, const void* context), const void* context) {
     if (!m_bVisible) return;
     MatrixStack& stack = MatrixStack::getInstance();
-    stack.push();
-    stack.multiply(nodeToParentTransform());
+    stack.pushMultiplied(nodeToParentTransform());
     m_bTransformDirty = false;
     // Sorted by z, so the negative ones come first.
     size_t i = 0;

@@ -117,8 +117,9 @@ class Node : public Object {
     bool isTransformDirty() const { return m_bTransformDirty; }
     void setTransformDirty(bool dirty) { m_bTransformDirty = dirty; }
 
-    // T(pos + (corner ? anchorPts : 0)) · R(−rotation) · S(sx, sy) · T(−anchorPts).
-    AffineTransform nodeToParentTransform() const;
+    // T(pos + (corner ? anchorPts : 0)) · R(−rotation) · S(sx, sy) · T(−anchorPts); kept until
+    // one of its terms is set again.
+    const AffineTransform& nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().invert(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().invert(); }
@@ -235,6 +236,9 @@ class Node : public Object {
     bool m_bPlacedByCorner = false;
     bool m_bTransformDirty = true;
     bool m_bRunning = false;
+    // nodeToParentTransform's answer while m_bToParentKept.
+    mutable bool m_bToParentKept = false;
+    mutable AffineTransform m_tToParent;
     // getSubtreeBox's answer while m_bSubtreeBoxKept: whole subtrees are kept (a node keeping its
     // box has every node under it keeping theirs).
     mutable bool m_bSubtreeBoxKept = false;

@@ -94,8 +94,9 @@ void NineSliceSprite::draw() {
     float ky = top + bottom > cs.height && top + bottom > 0 ? cs.height / (top + bottom) : 1.0f;
     float dx[4] = {0, left * kx, cs.width - right * kx, cs.width};
     float dyTop[4] = {0, top * ky, cs.height - bottom * ky, cs.height};  // from the top
-    Color3 c = getDisplayedColor();
-    unsigned char o = getDisplayedOpacity();
+    Color3 c;
+    unsigned char o = 255;
+    getDisplayedColorAndOpacity(&c, &o);
     const QuadTint tint = QuadTint::of(m_pTexture->hasPremultipliedAlpha(), c.r, c.g, c.b, o);
     const BlendFunc blend = tint.blend;
     for (int row = 0; row < 3; ++row) {

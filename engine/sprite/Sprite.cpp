@@ -189,8 +189,9 @@ void Sprite::setFlipY(bool flip) {
 }
 
 void Sprite::updateColors() {
-    Color3 c = getDisplayedColor();
-    unsigned char o = getDisplayedOpacity();
+    Color3 c;
+    unsigned char o = 255;
+    getDisplayedColorAndOpacity(&c, &o);
     QuadTint::of(m_pTexture && m_pTexture->hasPremultipliedAlpha(), c.r, c.g, c.b, o).paint(m_tQuad);
 }
 

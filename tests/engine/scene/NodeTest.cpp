@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -317,6 +318,46 @@ TEST_F(NodeTest, NodeAndWorldConversionsInvertEachOther) {
     expectNear(inner->nodeToParentTransform().apply(inner->getAnchorPointInPoints()), Point(10, -5));
 }
 
+// The to-parent transform is kept between reads: each of its terms set after a read gives the
+// transform of a node set up with the new value from the start.
+TEST_F(NodeTest, TheKeptTransformFollowsEachOfItsTerms) {
+    auto setUp = [](Node* n) {
+        n->setContentSize(Size(40, 20));
+        n->setAnchorPoint(Point(0.25f, 0.5f));
+        n->setPosition(10, -5);
+        n->setScaleX(1.5f);
+        n->setRotation(20);
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Node*);
+    };
+    const Case cases[] = {
+        {"position", [](Node* n) { n->setPosition(7, 9); }},
+        {"position x", [](Node* n) { n->setPositionX(-3); }},
+        {"position y", [](Node* n) { n->setPositionY(11); }},
+        {"anchor", [](Node* n) { n->setAnchorPoint(Point(1, 0)); }},
+        {"content size", [](Node* n) { n->setContentSize(Size(8, 80)); }},
+        {"scale", [](Node* n) { n->setScale(0.5f); }},
+        {"scale x", [](Node* n) { n->setScaleX(-2); }},
+        {"scale y", [](Node* n) { n->setScaleY(3); }},
+        {"rotation", [](Node* n) { n->setRotation(-75); }},
+        {"placed by corner", [](Node* n) { n->setPlacedByCorner(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* kept = Node::create();
+        setUp(kept);
+        const AffineTransform before = kept->nodeToParentTransform();
+        c.change(kept);
+        Node* fresh = Node::create();
+        setUp(fresh);
+        c.change(fresh);
+        EXPECT_EQ(kept->nodeToParentTransform(), fresh->nodeToParentTransform());
+        EXPECT_FALSE(kept->nodeToParentTransform() == before);
+    }
+}
+
 TEST_F(NodeTest, RotatedBoundingBoxEnclosesTheContent) {
     Node* n = Node::create();
     n->setContentSize(Size(100, 50));
@@ -392,6 +433,88 @@ TEST_F(NodeTest, CascadeOpacityFollowsColourCapableParentsOnly) {
     parent->setCascadeColorEnabled(true);
     child->setColor(Color3(128, 255, 255));
     EXPECT_EQ(child->getDisplayedColor(), Color3(128, 128, 0));
+}
+
+// Both displayed values read at once are what the two getters give, rounding included, over
+// chains where the colour and the opacity cascade to different depths, one broken by a plain
+// node and a deep one; and they follow every change they come from.
+TEST_F(NodeTest, DisplayedColourAndOpacityTogetherMatchTheirGetters) {
+    struct Case {
+        const char* name;
+        int depth;
+        // Per level from the top: whether it cascades colour and opacity.
+        const char* colourCascades;
+        const char* opacityCascades;
+        int plainAt;  // a plain node above this level (-1: none)
+    };
+    const Case cases[] = {
+        {"all cascade", 5, "11111", "11111", -1},
+        {"none cascade", 4, "0000", "0000", -1},
+        {"colour deeper than opacity", 5, "11111", "00111", -1},
+        {"opacity deeper than colour", 5, "00011", "11111", -1},
+        {"a gap stops the walk", 5, "11011", "10111", -1},
+        {"a plain node between", 5, "11111", "11111", 3},
+        {"forty deep", 40, "", "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* top = Node::create();
+        Node* parent = top;
+        std::vector<TintNode*> levels;
+        for (int i = 0; i < c.depth; ++i) {
+            if (i == c.plainAt) {
+                Node* plain = Node::create();
+                parent->addChild(plain);
+                parent = plain;
+            }
+            TintNode* level = TintNode::create();
+            const bool colour = c.colourCascades[0] == '\0' || c.colourCascades[i] == '1';
+            const bool opacity = c.opacityCascades[0] == '\0' || c.opacityCascades[i] == '1';
+            level->setCascadeColorEnabled(colour);
+            level->setCascadeOpacityEnabled(opacity);
+            // Values whose products round differently when multiplied in another order.
+            level->setOpacity(static_cast<unsigned char>(254 - 37 * i % 90));
+            level->setColor(Color3(static_cast<unsigned char>(250 - 13 * i % 70),
+                                   static_cast<unsigned char>(201 + 7 * i % 50),
+                                   static_cast<unsigned char>(133)));
+            parent->addChild(level);
+            parent = level;
+            levels.push_back(level);
+        }
+        auto expectAsTheGetters = [&levels]() {
+            for (TintNode* level : levels) {
+                Color3 colour;
+                unsigned char opacity = 0;
+                level->getDisplayedColorAndOpacity(&colour, &opacity);
+                EXPECT_EQ(colour, level->getDisplayedColor());
+                EXPECT_EQ(opacity, level->getDisplayedOpacity());
+            }
+        };
+        expectAsTheGetters();
+        // The values read are kept only until something they come from changes.
+        TintNode* second = levels[1];
+        second->setOpacity(90);
+        expectAsTheGetters();
+        second->setColor(Color3(40, 80, 160));
+        expectAsTheGetters();
+        second->setCascadeOpacityEnabled(!second->isCascadeOpacityEnabled());
+        expectAsTheGetters();
+        second->setCascadeColorEnabled(!second->isCascadeColorEnabled());
+        expectAsTheGetters();
+        // A level moved under another parent follows its new one.
+        TintNode* dim = TintNode::create();
+        dim->setCascadeOpacityEnabled(true);
+        dim->setCascadeColorEnabled(true);
+        dim->setOpacity(60);
+        dim->setColor(Color3(100, 100, 100));
+        TintNode* last = levels.back();
+        last->retain();
+        last->removeFromParent();
+        expectAsTheGetters();
+        dim->addChild(last);
+        last->release();
+        expectAsTheGetters();
+    }
 }
 
 // Every colour-capable node class is found as a parent by its children, so
