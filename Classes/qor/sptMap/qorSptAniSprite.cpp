@@ -206,6 +206,28 @@ void qorSptAniSprite::clearShaderLocation() {
     m_nGrayLocation = -1;
 }
 
+void qorSptAniSprite::translate(float fX, float fY) {
+    const engine::Point tOffset(fX, fY);
+    if (tOffset == m_tDrawOffset) return;
+    m_tDrawOffset = tOffset;
+    drawnBoxChanged();
+}
+
+bool qorSptAniSprite::getDrawnBox(engine::Rect* pBox) const {
+    engine::Texture* pDisplayed = getTexture();
+    if (pDisplayed == nullptr) {
+        *pBox = engine::Rect();
+        return true;
+    }
+    engine::Rect tRect = qorSptAniPool::sharedQorSptAniPool()->getFrameRect(pDisplayed->getName());
+    if (isFlipX()) tRect.origin.x = -(tRect.origin.x + tRect.size.width);
+    if (isFlipY()) tRect.origin.y = -(tRect.origin.y + tRect.size.height);
+    tRect.origin.x += m_tDrawOffset.x;
+    tRect.origin.y += m_tDrawOffset.y;
+    *pBox = tRect;
+    return true;
+}
+
 void qorSptAniSprite::draw() {
     engine::Texture* pDisplayed = getTexture();
     if (pDisplayed == nullptr) return;

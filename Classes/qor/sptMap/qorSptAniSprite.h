@@ -52,7 +52,7 @@ class qorSptAniSprite : public engine::Sprite {
     // Stops playing and shows one frame of the animation of the index.
     bool setDisplayFrameWithAnimationName(int nIndex, int nFrame);
 
-    void translate(float fX, float fY) { m_tDrawOffset = engine::Point(fX, fY); }
+    void translate(float fX, float fY);
     const engine::Point& getDrawOffset() const { return m_tDrawOffset; }
     void setIsShowAchorPoint(bool bShow) { m_bShowAnchorPoint = bShow; }
     const engine::Point& getForkOffset() const { return m_tForkOffset; }
@@ -73,8 +73,9 @@ class qorSptAniSprite : public engine::Sprite {
     void clearShaderLocation();
 
     void draw() override;
-    // Its drawing is not bounded by a box it can tell: culling always keeps it.
-    bool getDrawnBox(engine::Rect*) const override { return false; }
+    // The tiles of the displayed frame, through the draw offset and the flips, as draw() places
+    // them; kept until the frame, the offset or a flip changes.
+    bool getDrawnBox(engine::Rect* pBox) const override;
 
     qorSptAniSprite(const qorSptAniSprite&) = delete;
     qorSptAniSprite& operator=(const qorSptAniSprite&) = delete;

@@ -259,6 +259,51 @@ TEST_F(qorSptAniDrawTest, FlipsMirrorAboutTheOriginAndTheOffsetIsNotMirrored) {
     EXPECT_EQ(minMax(vLog[0], false), std::make_pair(70.0f, 80.0f));
 }
 
+// The box a figure tells for culling is where its tiles draw, through its offset and flips, and
+// one kept above it follows each change of them.
+TEST_F(qorSptAniDrawTest, TheToldBoxIsWhereTheTilesDraw) {
+    qorSptAniSprite* pSprite = figure({sptAni::Group{
+        "g",
+        {sptAni::Equip{"e", {sptAni::Tile{0, 0, 20, -30}, sptAni::Tile{1, 0, -5, -12, false, false, 90}}}}}});
+    pSprite->setPosition(engine::Point(100, 100));
+    engine::Node* pHolder = engine::Node::create();
+    pHolder->addChild(pSprite);
+    struct Case {
+        const char* name;
+        bool bFlipX, bFlipY;
+        float fOffsetX, fOffsetY;
+    };
+    const Case cases[] = {
+        {"as placed", false, false, 0, 0},
+        {"mirrored and moved", true, false, 10, 0},
+        {"upside down, moved up", false, true, 0, 7},
+        {"both flips", true, true, -3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pSprite->setFlipX(c.bFlipX);
+        pSprite->setFlipY(c.bFlipY);
+        pSprite->translate(c.fOffsetX, c.fOffsetY);
+        float fMinX = 1e9f, fMaxX = -1e9f, fMinY = 1e9f, fMaxY = -1e9f;
+        for (const engine::DrawRecord& tRecord : draw(pSprite)) {
+            for (const engine::Point& p : tRecord.quadPositions) {
+                fMinX = std::min(fMinX, p.x - 100), fMaxX = std::max(fMaxX, p.x - 100);
+                fMinY = std::min(fMinY, p.y - 100), fMaxY = std::max(fMaxY, p.y - 100);
+            }
+        }
+        engine::Rect tBox;
+        ASSERT_TRUE(pSprite->getDrawnBox(&tBox));
+        EXPECT_FLOAT_EQ(tBox.getMinX(), fMinX);
+        EXPECT_FLOAT_EQ(tBox.getMaxX(), fMaxX);
+        EXPECT_FLOAT_EQ(tBox.getMinY(), fMinY);
+        EXPECT_FLOAT_EQ(tBox.getMaxY(), fMaxY);
+        engine::Rect tKept;
+        ASSERT_TRUE(pHolder->getSubtreeBox(&tKept));
+        EXPECT_FLOAT_EQ(tKept.getMinX(), fMinX + 100);
+        EXPECT_FLOAT_EQ(tKept.getMaxY(), fMaxY + 100);
+    }
+}
+
 TEST_F(qorSptAniDrawTest, HalfOpacityShowsEachTileAtItsPlaceAtHalfStrength) {
     qorSptAniSprite* pSprite = figure({sptAni::Group{
         "g",
