@@ -92,9 +92,9 @@ void qorUiCliper::updateRect(engine::Node* node, bool flag) {
     if (node == nullptr) {
         return;
     }
-    engine::Point origin = node->convertToWorldSpace(m_tClipRect.origin);
-    engine::Point corner = node->convertToWorldSpace(
-        engine::Point(m_tClipRect.getMaxX(), m_tClipRect.getMaxY()));
+    const engine::AffineTransform toWorld = node->nodeToWorldTransform();
+    engine::Point origin = toWorld.apply(m_tClipRect.origin);
+    engine::Point corner = toWorld.apply(engine::Point(m_tClipRect.getMaxX(), m_tClipRect.getMaxY()));
     m_tWorldRect = engine::Rect(origin, engine::Size(corner.x - origin.x, corner.y - origin.y));
 }
 
@@ -142,14 +142,32 @@ bool qorUiClipCull::meets(const engine::Rect& world) const {
            world.getMinY() * m_fScaleY < m_fTop && world.getMaxY() * m_fScaleY > m_fBottom;
 }
 
-// Whether the world box, widened by what rounding could have moved its edges, meets the scissor box.
-bool qorUiClipCull::mayMeet(const engine::Rect& world) const {
+namespace {
+
+// What rounding could have moved the edges of a world box made through several steps.
+float roundingSlack(float x0, float x1, float y0, float y1) {
+    return 1.0f / 64 +
+           std::max(std::max(std::fabs(x0), std::fabs(x1)), std::max(std::fabs(y0), std::fabs(y1))) / 65536;
+}
+
+}  // namespace
+
+// Whether the world box, widened by what rounding could have moved its edges, reaches a pixel
+// centre of the scissor box (the centres lie half a pixel inside its edges).
+bool qorUiClipCull::mayCoverPixel(const engine::Rect& world) const {
     const float x0 = world.getMinX(), x1 = world.getMaxX(), y0 = world.getMinY(), y1 = world.getMaxY();
-    const float slack =
-        1.0f / 64 +
-        std::max(std::max(std::fabs(x0), std::fabs(x1)), std::max(std::fabs(y0), std::fabs(y1))) / 65536;
-    return (x0 - slack) * m_fScaleX < m_fRight && (x1 + slack) * m_fScaleX > m_fLeft &&
-           (y0 - slack) * m_fScaleY < m_fTop && (y1 + slack) * m_fScaleY > m_fBottom;
+    const float slack = roundingSlack(x0, x1, y0, y1);
+    return (x0 - slack) * m_fScaleX <= m_fRight - 0.5f && (x1 + slack) * m_fScaleX >= m_fLeft + 0.5f &&
+           (y0 - slack) * m_fScaleY <= m_fTop - 0.5f && (y1 + slack) * m_fScaleY >= m_fBottom + 0.5f;
+}
+
+// Whether the world box lies inside the scissor box, up to half a pixel beyond its edges (a page
+// that fills the clip to its edges lies inside; at worst a box in that margin is visited and draws
+// no pixel).
+bool qorUiClipCull::liesInside(const engine::Rect& world) const {
+    const float x0 = world.getMinX(), x1 = world.getMaxX(), y0 = world.getMinY(), y1 = world.getMaxY();
+    return x0 * m_fScaleX >= m_fLeft - 0.5f && x1 * m_fScaleX <= m_fRight + 0.5f &&
+           y0 * m_fScaleY >= m_fBottom - 0.5f && y1 * m_fScaleY <= m_fTop + 0.5f;
 }
 
 bool qorUiClipCull::mayDrawInside(const engine::Node* node,
@@ -162,7 +180,9 @@ bool qorUiClipCull::mayDrawInside(const engine::Node* node,
     engine::Rect box;
     if (node->getChildrenCount() > 0 && node->getSubtreeBox(&box)) {
         if (box.size.width == 0 || box.size.height == 0) return false;
-        if (!mayMeet(worldBox(toWorld, box))) return false;
+        const engine::Rect world = worldBox(toWorld, box);
+        if (!mayCoverPixel(world)) return false;
+        if (liesInside(world)) return true;
     }
     if (!node->getDrawnBox(&box)) return true;
     const bool draws = box.size.width != 0 && box.size.height != 0;

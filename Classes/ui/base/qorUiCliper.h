@@ -71,15 +71,21 @@ class qorUiClipCull {
     static bool keep(const engine::Node* child, const void* context);
     // Whether the node or anything under it may draw inside the box: false only when every
     // visible node of the subtree tells the box it draws (or a clip keeps the rest out) and
-    // none of those boxes meets it.
+    // none of those boxes meets it, or when the subtree's kept box covers no pixel centre of it.
+    // A subtree whose kept box lies wholly inside is kept without
+    // its walk: something under it draws there, unless a clip of its own keeps all of that out or
+    // it lies in the half pixel around the box (which then costs a visit and draws no pixel).
     bool mayDrawInside(const engine::Node* node, const engine::AffineTransform& parentToWorld) const;
 
   private:
     // Whether a world box covers a pixel centre of the scissor box.
     bool meets(const engine::Rect& world) const;
-    // The same for a box made through more steps, with room for their rounding: true whenever
-    // meets could be for any box inside it.
-    bool mayMeet(const engine::Rect& world) const;
+    // Whether a box made through more steps, given room for their rounding, may cover a pixel
+    // centre of the scissor box: when it cannot, nothing inside it draws a pixel there (a page
+    // that only reaches the clip's edge is left out without a walk).
+    bool mayCoverPixel(const engine::Rect& world) const;
+    // Whether a box lies inside the scissor box, to within half a pixel.
+    bool liesInside(const engine::Rect& world) const;
 
     engine::AffineTransform m_tOwnerToWorld;
     float m_fScaleX = 1;

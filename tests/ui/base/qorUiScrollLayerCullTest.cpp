@@ -53,6 +53,23 @@ int drawsWithTexture(const engine::Texture* texture) {
     return n;
 }
 
+// A fill that counts how often it is asked for its box.
+class CountingProbe : public Probe {
+  public:
+    static CountingProbe* create(float x, float w) {
+        CountingProbe* p = new CountingProbe();
+        p->initWithColor(engine::Color4(0, 255, 0, 255), w, 200);
+        p->setPosition(x, 0);
+        p->autorelease();
+        return p;
+    }
+    bool getDrawnBox(engine::Rect* box) const override {
+        ++m_nAsked;
+        return Probe::getDrawnBox(box);
+    }
+    mutable int m_nAsked = 0;
+};
+
 }  // namespace
 
 class qorUiScrollLayerCullTest : public widgettest::WidgetDrawFixture {};
@@ -197,6 +214,45 @@ TEST_F(qorUiScrollLayerCullTest, ACullNodeVisitsOnlyTheChildrenInsideTheClipInFo
         EXPECT_EQ(rows[1]->m_vSeen.size(), 1u);  // y 190 to 230: partly inside 100 to 200
         EXPECT_EQ(rows[2]->m_vSeen.size(), clipped ? 0u : 1u);
         clip->removeFromParent();
+    }
+}
+
+// Once a page's extent is known, a page wholly inside the clip is drawn and one that only reaches
+// the clip's edge is left out, neither walked for what is under it; a page across the edge is.
+TEST_F(qorUiScrollLayerCullTest, APageWhollyInsideOrOnlyTouchingTheEdgeIsNotWalked) {
+    struct Case {
+        const char* name;
+        float pageX;  // on the layer, whose clip runs from x 0 to 300
+        bool walked;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"wholly inside", 20, false, true},
+        {"touching the right edge", 300, false, false},
+        {"ending at the left edge", -200, false, false},
+        {"across the right edge", 250, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qorUiScrollLayer* layer = qorUiScrollLayer::create();
+        layer->setPosition(100, 100);
+        layer->setClipContentSize(engine::Size(300, 200));
+        engine::Node* page = engine::Node::create();
+        page->setPosition(c.pageX, 0);
+        CountingProbe* first = CountingProbe::create(0, 100);
+        CountingProbe* second = CountingProbe::create(100, 100);
+        page->addChild(first);
+        page->addChild(second);
+        layer->addChild(page, 0, 0);
+        scene()->addChild(layer);
+        frames(1);
+        first->m_nAsked = 0;
+        second->m_nAsked = 0;
+        first->m_vSeen.clear();
+        frames(1);
+        EXPECT_EQ(first->m_nAsked + second->m_nAsked > 0, c.walked);
+        EXPECT_EQ(!first->m_vSeen.empty(), c.drawn);
+        layer->removeFromParent();
     }
 }
 
