@@ -20,6 +20,7 @@
 #include "support/BenchWorldFrame.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
+#include "support/sptAni/SptAniSetWriter.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/yongbing/xpYongBingDes.h"
@@ -78,8 +79,17 @@ void stockRole() {
 qorGameMgr* setUp() {
     benchworld::setUpEngine();
     // The resource manager ready as in the game: without it every icon the bag asks for would
-    // wait in its queue for good, and each close would walk the whole queue.
-    static const bool s_bResources = (benchworld::startResourcesOffline(), true);
+    // wait in its queue for good, and each close would walk the whole queue. The mercenaries'
+    // figure lies in the cache, as after its first download: offline, its download would fail
+    // until the reconnect prompt is answered, and meanwhile every opening would leave its
+    // requests waiting, each frame walking them.
+    static const bool s_bResources = [] {
+        const std::string id = std::to_string(records::MercenaryRecord().aniId);
+        sptAni::writeSet(benchworld::writablePath() + "cache/imageresource/" + id, id,
+                         sptAni::roleFigure(30));
+        benchworld::startResourcesOffline();
+        return true;
+    }();
     (void)s_bResources;
     qorGameMgr* manager = benchworld::openGameScreens();
     manager->registerLayerCreateFunc(kEmptyName, &qorCreateLayer<EmptyScreen>);
