@@ -17,15 +17,21 @@ using widgettest::Probe;
 
 namespace {
 
+// A fill of a probe class, w wide and 200 high at x.
+template <typename P>
+P* fillAt(const engine::Color4& colour, float x, float w) {
+    P* p = new P();
+    p->initWithColor(colour, w, 200);
+    p->setPosition(x, 0);
+    p->autorelease();
+    return p;
+}
+
 // A fill that cannot tell where it draws.
 class UnboundedProbe : public Probe {
   public:
     static UnboundedProbe* create(float x, float w) {
-        UnboundedProbe* p = new UnboundedProbe();
-        p->initWithColor(engine::Color4(0, 0, 255, 255), w, 200);
-        p->setPosition(x, 0);
-        p->autorelease();
-        return p;
+        return fillAt<UnboundedProbe>(engine::Color4(0, 0, 255, 255), x, w);
     }
     bool getDrawnBox(engine::Rect* box) const override {
         (void)box;
@@ -57,11 +63,7 @@ int drawsWithTexture(const engine::Texture* texture) {
 class CountingProbe : public Probe {
   public:
     static CountingProbe* create(float x, float w) {
-        CountingProbe* p = new CountingProbe();
-        p->initWithColor(engine::Color4(0, 255, 0, 255), w, 200);
-        p->setPosition(x, 0);
-        p->autorelease();
-        return p;
+        return fillAt<CountingProbe>(engine::Color4(0, 255, 0, 255), x, w);
     }
     bool getDrawnBox(engine::Rect* box) const override {
         ++m_nAsked;
