@@ -74,7 +74,16 @@ class CountingProbe : public Probe {
 
 }  // namespace
 
-class qorUiScrollLayerCullTest : public widgettest::WidgetDrawFixture {};
+class qorUiScrollLayerCullTest : public widgettest::WidgetDrawFixture {
+  protected:
+    // The layer of the cases: at world (100, 100), clipping to 300 x 200.
+    static qorUiScrollLayer* clippingLayer() {
+        qorUiScrollLayer* layer = qorUiScrollLayer::create();
+        layer->setPosition(100, 100);
+        layer->setClipContentSize(engine::Size(300, 200));
+        return layer;
+    }
+};
 
 // A sideways layer at world (100, 100) clipping to 300 x 200 with three 300-point pages laid side
 // by side; each case moves or wraps them, then one frame is drawn and the draws of each page counted.
@@ -96,9 +105,7 @@ TEST_F(qorUiScrollLayerCullTest, APageWhollyOutsideTheClipIssuesNoDrawAndOnePart
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qorUiScrollLayer* layer = qorUiScrollLayer::create();
-        layer->setPosition(100, 100);
-        layer->setClipContentSize(engine::Size(300, 200));
+        qorUiScrollLayer* layer = clippingLayer();
         std::vector<Probe*> pages;
         for (int i = 0; i < 3; ++i) {
             pages.push_back(Probe::create(kGreen, 300.0f * i, 0, 300, 200));
@@ -145,9 +152,7 @@ TEST_F(qorUiScrollLayerCullTest, WhatAPageHoldsOrHowItIsTransformedKeepsItDrawn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qorUiScrollLayer* layer = qorUiScrollLayer::create();
-        layer->setPosition(100, 100);
-        layer->setClipContentSize(engine::Size(300, 200));
+        qorUiScrollLayer* layer = clippingLayer();
         // The page's own place is beyond the clip's right edge (x 350 on the layer).
         engine::Node* page = engine::Node::create();
         page->setPosition(350, 0);
@@ -236,9 +241,7 @@ TEST_F(qorUiScrollLayerCullTest, APageWhollyInsideOrOnlyTouchingTheEdgeIsNotWalk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qorUiScrollLayer* layer = qorUiScrollLayer::create();
-        layer->setPosition(100, 100);
-        layer->setClipContentSize(engine::Size(300, 200));
+        qorUiScrollLayer* layer = clippingLayer();
         engine::Node* page = engine::Node::create();
         page->setPosition(c.pageX, 0);
         CountingProbe* first = CountingProbe::create(0, 100);
@@ -310,9 +313,7 @@ TEST_F(qorUiScrollLayerCullTest, AChangeUnderALeftOutPageThatReachesIntoTheClipH
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qorUiScrollLayer* layer = qorUiScrollLayer::create();
-        layer->setPosition(100, 100);
-        layer->setClipContentSize(engine::Size(300, 200));
+        qorUiScrollLayer* layer = clippingLayer();
         Scene parts;
         parts.page = engine::Node::create();
         parts.page->setPosition(350, 0);
