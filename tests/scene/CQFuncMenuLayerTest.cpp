@@ -39,7 +39,9 @@ class CQFuncMenuLayerTest : public klibtest::KlibResFixture {
     void TearDown() override {
         for (int tag = 300; tag <= 320; ++tag) guidetest::setMenuItemState(tag, false);
         for (int tag : {302, 306, 310}) xpShareData::shareXpShareData()->setTargetTimes(tag, 0);
+        // The review entries the cases added go with it.
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
+        CQDataGlobal::sharedData()->getArrServerList()->removeAllObjects();
         xpTipToTargetManagement* marker = xpTipToTargetManagement::sharexpTipToTargetManagement();
         marker->setShow(0);
         marker->getTargetTipTo()->removeFromParentAndCleanup(false);

@@ -53,7 +53,9 @@ class CQMainMenuLayerTest : public widgettest::WidgetPictureFixture {
         scene()->removeAllChildren();
         for (int tag : {109, 113}) guidetest::setMenuItemState(tag, false);
         guidetest::idle();
+        // The review entries the cases added go with it.
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
+        CQDataGlobal::sharedData()->getArrServerList()->removeAllObjects();
         records::clearRoleModel();
         WidgetPictureFixture::TearDown();
     }

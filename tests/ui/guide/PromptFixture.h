@@ -123,7 +123,9 @@ class PromptFixture : public guidetest::GuideFixture {
         share->setGetNewMerShow(false);
         share->setRoleEquipGuide(false);
         xpRolePropertyChangeEffectManagement::sharedxpRolePropertyChangeEffectManagement()->clearSortedChanges();
+        // The review entries the cases added go with it.
         CQDataGlobal::sharedData()->setCurrentServerList(nullptr);
+        CQDataGlobal::sharedData()->getArrServerList()->removeAllObjects();
     }
 
     static qorNetConnect* net() { return qorNetConnect::sharedNetConnect(); }
