@@ -72,9 +72,9 @@ class qorUiClipCull {
     // Whether the node or anything under it may draw inside the box: false only when every
     // visible node of the subtree tells the box it draws (or a clip keeps the rest out) and
     // none of those boxes meets it, or when the subtree's kept box covers no pixel centre of it.
-    // A subtree whose kept box lies wholly inside is kept without
-    // its walk: something under it draws there, unless a clip of its own keeps all of that out or
-    // it lies in the half pixel around the box (which then costs a visit and draws no pixel).
+    // A subtree whose kept box lies wholly inside is kept without its walk: something under it
+    // draws there, unless a clip of its own keeps all of that out or it lies in the half pixel
+    // around the box (which then costs a visit and draws no pixel).
     bool mayDrawInside(const engine::Node* node, const engine::AffineTransform& parentToWorld) const;
 
   private:
