@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "engine/base/Clock.h"
@@ -105,20 +106,38 @@ Host::Host(const HostOptions& options) : m_options(options) {
     m_options.applyDefaults();
 }
 
-bool Host::openLog() {
-    std::string path = m_options.logPath;
-    if (path != "-") {
-        const size_t slash = path.find_last_of('/');
-        if (slash != std::string::npos && slash > 0 && !makeFolders(path.substr(0, slash))) {
-            std::fprintf(stderr, "tovra_host: cannot create the folder of the log file %s\n", path.c_str());
+bool Host::preparePaths(std::string& problem) {
+    const std::string& writable = m_options.writablePath;
+    if (!makeFolders(writable)) {
+        problem = "cannot create the writable folder " + writable + ": " + std::strerror(errno);
+        return false;
+    }
+    if (access(writable.c_str(), W_OK | X_OK) != 0) {
+        problem = "the writable folder cannot be written: " + writable;
+        return false;
+    }
+    if (m_tScript.savesPictures()) {
+        const std::string& shots = m_options.shotsPath;
+        if (!makeFolders(shots)) {
+            problem = "cannot create the pictures folder " + shots + ": " + std::strerror(errno);
+            return false;
+        }
+        if (access(shots.c_str(), W_OK | X_OK) != 0) {
+            problem = "the pictures folder cannot be written: " + shots;
             return false;
         }
     }
-    std::string error;
-    if (!engine::openLogFile(path, error)) {
-        std::fprintf(stderr, "tovra_host: %s\n", error.c_str());
-        return false;
+    // Last, since opening the log keeps the previous run's as FILE.1. A --log FILE names an
+    // existing folder; the default one, in the writable folder, is made.
+    const std::string& path = m_options.logPath;
+    if (path != "-") {
+        const size_t slash = path.find_last_of('/');
+        if (slash != std::string::npos && slash > 0 && !makeFolders(path.substr(0, slash))) {
+            problem = "cannot create the folder of the log file " + path + ": " + std::strerror(errno);
+            return false;
+        }
     }
+    if (!engine::openLogFile(path, problem)) return false;
     engine::setLogEcho(m_options.verbose);
     return true;
 }
@@ -130,21 +149,18 @@ void Host::summarise() {
         engine::log("tovra_host: the slowest frame was frame %d, %.1f ms", m_nSlowestFrame,
                     m_dSlowestFrameMillis);
     }
+    // Without a log file the lines went to the console uncounted: the host's own errors count.
+    const std::string logPath = engine::logFilePath();
     const long warnings = engine::loggedWarnings();
-    const long errors = engine::loggedErrors();
-    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s",
+    const long errors = logPath.empty() ? m_nUnloggedErrors : engine::loggedErrors();
+    const std::string logName = logPath.empty() ? "no log file" : "log: " + (logPath == "-" ? "stderr" : logPath);
+    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; %s",
                       m_nFrames, m_nPictures, m_nPictures == 1 ? "picture" : "pictures", warnings,
                       warnings == 1 ? "warning" : "warnings", errors, errors == 1 ? "error" : "errors",
-                      engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str());
+                      logName.c_str());
 }
 
 bool Host::setUp() {
-    if (!makeFolders(m_options.writablePath)) {
-        std::fprintf(stderr, "tovra_host: cannot create the writable folder %s\n",
-                     m_options.writablePath.c_str());
-        return false;
-    }
-    if (!openLog()) return false;
     std::string writable = m_options.writablePath;
     if (writable.back() != '/') writable += '/';
     if (m_options.fast) {
@@ -169,8 +185,18 @@ bool Host::setUp() {
     engine::channel::Framework::getInstance().configure(pluginConfig(m_options));
     engine::Renderer::instance().installIntoDirector();
 
-    engine::logNotice("tovra_host: %dx%d, writable %s, resources %s", m_options.width, m_options.height,
-                writable.c_str(), m_options.resourcePath.c_str());
+    // The console names where the run's pictures stay; the log also names its folders, which a
+    // wrapper may delete once the run is over.
+    if (m_tScript.savesPictures()) {
+        engine::logNotice("tovra_host: %dx%d, pictures in %s", m_options.width, m_options.height,
+                          m_options.shotsPath.c_str());
+    } else if (!m_options.pngPath.empty()) {
+        engine::logNotice("tovra_host: %dx%d, picture to %s", m_options.width, m_options.height,
+                          m_options.pngPath.c_str());
+    } else {
+        engine::logNotice("tovra_host: %dx%d, writable %s", m_options.width, m_options.height, writable.c_str());
+    }
+    engine::log("tovra_host: writable %s, resources %s", writable.c_str(), m_options.resourcePath.c_str());
     JNI_OnLoad(engine::FakeJniEnv::getInstance().javaVM(), nullptr);
     Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
                                                  m_options.width, m_options.height);
@@ -196,17 +222,20 @@ int Host::run() {
     struct LogCloser {
         ~LogCloser() { engine::closeLogFile(); }
     } closer;
+    // Every folder and file the run writes to is ready before the first frame, or the run is
+    // refused as a bad option is.
+    std::string problem;
+    if (!preparePaths(problem)) {
+        std::fprintf(stderr, "tovra_host: %s\n", problem.c_str());
+        return 2;
+    }
     if (!setUp()) {
         engine::logError("tovra_host: the setup failed");
+        if (engine::logFilePath().empty()) ++m_nUnloggedErrors;
         summarise();
         return 1;
     }
     if (!m_options.scriptPath.empty()) {
-        if (m_tScript.savesPictures() && !makeFolders(m_options.shotsPath)) {
-            engine::logError("tovra_host: cannot create the pictures folder %s", m_options.shotsPath.c_str());
-            summarise();
-            return 1;
-        }
         m_pRunner.reset(new HostScriptRunner(m_tScript, m_options.shotsPath, [this](const std::string& path) {
             const std::string actions = m_pRunner->actionsSincePicture();
             return saveCurrentFrame(path, &actions);
@@ -249,7 +278,7 @@ int Host::run() {
     if (m_pRunner) {
         flushSavedLine();
         const std::string actions = m_pRunner->actionsSincePicture();
-        if (!actions.empty()) engine::logNotice("tovra_host: then %s", actions.c_str());
+        if (!actions.empty()) engine::logNotice("tovra_host: no picture was saved after %s", actions.c_str());
         if (m_pRunner->picturesSaved() > 0) {
             engine::logNotice("pictures: %s", m_pRunner->shotsFolder().c_str());
         }
@@ -416,7 +445,7 @@ bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
     if (actionsBefore->empty()) {
         engine::log("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
     } else {
-        engine::log("tovra_host: frame %d saved to %s, after %s", m_nFrames, path.c_str(),
+        engine::log("tovra_host: frame %d saved to %s after %s", m_nFrames, path.c_str(),
                     actionsBefore->c_str());
     }
     std::string name = path;

@@ -23,7 +23,8 @@ class Host {
     ~Host();
 
     // 0 on a clean end or the end of the script; 1 when the setup failed or a step of the script
-    // failed; 2 when the script is not one (nothing runs then).
+    // failed; 2 when the script is not one or a folder or file the run writes to cannot be made
+    // or written (no frame runs then).
     int run();
     // From a signal handler: the loop ends after the current frame, and the
     // wait for the next frame ends at once. Async-signal-safe.
@@ -67,8 +68,9 @@ class Host {
     void flushSavedLine();
     // Saves the frame on screen, drawing it first when it was not rasterised.
     bool saveCurrentFrame(const std::string& path, const std::string* actionsBefore = nullptr);
-    // Opens the run's log file (--log, by default <writable>/logs/tovra.log).
-    bool openLog();
+    // Makes the writable folder and the pictures' folder (when the script saves pictures) and opens
+    // the run's log file (--log, by default <writable>/logs/tovra.log); false with why not.
+    bool preparePaths(std::string& problem);
     // The last line of a run: frames, pictures, warnings and errors, the log file.
     void summarise();
     std::string everyPath() const;
@@ -86,6 +88,7 @@ class Host {
     int m_nSlowestFrame = 0;
     double m_dSlowestFrameMillis = 0.0;
     int m_nPictures = 0;
+    int m_nUnloggedErrors = 0;  // errors shown while no log file was open
     int m_nVideoFrames = 0;
     int m_nChannelSdkStarts = 0;  // the shell's starts of the channel SDK answered
     bool m_bKeyboardWasOpen = false;

@@ -201,9 +201,10 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         }
     }
     if (!logPath.empty() && logPath != "-") {
-        const std::string problem = folderProblem(parentOf(logPath));
-        if (!problem.empty()) {
-            error = "--log " + problem;
+        // Into a folder that is there, as --png: a mistyped path makes no folders anywhere.
+        const std::string folder = parentOf(logPath);
+        if (!isFolder(folder) || access(folder.c_str(), W_OK | X_OK) != 0) {
+            error = "--log has no writable folder " + folder + ": " + logPath;
             return false;
         }
         if (isFolder(logPath)) {
@@ -285,7 +286,8 @@ std::string HostOptions::usage() {
            "exit, the frame count or the end of its script. scripts/run.sh without arguments plays\n"
            "scripts/demo.script against the local world (tovra_world) in a fast run.\n"
            "Every option applies to a real run; a value that cannot work (out of its range, empty, a\n"
-           "path that is not there) is refused before the first frame (exit status 2).\n"
+           "path that is not there, a folder that cannot be made or written) is refused before the\n"
+           "first frame (exit status 2).\n"
            "  --width W --height H     surface size in pixels, 1 to 8192 (960 x 640)\n"
            "  --frames N               stop after N frames (0: run until stopped)\n"
            "  --fps F                  frames per second, 1/60 (one a minute) to 1000 (60)\n"
@@ -346,12 +348,14 @@ std::string HostOptions::usage() {
            "                             quit                      end the run (exit status 0)\n"
            "  --shots DIR              the folder of the script's pictures, created if missing\n"
            "                           (WRITABLE/shots); the run prints it at the end\n"
-           "  --log FILE               write every log line to FILE, with its frame number and the\n"
-           "                           milliseconds since the start (WRITABLE/logs/tovra.log; '-':\n"
-           "                           stderr); past 8 MiB it becomes FILE.1 and a new FILE begins,\n"
-           "                           and a run keeps the previous run's file as FILE.1. The console\n"
-           "                           shows only the host's own lines (what it saved, touched and\n"
-           "                           typed, how it ended) and the warnings and errors\n"
+           "  --log FILE               write every log line to FILE, in an existing folder, with its\n"
+           "                           frame number and the milliseconds since the start\n"
+           "                           (WRITABLE/logs/tovra.log; '-': stderr); past 8 MiB it becomes\n"
+           "                           FILE.1 and a new FILE begins, and a run keeps the previous\n"
+           "                           run's file as FILE.1. The console shows only the host's own\n"
+           "                           lines (what it saved, touched and typed, how it ended) and\n"
+           "                           the warnings and errors; a text typed into a password field\n"
+           "                           is named only by its length\n"
            "  --verbose                also show every log line on stderr\n"
            "  --background-at N        go to the background at frame N\n"
            "  --foreground-at N        come back to the foreground at frame N\n"

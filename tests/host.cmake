@@ -60,6 +60,12 @@ add_test(NAME host_log_file
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/host/log_file_test.sh $<TARGET_FILE:tovra_host> ${CMAKE_CURRENT_BINARY_DIR}/host_log)
 set_tests_properties(host_log_file PROPERTIES TIMEOUT 120)
 
+# Every path a run writes to is made or refused (exit status 2) before the first frame
+# (tests/host/paths_test.sh).
+add_test(NAME host_paths_checked_first
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/host/paths_test.sh $<TARGET_FILE:tovra_host> ${CMAKE_CURRENT_BINARY_DIR}/host_paths)
+set_tests_properties(host_paths_checked_first PROPERTIES TIMEOUT 120)
+
 # Refused values end the run with exit status 2 and a message naming the option.
 add_test(NAME host_refused_option_exits_2
   COMMAND sh -c "'$<TARGET_FILE:tovra_host>' --width 9000 2>&1; test $? -eq 2 && '$<TARGET_FILE:tovra_host>' --width 9000 2>&1 | grep -q -- --width")
