@@ -20,7 +20,9 @@
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ImeDispatcher.h"
+#include "engine/ui/Utf8Text.h"
 #include "qor/base/qorGameMgr.h"
 
 namespace {
@@ -122,6 +124,19 @@ std::string whyNotSeen(const std::vector<SceneNode>& scene, size_t at, const eng
     return std::string();
 }
 
+// "N characters" of a UTF-8 text.
+std::string charactersOf(const std::string& text) {
+    const size_t count = engine::utf8::length(text);
+    return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
+// The step as a message names it: a typed text only by its length, since the step that failed
+// never learnt whether its field takes a password.
+std::string stepAsNamed(const HostScriptStep& step) {
+    if (step.kind == Kind::Type) return "type (" + charactersOf(step.text) + ")";
+    return step.source;
+}
+
 // The registry screens open now, oldest first, for a failure's message.
 std::string openScreens() {
     std::string names;
@@ -197,7 +212,7 @@ void HostScriptRunner::endedEarly(const std::string& why) {
 
 void HostScriptRunner::fail(const HostScriptStep& step, const std::string& why) {
     m_bFailed = true;
-    m_strFailure = m_tScript.fileName() + ":" + std::to_string(step.line) + ": " + step.source + " failed: " + why;
+    m_strFailure = m_tScript.fileName() + ":" + std::to_string(step.line) + ": " + stepAsNamed(step) + " failed: " + why;
 }
 
 bool HostScriptRunner::carryOut(const HostScriptStep& step) {
@@ -236,7 +251,7 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
             const float x = static_cast<float>(step.x) * surface->getScaleX();
             const float y = static_cast<float>(step.y) * surface->getScaleY();
             engine::log("tovra_host: touching (%d, %d)", step.x, step.y);
-            m_vSincePicture.push_back("(" + std::to_string(step.x) + ", " + std::to_string(step.y) + ")");
+            m_vSincePicture.push_back("touching (" + std::to_string(step.x) + ", " + std::to_string(step.y) + ")");
             surface->handleTouchesBegin(kScriptTouchId, x, y);
             surface->handleTouchesEnd(kScriptTouchId, x, y);
             return true;
@@ -269,7 +284,7 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
                 const float x = box.getMidX();
                 const float y = box.origin.y + box.size.height / 2;
                 engine::log("tovra_host: touching \"%s\" at (%.0f, %.0f)", step.text.c_str(), x, y);
-                m_vSincePicture.push_back("\"" + step.text + "\"");
+                m_vSincePicture.push_back("touching \"" + step.text + "\"");
                 engine::Surface* surface = engine::Surface::getInstance();
                 surface->handleTouchesBegin(kScriptTouchId, x, y);
                 surface->handleTouchesEnd(kScriptTouchId, x, y);
@@ -286,8 +301,16 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
                 fail(step, "the soft keyboard is open with no text field to type into");
                 return false;
             }
-            engine::log("tovra_host: typing \"%s\"", step.text.c_str());
-            m_vSincePicture.push_back("typed \"" + step.text + "\"");
+            // What goes into a password field is never shown: only its length.
+            const engine::EditBox* box = dynamic_cast<const engine::EditBox*>(ime->getAttachedDelegate());
+            if (box != nullptr && box->getInputFlag() == engine::EditBox::kInputFlagPassword) {
+                const std::string typed = charactersOf(step.text) + " into a password field";
+                engine::log("tovra_host: typed %s", typed.c_str());
+                m_vSincePicture.push_back("typing " + typed);
+            } else {
+                engine::log("tovra_host: typing \"%s\"", step.text.c_str());
+                m_vSincePicture.push_back("typing \"" + step.text + "\"");
+            }
             ime->insertText(step.text.c_str(), static_cast<int>(step.text.size()));
             ime->insertText("\n", 1);
             // A field that stays attached after the return is let go as the keyboard's close would.
@@ -299,7 +322,7 @@ bool HostScriptRunner::carryOut(const HostScriptStep& step) {
         }
         case Kind::Back:
             engine::log("tovra_host: the back key");
-            m_vSincePicture.push_back("back");
+            m_vSincePicture.push_back("pressing the back key");
             engine::Surface::getInstance()->handleKeyBack();
             return true;
         case Kind::Png: {

@@ -31,11 +31,13 @@ class HostScriptRunner {
     void endedEarly(const std::string& why);
 
     bool finished() const { return m_nStep >= m_tScript.steps().size() || m_bQuit; }
-    // "FILE:LINE: <the step> failed: <why>" after a failure.
+    // "FILE:LINE: <the step> failed: <why>" after a failure (a type step named by its text's length).
     const std::string& failure() const { return m_strFailure; }
     int picturesSaved() const { return m_nPictures; }
-    // What the player did since the last picture ("\"TEXT\"" and "(X, Y)" touched, "typed \"TEXT\"",
-    // "back"), joined by ", "; empty when nothing. The console line of each picture lists it.
+    // What the player did since the last picture, in words ("touching \"TEXT\"", "touching (X, Y)",
+    // "typing \"TEXT\"" or, into a password field, "typing N characters into a password field",
+    // "pressing the back key"), joined by ", "; empty when nothing. The log's line of each picture
+    // lists it.
     std::string actionsSincePicture() const;
     const std::string& shotsFolder() const { return m_strShots; }
 

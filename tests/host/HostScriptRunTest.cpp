@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <list>
 #include <string>
@@ -14,12 +15,15 @@
 #include "HostOptions.h"
 #include "HostScriptRunner.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/JavaShell.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImeDispatcher.h"
 #include "engine/ui/ImeDelegate.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
@@ -129,6 +133,57 @@ TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {
     EXPECT_FALSE(field.detachWithIME());  // already let go
     EXPECT_FALSE(std::filesystem::exists(shot("never")));
     EXPECT_EQ(printed.find("pictures:"), std::string::npos);
+}
+
+// A password field that takes the keyboard's text without being tapped first.
+class PasswordBox : public engine::EditBox {
+  public:
+    PasswordBox() { setInputFlag(kInputFlagPassword); }
+    std::string m_strTyped;
+
+  protected:
+    bool canAttachWithIME() override { return true; }
+    void insertText(const char* text, int len) override { m_strTyped.append(text, len); }
+};
+
+TEST_F(HostScriptRun, APasswordIsNamedOnlyByItsLengthAndActionsInWords) {
+    const std::string password = "hunter22";
+    engine::JavaShell::getInstance().install();
+    engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V", {});
+    PasswordBox box;
+    ASSERT_TRUE(box.attachWithIME());
+    engine::LogCapture log;
+    HostOptions typing = options("frames 1\ntype " + password + "\ntouch 2 2\npng typed\ntouch 3 3\n");
+    Host host(typing);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host.run(), 0) << host.scriptFailure();
+    std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(box.m_strTyped, password + "\n");
+    EXPECT_TRUE(log.contains("tovra_host: typed 8 characters into a password field"));
+    std::ifstream file(typing.writablePath + "/logs/tovra.log");
+    const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find(shot("typed") + " after typing 8 characters into a password field, touching (2, 2)"),
+              std::string::npos)
+        << logged;
+    // The console names the pictures' folder first and what followed the last picture in words.
+    EXPECT_EQ(printed.find("tovra_host: 960x640, pictures in " + typing.shotsPath + "\n"), 0u) << printed;
+    EXPECT_NE(printed.find("tovra_host: no picture was saved after touching (3, 3)\n"), std::string::npos) << printed;
+
+    // A type step that fails names its text by its length too.
+    HostOptions failing = options("type " + password + "\n");
+    engine::JavaBridge::getInstance().invoke(engine::JavaShell::kSurfaceViewClass, "openIMEKeyboard", "()V", {});
+    Host second(failing);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(second.run(), 1);
+    printed += testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(second.scriptFailure(), failing.scriptPath + ":1: type (8 characters) failed: the soft keyboard is "
+                                                           "open with no text field to type into");
+    engine::ImeDispatcher::getInstance()->setKeyboardOpen(false);
+    for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.text.find(password), std::string::npos) << line.text;
+    EXPECT_EQ(logged.find(password), std::string::npos);
+    EXPECT_EQ(printed.find(password), std::string::npos) << printed;
 }
 
 TEST_F(HostScriptRun, TheFrameLimitAndAFailedExpectationEndTheScriptWithItsStep) {
