@@ -103,8 +103,11 @@ std::vector<unsigned char> encodePart(const PartFile& tPart) {
 }
 
 std::vector<unsigned char> scramble(const std::vector<unsigned char>& vPlain) {
-    std::vector<unsigned char> vOut = {'s', 'p', 'k', 'f', 'i', 'l', 'e'};
-    vOut.insert(vOut.end(), vPlain.begin(), vPlain.end());
+    // Sized once and filled in place: the mark, then the bytes it scrambles.
+    static const char kMark[qorCryptFileData::kMarkLength + 1] = "spkfile";
+    std::vector<unsigned char> vOut(qorCryptFileData::kMarkLength + vPlain.size());
+    std::copy(kMark, kMark + qorCryptFileData::kMarkLength, vOut.begin());
+    std::copy(vPlain.begin(), vPlain.end(), vOut.begin() + qorCryptFileData::kMarkLength);
     qorCryptFileData::scramble(vOut.data() + qorCryptFileData::kMarkLength, vPlain.size());
     return vOut;
 }
