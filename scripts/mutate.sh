@@ -13,11 +13,12 @@
 #   --rate PERCENT    the share of messages damaged (the world's default without it)
 #   --script FILE     a script to play (repeatable; by default scripts/demo.sh's demo and tour)
 #   --jobs N          runs at a time (default 1)
-#   --frame-ms MS     the frame limit (default 100)
+#   --frame-ms MS     the frame limit (default: 5000 for a sanitizer or debug build of the host,
+#                     as the tests use, else 1000)
 #   --time-limit S    a run that lasts longer is a hang (default 600)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-kind=mutate rate= jobs=1 frame_ms=100 time_limit=600
+kind=mutate rate= jobs=1 frame_ms= time_limit=600
 scripts=()
 usage() {
   echo "usage: scripts/mutate.sh [--http] [--rate PERCENT] [--script FILE]... [--jobs N] [--frame-ms MS] [--time-limit S] HOST WORLD OUT SEED..." >&2
@@ -39,6 +40,17 @@ done
 [ $# -ge 4 ] || usage
 host=$1 world=$2 out=$3
 shift 3
+# The frame limit follows the host's build: its frames take far longer under a sanitizer or
+# unoptimised than in a release build.
+if [ -z "$frame_ms" ]; then
+  frame_ms=1000
+  tree=$(dirname "$host")
+  while [ "$tree" != / ] && [ "$tree" != . ] && [ ! -f "$tree/CMakeCache.txt" ]; do tree=$(dirname "$tree"); done
+  if grep -qaE '__(asan|tsan|ubsan)_' "$host" 2>/dev/null ||
+      grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$tree/CMakeCache.txt" 2>/dev/null; then
+    frame_ms=5000
+  fi
+fi
 for number in "$jobs" "$frame_ms" "$time_limit" ${rate:+"$rate"}; do
   case $number in ''|*[!0-9]*) usage ;; esac
 done
@@ -102,19 +114,31 @@ broke=0
 running=0
 results=$(mktemp -d "${TMPDIR:-/tmp}/tovra_mutate.XXXXXX")
 trap 'rm -rf "$results"' EXIT
+echo "frame limit ${frame_ms} ms, time limit ${time_limit} s"
+# The runs' lines in the order of the seeds: each as soon as the runs before it have ended.
+printed=0
+print_ended() {
+  while [ -e "$results/$((printed + 1)).status" ]; do
+    printed=$((printed + 1))
+    cat "$results/$printed"
+  done
+}
 index=0
 for seed in "${seeds[@]}"; do
   for script in "${scripts[@]}"; do
     index=$((index + 1))
-    ( run_one "$seed" "$script" > "$results/$index"; echo $? > "$results/$index.status"; cat "$results/$index" ) &
+    ( run_one "$seed" "$script" > "$results/$index"; echo $? > "$results/$index.part"
+      mv "$results/$index.part" "$results/$index.status" ) &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
       wait -n
       running=$((running - 1))
+      print_ended
     fi
   done
 done
 wait
+print_ended
 for status in "$results"/*.status; do
   [ -e "$status" ] || continue
   [ "$(cat "$status")" = 0 ] || broke=1
