@@ -25,7 +25,7 @@ stage() {
   local warnings
   warnings=$(grep -cE '^[^ ]+:[0-9]+:([0-9]+:)? warning:' "$log" || true)
   if [ "$warnings" -gt 0 ]; then
-    echo "$name: $took s, $warnings compiler warnings (log: $log)"
+    echo "$name: $took s, $warnings compiler warning$([ "$warnings" -eq 1 ] || echo s) (log: $log)"
   else
     echo "$name: $took s (log: $log)"
   fi
