@@ -10,6 +10,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/LogSink.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
 #include "net/protocol/ProtocolCreator.h"
@@ -443,6 +444,8 @@ void CQLoginLayer::handleError(AbstractData* message) {
     qorErrProtocol* error = dynamic_cast<qorErrProtocol*>(message);
     enterCreatePlayerLayer();
     if (error != nullptr) {
+        // Why the login did not go on, for whoever reads the log rather than the screen.
+        engine::logWarning("CQLoginLayer: the login stopped: %s", error->getCause().c_str());
         NotifyManager::shareNotifyManager()->SendNotifyMsg(error->getCause(), kFloating);
     }
     NotifyManager::shareNotifyManager()->closeCircleLoading();
@@ -468,6 +471,7 @@ void CQLoginLayer::handleLoginFail(AbstractData* message) {
     enterCreatePlayerLayer();
     ACCOUNT_LoginFail* fail = dynamic_cast<ACCOUNT_LoginFail*>(message);
     if (fail != nullptr) {
+        engine::logWarning("CQLoginLayer: the server refused the login: %s", fail->getErrorMessage().c_str());
         NotifyManager::shareNotifyManager()->SendNotifyMsg(fail->getErrorMessage(), kFloating);
     }
 }

@@ -5,12 +5,14 @@
 // after the screen is gone and the handler order around the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "LoginRoadFixture.h"
 #include "OPERATION.h"
 #include "SERVER.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/LogSink.h"
 #include "gameunit/Role.h"
 #include "net/socket/HandlersOf.h"
 #include "qor/base/qorErrProtocol.h"
@@ -97,9 +99,18 @@ TEST_F(LoginLayerTest, FailuresEndWhereTheyShouldWithTheirTexts) {
     fail.setErrorType(3);
     fail.setErrorMessage(u8"账号或密码错误");
     m_tGame.script(10, 20, peer::GameTestReply::of(fail));
+    engine::LogCapture log;
     ASSERT_TRUE(openToPanel());
     ASSERT_TRUE(choose("11"));
     ASSERT_TRUE(runUntil([&] { return floats(u8"账号或密码错误"); }));
+    // The log says why the login did not go on, as a warning the console shows.
+    auto warned = [&log](const std::string& why) {
+        const std::vector<engine::LogLine> lines = log.lines();
+        return std::any_of(lines.begin(), lines.end(), [&why](const engine::LogLine& line) {
+            return line.tag == engine::kWarningTag && line.text.find(why) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(warned(u8"账号或密码错误"));
     CQLoginLayer* screen = loginLayer();
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(screen->getCreatePlayerLayer(), nullptr);
@@ -117,6 +128,7 @@ TEST_F(LoginLayerTest, FailuresEndWhereTheyShouldWithTheirTexts) {
     EXPECT_FALSE(floats(kTimedOut));
     EXPECT_GE(spinnerCount(), 1);
     ASSERT_TRUE(runUntil([&] { return floats(kTimedOut); }, 0.5f, 8));
+    EXPECT_TRUE(warned(kTimedOut));
     EXPECT_EQ(screen->getCreatePlayerLayer()->getParent(), screen);
     EXPECT_EQ(manager()->getLayer("SceneLoader"), nullptr);
 }
