@@ -123,14 +123,12 @@ bool IFileManager::mkdir(const char* pPath) {
                     bLast ? -1 : static_cast<int>(uEnd), static_cast<int>(uOffset),
                     static_cast<int>(strWork.size()));
         const std::string strFolder = bLast ? strWork : strWork.substr(0, uEnd);
+        // A folder that is there already is no failure.
         if (::mkdir(strFolder.c_str(), S_IRWXU) == 0) {
             engine::log(u8"创建目录成功：%s", strFolder.c_str());
-        } else {
-            const int nError = errno;
-            engine::log(u8"创建目录失败：%s, errno = %d", strFolder.c_str(), nError);
-            if (nError != EEXIST) {
-                return false;
-            }
+        } else if (errno != EEXIST) {
+            engine::log(u8"创建目录失败：%s, errno = %d", strFolder.c_str(), errno);
+            return false;
         }
         if (bLast) {
             return true;

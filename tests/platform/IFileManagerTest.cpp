@@ -102,8 +102,11 @@ TEST_F(IFileManagerTest, MkdirCreatesEachMissingFolderInsideTheRoot) {
     // The log takes UTF-8.
     EXPECT_TRUE(tLog.contains(u8"创建目录开始：cache/a/b/"));
     EXPECT_TRUE(tLog.contains(u8"创建目录成功：" + m_strRoot + "cache/a"));
-    // Existing folders are passed over; an absolute path inside the root works too.
+    // Existing folders are passed over, with no failure logged; an absolute path inside the root
+    // works too.
+    tLog.clear();
     EXPECT_TRUE(IFileManager::mkdir("cache/a/b/"));
+    EXPECT_FALSE(tLog.contains(u8"创建目录失败"));
     EXPECT_TRUE(WUtil::mkdir((m_strRoot + "cache/a/c").c_str()));
     EXPECT_TRUE(isFolder(m_strRoot + "cache/a/c"));
     EXPECT_TRUE(IFileManager::rmdir((m_strRoot + "cache/a/c").c_str()));
