@@ -149,15 +149,12 @@ void Host::summarise() {
         engine::log("tovra_host: the slowest frame was frame %d, %.1f ms", m_nSlowestFrame,
                     m_dSlowestFrameMillis);
     }
-    // Without a log file the lines went to the console uncounted: the host's own errors count.
-    const std::string logPath = engine::logFilePath();
     const long warnings = engine::loggedWarnings();
-    const long errors = logPath.empty() ? m_nUnloggedErrors : engine::loggedErrors();
-    const std::string logName = logPath.empty() ? "no log file" : "log: " + (logPath == "-" ? "stderr" : logPath);
-    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; %s",
+    const long errors = engine::loggedErrors();
+    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s",
                       m_nFrames, m_nPictures, m_nPictures == 1 ? "picture" : "pictures", warnings,
                       warnings == 1 ? "warning" : "warnings", errors, errors == 1 ? "error" : "errors",
-                      logName.c_str());
+                      engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str());
 }
 
 bool Host::setUp() {
@@ -223,7 +220,8 @@ int Host::run() {
         ~LogCloser() { engine::closeLogFile(); }
     } closer;
     // Every folder and file the run writes to is ready before the first frame, or the run is
-    // refused as a bad option is.
+    // refused as a bad option is; a setup that fails after this has its log open, which counts
+    // its error.
     std::string problem;
     if (!preparePaths(problem)) {
         std::fprintf(stderr, "tovra_host: %s\n", problem.c_str());
@@ -231,7 +229,6 @@ int Host::run() {
     }
     if (!setUp()) {
         engine::logError("tovra_host: the setup failed");
-        if (engine::logFilePath().empty()) ++m_nUnloggedErrors;
         summarise();
         return 1;
     }

@@ -88,7 +88,6 @@ class Host {
     int m_nSlowestFrame = 0;
     double m_dSlowestFrameMillis = 0.0;
     int m_nPictures = 0;
-    int m_nUnloggedErrors = 0;  // errors shown while no log file was open
     int m_nVideoFrames = 0;
     int m_nChannelSdkStarts = 0;  // the shell's starts of the channel SDK answered
     bool m_bKeyboardWasOpen = false;
