@@ -1482,7 +1482,9 @@ TEST_F(LocalWorldScreenAnswerTest, TheDiceScreensActivityBarHasOneChestToOpen) {
         ASSERT_EQ(desc.getRewards().length(), 4);
         ASSERT_EQ(states.length(), 4);
         for (int i = 0; i < 4; ++i) {
-            if (i > 0) EXPECT_GT(thresholds[i], thresholds[i - 1]);
+            if (i > 0) {
+                EXPECT_GT(thresholds[i], thresholds[i - 1]);
+            }
             // Reached chests can be opened (1), the rest are still ahead (0).
             EXPECT_EQ(states[i], desc.getNowVitality() >= thresholds[i] ? 1 : 0) << "chest " << i;
         }

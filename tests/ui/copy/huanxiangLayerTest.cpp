@@ -89,7 +89,9 @@ class huanxiangLayerTest : public SceneLoaderFixture {
     }
     // The map scene entered, the screen opened by name, the chapter window shown.
     huanxiangLayer00* open(const records::IllusionOverview& all) {
-        if (scene() == nullptr) EXPECT_NE(enter(), nullptr);
+        if (scene() == nullptr) {
+            EXPECT_NE(enter(), nullptr);
+        }
         scriptOverview(all);
         manager()->pushLayer(huanxiangLayer::kName, 0, false);
         EXPECT_TRUE(framesUntil([] {
