@@ -23,6 +23,8 @@ stage "build build/asan" asan-build cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 stage "every test in build/asan" asan-tests ctest --test-dir build/asan --output-on-failure -j "$jobs"
+# ctest's own closing lines, so that the count of tests run shows on the console.
+grep -E '^[0-9]+% tests passed|^Total Test time' "$stage_logs/asan-tests.log" || true
 
 # The network tests again under ThreadSanitizer: the sending and heartbeat
 # threads write while the main thread reads, reconnects and closes; and the
