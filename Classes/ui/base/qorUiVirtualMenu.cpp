@@ -37,6 +37,19 @@ void qorUiVirtualMenu::removeItemByTag(int tag) {
     }
 }
 
+void qorUiVirtualMenu::removeItem(engine::MenuItem* item) {
+    const int index = m_pItemArray->indexOfObject(item);
+    if (index < 0) return;
+    if (item == m_pSelectedItem) {
+        m_pSelectedItem->unselected();
+        m_pSelectedItem = nullptr;
+        m_nSelectIndex = -1;
+    } else if (index < m_nSelectIndex) {
+        --m_nSelectIndex;
+    }
+    m_pItemArray->removeObjectAtIndex(static_cast<unsigned int>(index));
+}
+
 void qorUiVirtualMenu::removeAllItem(bool removeFromParent) {
     if (removeFromParent) {
         for (engine::Object* object : m_pItemArray->objects()) {

@@ -27,6 +27,8 @@ class qorUiVirtualMenu : public engine::Object {
     // Every visible, enabled item with the tag; the selected pointer is
     // cleared when it has the tag (the index stays).
     virtual void removeItemByTag(int tag);
+    // That item, whatever its state; the selection goes with it.
+    void removeItem(engine::MenuItem* item);
 
     // True when an item was hit (in radio mode also the selected one again).
     virtual bool touchBegan(engine::Touch* touch);

@@ -65,6 +65,8 @@ bool xpJiNengBeiZhanDes::setSkillToOwn(TOVRA::Skill* skill) {
 
 void xpJiNengBeiZhanDes::setSkillToNone() {
     qorNetResMgr::sharedResMgr()->cancleCallBack(this);
+    // The icon leaves the bar menu with the slot's skill.
+    if (m_pMenu != nullptr) m_pMenu->removeItem(dynamic_cast<engine::MenuItem*>(m_pIconButton));
     m_uIsBeOwn = 0;
     setSkill(nullptr);
     m_pIconButton = nullptr;

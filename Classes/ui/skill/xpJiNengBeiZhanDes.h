@@ -30,8 +30,8 @@ class xpJiNengBeiZhanDes : public engine::Sprite {
     // was and, for a kind it refuses, a notice says what the slot takes.
     // True when the slot took the skill.
     bool setSkillToOwn(TOVRA::Skill* skill);
-    // Empty again: the skill, its icon and every picture go; the lock (for
-    // state -2) and the type badge are laid on again.
+    // Empty again: the skill, its icon (also out of the bar menu) and every
+    // picture go; the lock (for state -2) and the type badge are laid on again.
     void setSkillToNone();
     // Stores the type and adds its badge (every call adds one).
     void setSkillType(int type);

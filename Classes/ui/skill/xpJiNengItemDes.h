@@ -64,6 +64,8 @@ class xpJiNengItemDes : public engine::Node {
     // Retains the new skill, releases the old one.
     virtual void setSkill(TOVRA::Skill* skill);
 
+    // The menu the icon joins: the skill screen's skill-list menu.
+    qorUiVirtualMenu* getMenu() const { return m_pMenu; }
     engine::Sprite* getIconFrame() const { return m_pIconFrame; }
     // Null until the icon has arrived.
     engine::MenuItemSprite* getIconButton() const { return m_pIconButton; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SKILL.h"
 #include "net/protocol/AbstractData.h"
 #include "engine/base/Array.h"
 #include "engine/label/TtfLabel.h"
@@ -303,11 +304,15 @@ void xpNewJiNengDescLayer::update(float /*dt*/) {
 
 bool xpNewJiNengDescLayer::handleSegmentFunc(AbstractData* message) {
     if (message == nullptr || message->getMainType() != kMainType || message->getSubType() != 5) return false;
+    // Only an update the popup applies is its own: one of another skill, or
+    // cut short, is left to the handlers after it.
+    auto* update = dynamic_cast<SKILL_SkillUpdate*>(message);
+    if (update == nullptr || !xpNewJiNengLayer::applyUpdate(update, m_pSkill)) return false;
     // The skill is held across the rebuild, which lets go of it and takes it again.
     TOVRA::Skill* skill = m_pSkill;
-    if (skill != nullptr) skill->retain();
+    skill->retain();
     initCommon(skill, m_uChange);
-    if (skill != nullptr) skill->release();
+    skill->release();
     return true;
 }
 

@@ -61,8 +61,9 @@ class xpNewJiNengDescLayer : public qorUiScreenLayer {
     void onExit() override;
     // The training-points label shows the role's current points.
     void update(float dt) override;
-    // 42/5 rebuilds the popup from its skill (which the skill screen has
-    // updated before) and is consumed; everything else is passed on.
+    // A whole 42/5 of the popup's own skill is loaded into it (the skill
+    // screen, when there is one, has loaded the same record before), rebuilds
+    // the popup and is consumed; every other message is passed on.
     bool handleSegmentFunc(AbstractData* message);
 
     // The main button: 42/3 for the skill, the owner and the slot.
@@ -83,6 +84,7 @@ class xpNewJiNengDescLayer : public qorUiScreenLayer {
     TOVRA::Skill* getSkill() const { return m_pSkill; }
     unsigned char getChange() const { return m_uChange; }
     bool hasExitCallback() const { return static_cast<bool>(m_fnExit); }
+    engine::Object* getExitTarget() const { return m_fnExit.target(); }
     engine::TtfLabel* getPointsLabel() const { return m_pPointsLabel; }
     engine::MenuItemSprite* getMainButton() const { return m_pMainButton; }
     // Null without the change flag.

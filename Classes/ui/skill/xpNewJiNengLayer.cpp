@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
@@ -24,7 +25,9 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
+#include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
+#include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -35,6 +38,7 @@
 #include "ui/loagin/CQDataGlobal.h"
 #include "ui/skill/xpJiNengBeiZhanDes.h"
 #include "ui/skill/xpJiNengItemDes.h"
+#include "ui/skill/xpNewJiNengDescLayer.h"
 #include "ui/skill/xpNewJiNengLayerLeftList.h"
 #include "ui/skill/xpNewSkillGeZiDesc.h"
 #include "ui/yongbing/xpYongBingDes.h"
@@ -299,33 +303,48 @@ void xpNewJiNengLayer::gSKILL_SendAllSkill(SKILL_SendAllSkill* message) {
     m_nPassiveCount = fillList(m_pPassiveList, message->getPassiveSkillBytes(), xpNewSkillGeZiDesc::kPassive);
 }
 
-void xpNewJiNengLayer::updateSkill(SKILL_SkillUpdate* message) {
-    qorAudio::sharedEngine()->playEffect(kUpdateSound);
+bool xpNewJiNengLayer::skillIdOf(SKILL_SkillUpdate* message, int* skillId) {
     DynArray<signed char> bytes = message->getSkillBytes();
-    if (bytes.length() < 4) {
-        engine::log("xpNewJiNengLayer: a skill update without its skill id is not applied");
-        return;
-    }
+    if (bytes.length() < 4) return false;
+    ByteArrayInputStream source(bytes);
+    DataInputStream in(&source, false);
+    *skillId = in.readInt();
+    return true;
+}
+
+bool xpNewJiNengLayer::applyUpdate(SKILL_SkillUpdate* message, TOVRA::Skill* record) {
     int skillId = 0;
+    if (record == nullptr || !skillIdOf(message, &skillId) || skillId != record->getId()) return false;
+    DynArray<signed char> bytes = message->getSkillBytes();
     {
         ByteArrayInputStream source(bytes);
         DataInputStream in(&source, false);
-        skillId = in.readInt();
+        in.readInt();
         // Read once aside: only a record that is there whole is applied.
         TOVRA::Skill* scratch = TOVRA::Skill::create();
         const bool whole = scratch->loadByUpdate(&in);
         qorNetResMgr::sharedResMgr()->cancleCallBack(scratch);
         if (!whole) {
             engine::log("xpNewJiNengLayer: the update of skill %d ends early; it is not applied", skillId);
-            return;
+            return false;
         }
     }
-    xpNewSkillGeZiDesc* record = findSkillInArrById(skillId);
-    if (record == nullptr) return;
     ByteArrayInputStream source(bytes);
     DataInputStream in(&source, false);
     in.readInt();
     record->loadByUpdate(&in);
+    return true;
+}
+
+void xpNewJiNengLayer::updateSkill(SKILL_SkillUpdate* message) {
+    qorAudio::sharedEngine()->playEffect(kUpdateSound);
+    int skillId = 0;
+    if (!skillIdOf(message, &skillId)) {
+        engine::log("xpNewJiNengLayer: a skill update without its skill id is not applied");
+        return;
+    }
+    xpNewSkillGeZiDesc* record = findSkillInArrById(skillId);
+    if (!applyUpdate(message, record)) return;
     if (xpYongBingDes* mercenary = TOVRA::Role::shareRole()->getMercenary(message->getMerId())) {
         mercenary->updateSkill(record);
     }
@@ -335,12 +354,22 @@ void xpNewJiNengLayer::updateSkill(SKILL_SkillUpdate* message) {
 void xpNewJiNengLayer::initSkillBar(SKILL_SendBattleSkillBar* message) {
     const int ids[kSlotCount] = {message->getFirstId(), message->getSecondId(), message->getThirdId(),
                                  message->getFourId()};
+    const int pressed = m_bPressing ? slotOfIcon(m_pBarMenu->getSelectedItem()) : -1;
     for (int i = 0; i < kSlotCount; ++i) {
         xpJiNengBeiZhanDes* slot = getSlot(i);
         if (slot == nullptr) continue;
+        xpNewSkillGeZiDesc* record = ids[i] != -1 ? findSkillInArrById(ids[i]) : nullptr;
+        // A slot that already shows that record keeps it, and a finger on it keeps its press.
+        if (record == (slot->getSkillId() != -1 ? slot->getSkill() : nullptr)) continue;
+        // A press or drag that started on a slot the server changes is over: it
+        // would carry a skill the slot no longer holds.
+        if (i == pressed) m_bPressing = false;
+        if (m_bDragging && m_bDragFromBar && i == m_nDragSlot) {
+            m_bDragging = false;
+            dropDragImage();
+        }
         slot->setSkillToNone();
-        if (ids[i] == -1) continue;
-        if (xpNewSkillGeZiDesc* record = findSkillInArrById(ids[i])) slot->setSkillToOwn(record);
+        if (record != nullptr) slot->setSkillToOwn(record);
     }
     xpGuideManagement* guide = xpGuideManagement::sharedXpGuideManagement();
     if (!guide->isGuideing() || guide->getCurGuideId() != kGuideSkillBar) return;
@@ -387,6 +416,14 @@ xpJiNengBeiZhanDes* xpNewJiNengLayer::getSlot(int index) const {
     return static_cast<xpJiNengBeiZhanDes*>(m_pBarSlots->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
+int xpNewJiNengLayer::slotOfIcon(engine::Node* icon) const {
+    for (int i = 0; i < kSlotCount && icon != nullptr; ++i) {
+        xpJiNengBeiZhanDes* slot = getSlot(i);
+        if (slot != nullptr && slot->getIconButton() == icon) return i;
+    }
+    return -1;
+}
+
 int xpNewJiNengLayer::bThisItemFromChoseSKillArr(int skillId) const {
     for (int i = 0; i < kSlotCount; ++i) {
         xpJiNengBeiZhanDes* slot = getSlot(i);
@@ -411,8 +448,22 @@ void xpNewJiNengLayer::onExit() {
     m_bPressing = false;
     m_bDragging = false;
     dropDragImage();
+    forgetPopupCallbacks();
     qorUiTouchLayer::onExit();
     unscheduleUpdate();
+}
+
+void xpNewJiNengLayer::forgetPopupCallbacks() {
+    engine::Node* overlay = qorGameMgr::sharedGameMgr()->getSharedLayer();
+    if (overlay == nullptr) return;
+    // The popups a cell of this page opened would ask a page that has gone for
+    // the owner's lists again when they close: their callbacks go with the page.
+    const std::vector<engine::Node*> children = overlay->getChildren();
+    for (engine::Node* child : children) {
+        auto* popup = dynamic_cast<xpNewJiNengDescLayer*>(child);
+        auto* cell = popup != nullptr ? dynamic_cast<xpJiNengItemDes*>(popup->getExitTarget()) : nullptr;
+        if (cell != nullptr && cell->getMenu() == m_pSkillMenu) popup->setExitCallback(engine::VoidCallback());
+    }
 }
 
 // ---- press, drag and drop ---------------------------------------------------------------
@@ -422,6 +473,8 @@ bool xpNewJiNengLayer::touchInList(qorUiScrollLayer* list, engine::Touch* touch)
 }
 
 bool xpNewJiNengLayer::touchBegan(engine::Touch* touch) {
+    // A second finger during a drag is not the page's: the drag stays with the first.
+    if (m_bDragging) return false;
     m_bPressing = true;
     m_bDragging = false;
     m_dPressTime = qorUtil::getCurrentTime();
@@ -456,6 +509,7 @@ void xpNewJiNengLayer::update(float /*dt*/) {
         item = m_pBarMenu->getSelectedItem();
         m_bDragFromBar = true;
     }
+    m_nDragSlot = m_bDragFromBar ? slotOfIcon(item) : -1;
     if (item != nullptr) startDrag(item);
 }
 
@@ -494,6 +548,7 @@ void xpNewJiNengLayer::touchEnded(engine::Touch* touch) {
     m_pSkillMenu->touchEnded(touch);
     m_pBarMenu->touchEnded(touch);
     if (!m_bDragging) return;
+    m_bDragging = false;
     sorbMoveItem(m_pDragNode);
     dropDragImage();
 }

@@ -27,6 +27,9 @@ class xpJiNengBeiZhanDes;
 class xpJiNengItemDes;
 class xpNewJiNengLayerLeftList;
 class xpNewSkillGeZiDesc;
+namespace TOVRA {
+class Skill;
+}
 
 class xpNewJiNengLayer : public qorUiTouchLayer {
   public:
@@ -72,6 +75,13 @@ class xpNewJiNengLayer : public qorUiTouchLayer {
     bool handleSegmentFunc(AbstractData* message);
     void gSKILL_SendAllSkill(SKILL_SendAllSkill* message);
     void updateSkill(SKILL_SkillUpdate* message);
+    // The skill id an update names; false when it has none.
+    static bool skillIdOf(SKILL_SkillUpdate* message, int* skillId);
+    // Loads an update into the record when it names the record's id and is
+    // there whole (true); otherwise the record stays as it was.
+    static bool applyUpdate(SKILL_SkillUpdate* message, TOVRA::Skill* record);
+    // A bar message leaves the slots that already show its records as they
+    // are; a press or a drag from the bar that started on a slot it changes ends.
     void initSkillBar(SKILL_SendBattleSkillBar* message);
 
     xpNewSkillGeZiDesc* findSkillInArrById(int id) const;
@@ -82,9 +92,11 @@ class xpNewJiNengLayer : public qorUiTouchLayer {
     void sorbMoveItem(engine::Node* node);
 
     void onEnter() override;
+    // A drag ends with the page, and the popups its cells opened lose their exit callback.
     void onExit() override;
     void update(float dt) override;
-    // Claims every touch that reaches the page (without swallowing it).
+    // Claims every touch that reaches the page (without swallowing it),
+    // except a further finger while a drag runs.
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
@@ -120,6 +132,9 @@ class xpNewJiNengLayer : public qorUiTouchLayer {
     // A move between two bar slots.
     void moveBetweenSlots(xpNewSkillGeZiDesc* skill, int from, int to);
     bool touchInList(qorUiScrollLayer* list, engine::Touch* touch) const;
+    // The slot whose icon button that is; -1 for none.
+    int slotOfIcon(engine::Node* icon) const;
+    void forgetPopupCallbacks();
 
     qorUiVirtualMenu* m_pSkillMenu = nullptr;  // retained
     qorUiVirtualMenu* m_pBarMenu = nullptr;    // retained
@@ -134,6 +149,7 @@ class xpNewJiNengLayer : public qorUiTouchLayer {
     engine::Point m_tDragStart;
     engine::TintNode* m_pDragNode = nullptr;  // retained
     bool m_bDragFromBar = false;
+    int m_nDragSlot = -1;  // the slot a drag from the bar started on
     engine::Array* m_pSkillItemArr = nullptr;  // of xpJiNengItemDes, retained
     int m_nActiveCount = 0;
     int m_nPassiveCount = 0;

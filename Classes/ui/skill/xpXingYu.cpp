@@ -1,12 +1,14 @@
 #include "ui/skill/xpXingYu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "OPERATION.h"
 #include "ProtocolCreator.h"
 #include "STAR.h"
+#include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -70,6 +72,10 @@ constexpr float kTextLeft = 10;
 constexpr float kFirstFieldX = 27;
 constexpr float kLaterFieldX = 27 + 165;
 constexpr float kRowStep = 34;
+// The columns of a row of the star's additions.
+constexpr size_t kShownFields = 2;
+constexpr float kRowsGap = 12;
+constexpr float kFaithDrop = 50;
 constexpr int kFieldWrap = 300;
 constexpr float kFieldSize = 18;
 constexpr float kStarTitleSize = 18;
@@ -423,15 +429,25 @@ void xpXingYu::setLeftInfo(const std::string& name, const std::string& /*desc*/,
     float y = height - 10 - 40;
     y -= 67;
 
-    // Rows split at '&', fields at '#'; the first field of a row is not shown.
+    // Rows split at '&', fields at '#'; the first field of a row is not shown,
+    // the next two stand in the row's two columns. Rows that would push the
+    // lines under them off the panel, and further fields (which would cover
+    // the second column), are not built: the server's counts do not stretch
+    // the layout.
     std::vector<std::string> rows;
     WUtil::stringSplit(addDesc, '&', rows);
     const char* font = qorUtil::getFontNameChinese();
-    for (size_t k = 0; k < rows.size(); ++k) {
+    // Under the rows: the gap, the next-level line, the cost line and the faith line further down.
+    const float following = kRowsGap + 2 * kRowStep + kFaithDrop;
+    const size_t rowsShown =
+        std::min(rows.size(), static_cast<size_t>(std::max(0.0f, std::floor((y - following) / kRowStep))));
+    bool cut = rowsShown < rows.size();
+    for (size_t k = 0; k < rowsShown; ++k) {
         std::vector<std::string> fields;
         WUtil::stringSplit(rows[k], '#', fields);
         const float rowY = y - 14 - kRowStep * static_cast<float>(k);
-        for (size_t f = 1; f < fields.size(); ++f) {
+        if (fields.size() > kShownFields + 1) cut = true;
+        for (size_t f = 1; f < fields.size() && f <= kShownFields; ++f) {
             qorHyperTextLayer* field = qorHyperTextLayer::create("", kFieldWrap, font, kFieldSize, true);
             field->setTextColor(kTextColour);
             field->setText(fields[f].c_str());
@@ -440,7 +456,8 @@ void xpXingYu::setLeftInfo(const std::string& name, const std::string& /*desc*/,
             m_pLeftTextNode->addChild(field);
         }
     }
-    y -= kRowStep * static_cast<float>(rows.size()) + 12;
+    if (cut) engine::log("xpXingYu: the star's additions do not fit the panel; what does not fit is not shown");
+    y -= kRowStep * static_cast<float>(rowsShown) + kRowsGap;
 
     engine::TtfLabel* next =
         leftLabel(m_pLeftTextNode, gbk("【下级增加】"), kTextColour, engine::Point(kTextLeft, y));
@@ -453,7 +470,7 @@ void xpXingYu::setLeftInfo(const std::string& name, const std::string& /*desc*/,
     y -= kRowStep;
     leftLabel(m_pLeftTextNode,
               gbk("【当前拥有】") + qorUtil::intTostring(TOVRA::Role::shareRole()->m_nFaith) + gbk("信仰点"),
-              kTextColour, engine::Point(kTextLeft, y - 50), kFaithTag);
+              kTextColour, engine::Point(kTextLeft, y - kFaithDrop), kFaithTag);
 
     m_pStarTitleBox = engine::Node::create();
     m_pStarTitleBox->setContentSize(kStarTitleBoxSize);

@@ -80,7 +80,8 @@ class xpXingYu : public qorUiTouchLayer {
     // the other kinds as the message processor would.
     static void getItemResult(OPERATION_GetItem* message);
 
-    // The left panel's texts from a detail.
+    // The left panel's texts from a detail: of the additions only the rows and
+    // the two columns the panel shows are built (the rest logged once).
     void setLeftInfo(const std::string& name, const std::string& desc, const std::string& addDesc,
                      const std::string& curAddDesc, int curExp, int needExp);
     // The star title and the bar's new length (a need of 0 leaves the bar).

@@ -13,6 +13,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -24,6 +25,7 @@
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
 #include "gameunit/xpCommon.h"
+#include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
@@ -33,6 +35,7 @@
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpCCMenuItemSprite.h"
 #include "ui/klib/CIcon.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/role/xpGeZiLayerFactor.h"
 #include "ui/zhuangbei/xpForgeCommon.h"
@@ -44,6 +47,8 @@ constexpr int kMainPlayer = 21;
 constexpr int kSubGetItem = 52;
 constexpr int kSubComposeResult = 75;
 constexpr int kSubRecipe = 77;
+constexpr int kSubRecipeRequest = 76;
+constexpr int kMainError = -127;
 constexpr signed char kFromBattle = 1;
 constexpr int kFloatingText = 1;
 constexpr int kNoCompoundInfo = -2;
@@ -376,6 +381,7 @@ void JComPose::onEnter() {
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     net->registerHandleSegment(handlesegment_selector(&JComPose::SegmentHandler), this, kMainPlayer, 0);
     net->registerHandleSegment(handlesegment_selector(&JComPose::SegmentHandler), this, kMainOperation, 0);
+    net->registerHandleSegment(handlesegment_selector(&JComPose::SegmentHandler), this, kMainError, 0);
     qorUiTouchLayer::onEnter();
     insert2BagCell();
     ForcedSelectByIndex(0);
@@ -383,6 +389,8 @@ void JComPose::onEnter() {
 
 void JComPose::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+    // Answers that come while the page is away are not seen: the next visit counts afresh.
+    m_dAskedRecipes.clear();
     xpForgeCommon::stopSuccess(m_pAnimation);
     qorUiTouchLayer::onExit();
 }
@@ -476,7 +484,12 @@ void JComPose::requestPLAYER_ItemCompound(int compoundId, signed char once) {
 void JComPose::requestPLAYER_ItemCompoundDesc(int itemId) {
     auto* request = new PLAYER_ItemCompoundDesc();
     request->setItemId(itemId);
-    qorNetConnect::sharedNetConnect()->sendRequest(request);
+    // Only a request that goes out is answered: a lost link drops it unanswered.
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    NetSocketConnection* connection = net->getNetSocketConnection();
+    const bool queued = connection != nullptr && connection->getIsNetEffect();
+    net->sendRequest(request);
+    if (queued) m_dAskedRecipes.push_back(itemId);
 }
 
 void JComPose::onClickCompose(engine::Object* /*sender*/) {
@@ -513,10 +526,27 @@ bool JComPose::SegmentHandler(AbstractData* message) {
         receiveItemChange(items);
         return true;
     }
+    // A refused recipe request is answered by its failure: the next recipe answers the next request.
+    if (KTOVRA::isRequestFailed(message, kMainPlayer, kSubRecipeRequest)) {
+        if (!m_dAskedRecipes.empty()) m_dAskedRecipes.pop_front();
+        return false;
+    }
     if (main != kMainPlayer) return false;
     if (sub == kSubRecipe) {
         auto* recipe = dynamic_cast<PLAYER_ItemCompoundDescResult*>(message);
         if (recipe == nullptr) return false;
+        // The recipe names no material: the answers come in the order of the requests.
+        if (m_dAskedRecipes.empty()) {
+            engine::log("JComPose: a recipe nobody asked for is dropped");
+            return false;
+        }
+        const int asked = m_dAskedRecipes.front();
+        m_dAskedRecipes.pop_front();
+        if (asked != m_nSelectedItemId) {
+            engine::log("JComPose: the recipe of material %d came after %d was selected; it is dropped", asked,
+                        m_nSelectedItemId);
+            return false;
+        }
         receivePLAYER_ItemCompoundDescResult(recipe);
         return true;
     }

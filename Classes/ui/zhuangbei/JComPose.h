@@ -9,6 +9,7 @@
 // message goes on. Also the item-change applier the forging screens share.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/scene/Geometry.h"
@@ -55,7 +56,8 @@ class JComPose : public qorUiTouchLayer {
     static JComPose* create();
     ~JComPose() override;
     bool init() override;
-    // Registered for main types 20 and 21; the cells refilled and cell 0 selected.
+    // Registered for main types 20, 21 and -127; the cells refilled and cell 0
+    // selected. Leaving forgets the recipes still asked for.
     void onEnter() override;
     void onExit() override;
 
@@ -67,7 +69,9 @@ class JComPose : public qorUiTouchLayer {
 
     void requestPLAYER_ItemCompound(int compoundId, signed char once);
     void requestPLAYER_ItemCompoundDesc(int itemId);
-    // Takes 20/52 not from a battle, 21/75 and 21/77.
+    // Takes 20/52 not from a battle, 21/75 and the 21/77 that answers the
+    // request for the selected material (an answer for an earlier selection is
+    // dropped); a failed 21/76 only counts as answered.
     bool SegmentHandler(AbstractData* message);
     void receivePLAYER_ItemCompoundDescResult(PLAYER_ItemCompoundDescResult* recipe);
     void receivePLAYER_ItemCompoundResult(PLAYER_ItemCompoundResult* result);
@@ -163,4 +167,6 @@ class JComPose : public qorUiTouchLayer {
     float m_fTravelX = 0;
     float m_fTravelY = 0;
     int m_nSelectedItemId = 0;
+    // The materials whose recipes were asked for and not yet answered, oldest first.
+    std::deque<int> m_dAskedRecipes;
 };

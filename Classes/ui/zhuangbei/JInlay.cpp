@@ -291,6 +291,9 @@ void JInlay::onEnter() {
 
 void JInlay::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+    // A tap still pending belongs to this visit: it must not fire on the next.
+    clearTap();
+    setWait4Active(nullptr);
     setInfoToNull();
     unscheduleUpdate();
     qorUiTouchLayer::onExit();

@@ -57,7 +57,8 @@ class JInlay : public qorUiTouchLayer {
     static JInlay* create();
     ~JInlay() override;
     bool init() override;
-    // Registered for main types 20 and 21 and the tap timer running while on the stage.
+    // Registered for main types 20 and 21 and the tap timer running while on
+    // the stage; leaving also drops a tap still pending.
     void onEnter() override;
     void onExit() override;
     // The tap timer: a first touch left alone for 300 ms is a single tap.

@@ -5,6 +5,7 @@
 
 #include "EQUIPMENT.h"
 #include "PLAYER.h"
+#include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -342,7 +343,14 @@ void JPromote::receiveEQUIPMENT_SendEquipUpdateQualityDetail(EQUIPMENT_SendEquip
 void JPromote::initMaterialList(const DynArray<int>& itemIds, const DynArray<int>& iconIds,
                                 const DynArray<int>& needed, const DynArray<int>& owned) {
     m_pMaterialRow->removeAllChildrenWithCleanup(true);
-    const int n = std::max(0, std::min({itemIds.length(), iconIds.length(), needed.length(), owned.length()}));
+    int n = std::max(0, std::min({itemIds.length(), iconIds.length(), needed.length(), owned.length()}));
+    // The row holds what fits across the background; the server's count does not stretch it.
+    const float slot = KTOVRA::getImageSize(kMaterialImage).width + kMaterialGap;
+    const int fits = std::max(1, static_cast<int>((m_pBackground->getContentSize().width + kMaterialGap) / slot));
+    if (fits < n) {
+        engine::log("JPromote: the detail names %d materials; the row shows the first %d", n, fits);
+        n = fits;
+    }
     engine::Menu* menu = engine::Menu::create();
     float buttonWidth = 0;
     float buttonHeight = 0;

@@ -56,7 +56,8 @@ class JPromote : public qorUiTouchLayer {
     // Takes the detail (70/22) and a description read whole (21/123).
     bool SegmentHandler(AbstractData* message);
     void receiveEQUIPMENT_SendEquipUpdateQualityDetail(EQUIPMENT_SendEquipUpdateQualityDetail* detail);
-    // The materials in a centred row, read up to the shortest array.
+    // The materials in a centred row, read up to the shortest array; only as
+    // many as fit across the background are built (the rest logged once).
     void initMaterialList(const DynArray<int>& itemIds, const DynArray<int>& iconIds, const DynArray<int>& needed,
                           const DynArray<int>& owned);
     // The success animation from its start, once, with its sound; its end hides it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EQUIPMENT.h"
+#include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -280,6 +281,7 @@ int JStrengthen::rEQUIPMENT_GetEquipStrengthenDetail(int makeId, int ownerId) {
     request->setMerId(ownerId);
     request->setIsCheckReturnOverTime(true);
     qorNetConnect::sharedNetConnect()->sendRequest(request);
+    m_nSelectedMakeId = makeId;
     m_nOwnerId = ownerId;
     return 0;
 }
@@ -325,6 +327,13 @@ bool JStrengthen::handleSegmentFunc(AbstractData* message) {
 }
 
 void JStrengthen::gEQUIPMENT_SendEquipStrengthenDetail(EQUIPMENT_SendEquipStrengthenDetail* detail) {
+    // A late or repeated detail of another piece would put that piece behind
+    // the buttons while the page names the selected one.
+    if (detail->getMakeId() != m_nSelectedMakeId) {
+        engine::log("JStrengthen: the detail of piece %d is not the selected piece %d's; it is dropped",
+                    detail->getMakeId(), m_nSelectedMakeId);
+        return;
+    }
     m_pIconFrame->removeAllChildrenWithCleanup(true);
     setButtonsEnabled(true);
     m_nMakeId = detail->getMakeId();

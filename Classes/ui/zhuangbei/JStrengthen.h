@@ -42,7 +42,8 @@ class JStrengthen : public qorUiTouchLayer {
     void onEnter() override;
     void onExit() override;
 
-    // The selection callback: asks for the piece's detail and keeps the owner. Returns 0.
+    // The selection callback: asks for the piece's detail and keeps the piece
+    // and the owner. Returns 0.
     int rEQUIPMENT_GetEquipStrengthenDetail(int makeId, int ownerId);
     // The clean callback: every text empty, the icon gone, the buttons off,
     // the arrows hidden; the make id and owner id kept.
@@ -52,7 +53,8 @@ class JStrengthen : public qorUiTouchLayer {
     void onClickStrengthen(engine::Object* sender);
     void onClickOneKeyStrengthen(engine::Object* sender);
 
-    // Takes the detail (70/4) and the result (70/6).
+    // Takes the detail (70/4) and the result (70/6). A detail is shown only
+    // when it names the piece last selected; one of another piece is dropped.
     bool handleSegmentFunc(AbstractData* message);
     void gEQUIPMENT_SendEquipStrengthenDetail(EQUIPMENT_SendEquipStrengthenDetail* detail);
     void gEQUIPMENT_EquipStrengthenResult(EQUIPMENT_EquipStrengthenResult* result);
@@ -99,6 +101,7 @@ class JStrengthen : public qorUiTouchLayer {
     engine::MenuItemSprite* m_pStrengthenButton = nullptr;  // in the button menu
     engine::MenuItemSprite* m_pOneKeyButton = nullptr;      // in the button menu
     TOVRA::AnimatePlayer* m_pAnimation = nullptr;         // a child of the background
-    int m_nMakeId = 0;
+    int m_nMakeId = 0;          // of the detail shown
+    int m_nSelectedMakeId = 0;  // of the last detail asked for
     int m_nOwnerId = 0;
 };

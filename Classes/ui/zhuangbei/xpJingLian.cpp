@@ -1,7 +1,10 @@
 #include "ui/zhuangbei/xpJingLian.h"
 
+#include <algorithm>
+
 #include "EQUIPMENT.h"
 #include "OPERATION.h"
+#include "engine/base/Log.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemImage.h"
@@ -347,8 +350,15 @@ void xpJingLian::buildRows(bool withRolls) {
         if (withRolls && i < m_arrRolls.length()) text += m_arrRolls[i];
         return text;
     };
+    // The rows that fit above the cost options; the server's count does not stretch the page.
+    const float rowHeight = KTOVRA::getImageSize(kRowImage).height;
+    const int fits = rowHeight > 0 ? std::max(1, static_cast<int>(kRecordDepth / rowHeight)) : 1;
+    const int shown = std::min(count, 2 * fits);
+    if (shown < count) {
+        engine::log("xpJingLian: the detail holds %d records; the rows show the first %d", count, shown);
+    }
     float y = 0;
-    for (int i = 0; i < count; i += 2) {
+    for (int i = 0; i < shown; i += 2) {
         engine::MenuItemImage* row =
             engine::MenuItemImage::create(kRowImage, kRowSelectedImage, this, &xpJingLian::onClickRefineCountDetail);
         if (row == nullptr) continue;
@@ -359,7 +369,7 @@ void xpJingLian::buildRows(bool withRolls) {
         y -= size.height;
         area->addChild(row);
         m_pRecordMenu->addItem(row);
-        for (int k = 0; k < 2 && i + k < count; ++k) {
+        for (int k = 0; k < 2 && i + k < shown; ++k) {
             qorHyperTextLayer* text = qorHyperTextLayer::create(
                 "", static_cast<int>(size.width), qorUtil::getFontNameChinese(), kTextSize, true);
             text->setText(textOf(i + k).c_str());

@@ -97,7 +97,8 @@ class xpJingLian : public qorUiTouchLayer {
   private:
     xpJingLian() = default;
     void initComponent();
-    // The rows of the records, with the rolls when withRolls is set.
+    // The rows of the records, with the rolls when withRolls is set; only the
+    // rows that fit above the cost options are built (the rest logged once).
     void buildRows(bool withRolls);
     void buildCostOptions(int stones, int diamonds);
     void clearRows();

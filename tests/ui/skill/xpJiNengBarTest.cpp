@@ -2,12 +2,16 @@
 // and moves between slots as one table of scripted touches on the engine
 // clock, each row checking the bar the server got (42/22) and the notices;
 // the tutorial's rules; a bar of empty slots; and what the bar does with a
-// cancelled touch, a drop whose skill left the lists, an icon that comes too
-// late and the tutorial's bar with too few skills.
+// cancelled touch, a second finger during a drag, a bar message under a
+// finger, the bar menu over many bar messages, a drop whose skill left the
+// lists, an icon that comes too late and the tutorial's bar with too few skills.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "SkillFixture.h"
 #include "engine/touch/Touch.h"
+#include "ui/base/qorUiVirtualMenu.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideLayer.h"
 #include "ui/loagin/CQDataGlobal.h"
@@ -322,6 +326,89 @@ TEST_F(xpJiNengBarTest, AnIconForASkillTheSlotNoLongerHoldsIsDropped) {
     slot->setSkillToNone();
     slot->downloadRes_itemIcon_CB(icon.c_str(), "itemimage/itemImage_202.png", 202);
     EXPECT_EQ(slot->getIconButton(), nullptr);
+}
+
+TEST_F(xpJiNengBarTest, ASecondFingerDuringADragLeavesTheDragToTheFirst) {
+    xpNewJiNengLayer* page = openPage({-1, -1, -1, -1});
+    ASSERT_NE(page, nullptr);
+    hold(iconOf(page, 101));
+    ASSERT_TRUE(page->isDragging());
+    // A second finger rests on another icon long enough to start a drag of its own, and lifts.
+    const engine::Point other = iconOf(page, 102);
+    press(other.x, other.y, 2);
+    frames(6);
+    release(other.x, other.y, 2);
+    frames(1);
+    EXPECT_TRUE(page->isDragging());
+    EXPECT_EQ(page->getDragNode()->getTag(), 101);
+    EXPECT_TRUE(nothingSent(42, 22));
+    // The first finger's drop is the one that counts.
+    dropAt(slotAt(page, 0));
+    std::optional<std::vector<int>> sentBar = barSent();
+    ASSERT_TRUE(sentBar.has_value());
+    EXPECT_EQ(*sentBar, (std::vector<int>{101, -1, -1, -1}));
+    EXPECT_EQ(page->getDragNode()->getParent(), nullptr);
+}
+
+TEST_F(xpJiNengBarTest, ABarMessageEndsAPressOrDragOnASlotItChanges) {
+    const std::vector<int> bar = {101, 201, 202, -1};
+    const struct Row {
+        const char* name;
+        int holdFrames;  // 1: a resting finger, 6: a drag under way
+        std::vector<int> pushed;
+        bool sends;
+        std::vector<int> after;  // the bar after the drop on slot 3
+    } rows[] = {
+        {"a resting finger on a slot the server empties", 1, {101, -1, 202, -1}, false, {101, -1, 202, -1}},
+        {"a drag from a slot the server empties", 6, {101, -1, 202, -1}, false, {101, -1, 202, -1}},
+        {"a drag from a slot the server gives another skill", 6, {101, 203, 202, -1}, false, {101, 203, 202, -1}},
+        {"a drag from a slot the message leaves as it is", 6, {101, 201, -1, -1}, true, {101, -1, -1, 201}},
+    };
+    xpNewJiNengLayer* page = openPage(bar);
+    ASSERT_NE(page, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setBar(bar);
+        drainRequests();
+        const engine::Point from = slotAt(page, 1);
+        press(from.x, from.y);
+        frames(row.holdFrames);
+        setBar(row.pushed);
+        frames(6);
+        EXPECT_EQ(page->isDragging(), row.sends);
+        EXPECT_EQ(page->getDragNode()->getParent() != nullptr, row.sends);
+        dropAt(slotAt(page, 3));
+        if (row.sends) {
+            std::optional<std::vector<int>> sentBar = barSent();
+            ASSERT_TRUE(sentBar.has_value());
+            EXPECT_EQ(*sentBar, row.after);
+        } else {
+            EXPECT_TRUE(nothingSent(42, 22));
+        }
+        EXPECT_EQ(slotIds(page), row.after);
+        settle();
+    }
+}
+
+TEST_F(xpJiNengBarTest, TheBarMenuHoldsOnlyTheIconsOnTheBar) {
+    xpNewJiNengLayer* page = openPage({101, 201, 202, 203});
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        setBar({102, 203, 202, 201});
+        setBar({101, 201, -1, 203});
+    }
+    // A drag off the bar takes its icon out of the menu too.
+    drag(slotAt(page, 1), slotAt(page, 1) + engine::Point(0, 120));
+    ASSERT_TRUE(barSent().has_value());
+    std::vector<engine::Object*> icons;
+    for (int i = 0; i < xpNewJiNengLayer::kSlotCount; ++i) {
+        if (engine::Node* icon = page->getSlot(i)->getIconButton()) icons.push_back(icon);
+    }
+    EXPECT_EQ(icons.size(), 2u);
+    std::vector<engine::Object*> items = page->getBarMenu()->getItemArray()->objects();
+    std::sort(items.begin(), items.end());
+    std::sort(icons.begin(), icons.end());
+    EXPECT_EQ(items, icons);
 }
 
 }  // namespace

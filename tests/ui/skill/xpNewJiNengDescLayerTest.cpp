@@ -1,8 +1,8 @@
 // The skill detail popup: its conditions and buttons by the owner's level and
-// training points, the learn request, its rebuild from the server's update
-// (consumed), the close button's log and the exit callback that runs once,
-// also after the skill window and its cell went first, and the change button
-// that leaves for the learning screen.
+// training points, the learn request, its rebuild from the server's update of
+// its own skill (consumed; any other passed on, with or without the skill
+// window), the close button's log, an exit callback that goes with the skill
+// window, and the change button that leaves for the learning screen.
 #include <gtest/gtest.h>
 
 #include "OPERATION.h"
@@ -193,13 +193,14 @@ TEST_F(xpNewJiNengDescLayerTest, TheMainButtonAsksAndTheServersUpdateRebuildsThe
     after->detach();
 }
 
-TEST_F(xpNewJiNengDescLayerTest, ClosingLogsAndCallsBackOnceEvenAfterTheWindowAndItsCellAreGone) {
+TEST_F(xpNewJiNengDescLayerTest, ClosingAfterTheWindowHasGoneLogsAndAsksForNothing) {
     xpNewJiNengDescLayer* popup = openFromCell();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->hasExitCallback());
-    // The window (and with it the cell) closes under the popup.
+    // The window (and with it the cell) closes under the popup: its callback goes with it.
     manager()->popLayerAtOnce(xpSkillLayer::kName, false);
     frames(2);
+    EXPECT_FALSE(popup->hasExitCallback());
     EXPECT_TRUE(asked().empty());
 
     tapItem(popup->getCloseButton());
@@ -209,9 +210,51 @@ TEST_F(xpNewJiNengDescLayerTest, ClosingLogsAndCallsBackOnceEvenAfterTheWindowAn
     ASSERT_TRUE(log.has_value());
     ASSERT_NE(log->as<OPERATION_ClientOperLog>(), nullptr);
     EXPECT_EQ(log->as<OPERATION_ClientOperLog>()->getOperId(), xpOperLog::toOperId(2, 2, 1, 7));
-    EXPECT_EQ(asked(), (std::vector<std::pair<int, int>>{{1, 77}, {20, 77}}));
     frames(2);
     EXPECT_TRUE(asked().empty());
+}
+
+TEST_F(xpNewJiNengDescLayerTest, OnlyAnUpdateOfItsOwnSkillIsAppliedAndTaken) {
+    const struct Row {
+        const char* name;
+        bool windowGone;
+        int skillId;
+        bool whole;
+        bool taken;
+    } rows[] = {
+        {"its skill with the window there", false, 101, true, true},
+        {"its skill after the window has gone", true, 101, true, true},
+        {"another skill with the window there", false, 102, true, false},
+        {"another skill after the window has gone", true, 102, true, false},
+        {"its skill cut short", true, 101, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        xpNewJiNengDescLayer* popup = openFromCell();
+        ASSERT_NE(popup, nullptr);
+        if (row.windowGone) {
+            manager()->popLayerAtOnce(xpSkillLayer::kName, false);
+            frames(2);
+        }
+        klibtest::PassedOn* after = klibtest::PassedOn::attach(42);
+        records::Rows bytes = records::Rows{records::i32(row.skillId)} + skillRecord(active(row.skillId, 2)).rows(false);
+        DynArray<signed char> written = records::write(bytes);
+        if (!row.whole) written = records::write(records::Rows{records::i32(row.skillId), records::i32(7)});
+        SKILL_SkillUpdate update;
+        update.setSkillBytes(written);
+        update.setMerId(77);
+        push(update);
+        frames(1);
+        EXPECT_EQ(after->count(42, 5), row.taken ? 0 : 1);
+        EXPECT_EQ(showsText(popup, "A101  lv.2"), row.taken);
+        EXPECT_EQ(showsText(popup, "A101  lv.1"), !row.taken);
+        EXPECT_EQ(popup->getSkill()->getCurLevel(), row.taken ? 2 : 1);
+        after->detach();
+        popup->removeFromParent();
+        manager()->popLayerAtOnce(xpSkillLayer::kName, false);
+        frames(2);
+        drainRequests();
+    }
 }
 
 TEST_F(xpNewJiNengDescLayerTest, TheChangeButtonSwapsTheWindowForTheLearningScreenThenCallsBack) {

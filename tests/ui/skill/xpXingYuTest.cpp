@@ -1,9 +1,10 @@
 // The star-domain page on a host layer of the test, attached and detached as
 // a tab is, against the loopback game server: the detail asked for on
 // attaching and laid out (left texts, star title, the dial's state, the role's
-// counts), the bar and its percentage frame by frame, the two buttons with
-// their logs, requests and sounds, the messages it takes and those it leaves
-// to the handlers after it, its picture, and the bag's way in.
+// counts; huge field and row counts cut to what the panel shows), the bar and
+// its percentage frame by frame, the two buttons with their logs, requests
+// and sounds, the messages it takes and those it leaves to the handlers after
+// it, its picture, and the bag's way in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
+#include "engine/base/Log.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "peer/game/GamePacketWriter.h"
 #include "qor/base/qorGameMgr.h"
@@ -248,6 +250,50 @@ TEST_F(xpXingYuTest, AttachingAsksForTheDetailWhichFillsTheTextsTheDialAndTheRol
     attach();
     EXPECT_EQ(role()->m_nMainStarLevel, 4);
     EXPECT_EQ(textOf(rowOf(page, u8"【点星消耗】")), u8"【点星消耗】40信仰点");
+}
+
+TEST_F(xpXingYuTest, HugeFieldAndRowCountsBuildOnlyWhatThePanelShows) {
+    answerDetail({2, 8, 30, 100});
+    xpXingYu* page = attach();
+    ASSERT_NE(page, nullptr);
+    std::string oneRow = "a";
+    for (int i = 0; i < 3000; ++i) oneRow += "#f" + std::to_string(i);
+    std::string manyRows;
+    for (int i = 0; i < 3000; ++i) manyRows += (i == 0 ? "a#r" : "&a#r") + std::to_string(i);
+    const struct {
+        const char* name;
+        std::string addDesc;
+        std::vector<std::string> texts;  // empty: as many rows as fit, one field each
+    } cases[] = {
+        {"one row of 3000 fields", oneRow, {"f0", "f1"}},
+        {"3000 rows", manyRows, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Detail d;
+        d.addDesc = c.addDesc;
+        show(d);
+        const std::vector<Field> shown = fields(page);
+        if (!c.texts.empty()) {
+            ASSERT_EQ(shown.size(), c.texts.size());
+            EXPECT_EQ(shown[0].text, c.texts[0]);
+            EXPECT_EQ(shown[0].x, 27);
+            EXPECT_EQ(shown[1].text, c.texts[1]);
+            EXPECT_EQ(shown[1].x, 192);
+        } else {
+            ASSERT_FALSE(shown.empty());
+            EXPECT_LT(shown.size(), 100u);
+            for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].text, "r" + std::to_string(i));
+        }
+        // The lines under the rows stay on the panel.
+        engine::TtfLabel* faith = rowOf(page, u8"【当前拥有】");
+        ASSERT_NE(faith, nullptr);
+        EXPECT_GE(faith->getPositionY(), 0);
+        int lines = 0;
+        for (const engine::LogLine& line : log.lines()) lines += line.text.find("xpXingYu") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines, 1);
+    }
 }
 
 TEST_F(xpXingYuTest, TheFirstEmptyDetailShowsAnEmptyBarALaterOneFillsItFrameByFrameThenEmptiesIt) {

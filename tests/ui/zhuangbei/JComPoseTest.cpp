@@ -1,12 +1,13 @@
 // The compose page of the forging screen against the loopback game server:
 // the material bag's pages, taps told from drags, the recipe and its two
-// buttons, the compose answer and what the item message changes, and what
+// buttons, a recipe matched to the material asked for, the compose answer and what the item message changes, and what
 // its handlers leave to the processor.
 #include <gtest/gtest.h>
 
 #include "PLAYER.h"
 #include "engine/menu/MenuItem.h"
 #include "gameunit/Role.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "support/records/RecordWriter.h"
 #include "ui/base/qorUiScrollLayer.h"
@@ -189,6 +190,43 @@ TEST_F(JComPoseTest, TheRecipesHaveCountEnablesTheButtonsWhichSendTheCompose) {
         EXPECT_EQ(asked->as<PLAYER_ItemCompound>()->getCompoundId(), 7000);
         EXPECT_EQ(asked->as<PLAYER_ItemCompound>()->getOnce(), once);
     }
+}
+
+TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
+    JComPose* compose = page(materials(2));
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(askedRecipe(), 7000);
+    tap(cell(compose, 1)->getItemEntry());
+    EXPECT_EQ(askedRecipe(), 7001);
+    auto shows = [compose](const std::string& count, bool composes, bool oneKey) {
+        EXPECT_EQ(std::string(compose->getCountLabel()->getString()), count);
+        EXPECT_EQ(compose->getComposeButton()->isEnabled(), composes);
+        EXPECT_EQ(compose->getOneKeyButton()->isEnabled(), oneKey);
+    };
+    // The answer for the first material comes after the second was chosen.
+    recipe("6");
+    shows("", false, false);
+    EXPECT_EQ(compose->getResultFrame()->getChildrenCount(), 0u);
+    recipe("4");
+    shows("4", true, false);
+    // One nobody asked for.
+    recipe("9");
+    shows("4", true, false);
+
+    // A refused request is answered by its failure: the next recipe answers the next request.
+    tap(cell(compose, 0)->getItemEntry());
+    EXPECT_EQ(askedRecipe(), 7000);
+    qorErrProtocol refused;
+    refused.setMainType(qorErrProtocol::kMainType);
+    refused.setSubType(qorErrProtocol::kSubError);
+    refused.setErrMainType(21);
+    refused.setErrSubType(76);
+    net()->processProtocol(&refused);
+    takeFloating();
+    tap(cell(compose, 1)->getItemEntry());
+    EXPECT_EQ(askedRecipe(), 7001);
+    recipe("6");
+    shows("6", true, true);
 }
 
 TEST_F(JComPoseTest, TheComposeAnswerShowsItsTextAndOnSuccessPlaysTheAnimationOnce) {

@@ -1,7 +1,8 @@
 // The inlay page of the forging screen against the loopback game server: the
 // holes of the selected piece, the gem bag's pages and refill, the single and
-// double taps on holes and gems, the item view's two buttons, the answers and
-// what its handlers leave to the processor.
+// double taps on holes and gems, a tap left pending by a change of tab, the
+// item view's two buttons, the answers and what its handlers leave to the
+// processor.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -227,6 +228,32 @@ TEST_F(JInlayTest, TapsOnHolesAndGemsSendTheirRequestsAtTheRightMoment) {
         EXPECT_EQ(view(), nullptr);
         for (int sub : {53, 80, 88}) EXPECT_TRUE(nothingSent(21, static_cast<signed char>(sub))) << sub;
         EXPECT_FALSE(inlay->isTapPending());
+    }
+}
+
+TEST_F(JInlayTest, ATapStillPendingWhenTheTabIsLeftNeverFires) {
+    JInlay* inlay = page(gems(2));
+    ASSERT_NE(inlay, nullptr);
+    const struct {
+        const char* what;
+        std::function<engine::Node*()> target;
+    } cases[] = {
+        {"a single tap on the gem hole", [&] { return static_cast<engine::Node*>(inlay->getHole(0)); }},
+        {"a single tap on a bag gem", [&] { return static_cast<engine::Node*>(cell(inlay, 1)->getItemEntry()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tap(c.target());
+        ASSERT_TRUE(inlay->isTapPending());
+        // Another tab before the 300 ms are out, and back long after.
+        m_pScreen->OpenTargetPanel(xpZhuangBei::kStrengthenTab, -1);
+        settle();
+        frames(30);
+        m_pScreen->OpenTargetPanel(xpZhuangBei::kInlayTab, -1);
+        frames(30);
+        EXPECT_FALSE(inlay->isTapPending());
+        EXPECT_EQ(view(), nullptr);
+        for (int sub : {53, 80, 88}) EXPECT_TRUE(nothingSent(21, static_cast<signed char>(sub))) << sub;
     }
 }
 

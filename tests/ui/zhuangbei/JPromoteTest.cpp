@@ -1,5 +1,6 @@
 // The promote page of the forging screen against the loopback game server:
-// a detail's button, level colour and material row in one table, the
+// a detail's button, level colour and material row in one table, a material
+// count past what the row holds, the
 // promotion with its success only on the promoted piece, the material's
 // description and item view, and what its handlers leave to the processor.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "PLAYER.h"
+#include "engine/base/Log.h"
 #include "engine/menu/Menu.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "support/records/RecordWriter.h"
@@ -161,6 +163,29 @@ TEST_F(JPromoteTest, MaterialArraysOfUnequalLengthShowUpToTheShortest) {
     std::vector<engine::TtfLabel*> labels = counts(promote);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(std::string(labels[1]->getString()), "1/2");
+}
+
+TEST_F(JPromoteTest, AHugeMaterialCountBuildsOnlyTheButtonsThatFitTheRow) {
+    JPromote* promote = page();
+    ASSERT_NE(promote, nullptr);
+    std::vector<Material> many;
+    for (int i = 0; i < 2000; ++i) many.push_back({7001 + i, 1000, 5, 5});
+    engine::LogCapture log;
+    Detail d = detail(kHelmet, kNowIcon, u8"青铜头盔", 10, 10, 1, many);
+    arrive(*d);
+    std::vector<engine::MenuItem*> items = buttons(promote);
+    ASSERT_FALSE(items.empty());
+    EXPECT_LT(items.size(), many.size());
+    EXPECT_EQ(counts(promote).size(), items.size());
+    // The buttons built fill the background's width; one more would stand past it.
+    const float width = items[0]->getContentSize().width;
+    const float room = promote->getBackground()->getContentSize().width;
+    EXPECT_LE(promote->getMaterialRow()->getContentSize().width, room);
+    EXPECT_GT((items.size() + 1) * width + items.size() * JPromote::kMaterialGap, room);
+    EXPECT_EQ(items.front()->getTag(), 7001);
+    int lines = 0;
+    for (const engine::LogLine& line : log.lines()) lines += line.text.find("JPromote") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(JPromoteTest, PromotingPlaysTheSuccessOnlyWhenThatPieceComesBackAsAnotherItem) {

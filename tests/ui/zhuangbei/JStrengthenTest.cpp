@@ -1,6 +1,6 @@
 // The strengthen page of the forging screen against the loopback game
 // server: the required level and the buttons, the cost's colour, the
-// attribute rows, a detail for another piece, the two strengthen requests,
+// attribute rows, a detail for another piece (dropped), the two strengthen requests,
 // the result with its animation and sound, and what its handler takes.
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ TEST_F(JStrengthenTest, AttributeRowsShowOnlyWhatTheDetailHolds) {
     EXPECT_EQ(strengthen->getLevelLabel()->getString(), std::string("LV 5"));
 }
 
-TEST_F(JStrengthenTest, AReplyForAnotherPieceFillsTheValuesButNotTheIconNameOrModel) {
+TEST_F(JStrengthenTest, ADetailOfAnotherPieceChangesNothingAndTheButtonsKeepThePieceShown) {
     JStrengthen* strengthen = page();
     ASSERT_NE(strengthen, nullptr);
     // The helmet's own detail: its icon, its name in its grade's colour, its level into the model.
@@ -110,16 +110,34 @@ TEST_F(JStrengthenTest, AReplyForAnotherPieceFillsTheValuesButNotTheIconNameOrMo
     EXPECT_EQ(strengthen->getNameLabel()->getString(), std::string(u8"青铜头盔"));
     EXPECT_EQ(colourOf(strengthen->getNameLabel()), engine::Color3(70, 150, 255));
     EXPECT_EQ(m_pScreen->getcurSelectItem()->getGameItem()->m_nStrengthenLevel, 6);
+    EQUIPMENT_EquipStrengthenResult refused;
+    refused.setResult(false);
+    refused.setMsg(u8"金币不足");
+    m_tServer.script(70, 5, peer::GameTestReply::of(refused));
 
-    strengthen->setInfoToNull();
-    show(999, 8, "10", 700, u8"攻击&+50", "+60");
-    EXPECT_EQ(strengthen->getIconFrame()->getChildrenCount(), 0u);
-    EXPECT_EQ(strengthen->getNameLabel()->getString(), std::string());
-    EXPECT_EQ(strengthen->getLevelLabel()->getString(), std::string("LV 8"));
-    EXPECT_EQ(row(strengthen, 0), (std::vector<std::string>{u8"攻击", "+50", "+60"}));
-    EXPECT_EQ(strengthen->getCostLabel()->getString(), std::string(u8"700 金币"));
-    EXPECT_EQ(strengthen->getMakeId(), 999);
-    EXPECT_EQ(m_pScreen->getcurSelectItem()->getGameItem()->m_nStrengthenLevel, 6);
+    const struct {
+        const char* name;
+        int makeId;
+    } others[] = {{"a late or repeated detail of the armour", kArmour}, {"a piece nobody asked for", 999}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.name);
+        show(other.makeId, 8, "10", 700, u8"攻击&+50", "+60");
+        EXPECT_EQ(strengthen->getMakeId(), kHelmet);
+        EXPECT_EQ(strengthen->getLevelLabel()->getString(), std::string("LV 6"));
+        EXPECT_EQ(row(strengthen, 0), (std::vector<std::string>{u8"生命", "+1", "+2"}));
+        EXPECT_EQ(strengthen->getCostLabel()->getString(), std::string(u8"100 金币"));
+        EXPECT_EQ(strengthen->getIconFrame()->getChildrenCount(), 1u);
+        EXPECT_EQ(m_pScreen->getcurSelectItem()->getGameItem()->m_nStrengthenLevel, 6);
+        // Both buttons still strengthen the piece the page names.
+        for (engine::MenuItemSprite* button : {strengthen->getStrengthenButton(), strengthen->getOneKeyButton()}) {
+            tap(button);
+            std::optional<peer::GameTestMessage> asked = sent(70, 5);
+            ASSERT_TRUE(asked.has_value());
+            EXPECT_EQ(asked->as<EQUIPMENT_EquipStrengthen>()->getMakeId(), kHelmet);
+            settle();
+            takeFloating();
+        }
+    }
 }
 
 TEST_F(JStrengthenTest, TheButtonsStrengthenThePieceShownOnceOrAtOneStroke) {

@@ -1,10 +1,12 @@
 // The refine page of the forging screen against the loopback game server: the
-// record rows and their markers, a detail without records, the cost options
+// record rows and their markers, a record count past what the page holds,
+// a detail without records, the cost options
 // and the chosen record in the refine request, the results, the save without
 // a reply to wait for, and what its handler takes.
 #include <gtest/gtest.h>
 
 #include "ForgingFixture.h"
+#include "engine/base/Log.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "support/records/RecordWriter.h"
 #include "ui/base/qorHyperTextLayer.h"
@@ -116,6 +118,31 @@ TEST_F(xpJingLianTest, RecordsStandTwoToARowTaggedByTheirFirstAndFlagsZeroAreMar
     EXPECT_EQ(refine->getIconFrame()->getChildrenCount(), 0u);
     EXPECT_EQ(refine->getNameLabel()->getString(), std::string());
     EXPECT_EQ(rows(refine).size(), 1u);
+}
+
+TEST_F(xpJingLianTest, AHugeRecordCountBuildsOnlyTheRowsAboveTheCostOptions) {
+    xpJingLian* refine = page();
+    ASSERT_NE(refine, nullptr);
+    engine::LogCapture log;
+    show(records(2000), std::vector<signed char>(2000, 1));
+    const std::vector<Row> shown = rows(refine);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), 1000u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].tag, static_cast<int>(2 * i));
+        EXPECT_EQ(shown[i].texts.size(), 2u);
+    }
+    // The last row ends above the cost options; one more would reach into them.
+    engine::Node* last = refine->getRecordArea()->getChildren().back();
+    const float bottom = refine->getRecordArea()->getPositionY() + last->getPositionY() - last->getContentSize().height;
+    const float options = refine->getCostArea()->getPositionY();
+    EXPECT_GE(bottom, options);
+    EXPECT_LT(bottom - last->getContentSize().height, options);
+    int lines = 0;
+    for (const engine::LogLine& line : log.lines()) lines += line.text.find("xpJingLian") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    // All records are kept: the refine still carries the chosen one.
+    EXPECT_EQ(refine->getChosenRecord(), 0);
 }
 
 TEST_F(xpJingLianTest, ADetailWithoutRecordsStillShowsLevelArrowsAndBothOptionsAndEndsItsGuide) {
