@@ -168,10 +168,20 @@ int xpBeiBaoItemSync::positionOf(const GameItem* item) {
 xpBeiBaoItemSync::xpBeiBaoItemSync() : m_vSeen(look()) {}
 
 bool xpBeiBaoItemSync::takeChange() {
-    std::vector<Entry> now = look();
-    if (now == m_vSeen) return false;
-    m_vSeen.swap(now);
+    // Compared in place: the list is looked at every frame and seldom changes.
+    engine::Array* bag = Role::shareRole()->getBagItemList();
+    const size_t count = bag != nullptr ? bag->count() : 0;
+    bool same = count == m_vSeen.size();
+    for (size_t i = 0; same && i < count; ++i)
+        same = entryOf(bag->objectAtIndex(static_cast<unsigned int>(i))) == m_vSeen[i];
+    if (same) return false;
+    m_vSeen = look();
     return true;
+}
+
+xpBeiBaoItemSync::Entry xpBeiBaoItemSync::entryOf(engine::Object* object) {
+    auto* item = dynamic_cast<GameItem*>(object);
+    return Entry{item, item != nullptr ? item->m_nMakeId : 0, item != nullptr ? item->getCount() : 0};
 }
 
 std::vector<xpBeiBaoItemSync::Entry> xpBeiBaoItemSync::look() {
@@ -179,10 +189,6 @@ std::vector<xpBeiBaoItemSync::Entry> xpBeiBaoItemSync::look() {
     engine::Array* bag = Role::shareRole()->getBagItemList();
     if (bag == nullptr) return entries;
     entries.reserve(bag->count());
-    for (engine::Object* object : *bag) {
-        auto* item = dynamic_cast<GameItem*>(object);
-        entries.push_back(
-            Entry{item, item != nullptr ? item->m_nMakeId : 0, item != nullptr ? item->getCount() : 0});
-    }
+    for (engine::Object* object : *bag) entries.push_back(entryOf(object));
     return entries;
 }

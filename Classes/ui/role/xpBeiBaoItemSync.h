@@ -11,6 +11,9 @@
 #include "DataInputStream.h"
 #include "DynArray.h"
 
+namespace engine {
+class Object;
+}
 namespace TOVRA {
 class GameItem;
 }
@@ -62,6 +65,7 @@ class xpBeiBaoItemSync {
             return item == other.item && makeId == other.makeId && count == other.count;
         }
     };
+    static Entry entryOf(engine::Object* object);
     static std::vector<Entry> look();
 
     std::vector<Entry> m_vSeen;
