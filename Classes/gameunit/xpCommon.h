@@ -94,7 +94,10 @@ class xpCommon {
     static void updateMerSkill(SKILL_SkillUpdate* msg);
 
     // ---- builders ----
-    // Diamonds to clear a cool-down: one fee per started unit; 0 for unit 0.
+    // Diamonds to clear a cool-down: one fee per started unit (a negative
+    // time or fee counts as 0); kNoClearFee, with a log line, for a unit of 0
+    // or below, which gives no price.
+    static constexpr int kNoClearFee = -1;
     static int getClearFee(int remaining, int unit, int feePerUnit);
     // Flies the node from the window's centre on the root layer; the
     // selector of the target runs when the flight ends.

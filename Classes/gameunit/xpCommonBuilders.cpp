@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/scene/Node.h"
 #include "engine/sprite/Sprite.h"
@@ -29,11 +30,15 @@ const char* const kMarkFiles[3] = {"animate/zhanwei01/zhanwei01.ani", "animate/z
 }  // namespace
 
 int xpCommon::getClearFee(int remaining, int unit, int feePerUnit) {
-    if (unit == 0) return 0;
-    // In 64 bits: no quotient or product of server values can overflow.
-    const int64_t whole = static_cast<int64_t>(remaining) / unit;
-    int64_t fee = whole * feePerUnit;
-    if (static_cast<int64_t>(remaining) % unit != 0) fee += feePerUnit;
+    if (unit <= 0) {
+        engine::log("cool-down: a clear unit of %d gives no price", unit);
+        return kNoClearFee;
+    }
+    const int64_t time = remaining > 0 ? remaining : 0;
+    const int64_t price = feePerUnit > 0 ? feePerUnit : 0;
+    // In 64 bits: no product of server values can overflow.
+    int64_t fee = time / unit * price;
+    if (time % unit != 0) fee += price;
     return TOVRA::clampToInt32(fee);
 }
 

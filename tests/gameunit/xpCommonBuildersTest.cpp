@@ -31,9 +31,14 @@ TEST_F(xpCommonBuildersTest, ClearFeeChargesEveryStartedUnit) {
         int remaining, unit, fee, expected;
     };
     const Case cases[] = {
-        {0, 60, 5, 0},   {61, 60, 5, 10}, {120, 60, 5, 10}, {100, 0, 5, 0}, {250, 60, 2, 10}, {59, 60, 7, 7},
-        // Server values whose quotient or product leave int32 stay within it.
-        {INT_MIN, -1, 1, INT_MAX}, {INT_MAX, 1, 3, INT_MAX},
+        {0, 60, 5, 0}, {61, 60, 5, 10}, {120, 60, 5, 10}, {250, 60, 2, 10}, {59, 60, 7, 7},
+        // A unit of 0 or below gives no price, never a negative one.
+        {100, 0, 5, xpCommon::kNoClearFee}, {360, -60, 1, xpCommon::kNoClearFee},
+        {INT_MIN, -1, 1, xpCommon::kNoClearFee},
+        // A negative time or fee costs nothing.
+        {-61, 60, 5, 0}, {120, 60, -5, 0},
+        // A product that leaves int32 stays within it.
+        {INT_MAX, 1, 3, INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.remaining) + " / " + std::to_string(c.unit) + " x " + std::to_string(c.fee));

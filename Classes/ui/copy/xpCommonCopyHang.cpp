@@ -347,7 +347,8 @@ void xpCommonCopyHang::onClickBegin(engine::Object* /*sender*/) {
 
 void xpCommonCopyHang::onClickQucik(engine::Object* /*sender*/) {
     xpCommonCopyShareData* data = shared();
-    const int fee = xpCommon::getClearFee(m_nRemainTime, data->m_nClearUnit, data->m_nClearFee);
+    // Before the fee message (unit 0) the sweep is offered at no price, as it always was.
+    const int fee = std::max(0, xpCommon::getClearFee(m_nRemainTime, data->m_nClearUnit, data->m_nClearFee));
     const std::string text =
         qorUtil::atu_rtStr("是否花费") + std::to_string(fee) + qorUtil::atu_rtStr("钻石快速扫荡?");
     NotifyManager::shareNotifyManager()->SendNotifyMsg(

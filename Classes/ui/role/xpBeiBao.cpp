@@ -1,12 +1,11 @@
 #include "ui/role/xpBeiBao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ByteArrayInputStream.h"
-#include "DataInputStream.h"
 #include "MERCENARY.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
@@ -29,15 +28,16 @@
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
-#include "gameunit/CQProtocolProcessor.h"
 #include "gameunit/Equipment.h"
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
 #include "gameunit/clampToInt32.h"
 #include "gameunit/xpCommon.h"
+#include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorFontPool.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
@@ -108,15 +108,7 @@ void log(int group, int code) {
     xpOperLog::sharedXpOperLog()->clientOperLog(2, 4, group, code);
 }
 
-// A big-endian reader over one element, past its kind byte.
-struct ElementStream {
-    explicit ElementStream(DynArray<signed char>& element) : source(element), in(&source, false) {
-        in.readByte();
-    }
-    bool cut() const { return in.isOverRead(); }
-    ByteArrayInputStream source;
-    DataInputStream in;
-};
+using ElementStream = xpBeiBaoItemSync::ElementStream;
 
 template <typename T>
 void assign(T*& field, T* value) {
@@ -437,17 +429,20 @@ void xpBeiBao::onClose(engine::Object* sender) {
 void xpBeiBao::onEnter() {
     qorUiScreenLayer::onEnter();
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    for (int main : {21, 20, 28, 60}) {
+    for (int main : {21, 20, 28, 60, static_cast<int>(qorErrProtocol::kMainType)}) {
         net->registerHandleSegment(handlesegment_selector(&xpBeiBao::handleSegmentFunc), this, main, 0);
     }
+    followBag();
 }
 
 void xpBeiBao::onExit() {
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    for (int main : {21, 20, 28, 60}) {
+    for (int main : {21, 20, 28, 60, static_cast<int>(qorErrProtocol::kMainType)}) {
         net->unRegisterHandleSegment(handlesegment_selector(&xpBeiBao::handleSegmentFunc), this, main);
     }
     setPendingEntry(nullptr);
+    m_nActionMain = 0;
+    m_nActionSub = 0;
     m_bTouching = false;
     qorUiScreenLayer::onExit();
     Role::shareRole()->setAllShineMakeIdToNull();
@@ -459,6 +454,7 @@ void xpBeiBao::setPendingEntry(engine::MenuItem* entry) {
 
 void xpBeiBao::update(float dt) {
     (void)dt;
+    followBag();
     Role* role = Role::shareRole();
     m_nViewerLevel = m_pShownMercenary != nullptr ? m_pShownMercenary->level : role->getLevel();
     m_nViewerJob = m_pShownMercenary != nullptr ? m_pShownMercenary->job : role->m_nJob;
@@ -571,6 +567,17 @@ void xpBeiBao::touchCancelled(engine::Touch* touch) {
 
 bool xpBeiBao::handleSegmentFunc(AbstractData* message) {
     if (getParent() == nullptr || message == nullptr) return false;
+    endActionIfAnswered(message);
+    if (message->getMainType() == qorErrProtocol::kMainType) {
+        // A failure is never consumed; only one of the bag's own main types closes the popup.
+        auto* failure = dynamic_cast<qorErrProtocol*>(message);
+        const int named = failure != nullptr ? failure->getErrMainType() : 0;
+        if (named == 20 || named == 21 || named == 28 || named == 60) {
+            removePopup();
+            setPendingEntry(nullptr);
+        }
+        return false;
+    }
     removePopup();
     setPendingEntry(nullptr);
     const int main = message->getMainType();
@@ -585,8 +592,7 @@ bool xpBeiBao::handleSegmentFunc(AbstractData* message) {
                 gPLAYER_BankResult(dynamic_cast<PLAYER_BankResult*>(message));
                 return true;
             case 85:
-                arrangeResult(dynamic_cast<PLAYER_ItemArrangeResult*>(message));
-                return true;
+                return arrangeResult(dynamic_cast<PLAYER_ItemArrangeResult*>(message));
             case 112:
                 gPLAYER_ReqBagBankSizeResult(dynamic_cast<PLAYER_ReqBagBankSizeResult*>(message));
                 return true;
@@ -603,9 +609,13 @@ bool xpBeiBao::handleSegmentFunc(AbstractData* message) {
                 // Read as the bag always did; its text is the message processor's to show.
                 gTRADE_BuyResult(dynamic_cast<TRADE_BuyResult*>(message));
                 return false;
-            case 103:
-                gTRADE_PriceResult(dynamic_cast<TRADE_PriceResult*>(message));
+            case 103: {
+                // A refused price is the message processor's to tell.
+                auto* price = dynamic_cast<TRADE_PriceResult*>(message);
+                if (price == nullptr || price->getSuccess() == 0) return false;
+                gTRADE_PriceResult(price);
                 return true;
+            }
             default:
                 return false;
         }
@@ -634,6 +644,88 @@ void xpBeiBao::refill() {
     if (m_pGrid != nullptr) m_pGrid->sortOutBeiBaoGe(Role::shareRole()->getBagItemList());
 }
 
+void xpBeiBao::followBag() {
+    if (!m_tItemSync.takeChange()) return;
+    // The popup and a pending tap name cells that now hold other items.
+    removePopup();
+    setPendingEntry(nullptr);
+    refill();
+}
+
+int xpBeiBao::slotOf(xpBeiBaoGeDes* cell) const {
+    GameItem* item = cell != nullptr ? cell->getGameItem() : nullptr;
+    const int slot = xpBeiBaoItemSync::positionOf(item);
+    if (item != nullptr && slot < 0)
+        engine::log("xpBeiBao: the item of make id %d left the bag", item->m_nMakeId);
+    return slot;
+}
+
+// ---- item actions out ----
+
+namespace {
+
+// The answers that end an item action's wait, besides a failure naming its request.
+struct ActionReply {
+    int main, sub;
+    int replyMain, replySub;
+};
+const ActionReply kActionReplies[] = {
+    {28, 4, 28, 6},    // the sale: its result
+    {21, 50, 21, 51},  // use or discard: the use reply
+    {60, 51, 21, 51},  // a mercenary's use: the use reply or the operation result
+    {60, 51, 60, 5},
+};
+
+}  // namespace
+
+void xpBeiBao::sendAction(AbstractData* request) {
+    request->setIsCheckReturnOverTime(true);
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    NetSocketConnection* connection = net->getNetSocketConnection();
+    // A link that is up but not live drops the request unsent: nothing is waited for then.
+    const bool queued = connection != nullptr && connection->getIsNetEffect();
+    const int main = request->getMainType();
+    const int sub = request->getSubType();
+    if (queued) {
+        m_nActionMain = main;
+        m_nActionSub = sub;
+        setPopupButtonsEnabled(false);
+    }
+    net->sendRequest(request);
+}
+
+void xpBeiBao::endActionIfAnswered(AbstractData* message) {
+    if (m_nActionMain == 0 || message == nullptr) return;
+    // A failure: a server error (-127/2) or the reply timer running out (-127/1).
+    auto* failure = message->getMainType() == qorErrProtocol::kMainType
+                        ? dynamic_cast<qorErrProtocol*>(message)
+                        : nullptr;
+    bool answered = failure != nullptr && failure->getErrMainType() == m_nActionMain &&
+                    failure->getErrSubType() == m_nActionSub;
+    for (const ActionReply& reply : kActionReplies) {
+        if (reply.main == m_nActionMain && reply.sub == m_nActionSub &&
+            reply.replyMain == message->getMainType() && reply.replySub == message->getSubType()) {
+            answered = true;
+        }
+    }
+    if (!answered) return;
+    m_nActionMain = 0;
+    m_nActionSub = 0;
+    setPopupButtonsEnabled(true);
+}
+
+void xpBeiBao::setPopupButtonsEnabled(bool enabled) {
+    auto* popup = dynamic_cast<xpItemChaKan*>(getPopup());
+    engine::Node* frame = popup != nullptr ? popup->getFrame() : nullptr;
+    if (frame == nullptr) return;
+    for (engine::Node* child : frame->getChildren()) {
+        if (dynamic_cast<engine::Menu*>(child) == nullptr) continue;
+        for (engine::Node* button : child->getChildren()) {
+            if (auto* item = dynamic_cast<engine::MenuItem*>(button)) item->setEnabled(enabled);
+        }
+    }
+}
+
 void xpBeiBao::rebuildRoleStrip() {
     if (m_pRolePanel == nullptr) return;
     m_pRolePanel->createRoleScrollLayer();
@@ -644,66 +736,16 @@ void xpBeiBao::rebuildRoleStrip() {
 // ---- item results ----
 
 bool xpBeiBao::getItemResult(OPERATION_GetItem* message) {
-    if (message == nullptr) return false;
-    // A battle's items are the message processor's to apply.
-    if (message->getFromBattle() == 1) return false;
-    Role* role = Role::shareRole();
-    // A copy of the list: it shares the message's elements.
-    DynArray<DynArray<signed char> > elements = message->getItems();
-    for (int i = 0; i < elements.length(); ++i) {
-        DynArray<signed char>& element = elements[i];
-        if (element.length() <= 0) continue;
-        switch (element[0]) {
-            case 1: {
-                const int before = role->m_nBagCapacity;
-                xpCommon::getProperty(element);
-                if (role->m_nBagCapacity > before && m_pGrid != nullptr) m_pGrid->addBeiBaoGe();
-                break;
-            }
-            case 2:
-                xpCommon::readIndexedItems(element,
-                                           [role](GameItem* item, int index) { role->addItem(item, index); });
-                refill();
-                break;
-            case 3:
-                xpCommon::removeItem(element);
-                refill();
-                break;
-            case 4:
-                xpCommon::getItemUpdate(element);
-                refill();
-                break;
-            case 6:
-                xpCommon::getBankItem(element);
-                break;
-            case 10:
-                xpCommon::getEquipment(element);
-                if (m_pShownMercenary == nullptr) syncShownCells(role->m_pEquipments);
-                break;
-            case 12:
-                xpCommon::getEquipmentChg(element);
-                break;
-            case 13:
-                xpCommon::resetItem(element);
-                break;
-            case 30:
-                xpCommon::getMercenaryproperty(element);
-                break;
-            case 31:
-                removeMercenaryEquipment(element);
-                break;
-            case 32:
-                putOnMercenaryEquipment(element);
-                break;
-            case 33:
-                xpCommon::getMerenaryEquipmentChg(element);
-                break;
-            default:
-                // Texts (127) show; kinds the bag skips change nothing.
-                CQProtocolProcessor::applyItemElement(element);
-                break;
-        }
+    xpBeiBaoItemSync::Changes changes;
+    // A battle's items are the message processor's to apply; the grid follows them on the next frame.
+    if (!xpBeiBaoItemSync::applyItemResult(message, &changes)) return false;
+    if (changes.capacityGrew && m_pGrid != nullptr) m_pGrid->addBeiBaoGe();
+    if (changes.worn && m_pShownMercenary == nullptr) syncShownCells(Role::shareRole()->m_pEquipments);
+    if (m_pShownMercenary != nullptr && std::find(changes.mercenaries.begin(), changes.mercenaries.end(),
+                                                  m_pShownMercenary->id) != changes.mercenaries.end()) {
+        syncShownCells(m_pShownMercenary->getEquipments());
     }
+    followBag();
     return true;
 }
 
@@ -720,60 +762,6 @@ void xpBeiBao::syncShownCells(engine::Dictionary* worn) {
             cell->setGeZiToOwn(piece, false);
         }
     }
-}
-
-void xpBeiBao::removeMercenaryEquipment(DynArray<signed char>& element) {
-    ElementStream stream(element);
-    const int32_t id = stream.in.readInt();
-    const int count = stream.in.readByte();
-    if (stream.cut()) {
-        engine::log("xpBeiBao: kind 31 ends inside its head");
-        return;
-    }
-    xpYongBingDes* mercenary = Role::shareRole()->getMercenary(id);
-    engine::Dictionary* worn = mercenary != nullptr ? mercenary->getEquipments() : nullptr;
-    for (int i = 0; i < count; ++i) {
-        const int32_t makeId = stream.in.readInt();
-        if (stream.cut()) {
-            engine::log("xpBeiBao: kind 31 ends inside entry %d of %d; the rest is dropped", i + 1, count);
-            break;
-        }
-        if (worn == nullptr) continue;
-        std::vector<int> slots;
-        for (const engine::Dictionary::Element& entry : *worn) {
-            auto* piece = dynamic_cast<GameItem*>(entry.object);
-            if (piece != nullptr && piece->m_nMakeId == makeId) slots.push_back(entry.intKey);
-        }
-        for (int slot : slots) worn->removeObjectForKey(slot);
-    }
-    if (mercenary != nullptr && mercenary == m_pShownMercenary) syncShownCells(worn);
-}
-
-void xpBeiBao::putOnMercenaryEquipment(DynArray<signed char>& element) {
-    ElementStream stream(element);
-    const int32_t id = stream.in.readInt();
-    const int count = stream.in.readByte();
-    if (stream.cut()) {
-        engine::log("xpBeiBao: kind 32 ends inside its head");
-        return;
-    }
-    xpYongBingDes* mercenary = Role::shareRole()->getMercenary(id);
-    engine::Dictionary* worn = mercenary != nullptr ? mercenary->getEquipments() : nullptr;
-    for (int i = 0; i < count; ++i) {
-        Equipment* equipment = Equipment::create();
-        if (!equipment->load(&stream.in)) {
-            qorNetResMgr::sharedResMgr()->cancleCallBack(equipment);
-            engine::log("xpBeiBao: kind 32 ends inside entry %d of %d; the rest is dropped", i + 1, count);
-            break;
-        }
-        if (worn == nullptr) {
-            qorNetResMgr::sharedResMgr()->cancleCallBack(equipment);
-            continue;
-        }
-        worn->removeObjectForKey(equipment->m_cSlot);
-        worn->setObject(equipment, equipment->m_cSlot);
-    }
-    if (mercenary != nullptr && mercenary == m_pShownMercenary) syncShownCells(worn);
 }
 
 void xpBeiBao::takeOnOffEquipmentResult(PLAYER_EquipmentResult* message) {
@@ -822,13 +810,10 @@ void xpBeiBao::getMERCENARY_MercenaryOperResult(MERCENARY_MercenaryOperResult* m
     dismissed->release();
 }
 
-void xpBeiBao::arrangeResult(PLAYER_ItemArrangeResult* message) {
-    if (message == nullptr || message->getBankMode() != 0 || m_pGrid == nullptr) return;
-    DynArray<signed char> bytes = message->getResult();
-    if (bytes.length() < 0) return;
-    ByteArrayInputStream source(bytes);
-    DataInputStream in(&source, false);
-    m_pGrid->initBeiBaoGe(&in);
+bool xpBeiBao::arrangeResult(PLAYER_ItemArrangeResult* message) {
+    if (!xpBeiBaoItemSync::applyArrange(message)) return false;
+    followBag();
+    return true;
 }
 
 void xpBeiBao::gTRADE_PriceResult(TRADE_PriceResult* message) {
@@ -902,8 +887,8 @@ void xpBeiBao::onClickDoubleDown_Item(engine::MenuItem* entry) {
                 rPLAYER_PutItemIntoBank(cell->getTag(), item->getCount());
             } else if (item->getItemType() == kEquipmentKind) {
                 putOnEquip(entry);
-            } else {
-                requesUseItem(cell->getTag(), kUseAction, -1, -1, 1);
+            } else if (slotOf(cell) >= 0 && !isActionPending()) {
+                requesUseItem(slotOf(cell), kUseAction, -1, -1, 1);
             }
             break;
         default:
@@ -1038,6 +1023,7 @@ void xpBeiBao::chaKanItem(xpBeiBaoGeDes* cell) {
     menu->setPosition(0, 0);
     for (engine::MenuItem* button : buttons) menu->addChild(button);
     frame->addChild(menu, 10);
+    if (isActionPending()) setPopupButtonsEnabled(false);
 }
 
 // ---- popup actions ----
@@ -1074,27 +1060,29 @@ void xpBeiBao::putOffEquip(engine::Object* sender) {
 void xpBeiBao::sell(engine::Object* sender) {
     xpBeiBaoGeDes* cell = cellOf(sender);
     GameItem* item = cell != nullptr ? cell->getGameItem() : nullptr;
-    if (item == nullptr) return;
+    const int slot = slotOf(cell);
+    if (item == nullptr || slot < 0 || isActionPending()) return;
     log(1, 9);
-    requesSellItem(cell->getTag(), item->getCount());
+    requesSellItem(slot, item->getCount());
 }
 
 void xpBeiBao::use(engine::Object* sender) {
-    xpBeiBaoGeDes* cell = cellOf(sender);
-    if (cell == nullptr || cell->getGameItem() == nullptr) return;
-    requesUseItem(cell->getTag(), kUseAction, -1, -1, 1);
+    const int slot = slotOf(cellOf(sender));
+    if (slot < 0 || isActionPending()) return;
+    requesUseItem(slot, kUseAction, -1, -1, 1);
 }
 
 void xpBeiBao::useAll(engine::Object* sender) {
     xpBeiBaoGeDes* cell = cellOf(sender);
-    if (cell == nullptr || cell->getGameItem() == nullptr) return;
-    requesUseItem(cell->getTag(), kUseAction, -1, -1, cell->getGameItem()->getCount());
+    const int slot = slotOf(cell);
+    if (slot < 0 || isActionPending()) return;
+    requesUseItem(slot, kUseAction, -1, -1, cell->getGameItem()->getCount());
 }
 
 void xpBeiBao::discard(engine::Object* sender) {
-    xpBeiBaoGeDes* cell = cellOf(sender);
-    if (cell == nullptr || cell->getGameItem() == nullptr) return;
-    requesUseItem(cell->getTag(), kDiscardAction, -1, -1, 1);
+    const int slot = slotOf(cellOf(sender));
+    if (slot < 0 || isActionPending()) return;
+    requesUseItem(slot, kDiscardAction, -1, -1, 1);
 }
 
 void xpBeiBao::show(engine::Object* sender) {
@@ -1166,7 +1154,7 @@ void xpBeiBao::requesUseItem(int slot, int action, int targetPlayer, int targetP
         request->setMerId(m_pShownMercenary->id);
         request->setItemIdx(slot);
         request->setItemCount(count);
-        send(request);
+        sendAction(request);
         return;
     }
     auto* request = new PLAYER_UseItem();
@@ -1175,14 +1163,14 @@ void xpBeiBao::requesUseItem(int slot, int action, int targetPlayer, int targetP
     request->setTargetPlayerId(targetPlayer);
     request->setTargetPetId(targetPet);
     request->setItemCount(count);
-    send(request);
+    sendAction(request);
 }
 
 void xpBeiBao::requesSellItem(int slot, int count) {
     auto* request = new TRADE_NpcShopSell();
     request->setItemIndex(slot);
     request->setCount(static_cast<short>(count));
-    send(request);
+    sendAction(request);
 }
 
 void xpBeiBao::rPLAYER_GetItemFromBank(int slot, int count) {

@@ -3,14 +3,18 @@
 // that slides in over the grid, and a second tab with the star-domain panel.
 // It tells taps, double taps and drags apart on the clock, opens the item
 // popup with its actions, sends the item, equipment and bag-space requests,
-// and applies the server's item results while it is open. It stands ahead of
-// the message processor for main types 20, 21, 28 and 60 and consumes only
-// what it applies.
+// and applies the server's item results while it is open. Whatever changes
+// the bag list (a battle's items too) refills the grid, and an action
+// addresses the item its cell shows; an action that spends or removes an item
+// locks the popup until its reply or its failure (-127). It stands ahead of
+// the message processor for main types 20, 21, 28, 60 and -127 and consumes
+// only what it applies.
 #pragma once
 
 #include "DynArray.h"
 #include "engine/scene/Geometry.h"
 #include "ui/base/qorUiScreenLayer.h"
+#include "ui/role/xpBeiBaoItemSync.h"
 
 namespace engine {
 class Dictionary;
@@ -148,7 +152,8 @@ class xpBeiBao : public qorUiScreenLayer {
     bool getItemResult(OPERATION_GetItem* message);
     void takeOnOffEquipmentResult(PLAYER_EquipmentResult* message);
     void getMERCENARY_MercenaryOperResult(MERCENARY_MercenaryOperResult* message);
-    void arrangeResult(PLAYER_ItemArrangeResult* message);
+    // False for another bank than the bag's: the message processor's.
+    bool arrangeResult(PLAYER_ItemArrangeResult* message);
     void gTRADE_PriceResult(TRADE_PriceResult* message);
     void gPLAYER_ReqBagBankSizeResult(PLAYER_ReqBagBankSizeResult* message);
     void gPLAYER_BankResult(PLAYER_BankResult* message);
@@ -192,6 +197,8 @@ class xpBeiBao : public qorUiScreenLayer {
     int getExpandKind() const { return m_nExpandKind; }
     int getViewerJob() const { return m_nViewerJob; }
     int getViewerLevel() const { return m_nViewerLevel; }
+    // An item action's request is out, waiting for its reply or its failure.
+    bool isActionPending() const { return m_nActionMain != 0; }
     // The grid's home, which the training panel shares.
     static engine::Point gridHome() { return engine::Point(367, 72); }
     static engine::Point rolePanelHome() { return engine::Point(15, 16); }
@@ -206,13 +213,19 @@ class xpBeiBao : public qorUiScreenLayer {
     void setPendingEntry(engine::MenuItem* entry);
     void removePopup();
     void refill();
+    // Refills the grid when the role's bag list changed since it was last shown.
+    void followBag();
+    // The bag slot of the item the cell shows, -1 (with a log line) when it left the bag.
+    int slotOf(xpBeiBaoGeDes* cell) const;
+    // Sends an item action's request; when it went out, item actions wait for its answer.
+    void sendAction(AbstractData* request);
+    // Ends the wait when the message answers the action out (its reply, or a failure naming it).
+    void endActionIfAnswered(AbstractData* message);
+    void setPopupButtonsEnabled(bool enabled);
     // The shown cells follow the worn dictionary: changed slots are filled
     // again or emptied; a slot without a cell is skipped.
     void syncShownCells(engine::Dictionary* worn);
     void rebuildRoleStrip();
-    // Kinds 31 and 32: the named mercenary's worn pieces.
-    void removeMercenaryEquipment(DynArray<signed char>& element);
-    void putOnMercenaryEquipment(DynArray<signed char>& element);
     engine::MenuItem* actionButton(const char* caption, void (xpBeiBao::*handler)(engine::Object*),
                                    xpBeiBaoGeDes* cell);
     void takeOnOff(engine::Object* sender, int mode);
@@ -247,4 +260,8 @@ class xpBeiBao : public qorUiScreenLayer {
     engine::Node* m_pArrowNode = nullptr;
     engine::Node* m_pLeftArrow = nullptr;
     engine::Node* m_pRightArrow = nullptr;
+    xpBeiBaoItemSync m_tItemSync;
+    // The item action out: its request's main and sub type (0, 0 with none).
+    int m_nActionMain = 0;
+    int m_nActionSub = 0;
 };

@@ -49,6 +49,12 @@ void xpBeiBaoLeftRolePanel::initCommon() {
     createRoleScrollLayer();
 }
 
+void xpBeiBaoLeftRolePanel::onExit() {
+    xpRoleGengDuoShuXing* popup = xpShareData::shareXpShareData()->getGengDuoShuXingNode();
+    if (popup != nullptr && popup->getParent() == this) popup->finishSlide();
+    qorUiTouchLayer::onExit();
+}
+
 qorUiScrollLayer* xpBeiBaoLeftRolePanel::createRoleScrollLayer() {
     if (m_pScrollLayer != nullptr) {
         if (m_pBagMenu != nullptr) m_pBagMenu->removeAllItem(false);

@@ -24,6 +24,9 @@ class xpBeiBaoLeftRolePanel : public qorUiTouchLayer {
     ~xpBeiBaoLeftRolePanel() override;
 
     void initCommon();
+    // The more-attributes popup it holds finishes a slide under way, so the
+    // next strip takes it over at rest.
+    void onExit() override;
     // (Re)builds the cards: with the role each card is tagged its index + 1
     // (the role's 1, the first mercenary's 2), so that no tag is 0 or -1;
     // without it mercenary i is tagged i.

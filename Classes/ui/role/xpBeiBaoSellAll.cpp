@@ -1,9 +1,8 @@
 #include "ui/role/xpBeiBaoSellAll.h"
 
 #include <string>
+#include <utility>
 
-#include "ByteArrayInputStream.h"
-#include "DataInputStream.h"
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "TRADE.h"
@@ -16,12 +15,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
-#include "gameunit/CQProtocolProcessor.h"
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
 #include "gameunit/clampToInt32.h"
-#include "gameunit/xpCommon.h"
 #include "net/socket/qorNetConnect.h"
+#include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
@@ -32,7 +30,6 @@
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/role/xpGeZiLayerFactor.h"
-#include "ui/role/xpGeZiPageLayer.h"
 
 using TOVRA::GameItem;
 using TOVRA::Role;
@@ -84,8 +81,9 @@ engine::Point dotCentre(const engine::Size& dot, int i) {
     return engine::Point((dot.width + kDotGap) * i + dot.width / 2, dot.height / 2);
 }
 
-// The sell value of a stack, kept within int32.
+// The sell value of a stack; a negative count or price counts as 0.
 int64_t valueOf(const GameItem* item) {
+    if (item == nullptr || item->getCount() <= 0 || item->m_nSellPrice <= 0) return 0;
     return static_cast<int64_t>(item->getCount()) * item->m_nSellPrice;
 }
 
@@ -373,6 +371,7 @@ void xpBeiBaoSellAll::onExit() {
 
 void xpBeiBaoSellAll::update(float dt) {
     (void)dt;
+    followBag();
     for (int i = 0; i < kCurrencyCount; ++i) {
         engine::TtfLabel* label = m_arrCurrency[i];
         if (label == nullptr) continue;
@@ -452,6 +451,8 @@ void xpBeiBaoSellAll::onClickDownZhengLi(engine::Object* sender) {
 
 void xpBeiBaoSellAll::onClickDownMaiChu(engine::Object* sender) {
     (void)sender;
+    // The positions sent are those of the bag list as it is now.
+    followBag();
     const int count = curItemIndexsCount();
     if (count < 1) return;
     DynArray<int> indexes(count);
@@ -482,32 +483,32 @@ void xpBeiBaoSellAll::onClickDownItem(xpBeiBaoGeDes* cell, bool fromBasket) {
         const int index = cell->getTag();
         if (free != nullptr && index >= 0 && index < static_cast<int>(m_vMarked.size()) &&
             !m_vMarked[index]) {
-            GameItem* item = cell->getGameItem();
-            free->setGeZiToOwn(item, false);
+            free->setGeZiToOwn(cell->getGameItem(), false);
             free->setLeftGeZiTag(index);
-            setItemIndexs(false, index, valueOf(item));
+            setItemIndexs(false, index);
             enableEntry(cell, false);
         }
     } else {
         const int index = cell->getLeftGeZiTag();
-        xpBeiBaoGeDes* source = findGeZiInArr(m_pBagCells, index);
-        // The bag cell may have emptied meanwhile: the basket item gives back its own value.
-        const int64_t amount = valueOf(source != nullptr ? source->getGameItem() : cell->getGameItem());
         cell->setGeZiToNone(true);
-        setItemIndexs(true, index, amount);
-        enableEntry(source, true);
+        setItemIndexs(true, index);
+        enableEntry(findGeZiInArr(m_pBagCells, index), true);
     }
     refreshSellButton();
 }
 
-void xpBeiBaoSellAll::setItemIndexs(bool remove, int bagIndex, int64_t amount) {
-    const int64_t total = static_cast<int64_t>(m_nTotal) + (remove ? -amount : amount);
-    m_nTotal = TOVRA::clampToInt32(total);
+void xpBeiBaoSellAll::setItemIndexs(bool remove, int bagIndex) {
     if (bagIndex >= 0 && bagIndex < static_cast<int>(m_vMarked.size())) m_vMarked[bagIndex] = !remove;
     refreshTotal();
 }
 
 void xpBeiBaoSellAll::refreshTotal() {
+    int64_t total = 0;
+    for (engine::Object* object : *m_pBasketCells) {
+        auto* basket = static_cast<xpBeiBaoGeDes*>(object);
+        if (basket->getState() != 0) total += valueOf(basket->getGameItem());
+    }
+    m_nTotal = TOVRA::clampToInt32(total);
     if (m_pTotalLabel == nullptr) return;
     const std::string text =
         qorUtil::atu_rtStr("出售总价: ") + std::to_string(m_nTotal) + qorUtil::atu_rtStr("金币");
@@ -579,44 +580,67 @@ bool xpBeiBaoSellAll::handleSegmentFunc(AbstractData* message) {
         return getItemResult(dynamic_cast<OPERATION_GetItem*>(message));
     }
     if (message->getMainType() == 21 && message->getSubType() == 85) {
-        arrangeResult(dynamic_cast<PLAYER_ItemArrangeResult*>(message));
-        return true;
+        return arrangeResult(dynamic_cast<PLAYER_ItemArrangeResult*>(message));
     }
     return false;
 }
 
 bool xpBeiBaoSellAll::getItemResult(OPERATION_GetItem* message) {
-    if (message == nullptr || message->getFromBattle() == 1) return false;
-    bool bagChanged = false;
-    // A copy of the list: it shares the message's elements.
-    DynArray<DynArray<signed char> > elements = message->getItems();
-    for (int i = 0; i < elements.length(); ++i) {
-        DynArray<signed char>& element = elements[i];
-        if (element.length() <= 0) continue;
-        const int kind = element[0];
-        if (kind == 1) {
-            xpCommon::getProperty(element);
-            continue;
-        }
-        CQProtocolProcessor::applyItemElement(element);
-        if (kind == 2 || kind == 3 || kind == 4) bagChanged = true;
-    }
-    if (bagChanged) {
-        clearBasket();
-        sortOutBeiBaoGe(Role::shareRole()->getBagItemList());
-    }
+    // A battle's items are the message processor's to apply; the screen follows them on the next frame.
+    if (!xpBeiBaoItemSync::applyItemResult(message, nullptr)) return false;
+    followBag();
     return true;
 }
 
-void xpBeiBaoSellAll::arrangeResult(PLAYER_ItemArrangeResult* message) {
-    if (message == nullptr || message->getBankMode() != 0) return;
-    DynArray<signed char> bytes = message->getResult();
-    if (bytes.length() < 0) return;
-    ByteArrayInputStream source(bytes);
-    DataInputStream in(&source, false);
-    engine::Array* items = xpGeZiPageLayer::readItems(&in);
-    Role::shareRole()->setBagItemList(items);
-    clearBasket();
-    sortOutBeiBaoGe(Role::shareRole()->getBagItemList());
+bool xpBeiBaoSellAll::arrangeResult(PLAYER_ItemArrangeResult* message) {
+    if (!xpBeiBaoItemSync::applyArrange(message)) return false;
+    followBag();
     if (m_pBagScroll != nullptr) m_pBagScroll->autoCalContentSize();
+    return true;
+}
+
+void xpBeiBaoSellAll::followBag() {
+    if (!m_tItemSync.takeChange()) return;
+    engine::Array* items = Role::shareRole()->getBagItemList();
+    const int shown = static_cast<int>(m_pBagCells->count());
+    // Each basket item is found again by its make id, only where that names one item the bag shows.
+    std::vector<std::pair<xpBeiBaoGeDes*, GameItem*> > moved;
+    std::vector<int> positions;
+    bool followed = true;
+    for (engine::Object* object : *m_pBasketCells) {
+        auto* basket = static_cast<xpBeiBaoGeDes*>(object);
+        GameItem* chosen = basket->getState() != 0 ? basket->getGameItem() : nullptr;
+        if (chosen == nullptr) continue;
+        GameItem* found = nullptr;
+        int position = -1;
+        int matches = 0;
+        for (int i = 0; items != nullptr && i < static_cast<int>(items->count()); ++i) {
+            auto* candidate = dynamic_cast<GameItem*>(items->objectAtIndex(static_cast<unsigned int>(i)));
+            if (candidate == nullptr || candidate->m_nMakeId != chosen->m_nMakeId) continue;
+            found = candidate;
+            position = i;
+            ++matches;
+        }
+        if (matches != 1 || position >= shown || position >= static_cast<int>(m_vMarked.size())) {
+            followed = false;
+            break;
+        }
+        moved.emplace_back(basket, found);
+        positions.push_back(position);
+    }
+    if (!followed) {
+        clearBasket();
+        NotifyManager::shareNotifyManager()->SendNotifyMsg(
+            qorUtil::atu_rtStr("背包已变化，请重新选择出售的物品"), 1);
+    } else {
+        m_vMarked.assign(m_vMarked.size(), false);
+        for (size_t i = 0; i < moved.size(); ++i) {
+            moved[i].first->setGeZiToOwn(moved[i].second, false);
+            moved[i].first->setLeftGeZiTag(positions[i]);
+            m_vMarked[static_cast<size_t>(positions[i])] = true;
+        }
+        if (!moved.empty()) refreshTotal();
+        refreshSellButton();
+    }
+    sortOutBeiBaoGe(items);
 }

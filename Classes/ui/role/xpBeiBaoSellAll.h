@@ -3,9 +3,11 @@
 // tap moves an item into the basket or takes it back; the sell button sells
 // the whole basket in one request and asks for the bag arranged again.
 // Whatever changes the bag list while it is open (an arrange result, new or
-// removed items, counts) shows the new bag with an empty basket, so no sale
-// ever names items the player did not choose. It stands ahead of the
-// message processor for main types 20 and 21 and consumes only what it applies.
+// removed items, counts, a battle's items the message processor applies)
+// shows the new bag, and the basket follows the items it holds by make id or,
+// when one of them cannot be told in the new bag, is emptied with a notice:
+// no sale ever names an item the player did not choose. It stands ahead of
+// the message processor for main types 20 and 21 and consumes only what it applies.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 #include "engine/scene/Geometry.h"
 #include "ui/base/qorUiScreenLayer.h"
+#include "ui/role/xpBeiBaoItemSync.h"
 
 namespace engine {
 class Array;
@@ -61,7 +64,8 @@ class xpBeiBaoSellAll : public qorUiScreenLayer {
     bool handleSegmentFunc(AbstractData* message);
     // False for a battle's items: the message processor applies them.
     bool getItemResult(OPERATION_GetItem* message);
-    void arrangeResult(PLAYER_ItemArrangeResult* message);
+    // False for another bank than the bag's: the message processor's.
+    bool arrangeResult(PLAYER_ItemArrangeResult* message);
 
     // Back to the bag.
     void onReturn(engine::Object* sender);
@@ -74,8 +78,8 @@ class xpBeiBaoSellAll : public qorUiScreenLayer {
     void onTagChangeBeiBao(int page);
     void onTagChangeCangKu(int page);
 
-    // Adds (or removes) the amount to the total and marks (or clears) the bag index.
-    void setItemIndexs(bool remove, int bagIndex, int64_t amount);
+    // Marks (or clears) the bag index; the total is summed again from the basket.
+    void setItemIndexs(bool remove, int bagIndex);
     int curItemIndexsCount() const;
     // Empties the basket and asks for the bag again.
     void setToNull();
@@ -116,7 +120,12 @@ class xpBeiBaoSellAll : public qorUiScreenLayer {
     static void moveMarker(engine::Node* dots, int page);
     // Empties basket, marks and total, as a sale does, without a request.
     void clearBasket();
+    // The total: count x sell price over the basket's items (a negative
+    // price counts as 0), summed in 64 bits and kept within int32.
     void refreshTotal();
+    // Shows the role's bag list again when it changed since it was last shown;
+    // the basket follows its items or is emptied with a notice.
+    void followBag();
     void refreshSellButton();
 
     engine::Array* m_pBagCells = nullptr;       // retained
@@ -138,4 +147,5 @@ class xpBeiBaoSellAll : public qorUiScreenLayer {
     int m_nBasketPages = 0;
     std::vector<bool> m_vMarked;
     bool m_bTap = false;
+    xpBeiBaoItemSync m_tItemSync;
 };

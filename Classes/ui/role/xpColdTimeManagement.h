@@ -55,7 +55,8 @@ class xpColdTimeManagement : public engine::Object {
     // The remaining seconds of a kind now, written back into its record
     // (never below 0); 0 outside the kinds.
     double updateRemainTime(int kind);
-    // The diamonds that clearing a kind costs for its whole remaining seconds.
+    // The diamonds that clearing a kind costs for its whole remaining seconds;
+    // xpCommon::kNoClearFee when its record's unit gives no price.
     int getClearFee(int kind) const;
 
     // The display objects of a kind's drawer row, each retained and released

@@ -10,6 +10,7 @@
 #include "TEMPLEPRAY.h"
 #include "engine/base/Array.h"
 #include "engine/base/Clamp.h"
+#include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
@@ -306,6 +307,10 @@ void xpColdTimeTab::initResetCdByZuanShi(int kind) {
     m_nResetKind = kind;
     const bool priced = !m_bMercenary || kind == xpColdTimeManagement::DEF_SKILL_CD_MERCENARY;
     const int fee = priced ? xpColdTimeManagement::shareColdTimeManagement()->getClearFee(kind) : 0;
+    if (fee < 0) {
+        engine::log("xpColdTimeTab: cool-down %d has no reset price; no reset is offered", kind);
+        return;
+    }
     const std::string text = qorUtil::atu_rtStr("是否花费") + std::to_string(fee) + qorUtil::atu_rtStr("钻石重置CD?");
     NotifyManager::shareNotifyManager()->SendNotifyMsg(text, kConfirmWithCheck, this,
                                                        notifymsg_selector(&xpColdTimeTab::resetCdTime), 0, 0);

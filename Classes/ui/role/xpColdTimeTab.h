@@ -34,7 +34,8 @@ class xpColdTimeTab : public qorUiTouchLayer {
 
     // A reset button: the question for its kind.
     void onClickResetCd(engine::Object* sender);
-    // Asks whether to pay the kind's fee to clear it.
+    // Asks whether to pay the kind's fee to clear it; nothing is asked when
+    // the kind has no price.
     void initResetCdByZuanShi(int kind);
     // The question's answer: 2 sends the kind's reset request.
     void resetCdTime(int result);

@@ -139,3 +139,9 @@ void xpRoleGengDuoShuXing::setAction() {
     runAction(engine::Spawn::create(move, fade));
     m_bShown = !m_bShown;
 }
+
+void xpRoleGengDuoShuXing::finishSlide() {
+    stopAllActions();
+    setPosition(m_bShown ? kShownX : kHiddenX, getPosition().y);
+    setOpacity(m_bShown ? 255 : 0);
+}

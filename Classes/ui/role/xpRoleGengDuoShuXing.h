@@ -3,7 +3,8 @@
 // critical strike, toughness, critical damage and resist) in a frame that
 // slides out to the card's right while fading in, and back behind the card.
 // The shared flags hold the one popup of the game; each bag strip takes it
-// over, so its place, opacity and state go from one strip to the next. While
+// over, so its place, opacity and state go from one strip to the next; a
+// slide under way when a strip leaves the stage is finished first. While
 // shown it takes every touch (priority -131, swallowed) and hides on a touch
 // outside its frame; while hidden touches pass through.
 #pragma once
@@ -32,6 +33,8 @@ class xpRoleGengDuoShuXing : public qorUiTouchLayer {
     void initCommon(xpYongBingDes* mercenary);
     // Slides out (hidden) or back in (shown), then the state turns over.
     void setAction();
+    // A slide under way ends at once where it was going; at rest nothing changes.
+    void finishSlide();
 
     bool isShown() const { return m_bShown; }
     engine::NineSliceSprite* getFrame() const { return m_pFrame; }

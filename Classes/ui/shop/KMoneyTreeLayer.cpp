@@ -109,7 +109,8 @@ bool KMoneyTreeLayer::netProtocolCallback(AbstractData* message) {
     if (message->getMainType() == kTradeMainType && message->getSubType() == 112) {
         return gTRADE_AskBuyMoneyResult(message);
     }
-    if (KTOVRA::isProtocolError(message)) m_tTouchLock.setDisable(0);
+    // Only a failure of the tree's own request lifts the lock; others' failures are theirs.
+    if (KTOVRA::isRequestFailed(message, kTradeMainType, 111)) m_tTouchLock.setDisable(0);
     return false;
 }
 

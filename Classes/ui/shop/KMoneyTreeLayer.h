@@ -34,7 +34,7 @@ class KMoneyTreeLayer : public qorUiScreenLayer, public KCCLayoutDelegate {
     engine::Node* createNodeWithJson(KSpineJson& widget, bool& descend) override;
 
     void setNetProtocolCallback(bool on);
-    // Takes 28/112; a failure of sub type 2 unlocks and is passed on, as is the rest.
+    // Takes 28/112; a failure naming 28/111 unlocks and is passed on, as is the rest.
     bool netProtocolCallback(AbstractData* message);
     // 1 asks for the figures, 0 exchanges once.
     void sTRADE_BuyMoney(int ask);

@@ -136,7 +136,10 @@ bool KMysteryShop::netProtocolCallback(AbstractData* message) {
     if (message->getMainType() == kTradeMainType && message->getSubType() == 107) {
         return gTRADE_SendSecretShop(message);
     }
-    if (KTOVRA::isProtocolError(message)) m_tTouchLock.setDisable(0);
+    // Only a failure of the shop's own requests lifts the lock; others' failures are theirs.
+    for (int subType : {106, 108, 109}) {
+        if (KTOVRA::isRequestFailed(message, kTradeMainType, subType)) m_tTouchLock.setDisable(0);
+    }
     return false;
 }
 

@@ -43,7 +43,8 @@ class KMysteryShop : public qorUiScreenLayer, public KCCLayoutDelegate {
     // On: the handler for 28 and for the network failures at priority 0; off:
     // every handler of the screen goes.
     void setNetProtocolCallback(bool on);
-    // Takes 28/107; a failure of sub type 2 unlocks and is passed on, as is the rest.
+    // Takes 28/107; a failure naming 28/106, 28/108 or 28/109 unlocks and is
+    // passed on, as is the rest.
     bool netProtocolCallback(AbstractData* message);
 
     void sTRADE_GetSecretShop();

@@ -11,7 +11,9 @@
 #include "gameunit/Role.h"
 #include "gameunit/xpCommon.h"
 #include "net/protocol/AbstractData.h"
+#include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
@@ -19,7 +21,6 @@
 #include "scene/CQMainSceneLayer.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiVirtualMenu.h"
-#include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/shop/xpShopUi.h"
 
@@ -76,16 +77,22 @@ bool xpFirstChargeLayer::init() {
 
 void xpFirstChargeLayer::onEnter() {
     qorUiMenuScreenLayer::onEnter();
-    qorNetConnect::sharedNetConnect()->registerHandleSegment(
-        handlesegment_selector(&xpFirstChargeLayer::handleSegmentFunc), this, kRewardMainType, 0);
+    // Server errors and reply time-outs of the claim come as -127.
+    for (int mainType : {kRewardMainType, static_cast<int>(qorErrProtocol::kMainType)}) {
+        qorNetConnect::sharedNetConnect()->registerHandleSegment(
+            handlesegment_selector(&xpFirstChargeLayer::handleSegmentFunc), this, mainType, 0);
+    }
     rREWARD_GetRewardList();
     m_nDiamondsAtOpen = TOVRA::Role::shareRole()->m_nDiamond;
 }
 
 void xpFirstChargeLayer::onExit() {
     qorUiMenuScreenLayer::onExit();
-    qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(
-        handlesegment_selector(&xpFirstChargeLayer::handleSegmentFunc), this, kRewardMainType);
+    for (int mainType : {kRewardMainType, static_cast<int>(qorErrProtocol::kMainType)}) {
+        qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(
+            handlesegment_selector(&xpFirstChargeLayer::handleSegmentFunc), this, mainType);
+    }
+    m_bClaimPending = false;
     qorNetResMgr::sharedResMgr()->cancleCallBack(this);
 }
 
@@ -105,15 +112,21 @@ void xpFirstChargeLayer::rREWARD_GetRewardList() {
 void xpFirstChargeLayer::rREWARD_GetReward() {
     AbstractData* request = new REWARD_GetReward();
     request->setIsCheckReturnOverTime(true);
-    m_bClaimPending = true;
-    // Without a connection the claim never left.
-    if (qorNetConnect::sharedNetConnect()->sendRequest(request)) m_bClaimPending = false;
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    NetSocketConnection* connection = net->getNetSocketConnection();
+    // Without a connection, or with a link up but not live, the claim never leaves.
+    m_bClaimPending = connection != nullptr && connection->getIsNetEffect();
+    net->sendRequest(request);
 }
 
 bool xpFirstChargeLayer::handleSegmentFunc(AbstractData* message) {
     if (message == nullptr) return false;
-    if (KTOVRA::isRequestFailed(message, kRewardMainType, kClaimSubType)) {
-        m_bClaimPending = false;
+    // A server error (-127/2) or the reply timer (-127/1) ends the claim; the failure goes on.
+    if (message->getMainType() == qorErrProtocol::kMainType) {
+        auto* failure = dynamic_cast<qorErrProtocol*>(message);
+        if (failure != nullptr && failure->getErrMainType() == kRewardMainType &&
+            failure->getErrSubType() == kClaimSubType)
+            m_bClaimPending = false;
         return false;
     }
     if (message->getMainType() != kRewardMainType) return false;

@@ -29,17 +29,18 @@ class xpFirstChargeLayer : public qorUiMenuScreenLayer {
     ~xpFirstChargeLayer() override;
 
     bool init() override;
-    // Registers for 12, asks for the reward list and notes the diamonds.
+    // Registers for 12 and -127, asks for the reward list and notes the diamonds.
     void onEnter() override;
     // Unregisters and drops its picture request.
     void onExit() override;
     // Any change of the diamonds since the screen opened switches to the claim button.
     void update(float dt) override;
 
-    // 12/1 and 12/3, each waiting for its reply.
+    // 12/1 and 12/3, each waiting for its reply; the claim is outstanding only when it left.
     static void rREWARD_GetRewardList();
     void rREWARD_GetReward();
-    // Takes 12/2, and 12/4 while its own claim is outstanding; the rest is passed on.
+    // Takes 12/2, and 12/4 while its own claim is outstanding; the rest is
+    // passed on. A failure naming the claim (12/3) ends it.
     bool handleSegmentFunc(AbstractData* message);
     void gREWARD_GetRewardListOk(REWARD_GetRewardListOk* message);
     // The picture is there (a null full path: it could not be had).

@@ -262,10 +262,15 @@ void xpVipPageLayer::gPLAYER_GetVipPrizeResult(PLAYER_GetVipPrizeResult* message
     if (message == nullptr) return;
     if (message->getSucceed()) {
         const int level = message->getLevel();
-        // Only the ten levels the mask holds.
+        // Only the ten levels the mask holds; the reply's level is the one claimed, whichever was pressed
+        // last.
         if (level >= 1 && level <= kMaxPages)
             m_nReceivedMask = (m_nReceivedMask | (1 << (level - 1))) & kMaskBits;
-        if (m_pLastClaim != nullptr) m_pLastClaim->setEnabled(false);
+        for (size_t page = 0; page < m_vClaimButtons.size(); ++page) {
+            if (m_vClaimButtons[page] != nullptr)
+                m_vClaimButtons[page]->setEnabled(
+                    getVipPrizeButtonState(m_nReceivedMask, static_cast<int>(page)));
+        }
     }
     NotifyManager::shareNotifyManager()->SendNotifyMsg(message->getDesc(), kFloatingText);
 }

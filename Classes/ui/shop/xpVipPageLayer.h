@@ -45,7 +45,8 @@ class xpVipPageLayer : public qorUiTouchLayer {
     void onClickDownRewardItem(engine::Object* sender);
     // 21/104 for the level, waiting for its reply.
     static void rPLAYER_GetVipPrize(signed char level);
-    // Success marks the level claimed and disables the last claim button; the text is always shown.
+    // Success marks the reply's level claimed and sets every page's claim button
+    // from the mask; the text is always shown.
     void gPLAYER_GetVipPrizeResult(PLAYER_GetVipPrizeResult* message);
     // The gift of that page has not been claimed.
     static bool getVipPrizeButtonState(int mask, int page);

@@ -260,21 +260,25 @@ TEST_F(xpBeiBaoLeftRolePanelTest, ThePopupCarriesItsStateToTheNextStrip) {
     EXPECT_FALSE(popupNode()->isShown());
     EXPECT_EQ(popupLines()[1], std::string(u8"力量 31"));
     frames(30);  // half way back
-    const engine::Point halfWay = popupNode()->getPosition();
-    const unsigned char fading = popupNode()->getOpacity();
-    EXPECT_GT(halfWay.x, 0);
+    EXPECT_GT(popupNode()->getPosition().x, 0);
     second->removeFromParentAndCleanup(true);
-    // The closing screen stopped the slide where it was; the next strip starts from there.
+    // The strip that left the stage finished the slide: the next one takes the popup over at rest.
     xpBeiBaoLeftRolePanel* third = strip();
-    EXPECT_EQ(popupNode()->getPosition(), halfWay);
-    EXPECT_EQ(popupNode()->getOpacity(), fading);
+    EXPECT_EQ(popupNode()->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(popupNode()->getOpacity(), 0);
     EXPECT_FALSE(popupNode()->isShown());
-    third->getRolePanelByTag(1)->onClickDownGengDuoShuXing(nullptr);
     frames(90);
+    EXPECT_EQ(popupNode()->getPosition(), engine::Point(0, 0));
+    // Half way out when the strip leaves: the next strip shows it out.
+    third->getRolePanelByTag(1)->onClickDownGengDuoShuXing(nullptr);
+    frames(10);
+    EXPECT_LT(popupNode()->getPosition().x, 350);
+    third->removeFromParentAndCleanup(true);
+    xpBeiBaoLeftRolePanel* fourth = strip();
     EXPECT_TRUE(popupNode()->isShown());
     EXPECT_EQ(popupNode()->getPosition(), engine::Point(350, 0));
     EXPECT_EQ(popupNode()->getOpacity(), 255);
-    third->removeFromParentAndCleanup(true);
+    fourth->removeFromParentAndCleanup(true);
 }
 
 // A test screen: the strip with the role and two mercenaries, the

@@ -52,6 +52,16 @@ DynArray<DynArray<signed char>> elements(const std::vector<DynArray<signed char>
     return out;
 }
 
+// A failure naming a request: a server error (-127/2) or the reply timer (-127/1).
+void failure(int mainType, int subType, int kind = qorErrProtocol::kSubError) {
+    qorErrProtocol error;
+    error.setMainType(qorErrProtocol::kMainType);
+    error.setSubType(static_cast<signed char>(kind));
+    error.setErrMainType(static_cast<signed char>(mainType));
+    error.setErrSubType(static_cast<signed char>(subType));
+    qorNetConnect::sharedNetConnect()->processProtocol(&error);
+}
+
 class xpBeiBaoTest : public RoleCardFixture {
   protected:
     void SetUp() override {
@@ -376,7 +386,14 @@ TEST_F(xpBeiBaoTest, EveryMessageClosesThePopupAndOnlyWhatTheBagAppliesIsConsume
     MERCENARY_SendMercenarySkillCd coolDown;
     OPERATION_GetItem battle;
     fill(battle, 1, {records::itemElement(1, {i8(1), i8(65), i32(5)})});
-    AbstractData* passedOn[] = {&failed, &used, &described, &bought, &coolDown, &battle};
+    // The processor shows the refusal, and arranges the bank.
+    PLAYER_ItemArrangeResult bank;
+    bank.setBankMode(1);
+    bank.setResult(records::write(Rows{records::i16(0)}));
+    TRADE_PriceResult refused;
+    refused.setSuccess(0);
+    refused.setDesc(u8"钻石不足");
+    AbstractData* passedOn[] = {&failed, &used, &described, &bought, &coolDown, &battle, &bank, &refused};
     for (AbstractData* message : passedOn) {
         SCOPED_TRACE(std::to_string(message->getMainType()) + "/" + std::to_string(message->getSubType()));
         bag->chaKanItem(bagCell(bag, 0));
@@ -475,7 +492,126 @@ TEST_F(xpBeiBaoTest, EachButtonSendsItsRequest) {
         auto request = sent(static_cast<signed char>(c.main), static_cast<signed char>(c.sub));
         ASSERT_TRUE(request.has_value());
         c.check(*request);
+        // An item action waits for its answer: a failure ends the wait.
+        failure(c.main, c.sub);
         bag->chaKanItem(nullptr);
+    }
+}
+
+// A battle's items change the bag list after the bag passed them on: the grid
+// shows the new list from the next frame, and an action meanwhile names the
+// slot of the item its cell shows.
+TEST_F(xpBeiBaoTest, AnyChangeOfTheBagRefillsTheGridAndActionsNameTheItemTheCellShows) {
+    struct Case {
+        const char* button;
+        int tradeFlags;
+        int flagH;
+        int main;
+        int sub;
+        std::function<int(const peer::GameTestMessage&)> slot;
+    };
+    const Case cases[] = {
+        {"出售", 1, 1, 28, 4, [](const peer::GameTestMessage& m) { return m.as<TRADE_NpcShopSell>()->getItemIndex(); }},
+        {"使用", 1, 1, 21, 50, [](const peer::GameTestMessage& m) { return m.as<PLAYER_UseItem>()->getItemIndex(); }},
+        {"丢弃", 0, 0, 21, 50, [](const peer::GameTestMessage& m) { return m.as<PLAYER_UseItem>()->getItemIndex(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::vector<TOVRA::GameItem*> items;
+        for (int makeId : {1, 2}) {
+            records::ItemRecord record = stack(makeId, 1);
+            record.kind = 2;
+            record.useFlags = 1;
+            record.tradeFlags = c.tradeFlags;
+            record.flagH = c.flagH;
+            record.matingInfoId = -1;
+            items.push_back(item(record));
+        }
+        fillBag(items);
+        xpBeiBao* bag = open();
+        ASSERT_NE(bag, nullptr);
+        OPERATION_GetItem battle;
+        fill(battle, 1, {records::itemElement(2, Rows{i8(1)} + stack(77, 1).rows() + Rows{i32(0)})});
+        deliver(battle);
+        ASSERT_EQ(static_cast<TOVRA::GameItem*>(role()->getBagItemList()->objectAtIndex(0))->m_nMakeId, 77);
+        // Before the next frame cell 0 still shows make id 1, which now lies in slot 1.
+        ASSERT_EQ(bagCell(bag, 0)->getItemMakeId(), 1);
+        bag->chaKanItem(bagCell(bag, 0));
+        engine::MenuItem* button = buttonOf(bag, c.button);
+        ASSERT_NE(button, nullptr);
+        button->activate();
+        auto request = sent(static_cast<signed char>(c.main), static_cast<signed char>(c.sub));
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(c.slot(*request), 1);
+        frames(1);
+        EXPECT_EQ(bagCell(bag, 0)->getItemMakeId(), 77);
+        EXPECT_EQ(bagCell(bag, 1)->getItemMakeId(), 1);
+        EXPECT_EQ(bagCell(bag, 2)->getItemMakeId(), 2);
+        manager()->popLayerAtOnce("xpBeiBao", false);
+        frames(1);
+    }
+}
+
+// A sale or a discard locks the item actions until its reply or a failure
+// naming it; the popup's buttons show it.
+TEST_F(xpBeiBaoTest, AnItemActionWaitsForItsReplyOrItsFailure) {
+    records::ItemRecord sellable = stack(1, 1);
+    sellable.kind = 2;
+    sellable.tradeFlags = 1;
+    records::ItemRecord discardable = stack(2, 1);
+    discardable.kind = 2;
+    discardable.tradeFlags = 0;
+    discardable.flagH = 0;
+    discardable.matingInfoId = -1;
+    fillBag({item(sellable), item(discardable)});
+    TRADE_NpcShopSellResult sold;
+    PLAYER_UseItemResult used;
+    struct Case {
+        const char* name;
+        int cell;
+        const char* button;
+        int main;
+        int sub;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"sale: its result", 0, "出售", 28, 4, [&] { deliver(sold); }},
+        {"sale: a server error", 0, "出售", 28, 4, [] { failure(28, 4); }},
+        {"discard: its reply", 1, "丢弃", 21, 50, [&] { deliver(used); }},
+        {"discard: the reply timer", 1, "丢弃", 21, 50, [] { failure(21, 50, qorErrProtocol::kSubOverTime); }},
+    };
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto main = static_cast<signed char>(c.main);
+        const auto sub = static_cast<signed char>(c.sub);
+        bag->chaKanItem(bagCell(bag, c.cell));
+        engine::MenuItem* button = buttonOf(bag, c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        button->activate();
+        ASSERT_TRUE(sent(main, sub).has_value());
+        EXPECT_TRUE(bag->isActionPending());
+        EXPECT_FALSE(button->isEnabled());
+        button->activate();
+        // A popup opened meanwhile is locked as well.
+        bag->chaKanItem(bagCell(bag, c.cell));
+        engine::MenuItem* again = buttonOf(bag, c.button);
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->isEnabled());
+        again->activate();
+        EXPECT_TRUE(nothingSent(main, sub));
+        // Another request's failure and an unrelated message leave the wait.
+        failure(21, 20);
+        PLAYER_BankResult banked;
+        deliver(banked);
+        EXPECT_TRUE(bag->isActionPending());
+        c.answer();
+        EXPECT_FALSE(bag->isActionPending());
+        bag->chaKanItem(bagCell(bag, c.cell));
+        ASSERT_NE(buttonOf(bag, c.button), nullptr);
+        EXPECT_TRUE(buttonOf(bag, c.button)->isEnabled());
     }
 }
 

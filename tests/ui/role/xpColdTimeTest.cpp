@@ -20,6 +20,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "gameunit/Buff.h"
+#include "gameunit/xpCommon.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
@@ -147,7 +148,11 @@ TEST_F(xpColdTimeTest, RecordsFromTheServerGiveTheRemainingTimeAndTheFee) {
     const struct {
         double time;
         int fee, unit, expected;
-    } fees[] = {{250, 2, 0, 0}, {250, 2, 60, 10}, {240, 2, 60, 8}, {250, -3, 60, 0}};
+    } fees[] = {{250, 2, 0, xpCommon::kNoClearFee},
+                {250, 2, -60, xpCommon::kNoClearFee},
+                {250, 2, 60, 10},
+                {240, 2, 60, 8},
+                {250, -3, 60, 0}};
     for (const auto& c : fees) {
         SCOPED_TRACE(c.expected);
         cold()->setEquipTime(c.time, 1, c.fee, c.unit);
@@ -339,6 +344,15 @@ TEST_F(xpColdTimeTest, ResetQuestionAndItsAnswers) {
     question()->answer(2);
     EXPECT_TRUE(nothingSent(42, 7));
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+    // A unit of 0 or below gives no price: no reset is offered.
+    drawer->onclickRenWu(nullptr);
+    for (int unit : {-6, 0}) {
+        SCOPED_TRACE(unit);
+        cold()->setPrayerTime(250, 0, 2, unit);
+        frames(1, 0);
+        drawer->getRoleTab()->initResetCdByZuanShi(Kind::DEF_PRAYER_CD);
+        EXPECT_EQ(question(), nullptr);
+    }
 }
 
 TEST_F(xpColdTimeTest, AMoveOfMoreThanFortyFivePointsPressesNothing) {

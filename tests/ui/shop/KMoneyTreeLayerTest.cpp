@@ -67,7 +67,7 @@ TEST_F(KMoneyTreeLayerTest, OpeningAsksForTheFiguresAndShowsThem) {
     EXPECT_FLOAT_EQ(result->getChildren()[0]->getScale(), 0.1f);
 }
 
-// The use button exchanges once and is locked until the answer (or a refusal,
+// The use button exchanges once and is locked until the answer (or its refusal,
 // or five seconds); with no exchange left it is disabled whatever the text says.
 TEST_F(KMoneyTreeLayerTest, UsingTheTree) {
     KMoneyTreeLayer* tree = open();
@@ -82,6 +82,8 @@ TEST_F(KMoneyTreeLayerTest, UsingTheTree) {
     answerWith(20, 5000, 1, "1/3", u8"获得5000金币");
     EXPECT_FALSE(tree->isTouchLocked());
     tree->onUse(use(tree));
+    EXPECT_TRUE(tree->isTouchLocked());
+    failure(28, 108);  // another screen's request
     EXPECT_TRUE(tree->isTouchLocked());
     failure(28, 111);
     EXPECT_FALSE(tree->isTouchLocked());

@@ -147,7 +147,8 @@ TEST_F(KMysteryShopTest, TheShopAsTheServerSendsIt) {
 }
 
 // A buy locks both the buy and the refresh buttons for five seconds, until
-// the shop comes again or the server refuses; a time-out lets the lock run out.
+// the shop comes again or the server refuses it; a time-out, or another
+// request's refusal, lets the lock run out.
 TEST_F(KMysteryShopTest, ABuyLocksTheButtons) {
     KMysteryShop* screen = open();
     shop(records::mysteryShopRows(sixOffers()));
@@ -170,6 +171,7 @@ TEST_F(KMysteryShopTest, ABuyLocksTheButtons) {
     };
     const Release releases[] = {
         {"the shop", [&] { shop(records::mysteryShopRows(sixOffers())); }, true},
+        {"another request's refusal", [] { failure(28, 4); }, false},
         {"a refusal", [] { failure(28, 108); }, true},
         {"a time-out", [] { failure(28, 108, qorErrProtocol::kSubOverTime); }, false},
         {"five seconds", [&] { frames(5 * 60 + 2); }, true},

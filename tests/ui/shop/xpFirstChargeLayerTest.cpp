@@ -11,6 +11,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
+#include "qor/base/qorErrProtocol.h"
 #include "scene/CQFuncMenuLayer.h"
 #include "scene/CQMainMenuLayer.h"
 #include "ui/base/xpCCMenuItemSprite.h"
@@ -239,6 +240,45 @@ TEST_F(xpFirstChargeLayerTest, ASuccessWithoutTheHeadsUpLayerStillCloses) {
     net()->closeConnection();
     again->rREWARD_GetReward();
     EXPECT_FALSE(again->isClaimPending());
+}
+
+// A claim ends on a failure naming it, a server error or the reply timer: a
+// later result of another screen's claim then goes on and the screen stays.
+TEST_F(xpFirstChargeLayerTest, AFailedClaimEndsAndLaterResultsGoOn) {
+    xpFirstChargeLayer* screen = openWithList(true);
+    ASSERT_NE(screen, nullptr);
+    Witness* beneath = witness(12);
+    auto failure = [](int subType, int kind) {
+        qorErrProtocol error;
+        error.setMainType(qorErrProtocol::kMainType);
+        error.setSubType(static_cast<signed char>(kind));
+        error.setErrMainType(12);
+        error.setErrSubType(static_cast<signed char>(subType));
+        deliver(error);
+    };
+    for (int kind : {qorErrProtocol::kSubError, qorErrProtocol::kSubOverTime}) {
+        SCOPED_TRACE(kind);
+        beneath->seen.clear();
+        screen->onReward(nullptr);
+        ASSERT_TRUE(sent(12, 3).has_value());
+        EXPECT_TRUE(screen->isClaimPending());
+        failure(1, kind);
+        EXPECT_TRUE(screen->isClaimPending()) << "the list's failure is not the claim's";
+        failure(3, kind);
+        EXPECT_FALSE(screen->isClaimPending());
+        REWARD_RewardResult stray;
+        fillResult(stray, true, u8"在线奖励已领取");
+        ASSERT_TRUE(push(stray, [&] { return beneath->saw(12, 4); }));
+        frames(30);
+        EXPECT_EQ(manager()->getLayer("xpFirstChargeLayer"), screen);
+    }
+    // A link that is up but not live drops the claim unsent: nothing is outstanding.
+    NetSocketConnection* link = net()->getNetSocketConnection();
+    ASSERT_NE(link, nullptr);
+    link->setIsNetEffect(false);
+    screen->onReward(nullptr);
+    EXPECT_FALSE(screen->isClaimPending());
+    link->setIsNetEffect(true);
 }
 
 TEST_F(xpFirstChargeLayerTest, ClosedBeforeThePictureItLeavesNoResourceCallback) {

@@ -215,9 +215,9 @@ TEST_F(xpVipLayerTest, AClaimAsksForItsLevelAndASuccessDisablesItsButton) {
         int mask;
         bool enabledAfter;
     } claims[] = {
-        {0, true, 1, 0x1, false},   // tapped on the page shown
-        {2, false, 3, 0x1, true},   // refused: only the text
-        {2, true, 11, 0x1, false},  // a level outside 1 to 10 sets no bit
+        {0, true, 1, 0x1, false},  // tapped on the page shown
+        {2, false, 3, 0x1, true},  // refused: only the text
+        {2, true, 11, 0x1, true},  // a level outside 1 to 10 sets no bit and locks no page
         {1, true, 2, 0x3, false},
     };
     for (const auto& c : claims) {
@@ -254,6 +254,30 @@ TEST_F(xpVipLayerTest, AClaimAsksForItsLevelAndASuccessDisablesItsButton) {
     EXPECT_TRUE(below->seen.empty());
     PLAYER_ReqVipContent other;
     ASSERT_TRUE(push(other, [&] { return below->saw(21, 109); }));
+}
+
+// Two claims out: each result locks the page of the level it names, whichever was pressed last.
+TEST_F(xpVipLayerTest, TwoClaimsOutEachResultLocksThePageOfItsLevel) {
+    xpVipLayer* screen = openWithContent(kGifts, 0);
+    ASSERT_NE(screen, nullptr);
+    xpVipPageLayer* view = screen->getPageView();
+    view->onClickDownRewardItem(view->getClaimButton(1));
+    view->onClickDownRewardItem(view->getClaimButton(2));
+    ASSERT_TRUE(sent(21, 104).has_value());
+    ASSERT_TRUE(sent(21, 104).has_value());
+    for (int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        PLAYER_GetVipPrizeResult result;
+        result.setSucceed(true);
+        result.setLevel(level);
+        result.setReceived(0);
+        result.setDesc(u8"领取成功");
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        ASSERT_TRUE(push(result, [] { return !notice().empty(); }));
+        EXPECT_FALSE(view->getClaimButton(1)->isEnabled());
+        EXPECT_EQ(view->getClaimButton(2)->isEnabled(), level == 2);
+        EXPECT_TRUE(view->getClaimButton(0)->isEnabled());
+    }
 }
 
 TEST_F(xpVipLayerTest, InReviewModeItClosesAndAsksNothing) {
