@@ -20,10 +20,8 @@
 #include "support/BenchWorldFrame.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
-#include "support/sptAni/SptAniSetWriter.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/guide/xpGuideManagement.h"
-#include "ui/yongbing/xpYongBingDes.h"
 
 namespace {
 
@@ -63,16 +61,7 @@ void stockRole() {
         if (item->load(in.get())) bag->addObject(item);
     }
     role->setBagItemList(bag);
-    role->m_pMercenaries->removeAllObjects();
-    for (int i = 0; i < kMercenaries; ++i) {
-        records::MercenaryRecord record;
-        record.id = 70 + i;
-        record.name = "Mercenary" + std::to_string(i);
-        records::RecordStream in(record.rows());
-        xpYongBingDes* mercenary = xpYongBingDes::create();
-        mercenary->load(in.get());
-        if (!in.overRead()) role->m_pMercenaries->addObject(mercenary);
-    }
+    benchworld::giveMercenaries(kMercenaries);
     xpGuideManagement::sharedXpGuideManagement()->closeGuide(true);
 }
 
@@ -80,13 +69,10 @@ qorGameMgr* setUp() {
     benchworld::setUpEngine();
     // The resource manager ready as in the game: without it every icon the bag asks for would
     // wait in its queue for good, and each close would walk the whole queue. The mercenaries'
-    // figure lies in the cache, as after its first download: offline, its download would fail
-    // until the reconnect prompt is answered, and meanwhile every opening would leave its
-    // requests waiting, each frame walking them.
+    // figure lies in the cache: without it every opening would leave its requests waiting, each
+    // frame walking them.
     static const bool s_bResources = [] {
-        const std::string id = std::to_string(records::MercenaryRecord().aniId);
-        sptAni::writeSet(benchworld::writablePath() + "cache/imageresource/" + id, id,
-                         sptAni::roleFigure(30));
+        benchworld::writeMercenaryFigure();
         benchworld::startResourcesOffline();
         return true;
     }();

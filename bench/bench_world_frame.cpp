@@ -14,8 +14,7 @@
 #include <chrono>
 
 #include "engine/render/Renderer.h"
-#include "net/socket/qorNetConnect.h"
-#include "peer/game/GameTestServer.h"
+#include "support/BenchGameLink.h"
 #include "support/BenchWorld.h"
 #include "support/BenchWorldFrame.h"
 
@@ -27,29 +26,18 @@ const double kBudgetMs = 1000.0 / 60;
 // raster switch as the run wants it; let go of in the order of play ending.
 class WorldRun {
   public:
-    explicit WorldRun(bool raster) {
-        engine::Renderer::instance().setRasterEnabled(raster);
-        m_bConnected = m_server.start();
-        if (m_bConnected) {
-            qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_server.port(),
-                                                               3, 4);
-            m_bConnected = m_server.waitForClients(1, 2000);
-        }
-    }
+    explicit WorldRun(bool raster) { engine::Renderer::instance().setRasterEnabled(raster); }
     ~WorldRun() {
         benchworld::leaveMapScene();
-        qorNetConnect::sharedNetConnect()->closeConnection();
-        m_server.stop();
         engine::Renderer::instance().setRasterEnabled(true);
     }
-    bool connected() const { return m_bConnected; }
+    bool connected() const { return m_link.connected(); }
 
     WorldRun(const WorldRun&) = delete;
     WorldRun& operator=(const WorldRun&) = delete;
 
   private:
-    peer::GameTestServer m_server;
-    bool m_bConnected = false;
+    benchworld::GameLink m_link;
 };
 
 // state.range(0): 1 rasterises every frame, 0 (the host's default) does not.
