@@ -29,7 +29,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -70,12 +69,6 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // ---- In the opening process ----
@@ -134,11 +127,11 @@ std::string openInTheTown(const std::string& name) {
     emptyPictureAndFontCaches();
     engine::Director* director = engine::Director::getInstance();
     const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = threadCpuMs();
+    const double cpuStart = benchworld::threadCpuMs();
     manager->pushLayerAtOnce(name, 0, false);
     const bool made = manager->getLayer(name) != nullptr;
     director->stepFrame(benchworld::kFrameSeconds);
-    const double cpuMs = threadCpuMs() - cpuStart;
+    const double cpuMs = benchworld::threadCpuMs() - cpuStart;
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     if (!made) return reply("skipped", "no screen after its push: its creator refuses");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -194,6 +195,12 @@ void giveMercenaries(int count) {
 void writeMercenaryFigure() {
     const std::string id = std::to_string(records::MercenaryRecord().aniId);
     sptAni::writeSet(writablePath() + "cache/imageresource/" + id, id, sptAni::roleFigure(30));
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 long residentBytes() {
