@@ -16,8 +16,9 @@
 // ms) and opening_ms; wall_ms is the same stretch in wall time. The CPU column is the runner's
 // own, which only waits. A screen that is not there after its push (its creator refuses) is
 // skipped with the reason; one that closes itself in its first frame says so in its label.
-// Last, the worst opening of the run (the median of a screen's repetitions) with its screen as
-// the label, then every opening by cost. The goal: each at most 8.35 ms, half a frame.
+// Each screen opens once per run; --benchmark_repetitions=3 gives the median of three. Last, the
+// worst opening of the run (the median of a screen's repetitions) with its screen as the label,
+// then every opening by cost. The goal: each at most 8.35 ms, half a frame.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -230,9 +231,10 @@ void BM_FirstOpening(benchmark::State& state, const std::string& name) {
             openings()[name].push_back(cpuMs);
         } else {
             // "skipped: ..." or "failed: ...".
-            const std::string line = said.substr(0, said.find('\n'));
+            std::string line = said.substr(0, said.find('\n'));
             const size_t space = line.find(' ');
-            state.SkipWithError((line.substr(0, space) + ":" + line.substr(space)).c_str());
+            if (space != std::string::npos) line.insert(space, ":");
+            state.SkipWithError(line.c_str());
             break;
         }
     }
