@@ -4,10 +4,11 @@
 // one frame of an empty screen drawn the same way, and last, in the same run, the
 // world frame of bench_world_frame drawn the same way. The goals: opening under
 // 16.7 ms, and the open bag adding under 10 % of a world frame (bag_added_%: the
-// open bag's frame less the empty screen's, against the world frame).
+// open bag's frame less the empty screen's, against the world frame). The frames
+// are read in main-thread CPU time (frame_cpu_ms), which the machine's load does
+// not stretch as it does wall time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "engine/base/Array.h"
@@ -20,10 +21,8 @@
 #include "support/BenchWorldFrame.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
-#include "support/sptAni/SptAniSetWriter.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/guide/xpGuideManagement.h"
-#include "ui/yongbing/xpYongBingDes.h"
 
 namespace {
 
@@ -31,14 +30,14 @@ const char* const kBagName = "xpBeiBao";
 const char* const kEmptyName = "BenchEmptyScreen";
 const int kItems = 120;
 const int kMercenaries = 4;
-// The mean frames of the open bag and of the empty screen, in ms, for the world frame's
-// comparison.
+// The mean frames of the open bag and of the empty screen, in ms of main-thread CPU, for the
+// world frame's comparison.
 double g_dBagFrameMs = 0;
 double g_dEmptyFrameMs = 0;
 
-double meanMs(std::chrono::steady_clock::time_point start, benchmark::State& state) {
-    const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+// The main-thread CPU per iteration since startCpuMs (benchworld::threadCpuMs).
+double meanCpuMs(double startCpuMs, benchmark::State& state) {
+    const double elapsed = benchworld::threadCpuMs() - startCpuMs;
     return state.iterations() > 0 ? elapsed / static_cast<double>(state.iterations()) : 0;
 }
 
@@ -63,16 +62,7 @@ void stockRole() {
         if (item->load(in.get())) bag->addObject(item);
     }
     role->setBagItemList(bag);
-    role->m_pMercenaries->removeAllObjects();
-    for (int i = 0; i < kMercenaries; ++i) {
-        records::MercenaryRecord record;
-        record.id = 70 + i;
-        record.name = "Mercenary" + std::to_string(i);
-        records::RecordStream in(record.rows());
-        xpYongBingDes* mercenary = xpYongBingDes::create();
-        mercenary->load(in.get());
-        if (!in.overRead()) role->m_pMercenaries->addObject(mercenary);
-    }
+    benchworld::giveMercenaries(kMercenaries);
     xpGuideManagement::sharedXpGuideManagement()->closeGuide(true);
 }
 
@@ -80,13 +70,10 @@ qorGameMgr* setUp() {
     benchworld::setUpEngine();
     // The resource manager ready as in the game: without it every icon the bag asks for would
     // wait in its queue for good, and each close would walk the whole queue. The mercenaries'
-    // figure lies in the cache, as after its first download: offline, its download would fail
-    // until the reconnect prompt is answered, and meanwhile every opening would leave its
-    // requests waiting, each frame walking them.
+    // figure lies in the cache: without it every opening would leave its requests waiting, each
+    // frame walking them.
     static const bool s_bResources = [] {
-        const std::string id = std::to_string(records::MercenaryRecord().aniId);
-        sptAni::writeSet(benchworld::writablePath() + "cache/imageresource/" + id, id,
-                         sptAni::roleFigure(30));
+        benchworld::writeMercenaryFigure();
         benchworld::startResourcesOffline();
         return true;
     }();
@@ -133,13 +120,13 @@ void openFrame(benchmark::State& state, const char* name, double& frameMs) {
     engine::Renderer::instance().setRasterEnabled(false);
     const engine::Renderer& renderer = engine::Renderer::instance();
     long draws = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = benchworld::threadCpuMs();
     for (auto _ : state) {
         director->stepFrame(benchworld::kFrameSeconds);
         draws += static_cast<long>(renderer.drawLog().size());
     }
-    frameMs = meanMs(start, state);
-    state.counters["frame_ms"] = frameMs;
+    frameMs = meanCpuMs(start, state);
+    state.counters["frame_cpu_ms"] = frameMs;
     state.counters["draws"] =
         state.iterations() > 0 ? static_cast<double>(draws) / static_cast<double>(state.iterations()) : 0;
     engine::Renderer::instance().setRasterEnabled(true);
@@ -167,11 +154,11 @@ void BM_WorldFrame(benchmark::State& state) {
             state.SkipWithError(world.failure().c_str());
         } else {
             engine::Renderer::instance().setRasterEnabled(false);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = benchworld::threadCpuMs();
             for (auto _ : state) world.step();
-            const double frameMs = meanMs(start, state);
+            const double frameMs = meanCpuMs(start, state);
             engine::Renderer::instance().setRasterEnabled(true);
-            state.counters["frame_ms"] = frameMs;
+            state.counters["frame_cpu_ms"] = frameMs;
             if (frameMs > 0 && g_dBagFrameMs > 0) {
                 state.counters["bag_added_%"] = 100.0 * (g_dBagFrameMs - g_dEmptyFrameMs) / frameMs;
             }

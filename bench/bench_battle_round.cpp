@@ -2,7 +2,8 @@
 // players on each side, every one with a buff, one side's skill on all nine
 // of the other with their numbers and hurts, the other side's answer, round
 // after round; beside it one frame of the bare engine with 18 plain sprites
-// of the same figure's picture running move actions.
+// of the same figure's picture running move actions. Rasterising runs on
+// several threads: the CPU column is the process's.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -156,7 +157,7 @@ void BM_BattleSkillRoundFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2 * kSide);
     benchworld::closeGameScreens();
 }
-BENCHMARK(BM_BattleSkillRoundFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSkillRoundFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 void BM_BareEngineFrameOfEighteenMovingSprites(benchmark::State& state) {
     setUp();
@@ -188,7 +189,7 @@ void BM_BareEngineFrameOfEighteenMovingSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2 * kSide);
     benchworld::closeGameScreens();
 }
-BENCHMARK(BM_BareEngineFrameOfEighteenMovingSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareEngineFrameOfEighteenMovingSprites)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 // filled with 1,000 plain label rows drawn the same way. Goal: a page well
 // within one 16.7 ms frame; the two drawn frames show what a ranking row's own
 // nodes (picture, highlight, medal or number, mark, five labels) cost over a
-// plain label when every row of the list is visited.
+// plain label when every row of the list is visited. The drawn frames are
+// rasterised on several threads: their CPU column is the process's.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -121,7 +122,9 @@ void BM_DrawScrolledFrameOfTheThousandRowRanking(benchmark::State& state) {
         screen->getRankList()->scrollToItem(0, kRows / 2);
     });
 }
-BENCHMARK(BM_DrawScrolledFrameOfTheThousandRowRanking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawScrolledFrameOfTheThousandRowRanking)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawScrolledFrameOfAThousandPlainLabels(benchmark::State& state) {
     drawScrolledFrames(state, [](KRankLayer* screen) {
@@ -144,7 +147,7 @@ void BM_DrawScrolledFrameOfAThousandPlainLabels(benchmark::State& state) {
         list->scrollToItem(0, kRows / 2);
     });
 }
-BENCHMARK(BM_DrawScrolledFrameOfAThousandPlainLabels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawScrolledFrameOfAThousandPlainLabels)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

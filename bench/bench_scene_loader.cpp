@@ -2,6 +2,7 @@
 // 30 tile map, 60 NPCs standing and 20 other players walking, the role in the
 // middle and the heads-up layer above; beside it one frame of the bare
 // engine with as many plain sprites of the figure's picture, 20 of them moving.
+// Rasterising runs on several threads: the CPU column is the process's.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -95,7 +96,7 @@ void BM_MapSceneFrameInPlay(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kNpcs + kPlayers));
     benchworld::leaveMapScene();
 }
-BENCHMARK(BM_MapSceneFrameInPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapSceneFrameInPlay)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 void BM_BareEngineFrameOfAsManySprites(benchmark::State& state) {
     setUp();
@@ -129,7 +130,7 @@ void BM_BareEngineFrameOfAsManySprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kNpcs + kPlayers));
     benchworld::closeGameScreens();
 }
-BENCHMARK(BM_BareEngineFrameOfAsManySprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareEngineFrameOfAsManySprites)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // One frame of 100 animate players of ten tiles each, composed and drawn,
 // beside the same 1,000 tiles drawn as plain engine sprites, at 960 x 640:
-// the figures' own share of a 16.7 ms frame is the difference.
+// the figures' own share of a 16.7 ms frame is the difference. Rasterising
+// runs on several threads: the CPU column is the process's.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -123,7 +124,7 @@ void BM_PlainSprites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AnimatePlayers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimatePlayers)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSprites)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

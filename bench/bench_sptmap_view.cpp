@@ -2,7 +2,9 @@
 // a 960 x 640 window: per frame, the cost of moving the map's view window,
 // of the decoder's step and of drawing the map, beside drawing the same
 // visible tiles as plain engine sprites. Times are per frame, in
-// microseconds, so the map's share of a 16.7 ms frame can be read off.
+// microseconds, so the map's share of a 16.7 ms frame can be read off; the
+// counters are wall time. Drawing rasterises on several threads and decoding
+// runs on its own: the CPU column is the process's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -147,7 +149,7 @@ void BM_MapWalkFrame(benchmark::State& state) {
     state.counters["decode_us"] = decode / n;
     state.counters["draw_us"] = draw / n;
 }
-BENCHMARK(BM_MapWalkFrame)->Iterations(3000);
+BENCHMARK(BM_MapWalkFrame)->MeasureProcessCPUTime()->Iterations(3000);
 
 // The draw window's tiles as plain sprites on the same slot textures.
 void BM_PlainSpritesFrame(benchmark::State& state) {
@@ -184,7 +186,7 @@ void BM_PlainSpritesFrame(benchmark::State& state) {
     state.counters["place_us"] = place / n;
     state.counters["draw_us"] = draw / n;
 }
-BENCHMARK(BM_PlainSpritesFrame)->Iterations(3000);
+BENCHMARK(BM_PlainSpritesFrame)->MeasureProcessCPUTime()->Iterations(3000);
 
 }  // namespace
 

@@ -5,17 +5,15 @@
 // with one chat message handed to it; the loopback game server connected;
 // frames stepped on the engine clock, 1/60 s each. As the host does for a
 // frame it does not save, the frame is drawn (every draw call made and
-// logged) but not rasterised: the time is the game's own work per frame,
-// read against the frame budget of 16.7 ms (goal: under 5 %). The resident
-// memory is read once the world is entered (goal: under 150 MB). Beside it
-// the same frame rasterised, for comparison.
+// logged) but not rasterised: the game's own work per frame, the frame's
+// main-thread CPU (frame_cpu_ms), read against the frame budget of 16.7 ms
+// (goal: under 5 %). The resident memory is read once the world is entered
+// (goal: under 150 MB). Beside it the same frame rasterised, for comparison;
+// rasterising runs on several threads, so the CPU column is the process's.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "engine/render/Renderer.h"
-#include "net/socket/qorNetConnect.h"
-#include "peer/game/GameTestServer.h"
+#include "support/BenchGameLink.h"
 #include "support/BenchWorld.h"
 #include "support/BenchWorldFrame.h"
 
@@ -27,29 +25,18 @@ const double kBudgetMs = 1000.0 / 60;
 // raster switch as the run wants it; let go of in the order of play ending.
 class WorldRun {
   public:
-    explicit WorldRun(bool raster) {
-        engine::Renderer::instance().setRasterEnabled(raster);
-        m_bConnected = m_server.start();
-        if (m_bConnected) {
-            qorNetConnect::sharedNetConnect()->startConnection(peer::GameTestServer::host(), m_server.port(),
-                                                               3, 4);
-            m_bConnected = m_server.waitForClients(1, 2000);
-        }
-    }
+    explicit WorldRun(bool raster) { engine::Renderer::instance().setRasterEnabled(raster); }
     ~WorldRun() {
         benchworld::leaveMapScene();
-        qorNetConnect::sharedNetConnect()->closeConnection();
-        m_server.stop();
         engine::Renderer::instance().setRasterEnabled(true);
     }
-    bool connected() const { return m_bConnected; }
+    bool connected() const { return m_link.connected(); }
 
     WorldRun(const WorldRun&) = delete;
     WorldRun& operator=(const WorldRun&) = delete;
 
   private:
-    peer::GameTestServer m_server;
-    bool m_bConnected = false;
+    benchworld::GameLink m_link;
 };
 
 // state.range(0): 1 rasterises every frame, 0 (the host's default) does not.
@@ -72,24 +59,28 @@ void BM_WorldFrame(benchmark::State& state) {
     const engine::Renderer& renderer = engine::Renderer::instance();
     long walkingFrames = 0;
     long draws = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = benchworld::threadCpuMs();
     for (auto _ : state) {
         world.step();
         draws += static_cast<long>(renderer.drawLog().size());
         walkingFrames += world.walking();
     }
-    const double elapsedMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double elapsedMs = benchworld::threadCpuMs() - start;
     const double frames = static_cast<double>(state.iterations());
     const double frameMs = frames > 0 ? elapsedMs / frames : 0;
-    state.counters["frame_ms"] = frameMs;
+    state.counters["frame_cpu_ms"] = frameMs;
     state.counters["budget_%"] = 100.0 * frameMs / kBudgetMs;
     state.counters["rss_MB"] = residentMb;
     state.counters["walking"] = frames > 0 ? static_cast<double>(walkingFrames) / frames : 0;
     state.counters["draws"] = frames > 0 ? static_cast<double>(draws) / frames : 0;
     state.SetItemsProcessed(state.iterations() * benchworld::WorldFrame::kWalkers);
 }
-BENCHMARK(BM_WorldFrame)->ArgName("raster")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)
+    ->ArgName("raster")
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/network/HttpClient.h"
@@ -24,8 +26,12 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMapPool.h"
 #include "scene/SceneLoader.h"
+#include "support/records/GameRecords.h"
+#include "support/records/RecordWriter.h"
+#include "support/sptAni/SptAniSetWriter.h"
 #include "support/sptMap/MapFileWriter.h"
 #include "support/sptMap/PngPackWriter.h"
+#include "ui/yongbing/xpYongBingDes.h"
 
 namespace benchworld {
 
@@ -170,6 +176,31 @@ void leaveMapScene() {
     role->removeFromParent();
     role->safeDeleteAnimatePlayer(role->m_pCartoonPlayer);
     closeGameScreens();
+}
+
+void giveMercenaries(int count) {
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    role->m_pMercenaries->removeAllObjects();
+    for (int i = 0; i < count; ++i) {
+        records::MercenaryRecord record;
+        record.id = 70 + i;
+        record.name = "Mercenary" + std::to_string(i);
+        records::RecordStream in(record.rows());
+        xpYongBingDes* mercenary = xpYongBingDes::create();
+        mercenary->load(in.get());
+        if (!in.overRead()) role->m_pMercenaries->addObject(mercenary);
+    }
+}
+
+void writeMercenaryFigure() {
+    const std::string id = std::to_string(records::MercenaryRecord().aniId);
+    sptAni::writeSet(writablePath() + "cache/imageresource/" + id, id, sptAni::roleFigure(30));
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 long residentBytes() {

@@ -79,6 +79,18 @@ TOVRA::SceneLoader* enterMapScene(int mapId, int x, int y, const char* figure,
 // The screens closed and the role's figure taken off and freed.
 void leaveMapScene();
 
+// The role's mercenaries replaced by count of the tests' mercenary record (ids 70 on, named
+// "Mercenary<i>").
+void giveMercenaries(int count);
+// The mercenaries' figure in the download cache, as after its first download: offline, its
+// download would fail until the reconnect prompt is answered, and meanwhile every screen that
+// shows a mercenary would leave its requests waiting.
+void writeMercenaryFigure();
+
+// The CPU time of the calling thread so far, in ms: a frame's own work, which other threads'
+// load on the machine does not lengthen as it does wall time.
+double threadCpuMs();
+
 // The resident memory of this process in bytes (VmRSS), 0 when unknown.
 long residentBytes();
 

@@ -1,0 +1,300 @@
+// The first opening of every registered screen, opened by its name through the screen manager
+// on a role in the town. Each opening runs in a process of its own, forked from the runner
+// (which starts no engine itself), so nothing an earlier opening read, decoded or laid out is
+// still at hand. That process sets up the engine, connects to the loopback game server (which
+// answers nothing, so a screen's first requests wait for their replies as in play, where a
+// failed one would close some screens at once) and enters the map scene of a plain map with the
+// role (level 35, four mercenaries, in a guild but for the guild list, the tutorial closed) and
+// the heads-up layer above it; a screen the town already shows (the map scene, the heads-up
+// layer) is closed first. Then the picture and font caches are emptied of all that no shown
+// screen uses: the unused textures and sprite frames, the textures kept aside for a reopening
+// and every glyph (the font face itself is read again before the timing: in the game it is open
+// before any screen). The screen is opened at once and its first frame runs, drawn but not
+// rasterised, as the host does for a frame nobody saves.
+//
+// The figure is that push and frame's main-thread CPU time: the benchmark's time (manual, in
+// ms) and opening_ms; wall_ms is the same stretch in wall time. The CPU column is the runner's
+// own, which only waits. A screen that is not there after its push (its creator refuses) is
+// skipped with the reason; one that closes itself in its first frame says so in its label.
+// Each screen opens once per run; --benchmark_repetitions=3 gives the median of three. Last, the
+// worst opening of the run (the median of a screen's repetitions) with its screen as the label,
+// then every opening by cost. The goal: each at most 8.35 ms, half a frame.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/label/FontFace.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/sprite/SpriteFrames.h"
+#include "engine/texture/Textures.h"
+#include "gameunit/Role.h"
+#include "qor/base/qorGameMgr.h"
+#include "qor/base/qorScreenRegistry.h"
+#include "qor/sptMap/qorCryptFileData.h"
+#include "support/BenchGameLink.h"
+#include "support/BenchWorld.h"
+#include "ui/guide/xpGuideManagement.h"
+
+namespace {
+
+const char* const kFigure = "animate/sword/sword.ani";
+const char* const kHud = "CQMainSceneLayer";
+const int kRoleX = 1280, kRoleY = 960;
+const double kHalfFrameMs = 1000.0 / 60 / 2;
+// An opening process that has not answered by then is ended.
+const int kGiveUpMs = 180000;
+
+// Each screen's openings in ms of main-thread CPU, one per repetition.
+std::map<std::string, std::vector<double>>& openings() {
+    static std::map<std::string, std::vector<double>> s_openings;
+    return s_openings;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// ---- In the opening process ----
+
+// What one opening says: "opened CPU_MS WALL_MS CLOSED_ITSELF", "skipped REASON" or
+// "failed REASON".
+std::string reply(const char* word, const std::string& rest) {
+    return std::string(word) + " " + rest + "\n";
+}
+
+// Level 35 (every tab open), some money, four mercenaries, a member of a guild except for the
+// guild list, which the heads-up layer opens only for a role without one.
+void dressRole(const std::string& screen) {
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    role->setLevel(35);
+    role->m_nGold = 5000;
+    role->m_nDiamond = 120;
+    role->m_nGuildId = screen == "KGuildListLayer" ? 0 : 7;
+    benchworld::giveMercenaries(4);
+    role->m_bFirstGuideDone = true;
+    xpGuideManagement::sharedXpGuideManagement()->closeGuide(true);
+}
+
+void emptyPictureAndFontCaches() {
+    engine::PoolManager::drainMainPool();
+    engine::SpriteFrames::getInstance().removeUnusedSpriteFrames();
+    engine::Textures::getInstance().removeUnusedTextures();
+    // A loader set again lets go of the textures kept aside for a reopening.
+    qorCryptFileData::installTextureLoader();
+    // The same font file set again drops the face with every glyph made so far.
+    engine::FontFace::setFontFile(engine::FontFace::fontFile());
+    engine::FontFace::instance().isLoaded();
+}
+
+std::string openInTheTown(const std::string& name) {
+    benchworld::MapFiles map;
+    map.looseTiles = true;
+    benchworld::writeMercenaryFigure();
+    benchworld::setUpWithMap(map);
+    engine::Renderer::instance().setRasterEnabled(false);
+    const benchworld::GameLink link;
+    if (!link.connected()) return reply("failed", "no connection to the loopback game server");
+    dressRole(name);
+    qorGameMgr* manager = benchworld::openGameScreens();
+    std::string why;
+    if (benchworld::enterMapScene(map.mapId, kRoleX, kRoleY, kFigure, nullptr, &why) == nullptr) {
+        return reply("failed", "the town: " + why);
+    }
+    engine::Layer* hud = manager->getLayer(kHud);
+    if (hud == nullptr || !hud->isVisible()) return reply("failed", "no heads-up layer over the town");
+    if (manager->getLayer(name) != nullptr) {
+        manager->popLayerAtOnce(name, false);
+        benchworld::stepFrames(10);
+        if (manager->getLayer(name) != nullptr) return reply("failed", "the town's own screen did not close");
+    }
+    emptyPictureAndFontCaches();
+    engine::Director* director = engine::Director::getInstance();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = benchworld::threadCpuMs();
+    manager->pushLayerAtOnce(name, 0, false);
+    const bool made = manager->getLayer(name) != nullptr;
+    director->stepFrame(benchworld::kFrameSeconds);
+    const double cpuMs = benchworld::threadCpuMs() - cpuStart;
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!made) return reply("skipped", "no screen after its push: its creator refuses");
+    // A screen that closes itself in its first frame (a check that only sends its request) has
+    // had its whole opening.
+    const bool closedItself = manager->getLayer(name) == nullptr;
+    char figures[64];
+    std::snprintf(figures, sizeof figures, "%.4f %.4f %d", cpuMs, wallMs, closedItself ? 1 : 0);
+    benchworld::leaveMapScene();
+    return reply("opened", figures);
+}
+
+// The opening process: its own output goes nowhere, its answer into the pipe.
+[[noreturn]] void runOpening(const std::string& name, int answer) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        close(quiet);
+    }
+    const std::string said = openInTheTown(name);
+    ssize_t written = write(answer, said.data(), said.size());
+    (void)written;
+    close(answer);
+    // The writable folder goes with the process's statics.
+    std::exit(0);
+}
+
+// ---- In the runner ----
+
+// A forked process has only the thread that forked: engine threads of the runner would be missing.
+bool runnerIsSingleThreaded() {
+    std::error_code error;
+    auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
+    if (error) return false;
+    return std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)) == 1;
+}
+
+// The opening process's answer; "failed ..." when it ends without one, crashes or takes too long.
+std::string openInOwnProcess(const std::string& name) {
+    if (!runnerIsSingleThreaded())
+        return reply("failed", "the runner has threads: a forked opening would lack them");
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return reply("failed", "no pipe");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return reply("failed", "no process");
+    }
+    if (child == 0) {
+        close(pipeFds[0]);
+        runOpening(name, pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    std::string said;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGiveUpMs);
+    bool timedOut = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd wait{pipeFds[0], POLLIN, 0};
+        if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) continue;
+        char chunk[256];
+        const ssize_t got = read(pipeFds[0], chunk, sizeof chunk);
+        if (got <= 0) break;
+        said.append(chunk, static_cast<size_t>(got));
+    }
+    close(pipeFds[0]);
+    if (timedOut) kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (timedOut) return reply("failed", "no answer within " + std::to_string(kGiveUpMs / 1000) + " s");
+    // An answer stands whatever the process's end.
+    if (!said.empty()) return said;
+    if (WIFSIGNALED(status))
+        return reply("failed", "the opening ended on signal " + std::to_string(WTERMSIG(status)));
+    return reply("failed", "the opening ended without an answer");
+}
+
+void BM_FirstOpening(benchmark::State& state, const std::string& name) {
+    for (auto _ : state) {
+        const std::string said = openInOwnProcess(name);
+        double cpuMs = 0, wallMs = 0;
+        int closedItself = 0;
+        if (std::sscanf(said.c_str(), "opened %lf %lf %d", &cpuMs, &wallMs, &closedItself) == 3) {
+            state.SetIterationTime(cpuMs / 1000);
+            state.counters["opening_ms"] = cpuMs;
+            state.counters["wall_ms"] = wallMs;
+            if (closedItself != 0) state.SetLabel("closed itself in its first frame");
+            openings()[name].push_back(cpuMs);
+        } else {
+            // "skipped: ..." or "failed: ...".
+            std::string line = said.substr(0, said.find('\n'));
+            const size_t space = line.find(' ');
+            if (space != std::string::npos) line.insert(space, ":");
+            state.SkipWithError(line.c_str());
+            break;
+        }
+    }
+}
+
+// The worst of the openings measured so far in the run.
+void BM_WorstFirstOpening(benchmark::State& state) {
+    std::string worstName;
+    double worstMs = 0;
+    int overHalfFrame = 0;
+    for (const auto& opening : openings()) {
+        const double ms = median(opening.second);
+        overHalfFrame += ms > kHalfFrameMs ? 1 : 0;
+        if (worstName.empty() || ms > worstMs) {
+            worstName = opening.first;
+            worstMs = ms;
+        }
+    }
+    for (auto _ : state) {
+        if (worstName.empty()) {
+            state.SkipWithError("no screen opened");
+            break;
+        }
+        state.SetIterationTime(worstMs / 1000);
+    }
+    state.SetLabel(worstName);
+    state.counters["worst_ms"] = worstMs;
+    state.counters["screens"] = static_cast<double>(openings().size());
+    state.counters["over_half_frame"] = overHalfFrame;
+}
+
+void printByCost() {
+    std::vector<std::pair<double, std::string>> byCost;
+    for (const auto& opening : openings()) byCost.emplace_back(median(opening.second), opening.first);
+    if (byCost.empty()) return;
+    std::sort(byCost.rbegin(), byCost.rend());
+    std::printf("\nFirst openings by main-thread CPU (ms), %zu screens:\n", byCost.size());
+    for (const auto& opening : byCost) std::printf("  %-26s %8.2f\n", opening.second.c_str(), opening.first);
+    std::printf("Worst: %s, %.2f ms\n", byCost.front().second.c_str(), byCost.front().first);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const qorScreenRegistry::Screen& screen : qorScreenRegistry::screens()) {
+        const std::string name = screen.name;
+        benchmark::RegisterBenchmark(("BM_FirstOpening/" + name).c_str(),
+                                     [name](benchmark::State& state) { BM_FirstOpening(state, name); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_WorstFirstOpening", BM_WorstFirstOpening)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printByCost();
+    return 0;
+}
