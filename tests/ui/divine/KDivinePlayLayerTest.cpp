@@ -12,8 +12,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/scene/Layer.h"
 #include "ui/divine/DivineFixture.h"
 #include "ui/divine/KDivineCard.h"
+#include "ui/divine/KDivineCardBriefLayer.h"
 #include "ui/divine/KDivinePlayLayer.h"
 #include "ui/divine/KPrayFireworks.h"
 #include "ui/klib/CIcon.h"
@@ -445,6 +447,44 @@ TEST_F(KDivinePlayLayerTest, AHandOfManyAwardsBuildsWhatShowsAndToastsABoundedNu
         }
         close();
     }
+}
+
+// However the screen leaves the stage, the heads-up layer it hid shows again on the next
+// frame; a switch to the card brief keeps it hidden until the brief leaves too.
+TEST_F(KDivinePlayLayerTest, TheHeadsUpLayerShowsAgainWheneverTheScreenLeaves) {
+    constexpr const char* kPlain = "HudTestPlainScreen";
+    manager()->registerLayerCreateFunc(kPlain, &engine::Layer::create);
+    manager()->pushMutex("hudtest", kName);
+    manager()->pushMutex("hudtest", kPlain);
+    manager()->unRegisterLayerCeateFunc(KDivineCardBriefLayer::kName);
+    manager()->registerLayerCreateFunc(KDivineCardBriefLayer::kName, &qorCreateLayer<KDivineCardBriefLayer>);
+    for (const char* how : {"by name", "by its mutex group", "by way of the brief"}) {
+        SCOPED_TRACE(how);
+        KDivinePlayLayer* screen = openWith(dealt({3002, 3003, 3004, 3005}));
+        ASSERT_FALSE(m_pHud->isVisible());
+        const std::string way = how;
+        if (way == "by name") {
+            manager()->popLayerAtOnce(kName, false);
+        } else if (way == "by its mutex group") {
+            manager()->pushLayerAtOnce(kPlain, 0, false);
+        } else {
+            screen->onClickBriefButton(nullptr);
+            ASSERT_TRUE(framesUntil([&] { return manager()->getLayer(kName) == nullptr; }));
+            frames(30);  // the play screen's closing fade
+            ASSERT_NE(manager()->getLayer(KDivineCardBriefLayer::kName), nullptr);
+            EXPECT_FALSE(m_pHud->isVisible()) << "the brief keeps it hidden";
+            manager()->popLayerAtOnce(KDivineCardBriefLayer::kName, false);
+        }
+        frames(2);
+        EXPECT_TRUE(m_pHud->isVisible());
+        if (manager()->getLayer(kPlain) != nullptr) manager()->popLayerAtOnce(kPlain, false);
+        manager()->getOperatorArr()->removeAllObjects();
+        frames(1);
+        m_pScreen = nullptr;
+    }
+    manager()->popMutex("hudtest", kName);
+    manager()->popMutex("hudtest", kPlain);
+    manager()->unRegisterLayerCeateFunc(kPlain);
 }
 
 TEST_F(KDivinePlayLayerTest, AHandEqualToTodaysStarShowsTheFireworksAndTheShine) {
