@@ -261,7 +261,9 @@ TEST_F(KRankLayerTest, ASearchAsksOnlyForRowsBeyondThoseAskedForAndNoRowShowsTwi
         frames(3);
         EXPECT_TRUE(takeAll(75).empty());
         ASSERT_TRUE(arrivePage(pageOf(0, 1, 0, 20)));
-        if (c.rank < 20) EXPECT_EQ(highlighted(screen), std::vector<int>{c.rank});
+        if (c.rank < 20) {
+            EXPECT_EQ(highlighted(screen), std::vector<int>{c.rank});
+        }
         // A page that overlaps the shown rows adds only those beyond them.
         ASSERT_TRUE(arrivePage(pageOf(0, 1, 12, 20)));
         std::vector<int> ids;
