@@ -14,6 +14,7 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
 #include "qor/base/qorGameMgr.h"
+#include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
@@ -37,6 +38,10 @@ constexpr float kFireworksDelay = 0.1f;
 // Grade letters past the four cards of a hand are not drawn.
 constexpr int kMostGradeSteps = KDivineData::kCardCount;
 const engine::Color3 kCostColour(200, 0, 0);
+// The award preview runs from its holder to today's star: what lies beyond is not drawn.
+constexpr float kPreviewWidth = 430;
+// The award lines toasted for one claim; the awards beyond them are summed up in one more.
+constexpr size_t kMostAwardToasts = 8;
 
 std::string format(const char* gbkFormat, int value) {
     char text[96];
@@ -221,11 +226,17 @@ void KDivinePlayLayer::gSTARCARD_ResponseRedraw(AbstractData* /*message*/) {
     const KDivineData::RoleInfo* hand = m_pData->getRoleInfo();
     std::vector<std::string> lines;
     if (!hand->awardId.empty() && hand->awardId[0] > 0) lines.push_back(gain("金币", hand->awardId[0]));
+    int more = 0;
     for (size_t i = 1; i < hand->awardId.size(); ++i) {
         if (hand->awardId[i] <= 0 || i >= hand->awardName.size()) continue;
+        if (lines.size() >= kMostAwardToasts) {
+            ++more;
+            continue;
+        }
         // The GBK word converted first, the server's UTF-8 name after it.
         lines.push_back(qorUtil::atu_rtStr("获得") + ": " + hand->awardName[i]);
     }
+    if (more > 0) lines.push_back(format("另有%d件奖励", more));
     if (m_pData->getMatchDayStarCardCount() == KDivineData::kCardCount) {
         // Four cards as today's star take half the pool, as the rules and the preview say.
         const int pool = m_pData->getTokenPool();
@@ -518,10 +529,15 @@ void KDivinePlayLayer::initUiAwardPriview() {
         m_pPreview->addChild(gold);
         x += gold->getContentSize().width + 10;
     }
-    for (size_t i = 1; i < hand->awardId.size(); ++i) {
+    for (size_t i = 1; i < hand->awardId.size() && x < kPreviewWidth; ++i) {
         if (hand->awardId[i] <= 0) continue;
         KTOVRA::CIcon* icon = KTOVRA::CIcon::create(hand->awardId[i]);
         if (icon == nullptr) return;
+        if (x + icon->getContentSize().width * 0.5f > kPreviewWidth) {
+            // Its download goes with it.
+            qorNetResMgr::sharedResMgr()->cancleCallBack(icon);
+            break;
+        }
         icon->setScale(0.5f);
         icon->setAnchorPoint(engine::Point(0, 0.5f));
         icon->setPosition(engine::Point(x, middle));

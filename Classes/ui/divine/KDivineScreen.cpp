@@ -40,13 +40,17 @@ void KDivineScreen::onEnter() {
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     const SEL_HandleSegment handler = handlesegment_selector(&KDivineScreen::onReceiveData);
     net->registerHandleSegment(handler, this, KDivineData::kMainType, 0);
-    if (!m_bFirstShow) return;
+    if (!m_bFirstShow) {
+        praynav::keepHud(m_bHoldsHud);
+        return;
+    }
     net->registerHandleSegment(handler, this, qorErrProtocol::kMainType, 0);
     setVisible(false);
 }
 
 void KDivineScreen::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+    praynav::releaseHud(m_bHoldsHud);
     qorUiScreenLayer::onExit();
 }
 
@@ -65,7 +69,7 @@ void KDivineScreen::showOnFirstReply() {
     setTouchEnabled(true, true);
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     manager->fadeIn(this);
-    manager->setLayerVisable("CQMainSceneLayer", false);
+    praynav::hideHud(m_bHoldsHud);
 }
 
 void KDivineScreen::close() {

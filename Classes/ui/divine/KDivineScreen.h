@@ -25,8 +25,11 @@ class KDivineScreen : public qorUiScreenLayer {
     // claimed unless the screen waits for its first reply. False without the data.
     bool init() override;
     // The handler for main type 103 (and -127 when waiting for a first reply),
-    // priority 0; hidden while waiting.
+    // priority 0; hidden while waiting. A screen that does not wait keeps the
+    // heads-up layer hidden when it finds it so.
     void onEnter() override;
+    // Whatever closes the screen, the heads-up layer it kept hidden shows again
+    // (unless another screen keeps it hidden).
     void onExit() override;
 
     // A failure before the first reply closes the screen; the data reads the
@@ -55,4 +58,5 @@ class KDivineScreen : public qorUiScreenLayer {
     qorFontSetting m_tFontSetting;
     KDivineData* m_pData = nullptr;  // one hold
     bool m_bFirstShow;
+    bool m_bHoldsHud = false;  // keeps the heads-up layer hidden while on the stage
 };

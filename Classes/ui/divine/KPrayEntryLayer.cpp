@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kLowBits = 0xFFFFFF;
-constexpr const char* kMainScene = "CQMainSceneLayer";
 constexpr const char* kPlayScreen = "KPrayPlayLayer";
 constexpr const char* kButtonFont = "ui/n_fnt_font/anniu1.fnt";
 const engine::Color3 kRedText(150, 0, 0);
@@ -168,6 +167,7 @@ void KPrayEntryLayer::onEnter() {
 
 void KPrayEntryLayer::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+    praynav::releaseHud(m_bHoldsHud);
     qorUiScreenLayer::onExit();
 }
 
@@ -199,7 +199,7 @@ void KPrayEntryLayer::gTEMPLEPRAY_ResponseTemplePray(AbstractData* /*message*/) 
     setTouchEnabled(true, true);
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     manager->fadeIn(this);
-    manager->setLayerVisable(kMainScene, false);
+    praynav::hideHud(m_bHoldsHud);
 }
 
 void KPrayEntryLayer::gTEMPLEPRAY_ResponsePlayerPray(AbstractData* /*message*/) {

@@ -72,6 +72,7 @@ class KPrayEntryLayer : public qorUiScreenLayer {
     qorFontSetting m_tFontSetting;
     int m_nShownComeDown = -1;
     bool m_bWaitingFirstReply = true;
+    bool m_bHoldsHud = false;  // hid the heads-up layer and keeps it hidden while on the stage
     engine::Node* m_pContent = nullptr;  // a child of the title background
     engine::Node* m_pMenu = nullptr;     // a child of the title background
 };

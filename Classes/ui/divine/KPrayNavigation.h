@@ -40,4 +40,14 @@ void switchTo(const char* screen, const char* next);
 // switchTo the temple choice screen.
 void backToEntry(const char* screen);
 
+// The heads-up layer kept hidden by the divination and prayer screens. A
+// screen holds it while on the stage (hideHud when it hides it, keepHud when
+// it finds it hidden and relies on that) and lets go whenever it leaves the
+// stage, however it is closed: on the next frame the layer shows again unless
+// another screen then holds it or an open screen hides it by its relation.
+// The flag is the screen's own: whether it holds now.
+void hideHud(bool& holds);
+void keepHud(bool& holds);
+void releaseHud(bool& holds);
+
 }  // namespace praynav

@@ -235,10 +235,12 @@ void KPrayPlayLayer::onEnter() {
     qorNetConnect::sharedNetConnect()->registerHandleSegment(handlesegment_selector(&KPrayPlayLayer::onReceiveData),
                                                              this, KPrayData::kMainType, 0);
     m_pData->sTEMPLEPRAY_RequestPrayCD();
+    praynav::keepHud(m_bHoldsHud);
 }
 
 void KPrayPlayLayer::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+    praynav::releaseHud(m_bHoldsHud);
     qorUiScreenLayer::onExit();
 }
 

@@ -96,6 +96,7 @@ class KPrayPlayLayer : public qorUiScreenLayer {
     const KPrayData::Rite* chosenRite() const;
 
     KPrayData* m_pData = nullptr;  // one hold
+    bool m_bHoldsHud = false;      // keeps the heads-up layer it found hidden so while on the stage
     qorFontSetting m_tFontSetting;
     int m_nShownCdTime = -1;
     int m_nShownGold = -1;

@@ -32,10 +32,12 @@ void KPrayRankScreen::onEnter() {
     qorUiScreenLayer::onEnter();
     qorNetConnect::sharedNetConnect()->registerHandleSegment(handlesegment_selector(&KPrayRankScreen::onReceiveData),
                                                              this, KPrayData::kMainType, 0);
+    praynav::keepHud(m_bHoldsHud);
 }
 
 void KPrayRankScreen::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
+    praynav::releaseHud(m_bHoldsHud);
     qorUiScreenLayer::onExit();
 }
 

@@ -42,5 +42,6 @@ class KPrayRankScreen : public qorUiScreenLayer {
     qorFontSetting m_tFontSetting;
 
   private:
+    bool m_bHoldsHud = false;  // keeps the heads-up layer it found hidden so while on the stage
     const char* m_pName;
 };

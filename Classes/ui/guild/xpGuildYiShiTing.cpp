@@ -161,11 +161,12 @@ bool xpGuildYiShiTing::handleSegmentFunc(AbstractData* message) {
             return true;
         }
         case 11: {
+            // Taken only by the two tabs that show it; on the others it goes on.
             auto* members = dynamic_cast<COMMUNITY_SendCommunityMemberList*>(message);
             const int tab = xpGuildShareData::shareXpGuildShareData()->m_nCurTab;
             if (tab == 1) page->gCOMMUNITY_SendCommunityMemberList(members);
             if (tab == 2) page->gCOMMUNITY_SendCommunityMemberListJob(members);
-            return true;
+            return tab == 1 || tab == 2;
         }
         case 13:
             page->gCOMMUNITY_SendApprovingMemberList(

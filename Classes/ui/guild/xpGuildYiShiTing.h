@@ -43,8 +43,8 @@ class xpGuildYiShiTing : public qorUiScreenLayer {
 
     // The guild's details (also kept in the role's guild records), the lists,
     // the declaration, the presidency, leaving, the positions, expelling, the
-    // group mail and the donation go to the page; a member list is taken on
-    // the info and approval tabs too, with no effect. Every other message is passed on.
+    // group mail and the donation go to the page; a member list only on the
+    // member and position tabs. Every other message is passed on.
     bool handleSegmentFunc(AbstractData* message);
     // Books the last donation asked for: 20 funds and 10 contribution a diamond.
     void gCOMMUNITY_ContributeOk();

@@ -159,6 +159,7 @@ void xpGuildYiShiTingContent::onExit() {
         m_pRegisterBox->release();
         m_pRegisterBox = nullptr;
     }
+    m_tPopups.closeAll();
     qorUiTouchLayer::onExit();
 }
 
@@ -196,6 +197,7 @@ void xpGuildYiShiTingContent::touchCancelled(engine::Touch* touch) {
 
 void xpGuildYiShiTingContent::clearPage() {
     m_pVirtualMenu->removeAllItem(false);
+    m_vRowButtons.clear();
     // The list leaves first, so that its own scrolling is not cleaned up with the page.
     if (m_pScrollLayer->getParent() != nullptr) m_pScrollLayer->removeFromParentAndCleanup(false);
     m_pScrollLayer->removeAllChildrenWithCleanup(true);
@@ -209,7 +211,9 @@ void xpGuildYiShiTingContent::clearPage() {
 }
 
 void xpGuildYiShiTingContent::gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommunityOk* message) {
-    if (message == nullptr || !isCurrentTab(0)) return;
+    if (message == nullptr) return;
+    refreshRights();
+    if (!isCurrentTab(0)) return;
     clearPage();
     KGuildData::GuildInfo& guild = KGuildData::getRoleGuildInfo();
     guild.money = message->getMoney();
@@ -420,7 +424,15 @@ engine::MenuItemSprite* xpGuildYiShiTingContent::rowButton(ListKind kind, int in
     button->setTag(index);
     button->setEnabled(jobs ? rights->canOperJob() : rights->canOperRegister());
     m_pVirtualMenu->addItem(button);
+    m_vRowButtons.emplace_back(button, jobs);
     return button;
+}
+
+void xpGuildYiShiTingContent::refreshRights() {
+    const xpGuildShareData* rights = xpGuildShareData::shareXpGuildShareData();
+    for (const auto& [button, jobs] : m_vRowButtons) {
+        button->setEnabled(jobs ? rights->canOperJob() : rights->canOperRegister());
+    }
 }
 
 void xpGuildYiShiTingContent::addRow(ListKind kind, int index, int number, float y, const Row& row) {
@@ -632,8 +644,7 @@ void xpGuildYiShiTingContent::onClickGuildMail(engine::Object* sender) {
 
 void xpGuildYiShiTingContent::openEntry(unsigned char kind) {
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
-    xpGuildYiShiTingEnterNotice* entry = xpGuildYiShiTingEnterNotice::create(kind);
-    if (root != nullptr && entry != nullptr) root->addChild(entry);
+    m_tPopups.open(root, xpGuildYiShiTingEnterNotice::create(kind));
 }
 
 void xpGuildYiShiTingContent::onClickQuitGuild(engine::Object* sender) {
@@ -652,6 +663,10 @@ void xpGuildYiShiTingContent::onClickRegister(engine::Object* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
     if (button == nullptr || root == nullptr) return;
+    if (!xpGuildShareData::shareXpGuildShareData()->canOperRegister()) {
+        refreshRights();
+        return;
+    }
     m_nCurOperatingIndex = button->getTag();
     // The answer goes for this applicant, whatever list shows when it comes.
     m_nRegisterPlayerId = getCurOperatingPlayerId();
@@ -667,7 +682,7 @@ void xpGuildYiShiTingContent::onClickRegister(engine::Object* sender) {
 }
 
 void xpGuildYiShiTingContent::callRegisterBox(int tag) {
-    if (m_nRegisterPlayerId < 0) return;
+    if (m_nRegisterPlayerId < 0 || !xpGuildShareData::shareXpGuildShareData()->canOperRegister()) return;
     xpGuildYiShiTing::rCOMMUNITY_ApproveMember(TOVRA::Role::shareRole()->m_nGuildId, m_nRegisterPlayerId,
                                                tag == 1 ? 1 : 0);
 }
@@ -676,8 +691,12 @@ void xpGuildYiShiTingContent::onClickJob(engine::Object* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
     if (button == nullptr || root == nullptr) return;
+    if (!xpGuildShareData::shareXpGuildShareData()->canOperJob()) {
+        refreshRights();
+        return;
+    }
     m_nCurOperatingIndex = button->getTag();
-    if (xpGuildYiShiTingOperJob* popup = xpGuildYiShiTingOperJob::create(this)) root->addChild(popup);
+    m_tPopups.open(root, xpGuildYiShiTingOperJob::create(this));
 }
 
 void xpGuildYiShiTingContent::onClickNextPrePage(engine::Object* sender) {

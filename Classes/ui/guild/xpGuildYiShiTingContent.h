@@ -10,9 +10,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lib/brewlib/DynArray.h"
 #include "ui/base/qorUiTouchLayer.h"
+#include "ui/guild/GuildPopups.h"
 
 namespace engine {
 class Menu;
@@ -50,7 +53,8 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
 
     // The page background, the row menu and the list (not yet on a page).
     void initComponent();
-    // An application's answer dialog does not outlive the page: it closes with it.
+    // An application's answer dialog, the position popup and the entry popup
+    // do not outlive the page: they close with it.
     void onExit() override;
 
     // Every touch is claimed; one that begins inside the list's clip rectangle
@@ -61,7 +65,8 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
     void touchCancelled(engine::Touch* touch) override;
 
     // The replies the hall hands on. Each page builder acts only while its tab
-    // is current; the declaration and the funds are stored whatever the tab.
+    // is current; the declaration and the funds are stored whatever the tab,
+    // and the row buttons shown follow the role's position the details bring.
     void gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommunityOk* message);
     void gCOMMUNITY_SendCommunityMemberList(COMMUNITY_SendCommunityMemberList* message);
     void gCOMMUNITY_SendCommunityMemberListJob(COMMUNITY_SendCommunityMemberList* message);
@@ -81,13 +86,17 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
     void onClickModifyGuild(engine::Object* sender);
     void onClickGuildMail(engine::Object* sender);
     void onClickQuitGuild(engine::Object* sender);
+    // Both act only while the role's position has the right at the press.
     void onClickRegister(engine::Object* sender);
     void onClickNextPrePage(engine::Object* sender);
     void onClickJob(engine::Object* sender);
     void onClickPlayerName(engine::Object* sender);
     void onConfirmedQuitGuild(int answer);
-    // 1 approves, 2 refuses the applicant the dialog was opened for.
+    // 1 approves, 2 refuses the applicant the dialog was opened for, while the
+    // role's position still has the right.
     void callRegisterBox(int tag);
+    // Each row button shown enabled exactly while the role's position has its right.
+    void refreshRights();
 
     // The member whose row button was pressed last: -1, -1 and "" when the
     // index lies outside the arrays of the list shown.
@@ -158,6 +167,9 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
     int m_nCurOperatingIndex = -1;
     engine::Point m_ptTouchEnd;
     xpNotifyDlgBox* m_pRegisterBox = nullptr;  // retained while it may answer
+    GuildPopups m_tPopups;                     // the position and entry popups
+    // The row buttons of the list shown, and whether each is a position button.
+    std::vector<std::pair<engine::MenuItemSprite*, bool> > m_vRowButtons;
     int m_nRegisterPlayerId = -1;              // the applicant it asks about
     // Descendants of the page shown, null on the other pages.
     qorScale2Sprite* m_pExperienceFill = nullptr;

@@ -187,6 +187,7 @@ void xpGuildYiShiTingList::onEnter() {
 
 void xpGuildYiShiTingList::onExit() {
     unscheduleUpdate();
+    m_tPopups.closeAll();
     qorUiTouchLayer::onExit();
 }
 
@@ -220,5 +221,5 @@ void xpGuildYiShiTingList::onClickRecharge(engine::Object* sender) {
     if (dialog == nullptr) return;
     const engine::Size window = qorUtil::getWinSize();
     dialog->setPosition(window.width / 2, window.height / 2);
-    root->addChild(dialog);
+    m_tPopups.open(root, dialog);
 }

@@ -1,11 +1,13 @@
 // The left column of the guild hall: the four hall tabs in a vertical scroll
 // list (hanging on two chains that scroll with them), the role's position and
 // contribution, read every frame, and the button that opens the donation
-// dialog. Building it chooses the first tab, which asks for the guild's
-// details. A tab fires on a still tap inside the list's clip rectangle.
+// dialog, which closes with the list. Building it chooses the first tab,
+// which asks for the guild's details. A tab fires on a still tap inside the
+// list's clip rectangle.
 #pragma once
 
 #include "ui/base/qorUiTouchLayer.h"
+#include "ui/guild/GuildPopups.h"
 
 namespace engine {
 class Array;
@@ -59,6 +61,7 @@ class xpGuildYiShiTingList : public qorUiTouchLayer {
     engine::TtfLabel* getContributeLabel() const { return m_pContributeLabel; }
 
   private:
+    GuildPopups m_tPopups;                      // the donation dialog
     engine::Node* m_pContainer = nullptr;       // a child
     xpUiVirtualMenu* m_pVirtualMenu = nullptr;  // retained
     bool m_bMoved = false;

@@ -19,6 +19,21 @@ const char* const kCloseImage = "ui/n_gongyong/n_jiemian07.png";
 const engine::Size kBackgroundSize(240, 311);
 const int kPresident = 0;
 
+// The rights of the role's position as it stands: an elder may only expel, and
+// a position without the right to manage positions (an unknown one too) may do nothing.
+bool mayChangePosition() {
+    const xpGuildShareData* rights = xpGuildShareData::shareXpGuildShareData();
+    return rights->canOperJob() && !rights->bZhangLaoMember();
+}
+
+bool mayExpel() {
+    return xpGuildShareData::shareXpGuildShareData()->canOperJob();
+}
+
+bool mayHandOver() {
+    return KGuildData::getRoleMemberItemData().position == kPresident;
+}
+
 }  // namespace
 
 xpGuildYiShiTingOperJob* xpGuildYiShiTingOperJob::create(xpGuildYiShiTingContent* content) {
@@ -55,19 +70,16 @@ void xpGuildYiShiTingOperJob::initCommon(xpGuildYiShiTingContent* content) {
     const float w = kBackgroundSize.width;
     const float h = kBackgroundSize.height;
 
-    const xpGuildShareData* rights = xpGuildShareData::shareXpGuildShareData();
-    const bool elder = rights->bZhangLaoMember();
-    // Only the president hands the presidency over.
-    const bool president = KGuildData::getRoleMemberItemData().position == kPresident;
     const struct {
         const char* caption;  // GBK
         void (xpGuildYiShiTingOperJob::*callback)(engine::Object*);
         bool shown;
     } operations[] = {
-        {"升职", &xpGuildYiShiTingOperJob::onClickUp, !elder},
-        {"降职", &xpGuildYiShiTingOperJob::onClickDown, !elder},
-        {"驱逐出会", &xpGuildYiShiTingOperJob::onClickOut, true},
-        {"公会转让", &xpGuildYiShiTingOperJob::onClickZhanRang, president},
+        {"升职", &xpGuildYiShiTingOperJob::onClickUp, mayChangePosition()},
+        {"降职", &xpGuildYiShiTingOperJob::onClickDown, mayChangePosition()},
+        {"驱逐出会", &xpGuildYiShiTingOperJob::onClickOut, mayExpel()},
+        // Only the president hands the presidency over.
+        {"公会转让", &xpGuildYiShiTingOperJob::onClickZhanRang, mayHandOver()},
     };
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -104,20 +116,30 @@ void xpGuildYiShiTingOperJob::initCommon(xpGuildYiShiTingContent* content) {
     }
 }
 
+void xpGuildYiShiTingOperJob::onExit() {
+    // A question still queued or shown forgets the popup that left.
+    NotifyManager::shareNotifyManager()->cancleCurrentMessageBoxListener(this);
+    qorUiScreenLayer::onExit();
+}
+
 void xpGuildYiShiTingOperJob::onClickUp(engine::Object* sender) {
     (void)sender;
-    xpGuildYiShiTing::rCOMMUNITY_ChangePosition(m_nPlayerId, 1);
+    if (mayChangePosition()) xpGuildYiShiTing::rCOMMUNITY_ChangePosition(m_nPlayerId, 1);
     close();
 }
 
 void xpGuildYiShiTingOperJob::onClickDown(engine::Object* sender) {
     (void)sender;
-    xpGuildYiShiTing::rCOMMUNITY_ChangePosition(m_nPlayerId, 0);
+    if (mayChangePosition()) xpGuildYiShiTing::rCOMMUNITY_ChangePosition(m_nPlayerId, 0);
     close();
 }
 
 void xpGuildYiShiTingOperJob::onClickOut(engine::Object* sender) {
     (void)sender;
+    if (!mayExpel()) {
+        close();
+        return;
+    }
     const std::string text =
         qorUtil::atu_rtStr("是否把<") + m_strPlayerName + qorUtil::atu_rtStr(">驱逐出会");
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
@@ -126,6 +148,10 @@ void xpGuildYiShiTingOperJob::onClickOut(engine::Object* sender) {
 
 void xpGuildYiShiTingOperJob::onClickZhanRang(engine::Object* sender) {
     (void)sender;
+    if (!mayHandOver()) {
+        close();
+        return;
+    }
     const std::string text =
         qorUtil::atu_rtStr("是否转让会长给<") + m_strPlayerName + qorUtil::atu_rtStr(">");
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
@@ -133,14 +159,17 @@ void xpGuildYiShiTingOperJob::onClickZhanRang(engine::Object* sender) {
 }
 
 void xpGuildYiShiTingOperJob::onConfirmedFire(int button) {
-    if (button != 2) return;
-    xpGuildYiShiTing::rCOMMUNITY_FiredMemberNew(m_nPlayerId);
+    // An answer that comes after the popup closed acts for nobody.
+    if (button != 2 || !isRunning()) return;
+    if (mayExpel()) xpGuildYiShiTing::rCOMMUNITY_FiredMemberNew(m_nPlayerId);
     close();
 }
 
 void xpGuildYiShiTingOperJob::onConfirmedZhuanRang(int button) {
-    if (button != 2) return;
-    xpGuildYiShiTing::rCOMMUNITY_ChangePresident(TOVRA::Role::shareRole()->getRoleId(), m_nPlayerId);
+    if (button != 2 || !isRunning()) return;
+    if (mayHandOver()) {
+        xpGuildYiShiTing::rCOMMUNITY_ChangePresident(TOVRA::Role::shareRole()->getRoleId(), m_nPlayerId);
+    }
     close();
 }
 

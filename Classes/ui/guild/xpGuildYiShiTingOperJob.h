@@ -1,9 +1,11 @@
 // The guild hall's position popup for one member of the position list:
 // promote and demote (sent at once), expel and, for the president, hand the
 // presidency over (each asked first in a message box). An elder may only
-// expel. The member is taken from the page when the popup is made and kept,
-// so an answer that comes after the list changed, or after the hall closed,
-// still goes for that member. While open it takes every touch.
+// expel; the other positions may do nothing. The rights are those of the
+// role's position at each press and answer. The member is taken from the page
+// when the popup is made and kept, so an answer that comes after the list
+// changed still goes for that member. It closes with the hall, and a question
+// still open then forgets it. While open it takes every touch.
 #pragma once
 
 #include <string>
@@ -31,6 +33,7 @@ class xpGuildYiShiTingOperJob : public qorUiScreenLayer {
     ~xpGuildYiShiTingOperJob() override;
 
     void initCommon(xpGuildYiShiTingContent* content);
+    void onExit() override;
 
     void onClickUp(engine::Object* sender);
     void onClickDown(engine::Object* sender);

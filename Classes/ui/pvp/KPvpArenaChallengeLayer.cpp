@@ -589,12 +589,18 @@ void KPvpArenaChallengeLayer::popupVsPanel(int index, bool review) {
     }
     const KPvpChallengeReport::ReportData* entry = info.getChallengeReport().getReport(index);
     if (entry == nullptr || entry->srcId < 0) return;
+    // A battle that does not read opens nothing: the battle screen would wait for it in vain
+    // while the screen's buttons stay blocked.
+    qorBattleReport* report = qorBattleReport::create();
+    if (report == nullptr || !report->initWithData(entry->battleData)) {
+        KTOVRA::popupNotify(gbk("战报无法回放").c_str());
+        KPvpVsAni::setStatus(0);
+        return;
+    }
     KPvpVsAni::setSrcJob(entry->srcJob);
     KPvpVsAni::setSrcName(entry->srcName);
     KPvpVsAni::setDstJob(entry->dstJob);
     KPvpVsAni::setDstName(entry->dstName);
-    qorBattleReport* report = qorBattleReport::create();
-    report->initWithData(entry->battleData);
     qorSharedData::sharedData()->setBattleReport(report);
     qorGameMgr::sharedGameMgr()->pushLayer("qorBattleUI", 0, false);
     KPvpVsAni::setStatus(1);

@@ -1,5 +1,6 @@
 #include "ui/pvp/KPvpLadderRankLayer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "gameunit/Role.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
@@ -42,6 +44,14 @@ std::string decimal(int value) {
 // "金币   1500": a GBK word and an amount as display text.
 std::string money(const char* gbkWord, int amount) {
     return qorUtil::atu_rtStr(gbkWord) + "   " + CQCommonClass::decimalToString(amount);
+}
+
+// The network layer's failure of a search: an error answer, one not sent, or none in time.
+bool isSearchFailure(AbstractData* message) {
+    if (message->getMainType() != qorErrProtocol::kMainType) return false;
+    auto* error = dynamic_cast<qorErrProtocol*>(message);
+    return error != nullptr && error->getErrMainType() == KPvpLadderRankLayer::kMainLadder &&
+           error->getErrSubType() == 15;
 }
 
 }  // namespace
@@ -85,6 +95,7 @@ void KPvpLadderRankLayer::onEnter() {
     const std::string name = TOVRA::Role::shareRole()->m_strName.getStlString();
     if (m_tParts.searchBox != nullptr) m_tParts.searchBox->setText(name.c_str());
     sLADDER_RequestLadderRankingByName(name.c_str());
+    m_bSearchAsked = true;
 }
 
 void KPvpLadderRankLayer::onExit() {
@@ -137,6 +148,7 @@ void KPvpLadderRankLayer::update(float dt) {
 
 bool KPvpLadderRankLayer::netProtocolCallback(AbstractData* message) {
     if (message == nullptr) return false;
+    if (isSearchFailure(message)) m_bSearchAsked = false;
     if (KTOVRA::isRequestFailed(message, kMainLadder, 15)) {
         NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("查找的玩家未进入排行榜!"), 1);
         return false;
@@ -168,6 +180,10 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
     auto* page = dynamic_cast<LADDER_ResponseLadderRanking*>(message);
     if (page == nullptr || m_tParts.rankList == nullptr) return false;
     if (page->getGroupId() - 1 != m_nSelectedGroup) return false;
+    // Pages come in the order they were asked for, each going on from the last shown rank;
+    // a page nobody asked for (no rows asked for beyond those shown, or one that does not go on
+    // from them) is left alone.
+    if (m_tParts.rankList->getItemCount() >= m_nRequestedRows) return false;
     const DynArray<DynArray<signed char> >& rows = page->getGroupLadders();
     const int ownId = TOVRA::Role::shareRole()->getRoleId();
     for (int i = 0; i < rows.length(); ++i) {
@@ -178,7 +194,15 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
                         m_nSelectedGroup);
             return false;
         }
-        if (record.getRanking() == 1) m_tParts.rankList->removeAllItems();
+        const int next = m_tParts.rankList->getItemCount();
+        if (next >= m_nRequestedRows || int64_t(record.getRanking()) != int64_t(next) + 1) {
+            if (i == 0) {
+                engine::log("KPvpLadderRankLayer: a page of group %d from rank %d was not asked for",
+                            m_nSelectedGroup, record.getRanking());
+                return false;
+            }
+            break;
+        }
         record.setIndex(KRankFrame::rankIndex(record.getRanking()));
         if (record.getPlayerId() == ownId) {
             m_nOwnRank = record.getRanking();
@@ -200,7 +224,9 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
 
 bool KPvpLadderRankLayer::gLADDER_ResponseLadderRankingByName(AbstractData* message) {
     auto* found = dynamic_cast<LADDER_ResponseLadderRankingByName*>(message);
-    if (found == nullptr) return false;
+    // Only the answer to this screen's own search, once.
+    if (found == nullptr || !m_bSearchAsked) return false;
+    m_bSearchAsked = false;
     const int group = found->getGroupId() - 1;
     if (group < 0 || group >= kGroups) return false;
     const DynArray<DynArray<signed char> >& ranking = found->getRanking();
@@ -212,9 +238,12 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRankingByName(AbstractData* mess
         initUiMyRank();
         return true;
     }
-    m_nFindGroup = group;
     KPvpRankRecord record;
-    record.initWithData(ranking[0]);
+    if (!record.initWithData(ranking[0])) {
+        engine::log("KPvpLadderRankLayer: the found row is cut short");
+        return false;
+    }
+    m_nFindGroup = group;
     m_nFindIndex = KRankFrame::rankIndex(record.getRanking());
     if (record.getPlayerId() == TOVRA::Role::shareRole()->getRoleId()) {
         m_nOwnRank = record.getRanking();
@@ -316,6 +345,7 @@ void KPvpLadderRankLayer::onClickFindPlayerButton(engine::Object* sender) {
         return;
     }
     sLADDER_RequestLadderRankingByName(text.c_str());
+    m_bSearchAsked = true;
 }
 
 void KPvpLadderRankLayer::onClickExitButton(engine::Object* sender) {

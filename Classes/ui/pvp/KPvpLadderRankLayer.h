@@ -95,5 +95,6 @@ class KPvpLadderRankLayer : public qorUiScreenLayer {
     int m_nShownDiamonds = -1;
     int m_nRequestedRows = 0;
     bool m_bListComplete = false;
+    bool m_bSearchAsked = false;  // a search was sent and its answer has not come
     bool m_bRegistered = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/label/BitmapFontLabel.h"
@@ -345,7 +346,9 @@ engine::MenuItemSprite* KRankFrame::createRow(int rank, int change, const std::v
     if (row == nullptr) return nullptr;
     highlight->setAnchorPoint(engine::Point(0, 0));
     highlight->setPosition(engine::Point(0, 0));
+    // The tag keeps 24 bits of the index; the whole one rides along for the match.
     highlight->setTag(tag(kTypeHighlight, rankIndex(rank)));
+    highlight->setUserObject(engine::Integer::create(rankIndex(rank)));
     highlight->setVisible(false);
     row->addChild(highlight, -1);
 
@@ -385,7 +388,10 @@ engine::MenuItemSprite* KRankFrame::createRow(int rank, int change, const std::v
 void KRankFrame::setHighlight(engine::Node* root, int index) {
     std::vector<engine::Node*> marks;
     KUi::findNodesByType(root, kTypeHighlight, marks);
-    for (engine::Node* mark : marks) mark->setVisible((mark->getTag() & 0xFFFFFF) == (index & 0xFFFFFF));
+    for (engine::Node* mark : marks) {
+        auto* exact = dynamic_cast<engine::Integer*>(mark->getUserObject());
+        mark->setVisible(index >= 0 && exact != nullptr && exact->getValue() == index);
+    }
 }
 
 void KRankFrame::locate(engine::Node* root, KUiListBox* list, int& findIndex) {

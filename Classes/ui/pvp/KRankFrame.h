@@ -111,7 +111,8 @@ class KRankFrame {
     // The rank-change mark: 1 unchanged, 2 rose, 3 fell.
     static std::string changeMarkFile(int change);
 
-    // Every highlight under the root shown exactly when its index is that one.
+    // Every highlight under the root shown exactly when its whole index is that
+    // one; an index below 0 shows none.
     static void setHighlight(engine::Node* root, int index);
     // Scrolls to the row and highlights it when it is loaded; then the index
     // becomes -1. Nothing otherwise.

@@ -116,7 +116,7 @@ void KRankLayer::update(float dt) {
         int first = -1;
         int last = -1;
         m_tParts.rankList->getVisibleItemRange(first, last);
-        if (m_nRequestedRows - last <= 6) {
+        if (int64_t(m_nRequestedRows) - last <= 6 && m_nRequestedRows <= INT32_MAX - KRankFrame::kPageRows) {
             sOPERATION_GetRankList(m_nSelectedMain, m_nSelectedSub, m_nRequestedRows, KRankFrame::kPageRows);
             m_nRequestedRows += KRankFrame::kPageRows;
         }
@@ -216,7 +216,10 @@ bool KRankLayer::gOPERATION_SendRankList(AbstractData* message) {
     if (rows < ids.length()) {
         engine::log("KRankLayer: a page of %d players carries rows for %d", ids.length(), rows);
     }
+    // Rows the list already shows (a page asked for again, or overlapping) are not added twice.
+    const int shown = m_tParts.rankList->getItemCount();
     for (int j = 0; j < rows; ++j) {
+        if (int64_t(start) + j < shown) continue;
         const int rank = static_cast<int>(std::min<int64_t>(int64_t(start) + j + 1, INT32_MAX));
         engine::MenuItem* row =
             createRankListItem(rank, tendency[j], names[j], levels[j], powers[j], guilds[j], infos[j]);
@@ -241,12 +244,14 @@ bool KRankLayer::gOPERATION_SendPlayerRank(AbstractData* message) {
     if (m_nFindIndex < m_tParts.rankList->getItemCount()) {
         locateFindRank();
     } else if (m_nSelectedMain >= 0 && m_nSelectedSub >= 0 && !m_bListComplete) {
-        // One page that reaches six rows past the found one.
-        const int count = static_cast<int>(std::max<int64_t>(
-            INT32_MIN, std::min<int64_t>(INT32_MAX, int64_t(m_nFindIndex) - m_nRequestedRows + 7)));
-        sOPERATION_GetRankList(m_nSelectedMain, m_nSelectedSub, m_nRequestedRows, count);
-        m_nRequestedRows = static_cast<int>(
-            std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, int64_t(m_nRequestedRows) + count)));
+        // One page from the rows asked for so far that reaches six rows past the found one;
+        // nothing when those rows are asked for already (their page is on its way).
+        const int64_t reach = std::min<int64_t>(INT32_MAX, int64_t(m_nFindIndex) + 7);
+        if (reach > m_nRequestedRows) {
+            const int count = static_cast<int>(reach - m_nRequestedRows);
+            sOPERATION_GetRankList(m_nSelectedMain, m_nSelectedSub, m_nRequestedRows, count);
+            m_nRequestedRows = static_cast<int>(reach);
+        }
     }
     return true;
 }

@@ -136,7 +136,6 @@ JRisingStar::~JRisingStar() {
     m_pOwner = nullptr;
     cancelIconDownloads(this);
     if (m_pCardMenu != nullptr) m_pCardMenu->release();
-    if (m_pMercenaries != nullptr) m_pMercenaries->release();
 }
 
 bool JRisingStar::init() {
@@ -248,8 +247,9 @@ engine::Node* JRisingStar::createMercenaryInfo(xpYongBingDes* mercenary) {
     holder->addChild(stars);
     fillStarRow(stars, mercenary->stars);
 
-    if (m_pSelCard == nullptr) {
-        // The first card is the selected one.
+    if (m_pSelCard == nullptr && (m_nKeepSelected < 0 || m_nKeepSelected == mercenary->id ||
+                                  findMercenary(m_nKeepSelected) == nullptr)) {
+        // The first card is the selected one (or, laid out again, the one selected before).
         frame->setVisible(true);
         m_pSelFrame = frame;
         m_pSelCard = item;
@@ -259,13 +259,14 @@ engine::Node* JRisingStar::createMercenaryInfo(xpYongBingDes* mercenary) {
 }
 
 void JRisingStar::PaddingMercenary() {
-    if (m_pMercenaries == nullptr || m_pMercenaries->count() == 0) {
-        if (m_pMercenaries != nullptr) m_pMercenaries->release();
-        engine::Array* list = TOVRA::Role::shareRole()->getMercenaryList();
-        m_pMercenaries = list != nullptr ? engine::Array::createWithArray(list) : engine::Array::create();
-        m_pMercenaries->retain();
+    engine::Array* list = TOVRA::Role::shareRole()->getMercenaryList();
+    m_vCardIds.clear();
+    if (list != nullptr) {
+        for (engine::Object* object : *list) {
+            if (auto* mercenary = dynamic_cast<xpYongBingDes*>(object)) m_vCardIds.push_back(mercenary->id);
+        }
     }
-    m_bManyMercenaries = m_pMercenaries->count() > static_cast<unsigned int>(kMaxPlainCards);
+    m_bManyMercenaries = m_vCardIds.size() > static_cast<size_t>(kMaxPlainCards);
     const engine::Size panel = m_pListPanel->getContentSize();
     engine::Node* column = nullptr;
     float cardTop = m_pListPanel->boundingBox().getMaxY() - 25;
@@ -281,10 +282,11 @@ void JRisingStar::PaddingMercenary() {
     } else {
         column = engine::Node::create();
         m_pListPanel->addChild(column);
+        m_pColumn = column;
     }
     int index = 0;
-    for (engine::Object* object : *m_pMercenaries) {
-        auto* mercenary = dynamic_cast<xpYongBingDes*>(object);
+    for (int id : m_vCardIds) {
+        xpYongBingDes* mercenary = findMercenary(id);
         engine::Node* card = mercenary != nullptr ? createMercenaryInfo(mercenary) : nullptr;
         if (card == nullptr) continue;
         const float height = card->getContentSize().height;
@@ -303,12 +305,30 @@ void JRisingStar::PaddingMercenary() {
 }
 
 xpYongBingDes* JRisingStar::findMercenary(int mercenaryId) const {
-    if (m_pMercenaries == nullptr) return nullptr;
-    for (engine::Object* object : *m_pMercenaries) {
-        auto* mercenary = dynamic_cast<xpYongBingDes*>(object);
-        if (mercenary != nullptr && mercenary->id == mercenaryId) return mercenary;
-    }
-    return nullptr;
+    // The role's own record: a mercenary sent again replaces its record there.
+    return TOVRA::Role::shareRole()->getMercenary(mercenaryId);
+}
+
+bool JRisingStar::dropGoneCards() {
+    bool gone = false;
+    for (int id : m_vCardIds) gone = gone || findMercenary(id) == nullptr;
+    if (!gone) return false;
+    // The cards are laid out again from the role's list; the selected one stays selected
+    // while its mercenary is held, else the first is.
+    const int selected = m_pSelCard != nullptr ? m_pSelCard->getTag() : -1;
+    cancelIconDownloads(m_pListPanel);
+    m_pCardMenu->removeAllItem(false);
+    if (m_pScroll != nullptr) m_pScroll->removeFromParentAndCleanup(true);
+    if (m_pColumn != nullptr) m_pColumn->removeFromParentAndCleanup(true);
+    m_pScroll = nullptr;
+    m_pColumn = nullptr;
+    m_pSelCard = nullptr;
+    m_pSelFrame = nullptr;
+    m_nKeepSelected = selected;
+    PaddingMercenary();
+    m_nKeepSelected = -1;
+    if (m_pScroll != nullptr && isRunning()) m_pScroll->autoCalContentSize();
+    return true;
 }
 
 int JRisingStar::GetMercenaryIconId(int mercenaryId) const {
@@ -317,6 +337,8 @@ int JRisingStar::GetMercenaryIconId(int mercenaryId) const {
 }
 
 void JRisingStar::onEnter() {
+    // Off the stage still: the card chosen anew asks for its detail below, once.
+    dropGoneCards();
     if (m_pScroll != nullptr) m_pScroll->autoCalContentSize();
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     net->registerHandleSegment(handlesegment_selector(&JRisingStar::SegmentHandler), this, kMercenaryMainType, 0);
@@ -382,6 +404,10 @@ void JRisingStar::onMcSelFuncCall(engine::Object* sender) {
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
     engine::Node* holder = item != nullptr ? item->getParent() : nullptr;
     if (holder == nullptr) return;
+    if (findMercenary(item->getTag()) == nullptr) {
+        dropGoneCards();
+        return;
+    }
     engine::Node* frame = holder->getChildByTag(kSelFrameTag);
     if (m_pSelFrame != nullptr && frame != nullptr && frame != m_pSelFrame) {
         m_pSelFrame->setVisible(false);
@@ -396,7 +422,12 @@ void JRisingStar::onMcSelFuncCall(engine::Object* sender) {
 
 void JRisingStar::onUpStarBtnClicked(engine::Object* /*sender*/) {
     if (m_pOwner == nullptr) return;
-    RequestMERCENARY_UpdateMercenaryStar(m_pOwner->getCurMercenaryId());
+    // A mercenary dismissed meanwhile takes its card away and is not raised.
+    const int id = m_pOwner->getCurMercenaryId();
+    const bool held = findMercenary(id) != nullptr;
+    dropGoneCards();
+    if (!held) return;
+    RequestMERCENARY_UpdateMercenaryStar(id);
     m_bStarUpPending = true;
 }
 
@@ -438,6 +469,7 @@ bool JRisingStar::SegmentHandler(AbstractData* message) {
 }
 
 void JRisingStar::ReceiveMERCENARY_SendMercenaryStarDetail(MERCENARY_SendMercenaryStarDetail* message) {
+    dropGoneCards();
     m_pCurIconFrame->removeAllChildrenWithCleanup(true);
     m_pNextIconFrame->removeAllChildrenWithCleanup(true);
     m_pAttrBoard->removeAllChildrenWithCleanup(true);
@@ -541,6 +573,7 @@ bool JRisingStar::ReceivePLAYER_SendDescItem(PLAYER_SendDescItem* message) {
 }
 
 void JRisingStar::updateMercenaryInfo() {
+    dropGoneCards();
     if (m_pSelCard == nullptr) return;
     xpYongBingDes* mercenary = findMercenary(m_pSelCard->getTag());
     engine::Node* holder = m_pSelCard->getParent();

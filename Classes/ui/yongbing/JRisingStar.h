@@ -8,6 +8,8 @@
 // description it asked for; everything else goes on to the handlers below.
 #pragma once
 
+#include <vector>
+
 #include "ui/base/qorUiTouchLayer.h"
 
 namespace engine {
@@ -77,7 +79,8 @@ class JRisingStar : public qorUiTouchLayer {
     void setOwner(xpYongBing* owner) { m_pOwner = owner; }
 
     // ---- parts ----
-    engine::Array* getMercenaries() const { return m_pMercenaries; }
+    // The ids of the cards, in list order.
+    const std::vector<int>& getCardIds() const { return m_vCardIds; }
     bool hasManyMercenaries() const { return m_bManyMercenaries; }
     qorUiVirtualMenu* getCardMenu() const { return m_pCardMenu; }
     engine::MenuItem* getSelCard() const { return m_pSelCard; }
@@ -96,10 +99,15 @@ class JRisingStar : public qorUiTouchLayer {
     // One card: a node of the card's size holding its item and its marks.
     engine::Node* createMercenaryInfo(xpYongBingDes* mercenary);
     static void fillStarRow(engine::Node* row, int stars);
+    // The role's mercenary of that id, or null.
     xpYongBingDes* findMercenary(int mercenaryId) const;
+    // Lays the cards out again when a card's mercenary is no longer the role's; true then.
+    bool dropGoneCards();
 
     xpYongBing* m_pOwner;                         // not retained; the owner clears it
-    engine::Array* m_pMercenaries = nullptr;      // retained
+    std::vector<int> m_vCardIds;                  // the mercenaries the cards show
+    int m_nKeepSelected = -1;                     // the card to select while laying out again
+    engine::Node* m_pColumn = nullptr;            // a child of the list panel, or null
     bool m_bManyMercenaries = false;
     qorUiVirtualMenu* m_pCardMenu = nullptr;      // retained
     engine::Node* m_pSelFrame = nullptr;          // a mark of the selected card

@@ -104,6 +104,13 @@ bool failed(AbstractData* message, int mainType, int subType) {
     return error->getErrMainType() == mainType && error->getErrSubType() == subType;
 }
 
+// The network layer's failure of a request of the mercenary main type.
+bool failedOwn(AbstractData* message) {
+    auto* error = dynamic_cast<qorErrProtocol*>(message);
+    return error != nullptr && message->getMainType() == qorErrProtocol::kMainType &&
+           error->getErrMainType() == KMercenarySkillLearnLayer::kMainType;
+}
+
 }  // namespace
 
 KMercenarySkillLearnLayer* KMercenarySkillLearnLayer::create() {
@@ -295,7 +302,8 @@ bool KMercenarySkillLearnLayer::netProtocolCallback(AbstractData* message) {
         if (message->getSubType() == 31) gMERCENARY_SendMercenarySkillCd(message);
         if (message->getSubType() == 33) consumed = gMERCENARY_SendMercenaryPosSkillList(message);
     }
-    if (KTOVRA::isProtocolError(message)) m_touch.setDisable(0);
+    // A request that failed, or one of this window's that was never answered, lifts the lock.
+    if (KTOVRA::isProtocolError(message) || failedOwn(message)) m_touch.setDisable(0);
     if (m_bFirstReply && !m_bClosing && failed(message, kMainType, 32)) {
         // Without the slot's list the window never shows: back to the overview.
         engine::log("KMercenarySkillLearnLayer: the slot's skill list did not come; the window closes");

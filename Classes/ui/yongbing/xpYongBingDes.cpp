@@ -41,11 +41,12 @@ void xpYongBingDes::load(DataInputStream* in) {
     job = in->readByte();
     attr47 = in->readByte();
     level = in->readShort();
+    // The record carries the last three base attributes as wisdom, constitution, agility.
     int32_t* const attributes[] = {&power,      &attr32,   &hp,       &attr33, &attr31,     &minAttack,
                                    &maxAttack,  &minMagic, &maxMagic, &armour, &resistance, &attr22,
                                    &attr23,     &hit,      &dodge,    &crit,   &toughness,  &resist,
-                                   &critDamage, &attr34,   &attr41,   &speed,  &strength,   &constitution,
-                                   &agility,    &wisdom};
+                                   &critDamage, &attr34,   &attr41,   &speed,  &strength,   &wisdom,
+                                   &constitution, &agility};
     for (int32_t* attribute : attributes) *attribute = in->readInt();
     stars = in->readByte();
     exp = in->readInt();

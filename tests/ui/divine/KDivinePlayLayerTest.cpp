@@ -12,8 +12,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/scene/Layer.h"
 #include "ui/divine/DivineFixture.h"
 #include "ui/divine/KDivineCard.h"
+#include "ui/divine/KDivineCardBriefLayer.h"
 #include "ui/divine/KDivinePlayLayer.h"
 #include "ui/divine/KPrayFireworks.h"
 #include "ui/klib/CIcon.h"
@@ -401,6 +403,88 @@ TEST_F(KDivinePlayLayerTest, ClaimingToastsTheAwardAndAsksForTheNewHand) {
         }
         close();
     }
+}
+
+// A hand of 12,000 awards (unnamed, to fit a packet): the preview holds the icons that fit
+// before today's star, and the claim toasts a bounded number of lines, the rest summed up in one.
+TEST_F(KDivinePlayLayerTest, AHandOfManyAwardsBuildsWhatShowsAndToastsABoundedNumber) {
+    struct Case {
+        int awards;
+        size_t lines;  // toasted
+        std::string last;
+    };
+    for (const Case& c : {Case{12000, 9, u8"另有11993件奖励"}, Case{7, 8, u8"获得: 奖7"}, Case{8, 9, u8"另有1件奖励"}}) {
+        SCOPED_TRACE(c.awards);
+        Hand hand = dealt({3002, 3003, 3004, 3005});
+        hand.award.ids = {300};
+        hand.award.names = {""};
+        for (int i = 1; i <= c.awards; ++i) {
+            hand.award.ids.push_back(7000 + i);
+            hand.award.names.push_back(c.awards > 100 ? std::string() : u8"奖" + std::to_string(i));
+        }
+        hand.award.desc = {0, 3, 0};
+        KDivinePlayLayer* screen = openWith(hand);
+        int icons = 0;
+        for (engine::Node* child : screen->getPreviewNode()->getChildren()) {
+            auto* icon = dynamic_cast<KTOVRA::CIcon*>(child);
+            if (icon == nullptr) continue;
+            ++icons;
+            EXPECT_LE(icon->getPositionX() + icon->getContentSize().width * 0.5f, 430.0f);
+        }
+        EXPECT_GT(icons, 0);
+        EXPECT_LE(icons, std::min(c.awards, 43));
+        drainRequests();
+        screen->onClickAwardButton(screen->getShownPlayButton());
+        ASSERT_TRUE(sent(103, 9).has_value());
+        STARCARD_ResponseRedraw claimed;
+        ASSERT_TRUE(arrive(claimed));
+        const std::vector<std::string> shown = toasts();
+        ASSERT_EQ(shown.size(), c.lines);
+        EXPECT_EQ(shown.front(), u8"金币 +300");
+        EXPECT_EQ(shown.back(), c.last);
+        for (engine::Node* child : std::vector<engine::Node*>(root()->getChildren())) {
+            if (dynamic_cast<kPropertyChangedToast*>(child) != nullptr) child->removeFromParent();
+        }
+        close();
+    }
+}
+
+// However the screen leaves the stage, the heads-up layer it hid shows again on the next
+// frame; a switch to the card brief keeps it hidden until the brief leaves too.
+TEST_F(KDivinePlayLayerTest, TheHeadsUpLayerShowsAgainWheneverTheScreenLeaves) {
+    constexpr const char* kPlain = "HudTestPlainScreen";
+    manager()->registerLayerCreateFunc(kPlain, &engine::Layer::create);
+    manager()->pushMutex("hudtest", kName);
+    manager()->pushMutex("hudtest", kPlain);
+    manager()->unRegisterLayerCeateFunc(KDivineCardBriefLayer::kName);
+    manager()->registerLayerCreateFunc(KDivineCardBriefLayer::kName, &qorCreateLayer<KDivineCardBriefLayer>);
+    for (const char* how : {"by name", "by its mutex group", "by way of the brief"}) {
+        SCOPED_TRACE(how);
+        KDivinePlayLayer* screen = openWith(dealt({3002, 3003, 3004, 3005}));
+        ASSERT_FALSE(m_pHud->isVisible());
+        const std::string way = how;
+        if (way == "by name") {
+            manager()->popLayerAtOnce(kName, false);
+        } else if (way == "by its mutex group") {
+            manager()->pushLayerAtOnce(kPlain, 0, false);
+        } else {
+            screen->onClickBriefButton(nullptr);
+            ASSERT_TRUE(framesUntil([&] { return manager()->getLayer(kName) == nullptr; }));
+            frames(30);  // the play screen's closing fade
+            ASSERT_NE(manager()->getLayer(KDivineCardBriefLayer::kName), nullptr);
+            EXPECT_FALSE(m_pHud->isVisible()) << "the brief keeps it hidden";
+            manager()->popLayerAtOnce(KDivineCardBriefLayer::kName, false);
+        }
+        frames(2);
+        EXPECT_TRUE(m_pHud->isVisible());
+        if (manager()->getLayer(kPlain) != nullptr) manager()->popLayerAtOnce(kPlain, false);
+        manager()->getOperatorArr()->removeAllObjects();
+        frames(1);
+        m_pScreen = nullptr;
+    }
+    manager()->popMutex("hudtest", kName);
+    manager()->popMutex("hudtest", kPlain);
+    manager()->unRegisterLayerCeateFunc(kPlain);
 }
 
 TEST_F(KDivinePlayLayerTest, AHandEqualToTodaysStarShowsTheFireworksAndTheShine) {

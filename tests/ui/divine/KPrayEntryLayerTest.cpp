@@ -109,6 +109,11 @@ TEST_F(KPrayEntryLayerTest, HiddenAndLettingTouchesThroughUntilTheDayArrives) {
     EXPECT_FALSE(m_pHud->isVisible());
     EXPECT_FALSE(screen->isWaitingFirstReply());
     EXPECT_EQ(screen->getPrayData()->getRites().size(), 5u);
+
+    // Closed by name (not by its own button), it shows the heads-up layer again.
+    manager()->popLayerAtOnce(kName, false);
+    frames(2);
+    EXPECT_TRUE(m_pHud->isVisible());
 }
 
 TEST_F(KPrayEntryLayerTest, AFailureBeforeTheDayClosesTheScreen) {

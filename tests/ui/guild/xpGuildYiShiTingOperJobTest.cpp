@@ -1,6 +1,7 @@
 // The guild hall's position popup: its buttons by the role's position, the
-// requests they send, the questions before expelling and handing over, and
-// answers that come after the list changed or the hall closed.
+// requests they send, the questions before expelling and handing over,
+// answers that come after the list changed, the hall's popups closing with
+// it, and rights read at each press.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,9 @@
 
 #include "GuildHallFixture.h"
 #include "engine/sprite/NineSliceSprite.h"
+#include "ui/guild/KGuildData.h"
+#include "ui/guild/xpGuildJiSiDonate.h"
+#include "ui/guild/xpGuildYiShiTingEnterNotice.h"
 
 namespace guildtest {
 namespace {
@@ -128,28 +132,72 @@ TEST_F(xpGuildYiShiTingOperJobTest, TheHandOverGoesFromTheRoleToTheMember) {
     EXPECT_FALSE(isOpen(popup));
 }
 
-TEST_F(xpGuildYiShiTingOperJobTest, AnAnswerAfterTheHallClosedStillGoesForItsMember) {
-    xpGuildYiShiTingOperJob* popup = popupFor(0);
+// The hall's popups on the shared layer close with it, however it closes; a
+// question left open then forgets its popup and sends nothing.
+TEST_F(xpGuildYiShiTingOperJobTest, ThePopupsOfTheHallCloseWithItAndTheirQuestionsSendNothing) {
+    for (const char* how : {"closed", "left the guild"}) {
+        SCOPED_TRACE(how);
+        xpGuildYiShiTing* hall = nullptr;
+        xpGuildYiShiTingOperJob* popup = popupFor(0, &hall);
+        ASSERT_NE(popup, nullptr);
+        popup->retain();
+        tapOn(popup->getButtons()[2]);
+        CQNotifyMsg* asked = question();
+        ASSERT_NE(asked, nullptr);
+        asked->retain();
+        hall->getContent()->onClickModifyGuild(nullptr);
+        hall->getList()->onClickRecharge(nullptr);
+        ASSERT_EQ(popups<xpGuildYiShiTingEnterNotice>().size(), 1u);
+        ASSERT_EQ(popups<xpGuildJiSiDonate>().size(), 1u);
+        if (std::string(how) == "closed") {
+            hall->onClose(nullptr);
+        } else {
+            // The message processor closes the hall.
+            COMMUNITY_ResetCommunityId reset;
+            reset.setCommunityId(0);
+            ASSERT_TRUE(arrives(reset));
+        }
+        frames(30);  // the closing fade
+        EXPECT_EQ(manager()->getLayer(xpGuildYiShiTing::kName), nullptr);
+        EXPECT_FALSE(isOpen(popup));
+        EXPECT_TRUE(popups<xpGuildYiShiTingEnterNotice>().empty());
+        EXPECT_TRUE(popups<xpGuildJiSiDonate>().empty());
+        asked->answer(2);
+        asked->release();
+        EXPECT_TRUE(nothingSent(32, 57));
+        popup->release();
+        frames(1);
+    }
+}
+
+// Rights are those of the role's position at the press: a position without them
+// (an unknown one too) is offered nothing, and a demotion while the list shows
+// takes the rights of the buttons already made.
+TEST_F(xpGuildYiShiTingOperJobTest, RightsFollowTheRolesPositionAtEachPress) {
+    xpGuildYiShiTing* hall = nullptr;
+    xpGuildYiShiTingOperJob* popup = popupFor(0, &hall);
     ASSERT_NE(popup, nullptr);
-    popup->retain();
-    tapOn(popup->getButtons()[2]);
-    CQNotifyMsg* asked = question();
-    ASSERT_NE(asked, nullptr);
-    asked->retain();
-    // The guild is gone: the message processor closes the hall; its page is freed.
-    COMMUNITY_ResetCommunityId reset;
-    reset.setCommunityId(0);
-    ASSERT_TRUE(arrives(reset));
-    EXPECT_EQ(manager()->getLayer(xpGuildYiShiTing::kName), nullptr);
-    frames(60);
-    EXPECT_TRUE(isOpen(popup)) << "the popup is on the shared layer";
-    asked->answer(2);
-    asked->release();
-    auto fired = sent(32, 57);
-    ASSERT_TRUE(fired.has_value());
-    EXPECT_EQ(fired->as<COMMUNITY_FiredMemberNew>()->getPlayerId(), 702);
+    for (int position : {3, 4, -1, 9}) {
+        SCOPED_TRACE(position);
+        KGuildData::getRoleMemberItemData().position = position;
+        xpGuildYiShiTingOperJob* made = xpGuildYiShiTingOperJob::create(hall->getContent());
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->getButtons().empty());
+    }
+    KGuildData::getRoleMemberItemData().position = 0;
+    engine::MenuItemSprite* row = rowButton(hall, 1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isEnabled());
+
+    COMMUNITY_EnterCommunityOk demoted;
+    fillDetails(demoted, 4);
+    ASSERT_TRUE(arrives(demoted));
+    EXPECT_FALSE(row->isEnabled()) << "the details bring the new position";
+    popup->onClickUp(nullptr);
+    EXPECT_TRUE(nothingSent(32, 33));
     EXPECT_FALSE(isOpen(popup));
-    popup->release();
+    hall->getContent()->onClickJob(row);
+    EXPECT_TRUE(popups<xpGuildYiShiTingOperJob>().empty());
 }
 
 TEST_F(xpGuildYiShiTingOperJobTest, APopupGoneBeforeItsAnswerIsForgottenByTheBox) {

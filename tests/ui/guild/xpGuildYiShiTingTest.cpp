@@ -96,7 +96,7 @@ TEST_F(xpGuildYiShiTingTest, ItsRepliesAreTakenAndTheRestPassesOn) {
     xpGuildYiShiTing* hall = openHall();
     ASSERT_NE(hall, nullptr);
     auto* witness = klibtest::PassedOn::attach(32);
-    // A member list on the info tab is taken without effect; a creation answer and a reset pass on.
+    // A member list on the info tab, a creation answer and a reset pass on.
     auto list = members({{7, "x"}});
     COMMUNITY_CreateCommunityOk join;
     COMMUNITY_ResetCommunityId reset;
@@ -109,10 +109,29 @@ TEST_F(xpGuildYiShiTingTest, ItsRepliesAreTakenAndTheRestPassesOn) {
     const int joinsSeen = witness->count(32, 32);
     witness->detach();
     ASSERT_TRUE(passed);
-    EXPECT_EQ(listsSeen, 0);
+    EXPECT_EQ(listsSeen, 1) << "the info tab does nothing with it";
     EXPECT_EQ(joinsSeen, 1);
     EXPECT_NE(hall->getContent()->getMoneyLabel(), nullptr) << "the info page stays";
     EXPECT_EQ(hall->getContent()->getListFrame(), nullptr);
+    // Nor does the approval tab; the member tab takes it.
+    struct Case {
+        int tab;
+        int passed;
+    };
+    for (const Case& c : {Case{3, 1}, Case{1, 0}}) {
+        SCOPED_TRACE(c.tab);
+        if (c.tab == 3) showApplicants(hall, {});
+        if (c.tab == 1) showMembers(hall, 1, {{7, "x"}});
+        auto* later = klibtest::PassedOn::attach(32);
+        auto again = members({{8, "y"}});
+        ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(*again)));
+        ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(join)));
+        const bool came = framesUntil([&] { return later->count(32, 32) == 1; });
+        const int seen = later->count(32, 11);
+        later->detach();
+        ASSERT_TRUE(came);
+        EXPECT_EQ(seen, c.passed);
+    }
 }
 
 TEST_F(xpGuildYiShiTingTest, ADonationIsBookedWithTheLastAmountAsked) {

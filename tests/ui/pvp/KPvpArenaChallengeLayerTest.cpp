@@ -220,6 +220,31 @@ TEST_F(KPvpArenaChallengeLayerTest, TheViewButtonStoresTheBattleAndOpensTheBattl
     EXPECT_EQ(queued(), (std::vector<std::string>{"push qorBattleUI"}));
 }
 
+TEST_F(KPvpArenaChallengeLayerTest, AReportWhoseBattleDoesNotReadOpensNothing) {
+    Screen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        const char* what;
+        std::string battle;
+    };
+    for (const Case& c : {Case{"empty", ""}, Case{"cut", std::string("\0\0\0\1\7\0", 6)},
+                          Case{"no battle", std::string(12, '\x7f')}}) {
+        SCOPED_TRACE(c.what);
+        ArenaReportRecord report;
+        report.battle = c.battle;
+        ARENA_NotifyArenaReport message;
+        fill(message, {report}, {u8"败"});
+        ASSERT_TRUE(arrive(message));
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        KUiMenuItems* buttons = screen->getReportButtons();
+        screen->onClickPlaybackReport(buttons->objectAtIndex(buttons->getItemCount() - 1));
+        EXPECT_EQ(qorSharedData::sharedData()->getBattleReport(), nullptr);
+        EXPECT_EQ(KPvpVsAni::getStatus(), 0) << "the buttons stay free";
+        EXPECT_TRUE(queued().empty()) << "no battle screen";
+        EXPECT_EQ(notice(), u8"战报无法回放");
+    }
+}
+
 TEST_F(KPvpArenaChallengeLayerTest, ClearingTheCoolDownAsksAtItsPriceAndGuardsUntilTheUpdate) {
     Screen* screen = open();
     ASSERT_NE(screen, nullptr);

@@ -10,8 +10,10 @@
 
 #include "ARENA.h"
 #include "LADDER.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/EditBox.h"
 #include "qor/base/qorErrProtocol.h"
+#include "qor/base/qorUtil.h"
 #include "support/records/RankRecords.h"
 #include "ui/klib/kComPlayerInfoMenu.h"
 #include "ui/pvp/KPvpLadderRankLayer.h"
@@ -102,8 +104,10 @@ TEST_F(KPvpLadderRankLayerTest,
     ASSERT_NE(screen, nullptr);
     frames(2);
     ASSERT_TRUE(arrivePage(1, players(1, 20)));
-    ASSERT_TRUE(arrivePage(1, players(1, 20)));
-    EXPECT_EQ(screen->getRankList()->getItemCount(), 20) << "its first rank clears the list";
+    LADDER_ResponseLadderRanking again;
+    page(again, 1, players(1, 20));
+    EXPECT_FALSE(screen->netProtocolCallback(&again)) << "asked for once, taken once";
+    EXPECT_EQ(screen->getRankList()->getItemCount(), 20);
     EXPECT_FALSE(screen->isListComplete());
     drag(screen->getRankList(), 500);
     ASSERT_EQ(takeAll(7).size(), 2u);  // the first page and the second
@@ -119,6 +123,7 @@ TEST_F(KPvpLadderRankLayerTest, ASearchMovesToTheFoundGroupAndHighlightsTheRowOn
     ASSERT_NE(screen, nullptr);
     frames(2);
     EXPECT_EQ(selectedOverlays(screen), std::vector<int>{0});
+    screen->onClickFindPlayerButton(nullptr);
     LADDER_ResponseLadderRankingByName found;
     found.setPlayerId(kOwnId);
     found.setGroupId(2);
@@ -141,9 +146,13 @@ TEST_F(KPvpLadderRankLayerTest, ASearchMovesToTheFoundGroupAndHighlightsTheRowOn
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back().as<LADDER_RequestLadderRanking>()->getGroupId(), 2);
     ASSERT_TRUE(arrivePage(2, players(1, 20)));
+    drag(screen->getRankList(), 500);
+    ASSERT_EQ(screen->getRequestedRows(), 40);
     ASSERT_TRUE(arrivePage(2, players(21, 20)));
     EXPECT_TRUE(highlighted(screen).empty());
     EXPECT_EQ(screen->getFindIndex(), 56) << "still waiting for its page";
+    for (int tries = 0; tries < 4 && screen->getRequestedRows() < 60; ++tries) drag(screen->getRankList(), 500);
+    ASSERT_EQ(screen->getRequestedRows(), 60);
     ASSERT_TRUE(arrivePage(2, players(41, 20, 57)));
     EXPECT_EQ(highlighted(screen), std::vector<int>{56});
     EXPECT_EQ(screen->getFindIndex(), -1);
@@ -220,6 +229,7 @@ TEST_F(KPvpLadderRankLayerTest, TheLadderAndArenaQuitNoticesCloseTheScreen) {
 TEST_F(KPvpLadderRankLayerTest, APageWithACutRowKeepsTheRowsBeforeItAndEndsThere) {
     Screen* screen = openQuiet();
     ASSERT_NE(screen, nullptr);
+    frames(2);
     DynArray<DynArray<signed char> > rows(3);
     const std::vector<ArenaRankRow> whole = players(1, 3);
     rows[0] = records::write(whole[0].rows());
@@ -236,6 +246,7 @@ TEST_F(KPvpLadderRankLayerTest, APageWithACutRowKeepsTheRowsBeforeItAndEndsThere
 TEST_F(KPvpLadderRankLayerTest, ATouchedRowOpensThePlayerMenuWithItsName) {
     Screen* screen = openQuiet();
     ASSERT_NE(screen, nullptr);
+    frames(2);
     ASSERT_TRUE(arrivePage(1, players(1, 5)));
     frames(2);
     engine::Node* row = rows(screen->getRankList())[2];
@@ -261,25 +272,136 @@ TEST_F(KPvpLadderRankLayerTest, ARankBelowOneHasNoPlaceInTheList) {
         SCOPED_TRACE(ranking);
         ArenaRankRow row = players(1, 1).front();
         row.ranking = ranking;
+        screen->onClickFindPlayerButton(nullptr);
         LADDER_ResponseLadderRankingByName found;
         found.setPlayerId(kOwnId);
         found.setGroupId(1);
         found.setRanking(records::ladderRows({row}));
         ASSERT_TRUE(arrive(found));
         EXPECT_EQ(screen->getFindIndex(), -1);
-        ASSERT_TRUE(arrivePage(1, {row}));
+        LADDER_ResponseLadderRanking message;
+        page(message, 1, {row});
+        EXPECT_FALSE(screen->netProtocolCallback(&message)) << "the list goes on from rank 1";
+        EXPECT_EQ(screen->getRankList()->getItemCount(), 0);
         EXPECT_TRUE(highlighted(screen).empty());
+    }
+}
+
+// Only the answer to the screen's own search is taken, once, and only when its row reads whole.
+TEST_F(KPvpLadderRankLayerTest, ASearchAnswerNobodyAskedForOrWithACutRowChangesNothing) {
+    struct Case {
+        const char* what;
+        bool searched;
+        size_t keep;  // bytes of the found row; 0 for all
+    };
+    for (const Case& c : {Case{"unasked", false, 0}, Case{"answered twice", true, 0}, Case{"cut", true, 6}}) {
+        SCOPED_TRACE(c.what);
+        Screen* screen = openQuiet();
+        ASSERT_NE(screen, nullptr);
+        frames(2);
+        ASSERT_TRUE(arrivePage(1, players(1, 20)));
+        takeAll(7);
+        const std::string twice = "answered twice";
+        LADDER_ResponseLadderRankingByName found;
+        found.setPlayerId(kOwnId);
+        found.setGroupId(3);
+        if (c.searched) screen->onClickFindPlayerButton(nullptr);
+        if (c.what == twice) {
+            found.setRanking(records::ladderRows(players(12, 1)));
+            ASSERT_TRUE(arrive(found));
+            ASSERT_EQ(screen->getSelectedGroup(), 2);
+            screen->onClickGroupListItem(rows(screen->getGroupList())[1]);
+            frames(2);
+            ASSERT_TRUE(arrivePage(1, players(1, 20)));
+        }
+        DynArray<DynArray<signed char> > ranking(1);
+        ArenaRankRow far;
+        far.ranking = 2130640639;
+        const std::string whole = records::writeString(far.rows());
+        ranking[0] = records::bytesOf(c.keep == 0 ? whole : whole.substr(0, c.keep));
+        found.setRanking(ranking);
+        EXPECT_FALSE(screen->netProtocolCallback(&found));
+        EXPECT_EQ(screen->getSelectedGroup(), 0);
+        EXPECT_EQ(screen->getRankList()->getItemCount(), 20);
+        EXPECT_EQ(screen->getFindIndex(), -1);
+        screen->onClickExitButton(nullptr);
+        frames(40);
+    }
+}
+
+// Pages are taken as they were asked for: the next asked rows from the last shown rank.
+TEST_F(KPvpLadderRankLayerTest, APageNotAskedForOrNotGoingOnFromTheShownRowsIsLeftAlone) {
+    struct Case {
+        const char* what;
+        int first;
+        int n;
+        int taken;  // rows shown after it
+    };
+    for (const Case& c : {Case{"from rank 1 again", 1, 20, 20}, Case{"a gap", 41, 20, 20},
+                          Case{"the one asked", 21, 20, 40}, Case{"longer than asked", 21, 30, 40}}) {
+        SCOPED_TRACE(c.what);
+        Screen* screen = openQuiet();
+        ASSERT_NE(screen, nullptr);
+        frames(2);
+        ASSERT_TRUE(arrivePage(1, players(1, 20)));
+        LADDER_ResponseLadderRanking early;
+        page(early, 1, players(21, 20));
+        EXPECT_FALSE(screen->netProtocolCallback(&early)) << "not asked for yet";
+        drag(screen->getRankList(), 500);
+        ASSERT_EQ(screen->getRequestedRows(), 40);
+        LADDER_ResponseLadderRanking message;
+        page(message, 1, players(c.first, c.n));
+        EXPECT_EQ(screen->netProtocolCallback(&message), c.taken > 20);
+        ASSERT_EQ(screen->getRankList()->getItemCount(), c.taken);
+        std::vector<int> ids;
+        for (engine::Node* row : rows(screen->getRankList())) ids.push_back(row->getTag() - 7000);
+        for (int i = 0; i < c.taken; ++i) EXPECT_EQ(ids[static_cast<size_t>(i)], i + 1);
+        screen->onClickExitButton(nullptr);
+        frames(40);
+        takeAll(7);
+    }
+}
+
+// A highlight matches the whole row index: rank 0x1000001 is not rank 1, and no rank is "none".
+TEST_F(KPvpLadderRankLayerTest, AHighlightMatchesTheWholeRankOnly) {
+    engine::Node* root = engine::Node::create();
+    ASSERT_NE(root, nullptr);
+    qorFontSetting font;
+    font.setFontType(qorUtil::getFontNameChinese());
+    std::vector<int> ranks = {1, 0x1000001, 0, -1, std::numeric_limits<int>::min()};
+    for (int rank : ranks) {
+        engine::Node* row = KRankFrame::createRow(rank, 0, {"x"}, {50, 40, 150}, font, engine::ObjectCallback());
+        ASSERT_NE(row, nullptr);
+        row->setTag(rank);
+        root->addChild(row);
+    }
+    struct Case {
+        int index;
+        std::vector<int> shown;  // the ranks of the highlighted rows
+    };
+    for (const Case& c : {Case{0, {1}}, Case{0x1000000, {0x1000001}}, Case{-1, {}}, Case{5, {}}}) {
+        SCOPED_TRACE(c.index);
+        KRankFrame::setHighlight(root, c.index);
+        std::vector<int> shown;
+        std::vector<engine::Node*> marks;
+        KUi::findNodesByType(root, KRankFrame::kTypeHighlight, marks);
+        for (engine::Node* mark : marks) {
+            if (mark->isVisible()) shown.push_back(mark->getParent()->getTag());
+        }
+        EXPECT_EQ(shown, c.shown);
     }
 }
 
 TEST_F(KPvpLadderRankLayerTest, Picture) {
     Screen* screen = openQuiet();
     ASSERT_NE(screen, nullptr);
+    screen->onClickFindPlayerButton(nullptr);
     LADDER_ResponseLadderRankingByName found;
     found.setPlayerId(kOwnId);
     found.setGroupId(2);
     found.setRanking(records::ladderRows(players(5, 1, 5)));
     ASSERT_TRUE(arrive(found));
+    frames(2);
     ASSERT_TRUE(arrivePage(2, players(1, 20, 5)));
     // The notice of the first search (nobody of the role's name) has risen and faded.
     frames(300);

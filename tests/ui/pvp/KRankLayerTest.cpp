@@ -3,6 +3,7 @@
 // them), the way back to the opener, rows up to the shortest per-row array,
 // the page asked for a search beyond the loaded rows, the main type that
 // lists no players, a touched row, and the screen's picture.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,58 @@ TEST_F(KRankLayerTest, ASearchBeyondTheLoadedRowsAsksUpToSixPastItThenScrollsThe
     screen->onClickFindPlayerButton(nullptr);
     EXPECT_EQ(notice(), u8"请输入玩家名称!");
     EXPECT_TRUE(takeAll(78).empty());
+}
+
+// A search for a row already asked for asks nothing more; one beyond asks from the rows
+// asked for so far; the largest rank asks up to the largest row and the paging stops there.
+TEST_F(KRankLayerTest, ASearchAsksOnlyForRowsBeyondThoseAskedForAndNoRowShowsTwice) {
+    struct Case {
+        int rank;
+        int start;  // -1: nothing asked
+        int count;
+        int requested;
+    };
+    const int most = std::numeric_limits<int>::max();
+    for (const Case& c : {Case{5, -1, 0, 20}, Case{19, 20, 6, 26}, Case{30, 20, 17, 37},
+                          Case{most, 20, most - 20, most}}) {
+        SCOPED_TRACE(c.rank);
+        Screen* screen = openWith({{u8"个人"}, {0}}, {{u8"等级"}, {1}});
+        ASSERT_NE(screen, nullptr);
+        frames(2);
+        std::vector<peer::GameTestMessage> first = takeAll(75);
+        ASSERT_FALSE(first.empty());
+        ASSERT_EQ(first.back().as<OPERATION_GetRankList>()->getStart(), 0) << "the first page";
+        OPERATION_SendPlayerRank found;
+        found.setMainValue(0);
+        found.setSubValue(1);
+        found.setRank(c.rank);
+        ASSERT_TRUE(arrive(found));
+        std::vector<peer::GameTestMessage> asked = takeAll(75);
+        if (c.start < 0) {
+            EXPECT_TRUE(asked.empty()) << "its page is on its way";
+        } else {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].as<OPERATION_GetRankList>()->getStart(), c.start);
+            EXPECT_EQ(asked[0].as<OPERATION_GetRankList>()->getCount(), c.count);
+        }
+        EXPECT_EQ(screen->getRequestedRows(), c.requested);
+        frames(3);
+        EXPECT_TRUE(takeAll(75).empty());
+        ASSERT_TRUE(arrivePage(pageOf(0, 1, 0, 20)));
+        if (c.rank < 20) {
+            EXPECT_EQ(highlighted(screen), std::vector<int>{c.rank});
+        }
+        // A page that overlaps the shown rows adds only those beyond them.
+        ASSERT_TRUE(arrivePage(pageOf(0, 1, 12, 20)));
+        std::vector<int> ids;
+        for (engine::Node* row : rows(screen->getRankList())) ids.push_back(row->getTag());
+        std::vector<int> expected;
+        for (int i = 0; i < 32; ++i) expected.push_back(9000 + i);
+        EXPECT_EQ(ids, expected);
+        screen->onClickExitButton(nullptr);
+        frames(40);
+        takeAll(75);
+    }
 }
 
 TEST_F(KRankLayerTest, MainTypeTwoHidesTheSearchAndTheOwnLineAndIgnoresRowTouches) {

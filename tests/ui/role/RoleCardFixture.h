@@ -78,11 +78,16 @@ class RoleCardFixture : public yongbingtest::YongBingFixture {
 
     // The mercenary's 26 record ints from values by place (place 0 the power,
     // 22 to 25 strength, constitution, agility, wisdom); the others 1000 + place.
+    // The record carries places 23 to 25 in the order 25, 23, 24.
     static std::vector<int> wireValues(const std::map<int, int>& places) {
         std::vector<int> byPlace(26);
         for (int n = 0; n < 26; ++n) byPlace[n] = 1000 + n;
         for (const auto& place : places) byPlace[place.first] = place.second;
-        return byPlace;
+        std::vector<int> wire = byPlace;
+        wire[23] = byPlace[25];
+        wire[24] = byPlace[23];
+        wire[25] = byPlace[24];
+        return wire;
     }
     xpYongBingDes* mercenary(int id, const std::string& name, const std::map<int, int>& places = {}) {
         records::MercenaryRecord record;

@@ -196,6 +196,49 @@ TEST_F(JRisingStarTest, ADragChoosesNothingATapChoosesAndAStarUpRedrawsTheStars)
     EXPECT_EQ(starsShown(row), 2);
 }
 
+// The tab reads the role's records by id: one sent again is drawn as the role holds it, and a
+// dismissed mercenary loses its card and is not raised.
+TEST_F(JRisingStarTest, TheCardsFollowTheRolesMercenariesById) {
+    threeMercenaries();
+    JRisingStar* tab = starTab();
+    ASSERT_NE(tab, nullptr);
+    tapNode(cardOf(tab, 1));
+    ASSERT_EQ(tab->getSelCard()->getTag(), 78);
+
+    records::MercenaryRecord again;
+    again.id = 78;
+    again.name = u8"\u6d77\u71d5";
+    again.stars = 5;
+    MERCENARY_NewMercenary arrival;
+    arrival.setData(records::write(again.rows()));
+    ASSERT_TRUE(pushAndWait(arrival, [] { return !childrenOf<xpGetYongBingShow>(shared()).empty(); }));
+    for (xpGetYongBingShow* popup : childrenOf<xpGetYongBingShow>(shared())) popup->removeFromParentAndCleanup(true);
+    ASSERT_EQ(role()->m_pMercenaries->count(), 3u) << "replaced in place";
+    MERCENARY_SendMercenaryStarDetail detail;
+    fill(detail, 78);
+    deliver(detail);
+    tapNode(tab->getStarUpButton());
+    ASSERT_TRUE(sent(60, 72).has_value());
+    deliver(detail);
+    engine::Node* row = tab->getSelCard()->getParent()->getChildByTag(JRisingStar::kStarRowTag);
+    EXPECT_EQ(starsShown(row), 5) << "the role's record, not the one held when the tab was built";
+
+    // Dismissed while the tab shows it: the press sends nothing and the card goes.
+    role()->m_pMercenaries->removeObject(role()->getMercenary(78));
+    tapNode(tab->getStarUpButton());
+    EXPECT_TRUE(nothingSent(60, 72));
+    EXPECT_EQ(tab->getCardIds(), (std::vector<int>{77, 79}));
+    EXPECT_EQ(tab->getCardMenu()->getItemArray()->count(), 2u);
+    ASSERT_NE(tab->getSelCard(), nullptr);
+    EXPECT_EQ(tab->getSelCard()->getTag(), 77);
+    EXPECT_EQ(m_pScreen->getCurMercenaryId(), 77);
+    // A later dismissal shows on the next detail: the cards are laid out again.
+    role()->m_pMercenaries->removeObject(role()->getMercenary(79));
+    deliver(detail);
+    EXPECT_EQ(tab->getCardIds(), std::vector<int>{77});
+    EXPECT_EQ(tab->getSelCard()->getTag(), 77);
+}
+
 TEST_F(JRisingStarTest, PushesGoOnToTheProcessorWhileTheTabIsShown) {
     threeMercenaries();
     JRisingStar* tab = starTab();

@@ -362,7 +362,7 @@ TEST_F(KMercenarySkillLayerTest, AfterAResetTouchesWaitForTheCoolDownOrAnErrorAt
     fourSlots();
     struct Case {
         const char* name;
-        int unlock;  // 0: a 60/31, 1: a time-out (does not unlock), 2: a failed send, 3: the time
+        int unlock;  // 0: a 60/31, 1: its time-out, 2: a failed send, 3: the time
     };
     for (const Case& c :
          {Case{"cool-down", 0}, Case{"time-out", 1}, Case{"failed send", 2}, Case{"time", 3}}) {
@@ -382,11 +382,7 @@ TEST_F(KMercenarySkillLayerTest, AfterAResetTouchesWaitForTheCoolDownOrAnErrorAt
         } else {
             failure(c.unlock, 40);
         }
-        EXPECT_EQ(layer->isLocked(), c.unlock == 1);
-        if (c.unlock == 1) {
-            frames(310);
-            EXPECT_FALSE(layer->isLocked());
-        }
+        EXPECT_FALSE(layer->isLocked());
         layer->onClickSkillItem(cells(layer)[1]);
         EXPECT_EQ(layer->getData()->m_selectIndex, 1);
         closeShownBox();

@@ -74,10 +74,11 @@ TEST_F(xpYongBingDesTest, ReadsTheFixedFieldsAndEmptyLists) {
     EXPECT_EQ(mercenary->hp, 1002);
     EXPECT_EQ(mercenary->critDamage, 1018);
     EXPECT_EQ(mercenary->speed, 1021);
+    // The 23rd to 26th ints: strength, wisdom, constitution, agility.
     EXPECT_EQ(mercenary->strength, 1022);
-    EXPECT_EQ(mercenary->constitution, 1023);
-    EXPECT_EQ(mercenary->agility, 1024);
-    EXPECT_EQ(mercenary->wisdom, 1025);
+    EXPECT_EQ(mercenary->wisdom, 1023);
+    EXPECT_EQ(mercenary->constitution, 1024);
+    EXPECT_EQ(mercenary->agility, 1025);
     EXPECT_EQ(mercenary->stars, 3);
     EXPECT_EQ(mercenary->nextExp, 900);
     EXPECT_EQ(mercenary->tailValue, 4242);
