@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CHANNEL.h"
 #include "engine/base/Array.h"
@@ -19,6 +20,7 @@
 #include "ui/chat/CQChatMsg.h"
 #include "ui/chat/CQCurMessageShow.h"
 #include "ui/chat/ChatFixture.h"
+#include "ui/chat/ChatLines.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/chat/KChatBroadcastBar.h"
 
@@ -180,6 +182,24 @@ TEST_F(ChatManagerTest, TwoBarLinesInOneFrameReachTheBarInTwoFrames) {
     frames(1);
     EXPECT_EQ(chat()->getWorldMessageList()->count(), 0u);
     EXPECT_EQ(chat()->getBroadcastBar(), bar) << "one bar takes both";
+}
+
+TEST_F(ChatManagerTest, ABarFloodedALineAFrameKeepsTheNewestHundredWaiting) {
+    ASSERT_NE(chat()->getChat(), nullptr);
+    for (int i = 0; i < 600; ++i) {
+        push("line " + std::to_string(i), 1);
+        frames(1);
+    }
+    KChatBroadcastBar* bar = chat()->getBroadcastBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getQueueCount(), KChatBroadcastBar::kQueueMax);
+    // What waits is the newest: the oldest lines gave way.
+    while (bar->getState() != KChatBroadcastBar::kTake) frames(1);
+    frames(1);
+    std::vector<std::string> shown;
+    addLinePieces(static_cast<KChatJsonNode*>(bar->getChildren().back()), shown);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "line 500");
 }
 
 TEST_F(ChatManagerTest, ALineOfferedWhileTheBarFoldsStaysFirstForTheNextBar) {
