@@ -277,6 +277,22 @@ TEST_F(CQChatLayerTest, OpensOnTheWorldPageThenOnThePageLastShown) {
     EXPECT_TRUE(onlyPageShown(CQChatLayer::kGuildPage));
 }
 
+TEST_F(CQChatLayerTest, TheHeadsUpLayerHoldsTheWindowItOpenedUntilItGoes) {
+    CQMainSceneLayer* hud = openFromHud();
+    ASSERT_NE(hud, nullptr);
+    CQChatLayer* opened = window();
+    ASSERT_NE(opened, nullptr);
+    opened->retain();
+    chat()->releaseChat();
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(opened->retainCount(), 2u) << "the heads-up layer still holds the window it opened";
+    manager()->popLayerAtOnce("CQMainSceneLayer", false);
+    frames(1);
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(opened->retainCount(), 1u) << "and lets it go with itself";
+    opened->release();
+}
+
 TEST_F(CQChatLayerTest, UnreadFriendLinesOpenTheFriendPage) {
     addFriend(5001, "Ann");
     ASSERT_NE(chat()->getChat(), nullptr);
