@@ -10,6 +10,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "net/protocol/AbstractData.h"
 #include "net/socket/qorNetConnect.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
@@ -182,21 +183,31 @@ void CQChatLayer::onTabSelected(engine::Object* sender) {
 }
 
 bool CQChatLayer::handleNetProtocol(AbstractData* message) {
-    if (message == nullptr || message->isProcotalError()) return true;
-    if (message->getMainType() != kChannelMainType) return true;
+    if (message == nullptr) return false;
+    if (message->getMainType() == qorErrProtocol::kMainType) {
+        // A chat line that could not go out: the player hears why.
+        auto* error = dynamic_cast<qorErrProtocol*>(message);
+        if (error == nullptr || error->getErrMainType() != kChannelMainType) return false;
+        if (!error->getCause().empty()) KTOVRA::popupNotify(error->getCause().c_str());
+        return true;
+    }
+    if (message->isProcotalError() || message->getMainType() != kChannelMainType) return false;
     switch (message->getSubType()) {
         case kChatSubType:
             if (auto* chat = dynamic_cast<CHANNEL_Chat*>(message)) {
                 ChatManager::shareChatManager()->pushChatMessage(chat);
+                return true;
             }
-            break;
+            return false;
         case kChatSyncSubType:
-            if (auto* sync = dynamic_cast<CHANNEL_ChatSync*>(message)) gCHANNEL_ChatSync(sync);
-            break;
+            if (auto* sync = dynamic_cast<CHANNEL_ChatSync*>(message)) {
+                gCHANNEL_ChatSync(sync);
+                return true;
+            }
+            return false;
         default:
-            break;
+            return false;
     }
-    return true;
 }
 
 void CQChatLayer::gCHANNEL_ChatSync(CHANNEL_ChatSync* message) {

@@ -40,8 +40,9 @@ class CQChatLayer : public qorUiScreenLayer {
     void setSelectedChannel(int channel);
     // Tab callback: the tab's tag is its page.
     void onTabSelected(engine::Object* sender);
-    // The chat message (22/1) to the manager, a history batch (22/10) replayed;
-    // everything is consumed, a server's error reply ignored.
+    // The chat message (22/1) to the manager, a history batch (22/10)
+    // replayed, a chat request that failed (-127 for main type 22) shown with
+    // its cause; those are consumed, everything else passes on.
     bool handleNetProtocol(AbstractData* message);
     // Pushes the batch's records in order, to the pages only; a record that
     // runs past the end of the bytes, and any after it, is not pushed.

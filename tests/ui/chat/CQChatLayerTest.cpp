@@ -12,10 +12,12 @@
 
 #include "ACCOUNT.h"
 #include "CHANNEL.h"
+#include "ProtocolCreator.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/menu/MenuItem.h"
 #include "net/socket/qorNetHandleNode.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "scene/CQMainSceneLayer.h"
 #include "support/records/ChatLineRecords.h"
@@ -210,16 +212,49 @@ TEST_F(CQChatLayerTest, EachLineGoesToThePagesItsChannelNames) {
     }
 }
 
-TEST_F(CQChatLayerTest, AnErrorReplyChangesNothing) {
+TEST_F(CQChatLayerTest, AnErrorReplyChangesNothingAndPassesOn) {
     ASSERT_NE(chat()->getChat(), nullptr);
     CHANNEL_Chat refused = records::chatOf(worldLine("refused"));
     refused.setFlag(-1);
     ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(refused)));
     deliver(refused);  // also as the window would see one handed to it whole
-    EXPECT_TRUE(window()->handleNetProtocol(&refused));
+    EXPECT_FALSE(window()->handleNetProtocol(&refused));
     ASSERT_TRUE(sendLine(marker(), 1));
     EXPECT_EQ(lines(window()), (PageLines{1, 0, 0, 0}));
     EXPECT_EQ(chat()->getCurMessageList()->count(), 1u);
+}
+
+TEST_F(CQChatLayerTest, OnlyWhatTheWindowActsOnIsConsumedAndAFailedSendShowsItsCause) {
+    ASSERT_NE(chat()->getChat(), nullptr);
+    notices();
+    struct Case {
+        const char* what;
+        signed char mainType, subType, errMainType;
+        bool consumed;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a chat line that could not go out", -127, 2, 22, true, {u8"网络连接超时，协议发送失败"}},
+        {"another module's failure", -127, 2, 21, false, {}},
+        {"a chat message the window does not read", 22, 2, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<AbstractData> message;
+        if (c.mainType == qorErrProtocol::kMainType) {
+            auto* error = new qorErrProtocol();
+            error->setMainType(c.mainType);
+            error->setSubType(c.subType);
+            error->setErrMainType(c.errMainType);
+            error->setErrSubType(1);
+            error->setCause(u8"网络连接超时，协议发送失败");
+            message.reset(error);
+        } else {
+            message.reset(ProtocolCreator::New(c.mainType, c.subType));
+        }
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(window()->handleNetProtocol(message.get()), c.consumed);
+        EXPECT_EQ(notices(), c.shown);
+    }
 }
 
 TEST_F(CQChatLayerTest, HistoryReachesThePagesOnlyAndNoFurtherThanItsBytes) {
