@@ -241,6 +241,8 @@ void KChatFriendChannel::initUiCurFriend() {
 }
 
 void KChatFriendChannel::loadMsgForCacheByFriendId(int id) {
+    // The history holds the lines that waited too.
+    dropWaitingLines();
     m_pMessageList->delAllMessage();
     if (id < 0) return;
     KChatData* data = KChatData::shareChatData();
@@ -275,11 +277,7 @@ void KChatFriendChannel::addToListBox(CQChatMsg* msg) {
             refreshFriendCards();
         }
     }
-    if (m_nCurFriendId >= 0 && (src == m_nCurFriendId || dest == m_nCurFriendId)) {
-        m_pMessageList->addMessage(msg, m_nChannelFlag);
-        m_pMessageList->alignItem();
-        m_pMessageList->scrollToEnd(1.0f);
-    }
+    if (m_nCurFriendId >= 0 && (src == m_nCurFriendId || dest == m_nCurFriendId)) showLine(msg);
 }
 
 bool KChatFriendChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
@@ -368,6 +366,7 @@ bool KChatFriendChannel::onReceiveData(AbstractData* message) {
             m_nCurFriendId = -1;
             initUiCurFriend();
             m_pMessageList->delAllMessage();
+            dropWaitingLines();
             return true;
         }
         case kSubOperationResult:

@@ -100,9 +100,12 @@ class CQChatLayerTest : public ChatFixture {
     }
     static PageLines lines(CQChatLayer* layer) {
         PageLines l;
+        // The lines a page holds, laid out or waiting to be (while it is not shown).
         auto count = [layer](int page) {
             KChatBaseChannel* p = layer->getPage(page);
-            return p != nullptr ? p->getMessageList()->getItemCount() : -1;
+            return p != nullptr
+                       ? p->getMessageList()->getItemCount() + static_cast<int>(p->getWaitingLineCount())
+                       : -1;
         };
         l.world = count(CQChatLayer::kWorldPage);
         l.area = count(CQChatLayer::kAreaPage);
@@ -255,6 +258,32 @@ TEST_F(CQChatLayerTest, OnlyWhatTheWindowActsOnIsConsumedAndAFailedSendShowsItsC
         EXPECT_EQ(window()->handleNetProtocol(message.get()), c.consumed);
         EXPECT_EQ(notices(), c.shown);
     }
+}
+
+TEST_F(CQChatLayerTest, ALargeHistoryReplaysOverFramesAndALiveLineComesAfterIt) {
+    ASSERT_NE(chat()->getChat(), nullptr);
+    std::vector<ChatLineRecord> records;
+    for (int i = 0; i < 3200; ++i) records.push_back({-1, u8"系统", -1, "", "old " + std::to_string(i)});
+    std::unique_ptr<CHANNEL_ChatSync> batch = records::newChatSync(3200, records);
+    window()->onUpdate(0);  // a new frame
+    EXPECT_TRUE(window()->handleNetProtocol(batch.get()));
+    EXPECT_EQ(window()->getWaitingLineCount(), size_t(3200 - CQChatLayer::kLinesPerFrame));
+    CHANNEL_Chat live = records::chatOf(worldLine("live"));
+    EXPECT_TRUE(window()->handleNetProtocol(&live));
+    EXPECT_EQ(window()->getWaitingLineCount(), size_t(3201 - CQChatLayer::kLinesPerFrame));
+    EXPECT_EQ(chat()->getCurMessageList()->count(), 0u) << "the live line waits behind the history";
+    int frames = 0;
+    while (window()->getWaitingLineCount() > 0 && frames < 100) {
+        const size_t before = window()->getWaitingLineCount();
+        window()->onUpdate(1.0f / 60);
+        EXPECT_LE(before - window()->getWaitingLineCount(), size_t(CQChatLayer::kLinesPerFrame));
+        ++frames;
+    }
+    EXPECT_EQ(frames, 32);
+    ASSERT_EQ(chat()->getCurMessageList()->count(), 1u) << "history lines pop nowhere";
+    auto* popped = dynamic_cast<CQChatMsg*>(chat()->getCurMessageList()->objectAtIndex(0));
+    ASSERT_NE(popped, nullptr);
+    EXPECT_EQ(popped->getMsg(), "live");
 }
 
 TEST_F(CQChatLayerTest, HistoryReachesThePagesOnlyAndNoFurtherThanItsBytes) {

@@ -128,6 +128,40 @@ TEST_F(ChatManagerTest, EachQueueKeepsTheNewestHundred) {
     }
 }
 
+TEST_F(ChatManagerTest, AReceivedLineIsCutBetweenCharactersWithAMark) {
+    std::string wide;
+    for (int i = 0; i < 700; ++i) wide += u8"中";  // 2,100 bytes
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += "ok\n";
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "ok\n";
+    const struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"a short line stays", u8"你好", u8"你好"},
+        {"wide characters past the bytes", wide, wide.substr(0, 507) + u8"…"},
+        {"past the line breaks", lines, sixteen + "ok" + u8"…"},
+        {"sixteen line breaks stay", sixteen, sixteen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chat()->getCurMessageList()->removeAllObjects();
+        push(c.text);
+        ASSERT_EQ(chat()->getCurMessageList()->count(), 1u);
+        EXPECT_EQ(textAt(chat()->getCurMessageList(), 0), c.shown);
+    }
+    // A name is cut too.
+    chat()->getCurMessageList()->removeAllObjects();
+    CHANNEL_Chat named = records::chatOf({5001, wide, -1, wide, "hi", -1, 0, -1, 0});
+    chat()->pushChatMessage(&named);
+    auto* msg = dynamic_cast<CQChatMsg*>(chat()->getCurMessageList()->objectAtIndex(0));
+    ASSERT_NE(msg, nullptr);
+    EXPECT_EQ(msg->getSrcName(), wide.substr(0, 60) + u8"…");
+    EXPECT_EQ(msg->getDestName(), wide.substr(0, 60) + u8"…");
+}
+
 TEST_F(ChatManagerTest, DisablePopStopsTheUpdateAndItsTimer) {
     ASSERT_NE(chat()->getChat(), nullptr);
     push("waits");
