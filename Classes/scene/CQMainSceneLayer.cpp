@@ -154,6 +154,13 @@ void CQMainSceneLayer::onEnter() {
 
 CQMainSceneLayer::~CQMainSceneLayer() {
     setChatMsgBg(nullptr);
+    setChatLayer(nullptr);
+}
+
+void CQMainSceneLayer::setChatLayer(engine::Layer* layer) {
+    if (layer != nullptr) layer->retain();
+    if (m_pChatLayer != nullptr) m_pChatLayer->release();
+    m_pChatLayer = layer;
 }
 
 void CQMainSceneLayer::setChatMsgBg(engine::Node* node) {
@@ -447,7 +454,7 @@ void CQMainSceneLayer::openBeibaoLayer() {
 
 void CQMainSceneLayer::openChatLayer() {
     CQChatLayer* chat = ChatManager::shareChatManager()->getChat();
-    m_pChatLayer = chat;
+    setChatLayer(chat);
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
     if (chat == nullptr || root == nullptr) return;
     if (chat->getParent() == nullptr) root->addChild(chat, kChatLayerZ);

@@ -93,6 +93,8 @@ class CQMainSceneLayer : public qorUiTouchLayer {
   private:
     // Opens the screen (z-order 0), first hiding this layer when asked.
     void openScreen(const char* name, bool fade, bool hideFirst);
+    // The chat window opened last, held until the next one or the layer's end.
+    void setChatLayer(engine::Layer* layer);
 
     qorUiProgessBar* m_pExpBar = nullptr;  // a child
     int m_nLastExp = 0;
@@ -101,7 +103,7 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     engine::Sprite* m_pChatBadge = nullptr;
     CQMainAttribute* m_pHeadPanel = nullptr;  // a child
     CQMainMenuLayer* m_pMainMenu = nullptr;   // a child
-    engine::Layer* m_pChatLayer = nullptr;    // not retained
+    engine::Layer* m_pChatLayer = nullptr;    // retained
     engine::Node* m_pChatMsgBg = nullptr;     // retained
     std::set<int> m_setNotifyFuncs;
 };

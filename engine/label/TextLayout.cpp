@@ -1,6 +1,7 @@
 #include "engine/label/TextLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/base/Clamp.h"
@@ -64,11 +65,22 @@ int TextLayout::pixelSizeFor(float fontSize) {
     return px < kMinFontSize ? kMinFontSize : px;
 }
 
+namespace {
+
+std::atomic<uint64_t> s_laidOutCharacters{0};
+
+}  // namespace
+
+uint64_t TextLayout::laidOutCharacters() {
+    return s_laidOutCharacters.load(std::memory_order_relaxed);
+}
+
 TextLayout::TextLayout(const std::string& text, int pixelSize, int maxWidth)
     : m_nPixelSize(pixelSize), m_nLineHeight(FontFace::instance().lineHeight(pixelSize)) {
     if (text.empty()) return;
     FontFace& font = FontFace::instance();
     std::vector<uint32_t> chars = decodeUtf8(text);
+    s_laidOutCharacters.fetch_add(chars.size(), std::memory_order_relaxed);
     Line cur;
     size_t lastBreak = 0;  // cut position in cur.chars; 0 = none
     bool wrapped = false;  // cur started after a wrap: leading spaces are dropped

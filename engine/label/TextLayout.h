@@ -36,6 +36,10 @@ class TextLayout {
                 VerticalTextAlignment vAlign, const Color3& fill, int strokeWidth = 0,
                 const Color3& stroke = Color3()) const;
 
+    // Characters laid out by every layout made so far (what measuring and
+    // drawing text cost): the difference over a piece of work is its share.
+    static uint64_t laidOutCharacters();
+
     static std::vector<uint32_t> decodeUtf8(const std::string& text);
     static bool isCjk(uint32_t codePoint);
     // Font sizes are whole pixels (rounded, at least 1; NaN gives 1).

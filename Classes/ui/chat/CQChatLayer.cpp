@@ -1,5 +1,6 @@
 #include "ui/chat/CQChatLayer.h"
 
+#include <memory>
 #include <string>
 
 #include "ByteArrayInputStream.h"
@@ -10,6 +11,7 @@
 #include "engine/menu/MenuItemSprite.h"
 #include "net/protocol/AbstractData.h"
 #include "net/socket/qorNetConnect.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
@@ -182,51 +184,123 @@ void CQChatLayer::onTabSelected(engine::Object* sender) {
 }
 
 bool CQChatLayer::handleNetProtocol(AbstractData* message) {
-    if (message == nullptr || message->isProcotalError()) return true;
-    if (message->getMainType() != kChannelMainType) return true;
+    if (message == nullptr) return false;
+    if (message->getMainType() == qorErrProtocol::kMainType) {
+        // A chat line that could not go out: the player hears why.
+        auto* error = dynamic_cast<qorErrProtocol*>(message);
+        if (error == nullptr || error->getErrMainType() != kChannelMainType) return false;
+        if (!error->getCause().empty()) KTOVRA::popupNotify(error->getCause().c_str());
+        return true;
+    }
+    if (message->isProcotalError() || message->getMainType() != kChannelMainType) return false;
     switch (message->getSubType()) {
         case kChatSubType:
             if (auto* chat = dynamic_cast<CHANNEL_Chat*>(message)) {
-                ChatManager::shareChatManager()->pushChatMessage(chat);
+                takeLine(*chat);
+                return true;
             }
-            break;
+            return false;
         case kChatSyncSubType:
-            if (auto* sync = dynamic_cast<CHANNEL_ChatSync*>(message)) gCHANNEL_ChatSync(sync);
-            break;
+            if (auto* sync = dynamic_cast<CHANNEL_ChatSync*>(message)) {
+                gCHANNEL_ChatSync(sync);
+                return true;
+            }
+            return false;
         default:
-            break;
+            return false;
     }
+}
+
+CQChatLayer::HistoryBatch::HistoryBatch(const DynArray<signed char>& data, int records)
+    : bytes(data), count(records) {
+    source = std::make_unique<ByteArrayInputStream>(bytes);
+    in = std::make_unique<DataInputStream>(source.get(), false);
+}
+
+CQChatLayer::HistoryBatch::~HistoryBatch() {
+    in->close();
+}
+
+bool CQChatLayer::HistoryBatch::next(CHANNEL_Chat& chat) {
+    // Every record reads at least its ints, so the bytes end the batch long
+    // before a count from outside could.
+    if (read >= count || in->isOverRead()) return false;
+    chat.setSrc(in->readInt());
+    chat.setSrcName(in->readString());
+    chat.setDest(in->readInt());
+    chat.setDestName(in->readString());
+    chat.setMsg(in->readString());
+    chat.setGameitemId(in->readInt());
+    chat.setGameitemType(in->readInt());
+    chat.setTaskId(in->readInt());
+    chat.setSpeedType(in->readInt());
+    if (in->isOverRead()) {
+        engine::log("chat: history record %d of %d runs past the end of its bytes", read, count);
+        read = count;
+        return false;
+    }
+    ++read;
     return true;
 }
 
-void CQChatLayer::gCHANNEL_ChatSync(CHANNEL_ChatSync* message) {
-    ReplayScope replay;
-    if (message == nullptr) return;
-    const int count = message->getCount();
-    DynArray<signed char> bytes = message->getChatSync();
-    ByteArrayInputStream source(bytes);
-    DataInputStream in(&source, false);
-    ChatManager* manager = ChatManager::shareChatManager();
-    // Every record reads at least its ints, so the bytes end the loop long
-    // before a count from outside could.
-    for (int i = 0; i < count && !in.isOverRead(); ++i) {
-        CHANNEL_Chat chat;
-        chat.setSrc(in.readInt());
-        chat.setSrcName(in.readString());
-        chat.setDest(in.readInt());
-        chat.setDestName(in.readString());
-        chat.setMsg(in.readString());
-        chat.setGameitemId(in.readInt());
-        chat.setGameitemType(in.readInt());
-        chat.setTaskId(in.readInt());
-        chat.setSpeedType(in.readInt());
-        if (in.isOverRead()) {
-            engine::log("chat: history record %d of %d runs past the end of its bytes", i, count);
-            break;
-        }
-        manager->pushChatMessage(&chat);
+void CQChatLayer::passLine(const CHANNEL_Chat& chat, bool replayed) {
+    if (replayed) {
+        ReplayScope replay;
+        ChatManager::shareChatManager()->pushChatMessage(&chat);
+    } else {
+        ChatManager::shareChatManager()->pushChatMessage(&chat);
     }
-    in.close();
+}
+
+void CQChatLayer::takeLine(const CHANNEL_Chat& chat) {
+    if (m_waiting.empty() && m_nPassedThisFrame < kLinesPerFrame) {
+        ++m_nPassedThisFrame;
+        passLine(chat, false);
+        return;
+    }
+    if (m_waiting.size() >= kWaitingMax) {
+        engine::log("chat: %zu lines wait already; the oldest is dropped", m_waiting.size());
+        m_waiting.pop_front();
+    }
+    m_waiting.push_back(Waiting{chat, nullptr});
+}
+
+void CQChatLayer::passWaitingLines() {
+    while (!m_waiting.empty() && m_nPassedThisFrame < kLinesPerFrame) {
+        Waiting& first = m_waiting.front();
+        if (first.batch == nullptr) {
+            const CHANNEL_Chat chat = first.chat;
+            m_waiting.pop_front();
+            ++m_nPassedThisFrame;
+            passLine(chat, false);
+            continue;
+        }
+        CHANNEL_Chat chat;
+        if (!first.batch->next(chat)) {
+            m_waiting.pop_front();
+            continue;
+        }
+        ++m_nPassedThisFrame;
+        passLine(chat, true);
+    }
+}
+
+size_t CQChatLayer::getWaitingLineCount() const {
+    size_t lines = 0;
+    for (const Waiting& waiting : m_waiting) {
+        lines +=
+            waiting.batch == nullptr ? 1 : static_cast<size_t>(waiting.batch->count - waiting.batch->read);
+    }
+    return lines;
+}
+
+void CQChatLayer::gCHANNEL_ChatSync(CHANNEL_ChatSync* message) {
+    if (message == nullptr) return;
+    // Read a record at a time as the frames allow, after what waits already.
+    auto batch = std::make_shared<HistoryBatch>(message->getChatSync(), message->getCount());
+    if (m_waiting.size() >= kWaitingMax) m_waiting.pop_front();
+    m_waiting.push_back(Waiting{CHANNEL_Chat(), batch});
+    passWaitingLines();
 }
 
 int CQChatLayer::addMsgToListBox(CQChatMsg* msg) {
@@ -249,6 +323,8 @@ int CQChatLayer::getSeetChannelFromChatChannel(int channel) {
 }
 
 void CQChatLayer::onUpdate(float dt) {
+    m_nPassedThisFrame = 0;
+    passWaitingLines();
     ChatManager::shareChatManager()->update(dt);
 }
 

@@ -6,10 +6,16 @@
 // unread, on the world page the first time, else on the page last shown.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <memory>
+
+#include "ByteArrayInputStream.h"
+#include "CHANNEL.h"
+#include "DataInputStream.h"
 #include "ui/base/qorUiScreenLayer.h"
 
 class AbstractData;
-class CHANNEL_Chat;
 class CHANNEL_ChatSync;
 class CQChatMsg;
 class CQTabControl;
@@ -25,6 +31,11 @@ class CQChatLayer : public qorUiScreenLayer {
     enum Page { kWorldPage = 0, kFriendPage = 1, kAreaPage = 2, kGuildPage = 3, kPageCount = 4 };
     static constexpr int kCloseTag = 1;
     static constexpr int kChannelMainType = 22;
+    // Chat lines handed to the manager in one frame; the rest (a history
+    // batch, a flood) wait for the next frames in order, the newest
+    // kWaitingMax of them.
+    static constexpr int kLinesPerFrame = 100;
+    static constexpr size_t kWaitingMax = 4000;
 
     // Null when the background cannot be made.
     static CQChatLayer* create();
@@ -40,18 +51,21 @@ class CQChatLayer : public qorUiScreenLayer {
     void setSelectedChannel(int channel);
     // Tab callback: the tab's tag is its page.
     void onTabSelected(engine::Object* sender);
-    // The chat message (22/1) to the manager, a history batch (22/10) replayed;
-    // everything is consumed, a server's error reply ignored.
+    // The chat message (22/1) to the manager, a history batch (22/10)
+    // replayed, a chat request that failed (-127 for main type 22) shown with
+    // its cause; those are consumed, everything else passes on.
     bool handleNetProtocol(AbstractData* message);
-    // Pushes the batch's records in order, to the pages only; a record that
-    // runs past the end of the bytes, and any after it, is not pushed.
+    // Pushes the batch's records in order, to the pages only (as many as
+    // the frame allows, the rest in the next frames); a record that runs
+    // past the end of the bytes, and any after it, is not pushed.
     void gCHANNEL_ChatSync(CHANNEL_ChatSync* message);
     // The message to the pages its routing mask names; returns the mask.
     int addMsgToListBox(CQChatMsg* msg);
     // A chat message handed over as if received (the developer screens). Null does nothing.
     void addChat4Test(CHANNEL_Chat* chat);
     static int getSeetChannelFromChatChannel(int channel);
-    // The chat's frame step: the manager's update (the notice layer calls it each frame).
+    // The chat's frame step: the lines that waited, then the manager's
+    // update (the notice layer calls it each frame).
     virtual void onUpdate(float dt);
     // The close button: the window closes and the heads-up layer shows again.
     void onHandleMenuEvent(engine::Object* sender);
@@ -63,9 +77,40 @@ class CQChatLayer : public qorUiScreenLayer {
     engine::Node* getBackground() const { return m_pBackground; }
     // The network handlers of the window and of every node under it removed.
     void unregisterAllHandlers();
+    // Lines received and not yet handed to the manager (a waiting history
+    // batch counts the records it names and has not read).
+    size_t getWaitingLineCount() const;
 
   private:
+    // A history batch read a record at a time.
+    struct HistoryBatch {
+        HistoryBatch(const DynArray<signed char>& data, int records);
+        ~HistoryBatch();
+        HistoryBatch(const HistoryBatch&) = delete;
+        HistoryBatch& operator=(const HistoryBatch&) = delete;
+        // The next record; false once the count is read or the bytes run out.
+        bool next(CHANNEL_Chat& chat);
+
+        DynArray<signed char> bytes;
+        std::unique_ptr<ByteArrayInputStream> source;
+        std::unique_ptr<DataInputStream> in;
+        int count = 0;
+        int read = 0;
+    };
+    // A live line, or a history batch (its records go to the pages only).
+    struct Waiting {
+        CHANNEL_Chat chat;
+        std::shared_ptr<HistoryBatch> batch;
+    };
     void addTabItem();
+    // The line to the manager now when the frame allows and none waits before it, else last in the queue.
+    void takeLine(const CHANNEL_Chat& chat);
+    // The waiting lines the frame still allows, oldest first.
+    void passWaitingLines();
+    static void passLine(const CHANNEL_Chat& chat, bool replayed);
+
+    std::deque<Waiting> m_waiting;
+    int m_nPassedThisFrame = 0;
 
     CQTabControl* m_pTabControl = nullptr;        // a child of the background
     KChatBaseChannel* m_pPages[kPageCount] = {};  // children of the background

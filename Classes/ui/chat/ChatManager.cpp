@@ -1,5 +1,7 @@
 #include "ui/chat/ChatManager.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "CHANNEL.h"
@@ -16,6 +18,7 @@
 #include "ui/chat/CQCurMessageShow.h"
 #include "ui/chat/CQWorldMessageScroll.h"
 #include "ui/chat/KChatBroadcastBar.h"
+#include "ui/klib/KTOVRAUtf8.h"
 
 namespace {
 
@@ -75,9 +78,30 @@ void ChatManager::enqueue(engine::Array* list, CQChatMsg* msg) {
     list->addObject(msg);
 }
 
+std::string ChatManager::cutReceivedText(const std::string& text, size_t maxBytes, int maxLines) {
+    size_t end = text.size();
+    if (maxLines >= 0) {
+        size_t at = 0;
+        for (int breaks = 0; at < text.size(); ++at) {
+            if (text[at] == '\n' && ++breaks > maxLines) break;
+        }
+        end = at;
+    }
+    if (end <= maxBytes && end == text.size()) return text;
+    static const std::string kMark = u8"…";
+    const size_t room = std::min(end, maxBytes > kMark.size() ? maxBytes - kMark.size() : 0);
+    return KTOVRA::getPrefixForUTF8Bytes(text.substr(0, end), room) + kMark;
+}
+
 void ChatManager::pushChatMessage(const CHANNEL_Chat* chat) {
     CQChatMsg* msg = CQChatMsg::create(chat);
     if (msg == nullptr) return;
+    if (msg->getMsg().size() > kMaxTextBytes || msg->getMsg().find('\n') != std::string::npos)
+        msg->setMsg(cutReceivedText(msg->getMsg(), kMaxTextBytes, kMaxTextLines));
+    if (msg->getSrcName().size() > kMaxNameBytes)
+        msg->setSrcName(cutReceivedText(msg->getSrcName(), kMaxNameBytes, -1));
+    if (msg->getDestName().size() > kMaxNameBytes)
+        msg->setDestName(cutReceivedText(msg->getDestName(), kMaxNameBytes, -1));
     if (CQChatLayer* window = getChat()) window->addMsgToListBox(msg);
     if (m_bDisablePushIntoMainMenu) return;
     if (msg->getSpeedType() == 1) enqueue(m_pWorldMessageList, msg);

@@ -6,6 +6,9 @@
 // to the next, on screen or not.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 class CHANNEL_Chat;
 class CQChatLayer;
 class CQChatMsg;
@@ -18,6 +21,12 @@ class ChatManager {
   public:
     // Each queue keeps the newest messages, the oldest dropped first.
     static constexpr unsigned int kQueueMax = 100;
+    // A received text is cut past this many bytes or line breaks, a name
+    // past its bytes, between characters and marked with "…": more than a
+    // player types or a server notice holds.
+    static constexpr size_t kMaxTextBytes = 512;
+    static constexpr int kMaxTextLines = 16;
+    static constexpr size_t kMaxNameBytes = 64;
     // Seconds between two pops on the heads-up layer (a pop comes once more has gathered).
     static constexpr float kPopSeconds = 1.0f;
     // Where the bar and the scrolling strip stand: this far below the window's top.
@@ -56,10 +65,13 @@ class ChatManager {
     // it any more; the next getChat makes a new one.
     void releaseChat();
 
-    // The message to the window's pages, then (unless replaying) queued for
-    // the bar when its speedType is 1 and for the pop strips always. Null
-    // does nothing.
+    // The message, its text and names cut to their bounds, to the window's
+    // pages, then (unless replaying) queued for the bar when its speedType is
+    // 1 and for the pop strips always. Null does nothing.
     void pushChatMessage(const CHANNEL_Chat* chat);
+    // The text up to maxBytes bytes and maxLines line breaks (no bound when
+    // negative), cut between characters with "…" put last when anything was cut.
+    static std::string cutReceivedText(const std::string& text, size_t maxBytes, int maxLines);
     // One frame: the first bar message to the bar (made when there is none),
     // and a pop once more than a second has gathered.
     void update(float dt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AbstractData.h"
+#include "engine/base/Clamp.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/NineSliceSprite.h"
@@ -51,6 +52,7 @@ bool addCorners(engine::Node* panel, const engine::Point (&at)[4]) {
 
 KChatBaseChannel::~KChatBaseChannel() {
     registerReceiveCallback(false);
+    dropWaitingLines();
 }
 
 bool KChatBaseChannel::init() {
@@ -151,6 +153,68 @@ bool KChatBaseChannel::initLayout(int infoHeight, int infoTopGap, int frameHeigh
 
 void KChatBaseChannel::update(float dt) {
     m_disableTouch.runtime(dt);
+    beginLayoutFrame();
+}
+
+void KChatBaseChannel::beginLayoutFrame() {
+    m_nLayoutBytesLeft = kLayoutBytesPerFrame;
+    m_bLaidOutThisFrame = false;
+    layOutWaitingLines();
+}
+
+bool KChatBaseChannel::isShown() const {
+    return isRunning() && isVisible();
+}
+
+namespace {
+
+int layoutBytesOf(CQChatMsg* msg) {
+    return engine::clampToInt(
+        static_cast<double>(msg->getMsg().size() + msg->getSrcName().size() + msg->getDestName().size()));
+}
+
+}  // namespace
+
+void KChatBaseChannel::showLine(CQChatMsg* msg) {
+    if (msg == nullptr) return;
+    if (m_waitingLines.empty() && isShown() &&
+        (!m_bLaidOutThisFrame || layoutBytesOf(msg) <= m_nLayoutBytesLeft)) {
+        m_nLayoutBytesLeft -= layoutBytesOf(msg);
+        m_bLaidOutThisFrame = true;
+        layOutLine(msg);
+        return;
+    }
+    msg->retain();
+    m_waitingLines.push_back(msg);
+    // The list keeps no more than its most lines: older waiting ones would be dropped on arrival.
+    while (static_cast<int>(m_waitingLines.size()) > m_pMessageList->getItemCountMax()) {
+        m_waitingLines.front()->release();
+        m_waitingLines.pop_front();
+    }
+}
+
+void KChatBaseChannel::layOutWaitingLines() {
+    if (!isShown()) return;
+    while (!m_waitingLines.empty()) {
+        CQChatMsg* msg = m_waitingLines.front();
+        if (m_bLaidOutThisFrame && layoutBytesOf(msg) > m_nLayoutBytesLeft) break;
+        m_waitingLines.pop_front();
+        m_nLayoutBytesLeft -= layoutBytesOf(msg);
+        m_bLaidOutThisFrame = true;
+        layOutLine(msg);
+        msg->release();
+    }
+}
+
+void KChatBaseChannel::dropWaitingLines() {
+    for (CQChatMsg* msg : m_waitingLines) msg->release();
+    m_waitingLines.clear();
+}
+
+void KChatBaseChannel::layOutLine(CQChatMsg* msg) {
+    m_pMessageList->addMessage(msg, m_nChannelFlag);
+    m_pMessageList->alignItem();
+    m_pMessageList->scrollToEnd(1.0f);
 }
 
 void KChatBaseChannel::onEnter() {
@@ -214,9 +278,7 @@ void KChatBaseChannel::addToListBox(CQChatMsg* msg) {
         m_pPlayerList->getItemIndexById(src) >= 0 ||
         std::find(m_pendingSenders.begin(), m_pendingSenders.end(), src) != m_pendingSenders.end();
     if (src >= 1 && src != TOVRA::Role::shareRole()->getRoleId() && !known) requestSenderDesc(src);
-    m_pMessageList->addMessage(msg, m_nChannelFlag);
-    m_pMessageList->alignItem();
-    m_pMessageList->scrollToEnd(1.0f);
+    showLine(msg);
 }
 
 void KChatBaseChannel::onClickAddFriendByNameButton(engine::Object* sender) {

@@ -29,6 +29,10 @@ class KChatBaseChannel : public engine::Menu {
     static constexpr int kInfoPanelTag = 0x1000000;
     static constexpr int kPendingMax = 100;
     static constexpr int kInfoHeight = 60;
+    // Bytes of chat text one page lays out in one frame; past them (and
+    // always while the page is not shown) lines wait for the next frames.
+    // The first line of a frame is laid out whatever its size.
+    static constexpr int kLayoutBytesPerFrame = 1024;
 
     KChatBaseChannel() = default;
     ~KChatBaseChannel() override;
@@ -52,6 +56,10 @@ class KChatBaseChannel : public engine::Menu {
     KChatMessageList* getMessageList() const { return m_pMessageList; }
     CQChatSend* getInputBar() const { return m_pChatSend; }
     const std::deque<int>& getPendingSenders() const { return m_pendingSenders; }
+    // Lines received and not laid out yet (the newest the list holds are kept).
+    size_t getWaitingLineCount() const { return m_waitingLines.size(); }
+    // On the stage and not hidden: what the player may see.
+    bool isShown() const;
     KTOVRA::DisableTouch& getTouchLock() { return m_disableTouch; }
 
   protected:
@@ -66,6 +74,17 @@ class KChatBaseChannel : public engine::Menu {
     // bar. False when a node cannot be made.
     bool initLayout(int infoHeight, int infoTopGap, int frameHeight, int listHeight, int listY);
     engine::Sprite* getRightPanel() const { return m_pRightPanel; }
+    // Lays the line out now when the page is shown and the frame's budget
+    // allows, else keeps it for a later frame.
+    void showLine(CQChatMsg* msg);
+    // A new frame's budget, and the waiting lines that fit it (the frame update's).
+    void beginLayoutFrame();
+    // The waiting lines that fit the frame's budget, while the page is shown.
+    void layOutWaitingLines();
+    // Forgets the waiting lines.
+    void dropWaitingLines();
+    // Adds the line to the message list, aligned and scrolled to its end.
+    virtual void layOutLine(CQChatMsg* msg);
 
     engine::MenuItem* m_pRootItem = nullptr;
     KChatPlayerList* m_pPlayerList = nullptr;
@@ -77,6 +96,9 @@ class KChatBaseChannel : public engine::Menu {
 
   private:
     engine::Sprite* m_pRightPanel = nullptr;
+    std::deque<CQChatMsg*> m_waitingLines;  // retained, oldest first
+    int m_nLayoutBytesLeft = kLayoutBytesPerFrame;
+    bool m_bLaidOutThisFrame = false;
 };
 
 // The world page: tab 0, channel -1.

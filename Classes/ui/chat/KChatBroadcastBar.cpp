@@ -55,6 +55,7 @@ bool KChatBroadcastBar::init() {
 
 bool KChatBroadcastBar::addMessage(CQChatMsg* msg) {
     if (msg == nullptr || m_nState == kCloseStart || m_nState == kClosing) return false;
+    while (m_tQueue.count() >= kQueueMax) m_tQueue.removeObjectAtIndex(0);
     m_tQueue.addObject(msg);
     return true;
 }

@@ -34,8 +34,11 @@ class KChatBroadcastBar : public CQClipLayer {
     KChatBroadcastBar() = default;
     bool init() override;
 
-    // Queues a message; false (and nothing queued) while the bar folds shut
-    // or for no message.
+    // Messages kept waiting; past it the oldest waiting one gives way.
+    static constexpr unsigned int kQueueMax = 100;
+
+    // Queues a message (the newest kQueueMax wait); false (and nothing
+    // queued) while the bar folds shut or for no message.
     bool addMessage(CQChatMsg* msg);
     // The one-line rich text of a message: the channel badge of a non-player
     // sender, or a player's VIP badge and name, then the body; null when it

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 #include "ByteArrayInputStream.h"
 #include "DataInputStream.h"
@@ -107,6 +108,7 @@ void KChatData::reset() {
     m_nPendingFriendStatus = kNoPendingStatus;
     m_nPendingFriendId = -1;
     m_friendMsgRecords.clear();
+    m_friendMsgIndex.clear();
     m_gifts.clear();
     m_giftFriends.clear();
 }
@@ -342,27 +344,53 @@ void KChatData::gPLAYER_SendGiftFriends(AbstractData* message) {
 // ---- Private history ----
 
 KChatData::FriendMsgRecord* KChatData::getFriendMsgRecordById(int id) {
-    for (FriendMsgRecord& record : m_friendMsgRecords) {
-        if (record.friendId == id) return &record;
-    }
-    return nullptr;
+    auto found = m_friendMsgIndex.find(id);
+    return found != m_friendMsgIndex.end() ? &*found->second : nullptr;
+}
+
+const KChatData::FriendMsgRecord* KChatData::getFriendMsgRecordById(int id) const {
+    auto found = m_friendMsgIndex.find(id);
+    return found != m_friendMsgIndex.end() ? &*found->second : nullptr;
 }
 
 KChatData::FriendMsgRecord* KChatData::addFriendMsgRecord(CQChatMsg* msg) {
     if (msg == nullptr) return nullptr;
     const int partner = msg->getSrc() == TOVRA::Role::shareRole()->getRoleId() ? msg->getDest() : msg->getSrc();
-    FriendMsgRecord* record = getFriendMsgRecordById(partner);
-    if (record == nullptr) {
+    auto found = m_friendMsgIndex.find(partner);
+    bool fresh = false;
+    if (found == m_friendMsgIndex.end()) {
         m_friendMsgRecords.emplace_back();
-        record = &m_friendMsgRecords.back();
-        record->friendId = partner;
+        m_friendMsgRecords.back().friendId = partner;
+        found = m_friendMsgIndex.emplace(partner, std::prev(m_friendMsgRecords.end())).first;
+        fresh = true;
+    } else {
+        // The newest conversation goes last; the iterator stays valid.
+        m_friendMsgRecords.splice(m_friendMsgRecords.end(), m_friendMsgRecords, found->second);
     }
+    FriendMsgRecord* record = &*found->second;
     if (record->msgs.size() >= size_t(kMaxFriendMsgs)) record->msgs.pop_front();
     MsgRecord filed;
     filed.chat = *msg;
     filed.time = getChatTime();
     record->msgs.push_back(filed);
+    if (fresh) dropOldStrangerRecords();
     return record;
+}
+
+void KChatData::dropOldStrangerRecords() {
+    if (m_friendMsgRecords.size() <= size_t(kMaxStrangerRecords)) return;
+    size_t strangers = 0;
+    for (const FriendMsgRecord& record : m_friendMsgRecords) strangers += isFriend(record.friendId) ? 0 : 1;
+    for (auto it = m_friendMsgRecords.begin();
+         strangers > size_t(kMaxStrangerRecords) && it != m_friendMsgRecords.end();) {
+        if (isFriend(it->friendId)) {
+            ++it;
+            continue;
+        }
+        m_friendMsgIndex.erase(it->friendId);
+        it = m_friendMsgRecords.erase(it);
+        --strangers;
+    }
 }
 
 bool KChatData::hasFriendMessageUnread() const {
@@ -374,17 +402,13 @@ bool KChatData::hasFriendMessageUnread() const {
 
 bool KChatData::hasFriendMessageUnreadByPlayerId(int id) const {
     if (id < 0) return false;
-    for (const FriendMsgRecord& record : m_friendMsgRecords) {
-        if (record.friendId == id) return record.unread;
-    }
-    return false;
+    const FriendMsgRecord* record = getFriendMsgRecordById(id);
+    return record != nullptr && record->unread;
 }
 
 void KChatData::setFriendMessageUnreadByPlayerId(int id, bool unread) {
     if (id < 0) return;
-    for (FriendMsgRecord& record : m_friendMsgRecords) {
-        if (record.friendId == id) record.unread = unread;
-    }
+    if (FriendMsgRecord* record = getFriendMsgRecordById(id)) record->unread = unread;
 }
 
 void KChatData::clearCurFriendMessageUnread() {

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CHANNEL.h"
@@ -59,6 +61,8 @@ class KChatData : public engine::Object {
 
     static constexpr int kNoPendingStatus = 32767;
     static constexpr int kMaxFriendMsgs = 100;
+    // Partners who are no friends whose history is kept: the newest, by their last message.
+    static constexpr int kMaxStrangerRecords = 100;
     static constexpr const char* kAddFriendLayout = "ui/chat/KInputPlayerNameForAddFriendDlg.ui.json";
 
     // Made on the first call; loads the chat expression list then.
@@ -134,13 +138,18 @@ class KChatData : public engine::Object {
     const std::vector<PlayerInfo>& getGiftFriends() const { return m_giftFriends; }
 
     // ---- Private history ----
-    // The first record of that partner; null when none (valid until reset).
+    // The record of that partner, found by id; null when none (valid until
+    // reset or until the record gives way to newer partners).
     FriendMsgRecord* getFriendMsgRecordById(int id);
+    const FriendMsgRecord* getFriendMsgRecordById(int id) const;
     // Files the message under its partner (the dest of the role's own
     // message, else the src), dropping the oldest past 100; returns the
-    // partner's record. The unread mark is the caller's.
+    // partner's record. The unread mark is the caller's. Friends' records
+    // stay; of the partners who are no friends the kMaxStrangerRecords whose
+    // last message is newest stay, the others' records go.
     FriendMsgRecord* addFriendMsgRecord(CQChatMsg* msg);
-    const std::deque<FriendMsgRecord>& getFriendMsgRecords() const { return m_friendMsgRecords; }
+    // Least recently written to first.
+    const std::list<FriendMsgRecord>& getFriendMsgRecords() const { return m_friendMsgRecords; }
     bool hasFriendMessageUnread() const;
     // False for a negative id or no record.
     bool hasFriendMessageUnreadByPlayerId(int id) const;
@@ -178,7 +187,11 @@ class KChatData : public engine::Object {
     int m_nDeletedFriendId = -1;
     int m_nPendingFriendStatus = kNoPendingStatus;
     int m_nPendingFriendId = -1;
-    std::deque<FriendMsgRecord> m_friendMsgRecords;
+    // Drops the records of the partners who are no friends past kMaxStrangerRecords, oldest first.
+    void dropOldStrangerRecords();
+
+    std::list<FriendMsgRecord> m_friendMsgRecords;
+    std::unordered_map<int, std::list<FriendMsgRecord>::iterator> m_friendMsgIndex;
     std::vector<Gift> m_gifts;
     std::vector<PlayerInfo> m_giftFriends;
 };

@@ -241,6 +241,8 @@ void KChatFriendChannel::initUiCurFriend() {
 }
 
 void KChatFriendChannel::loadMsgForCacheByFriendId(int id) {
+    // The history holds the lines that waited too.
+    dropWaitingLines();
     m_pMessageList->delAllMessage();
     if (id < 0) return;
     KChatData* data = KChatData::shareChatData();
@@ -272,20 +274,10 @@ void KChatFriendChannel::addToListBox(CQChatMsg* msg) {
                 requestSenderDesc(src);
             }
         } else if (record->unread) {
-            sortRoleFriend();
-            // Off the stage (the chat window closed) the cards are rebuilt once, when the page shows.
-            if (m_bRunning) {
-                loadFriendItemFromRole();
-            } else {
-                m_bFriendCardsStale = true;
-            }
+            refreshFriendCards();
         }
     }
-    if (m_nCurFriendId >= 0 && (src == m_nCurFriendId || dest == m_nCurFriendId)) {
-        m_pMessageList->addMessage(msg, m_nChannelFlag);
-        m_pMessageList->alignItem();
-        m_pMessageList->scrollToEnd(1.0f);
-    }
+    if (m_nCurFriendId >= 0 && (src == m_nCurFriendId || dest == m_nCurFriendId)) showLine(msg);
 }
 
 bool KChatFriendChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
@@ -296,10 +288,52 @@ bool KChatFriendChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
     if (!takePending(info.id)) return false;
     info.relation = 1;
     info.state = 1;
+    const bool fresh = KChatData::getFriendFromRole(info.id) == nullptr;
     addFriendToRole(info);
-    sortRoleFriend();
-    loadFriendItemFromRole();
+    if (fresh && KChatData::getFriendFromRole(info.id) != nullptr) {
+        m_strangerOrder.push_back(info.id);
+        dropOldStrangers();
+    }
+    refreshFriendCards();
     return true;
+}
+
+void KChatFriendChannel::refreshFriendCards() {
+    sortRoleFriend();
+    // Off the stage (the chat window closed) the cards are rebuilt once, when the page shows.
+    if (m_bRunning) {
+        loadFriendItemFromRole();
+    } else {
+        m_bFriendCardsStale = true;
+    }
+}
+
+void KChatFriendChannel::dropOldStrangers() {
+    engine::Array* friends = roleFriends();
+    if (friends == nullptr) return;
+    auto isStranger = [](int id) {
+        TOVRA::Friend* entry = KChatData::getFriendFromRole(id);
+        return entry != nullptr && entry->m_nRelation <= 1;
+    };
+    int strangers = 0;
+    for (engine::Object* object : *friends)
+        strangers += static_cast<TOVRA::Friend*>(object)->m_nRelation <= 1 ? 1 : 0;
+    while (strangers > kMaxStrangers && !m_strangerOrder.empty()) {
+        const int id = m_strangerOrder.front();
+        m_strangerOrder.pop_front();
+        if (!isStranger(id)) continue;
+        m_pPlayerList->delPlayerById(id);
+        TOVRA::Role::shareRole()->removeFriend(id);
+        --strangers;
+    }
+    // Ids that left by other roads are let go once they outnumber the partners kept.
+    if (m_strangerOrder.size() > size_t(2 * kMaxStrangers)) {
+        std::deque<int> kept;
+        for (int id : m_strangerOrder) {
+            if (isStranger(id)) kept.push_back(id);
+        }
+        m_strangerOrder.swap(kept);
+    }
 }
 
 bool KChatFriendChannel::onReceiveData(AbstractData* message) {
@@ -310,18 +344,19 @@ bool KChatFriendChannel::onReceiveData(AbstractData* message) {
         case kSubAddFriendOk: {
             m_disableTouch.setDisable(0);
             KChatData::PlayerInfo info = data->getAddFriendInfo();
+            // The page files the friend on the role's list itself (once, whoever asked),
+            // so the message stops here.
             addFriendToRole(info);
-            sortRoleFriend();
-            loadFriendItemFromRole();
+            refreshFriendCards();
             KTOVRA::popupNotify(qorUtil::atu_rtBuf("成功添加好友"));
             m_nCurFriendId = -1;
             return true;
         }
         case kSubFriendState:
+            // Only watched: the message processor applies the statuses to the role after this.
             m_disableTouch.setDisable(0);
-            sortRoleFriend();
-            loadFriendItemFromRole();
-            return true;
+            refreshFriendCards();
+            return false;
         case kSubRemoveFriendOk: {
             m_disableTouch.setDisable(0);
             const int id = data->getDeletedFriendId();
@@ -331,6 +366,7 @@ bool KChatFriendChannel::onReceiveData(AbstractData* message) {
             m_nCurFriendId = -1;
             initUiCurFriend();
             m_pMessageList->delAllMessage();
+            dropWaitingLines();
             return true;
         }
         case kSubOperationResult:

@@ -3,10 +3,14 @@
 // (active first, then unread, online and level); on the right the selected
 // player's panel (portrait for details, name, gift or block and friend
 // buttons), the private history with him and, for a friend, the input bar.
-// A stranger who writes is described and listed as a chat partner; leaving
-// the page drops such partners unless their conversation is unread. Unread
+// A stranger who writes is described and listed as a chat partner (the
+// newest kMaxStrangers are kept); leaving the page drops such partners unless
+// their conversation is unread. Off the stage the cards wait for the page to
+// show before they are rebuilt. Unread
 // conversations light the chat entry of the main screen.
 #pragma once
+
+#include <deque>
 
 #include "ui/chat/KChatBaseChannel.h"
 
@@ -17,6 +21,8 @@ class KChatFriendChannel : public KChatBaseChannel {
     static constexpr int kCurFriendPanelTag = 0x1000000;
     static constexpr int kChatEntryTag = 313;
     static constexpr float kLockSeconds = 5;
+    // Chat partners who are no friends kept on the role's list: the newest.
+    static constexpr int kMaxStrangers = 100;
 
     static KChatFriendChannel* create();
     KChatFriendChannel() { m_nChannelFlag = -8; }
@@ -50,7 +56,16 @@ class KChatFriendChannel : public KChatBaseChannel {
     int getCurFriendId() const { return m_nCurFriendId; }
 
   private:
+    // Sorts the role's list and rebuilds the cards from it, or, off the
+    // stage, leaves the rebuild for when the page shows.
+    void refreshFriendCards();
+    // Drops the oldest chat partners who are no friends past kMaxStrangers.
+    void dropOldStrangers();
+
     int m_nCurFriendId = -1;
+    // Chat partners this page put on the role's list, oldest first (some may
+    // have gone or become friends since).
+    std::deque<int> m_strangerOrder;
     KNetPlayerInfo* m_pNetPlayerInfo = nullptr;  // retained
     bool m_bRunning = false;
     // The friend cards wait for a rebuild from the role's sorted list.

@@ -86,6 +86,7 @@ bool KChatGuildChannel::netProtocolCallback(AbstractData* message) {
 
 void KChatGuildChannel::update(float dt) {
     (void)dt;
+    beginLayoutFrame();
     const int guild = TOVRA::Role::shareRole()->m_nGuildId;
     if (guild != m_nKnownGuildId) {
         // Any change starts again, also from one guild straight to another.
@@ -113,10 +114,7 @@ void KChatGuildChannel::update(float dt) {
 }
 
 void KChatGuildChannel::addToListBox(CQChatMsg* msg) {
-    if (msg == nullptr) return;
-    m_pMessageList->addMessage(msg, m_nChannelFlag);
-    m_pMessageList->alignItem();
-    m_pMessageList->scrollToEnd(1.0f);
+    showLine(msg);
 }
 
 void KChatGuildChannel::gCOMMUNITY_EnterCommunityOk(void* message) {
@@ -149,6 +147,7 @@ void KChatGuildChannel::gCOMMUNITY_SendCommunityMemberList(void* message) {
 void KChatGuildChannel::clearGuildData() {
     m_pPlayerList->delAllPlayer();
     m_pMessageList->delAllMessage();
+    dropWaitingLines();
     if (m_pGuildData != nullptr) m_pGuildData->clearMemberList();
     m_bMemberRequestPending = TOVRA::Role::shareRole()->m_nGuildId <= 0;
     m_nMemberPagesAsked = 0;

@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Clamp.h"
+#include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -293,7 +294,10 @@ int xpCommonCopyHang::getCurRuningCount() const {
     // Runs that take no time: the first is the one under way.
     if (perRun == 0) return 1;
     const int64_t done = static_cast<int64_t>(m_nTotalTime) - m_nRemainTime;
-    return engine::clampToInt<int>(static_cast<double>(done / perRun + 1));
+    // More time left than the runs take, or runs that take negative time,
+    // still leave the first run under way, and never one past the last.
+    const int64_t run = std::max<int64_t>(1, done / perRun + 1);
+    return engine::clampToInt<int>(static_cast<double>(std::min<int64_t>(run, std::max(1, m_nCount))));
 }
 
 void xpCommonCopyHang::setCount(int count) {
@@ -345,10 +349,23 @@ void xpCommonCopyHang::onClickBegin(engine::Object* /*sender*/) {
     data->m_nBeginTime = engine::clampToInt<int32_t>(qorUtil::getCurrentTime() / 1000.0);
 }
 
+int64_t xpCommonCopyHang::getQuickFee() const {
+    const xpCommonCopyShareData* data = shared();
+    const int64_t unit = data->m_nClearUnit;
+    if (unit == 0) return 0;
+    const int64_t remaining = m_nRemainTime;
+    // One fee per started unit, in 64 bits: no quotient or product of two ints overflows.
+    const int64_t units = remaining / unit + (remaining % unit != 0 ? 1 : 0);
+    return units * data->m_nClearFee;
+}
+
 void xpCommonCopyHang::onClickQucik(engine::Object* /*sender*/) {
-    xpCommonCopyShareData* data = shared();
-    // Before the fee message (unit 0) the sweep is offered at no price, as it always was.
-    const int fee = std::max(0, xpCommon::getClearFee(m_nRemainTime, data->m_nClearUnit, data->m_nClearFee));
+    const int64_t fee = getQuickFee();
+    // A fee below 0 or past what a diamond count holds is no offer the player can take.
+    if (fee < 0 || fee > INT32_MAX) {
+        engine::log("xpCommonCopyHang: no quick finish for a fee of %lld", static_cast<long long>(fee));
+        return;
+    }
     const std::string text =
         qorUtil::atu_rtStr("是否花费") + std::to_string(fee) + qorUtil::atu_rtStr("钻石快速扫荡?");
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
@@ -437,6 +454,8 @@ void xpCommonCopyHang::gCOMMONCOPY_SendLastHangCommonCopyInfo(AbstractData* mess
     data->m_nHangTime = m_nTotalTime;
     m_nElapsedOffset =
         engine::clampToInt<int>(static_cast<double>(static_cast<int64_t>(m_nTotalTime) - last->getCdTime()));
+    // The time left is counted from now, whatever ran before.
+    m_dStartTime = qorUtil::getCurrentTime();
     data->m_bHangOver = static_cast<uint8_t>(last->getIsDoing());
     if (last->getIsDoing() == 1) data->m_nHangTime = last->getCdTime();
 }

@@ -6,6 +6,7 @@
 // it the sweep messages and shows it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ui/base/qorUiScreenLayer.h"
@@ -76,7 +77,11 @@ class xpCommonCopyHang : public qorUiScreenLayer {
     // The stamina of the first n runs; 0 when the list is shorter.
     int getConsumeTiLi(int n) const;
     bool bCanAddCount() const;
-    // The number of the run under way (1 while runs take no time).
+    // Diamonds for the quick finish of the time left: one clear fee per
+    // started clear unit (0 for unit 0), in 64 bits; onClickQucik offers
+    // none below 0 or past INT32_MAX.
+    int64_t getQuickFee() const;
+    // The number of the run under way (1 while runs take no time), from 1 to the run count.
     int getCurRuningCount() const;
     // Count and times to 0.
     void resetData();

@@ -1,6 +1,8 @@
 #include "ui/copy/xpCopyEntranceHang.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "INSTANCE.h"
@@ -11,6 +13,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Clamp.h"
+#include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
@@ -31,6 +34,7 @@
 #include "ui/klib/CIconButton.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/klib/KTOVRA.h"
+#include "ui/klib/KTOVRAUtf8.h"
 #include "ui/klib/KUiMenuItems.h"
 #include "ui/klib/KUiScrollLayer.h"
 
@@ -260,7 +264,12 @@ void xpCopyEntranceHang::gINSTANCE_ResponseWipeOut(AbstractData* message) {
     const float width = m_pContentScrollLayer->getContentSize().width;
     float delay = 0;
     float blockY = 0;
-    for (int i = 0; i < rounds.length(); ++i) {
+    // No more rounds are shown than a sweep can ask for.
+    const int shown = std::min(rounds.length(), kRounds);
+    if (rounds.length() > shown)
+        engine::log("xpCopyEntranceHang: a sweep result of %d rounds; the first %d are shown",
+                    rounds.length(), shown);
+    for (int i = 0; i < shown; ++i) {
         engine::TintNode* block = engine::TintNode::create();
         block->setTag(i);
         m_pContentScrollLayer->addNode(block);
@@ -298,10 +307,11 @@ float xpCopyEntranceHang::fillBlock(engine::Node* block, int round, const std::s
                 loot.push_back(member);
                 continue;
             }
-            char line[512];
-            std::snprintf(line, sizeof line, "%s +%d", name, member.getInt(0));
-            h += hangLabel(block, KTOVRA::createLabelForDefaultIcon(line, 18, kResultColour), engine::Point(0, 1), 0,
-                           h);
+            // A long name is cut between characters, never inside one.
+            const std::string line =
+                KTOVRA::getPrefixForUTF8Bytes(name, kMaxNameBytes) + " +" + std::to_string(member.getInt(0));
+            h += hangLabel(block, KTOVRA::createLabelForDefaultIcon(line.c_str(), 18, kResultColour),
+                           engine::Point(0, 1), 0, h);
         }
     }
     if (!loot.empty()) {

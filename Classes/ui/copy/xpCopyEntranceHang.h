@@ -29,6 +29,8 @@ class xpCopyEntranceHang : public qorUiTouchLayer {
     // Between the starts of two rounds' results.
     static constexpr float kRoundDelay = 0.6f;
     static constexpr const char* kLootName = "战利品";
+    // Bytes of a reward line's name that are shown.
+    static constexpr size_t kMaxNameBytes = 500;
 
     // The dialog for the copy node, touches on and claimed; null when init fails.
     static xpCopyEntranceHang* create(xpCopyEntranceCopyDescNode* node);

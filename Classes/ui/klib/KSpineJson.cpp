@@ -212,9 +212,11 @@ bool KSpineJson::getItemText(const char* name, std::string& out) const {
         out = child->valuestring;
         return true;
     }
-    constexpr double kExact = 9007199254740992.0;  // 2^53: every integer up to it is a double
+    // 2^53: every integer below it is a double of its own; from it on, the
+    // double read may stand for a neighbour too (2^53 + 1 reads as 2^53).
+    constexpr double kExact = 9007199254740992.0;
     const double value = child->valuedouble;
-    if (child->type == engine::json::TypeNumber && value >= -kExact && value <= kExact &&
+    if (child->type == engine::json::TypeNumber && value > -kExact && value < kExact &&
         std::floor(value) == value) {
         out = std::to_string(static_cast<long long>(value));
         return true;

@@ -73,6 +73,13 @@ std::string getSubStrForUTF8(const char* text, int start, int count) {
     return walk.from(from);
 }
 
+std::string getPrefixForUTF8Bytes(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 std::string getSubStrForUTF8_twoAscll_oneChinese(const char* text, int start, int budget) {
     Utf8Walk walk(text);
     if (!walk.skip(start)) return std::string();

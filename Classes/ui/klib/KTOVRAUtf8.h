@@ -19,6 +19,9 @@ namespace KTOVRA {
 int getLengthForUTF8(const char* text);
 // From character start on, at most count characters (all when negative).
 std::string getSubStrForUTF8(const char* text, int start, int count);
+// The longest prefix of whole characters within maxBytes: the cut steps back
+// over continuation bytes so that no character is split.
+std::string getPrefixForUTF8Bytes(const std::string& text, size_t maxBytes);
 // From character start on, the characters that fit the budget: one byte costs
 // 1, a longer character 2; a negative budget takes everything.
 std::string getSubStrForUTF8_twoAscll_oneChinese(const char* text, int start, int budget);

@@ -124,6 +124,8 @@ void CQAccountManage::onConnectedCallback(engine::Node* item) {
                 server->setServerState(2);
             }
             releaseLayerByTag(kConnectedTag);
+            // The logout goes out first; the login screen opens its own link.
+            CQDataGlobal::closeGameLink();
             qorGameMgr* manager = qorGameMgr::sharedGameMgr();
             manager->popAllLayer();
             login->setCurrLoginPath(2);

@@ -202,6 +202,8 @@ void KServerSelectLayer::onClickListItem(engine::Object* sender) {
     CQDataGlobal* login = CQDataGlobal::sharedData();
     login->setSwitchDstServer(record);
     login->setCurrLoginPath(3);
+    // The login screen opens its own link: a drop of the old one must not bring a re-login over it.
+    CQDataGlobal::closeGameLink();
     qorGameMgr::sharedGameMgr()->pushLayer("CQLoginLayer", 0, false);
     // The button holds the record and the dialog holds the button: both stay
     // until the owner has heard of the choice.

@@ -1,7 +1,9 @@
 #include "ui/mail/xpMailListNode.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "MAIL.h"
 #include "engine/base/Log.h"
@@ -25,6 +27,15 @@ namespace {
 // A value from outside as an int, clamped.
 int clampInt(int64_t value) {
     return static_cast<int>(std::min<int64_t>(INT32_MAX, std::max<int64_t>(INT32_MIN, value)));
+}
+
+// The titles that fit on a page; the rest of a reply is dropped, with a log line.
+std::vector<_xpMailTitleDesc> fitting(const std::vector<_xpMailTitleDesc>& titles) {
+    const size_t fit = static_cast<size_t>(xpMailTitleLayer::kMaxTitles);
+    if (titles.size() <= fit) return titles;
+    engine::log("xpMailListNode: a page holds %zu titles; %zu more of the reply are dropped", fit,
+                titles.size() - fit);
+    return std::vector<_xpMailTitleDesc>(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(fit));
 }
 
 }  // namespace
@@ -112,9 +123,12 @@ std::string xpMailListNode::pageLabelText(int pageNo, int pageCount) {
 }
 
 void xpMailListNode::createListScrollLayer(int pageNo, int pageCount,
-                                           const std::vector<_xpMailTitleDesc>& titles) {
-    // A negative count from the server is no page at all.
+                                           const std::vector<_xpMailTitleDesc>& received) {
+    // A negative count from the server is no page at all, and a page number
+    // past either end is the nearest page there is.
     const int count = std::max(0, pageCount);
+    pageNo = std::max(0, std::min(pageNo, count - 1));
+    const std::vector<_xpMailTitleDesc> titles = fitting(received);
     m_nCurPage = pageNo;
     m_nPageCount = count;
     if (m_pPageLabel != nullptr) m_pPageLabel->setString(pageLabelText(pageNo, count).c_str());
@@ -159,7 +173,7 @@ xpMailTitleLayer* xpMailListNode::getPage(int pageNo) const {
 
 void xpMailListNode::updateList(int pageNo, const std::vector<_xpMailTitleDesc>& titles) {
     if (titles.empty()) return;
-    if (xpMailTitleLayer* page = getPage(pageNo)) page->updateItems(titles);
+    if (xpMailTitleLayer* page = getPage(pageNo)) page->updateItems(fitting(titles));
 }
 
 void xpMailListNode::dropScrollLayer() {

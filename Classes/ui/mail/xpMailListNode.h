@@ -50,9 +50,10 @@ class xpMailListNode : public qorUiTouchLayer {
     // The background, the list area with its edge, and the page label.
     void createTitlleListUI();
     // Shows a list reply: the page label, then the pages (built on the first
-    // reply, else the one page refilled).
+    // reply, else the one page refilled). The page number is held within the
+    // pages there are, and a page takes the titles that fit on it.
     void createListScrollLayer(int pageNo, int pageCount, const std::vector<_xpMailTitleDesc>& titles);
-    // The titles of one page replaced; nothing for no titles or no such page.
+    // The titles of one page replaced (those that fit); nothing for no titles or no such page.
     void updateList(int pageNo, const std::vector<_xpMailTitleDesc>& titles);
     void setListUIPostion(const engine::Point& position) { (void)position; }
 

@@ -17,6 +17,8 @@ class xpMailTitleLayer : public engine::Layer {
     static constexpr float kTopY = 500;
     // Titles overlap by this much.
     static constexpr float kOverlap = 9;
+    // Titles a page holds: those that stand wholly above its foot.
+    static constexpr int kMaxTitles = 7;
 
     static xpMailTitleLayer* create(const engine::ObjectCallback& callback, xpUiVirtualMenu* menu,
                                     const std::vector<_xpMailTitleDesc>& titles);

@@ -355,9 +355,13 @@ TEST_F(LocalWorldRefusalTest, TheTownsChatAfterTheLoginAndTheEchoOfTheRolesLine)
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
     ASSERT_TRUE(exchange(roleLogin(ids::kRoleName), 10, 22));
     KChatBaseChannel* world = window->getPage(CQChatLayer::kWorldPage);
-    ASSERT_TRUE(framesUntil([&] { return world->getMessageList()->getItemCount() == 4; }));
+    // The lines a page holds: the window is closed, so they wait to be laid out.
+    auto held = [](KChatBaseChannel* page) {
+        return page->getMessageList()->getItemCount() + static_cast<int>(page->getWaitingLineCount());
+    };
+    ASSERT_TRUE(framesUntil([&] { return held(world) == 4; }));
     EXPECT_EQ(chat->getCurMessageList()->count(), 2u);
-    EXPECT_EQ(window->getPage(CQChatLayer::kAreaPage)->getMessageList()->getItemCount(), 1);
+    EXPECT_EQ(held(window->getPage(CQChatLayer::kAreaPage)), 1);
     EXPECT_TRUE(framesUntil([&] { return world->getPlayerList()->getItemCount() == 3; }));
 
     auto* line = new CHANNEL_Chat();

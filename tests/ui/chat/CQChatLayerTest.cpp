@@ -12,10 +12,12 @@
 
 #include "ACCOUNT.h"
 #include "CHANNEL.h"
+#include "ProtocolCreator.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/menu/MenuItem.h"
 #include "net/socket/qorNetHandleNode.h"
+#include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "scene/CQMainSceneLayer.h"
 #include "support/records/ChatLineRecords.h"
@@ -98,9 +100,12 @@ class CQChatLayerTest : public ChatFixture {
     }
     static PageLines lines(CQChatLayer* layer) {
         PageLines l;
+        // The lines a page holds, laid out or waiting to be (while it is not shown).
         auto count = [layer](int page) {
             KChatBaseChannel* p = layer->getPage(page);
-            return p != nullptr ? p->getMessageList()->getItemCount() : -1;
+            return p != nullptr
+                       ? p->getMessageList()->getItemCount() + static_cast<int>(p->getWaitingLineCount())
+                       : -1;
         };
         l.world = count(CQChatLayer::kWorldPage);
         l.area = count(CQChatLayer::kAreaPage);
@@ -210,16 +215,75 @@ TEST_F(CQChatLayerTest, EachLineGoesToThePagesItsChannelNames) {
     }
 }
 
-TEST_F(CQChatLayerTest, AnErrorReplyChangesNothing) {
+TEST_F(CQChatLayerTest, AnErrorReplyChangesNothingAndPassesOn) {
     ASSERT_NE(chat()->getChat(), nullptr);
     CHANNEL_Chat refused = records::chatOf(worldLine("refused"));
     refused.setFlag(-1);
     ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(refused)));
     deliver(refused);  // also as the window would see one handed to it whole
-    EXPECT_TRUE(window()->handleNetProtocol(&refused));
+    EXPECT_FALSE(window()->handleNetProtocol(&refused));
     ASSERT_TRUE(sendLine(marker(), 1));
     EXPECT_EQ(lines(window()), (PageLines{1, 0, 0, 0}));
     EXPECT_EQ(chat()->getCurMessageList()->count(), 1u);
+}
+
+TEST_F(CQChatLayerTest, OnlyWhatTheWindowActsOnIsConsumedAndAFailedSendShowsItsCause) {
+    ASSERT_NE(chat()->getChat(), nullptr);
+    notices();
+    struct Case {
+        const char* what;
+        signed char mainType, subType, errMainType;
+        bool consumed;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a chat line that could not go out", -127, 2, 22, true, {u8"网络连接超时，协议发送失败"}},
+        {"another module's failure", -127, 2, 21, false, {}},
+        {"a chat message the window does not read", 22, 2, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<AbstractData> message;
+        if (c.mainType == qorErrProtocol::kMainType) {
+            auto* error = new qorErrProtocol();
+            error->setMainType(c.mainType);
+            error->setSubType(c.subType);
+            error->setErrMainType(c.errMainType);
+            error->setErrSubType(1);
+            error->setCause(u8"网络连接超时，协议发送失败");
+            message.reset(error);
+        } else {
+            message.reset(ProtocolCreator::New(c.mainType, c.subType));
+        }
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(window()->handleNetProtocol(message.get()), c.consumed);
+        EXPECT_EQ(notices(), c.shown);
+    }
+}
+
+TEST_F(CQChatLayerTest, ALargeHistoryReplaysOverFramesAndALiveLineComesAfterIt) {
+    ASSERT_NE(chat()->getChat(), nullptr);
+    std::vector<ChatLineRecord> records;
+    for (int i = 0; i < 3200; ++i) records.push_back({-1, u8"系统", -1, "", "old " + std::to_string(i)});
+    std::unique_ptr<CHANNEL_ChatSync> batch = records::newChatSync(3200, records);
+    window()->onUpdate(0);  // a new frame
+    EXPECT_TRUE(window()->handleNetProtocol(batch.get()));
+    EXPECT_EQ(window()->getWaitingLineCount(), size_t(3200 - CQChatLayer::kLinesPerFrame));
+    CHANNEL_Chat live = records::chatOf(worldLine("live"));
+    EXPECT_TRUE(window()->handleNetProtocol(&live));
+    EXPECT_EQ(window()->getWaitingLineCount(), size_t(3201 - CQChatLayer::kLinesPerFrame));
+    EXPECT_EQ(chat()->getCurMessageList()->count(), 0u) << "the live line waits behind the history";
+    int frames = 0;
+    while (window()->getWaitingLineCount() > 0 && frames < 100) {
+        const size_t before = window()->getWaitingLineCount();
+        window()->onUpdate(1.0f / 60);
+        EXPECT_LE(before - window()->getWaitingLineCount(), size_t(CQChatLayer::kLinesPerFrame));
+        ++frames;
+    }
+    EXPECT_EQ(frames, 32);
+    ASSERT_EQ(chat()->getCurMessageList()->count(), 1u) << "history lines pop nowhere";
+    auto* popped = dynamic_cast<CQChatMsg*>(chat()->getCurMessageList()->objectAtIndex(0));
+    ASSERT_NE(popped, nullptr);
+    EXPECT_EQ(popped->getMsg(), "live");
 }
 
 TEST_F(CQChatLayerTest, HistoryReachesThePagesOnlyAndNoFurtherThanItsBytes) {
@@ -275,6 +339,22 @@ TEST_F(CQChatLayerTest, OpensOnTheWorldPageThenOnThePageLastShown) {
     EXPECT_FALSE(chat()->isChatLayerShow());
     hud->openChatLayer();
     EXPECT_TRUE(onlyPageShown(CQChatLayer::kGuildPage));
+}
+
+TEST_F(CQChatLayerTest, TheHeadsUpLayerHoldsTheWindowItOpenedUntilItGoes) {
+    CQMainSceneLayer* hud = openFromHud();
+    ASSERT_NE(hud, nullptr);
+    CQChatLayer* opened = window();
+    ASSERT_NE(opened, nullptr);
+    opened->retain();
+    chat()->releaseChat();
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(opened->retainCount(), 2u) << "the heads-up layer still holds the window it opened";
+    manager()->popLayerAtOnce("CQMainSceneLayer", false);
+    frames(1);
+    engine::PoolManager::drainMainPool();
+    EXPECT_EQ(opened->retainCount(), 1u) << "and lets it go with itself";
+    opened->release();
 }
 
 TEST_F(CQChatLayerTest, UnreadFriendLinesOpenTheFriendPage) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CHANNEL.h"
 #include "engine/base/Array.h"
@@ -19,6 +20,7 @@
 #include "ui/chat/CQChatMsg.h"
 #include "ui/chat/CQCurMessageShow.h"
 #include "ui/chat/ChatFixture.h"
+#include "ui/chat/ChatLines.h"
 #include "ui/chat/ChatManager.h"
 #include "ui/chat/KChatBroadcastBar.h"
 
@@ -126,6 +128,40 @@ TEST_F(ChatManagerTest, EachQueueKeepsTheNewestHundred) {
     }
 }
 
+TEST_F(ChatManagerTest, AReceivedLineIsCutBetweenCharactersWithAMark) {
+    std::string wide;
+    for (int i = 0; i < 700; ++i) wide += u8"中";  // 2,100 bytes
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += "ok\n";
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "ok\n";
+    const struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"a short line stays", u8"你好", u8"你好"},
+        {"wide characters past the bytes", wide, wide.substr(0, 507) + u8"…"},
+        {"past the line breaks", lines, sixteen + "ok" + u8"…"},
+        {"sixteen line breaks stay", sixteen, sixteen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chat()->getCurMessageList()->removeAllObjects();
+        push(c.text);
+        ASSERT_EQ(chat()->getCurMessageList()->count(), 1u);
+        EXPECT_EQ(textAt(chat()->getCurMessageList(), 0), c.shown);
+    }
+    // A name is cut too.
+    chat()->getCurMessageList()->removeAllObjects();
+    CHANNEL_Chat named = records::chatOf({5001, wide, -1, wide, "hi", -1, 0, -1, 0});
+    chat()->pushChatMessage(&named);
+    auto* msg = dynamic_cast<CQChatMsg*>(chat()->getCurMessageList()->objectAtIndex(0));
+    ASSERT_NE(msg, nullptr);
+    EXPECT_EQ(msg->getSrcName(), wide.substr(0, 60) + u8"…");
+    EXPECT_EQ(msg->getDestName(), wide.substr(0, 60) + u8"…");
+}
+
 TEST_F(ChatManagerTest, DisablePopStopsTheUpdateAndItsTimer) {
     ASSERT_NE(chat()->getChat(), nullptr);
     push("waits");
@@ -180,6 +216,24 @@ TEST_F(ChatManagerTest, TwoBarLinesInOneFrameReachTheBarInTwoFrames) {
     frames(1);
     EXPECT_EQ(chat()->getWorldMessageList()->count(), 0u);
     EXPECT_EQ(chat()->getBroadcastBar(), bar) << "one bar takes both";
+}
+
+TEST_F(ChatManagerTest, ABarFloodedALineAFrameKeepsTheNewestHundredWaiting) {
+    ASSERT_NE(chat()->getChat(), nullptr);
+    for (int i = 0; i < 600; ++i) {
+        push("line " + std::to_string(i), 1);
+        frames(1);
+    }
+    KChatBroadcastBar* bar = chat()->getBroadcastBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getQueueCount(), KChatBroadcastBar::kQueueMax);
+    // What waits is the newest: the oldest lines gave way.
+    while (bar->getState() != KChatBroadcastBar::kTake) frames(1);
+    frames(1);
+    std::vector<std::string> shown;
+    addLinePieces(static_cast<KChatJsonNode*>(bar->getChildren().back()), shown);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "line 500");
 }
 
 TEST_F(ChatManagerTest, ALineOfferedWhileTheBarFoldsStaysFirstForTheNextBar) {

@@ -174,6 +174,40 @@ TEST_F(KChatChannelTest, PendingSendersKeepTheNewestHundred) {
     EXPECT_EQ(1101, world->getPendingSenders().back());
 }
 
+TEST_F(KChatChannelTest, APageLaysOutWhatTheFrameAllowsAndOffTheStageNothingUntilShown) {
+    KChatWorldChannel* world = KChatWorldChannel::create();
+    ASSERT_NE(world, nullptr);
+    world->retain();
+    // Off the stage: every line waits, the newest the list holds.
+    for (int i = 0; i < 150; ++i) world->addToListBox(line(kOwnId, "Me"));
+    EXPECT_EQ(0, world->getMessageList()->getItemCount());
+    EXPECT_EQ(size_t(world->getMessageList()->getItemCountMax()), world->getWaitingLineCount());
+    root()->addChild(world);
+    frames(60);
+    EXPECT_EQ(world->getMessageList()->getItemCountMax(), world->getMessageList()->getItemCount());
+    EXPECT_EQ(0u, world->getWaitingLineCount());
+
+    // Shown: lines of 500 bytes, two to a frame's budget; a hidden page waits again.
+    world->getMessageList()->delAllMessage();
+    frames(1);
+    for (int i = 0; i < 5; ++i) {
+        CQChatMsg* big = line(kOwnId, "Me");
+        big->setMsg(std::string(500, 'w'));
+        world->addToListBox(big);
+    }
+    EXPECT_EQ(2, world->getMessageList()->getItemCount());
+    frames(1);
+    EXPECT_EQ(4, world->getMessageList()->getItemCount());
+    world->setVisible(false);
+    frames(3);
+    EXPECT_EQ(4, world->getMessageList()->getItemCount());
+    world->setVisible(true);
+    frames(1);
+    EXPECT_EQ(5, world->getMessageList()->getItemCount());
+    world->removeFromParent();
+    world->release();
+}
+
 TEST_F(KChatChannelTest, GuildPageEntersFetchesMembersAndStartsAgainOnEveryChange) {
     TOVRA::Role::shareRole()->m_nGuildId = 7;
     KChatGuildChannel* guild = KChatGuildChannel::create();

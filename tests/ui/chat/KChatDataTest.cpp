@@ -373,5 +373,27 @@ TEST_F(KChatDataTest, AnItemShowHidesTheOwnVipLevelOnRequestAndRefusesBadItems) 
     EXPECT_TRUE(nothingSent(22, 1));
 }
 
+TEST_F(KChatDataTest, PartnersWhoAreNoFriendsKeepTheNewestHundredAndFriendsStay) {
+    addFriend(1, "Friend");
+    data()->addFriendMsgRecord(privateChat(1, kOwnId, "from a friend"));
+    // Partner 1000 writes first and again after 50 others: counted by his last line.
+    data()->addFriendMsgRecord(privateChat(1000, kOwnId, "first"));
+    for (int id = 1001; id < 1150; ++id) {
+        data()->addFriendMsgRecord(privateChat(id, kOwnId, "hi"));
+        if (id == 1050) data()->addFriendMsgRecord(privateChat(1000, kOwnId, "again"));
+    }
+    EXPECT_EQ(size_t(KChatData::kMaxStrangerRecords) + 1, data()->getFriendMsgRecords().size());
+    ASSERT_NE(nullptr, data()->getFriendMsgRecordById(1)) << "a friend's history stays";
+    ASSERT_NE(nullptr, data()->getFriendMsgRecordById(1000));
+    EXPECT_EQ(2u, data()->getFriendMsgRecordById(1000)->msgs.size());
+    EXPECT_EQ(nullptr, data()->getFriendMsgRecordById(1001));
+    EXPECT_EQ(nullptr, data()->getFriendMsgRecordById(1050));
+    EXPECT_NE(nullptr, data()->getFriendMsgRecordById(1051));
+    EXPECT_NE(nullptr, data()->getFriendMsgRecordById(1149));
+    // Found by id, also for a record of the role's own line.
+    data()->addFriendMsgRecord(privateChat(kOwnId, 1149, "mine"));
+    EXPECT_EQ(2u, data()->getFriendMsgRecordById(1149)->msgs.size());
+}
+
 }  // namespace
 }  // namespace chattest

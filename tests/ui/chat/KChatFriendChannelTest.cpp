@@ -193,6 +193,55 @@ TEST_F(KChatFriendChannelTest, AStrangerIsListedAsAPartnerAndDroppedOnLeavingUnl
     EXPECT_EQ(other, KChatData::getFriendFromRole(601));
 }
 
+TEST_F(KChatFriendChannelTest, StrangersKeepTheNewestHundredAndOffTheStageTheCardsWait) {
+    mate(10, "Mate", 20);
+    KChatFriendChannel* page = KChatFriendChannel::create();
+    ASSERT_NE(page, nullptr);
+    page->retain();  // the chat window's page while the window is closed
+    using namespace records;
+    for (int id = 1000; id < 1150; ++id) {
+        page->addToListBox(privateLine(id, kOwnId, "Stranger", "hello"));
+        PLAYER_RequestChatPlayerDescResult reply;
+        reply.setChatPlayerInfos(write({i32(1), i32(id), text("Stranger"), i32(5), i8(0), i8(0)}));
+        data()->onReceiveData(&reply);
+        ASSERT_TRUE(page->gPLAYER_RequestChatPlayerDescResult(&reply)) << id;
+    }
+    int strangers = 0;
+    for (engine::Object* entry : *TOVRA::Role::shareRole()->m_pFriends) {
+        strangers += static_cast<TOVRA::Friend*>(entry)->m_nRelation <= 1 ? 1 : 0;
+    }
+    EXPECT_EQ(KChatFriendChannel::kMaxStrangers, strangers);
+    EXPECT_EQ(nullptr, KChatData::getFriendFromRole(1049));
+    EXPECT_NE(nullptr, KChatData::getFriendFromRole(1050));
+    EXPECT_NE(nullptr, KChatData::getFriendFromRole(1149));
+    EXPECT_NE(nullptr, KChatData::getFriendFromRole(10)) << "friends stay";
+    EXPECT_EQ(0, page->getPlayerList()->getItemCount()) << "no card is built off the stage";
+    root()->addChild(page);
+    frames(1);
+    EXPECT_EQ(KChatFriendChannel::kMaxStrangers + 1, page->getPlayerList()->getItemCount());
+    page->removeFromParent();
+    page->release();
+}
+
+TEST_F(KChatFriendChannelTest, TheAddedFriendIsTakenTheStatusesPassOnToTheProcessor) {
+    mate(10, "Mate", 20);
+    KChatFriendChannel* page = openPage();
+    ASSERT_NE(page, nullptr);
+    PLAYER_FriendState states;
+    DynArray<int> ids(1);
+    ids[0] = 10;
+    states.setIds(ids);
+    states.setStates(ids);
+    EXPECT_FALSE(page->onReceiveData(&states));
+    PLAYER_AddFriendOk added;
+    added.setId(12);
+    added.setName("New");
+    EXPECT_TRUE(page->onReceiveData(&added));
+    EXPECT_NE(nullptr, KChatData::getFriendFromRole(12));
+    notices();
+    page->removeFromParent();
+}
+
 TEST_F(KChatFriendChannelTest, ALineIsReadOnlyFromTheSelectedFriendWhileTheTabShows) {
     manager()->getLayerInfo("CQMainSceneLayer")->setCreateLayerFunc(&qorCreateLayer<CQMainSceneLayer>);
     auto* hud = dynamic_cast<CQMainSceneLayer*>(open("CQMainSceneLayer"));

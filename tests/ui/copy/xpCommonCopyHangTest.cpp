@@ -5,6 +5,7 @@
 // time, and touches outside the dialog.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,15 @@ class xpCommonCopyHangTest : public CommonCopyFixture {
         last.setPerNeedTime(perRun);
         last.setIsDoing(static_cast<signed char>(doing));
         deliver(last);
+    }
+    // The screen opened with a sweep under way (107/30 with those figures); its dialog.
+    xpCommonCopyHang* openWithSweep(int runs, int cd, int perRun) {
+        manager()->pushLayerAtOnce(xpCommonCopy::kName, 0, true);
+        xpCommonCopy* copies = screen();
+        if (copies == nullptr) return nullptr;
+        deliverList({firstChapter()}, true);
+        deliverLast(runs, cd, perRun, 0);
+        return copies->getHang();
     }
     static void plus(xpCommonCopyHang* hang, int times = 1) {
         for (int i = 0; i < times; ++i) hang->getPlusButton()->activate();
@@ -205,6 +215,57 @@ TEST_F(xpCommonCopyHangTest, ASweepAtTheOpeningResumesFromTheServersTimeLeft) {
     frames(2);
     EXPECT_EQ(hang->getState(), xpCommonCopyHang::kRunning);
     EXPECT_NEAR(hang->getRemainTime(), 300, 1);
+}
+
+TEST_F(xpCommonCopyHangTest, ASecondTimeLeftDuringTheSweepCountsFromItsOwnMoment) {
+    xpCommonCopyHang* hang = openWithSweep(2, 1000, 500);
+    ASSERT_NE(hang, nullptr);
+    frames(2);
+    ASSERT_EQ(hang->getState(), xpCommonCopyHang::kRunning);
+    frames(1, 500.0f);
+    ASSERT_NEAR(hang->getRemainTime(), 500, 1);
+    deliverLast(2, 500, 500, 0);
+    frames(1);
+    EXPECT_NEAR(hang->getRemainTime(), 500, 1) << "the time already spent is not taken off again";
+    frames(1, 200.0f);
+    EXPECT_NEAR(hang->getRemainTime(), 300, 1);
+    EXPECT_EQ(hang->getState(), xpCommonCopyHang::kRunning);
+}
+
+TEST_F(xpCommonCopyHangTest, HostileFiguresGiveNoNegativeRunOrFeeAndNoQuickFinishTheyCannotPay) {
+    // More time left than three runs of 600 s take: still the first run.
+    xpCommonCopyHang* hang = openWithSweep(3, INT_MAX, 600);
+    ASSERT_NE(hang, nullptr);
+    frames(3);
+    ASSERT_EQ(hang->getState(), xpCommonCopyHang::kRunning);
+    EXPECT_EQ(title(hang), u8"副本扫荡中．．．(第1次)");
+    const struct Case {
+        const char* what;
+        int unit, feePerUnit;
+        const char* offer;  // null: no box
+    } cases[] = {
+        {"a negative unit", -1, INT_MAX, nullptr},
+        {"a negative fee", 60, -2, nullptr},
+        {"a fee past INT32_MAX", 1, 2, nullptr},
+        {"unit 0 costs nothing", 0, 5, u8"是否花费0钻石快速扫荡?"},
+        {"a fee that fits", INT_MAX, 7, u8"是否花费7钻石快速扫荡?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COMMONCOPY_SendQuickOverHangCopyNeedFee fee;
+        fee.setClearUnit(c.unit);
+        fee.setClearFee(c.feePerUnit);
+        deliver(fee);
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        hang->onClickQucik(nullptr);
+        CQNotifyMsg* box = NotifyManager::shareNotifyManager()->popNotifyMsgBox();
+        if (c.offer == nullptr) {
+            EXPECT_EQ(box, nullptr);
+        } else {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->getMsg(), c.offer);
+        }
+    }
 }
 
 TEST_F(xpCommonCopyHangTest, AFinishedSweepAtTheOpeningShowsTheServersTime) {

@@ -233,6 +233,24 @@ TEST_F(CopyEntranceHangTest, ResultsShowRoundByRoundAndTheNextResultReplacesThem
     EXPECT_EQ(hang->getMenuItems()->getItemCount(), 0);
 }
 
+TEST_F(CopyEntranceHangTest, AHostileResultShowsThreeRoundsAndCutsLongNamesBetweenCharacters) {
+    xpCopyEntranceHang* hang = openSweep(false);
+    ASSERT_NE(hang, nullptr);
+    std::string longName;
+    for (int i = 0; i < 200; ++i) longName += u8"经";  // 600 bytes
+    INSTANCE_ResponseWipeOut result;
+    DynArray<std::string> rounds(500);
+    for (int i = 0; i < rounds.length(); ++i) rounds[i] = "{\"" + longName + "\":7}";
+    result.setDescription(rounds);
+    deliver(result);
+    const std::vector<engine::Node*> blocks = blocksOf(hang);
+    ASSERT_EQ(blocks.size(), static_cast<size_t>(xpCopyEntranceHang::kRounds));
+    frames(80);
+    // 166 whole characters (498 bytes) of the name, then its amount.
+    EXPECT_TRUE(shows(blocks[0], longName.substr(0, 498) + " +7"))
+        << ::testing::PrintToString(texts(blocks[0]));
+}
+
 TEST_F(CopyEntranceHangTest, AResultWithoutASweepDialogIsConsumedAndChangesNothing) {
     ChapterRecord chapter;
     CopyRecord copy = copyAt(1, 0, 0);

@@ -4,6 +4,7 @@
 // come from the engine's measuring, the same a TTF label gets.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,33 @@ TEST_F(KChatJsonNodeTest, ANewlineAlwaysBreaks) {
     // A text ending in a newline ends its line: the next element starts below.
     KChatJsonNode* node = layoutJson(R"([{"type":"label","string":"ab\n"},{"type":"label","string":"cd"}])");
     EXPECT_EQ(texts(node), "ab|cd");
+}
+
+TEST_F(KChatJsonNodeTest, TenTimesTheLinesCostAboutTenTimesTheMeasuring) {
+    // A player's message of many short lines, laid out as the chat list does:
+    // the characters measured grow with the lines, not with their square.
+    auto measuredFor = [](int lines) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) text += "ok\n";
+        CHANNEL_Chat record;
+        record.setSrc(1234);
+        record.setSrcName("sender");
+        record.setDest(-1);
+        record.setMsg(text);
+        CQChatMsg* msg = CQChatMsg::create(&record);
+        KChatJsonNode* node = KChatJsonNode::create(400, 6, 18, engine::Color3(254, 254, 254));
+        KSpineJson elements = KChatJsonNode::createDetailJson(msg);
+        const uint64_t before = engine::TextLayout::laidOutCharacters();
+        node->initWithJson(elements);
+        const uint64_t work = engine::TextLayout::laidOutCharacters() - before;
+        elements.dispose();
+        EXPECT_EQ(static_cast<int>(node->getChildren().size()), lines) << "one line each";
+        return work;
+    };
+    const uint64_t eighty = measuredFor(80);
+    const uint64_t eightHundred = measuredFor(800);
+    ASSERT_GT(eighty, 0u);
+    EXPECT_LE(eightHundred, 12 * eighty) << eighty << " characters measured for 80 lines";
 }
 
 TEST_F(KChatJsonNodeTest, ALineNarrowerThanOneCharacterTakesOneCharacterEach) {

@@ -283,7 +283,10 @@ TEST_F(LegacyScreensTest, FakeChatMessagesCarryAChannelAndATip) {
     unsigned int lines = 0;
     for (int page = 0; page < CQChatLayer::kPageCount; ++page) {
         KChatBaseChannel* shown = chat->getPage(page);
-        if (shown != nullptr) lines += static_cast<unsigned int>(shown->getMessageList()->getItemCount());
+        // Laid out, or waiting while the window is closed.
+        if (shown != nullptr)
+            lines += static_cast<unsigned int>(shown->getMessageList()->getItemCount()) +
+                     static_cast<unsigned int>(shown->getWaitingLineCount());
     }
     EXPECT_GE(lines, manager->getCurMessageList()->count());
 

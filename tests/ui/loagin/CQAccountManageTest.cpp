@@ -186,6 +186,8 @@ TEST_F(AccountManageTest, LoggingOutClearsTheAccountAndQueuesTheLoginScreen) {
     CQAccountManage* manage = open("000255_77");
     ASSERT_NE(manage, nullptr);
     press(manage->getChildByTag(CQAccountManage::kConnectedTag), 17);  // "注销账号"
+    EXPECT_EQ(qorNetConnect::sharedNetConnect()->getNetSocketConnection(), nullptr)
+        << "the game link closes, its logout sent first";
     ASSERT_TRUE(awaitSent(10, 27));
     ACCOUNT_Logout* logout = m_tGame.waitForMessage(10, 27, 0)->as<ACCOUNT_Logout>();
     EXPECT_EQ(logout->getAccountId(), 0);

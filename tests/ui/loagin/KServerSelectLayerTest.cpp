@@ -206,6 +206,7 @@ TEST_F(ServerSelectLayerTest, EmptySectionsLeaveNoGapAndTakeTheirTitlesAway) {
 
 TEST_F(ServerSelectLayerTest, AChoiceHandsTheServerOnAndOneUnderMaintenanceIsRefused) {
     replyList(kFiveServers);
+    connect();
     MenuWitness screen;
     openWithMenu("xpMail", screen);
     KServerSelectLayer* dialog = openDialog();
@@ -222,9 +223,12 @@ TEST_F(ServerSelectLayerTest, AChoiceHandsTheServerOnAndOneUnderMaintenanceIsRef
     EXPECT_TRUE(floats(u8"该服务器维护中, 请选择其它服务器!"));
     EXPECT_TRUE(m_tOwner.chosen.empty());
     EXPECT_EQ(dialog->getParent(), root());
+    EXPECT_NE(qorNetConnect::sharedNetConnect()->getNetSocketConnection(), nullptr);
 
     tapOn(list[1].buttons[2]);
     m_pDialog = nullptr;
+    EXPECT_EQ(qorNetConnect::sharedNetConnect()->getNetSocketConnection(), nullptr)
+        << "the game link closes before the login screen opens";
     EXPECT_EQ(m_tOwner.chosen, std::vector<std::string>{u8"21/西方一区"});
     ASSERT_NE(data()->getSwitchDstServer(), nullptr);
     EXPECT_EQ(data()->getSwitchDstServer()->getServiceId(), "21");

@@ -126,8 +126,12 @@ TEST_F(xpMailListNodeTest, HostileListsAreBounded) {
         {"arrays of unequal length", 0, 1, 5, 3, 4, 5, 5, 6, 1, 3, u8"＜1／1＞"},
         {"no mail ids", 0, 1, 0, 3, 3, 3, 3, 3, 1, 0, u8"＜1／1＞"},
         {"the largest page count", 0, INT_MAX, 2, 2, 2, 2, 2, 2, 100, 2, u8"＜1／2147483647＞"},
-        {"a negative page count", 4, -3, 2, 2, 2, 2, 2, 2, 0, 0, u8"＜4／1＞"},
-        {"the largest page number", INT_MAX, 2, 1, 1, 1, 1, 1, 1, 2, 1, u8"＜2147483647／2＞"},
+        {"a negative page count", 4, -3, 2, 2, 2, 2, 2, 2, 0, 0, u8"＜1／1＞"},
+        {"the largest page number", INT_MAX, 2, 1, 1, 1, 1, 1, 1, 2, 1, u8"＜2／2＞"},
+        {"a page past the end", 5, 3, 1, 1, 1, 1, 1, 1, 3, 1, u8"＜3／3＞"},
+        {"a negative page number", -2147483647 - 1, 3, 1, 1, 1, 1, 1, 1, 3, 1, u8"＜1／3＞"},
+        {"more titles than fit on a page", 0, 100, 1000, 1000, 1000, 1000, 1000, 1000, 100, 7,
+         u8"＜1／100＞"},
     };
     for (const Case& c : cases) {
         tab->getListNode()->dropScrollLayer();
