@@ -162,7 +162,15 @@ bool WorldMall::answer(const GameTestMessage& request, GameTestReply& reply) {
                 reply = tree(u8"\u6bcf\u6b21\u6447\u52a8\u90fd\u6709\u91d1\u5e01\u843d\u4e0b");
             } else if (m_nShakesLeft > 0) {
                 --m_nShakesLeft;
-                reply = tree(u8"\u83b7\u5f975000\u91d1\u5e01");
+                // The diamonds leave the role and the gold comes in, then the tree's next figures.
+                OPERATION_GetItem shaken;
+                DynArray<DynArray<signed char>> changes(1);
+                changes[0] = records::write(
+                    records::propertyElement({{kDiamondProperty, -kShakeCost}, {kGoldProperty, kShakeGold}}));
+                shaken.setItems(changes);
+                reply = GameTestReply::withMessages(
+                    {GamePacketWriter::messageBytes(shaken),
+                     treeBytes(u8"\u83b7\u5f975000\u91d1\u5e01")});
             } else {
                 reply = tree(u8"\u4eca\u5929\u7684\u6b21\u6570\u5df2\u7528\u5b8c");
             }
@@ -184,13 +192,17 @@ Bytes WorldMall::shopBytes() const {
 }
 
 GameTestReply WorldMall::tree(const char* line) const {
+    return GameTestReply::withMessages({treeBytes(line)});
+}
+
+Bytes WorldMall::treeBytes(const char* line) const {
     TRADE_AskBuyMoneyResult result;
     result.setTimes(std::to_string(m_nShakesLeft) + "/" + std::to_string(kTreeShakes));
     result.setNeedToken(kShakeCost);
     result.setGetMoney(kShakeGold);
     result.setRemainTimes(m_nShakesLeft);
     result.setMsg(line);
-    return GameTestReply::of(result);
+    return GamePacketWriter::messageBytes(result);
 }
 
 }  // namespace peer::world

@@ -4,7 +4,7 @@
 // diamonds (the third already sold) and refreshes in the evening; a buy marks its offer
 // sold and a paid refresh makes every offer buyable again, each answered with the shop.
 // The tree gives 5000 gold for 20 diamonds, three times a day; every shake answers with
-// the next figures and a result line.
+// the role's changed gold and diamonds, then the next figures and a result line.
 #pragma once
 
 #include <vector>
@@ -32,6 +32,7 @@ class WorldMall {
     // The items of the store group (the first for an unknown one).
     static Bytes storeList(int group);
     GameTestReply tree(const char* line) const;
+    Bytes treeBytes(const char* line) const;
 
     std::vector<records::MysteryOfferRecord> m_vOffers;
     int m_nShakesLeft = kTreeShakes;

@@ -1571,8 +1571,9 @@ TEST_F(LocalWorldScreenAnswerTest, TheScreensOpeningRequestsAreAnswered) {
 }
 
 // A mystery-shop purchase takes its price from the role (a property change of its gold) before
-// the shop shows the offer sold; buying a sold offer again takes nothing.
-TEST_F(LocalWorldScreenAnswerTest, APurchaseTakesItsPriceFromTheRole) {
+// the shop shows the offer sold, and buying a sold offer again takes nothing; a shake of the
+// money tree takes its diamonds and gives its gold.
+TEST_F(LocalWorldScreenAnswerTest, APurchaseAndAShakeChangeTheRolesGoldAndDiamonds) {
     logIn();
     std::vector<DynArray<signed char>> changes;
     auto* paid = new CheckOf<OPERATION_GetItem>();
@@ -1582,20 +1583,24 @@ TEST_F(LocalWorldScreenAnswerTest, APurchaseTakesItsPriceFromTheRole) {
     net()->registerHandleSegment(handlesegment_selector(&CheckOf<OPERATION_GetItem>::onMessage), paid, 20, 1);
     // The first offer: 100 gold.
     for (int round = 0; round < 2; ++round) {
-        EXPECT_TRUE(answered<TRADE_SendSecretShop>(
-            [] {
-                auto* buy = new TRADE_BuySecretShopItem();
-                buy->setId(301);
-                return buy;
-            }(),
-            [](TRADE_SendSecretShop&) {}));
+        auto* buy = new TRADE_BuySecretShopItem();
+        buy->setId(301);
+        EXPECT_TRUE(answered<TRADE_SendSecretShop>(buy, [](TRADE_SendSecretShop&) {}));
     }
+    auto* shake = new TRADE_BuyMoney();
+    shake->setAsk(0);
+    EXPECT_TRUE(answered<TRADE_AskBuyMoneyResult>(shake, [](TRADE_AskBuyMoneyResult&) {}));
     net()->unRegisterHandleSegment(paid);
     paid->release();
-    ASSERT_EQ(changes.size(), 1u);
-    const DynArray<signed char> expected = records::write(records::propertyElement({{65, -100}}));
-    ASSERT_EQ(changes[0].length(), expected.length());
-    EXPECT_TRUE(std::equal(changes[0].getPtr(), changes[0].getPtr() + expected.length(), expected.getPtr()));
+    const std::vector<DynArray<signed char>> expected = {
+        records::write(records::propertyElement({{65, -100}})),
+        records::write(records::propertyElement({{64, -20}, {65, 5000}}))};
+    ASSERT_EQ(changes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(changes[i].length(), expected[i].length());
+        EXPECT_TRUE(std::equal(changes[i].getPtr(), changes[i].getPtr() + expected[i].length(), expected[i].getPtr()));
+    }
 }
 
 }  // namespace worldtest
