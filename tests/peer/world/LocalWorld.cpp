@@ -116,11 +116,12 @@ records::Rows awardRows(int id, int icon, const char* name, int count) {
 // The role's player data: level and job of the world, the forge's bag (an ore, three swords
 // and two gems), five worn pieces and gold, two skills, two friends, the titles and buffs, the
 // mercenaries, the game targets and the accepted main task into the field.
-DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, int level) {
+DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, bool leveledUp) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
-    block.level = level;
+    block.level = kRoleLevel;
     block.attributes.assign(std::begin(kRoleAttributes), std::end(kRoleAttributes));
+    if (leveledUp) WorldBattle::levelUp(block);
     // What the game shows of the rest reads as the area's own.
     records::SkillRecord skill;
     skill.name = u8"烈焰斩";
@@ -934,7 +935,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, roleLevel()));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tBattle.enemyBeaten()));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -982,7 +983,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, roleLevel()));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tBattle.enemyBeaten()));
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);

@@ -44,14 +44,15 @@ const int kPropertyTip = 69;
 const char* const kLevelUpTip = u8"新的副本已经开放，快去看看吧！";
 struct LevelGain {
     int id;
+    int place;  // in the login block's attributes
     int loginValue;
     int gain;
 };
 // Life, minimum physical attack, armour and hit.
-const std::vector<LevelGain> kLevelGains = {{30, kRoleAttributes[kRoleLifePlace], 120},
-                                            {16, kRoleAttributes[kRoleAttackPlace], 15},
-                                            {20, kRoleAttributes[kRoleArmourPlace], 8},
-                                            {24, kRoleAttributes[kRoleHitPlace], 5}};
+const std::vector<LevelGain> kLevelGains = {{30, kRoleLifePlace, kRoleAttributes[kRoleLifePlace], 120},
+                                            {16, kRoleAttackPlace, kRoleAttributes[kRoleAttackPlace], 15},
+                                            {20, kRoleArmourPlace, kRoleAttributes[kRoleArmourPlace], 8},
+                                            {24, kRoleHitPlace, kRoleAttributes[kRoleHitPlace], 5}};
 // The level-up heals the role to its new life (current life: 32) and raises its battle power (42).
 const int kPropertyLife = 32;
 const int kPropertyPower = 42;
@@ -240,7 +241,7 @@ GameTestReply WorldBattle::startReply() {
 }
 
 // The rewards of a won battle.
-static records::Rows levelUp() {
+static records::Rows levelUpRows() {
     using records::i32;
     using records::i8;
     // Gold and experience, then the next level with its gains over the login values and its tip.
@@ -254,6 +255,14 @@ static records::Rows levelUp() {
     return rows + records::Rows{i8(kPropertyTip), records::text(kLevelUpTip)};
 }
 
+void WorldBattle::levelUp(records::PlayerDataBlock& block) {
+    for (const LevelGain& gain : kLevelGains) block.attributes[static_cast<size_t>(gain.place)] += gain.gain;
+    // Healed to the new life.
+    block.attributes[kRoleCurrentLifePlace] = block.attributes[kRoleLifePlace];
+    block.power += kPowerGain;
+    block.level += 1;
+}
+
 GameTestReply WorldBattle::battleReply(bool cutShort) {
     // The count announces every round, cut short or not.
     BATTLE_BattleEnd battle;
@@ -263,7 +272,7 @@ GameTestReply WorldBattle::battleReply(bool cutShort) {
     rewards.setFromBattle(1);
     DynArray<DynArray<signed char> > elements(1);
     records::Rows won = records::propertyElement({{kPropertyGold, kBattleGold}, {kPropertyExp, kBattleExp}});
-    if (!cutShort) won = levelUp();
+    if (!cutShort) won = levelUpRows();
     elements[0] = records::write(won);
     rewards.setItems(elements);
     if (cutShort) return replyOf({&battle, &rewards});

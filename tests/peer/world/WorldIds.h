@@ -95,6 +95,7 @@ inline constexpr int32_t kMercenaryIcon = 5;
 inline constexpr int32_t kRoleAttributes[36] = {1,   1860, 1860, 300, 300, 0,   0,   2400, 5000, 12,  86,  120,
                                                 650, 1800, 14,   12,  10,  9,   168, 186,  60,   72,  95,  60,
                                                 18,  12,   88,   45,  32,  28,  26,  150,  15,   8,   110, 0};
+inline constexpr int kRoleCurrentLifePlace = 1;
 inline constexpr int kRoleLifePlace = 2;        // the maximum life
 inline constexpr int kRoleAttackPlace = 18;     // the physical attack's lower end
 inline constexpr int kRoleArmourPlace = 22;
