@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,11 @@ void Host::requestStop() {
         ssize_t written = ::write(s_aWakePipe[1], &byte, 1);
         (void)written;  // a full pipe already wakes the waiter
     }
+}
+
+int Host::bytesPending(int fd) {
+    int bytes = 0;
+    return ::ioctl(fd, FIONREAD, &bytes) == 0 ? bytes : -1;
 }
 
 void Host::waitUntil(std::chrono::steady_clock::time_point deadline) {
@@ -160,6 +166,8 @@ void Host::summarise() {
 bool Host::setUp() {
     std::string writable = m_options.writablePath;
     if (writable.back() != '/') writable += '/';
+    // A fast run steps the game connection itself, so that answers come in between frames only.
+    WNetSocketConnection::setSteppedByFrames(m_options.fast);
     if (m_options.fast) {
         engine::Clock::getInstance().useManualTime();
     } else {
@@ -200,7 +208,9 @@ bool Host::setUp() {
     return appIsLaunched();
 }
 
-Host::~Host() = default;
+Host::~Host() {
+    WNetSocketConnection::setSteppedByFrames(false);
+}
 
 int Host::run() {
     // A script is checked whole before anything runs.
@@ -326,13 +336,13 @@ void Host::settleOutstandingWork() {
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     NetSocketConnection* connection = net->getNetSocketConnection();
     if (connection == nullptr || connection->getConnection() == nullptr) return;
-    // The sending thread wakes on the clock, which stands still here: the message goes out now.
-    net->sendNetData();
+    // The connection is stepped between frames: the heartbeat when due, and what the frame made goes out.
+    net->stepBetweenFrames();
     WNetSocketConnection* packets = connection->getConnection();
     const std::vector<std::pair<int, int>> sent = packets->takeMadeTypes();
     if (sent.empty()) return;  // nothing went out since the last wait
-    // Its answer cannot be seen before the frame reads it: the wait ends as soon as something has
-    // arrived. A request that waits for its reply is waited for up to the reply limit, another
+    // Its answer cannot be seen before the frame reads it: the wait ends once something has arrived
+    // and nothing more has followed for the quiet time. A request that waits for its reply is waited for up to the reply limit, another
     // message up to the answer limit; but once this server has let a kind of message pass its limit
     // unanswered (a position report, a request it does not serve), nothing of that kind is in
     // flight any more, and what went out is not waited for when it is all of such kinds.
@@ -354,6 +364,23 @@ void Host::settleOutstandingWork() {
         const int ready = ::poll(&readable, 1, static_cast<int>(std::min<long long>(left, 1000)));
         if (ready < 0 && errno != EINTR) break;
         arrived = ready > 0;
+    }
+    if (arrived) {
+        // The frame reads every answer that is on its way, whatever the server's pace: what has come
+        // in grows until the server has written the last one (within the limit).
+        int pending = bytesPending(readable.fd);
+        auto quietSince = std::chrono::steady_clock::now();
+        while (!s_bStop) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline || now - quietSince >= std::chrono::milliseconds(m_tWaits.quietMillis)) break;
+            waitUntil(std::min(deadline, now + std::chrono::milliseconds(1)));
+            const int grown = bytesPending(readable.fd);
+            if (grown < 0) break;
+            if (grown != pending) {
+                pending = grown;
+                quietSince = std::chrono::steady_clock::now();
+            }
+        }
     }
     if (!arrived && readable.fd >= 0 && !s_bStop) {
         for (const auto& type : sent) m_setUnanswered.insert(type);

@@ -45,6 +45,9 @@ class Host {
         int channelMillis = 10000; // for the channel SDK's reports
         int replyMillis = 3000;    // for the reply to a request that waits for one
         int answerMillis = 1000;   // for an answer to another message
+        // Once an answer is in, how long the socket must stay quiet before time moves on: the server
+        // writes the answers to several messages one after another, and a big one in pieces.
+        int quietMillis = 25;
     };
     void setWaitLimits(const WaitLimits& limits) { m_tWaits = limits; }
     // Whether a message of the kind is still waited for: false once this server let one pass the
@@ -100,6 +103,8 @@ class Host {
     int m_nHttpWaits = 0;
     // Waits until the deadline or a stop request, whichever comes first.
     static void waitUntil(std::chrono::steady_clock::time_point deadline);
+    // The bytes waiting to be read on the socket, or -1 when it cannot tell.
+    static int bytesPending(int fd);
 
     static std::atomic<bool> s_bStop;
     static int s_aWakePipe[2];  // written by requestStop, polled while waiting

@@ -122,10 +122,11 @@ if(TARGET tovra_world)
   set_tests_properties(host_demo_road host_demo_fault_server-list host_demo_fault_link-drop host_demo_fault_battle-cut
     host_demo_activity_icons host_demo_award_panel host_demo_mercenary_screen host_demo_recruit
     host_demo_account_logout PROPERTIES TIMEOUT 300)
-  # Two --fast runs of the shipped road save the same pictures, every one of them.
+  # Two --fast runs of the shipped road save the same pictures, every one of them byte for byte,
+  # after the same number of frames (ctest -L determinism runs it alone).
   add_test(NAME host_demo_runs_repeat
-    COMMAND sh -c "for run in a b; do '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/repeat-'$run || exit 1; done && for shot in 01-first-page 02-server-list 03-loading 04-town 05-npc-dialog 06-valley 07-battle 08-battle-won 09-back-in-the-valley; do cmp '${demo_dir}/repeat-a/'$shot.png '${demo_dir}/repeat-b/'$shot.png || exit 1; done")
-  set_tests_properties(host_demo_runs_repeat PROPERTIES TIMEOUT 300)
+    COMMAND sh -c "for run in a b; do '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/repeat-'$run || exit 1; done && for shot in $(awk '$1==\"png\"{print $2}' '${CMAKE_SOURCE_DIR}/scripts/demo.script'); do cmp '${demo_dir}/repeat-a/'$shot.png '${demo_dir}/repeat-b/'$shot.png || exit 1; done && a=$(grep -o 'stopped after [0-9]* frames' '${demo_dir}/repeat-a/tovra.log') && b=$(grep -o 'stopped after [0-9]* frames' '${demo_dir}/repeat-b/tovra.log') && test -n \"$a\" && test \"$a\" = \"$b\"")
+  set_tests_properties(host_demo_runs_repeat PROPERTIES TIMEOUT 600 LABELS determinism)
   # demo.sh replaces only the pictures its script saves and the world's log in the folder it is
   # given; the world's log is kept there.
   set(demo_keep_dir ${demo_dir}/keep)

@@ -1,6 +1,7 @@
 // What a fast run waits for before it moves time on: the message waiting for the game
 // server goes out while the clock stands still, and the server's answer is there for the
-// next frame to read however long it takes within its limit; a hung HTTP transfer is waited for once.
+// next frame to read however long it takes within its limit, and so are the answers that follow it
+// closely; a stepped connection writes between frames only; a hung HTTP transfer is waited for once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,6 +87,53 @@ TEST_F(HostFastRun, AnswersToOtherMessagesAreWaitedForUntilTheServerShowsItGives
     host.settleOutstandingWork();
     EXPECT_FALSE(host.awaitsAnswersTo(38, 1));
     EXPECT_TRUE(host.awaitsAnswersTo(38, 5));
+}
+
+// Answers to several requests that the server writes one after another, the last one late, are
+// all in before time moves on: the frames that follow read them one a frame, however the server
+// paced them.
+TEST_F(HostFastRun, EveryAnswerOnItsWayIsInBeforeTimeMovesOn) {
+    connect();
+    handler(38, 1, true);
+    MAIL_SendMailResult result;
+    m_tServer.script(38, 5, peer::GameTestReply::of(result));
+    peer::GameTestReply late = peer::GameTestReply::of(result);
+    late.delayMs = 150;
+    m_tServer.script(38, 1, late);
+    HostOptions options;
+    options.fast = true;
+    Host host(options);
+    Host::WaitLimits limits;
+    limits.quietMillis = 1000;
+    host.setWaitLimits(limits);
+    net()->sendRequest(new MAIL_SendMail());
+    net()->sendRequest(ProtocolCreator::New(38, 1));
+    host.settleOutstandingWork();
+    frame();
+    frame();
+    EXPECT_EQ(m_vSeen.size(), 2u);
+}
+
+// While the frame loop steps the connection, a request made in a frame does not leave before the
+// step between frames, neither from the requesting thread nor from the sending thread when the
+// clock moves; the step sends the heartbeat when it is due.
+TEST_F(HostFastRun, ASteppedConnectionSendsBetweenFramesOnly) {
+    WNetSocketConnection::setSteppedByFrames(true);
+    connect();
+    net()->sendRequest(new MAIL_SendMail());
+    net()->sendRequest(ProtocolCreator::New(38, 1));  // makes the first into its packet
+    advanceSeconds(1.0);
+    EXPECT_FALSE(m_tServer.waitForMessage(38, 5, 200).has_value());
+    net()->stepBetweenFrames();
+    net()->stepBetweenFrames();
+    EXPECT_TRUE(m_tServer.waitForMessage(38, 5, 2000).has_value());
+    EXPECT_TRUE(m_tServer.waitForMessage(38, 1, 2000).has_value());
+    advanceSeconds(11.0);
+    EXPECT_FALSE(m_tServer.waitForMessage(80, 4, 200).has_value());
+    net()->stepBetweenFrames();
+    net()->stepBetweenFrames();
+    EXPECT_TRUE(m_tServer.waitForMessage(80, 4, 2000).has_value());
+    WNetSocketConnection::setSteppedByFrames(false);
 }
 
 // A transfer that hangs holds time up once, for the HTTP limit, not in every frame until it ends.

@@ -2,6 +2,7 @@
 
 #include "ProtocolMessages.h"
 #include "engine/base/Clock.h"
+#include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 
 std::atomic<int32_t> HeartBeatThread::m_code{1};
@@ -24,13 +25,17 @@ void HeartBeatThread::setIsEnd(bool end) {
 
 void HeartBeatThread::run() {
     while (!m_isEnd.load()) {
-        int64_t now = nowSeconds();
-        if (now - m_nLastHeartBeatTime > kIntervalSeconds) {
-            m_nLastHeartBeatTime = now;
-            SYSTEM_ShakeHands* shake = new SYSTEM_ShakeHands();
-            shake->setCode(m_code.load());
-            qorNetConnect::sharedNetConnect()->sendRequest(shake);
-        }
+        if (!WNetSocketConnection::isSteppedByFrames()) beatWhenDue();
         engine::Clock::getInstance().sleepFor(kSleepMillis, m_isEnd);
+    }
+}
+
+void HeartBeatThread::beatWhenDue() {
+    int64_t now = nowSeconds();
+    if (now - m_nLastHeartBeatTime > kIntervalSeconds) {
+        m_nLastHeartBeatTime = now;
+        SYSTEM_ShakeHands* shake = new SYSTEM_ShakeHands();
+        shake->setCode(m_code.load());
+        qorNetConnect::sharedNetConnect()->sendRequest(shake);
     }
 }

@@ -12,6 +12,9 @@ class HeartBeatThread : public qorRunnable {
     // The interval counts from construction.
     HeartBeatThread();
     void run() override;
+    // The handshake, when the interval has passed: the body's step, which the frame loop takes
+    // itself while it steps the connection.
+    void beatWhenDue();
 
     static void setCode(int code) { m_code.store(code); }
     // Setting true also wakes the body from its sleep.

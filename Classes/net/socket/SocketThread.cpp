@@ -1,6 +1,7 @@
 #include "net/socket/SocketThread.h"
 
 #include "engine/base/Clock.h"
+#include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 
 std::atomic<bool> SocketThread::m_isEnd{false};
@@ -14,7 +15,7 @@ void SocketThread::setIsEnd(bool end) {
 
 void SocketThread::run() {
     while (!m_isEnd.load()) {
-        qorNetConnect::sharedNetConnect()->sendNetData();
+        if (!WNetSocketConnection::isSteppedByFrames()) qorNetConnect::sharedNetConnect()->sendNetData();
         engine::Clock::getInstance().sleepFor(kSleepMillis, m_isEnd);
     }
 }

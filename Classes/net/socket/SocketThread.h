@@ -1,5 +1,5 @@
 // The sending thread's body: writes the waiting message every 30 ms until the
-// class-wide end flag is set.
+// class-wide end flag is set (idle while the frame loop steps the connection).
 #pragma once
 
 #include <atomic>

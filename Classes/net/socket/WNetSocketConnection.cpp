@@ -25,6 +25,7 @@ namespace {
 // main thread, read by the debug counters.
 std::atomic<float> g_fReceiveTotal{0.0f};
 std::atomic<float> g_fSendTotal{0.0f};
+std::atomic<bool> g_bSteppedByFrames{false};
 
 void addTotal(std::atomic<float>& total, float kilobytes) {
     float seen = total.load();
@@ -169,6 +170,14 @@ float WNetSocketConnection::getReceiveTotal() {
 
 float WNetSocketConnection::getSendTotal() {
     return g_fSendTotal.load();
+}
+
+void WNetSocketConnection::setSteppedByFrames(bool stepped) {
+    g_bSteppedByFrames.store(stepped);
+}
+
+bool WNetSocketConnection::isSteppedByFrames() {
+    return g_bSteppedByFrames.load();
 }
 
 // ---- connecting and closing ----
@@ -324,6 +333,7 @@ void WNetSocketConnection::sendListener() {
 }
 
 void WNetSocketConnection::tryWriteNow() {
+    if (g_bSteppedByFrames.load()) return;  // the frame loop writes between frames
     std::unique_lock<std::mutex> writing(m_writeMutex, std::try_to_lock);
     if (writing.owns_lock()) {
         writePackets(false);

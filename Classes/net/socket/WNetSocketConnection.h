@@ -134,6 +134,12 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
     static float getReceiveTotal();
     static float getSendTotal();
 
+    // Stepped by the frame loop (a run ahead of real time): a request is only made into its packet,
+    // the sending and heartbeat threads stay idle, and the loop writes between frames
+    // (qorNetConnect::stepBetweenFrames), so that no answer can come in while a frame runs.
+    static void setSteppedByFrames(bool stepped);
+    static bool isSteppedByFrames();
+
     // Packets longer than this are refused as malformed.
     static constexpr int kMaxPacketLength = 4 * 1024 * 1024;
     static constexpr int kPacketHeadLength = 18;

@@ -154,6 +154,16 @@ void qorNetConnect::sendNetData() {
     }
 }
 
+void qorNetConnect::stepBetweenFrames() {
+    if (m_pConnection == nullptr) {
+        return;
+    }
+    if (WNetSocketConnection::isSteppedByFrames()) {
+        m_pConnection->getHeartBeatThread()->beatWhenDue();
+    }
+    m_pConnection->sendListener();
+}
+
 void qorNetConnect::handleSegment() {
     NetSocketConnection* connection = m_pConnection;
     if (connection == nullptr) {

@@ -50,6 +50,9 @@ class qorNetConnect {
 
     // The sending thread's step: writes the waiting message, if any.
     void sendNetData();
+    // Between two frames: the sending thread's step, and the heartbeat's while the frame loop
+    // steps the connection (WNetSocketConnection::setSteppedByFrames).
+    void stepBetweenFrames();
     // The per-frame receive step: poll, one received message to its handlers, the
     // expired reply watches, the silence check.
     void handleSegment();

@@ -19,6 +19,7 @@
 #include "PLAYER.h"
 #include "PURCHASE.h"
 #include "REWARD.h"
+#include "TASK.h"
 #include "peer/world/WorldAdventure.h"
 #include "peer/world/WorldChat.h"
 #include "peer/world/WorldCopy.h"
@@ -82,12 +83,98 @@ bool isTheAccount(const std::string& account, const std::string& password, bool 
            account.compare(account.size() - password.size() - 1, std::string::npos, "_" + password) == 0;
 }
 
+using records::i16;
+using records::i32;
+using records::text;
+
+// A game target of the goal screen: its tab, its row, the condition, the row's title and the
+// detail's text, and its awards (id, icon, text, count).
+struct Goal {
+    int mainType;
+    const char* tab;
+    int subType;
+    int id;
+    int status;
+    const char* condition;
+    const char* title;
+    const char* description;
+    std::vector<records::Rows> awards;
+};
+
+records::Rows goalRows(const Goal& goal) {
+    records::Rows rows = {i32(goal.mainType), text(goal.tab), records::i8(goal.status), i32(goal.id),
+                          text(goal.condition), i32(0), i32(goal.subType), text(goal.title),
+                          text(goal.description), i16(static_cast<int>(goal.awards.size()))};
+    for (const records::Rows& award : goal.awards) rows = rows + award;
+    return rows;
+}
+
+records::Rows awardRows(int id, int icon, const char* name, int count) {
+    return {i32(id), i32(icon), text(name), i32(count)};
+}
+
 // The role's player data: level and job of the world, the forge's bag (an ore, three swords
-// and two gems), five worn pieces and gold, two skills and the accepted main task into the field.
-DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag) {
+// and two gems), five worn pieces and gold, two skills, two friends, the titles and buffs, the
+// mercenaries, the game targets and the accepted main task into the field.
+DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, bool leveledUp) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
     block.level = kRoleLevel;
+    block.attributes.assign(std::begin(kRoleAttributes), std::end(kRoleAttributes));
+    if (leveledUp) WorldBattle::levelUp(block);
+    // What the game shows of the rest reads as the area's own.
+    records::SkillRecord skill;
+    skill.name = u8"烈焰斩";
+    skill.desc = u8"挥出燃烧的一击，造成物理伤害。";
+    block.skills = {skill.rows()};
+    skill.id = 302;
+    skill.name = u8"坚韧";
+    skill.desc = u8"提高生命上限。";
+    block.skills.push_back(skill.rows());
+    block.bankItems.clear();
+    records::ItemRecord stored;
+    stored.makeId = 201;
+    stored.name = u8"回春药水";
+    stored.desc = u8"恢复少量生命#战斗外使用";
+    stored.kind = 3;
+    block.bankItems.push_back(stored.rows());
+    stored.makeId = 202;
+    stored.name = u8"传送卷轴";
+    stored.desc = u8"回到晨风镇#战斗外使用";
+    block.bankItems.push_back(stored.rows());
+    block.friends = {records::friendRecord(41, u8"墨羽", 0, 1, true, 1, 30, 4, 2),
+                     records::friendRecord(42, u8"青禾", 1, 0, false, 0, 12, 8, 0)};
+    block.droppedPairs = {{9, u8"晨曦一区"}, {10, kRoleName}};
+    block.titles = {records::reputationRecord(61, 500, u8"勇者", true),
+                    records::reputationRecord(62, 700, u8"智者", false)};
+    records::BuffRecord buff;
+    buff.name = u8"疾行";
+    block.buffs = {buff.rows()};
+    buff.kind = 2;
+    buff.name = u8"守护";
+    block.buffs.push_back(buff.rows());
+    block.mercenaries.clear();
+    records::MercenaryRecord mercenary;
+    mercenary.name = u8"铁壁";
+    mercenary.description = u8"身披重甲的老兵，替队友挡下伤害。";
+    block.mercenaries.push_back({true, mercenary.rows()});
+    mercenary.id = 78;
+    mercenary.name = u8"赤焰";
+    mercenary.description = u8"擅长火焰法术的游侠。";
+    block.mercenaries.push_back({false, mercenary.rows()});
+    // The game targets: growth (the level, reached) and battle (the wolf king), with awards the
+    // world's icons show.
+    const Goal goals[] = {
+        {1, u8"成长", 1, 101, 1, u8"人物等级达到12级", u8"初露锋芒", u8"人物等级达到12级，可领取金币和经验书。",
+         {awardRows(7201, kShopIcons[0], u8"金币袋", 1), awardRows(7202, kShopIcons[2], u8"经验书", 2)}},
+        {1, u8"成长", 2, 102, 0, u8"人物等级达到20级", u8"声名鹊起", u8"人物等级达到20级，可领取体力药。",
+         {awardRows(7203, kShopIcons[1], u8"体力药", 3)}},
+        {2, u8"战斗", 1, 201, 0, u8"击败山谷狼王", u8"狼王克星", u8"在山谷中击败狼王，为晨风镇除害。",
+         {awardRows(7201, kShopIcons[0], u8"金币袋", 2)}},
+    };
+    block.goals.clear();
+    for (const Goal& goal : goals) block.goals.push_back(goalRows(goal));
+    block.notes = {records::noteRecord(1, u8"成长目标"), records::noteRecord(2, u8"战斗目标")};
     forge.dress(block);
     // The bag as the sales and purchases left it.
     block.bagItems.clear();
@@ -104,6 +191,12 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag) {
     task.acceptText = kFriendNpcDialog;
     task.startNpcMapId = kTownMap;
     task.endNpcMapId = kFieldMap;
+    // Its goal, the wolf king of the valley, and its rewards: experience and gold.
+    task.requirements = {records::requirementRecord(
+        1, 1, 2,
+        {text(kEnemyNpcName), i32(0), i32(1), text(kFieldMapName), i16(kFieldMap), i16(kEnemyNpcTileX * 64),
+         i16(kEnemyNpcTileY * 64), i32(-1)})};
+    task.rewards = {records::rewardRecord(1, {i32(kBattleExp)}), records::rewardRecord(2, {i32(kBattleGold)})};
     block.tasks.push_back(task.rows());
     // The daily routine lists temple prayer (entry 5), star-card divination (entry 4) and the
     // common copies (entry 6), open from level 1.
@@ -118,6 +211,42 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag) {
                       records::routineRecord(6, u8"副本", 1, u8"全天开放",
                                              u8"挑战普通副本，也可离线扫荡已开放的副本。", u8"经验、金币、装备")};
     return records::write(block.rows());
+}
+
+// The tasks the role may accept (19/17): the village head's errand in the town and the hunt in
+// the valley, each with its goal and rewards.
+Bytes acceptableTasks() {
+    std::vector<records::TaskRecord> tasks(2);
+    tasks[0].id = 2001;
+    tasks[0].style = 1;
+    tasks[0].type = 1;
+    tasks[0].state = 0;
+    tasks[0].name = u8"村长的委托";
+    tasks[0].acceptText = u8"去铁匠那里取回我订的锄头。";
+    tasks[0].startNpcMapId = kTownMap;
+    tasks[0].endNpcMapId = kTownMap;
+    tasks[0].requirements = {records::requirementRecord(
+        1, 0, 2, {text(u8"与老村长交谈"), i16(kTownMap), i16(kFriendNpcTileX * 64), i16(kFriendNpcTileY * 64),
+                  text(kTownMapName)})};
+    tasks[0].rewards = {records::rewardRecord(1, {i32(300)}), records::rewardRecord(2, {i32(200)})};
+    tasks[1].id = 2002;
+    tasks[1].style = 1;
+    tasks[1].type = 2;
+    tasks[1].state = 0;
+    tasks[1].name = u8"山谷的狼群";
+    tasks[1].acceptText = u8"山谷的狼越来越多，去清理一些。";
+    tasks[1].startNpcMapId = kTownMap;
+    tasks[1].endNpcMapId = kFieldMap;
+    tasks[1].requirements = {records::requirementRecord(
+        1, 1, 2,
+        {text(u8"山谷野狼"), i32(0), i32(10), text(kFieldMapName), i16(kFieldMap), i16(kEnemyNpcTileX * 64),
+         i16(kEnemyNpcTileY * 64), i32(-1)})};
+    tasks[1].rewards = {records::rewardRecord(1, {i32(500)}), records::rewardRecord(2, {i32(300)})};
+    records::Rows rows = {i16(static_cast<int>(tasks.size()))};
+    for (const records::TaskRecord& task : tasks) rows = rows + task.rows();
+    TASK_SendCanAcceptTaskList list;
+    list.setToBytes(records::write(rows));
+    return GamePacketWriter::messageBytes(list);
 }
 
 // A signpost beside a door, named after where the door leads.
@@ -242,8 +371,8 @@ LocalWorld::LocalWorld(const std::string& folder) : m_tFiles(folder), m_tResourc
     // Everything the world sends leaves here: a lying world damages it on its way out.
     m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {
         const bool answered = answerGame(message, reply);
-        // The heartbeat goes unanswered by design; anything else left waiting is worth a line.
-        if (!answered && !(message.mainType == 80 && message.subType == 4))
+        // Reports go unanswered by design; a request left waiting is worth a line.
+        if (!answered && !isReport(message))
             std::fprintf(stderr, "world: left %d/%d unanswered on link %zu\n", message.mainType,
                          message.subType, message.client);
         return m_pDamage && m_eFault == Fault::Mutate ? m_pDamage->damageReply(message, answered, reply)
@@ -376,6 +505,11 @@ bool LocalWorld::writeHostResources(const std::string& projectResources, const s
     return overlay(projectResources, dir, files, "");
 }
 
+int LocalWorld::roleLevel() const {
+    // The won battle brought the role its next level.
+    return m_tBattle.enemyBeaten() ? kRoleLevel + 1 : kRoleLevel;
+}
+
 size_t LocalWorld::refusalCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_uRefusals;
@@ -484,7 +618,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        return WorldRanking::answer(message, reply);
+        return WorldRanking::answer(message, roleLevel(), reply);
     }
     if (message.mainType == WorldRecruit::kMainType) {
         if (!session.role) {
@@ -513,6 +647,14 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if (message.mainType == 19 && message.subType == 16) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        reply = GameTestReply::withMessages({acceptableTasks()});
+        return true;
+    }
     if (message.mainType == 22 || (message.mainType == 21 && message.subType == 45)) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -663,6 +805,14 @@ bool LocalWorld::answerAdventure(const GameTestMessage& message, const Session& 
     return true;
 }
 
+bool LocalWorld::isReport(const GameTestMessage& message) {
+    // The heartbeat, the account's logout, the role's position, the client's operation log, and the
+    // ask for the other players near the role, of whom this area has none.
+    return (message.mainType == 80 && message.subType == 4) || (message.mainType == 10 && message.subType == 27) ||
+           (message.mainType == 21 && message.subType == 92) ||
+           (message.mainType == 20 && message.subType == 120) || (message.mainType == 21 && message.subType == 47);
+}
+
 bool LocalWorld::isShopRequest(const GameTestMessage& message) {
     return (message.mainType == 106 && message.subType == 6) ||
            (message.mainType == 12 && message.subType == 1) ||
@@ -760,7 +910,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             list.setActorCount(1);
             list.setActorName(arrayOf<std::string>({kRoleName}));
             list.setActorJob(arrayOf<signed char>({static_cast<signed char>(kRoleJob)}));
-            list.setLevel(arrayOf<signed char>({static_cast<signed char>(kRoleLevel)}));
+            list.setLevel(arrayOf<signed char>({static_cast<signed char>(roleLevel())}));
             list.setCurrMap(arrayOf<std::string>({kTownMapName}));
             reply = GameTestReply::of(list);
             return true;
@@ -785,7 +935,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData(m_tForge, m_tBag));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tBattle.enemyBeaten()));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -833,7 +983,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData(m_tForge, m_tBag));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tBattle.enemyBeaten()));
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);

@@ -131,12 +131,17 @@ class LocalWorld {
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The founded guild's adventure hall (WorldAdventure); refused for a role without it.
     bool answerAdventure(const GameTestMessage& message, const Session& session, GameTestReply& reply);
+    // Messages the server takes without an answer: the heartbeat (80/4), the logout (10/27), the position report
+    // (21/92), the operation log (20/120) and the ask for the players near the role (21/47).
+    static bool isReport(const GameTestMessage& message);
     // The product list (106/6), the first-recharge reward list (12/1) and the VIP content (21/109).
     static bool isShopRequest(const GameTestMessage& message);
     bool answerShop(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // The link-drop fault: the first answer with the town's objects closes the link.
     void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
+    // The role's level: the login's, one more once the battle is won. Under m_mutex.
+    int roleLevel() const;
 
     WorldFiles m_tFiles;
     WorldFiles::Addresses m_tAddresses;

@@ -104,6 +104,12 @@ bool WorldArena::answer(const GameTestMessage& request, GameTestReply& reply) {
             reply = GameTestReply::of(update);
             return true;
         }
+        case 9: {
+            if (request.as<ARENA_ArenaChallenge>() == nullptr) return false;
+            ARENA_ArenaChallengeResult taken;
+            reply = GameTestReply::of(taken);
+            return true;
+        }
         case 25: {
             auto* asked = request.as<ARENA_RequestRankingReward>();
             const bool ranked = asked != nullptr && asked->getRanking() == kRank;

@@ -15,8 +15,8 @@ class WorldArena {
     static constexpr int kMainType = 101;
     static constexpr int kRank = 57;
 
-    // Answers 101/1, 101/3, 101/18 and 101/25; false for anything else (the world does
-    // not fight arena battles). Runs on the game server's thread, under the caller's lock.
+    // Answers 101/1, 101/3, 101/18 and 101/25, and takes a challenge (101/9, answered with 101/10);
+    // false for anything else (the world does not fight arena battles). Runs on the game server's thread, under the caller's lock.
     static bool answer(const GameTestMessage& request, GameTestReply& reply);
 };
 

@@ -150,6 +150,8 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
         item.makeId = piece.makeId;
         item.itemId = piece.itemId;
         item.name = piece.name;
+        item.desc = u8"卸下的装备#可重新穿上";
+        item.extraText = u8"装备";
         item.kind = 0;
         item.count = 1;
         item.slot = piece.slot;

@@ -10,6 +10,7 @@
 #include "OPERATION.h"
 #include "peer/world/WorldIds.h"
 #include "support/records/GameRecords.h"
+#include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
 
 namespace peer::world {
@@ -37,18 +38,25 @@ const int kAttrMp = 33;
 // Property ids of the reward record: gold and experience won.
 const int kPropertyGold = 65;
 const int kPropertyExp = 70;
-// The level a won battle brings, its tip and what it adds to the login values
-// (the login block's attribute n is 2000 + n).
+// The level a won battle brings, its tip and what it adds to the login values.
 const int kPropertyLevel = 48;
 const int kPropertyTip = 69;
 const char* const kLevelUpTip = u8"新的副本已经开放，快去看看吧！";
 struct LevelGain {
     int id;
+    int place;  // in the login block's attributes
     int loginValue;
     int gain;
 };
-// Life, minimum physical attack, armour and hit (record places 2, 18, 22 and 26).
-const std::vector<LevelGain> kLevelGains = {{30, 2002, 120}, {16, 2018, 15}, {20, 2022, 8}, {24, 2026, 5}};
+// Life, minimum physical attack, armour and hit.
+const std::vector<LevelGain> kLevelGains = {{30, kRoleLifePlace, kRoleAttributes[kRoleLifePlace], 120},
+                                            {16, kRoleAttackPlace, kRoleAttributes[kRoleAttackPlace], 15},
+                                            {20, kRoleArmourPlace, kRoleAttributes[kRoleArmourPlace], 8},
+                                            {24, kRoleHitPlace, kRoleAttributes[kRoleHitPlace], 5}};
+// The level-up heals the role to its new life (current life: 32) and raises its battle power (42).
+const int kPropertyLife = 32;
+const int kPropertyPower = 42;
+const int kPowerGain = 180;
 
 sptAni::Colour colour(unsigned char r, unsigned char g, unsigned char b) {
     return sptAni::Colour{r, g, b, 255};
@@ -233,15 +241,26 @@ GameTestReply WorldBattle::startReply() {
 }
 
 // The rewards of a won battle.
-static records::Rows levelUp() {
+static records::Rows levelUpRows() {
     using records::i32;
     using records::i8;
     // Gold and experience, then the next level with its gains over the login values and its tip.
-    records::Rows rows{i8(1), i8(3 + static_cast<int>(kLevelGains.size()) + 1)};
+    records::Rows rows{i8(1), i8(3 + static_cast<int>(kLevelGains.size()) + 2 + 1)};
     rows = rows + records::Rows{i8(kPropertyGold), i32(kBattleGold), i8(kPropertyExp), i32(kBattleExp)};
     rows = rows + records::Rows{i8(kPropertyLevel), i32(kRoleLevel + 1)};
     for (const LevelGain& gain : kLevelGains) rows = rows + records::Rows{i8(gain.id), i32(gain.loginValue + gain.gain)};
+    const LevelGain& life = kLevelGains.front();
+    rows = rows + records::Rows{i8(kPropertyLife), i32(life.loginValue + life.gain)};
+    rows = rows + records::Rows{i8(kPropertyPower), i32(records::PlayerDataBlock().power + kPowerGain)};
     return rows + records::Rows{i8(kPropertyTip), records::text(kLevelUpTip)};
+}
+
+void WorldBattle::levelUp(records::PlayerDataBlock& block) {
+    for (const LevelGain& gain : kLevelGains) block.attributes[static_cast<size_t>(gain.place)] += gain.gain;
+    // Healed to the new life.
+    block.attributes[kRoleCurrentLifePlace] = block.attributes[kRoleLifePlace];
+    block.power += kPowerGain;
+    block.level += 1;
 }
 
 GameTestReply WorldBattle::battleReply(bool cutShort) {
@@ -253,7 +272,7 @@ GameTestReply WorldBattle::battleReply(bool cutShort) {
     rewards.setFromBattle(1);
     DynArray<DynArray<signed char> > elements(1);
     records::Rows won = records::propertyElement({{kPropertyGold, kBattleGold}, {kPropertyExp, kBattleExp}});
-    if (!cutShort) won = levelUp();
+    if (!cutShort) won = levelUpRows();
     elements[0] = records::write(won);
     rewards.setItems(elements);
     if (cutShort) return replyOf({&battle, &rewards});

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "OPERATION.h"
 #include "STARCARD.h"
+#include "support/records/GameRecords.h"
 #include "peer/game/GamePacketWriter.h"
 #include "support/records/RecordWriter.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -29,6 +31,10 @@ const int kToday[4] = {3002, 3009, 3014, 3021};
 const int kDeals[] = {3002, 3009, 3005, 3021, 3014, 3016, 3011, 3007, 3019, 3001, 3012,
                       3020, 3004, 3018, 3008, 3003, 3022, 3010, 3015, 3006, 3013, 3017};
 constexpr int kDealCount = static_cast<int>(sizeof kDeals / sizeof kDeals[0]);
+
+// The role's properties a claim adds to.
+constexpr int kDiamondProperty = 64;
+constexpr int kGoldProperty = 65;
 
 const char* const kNoTimes = u8"今日星象次数已用完";
 const char* const kClaimFirst = u8"请先领取本次星象的奖励";
@@ -232,10 +238,22 @@ bool WorldDivination::answer(const GameTestMessage& request, GameTestReply& repl
                 return false;
             }
             std::vector<int> hand(day.cards, day.cards + 4);
-            if (hand == todaysStar()) m_nPool -= m_nPool / 2;
+            const Award award = awardOf(day);
+            const int gold = award.ids.empty() ? 0 : std::max(0, award.ids.front());
+            int diamonds = 0;
+            if (hand == todaysStar()) {
+                diamonds = m_nPool / 2;
+                m_nPool -= diamonds;
+            }
             for (int& card : day.cards) card = -1;
             STARCARD_ResponseRedraw claimed;
             add(claimed);
+            // What the role gains: the award's gold and the pool's diamonds.
+            OPERATION_GetItem gained;
+            DynArray<DynArray<signed char>> changes(1);
+            changes[0] = records::write(records::propertyElement({{kGoldProperty, gold}, {kDiamondProperty, diamonds}}));
+            gained.setItems(changes);
+            add(gained);
             STARCARD_UpdatePoolConsume pool;
             pool.setTokenPool(m_nPool);
             add(pool);

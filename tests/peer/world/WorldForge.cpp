@@ -125,12 +125,17 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
     ore.makeId = kOreMakeId;
     ore.itemId = kOreItem;
     ore.name = u8"铁矿石";
+    ore.desc = u8"山谷里采来的矿石#三块可合成精铁锭";
+    ore.extraText = u8"合成材料";
     ore.kind = 5;
     ore.count = kOreCount;
     ore.iconId = kOreIcon;
     ore.matingInfoId = kOreCompound;
     items.push_back(ore);
     records::ItemRecord sword;
+    sword.name = u8"青铜短剑";
+    sword.desc = u8"镇上铁匠打造的短剑#攻击+12";
+    sword.extraText = u8"铁匠铺出品";
     sword.matingInfoId = kNoCompound;
     for (int makeId : {101, 102, 103}) {
         sword.makeId = makeId;
@@ -141,6 +146,8 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
         item.makeId = gem.makeId;
         item.itemId = gem.itemId;
         item.name = gem.name;
+        item.desc = u8"可镶嵌在装备上的宝石#镶嵌后提升属性";
+        item.extraText = u8"宝石";
         item.kind = kGemKind;
         item.count = 1;
         item.iconId = gem.icon;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "OPERATION.h"
 #include "TRADE.h"
+#include "peer/game/GamePacketWriter.h"
 #include "peer/world/WorldIds.h"
 #include "support/records/RecordWriter.h"
 
@@ -13,6 +15,38 @@ namespace {
 constexpr int kShakeCost = 20;
 constexpr int kShakeGold = 5000;
 constexpr int kRefreshCost = 50;
+// The role's properties a purchase takes from.
+constexpr int kDiamondProperty = 64;
+constexpr int kGoldProperty = 65;
+
+// The item store's groups and their items: id, name, icon, diamonds, the line under the name.
+struct StoreItem {
+    int itemId;
+    const char* name;
+    int icon;
+    int price;
+    const char* line;
+};
+struct StoreGroup {
+    int id;
+    const char* name;
+    std::vector<StoreItem> items;
+};
+const std::vector<StoreGroup>& storeGroups() {
+    static const std::vector<StoreGroup> groups = {
+        {1, u8"热卖",
+         {{5101, u8"体力药", kShopIcons[1], 20, u8"恢复<c00ff00>50</c>点体力"},
+          {5102, u8"经验书", kShopIcons[2], 50, u8"获得<c00ff00>5000</c>经验"},
+          {5103, u8"金币袋", kShopIcons[0], 30, u8"打开获得<c00ff00>10000</c>金币"},
+          {5104, u8"强化石", kShopIcons[1], 40, u8"装备强化的材料"}}},
+        {2, u8"宝石",
+         {{5201, u8"红宝石", kShopIcons[0], 80, u8"镶嵌后<c00ff00>攻击+20</c>"},
+          {5202, u8"蓝宝石", kShopIcons[2], 80, u8"镶嵌后<c00ff00>防御+15</c>"}}},
+        {3, u8"坐骑",
+         {{5301, u8"白马", kShopIcons[2], 680, u8"<cff0000>稀有</c>坐骑，移动速度提高"}}},
+    };
+    return groups;
+}
 
 }  // namespace
 
@@ -34,20 +68,87 @@ WorldMall::WorldMall() {
 }
 
 bool WorldMall::handles(int mainType, int subType) {
-    return mainType == kMainType && (subType == 106 || subType == 108 || subType == 109 || subType == 111);
+    return mainType == kMainType &&
+           (subType == 52 || subType == 106 || subType == 108 || subType == 109 || subType == 111);
+}
+
+Bytes WorldMall::storeList(int group) {
+    const std::vector<StoreGroup>& groups = storeGroups();
+    const StoreGroup* shown = &groups.front();
+    for (const StoreGroup& candidate : groups) {
+        if (candidate.id == group) shown = &candidate;
+    }
+    std::vector<records::ItemRecord> items;
+    for (const StoreItem& item : shown->items) {
+        records::ItemRecord record;
+        record.makeId = item.itemId - 5000;
+        record.itemId = item.itemId;
+        record.count = 1;
+        record.name = item.name;
+        record.desc = std::string(item.name) + "#" + item.line;
+        record.iconId = item.icon;
+        record.extraString = item.line;
+        record.withPrices(1, records::diamondPrice(item.price));
+        items.push_back(record);
+    }
+    TRADE_SendStoreList list;
+    list.setCrystal(kRoleDiamonds);
+    list.setStoreGroupId(shown->id);
+    list.setItems(records::write(records::storeListRows(4, items)));
+    list.setTypes(DynArray<std::string>(0));
+    list.setStoreGroupIds(DynArray<int>(0));
+    list.setStoreGroupNames(DynArray<std::string>(0));
+    return GamePacketWriter::messageBytes(list);
 }
 
 bool WorldMall::answer(const GameTestMessage& request, GameTestReply& reply) {
     if (!handles(request.mainType, request.subType)) return false;
     switch (request.subType) {
+        case 52: {
+            auto* asked = request.as<TRADE_GetStoreList>();
+            if (asked == nullptr) return false;
+            if (asked->getStoreId() != -1) {
+                reply = GameTestReply::withMessages({storeList(asked->getStoreId())});
+                return true;
+            }
+            // The opening: the groups, the first selected, then its items.
+            std::vector<int> ids;
+            std::vector<std::string> names;
+            for (const StoreGroup& group : storeGroups()) {
+                ids.push_back(group.id);
+                names.push_back(group.name);
+            }
+            TRADE_SendStoreTitle title;
+            title.setStoreGroupId(-1);
+            title.setStoreGroupIds(records::arrayOf(ids));
+            title.setStoreGroupNames(records::arrayOf(names));
+            reply = GameTestReply::withMessages(
+                {GamePacketWriter::messageBytes(title), storeList(storeGroups().front().id)});
+            return true;
+        }
         case 106: reply = shop(); return true;
         case 108: {
             auto* buy = request.as<TRADE_BuySecretShopItem>();
             if (buy == nullptr) return false;
+            const records::MysteryOfferRecord* bought = nullptr;
             for (records::MysteryOfferRecord& offer : m_vOffers) {
-                if (offer.id == buy->getId()) offer.buyable = 0;
+                if (offer.id == buy->getId() && offer.buyable != 0) {
+                    offer.buyable = 0;
+                    bought = &offer;
+                }
             }
-            reply = shop();
+            std::vector<Bytes> messages;
+            if (bought != nullptr) {
+                // The price leaves the role's gold or diamonds.
+                OPERATION_GetItem paid;
+                DynArray<DynArray<signed char>> changes(1);
+                changes[0] = records::write(records::propertyElement(
+                    {{bought->currency == 0 ? kGoldProperty : kDiamondProperty, -bought->price}}));
+                paid.setItems(changes);
+                messages.push_back(GamePacketWriter::messageBytes(paid));
+            }
+            messages.push_back(shopBytes());
+            reply = GameTestReply::withMessages(messages);
             return true;
         }
         case 109:
@@ -61,7 +162,15 @@ bool WorldMall::answer(const GameTestMessage& request, GameTestReply& reply) {
                 reply = tree(u8"\u6bcf\u6b21\u6447\u52a8\u90fd\u6709\u91d1\u5e01\u843d\u4e0b");
             } else if (m_nShakesLeft > 0) {
                 --m_nShakesLeft;
-                reply = tree(u8"\u83b7\u5f975000\u91d1\u5e01");
+                // The diamonds leave the role and the gold comes in, then the tree's next figures.
+                OPERATION_GetItem shaken;
+                DynArray<DynArray<signed char>> changes(1);
+                changes[0] = records::write(
+                    records::propertyElement({{kDiamondProperty, -kShakeCost}, {kGoldProperty, kShakeGold}}));
+                shaken.setItems(changes);
+                reply = GameTestReply::withMessages(
+                    {GamePacketWriter::messageBytes(shaken),
+                     treeBytes(u8"\u83b7\u5f975000\u91d1\u5e01")});
             } else {
                 reply = tree(u8"\u4eca\u5929\u7684\u6b21\u6570\u5df2\u7528\u5b8c");
             }
@@ -71,21 +180,29 @@ bool WorldMall::answer(const GameTestMessage& request, GameTestReply& reply) {
 }
 
 GameTestReply WorldMall::shop() const {
+    return GameTestReply::withMessages({shopBytes()});
+}
+
+Bytes WorldMall::shopBytes() const {
     TRADE_SendSecretShop shop;
     shop.setShopContent(records::write(records::mysteryShopRows(m_vOffers)));
     shop.setRefreshShop(kRefreshCost);
     shop.setNextSysUpdateTime("21:00");
-    return GameTestReply::of(shop);
+    return GamePacketWriter::messageBytes(shop);
 }
 
 GameTestReply WorldMall::tree(const char* line) const {
+    return GameTestReply::withMessages({treeBytes(line)});
+}
+
+Bytes WorldMall::treeBytes(const char* line) const {
     TRADE_AskBuyMoneyResult result;
     result.setTimes(std::to_string(m_nShakesLeft) + "/" + std::to_string(kTreeShakes));
     result.setNeedToken(kShakeCost);
     result.setGetMoney(kShakeGold);
     result.setRemainTimes(m_nShakesLeft);
     result.setMsg(line);
-    return GameTestReply::of(result);
+    return GamePacketWriter::messageBytes(result);
 }
 
 }  // namespace peer::world

@@ -1,8 +1,10 @@
-// The local world's mystery shop and money tree. The shop holds six offers for gold or
+// The local world's item store, mystery shop and money tree. The store has three groups of
+// items for diamonds: a request for group -1 (the store's opening) gets the group list with the
+// first selected, then the first group's items; a request for a group gets its items. The shop holds six offers for gold or
 // diamonds (the third already sold) and refreshes in the evening; a buy marks its offer
 // sold and a paid refresh makes every offer buyable again, each answered with the shop.
 // The tree gives 5000 gold for 20 diamonds, three times a day; every shake answers with
-// the next figures and a result line.
+// the role's changed gold and diamonds, then the next figures and a result line.
 #pragma once
 
 #include <vector>
@@ -18,14 +20,19 @@ class WorldMall {
     static constexpr int kTreeShakes = 3;
 
     WorldMall();
-    // 28/106, 28/108 and 28/109 (the shop) and 28/111 (the tree); false for anything else.
+    // 28/52 (the store), 28/106, 28/108 and 28/109 (the mystery shop) and 28/111 (the tree); false
+    // for anything else.
     // Runs on the game server's thread with the world's lock held.
     bool answer(const GameTestMessage& request, GameTestReply& reply);
     static bool handles(int mainType, int subType);
 
   private:
     GameTestReply shop() const;
+    Bytes shopBytes() const;
+    // The items of the store group (the first for an unknown one).
+    static Bytes storeList(int group);
     GameTestReply tree(const char* line) const;
+    Bytes treeBytes(const char* line) const;
 
     std::vector<records::MysteryOfferRecord> m_vOffers;
     int m_nShakesLeft = kTreeShakes;

@@ -100,7 +100,8 @@ std::vector<records::PrayRankRecord> WorldPrayer::ranking(const Day& day) {
 }
 
 int WorldPrayer::coolDownLeft(const Day& day) const {
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(day.coolUntil - Clock::now()).count();
+    // Whole seconds, rounded up: a cool-down just begun reads its full length.
+    const auto left = std::chrono::ceil<std::chrono::seconds>(day.coolUntil - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 

@@ -44,12 +44,12 @@ const Board* boardOf(int mainId, int subId) {
 }
 
 // The player at a 0-based place of a board; the role holds its place on the level board.
-records::RankListRow rowOf(const Board& board, int place) {
+records::RankListRow rowOf(const Board& board, int place, int roleLevel) {
     records::RankListRow row;
     const bool role = board.subId == 1 && place == WorldRanking::kRoleLevelRank - 1;
     row.playerId = role ? kRoleId : 8000 + board.subId * 100 + place;
     row.name = role ? std::string(kRoleName) : nameOf(place);
-    row.level = std::to_string(role ? kRoleLevel : 60 - place);
+    row.level = std::to_string(role ? roleLevel : 60 - place);
     row.power = std::to_string(98000 - place * 1370);
     row.guild = place % 3 == 0 ? u8"晨曦" : place % 3 == 1 ? u8"风暴" : u8"长夜";
     row.info = board.mainId == 2 ? std::to_string(40 - place) + u8"人" : std::string();
@@ -81,7 +81,7 @@ GameTestReply titles(int mainId) {
     return GameTestReply::of(message);
 }
 
-GameTestReply page(const Board& board, int start, int count) {
+GameTestReply page(const Board& board, int start, int count, int roleLevel) {
     records::RankPage out;
     out.mainValue = board.mainId;
     out.subValue = board.subId;
@@ -90,7 +90,7 @@ GameTestReply page(const Board& board, int start, int count) {
     out.titles = {
         u8"排名", "", u8"名称", u8"等级", u8"战力", u8"公会", board.mainId == 2 ? u8"人数" : u8"称号"};
     for (int place = std::max(0, start); place < board.players && place < start + count; ++place) {
-        out.rows.push_back(rowOf(board, place));
+        out.rows.push_back(rowOf(board, place, roleLevel));
     }
     out.playerRank = board.subId == 1 ? u8"我的排名: " + std::to_string(WorldRanking::kRoleLevelRank)
                                       : std::string(u8"我的排名: 未上榜");
@@ -102,14 +102,14 @@ GameTestReply page(const Board& board, int start, int count) {
 // The ladder's groups: 26, 57 and 9 players; the role in the second.
 const int kLadderPlayers[] = {26, 57, 9};
 
-records::ArenaRankRow ladderRow(int group, int place) {
+records::ArenaRankRow ladderRow(int group, int place, int roleLevel) {
     records::ArenaRankRow row;
     const bool role = group == WorldRanking::kRoleLadderGroup && place == WorldRanking::kRoleLadderRank - 1;
     row.playerId = role ? kRoleId : 7000 + group * 100 + place;
     row.name = role ? std::string(kRoleName) : nameOf(place + group);
     row.ranking = place + 1;
     row.trend = place % 3 == 1 ? 2 : place % 3 == 2 ? -1 : 0;
-    row.level = role ? kRoleLevel : 50 - place / 2;
+    row.level = role ? roleLevel : 50 - place / 2;
     row.guild = place % 2 == 0 ? u8"晨曦" : u8"风暴";
     row.power = 64000 - group * 9000 - place * 610;
     return row;
@@ -117,7 +117,7 @@ records::ArenaRankRow ladderRow(int group, int place) {
 
 }  // namespace
 
-bool WorldRanking::answer(const GameTestMessage& request, GameTestReply& reply) {
+bool WorldRanking::answer(const GameTestMessage& request, int roleLevel, GameTestReply& reply) {
     if (request.mainType == 20 && request.subType == 75) {
         auto* asked = request.as<OPERATION_GetRankList>();
         if (asked == nullptr) return false;
@@ -127,7 +127,7 @@ bool WorldRanking::answer(const GameTestMessage& request, GameTestReply& reply) 
         }
         const Board* board = boardOf(asked->getMainValue(), asked->getSubValue());
         if (board == nullptr) return false;
-        reply = page(*board, asked->getStart(), asked->getCount());
+        reply = page(*board, asked->getStart(), asked->getCount(), roleLevel);
         return true;
     }
     if (request.mainType == 20 && request.subType == 78) {
@@ -139,7 +139,7 @@ bool WorldRanking::answer(const GameTestMessage& request, GameTestReply& reply) 
         int rank = -1;
         if (const Board* board = boardOf(asked->getMainValue(), asked->getSubValue())) {
             for (int place = 0; place < board->players && rank < 0; ++place) {
-                if (rowOf(*board, place).name == asked->getName()) rank = place;
+                if (rowOf(*board, place, roleLevel).name == asked->getName()) rank = place;
             }
         }
         found.setRank(rank);
@@ -154,7 +154,7 @@ bool WorldRanking::answer(const GameTestMessage& request, GameTestReply& reply) 
         for (int place = std::max(0, asked->getBegin());
              place < kLadderPlayers[group - 1] && place < asked->getBegin() + std::min(asked->getCount(), 20);
              ++place) {
-            rows.push_back(ladderRow(group, place));
+            rows.push_back(ladderRow(group, place, roleLevel));
         }
         LADDER_ResponseLadderRanking out;
         out.setGroupId(static_cast<signed char>(group));
@@ -169,7 +169,7 @@ bool WorldRanking::answer(const GameTestMessage& request, GameTestReply& reply) 
         std::vector<records::ArenaRankRow> found;
         for (int group = 1; group <= 3 && found.empty(); ++group) {
             for (int place = 0; place < kLadderPlayers[group - 1]; ++place) {
-                records::ArenaRankRow row = ladderRow(group, place);
+                records::ArenaRankRow row = ladderRow(group, place, roleLevel);
                 if (row.name != asked->getName()) continue;
                 out.setGroupId(static_cast<signed char>(group));
                 found.push_back(row);

@@ -13,9 +13,9 @@ class WorldRanking {
     static constexpr int kRoleLadderGroup = 2;  // on the wire: the second group
     static constexpr int kRoleLadderRank = 12;
 
-    // Answers 20/75, 20/78, 102/7 and 102/15; false for anything else. Runs on the game
-    // server's thread, under the caller's lock.
-    static bool answer(const GameTestMessage& request, GameTestReply& reply);
+    // Answers 20/75, 20/78, 102/7 and 102/15, the role's rows at the role's level; false for
+    // anything else. Runs on the game server's thread, under the caller's lock.
+    static bool answer(const GameTestMessage& request, int roleLevel, GameTestReply& reply);
 };
 
 }  // namespace peer::world

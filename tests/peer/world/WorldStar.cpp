@@ -5,6 +5,7 @@
 #include "OPERATION.h"
 #include "STAR.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldIds.h"
 #include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
 
@@ -12,16 +13,17 @@ namespace peer::world {
 namespace {
 
 // The role's faith in the player data's attribute block.
-constexpr int kFaithInBlock = 13;
 constexpr int kFaithAttribute = 55;
 
 std::string number(int value) {
     return std::to_string(value);
 }
 
+const char* const kStarName = u8"天枢星";
+
 }  // namespace
 
-WorldStar::WorldStar() : m_nFaith(records::PlayerDataBlock::full().attributes[kFaithInBlock]) {}
+WorldStar::WorldStar() : m_nFaith(kRoleAttributes[kRoleFaithPlace]) {}
 
 int WorldStar::need() const {
     return m_nLit < kAllStars ? 60 + 40 * m_nLevel : 200 + 100 * m_nLevel;
@@ -31,7 +33,7 @@ Bytes WorldStar::detail() const {
     // What the stars lit so far give, two rows of two values (the first field names the row).
     const int stars = m_nLevel * kAllStars + m_nLit;
     STAR_SendMainStarDetail detail;
-    detail.setName(u8"天枢星");
+    detail.setName(kStarName);
     detail.setDesc(u8"北天的第一颗主星");
     detail.setAddDesc(u8"1#攻击+" + number(5 * stars) + u8"#防御+" + number(3 * stars) + u8"&2#生命+" +
                       number(50 * stars) + u8"#暴击+" + number(stars / 6));
@@ -57,6 +59,14 @@ bool WorldStar::answer(const GameTestMessage& request, GameTestReply& reply) {
         case 1:
             reply = GameTestReply::withMessages({detail()});
             return true;
+        case 6: {
+            STAR_SendMainStarLevel level;
+            level.setName(kStarName);
+            level.setLevel(static_cast<signed char>(m_nLevel));
+            level.setLightStarCount(static_cast<signed char>(m_nLit));
+            reply = GameTestReply::of(level);
+            return true;
+        }
         case 3: {
             if (m_nLit >= kAllStars && m_nCur >= need()) {
                 reply = GameTestReply::withMessages({result(false, u8"星辰已全部点亮，请激活")});

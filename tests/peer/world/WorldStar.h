@@ -23,8 +23,9 @@ class WorldStar {
 
     WorldStar();
 
-    static bool handles(int subType) { return subType == 1 || subType == 3 || subType == 5; }
-    // Answers 75/1, 75/3 and 75/5; false for anything else. Runs on the game server's thread,
+    static bool handles(int subType) { return subType == 1 || subType == 3 || subType == 5 || subType == 6; }
+    // Answers 75/1, 75/3, 75/5 and 75/6 (the main star's name, level and lit stars, in 75/7); false
+    // for anything else. Runs on the game server's thread,
     // under the caller's lock.
     bool answer(const GameTestMessage& request, GameTestReply& reply);
 

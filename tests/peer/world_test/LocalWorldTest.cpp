@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ACCOUNT.h"
+#include "ARENA.h"
 #include "BATTLE.h"
 #include "BOSS.h"
 #include "CHANNEL.h"
@@ -69,6 +70,7 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
+#include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 #include "ui/chat/CQChatLayer.h"
 #include "ui/chat/CQChatMsg.h"
@@ -1512,6 +1514,97 @@ TEST_F(LocalWorldScreenAnswerTest, TheWorldBossEntryFindsNoBossUp) {
         EXPECT_FALSE(status.getBossName().empty());
         EXPECT_EQ(status.getBossHP(), status.getBossMaxHP());
     }));
+}
+
+
+// What the screens ask for when they open, answered in the shapes they read: the main star's
+// level, the tasks the role may accept, the taken arena challenge, and the item store's groups
+// with the first group's items, then another group's.
+TEST_F(LocalWorldScreenAnswerTest, TheScreensOpeningRequestsAreAnswered) {
+    logIn();
+    EXPECT_TRUE(answered<STAR_SendMainStarLevel>(new STAR_GetMainStarLevel(), [](STAR_SendMainStarLevel& level) {
+        EXPECT_FALSE(level.getName().empty());
+        EXPECT_EQ(level.getLevel(), 0);
+        EXPECT_EQ(level.getLightStarCount(), 0);
+    }));
+    EXPECT_TRUE(answered<TASK_SendCanAcceptTaskList>(new TASK_GetCanAcceptTaskList(), [](TASK_SendCanAcceptTaskList& list) {
+        const DynArray<signed char> bytes = list.getToBytes();
+        ASSERT_GE(bytes.length(), 2);
+        EXPECT_EQ((bytes[0] << 8) | static_cast<unsigned char>(bytes[1]), 2);
+    }));
+    auto* challenge = new ARENA_ArenaChallenge();
+    challenge->setChallengedPlayerId(7001);
+    EXPECT_TRUE(answered<ARENA_ArenaChallengeResult>(challenge, [](ARENA_ArenaChallengeResult&) {}));
+
+    // The store's answers, in order: its group names and the item count of each list.
+    struct Store : engine::Object {
+        bool onMessage(AbstractData* message) {
+            if (auto* title = dynamic_cast<TRADE_SendStoreTitle*>(message)) {
+                EXPECT_EQ(title->getStoreGroupIds().length(), title->getStoreGroupNames().length());
+                for (int i = 0; i < title->getStoreGroupNames().length(); ++i) {
+                    groups.push_back(title->getStoreGroupNames()[i]);
+                }
+                ++titles;
+            }
+            if (auto* list = dynamic_cast<TRADE_SendStoreList*>(message)) {
+                // An unused byte, the price type, the count, the items.
+                EXPECT_GE(list->getItems().length(), 3);
+                if (list->getItems().length() >= 3) itemCounts.push_back(list->getItems()[2]);
+                EXPECT_EQ(list->getCrystal(), ids::kRoleDiamonds);
+            }
+            return true;
+        }
+        std::vector<std::string> groups;
+        std::vector<int> itemCounts;
+        int titles = 0;
+    };
+    Store* store = new Store();
+    net()->registerHandleSegment(handlesegment_selector(&Store::onMessage), store, 28, 0);
+    for (int group : {-1, 2}) {
+        auto* ask = new TRADE_GetStoreList();
+        ask->setStoreId(group);
+        const size_t before = store->itemCounts.size();
+        ASSERT_TRUE(exchange(ask, 28, 52));
+        ASSERT_TRUE(framesUntil([&] { return store->itemCounts.size() > before; }));
+    }
+    EXPECT_EQ(store->groups.size(), 3u);
+    EXPECT_EQ(store->titles, 1);
+    EXPECT_EQ(store->itemCounts, (std::vector<int>{4, 2}));
+    net()->unRegisterHandleSegment(store);
+    store->release();
+}
+
+// A mystery-shop purchase takes its price from the role (a property change of its gold) before
+// the shop shows the offer sold, and buying a sold offer again takes nothing; a shake of the
+// money tree takes its diamonds and gives its gold.
+TEST_F(LocalWorldScreenAnswerTest, APurchaseAndAShakeChangeTheRolesGoldAndDiamonds) {
+    logIn();
+    std::vector<DynArray<signed char>> changes;
+    auto* paid = new CheckOf<OPERATION_GetItem>();
+    paid->check = [&](OPERATION_GetItem& item) {
+        for (int i = 0; i < item.getItems().length(); ++i) changes.push_back(item.getItems()[i]);
+    };
+    net()->registerHandleSegment(handlesegment_selector(&CheckOf<OPERATION_GetItem>::onMessage), paid, 20, 1);
+    // The first offer: 100 gold.
+    for (int round = 0; round < 2; ++round) {
+        auto* buy = new TRADE_BuySecretShopItem();
+        buy->setId(301);
+        EXPECT_TRUE(answered<TRADE_SendSecretShop>(buy, [](TRADE_SendSecretShop&) {}));
+    }
+    auto* shake = new TRADE_BuyMoney();
+    shake->setAsk(0);
+    EXPECT_TRUE(answered<TRADE_AskBuyMoneyResult>(shake, [](TRADE_AskBuyMoneyResult&) {}));
+    net()->unRegisterHandleSegment(paid);
+    paid->release();
+    const std::vector<DynArray<signed char>> expected = {
+        records::write(records::propertyElement({{65, -100}})),
+        records::write(records::propertyElement({{64, -20}, {65, 5000}}))};
+    ASSERT_EQ(changes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(changes[i].length(), expected[i].length());
+        EXPECT_TRUE(std::equal(changes[i].getPtr(), changes[i].getPtr() + expected[i].length(), expected[i].getPtr()));
+    }
 }
 
 }  // namespace worldtest

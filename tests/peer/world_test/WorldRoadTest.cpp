@@ -15,6 +15,7 @@
 #include "engine/menu/Menu.h"
 #include "peer/world/WorldCopy.h"
 #include "peer/world/WorldMail.h"
+#include "support/records/PlayerDataWriter.h"
 #include "peer/world/WorldSkills.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/mail/xpMail.h"
@@ -148,6 +149,12 @@ TEST_F(WorldRoadTest, FromTheFirstPageThroughTheTownAndTheDoorIntoTheFieldAndAWo
     EXPECT_TRUE(result->getWin());
     EXPECT_TRUE(shows(result, std::to_string(ids::kBattleExp)));
     EXPECT_TRUE(shows(result, std::to_string(ids::kBattleGold)));
+    // The level-up came with the rewards: the next level, the new life, healed, and more power.
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    EXPECT_EQ(role->getLevel(), ids::kRoleLevel + 1);
+    EXPECT_GT(role->m_nMaxHp, ids::kRoleAttributes[ids::kRoleLifePlace]);
+    EXPECT_EQ(role->m_nHp, role->m_nMaxHp);
+    EXPECT_GT(role->m_nPower, records::PlayerDataBlock().power);
     frames(30);
     snapshot("world_battle_result");
     // Confirming goes back to the field.
