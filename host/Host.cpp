@@ -20,6 +20,7 @@
 #include "engine/jni/JavaShell.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
@@ -259,6 +260,8 @@ int Host::run() {
             status = 1;
         }
     }
+    // The settings the last frames changed are on disk before the run ends.
+    engine::KeyValueStore::destroyInstance();
     if (!m_options.pngPath.empty()) {
         // A run that ended early (a signal, the game's exit) did not know its last frame: it is drawn now.
         if (!saveCurrentFrame(m_options.pngPath)) status = 1;

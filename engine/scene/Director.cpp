@@ -8,6 +8,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/MatrixStack.h"
@@ -151,6 +152,8 @@ void Director::stepFrame(float dt) {
     // 7. drain and count
     PoolManager::drainMainPool();
     ++m_uTotalFrames;
+    // 8. what the frame changed in the settings is written once
+    KeyValueStore::flushChangesOfFrame();
 }
 
 void Director::mainLoop() {
