@@ -1,13 +1,15 @@
 #include "engine/render/PngFile.h"
 
+#include <libdeflate.h>
 #include <limits.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <png.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "engine/base/Assert.h"
 
@@ -58,7 +60,245 @@ bool PngFile::readHeaderSize(const unsigned char* data, size_t size, int* width,
     return true;
 }
 
+namespace {
+
+// One decompressor per thread, made on first use.
+libdeflate_decompressor* threadDecompressor() {
+    struct Free {
+        void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+    };
+    thread_local std::unique_ptr<libdeflate_decompressor, Free> decompressor(libdeflate_alloc_decompressor());
+    return decompressor.get();
+}
+
+uint16_t bigEndian16(const unsigned char* p) {
+    return uint16_t((p[0] << 8) | p[1]);
+}
+
+// What the chunks of a picture the direct decoder takes say.
+struct Layout {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int colorType = 0;
+    int channels = 0;                     // bytes per pixel in the picture's rows
+    unsigned char palette[256 * 4] = {};  // RGBA; entries past the palette are black, opaque
+    bool hasPalette = false;
+    uint32_t paletteSize = 0;
+    bool hasTransparency = false;
+    uint16_t keyGray = 0, keyRed = 0, keyGreen = 0, keyBlue = 0;  // tRNS colour of gray and RGB
+    std::vector<unsigned char> compressed;                        // the IDAT chunks, joined
+};
+
+// Reads the chunks of an 8-bit, non-interlaced picture. False for anything
+// else, and for anything unusual (a checksum that does not match, a chunk out
+// of place or cut short): libpng then decides.
+bool readChunks(const unsigned char* data, size_t size, Layout* layout) {
+    size_t pos = kSignatureSize;
+    bool sawHeader = false;
+    bool sawData = false;
+    bool dataEnded = false;
+    for (int i = 0; i < 256; ++i) layout->palette[i * 4 + 3] = 0xFF;
+    while (true) {
+        if (size - pos < 12) return false;
+        const uint32_t length = bigEndian32(data + pos);
+        // A chunk above 8 MB is left to libpng, which applies its own limits to it.
+        if (length > 8000000u || size - pos - 12 < length) return false;
+        const unsigned char* type = data + pos + 4;
+        const unsigned char* body = data + pos + 8;
+        const uint32_t crc = bigEndian32(body + length);
+        if (libdeflate_crc32(0, type, size_t(length) + 4) != crc) return false;
+        pos += size_t(length) + 12;
+        const bool critical = (type[0] & 0x20) == 0;
+        if (!sawHeader && std::memcmp(type, "IHDR", 4) != 0) return false;
+        if (sawData && std::memcmp(type, "IDAT", 4) != 0) dataEnded = true;
+        if (std::memcmp(type, "IHDR", 4) == 0) {
+            if (sawHeader || length != 13) return false;
+            sawHeader = true;
+            layout->width = bigEndian32(body);
+            layout->height = bigEndian32(body + 4);
+            const int depth = body[8];
+            layout->colorType = body[9];
+            // depth 8, deflate, adaptive filtering, no interlacing
+            if (depth != 8 || body[10] != 0 || body[11] != 0 || body[12] != 0) return false;
+            switch (layout->colorType) {
+                case PNG_COLOR_TYPE_GRAY:
+                    layout->channels = 1;
+                    break;
+                case PNG_COLOR_TYPE_RGB:
+                    layout->channels = 3;
+                    break;
+                case PNG_COLOR_TYPE_PALETTE:
+                    layout->channels = 1;
+                    break;
+                case PNG_COLOR_TYPE_GRAY_ALPHA:
+                    layout->channels = 2;
+                    break;
+                case PNG_COLOR_TYPE_RGB_ALPHA:
+                    layout->channels = 4;
+                    break;
+                default:
+                    return false;
+            }
+            if (layout->width == 0 || layout->height == 0 || layout->width > uint32_t(kMaxSide) ||
+                layout->height > uint32_t(kMaxSide) || uint64_t(layout->width) * layout->height > kMaxPixels)
+                return false;
+        } else if (std::memcmp(type, "PLTE", 4) == 0) {
+            if (layout->hasPalette || sawData || layout->hasTransparency) return false;
+            if (!(layout->colorType & PNG_COLOR_MASK_COLOR)) return false;
+            if (layout->colorType != PNG_COLOR_TYPE_PALETTE) continue;  // a suggestion only
+            if (length == 0 || length % 3 != 0 || length / 3 > 256) return false;
+            layout->paletteSize = length / 3;
+            for (uint32_t i = 0; i < length / 3; ++i) std::memcpy(layout->palette + i * 4, body + i * 3, 3);
+            layout->hasPalette = true;
+        } else if (std::memcmp(type, "tRNS", 4) == 0) {
+            if (layout->hasTransparency || sawData) return false;
+            if (layout->colorType == PNG_COLOR_TYPE_PALETTE) {
+                if (!layout->hasPalette || length == 0 || length > layout->paletteSize) return false;
+                for (uint32_t i = 0; i < length; ++i) layout->palette[i * 4 + 3] = body[i];
+            } else if (layout->colorType == PNG_COLOR_TYPE_GRAY && length == 2) {
+                layout->keyGray = bigEndian16(body);
+            } else if (layout->colorType == PNG_COLOR_TYPE_RGB && length == 6) {
+                layout->keyRed = bigEndian16(body);
+                layout->keyGreen = bigEndian16(body + 2);
+                layout->keyBlue = bigEndian16(body + 4);
+            } else {
+                return false;
+            }
+            layout->hasTransparency = true;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (dataEnded || (layout->colorType == PNG_COLOR_TYPE_PALETTE && !layout->hasPalette))
+                return false;
+            sawData = true;
+            layout->compressed.insert(layout->compressed.end(), body, body + length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            return sawData && length == 0;
+        } else if (critical) {
+            return false;  // a critical chunk this decoder does not know
+        }
+    }
+}
+
+inline unsigned char paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return static_cast<unsigned char>(a);
+    return static_cast<unsigned char>(pb <= pc ? b : c);
+}
+
+// Undoes one row's filter in place; prev is the row above, unfiltered (null for the first).
+bool unfilterRow(int filter, unsigned char* row, const unsigned char* prev, size_t length, int bpp) {
+    switch (filter) {
+        case 0:
+            return true;
+        case 1:
+            for (size_t i = size_t(bpp); i < length; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
+            return true;
+        case 2:
+            if (prev)
+                for (size_t i = 0; i < length; ++i) row[i] = static_cast<unsigned char>(row[i] + prev[i]);
+            return true;
+        case 3:
+            for (size_t i = 0; i < length; ++i) {
+                const int left = i >= size_t(bpp) ? row[i - bpp] : 0;
+                const int up = prev ? prev[i] : 0;
+                row[i] = static_cast<unsigned char>(row[i] + ((left + up) >> 1));
+            }
+            return true;
+        case 4:
+            if (!prev) {  // the row above is zeros: Paeth picks the left byte
+                for (size_t i = size_t(bpp); i < length; ++i)
+                    row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
+                return true;
+            }
+            for (size_t i = 0; i < size_t(bpp) && i < length; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + prev[i]);
+            for (size_t i = size_t(bpp); i < length; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + paeth(row[i - bpp], prev[i], prev[i - bpp]));
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The direct decoder: 8-bit, non-interlaced pictures of every colour type,
+// inflated by libdeflate and unfiltered straight into the RGBA rows. Gives
+// the pixels libpng gives; false when the picture is not one it takes.
+bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out) {
+    Layout layout;
+    if (!readChunks(data, size, &layout)) return false;
+    const size_t width = layout.width;
+    const size_t height = layout.height;
+    const size_t stride = width * size_t(layout.channels);
+    // Every byte is written by the inflate before it is read: no fill needed.
+    const size_t filteredSize = (stride + 1) * height;
+    std::unique_ptr<unsigned char[]> filtered(new unsigned char[filteredSize]);
+    size_t inflated = 0;
+    size_t consumed = 0;
+    if (libdeflate_zlib_decompress_ex(threadDecompressor(), layout.compressed.data(),
+                                      layout.compressed.size(), filtered.get(), filteredSize, &consumed,
+                                      &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filteredSize || consumed != layout.compressed.size())
+        return false;
+
+    PngFile::Decoded result;
+    result.width = int(width);
+    result.height = int(height);
+    result.hasAlpha = (layout.colorType & PNG_COLOR_MASK_ALPHA) != 0 || layout.hasTransparency;
+    result.rgba.resize(width * height * 4);
+    const unsigned char* prev = nullptr;
+    for (size_t y = 0; y < height; ++y) {
+        unsigned char* row = filtered.get() + y * (stride + 1) + 1;
+        if (!unfilterRow(row[-1], row, prev, stride, layout.channels)) return false;
+        prev = row;
+        unsigned char* dst = result.rgba.data() + y * width * 4;
+        switch (layout.colorType) {
+            case PNG_COLOR_TYPE_RGB_ALPHA:
+                std::memcpy(dst, row, stride);
+                break;
+            case PNG_COLOR_TYPE_RGB:
+                for (size_t x = 0; x < width; ++x, dst += 4) {
+                    const unsigned char* p = row + x * 3;
+                    dst[0] = p[0];
+                    dst[1] = p[1];
+                    dst[2] = p[2];
+                    dst[3] = layout.hasTransparency && p[0] == layout.keyRed && p[1] == layout.keyGreen &&
+                                     p[2] == layout.keyBlue
+                                 ? 0
+                                 : 0xFF;
+                }
+                break;
+            case PNG_COLOR_TYPE_PALETTE:
+                for (size_t x = 0; x < width; ++x, dst += 4) std::memcpy(dst, layout.palette + row[x] * 4, 4);
+                break;
+            case PNG_COLOR_TYPE_GRAY:
+                for (size_t x = 0; x < width; ++x, dst += 4) {
+                    dst[0] = dst[1] = dst[2] = row[x];
+                    dst[3] = layout.hasTransparency && row[x] == layout.keyGray ? 0 : 0xFF;
+                }
+                break;
+            default:  // gray and alpha
+                for (size_t x = 0; x < width; ++x, dst += 4) {
+                    dst[0] = dst[1] = dst[2] = row[x * 2];
+                    dst[3] = row[x * 2 + 1];
+                }
+                break;
+        }
+    }
+    *out = std::move(result);
+    return true;
+}
+
+}  // namespace
+
 bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out) {
+    if (!isPng(data, size)) return false;
+    return decodeDirect(data, size, out) || decodeWithLibpng(data, size, out);
+}
+
+bool PngFile::decodeWithLibpng(const unsigned char* data, size_t size, Decoded* out) {
     if (!isPng(data, size)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
     if (!png) return false;

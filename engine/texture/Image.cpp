@@ -36,10 +36,13 @@ bool Image::initWithImageData(const unsigned char* data, size_t length, Format f
     m_bHasAlpha = decoded.hasAlpha;
     m_vData = std::move(decoded.rgba);
     if (m_bHasAlpha) {
-        for (size_t i = 0; i + 3 < m_vData.size(); i += 4) {
-            unsigned a = m_vData[i + 3];
-            for (size_t k = 0; k < 3; ++k)
-                m_vData[i + k] = static_cast<unsigned char>((m_vData[i + k] * a + 127) / 255);
+        // Opaque pixels keep their colour as it is, clear ones become zero.
+        unsigned char* pixel = m_vData.data();
+        unsigned char* end = pixel + m_vData.size();
+        for (; pixel + 3 < end; pixel += 4) {
+            const unsigned a = pixel[3];
+            if (a == 255) continue;
+            for (size_t k = 0; k < 3; ++k) pixel[k] = static_cast<unsigned char>((pixel[k] * a + 127) / 255);
         }
     }
     return true;
