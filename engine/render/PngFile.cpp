@@ -348,18 +348,105 @@ bool PngFile::decodeWithLibpng(const unsigned char* data, size_t size, Decoded* 
 
 namespace {
 
-// The libpng calls of a write, under their error jump. Nothing here is
-// changed after the jump is set and read after it is taken, so a libpng
-// error cannot leave a clobbered result behind: it simply gives false.
-bool encodeRows(png_structp png, png_infop info, FILE* f, int width, int height, png_bytep* rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, nullptr);
+const uint32_t kMaxWriteSide = 1000000;  // what common readers accept
+
+void appendBigEndian32(std::vector<unsigned char>* out, uint32_t value) {
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
+        static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
+    out->insert(out->end(), bytes, bytes + 4);
+}
+
+// Closes the chunk that starts at start (an 8-byte gap, then its body): fills in its length and
+// type and appends its CRC.
+void closeChunk(std::vector<unsigned char>* out, size_t start, const char* type) {
+    const uint32_t length = uint32_t(out->size() - start - 8);
+    for (int i = 0; i < 4; ++i) {
+        (*out)[start + size_t(i)] = static_cast<unsigned char>(length >> (24 - 8 * i));
+        (*out)[start + 4 + size_t(i)] = static_cast<unsigned char>(type[i]);
+    }
+    appendBigEndian32(out, libdeflate_crc32(0, out->data() + start + 4, size_t(length) + 4));
+}
+
+// What a write needs, kept by each thread from one picture to the next: a frame saved again and
+// again reuses its buffers and the compressor's tables.
+struct EncodeBuffers {
+    struct Free {
+        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+    };
+    std::unique_ptr<libdeflate_compressor, Free> compressor{libdeflate_alloc_compressor(1)};
+    std::unique_ptr<unsigned char[]> filtered;
+    size_t filteredCapacity = 0;
+    std::unique_ptr<unsigned char[]> compressed;
+    size_t compressedCapacity = 0;
+
+    static void ensure(std::unique_ptr<unsigned char[]>* buffer, size_t* capacity, size_t size) {
+        if (*capacity >= size) return;
+        buffer->reset(new unsigned char[size]);
+        *capacity = size;
+    }
+};
+
+// A PNG file in three parts: the signature, the header chunk and the data chunk's length and
+// type; the compressed data; the data chunk's CRC and the end chunk.
+struct EncodedPng {
+    std::vector<unsigned char> head;
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    std::vector<unsigned char> tail;
+};
+
+// The picture as a PNG file: 8-bit RGBA (opaque pictures too, so that one read back is a
+// picture with alpha, as it was written), every row filtered with the difference to the row
+// above (the first with the one to its left), compressed by libdeflate at its fastest level.
+// The same pixels always give the same bytes.
+bool encodePng(int width, int height, const unsigned char* rgba, EncodedPng* png) {
+    thread_local EncodeBuffers buffers;
+    if (!buffers.compressor) return false;
+    const size_t stride = size_t(width) * 4;
+    const size_t filteredSize = (stride + 1) * size_t(height);
+    EncodeBuffers::ensure(&buffers.filtered, &buffers.filteredCapacity, filteredSize);
+    for (size_t y = 0; y < size_t(height); ++y) {
+        unsigned char* out = buffers.filtered.get() + y * (stride + 1);
+        const unsigned char* row = rgba + y * stride;
+        if (y == 0) {
+            out[0] = 1;  // the left neighbour
+            std::memcpy(out + 1, row, 4);
+            for (size_t i = 4; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - row[i - 4]);
+            continue;
+        }
+        const unsigned char* above = row - stride;
+        out[0] = 2;  // the row above
+        for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
+    }
+    const size_t bound = libdeflate_zlib_compress_bound(buffers.compressor.get(), filteredSize);
+    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, bound);
+    png->size = libdeflate_zlib_compress(buffers.compressor.get(), buffers.filtered.get(), filteredSize,
+                                         buffers.compressed.get(), bound);
+    if (png->size == 0 || png->size > 0x7FFFFFFFu) return false;
+    png->data = buffers.compressed.get();
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png->head.assign(kSignature, kSignature + 8);
+    png->head.resize(16);
+    appendBigEndian32(&png->head, uint32_t(width));
+    appendBigEndian32(&png->head, uint32_t(height));
+    const unsigned char header[5] = {8, PNG_COLOR_TYPE_RGB_ALPHA, 0, 0, 0};
+    png->head.insert(png->head.end(), header, header + 5);
+    closeChunk(&png->head, 8, "IHDR");
+    appendBigEndian32(&png->head, uint32_t(png->size));
+    png->head.insert(png->head.end(), {'I', 'D', 'A', 'T'});
+    png->tail.clear();
+    appendBigEndian32(&png->tail, libdeflate_crc32(libdeflate_crc32(0, "IDAT", 4), png->data, png->size));
+    png->tail.resize(png->tail.size() + 8);
+    closeChunk(&png->tail, 4, "IEND");
     return true;
+}
+
+bool writeAll(FILE* f, const EncodedPng& png) {
+    return std::fwrite(png.head.data(), 1, png.head.size(), f) == png.head.size() &&
+           std::fwrite(png.data, 1, png.size, f) == png.size &&
+           std::fwrite(png.tail.data(), 1, png.tail.size(), f) == png.tail.size();
 }
 
 }  // namespace
@@ -385,6 +472,10 @@ std::string PngFile::writeTarget(const std::string& path) {
 
 bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst) {
     if (!ENGINE_ASSERT(width > 0 && height > 0 && rgbaTopFirst && !path.empty())) return false;
+    // Too wide or too high for common readers: refused before anything is written.
+    if (uint32_t(width) > kMaxWriteSide || uint32_t(height) > kMaxWriteSide) return false;
+    EncodedPng bytes;
+    if (!encodePng(width, height, rgbaTopFirst, &bytes)) return false;
     const std::string target = writeTarget(path);
     // A regular file (or none yet) is replaced whole through a temporary file; anything else (a
     // device, a pipe) is written in place, never replaced.
@@ -394,13 +485,7 @@ bool PngFile::write(const std::string& path, int width, int height, const unsign
     const std::string tmp = inPlace ? target : target + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
-    png_infop info2 = png ? png_create_info_struct(png) : nullptr;
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[size_t(y)] = const_cast<png_bytep>(rgbaTopFirst + size_t(y) * size_t(width) * 4);
-    bool ok = png && info2 && encodeRows(png, info2, f, width, height, rows.data());
-    if (png) png_destroy_write_struct(&png, info2 ? &info2 : nullptr);
+    bool ok = writeAll(f, bytes);
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (inPlace) return ok;
