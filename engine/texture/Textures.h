@@ -3,8 +3,10 @@
 // the reload after a lost context.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,8 +72,17 @@ class Textures {
         size_t bytes;
     };
 
-    std::vector<std::pair<std::string, Texture*>> m_vTextures;  // full path → retained texture
-    std::vector<std::pair<Texture*, std::string>> m_vReload;    // not retained
+    void addEntry(const std::string& fullPath, Texture* texture);
+
+    struct Reload {
+        uint64_t order;  // registration order, the order of a reload
+        std::string path;
+    };
+
+    std::vector<std::pair<std::string, Texture*>> m_vTextures;  // full path → retained texture, oldest first
+    std::unordered_map<std::string, Texture*> m_mByPath;        // the same, by full path
+    std::unordered_map<Texture*, Reload> m_mReload;             // not retained
+    uint64_t m_uReloadOrder = 0;
     std::vector<Kept> m_vKept;                                  // oldest first
     size_t m_nKeptBytes = 0;
     ImageLoader m_fnLoader;
