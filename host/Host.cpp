@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,6 +74,13 @@ bool makeFolders(const std::string& path) {
     }
 }
 
+// The calling thread's CPU time, in milliseconds.
+double threadCpuMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 engine::channel::Config pluginConfig(const HostOptions& options) {
     engine::channel::Config config;
     config.channelId = options.channelId;
@@ -125,18 +133,30 @@ bool Host::openLog() {
 }
 
 void Host::summarise() {
-    // The frame that took longest, in real time: on the manual clock a frame that waits or loops
-    // shows here, whatever the game's time says.
-    if (m_nFrames > 0) {
-        engine::log("tovra_host: the slowest frame was frame %d, %.1f ms", m_nSlowestFrame,
-                    m_dSlowestFrameMillis);
+    if (m_nPictures > 0) {
+        engine::log("tovra_host: saving the pictures took %.1f ms", m_dPictureMillis);
     }
     const long warnings = engine::loggedWarnings();
     const long errors = engine::loggedErrors();
-    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s",
+    // The slowest frame by main-thread CPU time ends the line.
+    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s"
+                      "; slowest frame %d: %.1f ms CPU",
                       m_nFrames, m_nPictures, m_nPictures == 1 ? "picture" : "pictures", warnings,
                       warnings == 1 ? "warning" : "warnings", errors, errors == 1 ? "error" : "errors",
-                      engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str());
+                      engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str(),
+                      m_nSlowestFrame, m_dSlowestFrameMillis);
+}
+
+void Host::noteFrameTime(double cpuMillis, double wallMillis) {
+    if (cpuMillis > m_options.frameMs) {
+        const std::string step = m_pRunner ? m_pRunner->stepUnderWay() : std::string();
+        engine::log("tovra_host: slow frame %d: %.1f ms CPU, %.1f ms wall%s%s", m_nFrames, cpuMillis,
+                    wallMillis, step.empty() ? "" : ", at ", step.c_str());
+    }
+    if (cpuMillis > m_dSlowestFrameMillis) {
+        m_dSlowestFrameMillis = cpuMillis;
+        m_nSlowestFrame = m_nFrames;
+    }
 }
 
 bool Host::setUp() {
@@ -343,6 +363,7 @@ void Host::step() {
     const bool raster = m_options.rasterEveryFrame || savesNextFrame();
     engine::Renderer::instance().setRasterEnabled(raster);
     const auto started = std::chrono::steady_clock::now();
+    const double startedCpu = threadCpuMillis();
     if (m_options.fast) {
         engine::Director::getInstance()->stepFrame(static_cast<float>(1.0 / m_options.fps));
     } else {
@@ -350,13 +371,9 @@ void Host::step() {
     }
     m_bLastFrameRasterised = raster;
     ++m_nFrames;
-    const double took =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (took > kSlowFrameMillis) engine::log("tovra_host: frame %d took %.1f ms", m_nFrames, took);
-    if (took > m_dSlowestFrameMillis) {
-        m_dSlowestFrameMillis = took;
-        m_nSlowestFrame = m_nFrames;
-    }
+    noteFrameTime(
+        threadCpuMillis() - startedCpu,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     if (m_options.pngEvery > 0 && !m_options.pngPath.empty() && m_nFrames % m_options.pngEvery == 0) {
         savePng(everyPath());
     }
@@ -405,7 +422,11 @@ void Host::shellEvents() {
 }
 
 bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
-    if (!engine::Renderer::instance().savePng(path)) {
+    const auto started = std::chrono::steady_clock::now();
+    const bool saved = engine::Renderer::instance().savePng(path);
+    m_dPictureMillis +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (!saved) {
         engine::logError("tovra_host: cannot write %s", path.c_str());
         return false;
     }

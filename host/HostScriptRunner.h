@@ -33,6 +33,8 @@ class HostScriptRunner {
     bool finished() const { return m_nStep >= m_tScript.steps().size() || m_bQuit; }
     // "FILE:LINE: <the step> failed: <why>" after a failure.
     const std::string& failure() const { return m_strFailure; }
+    // "FILE:LINE" of the step under way (the one the next frame runs for), or empty once done.
+    std::string stepUnderWay() const;
     int picturesSaved() const { return m_nPictures; }
     // What the player did since the last picture ("\"TEXT\"" and "(X, Y)" touched, "typed \"TEXT\"",
     // "back"), joined by ", "; empty when nothing. The console line of each picture lists it.
