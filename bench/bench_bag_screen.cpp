@@ -4,10 +4,9 @@
 // one frame of an empty screen drawn the same way, and last, in the same run, the
 // world frame of bench_world_frame drawn the same way. The goals: opening under
 // 16.7 ms, and the open bag adding under 10 % of a world frame (bag_added_%: the
-// open bag's frame less the empty screen's, against the world frame).
+// open bag's frame less the empty screen's, against the world frame; main-thread CPU time).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "engine/base/Array.h"
@@ -18,6 +17,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "support/BenchWorld.h"
 #include "support/BenchWorldFrame.h"
+#include "support/CpuTime.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -36,9 +36,10 @@ const int kMercenaries = 4;
 double g_dBagFrameMs = 0;
 double g_dEmptyFrameMs = 0;
 
-double meanMs(std::chrono::steady_clock::time_point start, benchmark::State& state) {
-    const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+// The mean main-thread CPU time of a frame since start (threadCpuMillis()), whatever else the
+// machine runs.
+double meanMs(double start, benchmark::State& state) {
+    const double elapsed = benchworld::threadCpuMillis() - start;
     return state.iterations() > 0 ? elapsed / static_cast<double>(state.iterations()) : 0;
 }
 
@@ -133,7 +134,7 @@ void openFrame(benchmark::State& state, const char* name, double& frameMs) {
     engine::Renderer::instance().setRasterEnabled(false);
     const engine::Renderer& renderer = engine::Renderer::instance();
     long draws = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = benchworld::threadCpuMillis();
     for (auto _ : state) {
         director->stepFrame(benchworld::kFrameSeconds);
         draws += static_cast<long>(renderer.drawLog().size());
@@ -167,7 +168,7 @@ void BM_WorldFrame(benchmark::State& state) {
             state.SkipWithError(world.failure().c_str());
         } else {
             engine::Renderer::instance().setRasterEnabled(false);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = benchworld::threadCpuMillis();
             for (auto _ : state) world.step();
             const double frameMs = meanMs(start, state);
             engine::Renderer::instance().setRasterEnabled(true);

@@ -4,12 +4,12 @@
 // - a world-like screen: a field of 64-pixel tiles, 100 figures of 80 x 120 (half of them flipped),
 //   20 labels and a HUD strip.
 // The engine runs the whole draw (visits, draw calls, draw log); "no raster" is the host's default for a
-// frame nobody saves: everything but the pixels. The ratios to pixman are printed at the end.
+// frame nobody saves: everything but the pixels. The ratios to pixman are printed at the end. The times
+// are CPU time: the process's where the rasteriser's threads work, the bench thread's otherwise.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -24,6 +24,7 @@
 #include "engine/scene/Node.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture.h"
+#include "support/CpuTime.h"
 
 using namespace engine;
 
@@ -170,7 +171,7 @@ std::map<std::string, double>& timings() {
 
 void record(benchmark::State& state, const std::string& name) {
     if (state.iterations() == 0) return;
-    // Per-iteration wall time is what the benchmark reports; keep ours for the ratios.
+    // Our own per-frame CPU time, kept for the ratios.
     timings()[name] = state.counters["ms"];
 }
 
@@ -184,15 +185,15 @@ void runEngine(benchmark::State& state, void (*build)(Screen&), bool raster, con
         build(screen);
         PoolManager::drainMainPool();
         double total = 0;
+        const auto cpuNow = raster ? benchworld::processCpuMillis : benchworld::threadCpuMillis;
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = cpuNow();
             renderer.beginFrame();
             MatrixStack::getInstance().reset();
             screen.root()->visit();
             renderer.endFrame();
             benchmark::DoNotOptimize(renderer.frame().getPixels());
-            total +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            total += cpuNow() - start;
         }
         state.counters["ms"] = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["draws"] = double(renderer.drawLog().size());
@@ -267,7 +268,7 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
     }
     double total = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = benchworld::threadCpuMillis();
         std::fill(frame.begin(), frame.end(), 0xFF000000u);
         for (const Job& j : jobs) {
             if (j.identity) {
@@ -281,7 +282,7 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
             }
         }
         benchmark::DoNotOptimize(frame.data());
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += benchworld::threadCpuMillis() - start;
     }
     state.counters["ms"] = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["quads"] = double(jobs.size());
@@ -309,10 +310,10 @@ void BM_WorldScreenPixman(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TypicalScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_TypicalScreenPixman)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypicalScreenNoRaster)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_WorldScreenPixman)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
