@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -187,36 +188,36 @@ inline unsigned char paeth(int a, int b, int c) {
     return static_cast<unsigned char>(pb <= pc ? b : c);
 }
 
-// Undoes one row's filter in place; prev is the row above, unfiltered (null for the first).
-bool unfilterRow(int filter, unsigned char* row, const unsigned char* prev, size_t length, int bpp) {
+// Undoes one row's filter from in to out (the same row, or another of the same length); prev is
+// the row above, unfiltered (null for the first).
+bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const unsigned char* prev,
+                 size_t length, int bpp) {
+    const size_t lead = std::min(size_t(bpp), length);
     switch (filter) {
         case 0:
+            if (in != out) std::memcpy(out, in, length);
             return true;
         case 1:
-            for (size_t i = size_t(bpp); i < length; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
+            for (size_t i = 0; i < lead; ++i) out[i] = in[i];
+            for (size_t i = lead; i < length; ++i) out[i] = static_cast<unsigned char>(in[i] + out[i - bpp]);
             return true;
         case 2:
-            if (prev)
-                for (size_t i = 0; i < length; ++i) row[i] = static_cast<unsigned char>(row[i] + prev[i]);
+            if (!prev) return unfilterRow(0, in, out, prev, length, bpp);
+            for (size_t i = 0; i < length; ++i) out[i] = static_cast<unsigned char>(in[i] + prev[i]);
             return true;
         case 3:
             for (size_t i = 0; i < length; ++i) {
-                const int left = i >= size_t(bpp) ? row[i - bpp] : 0;
+                const int left = i >= size_t(bpp) ? out[i - bpp] : 0;
                 const int up = prev ? prev[i] : 0;
-                row[i] = static_cast<unsigned char>(row[i] + ((left + up) >> 1));
+                out[i] = static_cast<unsigned char>(in[i] + ((left + up) >> 1));
             }
             return true;
         case 4:
-            if (!prev) {  // the row above is zeros: Paeth picks the left byte
-                for (size_t i = size_t(bpp); i < length; ++i)
-                    row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
-                return true;
-            }
-            for (size_t i = 0; i < size_t(bpp) && i < length; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + prev[i]);
-            for (size_t i = size_t(bpp); i < length; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + paeth(row[i - bpp], prev[i], prev[i - bpp]));
+            // With no row above (zeros), Paeth picks the left byte.
+            if (!prev) return unfilterRow(1, in, out, prev, length, bpp);
+            for (size_t i = 0; i < lead; ++i) out[i] = static_cast<unsigned char>(in[i] + prev[i]);
+            for (size_t i = lead; i < length; ++i)
+                out[i] = static_cast<unsigned char>(in[i] + paeth(out[i - bpp], prev[i], prev[i - bpp]));
             return true;
         default:
             return false;
@@ -251,12 +252,13 @@ bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out)
     const unsigned char* prev = nullptr;
     for (size_t y = 0; y < height; ++y) {
         unsigned char* row = filtered.get() + y * (stride + 1) + 1;
-        if (!unfilterRow(row[-1], row, prev, stride, layout.channels)) return false;
-        prev = row;
         unsigned char* dst = result.rgba.data() + y * width * 4;
+        // RGBA rows are unfiltered straight into the picture; the others in place, then spread.
+        unsigned char* unfiltered = layout.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? dst : row;
+        if (!unfilterRow(row[-1], row, unfiltered, prev, stride, layout.channels)) return false;
+        prev = unfiltered;
         switch (layout.colorType) {
             case PNG_COLOR_TYPE_RGB_ALPHA:
-                std::memcpy(dst, row, stride);
                 break;
             case PNG_COLOR_TYPE_RGB:
                 for (size_t x = 0; x < width; ++x, dst += 4) {

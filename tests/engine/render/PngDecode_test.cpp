@@ -176,26 +176,46 @@ TEST(PngDecodeTest, DamagedFilesGetLibpngsVerdict) {
     EXPECT_FALSE(PngFile::decode(bytesOf(cutData), cutData.size(), &decoded));
 }
 
-TEST(PngDecodeTest, OnlyPixelsWithAlphaArePremultiplied) {
-    const std::vector<unsigned char> rgba = {200, 100, 50, 255, 200, 100, 50, 128, 200, 100, 50, 0};
+// Every colour byte with every alpha: a 256 x 256 picture whose pixel (x, y) has colour x, 255 - x
+// and x / 2 and alpha y, then an opaque row.
+TEST(PngDecodeTest, PremultiplyingGivesTheRoundedProductForEveryColourAndAlpha) {
+    const int width = 256, height = 257;
+    std::vector<unsigned char> rgba(size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = rgba.data() + (size_t(y) * width + x) * 4;
+            p[0] = static_cast<unsigned char>(x);
+            p[1] = static_cast<unsigned char>(255 - x);
+            p[2] = static_cast<unsigned char>(x / 2);
+            p[3] = static_cast<unsigned char>(y < 256 ? y : 255);
+        }
+    }
     std::string file;
     {
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
         ASSERT_FALSE(setjmp(png_jmpbuf(png)));
         png_set_write_fn(png, &file, appendToString, nullptr);
-        png_set_IHDR(png, info, 3, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
-        png_bytep row = const_cast<png_bytep>(rgba.data());
-        png_write_rows(png, &row, 1);
+        for (int y = 0; y < height; ++y) {
+            png_bytep row = rgba.data() + size_t(y) * width * 4;
+            png_write_rows(png, &row, 1);
+        }
         png_write_end(png, nullptr);
         png_destroy_write_struct(&png, &info);
     }
     engine::Image image;
     ASSERT_TRUE(image.initWithImageData(bytesOf(file), file.size()));
-    const std::vector<unsigned char> expected = {200, 100, 50, 255, 100, 50, 25, 128, 0, 0, 0, 0};
-    EXPECT_EQ(expected, std::vector<unsigned char>(image.getData(), image.getData() + 12));
+    ASSERT_TRUE(image.hasPremultipliedAlpha());
+    int wrong = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t k = 0; k < 3; ++k) wrong += image.getData()[i + k] != (rgba[i + k] * a + 127) / 255;
+        wrong += image.getData()[i + 3] != a;
+    }
+    EXPECT_EQ(0, wrong);
 }
 
 }  // namespace
