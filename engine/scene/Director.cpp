@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Surface.h"
+#include "engine/texture/Textures.h"
 #include "engine/touch/KeypadDispatcher.h"
 #include "engine/touch/TouchDispatcher.h"
 
@@ -154,6 +155,8 @@ void Director::stepFrame(float dt) {
     ++m_uTotalFrames;
     // 8. what the frame changed in the settings is written once
     KeyValueStore::flushChangesOfFrame();
+    // 9. a picture asked for ahead is decoded
+    Textures::getInstance().decodeAheadStep();
 }
 
 void Director::mainLoop() {

@@ -135,6 +135,30 @@ Texture* Textures::takeKept(const std::string& fullPath) {
     return nullptr;
 }
 
+bool Textures::isKept(const std::string& fullPath) const {
+    for (const Kept& kept : m_vKept) {
+        if (kept.path == fullPath) return true;
+    }
+    return false;
+}
+
+void Textures::decodeAhead(const std::vector<std::string>& names) {
+    m_dAhead.insert(m_dAhead.end(), names.begin(), names.end());
+}
+
+void Textures::decodeAheadStep() {
+    Files& files = Files::getInstance();
+    while (!m_dAhead.empty()) {
+        const std::string full = files.fullPathForFilename(m_dAhead.front());
+        m_dAhead.pop_front();
+        if (full.empty() || textureForKey(full) != nullptr || isKept(full) || !files.isFileExist(full))
+            continue;
+        Texture* texture = decode(full);
+        if (texture) keep(full, texture);
+        return;  // one decode a frame
+    }
+}
+
 void Textures::dropKept() {
     std::vector<Kept> kept;
     kept.swap(m_vKept);
@@ -143,6 +167,7 @@ void Textures::dropKept() {
 }
 
 void Textures::removeAllTextures() {
+    m_dAhead.clear();
     dropKept();
     std::vector<std::pair<std::string, Texture*>> all;
     all.swap(m_vTextures);
