@@ -4,9 +4,7 @@
 // one frame of an empty screen drawn the same way, and last, in the same run, the
 // world frame of bench_world_frame drawn the same way. The goals: opening under
 // 16.7 ms, and the open bag adding under 10 % of a world frame (bag_added_%: the
-// open bag's frame less the empty screen's, against the world frame). The frames
-// are read in main-thread CPU time (frame_cpu_ms), which the machine's load does
-// not stretch as it does wall time.
+// open bag's frame less the empty screen's, against the world frame; main-thread CPU time).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,6 +17,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "support/BenchWorld.h"
 #include "support/BenchWorldFrame.h"
+#include "support/CpuTime.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 #include "ui/base/qorUiScreenLayer.h"
@@ -30,14 +29,15 @@ const char* const kBagName = "xpBeiBao";
 const char* const kEmptyName = "BenchEmptyScreen";
 const int kItems = 120;
 const int kMercenaries = 4;
-// The mean frames of the open bag and of the empty screen, in ms of main-thread CPU, for the
-// world frame's comparison.
+// The mean frames of the open bag and of the empty screen, in ms, for the world frame's
+// comparison.
 double g_dBagFrameMs = 0;
 double g_dEmptyFrameMs = 0;
 
-// The main-thread CPU per iteration since startCpuMs (benchworld::threadCpuMs).
-double meanCpuMs(double startCpuMs, benchmark::State& state) {
-    const double elapsed = benchworld::threadCpuMs() - startCpuMs;
+// The mean main-thread CPU time of a frame since start (threadCpuMillis()), whatever else the
+// machine runs.
+double meanMs(double start, benchmark::State& state) {
+    const double elapsed = benchworld::threadCpuMillis() - start;
     return state.iterations() > 0 ? elapsed / static_cast<double>(state.iterations()) : 0;
 }
 
@@ -70,8 +70,9 @@ qorGameMgr* setUp() {
     benchworld::setUpEngine();
     // The resource manager ready as in the game: without it every icon the bag asks for would
     // wait in its queue for good, and each close would walk the whole queue. The mercenaries'
-    // figure lies in the cache: without it every opening would leave its requests waiting, each
-    // frame walking them.
+    // figure lies in the cache, as after its first download: offline, its download would fail
+    // until the reconnect prompt is answered, and meanwhile every opening would leave its
+    // requests waiting, each frame walking them.
     static const bool s_bResources = [] {
         benchworld::writeMercenaryFigure();
         benchworld::startResourcesOffline();
@@ -120,13 +121,13 @@ void openFrame(benchmark::State& state, const char* name, double& frameMs) {
     engine::Renderer::instance().setRasterEnabled(false);
     const engine::Renderer& renderer = engine::Renderer::instance();
     long draws = 0;
-    const double start = benchworld::threadCpuMs();
+    const double start = benchworld::threadCpuMillis();
     for (auto _ : state) {
         director->stepFrame(benchworld::kFrameSeconds);
         draws += static_cast<long>(renderer.drawLog().size());
     }
-    frameMs = meanCpuMs(start, state);
-    state.counters["frame_cpu_ms"] = frameMs;
+    frameMs = meanMs(start, state);
+    state.counters["frame_ms"] = frameMs;
     state.counters["draws"] =
         state.iterations() > 0 ? static_cast<double>(draws) / static_cast<double>(state.iterations()) : 0;
     engine::Renderer::instance().setRasterEnabled(true);
@@ -154,11 +155,11 @@ void BM_WorldFrame(benchmark::State& state) {
             state.SkipWithError(world.failure().c_str());
         } else {
             engine::Renderer::instance().setRasterEnabled(false);
-            const double start = benchworld::threadCpuMs();
+            const double start = benchworld::threadCpuMillis();
             for (auto _ : state) world.step();
-            const double frameMs = meanCpuMs(start, state);
+            const double frameMs = meanMs(start, state);
             engine::Renderer::instance().setRasterEnabled(true);
-            state.counters["frame_cpu_ms"] = frameMs;
+            state.counters["frame_ms"] = frameMs;
             if (frameMs > 0 && g_dBagFrameMs > 0) {
                 state.counters["bag_added_%"] = 100.0 * (g_dBagFrameMs - g_dEmptyFrameMs) / frameMs;
             }

@@ -4,17 +4,14 @@
 // - a world-like screen: a field of 64-pixel tiles, 100 figures of 80 x 120 (half of them flipped),
 //   20 labels and a HUD strip.
 // The engine runs the whole draw (visits, draw calls, draw log); "no raster" is the host's default for a
-// frame nobody saves: everything but the pixels. Rasterising runs on several threads, so each frame is
-// read in wall time (ms) and in the process's CPU time (cpu_ms, and the CPU column); the ratios to pixman
-// are printed at the end in both.
+// frame nobody saves: everything but the pixels. The ratios to pixman are printed at the end. The times
+// are CPU time: the process's where the rasteriser's threads work, the bench thread's otherwise.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +24,7 @@
 #include "engine/scene/Node.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture.h"
+#include "support/CpuTime.h"
 
 using namespace engine;
 
@@ -166,30 +164,15 @@ void buildWorldScreen(Screen& screen) {
         screen.sprite(QuadSpec{icons[size_t(i % 4)], 50.0f + i * 76, 48, 1, 1, 0, 255, false}, 21);
 }
 
-// A frame's wall and process CPU time, in ms.
-struct Timing {
-    double wallMs = 0;
-    double cpuMs = 0;
-};
-
-std::map<std::string, Timing>& timings() {
-    static std::map<std::string, Timing> t;
+std::map<std::string, double>& timings() {
+    static std::map<std::string, double> t;
     return t;
 }
 
-double processCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// The mean frame of the iterations as counters, kept for the ratios.
-void record(benchmark::State& state, const std::string& name, double wallMs, double cpuMs) {
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["ms"] = wallMs / n;
-    state.counters["cpu_ms"] = cpuMs / n;
+void record(benchmark::State& state, const std::string& name) {
     if (state.iterations() == 0) return;
-    timings()[name] = Timing{wallMs / n, cpuMs / n};
+    // Our own per-frame CPU time, kept for the ratios.
+    timings()[name] = state.counters["ms"];
 }
 
 void runEngine(benchmark::State& state, void (*build)(Screen&), bool raster, const char* name) {
@@ -201,21 +184,20 @@ void runEngine(benchmark::State& state, void (*build)(Screen&), bool raster, con
         Screen screen;
         build(screen);
         PoolManager::drainMainPool();
-        double total = 0, cpu = 0;
+        double total = 0;
+        const auto cpuNow = raster ? benchworld::processCpuMillis : benchworld::threadCpuMillis;
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = processCpuMs();
+            const double start = cpuNow();
             renderer.beginFrame();
             MatrixStack::getInstance().reset();
             screen.root()->visit();
             renderer.endFrame();
             benchmark::DoNotOptimize(renderer.frame().getPixels());
-            cpu += processCpuMs() - cpuStart;
-            total +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            total += cpuNow() - start;
         }
+        state.counters["ms"] = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["draws"] = double(renderer.drawLog().size());
-        record(state, name, total, cpu);
+        record(state, name);
     }
     renderer.setRasterEnabled(true);
 }
@@ -284,10 +266,9 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
         }
         jobs.push_back(job);
     }
-    double total = 0, cpu = 0;
+    double total = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = processCpuMs();
+        const double start = benchworld::threadCpuMillis();
         std::fill(frame.begin(), frame.end(), 0xFF000000u);
         for (const Job& j : jobs) {
             if (j.identity) {
@@ -301,11 +282,11 @@ void runPixman(benchmark::State& state, void (*build)(Screen&), const char* name
             }
         }
         benchmark::DoNotOptimize(frame.data());
-        cpu += processCpuMs() - cpuStart;
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += benchworld::threadCpuMillis() - start;
     }
+    state.counters["ms"] = total / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["quads"] = double(jobs.size());
-    record(state, name, total, cpu);
+    record(state, name);
     for (auto& i : images) pixman_image_unref(i.second);
     for (auto& m : masks) pixman_image_unref(m.second);
     pixman_image_unref(dst);
@@ -329,11 +310,11 @@ void BM_WorldScreenPixman(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TypicalScreen)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TypicalScreenPixman)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TypicalScreenNoRaster)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldScreen)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldScreenPixman)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_TypicalScreenPixman)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalScreenNoRaster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_WorldScreenPixman)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -343,11 +324,9 @@ int main(int argc, char** argv) {
     const auto& t = timings();
     for (const char* screen : {"typical", "world"}) {
         auto a = t.find(screen), b = t.find(std::string(screen) + " pixman");
-        if (a == t.end() || b == t.end() || b->second.wallMs <= 0 || b->second.cpuMs <= 0) continue;
-        std::printf(
-            "%s screen: %.3f ms wall, pixman %.3f ms, ratio %.2f; %.3f ms CPU, pixman %.3f ms, ratio %.2f\n",
-            screen, a->second.wallMs, b->second.wallMs, a->second.wallMs / b->second.wallMs, a->second.cpuMs,
-            b->second.cpuMs, a->second.cpuMs / b->second.cpuMs);
+        if (a != t.end() && b != t.end() && b->second > 0)
+            std::printf("%s screen: %.3f ms, pixman %.3f ms, ratio %.2f\n", screen, a->second, b->second,
+                        a->second / b->second);
     }
     return 0;
 }

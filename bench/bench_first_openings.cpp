@@ -48,6 +48,7 @@
 #include "qor/base/qorScreenRegistry.h"
 #include "qor/sptMap/qorCryptFileData.h"
 #include "support/BenchGameLink.h"
+#include "support/CpuTime.h"
 #include "support/BenchWorld.h"
 #include "ui/guide/xpGuideManagement.h"
 
@@ -128,11 +129,11 @@ std::string openInTheTown(const std::string& name) {
     emptyPictureAndFontCaches();
     engine::Director* director = engine::Director::getInstance();
     const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = benchworld::threadCpuMs();
+    const double cpuStart = benchworld::threadCpuMillis();
     manager->pushLayerAtOnce(name, 0, false);
     const bool made = manager->getLayer(name) != nullptr;
     director->stepFrame(benchworld::kFrameSeconds);
-    const double cpuMs = benchworld::threadCpuMs() - cpuStart;
+    const double cpuMs = benchworld::threadCpuMillis() - cpuStart;
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     if (!made) return reply("skipped", "no screen after its push: its creator refuses");

@@ -1,4 +1,4 @@
 # Image decoding and saving (libpng), text measuring and drawing (FreeType)
 # and the image pack's zlib container for the texture, label and software
 # renderer parts of the engine.
-target_link_libraries(engine PUBLIC PNG::PNG Freetype::Freetype ZLIB::ZLIB)
+target_link_libraries(engine PUBLIC PNG::PNG Freetype::Freetype ZLIB::ZLIB PkgConfig::DEFLATE)

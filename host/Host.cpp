@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/jni/JavaShell.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
@@ -77,6 +79,13 @@ bool makeFolders(const std::string& path) {
         }
         if (slash == std::string::npos) return true;
     }
+}
+
+// The calling thread's CPU time, in milliseconds.
+double threadCpuMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 engine::channel::Config pluginConfig(const HostOptions& options) {
@@ -149,18 +158,30 @@ bool Host::preparePaths(std::string& problem) {
 }
 
 void Host::summarise() {
-    // The frame that took longest, in real time: on the manual clock a frame that waits or loops
-    // shows here, whatever the game's time says.
-    if (m_nFrames > 0) {
-        engine::log("tovra_host: the slowest frame was frame %d, %.1f ms", m_nSlowestFrame,
-                    m_dSlowestFrameMillis);
+    if (m_nPictures > 0) {
+        engine::log("tovra_host: saving the pictures took %.1f ms", m_dPictureMillis);
     }
     const long warnings = engine::loggedWarnings();
     const long errors = engine::loggedErrors();
-    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s",
+    // The slowest frame by main-thread CPU time ends the line.
+    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s"
+                      "; slowest frame %d: %.1f ms CPU",
                       m_nFrames, m_nPictures, m_nPictures == 1 ? "picture" : "pictures", warnings,
                       warnings == 1 ? "warning" : "warnings", errors, errors == 1 ? "error" : "errors",
-                      engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str());
+                      engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str(),
+                      m_nSlowestFrame, m_dSlowestFrameMillis);
+}
+
+void Host::noteFrameTime(double cpuMillis, double wallMillis) {
+    if (cpuMillis > m_options.frameMs) {
+        const std::string step = m_pRunner ? m_pRunner->stepUnderWay() : std::string();
+        engine::log("tovra_host: slow frame %d: %.1f ms CPU, %.1f ms wall%s%s", m_nFrames, cpuMillis,
+                    wallMillis, step.empty() ? "" : ", at ", step.c_str());
+    }
+    if (cpuMillis > m_dSlowestFrameMillis) {
+        m_dSlowestFrameMillis = cpuMillis;
+        m_nSlowestFrame = m_nFrames;
+    }
 }
 
 bool Host::setUp() {
@@ -295,6 +316,8 @@ int Host::run() {
             status = 1;
         }
     }
+    // The settings the last frames changed are on disk before the run ends.
+    engine::KeyValueStore::destroyInstance();
     if (!m_options.pngPath.empty()) {
         // A run that ended early (a signal, the game's exit) did not know its last frame: it is drawn now.
         if (!saveCurrentFrame(m_options.pngPath)) status = 1;
@@ -393,6 +416,7 @@ void Host::step() {
     const bool raster = m_options.rasterEveryFrame || savesNextFrame();
     engine::Renderer::instance().setRasterEnabled(raster);
     const auto started = std::chrono::steady_clock::now();
+    const double startedCpu = threadCpuMillis();
     if (m_options.fast) {
         engine::Director::getInstance()->stepFrame(static_cast<float>(1.0 / m_options.fps));
     } else {
@@ -400,13 +424,9 @@ void Host::step() {
     }
     m_bLastFrameRasterised = raster;
     ++m_nFrames;
-    const double took =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (took > kSlowFrameMillis) engine::log("tovra_host: frame %d took %.1f ms", m_nFrames, took);
-    if (took > m_dSlowestFrameMillis) {
-        m_dSlowestFrameMillis = took;
-        m_nSlowestFrame = m_nFrames;
-    }
+    noteFrameTime(
+        threadCpuMillis() - startedCpu,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     if (m_options.pngEvery > 0 && !m_options.pngPath.empty() && m_nFrames % m_options.pngEvery == 0) {
         savePng(everyPath());
     }
@@ -455,7 +475,11 @@ void Host::shellEvents() {
 }
 
 bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
-    if (!engine::Renderer::instance().savePng(path)) {
+    const auto started = std::chrono::steady_clock::now();
+    const bool saved = engine::Renderer::instance().savePng(path);
+    m_dPictureMillis +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (!saved) {
         engine::logError("tovra_host: cannot write %s", path.c_str());
         return false;
     }

@@ -30,7 +30,8 @@ class Host {
     // wait for the next frame ends at once. Async-signal-safe.
     static void requestStop();
     int framesRun() const { return m_nFrames; }
-    // The frame that took the longest real time to run (1 for the first; 0 before any), and how long.
+    // The frame that took the most main-thread CPU time (1 for the first; 0 before any), and how
+    // much; the saving of pictures is not counted.
     int slowestFrame() const { return m_nSlowestFrame; }
     double slowestFrameMillis() const { return m_dSlowestFrameMillis; }
     // What the script's failing step printed ("FILE:LINE: <the step> failed: <why>"), or empty.
@@ -74,8 +75,10 @@ class Host {
     // Makes the writable folder and the pictures' folder (when the script saves pictures) and opens
     // the run's log file (--log, by default <writable>/logs/tovra.log); false with why not.
     bool preparePaths(std::string& problem);
-    // The last line of a run: frames, pictures, warnings and errors, the log file.
+    // The last line of a run: frames, pictures, warnings and errors, the log file, the slowest frame.
     void summarise();
+    // Takes a frame's main-thread CPU and real time: a frame over --frame-ms is named in the log.
+    void noteFrameTime(double cpuMillis, double wallMillis);
     std::string everyPath() const;
 
     HostOptions m_options;
@@ -86,10 +89,9 @@ class Host {
     std::string m_strSavedLine;
     static constexpr std::string::size_type kSavedLineWidth = 100;
     int m_nFrames = 0;
-    // A frame slower than this, in real time, is named in the log.
-    static constexpr double kSlowFrameMillis = 100.0;
     int m_nSlowestFrame = 0;
-    double m_dSlowestFrameMillis = 0.0;
+    double m_dSlowestFrameMillis = 0.0;  // main-thread CPU
+    double m_dPictureMillis = 0.0;       // real time spent saving pictures, apart from the frames
     int m_nPictures = 0;
     int m_nVideoFrames = 0;
     int m_nChannelSdkStarts = 0;  // the shell's starts of the channel SDK answered

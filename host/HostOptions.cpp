@@ -76,6 +76,18 @@ bool HostOptions::toInt(const std::string& text, long low, long high, int& value
     return true;
 }
 
+bool HostOptions::parseFrameMs(const std::string& value, std::string& error) {
+    char* end = nullptr;
+    frameMs = isPlainDecimal(value) ? std::strtod(value.c_str(), &end) : 0.0;
+    if (end == nullptr || *end != '\0' || !std::isfinite(frameMs) || frameMs <= 0.0 ||
+        frameMs > kMaxFrameMs) {
+        error =
+            "--frame-ms wants milliseconds above 0, up to " + std::to_string(int(kMaxFrameMs)) + ": " + value;
+        return false;
+    }
+    return true;
+}
+
 bool HostOptions::parse(int argc, char** argv, std::string& error) {
     struct IntOption {
         const char* name;
@@ -108,7 +120,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             if (arg == option.name) return true;
         for (const TextOption& option : textOptions)
             if (arg == option.name) return true;
-        return arg == "--fps" || arg == "--option";
+        return arg == "--fps" || arg == "--frame-ms" || arg == "--option";
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -173,6 +185,8 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
                         std::to_string(int(kMaxFps)) + ": " + value;
                 return false;
             }
+        } else if (arg == "--frame-ms") {
+            if (!parseFrameMs(value, error)) return false;
         } else {  // --option
             size_t equals = value.find('=');
             if (equals == std::string::npos || equals == 0) {
@@ -291,6 +305,8 @@ std::string HostOptions::usage() {
            "  --width W --height H     surface size in pixels, 1 to 8192 (960 x 640)\n"
            "  --frames N               stop after N frames (0: run until stopped)\n"
            "  --fps F                  frames per second, 1/60 (one a minute) to 1000 (60)\n"
+           "  --frame-ms MS            the log names every frame whose main-thread CPU time passes MS\n"
+           "                           milliseconds, with the script step under way (16.7)\n"
            "  --writable DIR           the writable folder, created if missing; not a file, and\n"
            "                           taken from the working folder when relative\n"
            "                           ($XDG_DATA_HOME/tovra, ~/.local/share/tovra or ./tovra-data)\n"

@@ -13,6 +13,8 @@ struct HostOptions {
     int height = 640;
     int frames = 0;  // 0: until a signal or the game exits
     double fps = 60.0;
+    // A frame whose main-thread CPU time passes this is named in the log.
+    double frameMs = 16.7;
     std::string writablePath;  // default: $XDG_DATA_HOME/tovra or ~/.local/share/tovra
     std::string resourcePath;  // default: the project's Resources/
     std::string uuid;
@@ -47,6 +49,8 @@ struct HostOptions {
     // Fills the defaults that depend on the environment.
     void applyDefaults();
     static std::string usage();
+    // --frame-ms: a plain decimal above 0, up to kMaxFrameMs.
+    bool parseFrameMs(const std::string& value, std::string& error);
     // A whole number within [low, high]: digits only, nothing before or after them.
     static bool toInt(const std::string& text, long low, long high, int& value);
 
@@ -56,4 +60,5 @@ struct HostOptions {
     static constexpr long kMaxSide = 8192;
     static constexpr double kMinFps = 1.0 / 60.0;
     static constexpr double kMaxFps = 1000.0;
+    static constexpr double kMaxFrameMs = 60000.0;
 };

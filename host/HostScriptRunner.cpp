@@ -199,6 +199,11 @@ HostScriptRunner::Outcome HostScriptRunner::beforeFrame() {
     return m_bFailed ? Outcome::Failed : Outcome::Finished;
 }
 
+std::string HostScriptRunner::stepUnderWay() const {
+    if (finished()) return std::string();
+    return m_tScript.fileName() + ":" + std::to_string(m_tScript.steps()[m_nStep].line);
+}
+
 std::string HostScriptRunner::actionsSincePicture() const {
     std::string joined;
     for (const std::string& action : m_vSincePicture) joined += (joined.empty() ? "" : ", ") + action;

@@ -33,6 +33,8 @@ class HostScriptRunner {
     bool finished() const { return m_nStep >= m_tScript.steps().size() || m_bQuit; }
     // "FILE:LINE: <the step> failed: <why>" after a failure (a type step named by its text's length).
     const std::string& failure() const { return m_strFailure; }
+    // "FILE:LINE" of the step under way (the one the next frame runs for), or empty once done.
+    std::string stepUnderWay() const;
     int picturesSaved() const { return m_nPictures; }
     // What the player did since the last picture, in words ("touching \"TEXT\"", "touching (X, Y)",
     // "typing \"TEXT\"" or, into a password field, "typing N characters into a password field",

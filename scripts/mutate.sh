@@ -4,7 +4,8 @@
 # the script, the host's exit status, the step it ended at (the script's line, or "end"), the
 # damages the world made, the slowest frame and the verdict. A run keeps the rule when the host
 # ends its script (0) or fails it (1) within the time limit, and neither the host nor the world
-# reports a sanitizer error, and no frame took longer than the frame limit in real time; the
+# reports a sanitizer error, and no frame took more main-thread CPU time than the frame limit (the
+# host's own figure, the end of its summary line); the
 # command ends with 1 when a run broke it. Each run's folder (pictures, tovra.log, world.log
 # with every damage in order, host.out with the host's console) is kept under OUT.
 #   scripts/mutate.sh [OPTIONS] HOST WORLD OUT SEED...
@@ -13,8 +14,8 @@
 #   --rate PERCENT    the share of messages damaged (the world's default without it)
 #   --script FILE     a script to play (repeatable; by default scripts/demo.sh's demo and tour)
 #   --jobs N          runs at a time (default 1)
-#   --frame-ms MS     the frame limit (default: 5000 for a sanitizer or debug build of the host,
-#                     as the tests use, else 1000)
+#   --frame-ms MS     the frame limit in main-thread CPU milliseconds (default: 5000 for a sanitizer
+#                     or debug build of the host, as the tests use, else 1000)
 #   --time-limit S    a run that lasts longer is a hang (default 600)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -89,7 +90,7 @@ run_one() {
   local damages
   damages=$(grep -c '^world: damage [0-9]*:' "$dir/world.log" 2>/dev/null)
   local slowest
-  slowest=$(sed -n 's/.*tovra_host: the slowest frame was frame [0-9]*, \([0-9.]*\) ms.*/\1/p' "$dir/tovra.log" 2>/dev/null | tail -n 1)
+  slowest=$(sed -n 's/.*tovra_host: stopped after .*; slowest frame [0-9]*: \([0-9.]*\) ms CPU$/\1/p' "$dir/tovra.log" 2>/dev/null | tail -n 1)
   local verdict=ok
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
     verdict="hang (over ${time_limit} s)"

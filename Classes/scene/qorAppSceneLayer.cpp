@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -129,14 +131,18 @@ void qorAppSceneLayer::setTargetSortAdd(engine::Node* node, float ySortAdd) {
 }
 
 void qorAppSceneLayer::sortNode() {
+    // Every unit's depth first, then the children sorted once.
+    std::vector<std::pair<engine::Node*, int>> depths;
+    depths.reserve(m_pSortList->count());
     for (engine::Object* object : m_pSortList->objects()) {
         auto* entry = static_cast<qorAppSceneSortNode*>(object);
         engine::Node* node = entry->getAttachNode();
         // A node taken out of the layer by other means keeps its entry until removeNode.
         if (node == nullptr || node->getParent() != this) continue;
-        int depth = static_cast<int>(entry->getYSortAdd() + ccsConvertToMS_y(node->getPositionY()));
-        reorderChild(node, depth);
+        depths.emplace_back(node,
+                            static_cast<int>(entry->getYSortAdd() + ccsConvertToMS_y(node->getPositionY())));
     }
+    reorderChildren(depths);
     sortAllChildren();
 }
 

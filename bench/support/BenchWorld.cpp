@@ -197,12 +197,6 @@ void writeMercenaryFigure() {
     sptAni::writeSet(writablePath() + "cache/imageresource/" + id, id, sptAni::roleFigure(30));
 }
 
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 long residentBytes() {
     std::unique_ptr<FILE, int (*)(FILE*)> status(std::fopen("/proc/self/status", "r"), &std::fclose);
     if (!status) return 0;

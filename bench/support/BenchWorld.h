@@ -87,10 +87,6 @@ void giveMercenaries(int count);
 // shows a mercenary would leave its requests waiting.
 void writeMercenaryFigure();
 
-// The CPU time of the calling thread so far, in ms: a frame's own work, which other threads'
-// load on the machine does not lengthen as it does wall time.
-double threadCpuMs();
-
 // The resident memory of this process in bytes (VmRSS), 0 when unknown.
 long residentBytes();
 

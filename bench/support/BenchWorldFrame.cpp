@@ -53,24 +53,26 @@ void WorldFrame::setUp() {
 }
 
 // The next corner of a walker's round: a 240 x 160 rectangle, the walkers in
-// ten rows of ten across the screen around the role.
+// ten rows of ten across the screen around the role (more than a hundred share the places).
 void WorldFrame::walkOn(Walker& walker, int index) {
+    index %= 100;
     const int corner = walker.corner++ % 4;
     const int x = kRoleX - 440 + 70 * (index % 10) + (corner == 1 || corner == 2 ? 240 : 0);
     const int y = kRoleY - 300 + 45 * (index / 10) + (corner >= 2 ? 160 : 0);
     walker.player->lineMoveTo(x, y);
 }
 
-WorldFrame::WorldFrame() {
+WorldFrame::WorldFrame(int walkers) : m_nWalkers(walkers) {
     engine::random::srand48(62);
     // A role that has played before: no first-time guide over the world.
     TOVRA::Role::shareRole()->m_bFirstGuideDone = true;
     TOVRA::SceneLoader* scene = enterMapScene(
         kMapId, kRoleX, kRoleY, kFigure,
         [&](TOVRA::SceneLoader* map) {
-            for (int i = 0; i < kWalkers; ++i) {
+            for (int i = 0; i < m_nWalkers; ++i) {
+                const int place = i % 100;
                 records::RecordStream record(
-                    playerRecord(i, kRoleX - 440 + 70 * (i % 10), kRoleY - 300 + 45 * (i / 10)));
+                    playerRecord(i, kRoleX - 440 + 70 * (place % 10), kRoleY - 300 + 45 * (place / 10)));
                 TOVRA::qorNetPlayer* player = map->loadNetPlayer(3000 + i, record.get());
                 if (player != nullptr)
                     m_vWalkers.push_back(Walker{player, static_cast<int>(engine::random::lrand48() % 4)});
@@ -83,7 +85,7 @@ WorldFrame::WorldFrame() {
         m_sFailure = "no heads-up layer over the map scene";
         return;
     }
-    if (m_vWalkers.size() != static_cast<size_t>(kWalkers)) {
+    if (m_vWalkers.size() != static_cast<size_t>(m_nWalkers)) {
         m_sFailure = "a player's record was refused";
         return;
     }

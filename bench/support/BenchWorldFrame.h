@@ -22,9 +22,9 @@ class WorldFrame {
 
     // The map's files as the world wants them.
     static void setUp();
-    // Enters the world and steps 30 frames with every walker on its round; failure() says
-    // what is missing when it does not play.
-    WorldFrame();
+    // Enters the world with the given number of other players and steps 30 frames with every
+    // walker on its round; failure() says what is missing when it does not play.
+    explicit WorldFrame(int walkers = kWalkers);
     const std::string& failure() const { return m_sFailure; }
     // Every walker that stands is sent on, then one frame of the engine clock.
     void step();
@@ -39,6 +39,7 @@ class WorldFrame {
     void walkOn(Walker& walker, int index);
 
     std::vector<Walker> m_vWalkers;
+    int m_nWalkers;
     std::string m_sFailure;
 };
 

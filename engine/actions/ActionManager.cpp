@@ -40,21 +40,35 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::drop(Entry& entry) {
+void ActionManager::drop(Target* target, Entry& entry) {
     Action* action = entry.action;
     if (!action) return;
     entry.action = nullptr;
-    m_bDirty = true;
+    if (!target->dirty) {
+        target->dirty = true;
+        m_vDirty.push_back(target);
+    }
     action->stop();
     action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
+    // The target it was started on is the one that holds it; any other is searched only when
+    // that one does not.
+    if (Target* t = find(action->getOriginalTarget())) {
+        for (Entry& e : t->actions) {
+            if (e.action == action) {
+                drop(t, e);
+                sweep();
+                return;
+            }
+        }
+    }
     for (auto& t : m_vTargets) {
         for (Entry& e : t->actions) {
             if (e.action == action) {
-                drop(e);
+                drop(t.get(), e);
                 sweep();
                 return;
             }
@@ -67,7 +81,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!t) return;
     for (Entry& e : t->actions) {
         if (e.action && e.action->getTag() == tag) {
-            drop(e);
+            drop(t, e);
             break;
         }
     }
@@ -78,14 +92,14 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Target* t = find(target);
     if (!t) return;
     // Index walk: stopping an action may run code that adds actions.
-    for (size_t i = 0; i < t->actions.size(); ++i) drop(t->actions[i]);
+    for (size_t i = 0; i < t->actions.size(); ++i) drop(t, t->actions[i]);
     sweep();
 }
 
 void ActionManager::removeAllActions() {
     for (size_t i = 0; i < m_vTargets.size(); ++i) {
         Target* t = m_vTargets[i].get();
-        for (size_t j = 0; j < t->actions.size(); ++j) drop(t->actions[j]);
+        for (size_t j = 0; j < t->actions.size(); ++j) drop(t, t->actions[j]);
     }
     sweep();
 }
@@ -123,22 +137,29 @@ bool ActionManager::isTargetPaused(Node* target) const {
 }
 
 void ActionManager::sweep() {
-    if (m_nUpdating > 0 || !m_bDirty) return;
-    m_bDirty = false;
+    if (m_nUpdating > 0 || m_vDirty.empty()) return;
+    std::vector<Target*> dirty;
+    dirty.swap(m_vDirty);
     std::vector<Node*> released;
-    for (auto& t : m_vTargets) {
+    for (Target* t : dirty) {
+        t->dirty = false;
         auto& a = t->actions;
         a.erase(std::remove_if(a.begin(), a.end(), [](const Entry& e) { return e.action == nullptr; }),
                 a.end());
-        if (a.empty()) {
+        if (a.empty() && t->node) {
             released.push_back(t->node);
             m_mIndex.erase(t->node);
             t->node = nullptr;
+            ++m_nGone;
         }
     }
-    m_vTargets.erase(std::remove_if(m_vTargets.begin(), m_vTargets.end(),
-                                    [](const std::unique_ptr<Target>& t) { return t->node == nullptr; }),
-                     m_vTargets.end());
+    // The emptied targets leave the list once they are half of it: linear over many removals.
+    if (m_nGone > 0 && m_nGone * 2 >= m_vTargets.size()) {
+        m_vTargets.erase(std::remove_if(m_vTargets.begin(), m_vTargets.end(),
+                                        [](const std::unique_ptr<Target>& t) { return t->node == nullptr; }),
+                         m_vTargets.end());
+        m_nGone = 0;
+    }
     // Released last: a node's destructor may come back here.
     for (Node* n : released) n->release();
 }
@@ -157,7 +178,7 @@ void ActionManager::update(float dt, uint64_t frame) {
             action->step(dt);
             // The entry may have been removed (and the vector grown) during the step.
             if (action->isDone() && j < t->actions.size() && t->actions[j].action == action) {
-                drop(t->actions[j]);
+                drop(t, t->actions[j]);
             }
             action->release();
         }

@@ -41,20 +41,23 @@ class ActionManager {
         uint64_t startFrame;
     };
     struct Target {
-        Node* node;  // retained
+        Node* node;  // retained; null once the target has no actions left
         bool paused;
+        bool dirty = false;  // an entry was removed since the last sweep
         std::vector<Entry> actions;
     };
 
     Target* find(Node* target) const;
     // Detaches and releases the entry's action.
-    void drop(Entry& entry);
+    void drop(Target* target, Entry& entry);
+    // Compacts the targets that lost actions; the cost follows those, not every target.
     void sweep();
 
     std::vector<std::unique_ptr<Target>> m_vTargets;  // in the order they first got an action
     std::unordered_map<Node*, Target*> m_mIndex;
+    std::vector<Target*> m_vDirty;  // the targets that lost an entry since the last sweep
+    size_t m_nGone = 0;             // targets of m_vTargets left without a node
     int m_nUpdating = 0;
-    bool m_bDirty = false;  // some entry was removed since the last sweep
 };
 
 }  // namespace engine

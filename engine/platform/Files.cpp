@@ -57,15 +57,31 @@ std::string Files::withSlash(const std::string& folder) {
 
 void Files::setResourceRoot(const std::string& folder) {
     m_sResourceRoot = withSlash(folder);
+    forgetFoundNames();
 }
 
 void Files::addSearchPath(const std::string& folder) {
     std::string path = isAbsolutePath(folder) ? withSlash(folder) : m_sResourceRoot + withSlash(folder);
     m_vSearchPaths.push_back(path);
+    forgetFoundNames();
 }
 
 void Files::removeAllSearchPaths() {
     m_vSearchPaths.clear();
+    forgetFoundNames();
+}
+
+void Files::forgetFoundNames() {
+    std::lock_guard<std::mutex> lock(m_foundMutex);
+    m_mFound.clear();
+}
+
+bool Files::foundBefore(const std::string& name, std::string* full) const {
+    std::lock_guard<std::mutex> lock(m_foundMutex);
+    auto found = m_mFound.find(name);
+    if (found == m_mFound.end()) return false;
+    *full = found->second;
+    return true;
 }
 
 std::string Files::fullPathForFilename(const std::string& name) const {
@@ -75,6 +91,10 @@ std::string Files::fullPathForFilename(const std::string& name) const {
     if (isAbsolutePath(name)) {
         return name;
     }
+    std::string full;
+    if (foundBefore(name, &full)) {
+        return full;
+    }
     if (hasParentSegment(name)) {
         logTag("files", "refused a path leaving its folder: %s", name.c_str());
         return std::string();
@@ -82,17 +102,27 @@ std::string Files::fullPathForFilename(const std::string& name) const {
     for (const std::string& folder : m_vSearchPaths) {
         std::string candidate = folder + name;
         if (isRegularFile(candidate)) {
-            return candidate;
+            full = candidate;
+            break;
         }
     }
-    std::string candidate = m_sResourceRoot + name;
-    if (isRegularFile(candidate)) {
-        return candidate;
+    if (full.empty()) {
+        std::string candidate = m_sResourceRoot + name;
+        if (!isRegularFile(candidate)) {
+            return name;
+        }
+        full = candidate;
     }
-    return name;
+    std::lock_guard<std::mutex> lock(m_foundMutex);
+    m_mFound.emplace(name, full);
+    return full;
 }
 
 bool Files::isFileExist(const std::string& name) const {
+    std::string full;
+    if (!isAbsolutePath(name) && foundBefore(name, &full)) {
+        return true;
+    }
     std::string path = fullPathForFilename(name);
     return !path.empty() && isRegularFile(path);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,9 +27,15 @@ class Files {
     // "" for ""; an absolute name unchanged; a relative name with a ".."
     // segment is refused (""); otherwise the first search folder (then the
     // resource root) holding the file, or the name itself when none does.
+    // A name found once is remembered: the bundled resources do not change
+    // while the application runs, so it is not looked for again until the
+    // folders change (or forgetFoundNames). A name not found is looked for
+    // at every call.
     std::string fullPathForFilename(const std::string& name) const;
     // True for an existing regular file, absolute or found as above.
     bool isFileExist(const std::string& name) const;
+    // For a resource folder whose files are replaced while running (tests).
+    void forgetFoundNames();
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
     // The size and time of last change (nanoseconds) of the file at the full path; false when it
     // cannot be read. Two equal stamps mean the file was not written in between.
@@ -45,10 +53,16 @@ class Files {
     Files();
 
     static std::string withSlash(const std::string& folder);
+    // The remembered full path of a relative name; false when it was not found before.
+    bool foundBefore(const std::string& name, std::string* full) const;
 
     std::string m_sResourceRoot;
     std::vector<std::string> m_vSearchPaths;
     std::string m_sWritablePath;
+    // Relative name → the full path it was found at. Locked: a picture may be decoded off the
+    // main thread.
+    mutable std::mutex m_foundMutex;
+    mutable std::unordered_map<std::string, std::string> m_mFound;
 };
 
 }  // namespace engine

@@ -98,8 +98,19 @@ void KeyValueStore::destroyInstance() {
     sharedStore().reset();
 }
 
+void KeyValueStore::flushChangesOfFrame() {
+    KeyValueStore* store = sharedStore().get();
+    if (store != nullptr && store->m_bChanged) {
+        store->flush();
+    }
+}
+
 KeyValueStore::KeyValueStore(const std::string& filePath) : m_sFilePath(filePath) {
     load();
+}
+
+KeyValueStore::~KeyValueStore() {
+    flush();
 }
 
 void KeyValueStore::load() {
@@ -161,8 +172,14 @@ bool KeyValueStore::save() const {
 
 void KeyValueStore::set(const std::string& key, const std::string& value) {
     // Keys and values are C texts: anything after a NUL byte is not kept.
-    m_mValues[key.c_str()] = value.c_str();
-    save();
+    std::string text = value.c_str();
+    auto found = m_mValues.find(key.c_str());
+    if (found != m_mValues.end() && found->second == text) {
+        return;  // nothing changes
+    }
+    m_mValues[key.c_str()] = std::move(text);
+    m_bUnsaved = true;
+    m_bChanged = true;
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
@@ -211,6 +228,11 @@ void KeyValueStore::setStringForKey(const std::string& key, const std::string& v
     set(key, value);
 }
 
-void KeyValueStore::flush() {}
+void KeyValueStore::flush() {
+    m_bChanged = false;
+    if (m_bUnsaved && save()) {
+        m_bUnsaved = false;
+    }
+}
 
 }  // namespace engine

@@ -257,7 +257,15 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
-    t->image.rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    if (pixels && type == UNSIGNED_BYTE && (state().unpackAlignment <= 4 || width % 2 == 0)) {
+        // RGBA8 rows are whole words: up to an alignment of 4 (or 8 for an even width) they are
+        // packed, so they copy as one block.
+        const unsigned char* in = static_cast<const unsigned char*>(pixels);
+        t->image.rgba.assign(in, in + bytes);
+        return;
+    }
+    t->image.rgba.assign(bytes, 0);
     if (pixels && width > 0 && height > 0)
         unpackRows(pixels, type, width, height, state().unpackAlignment, t->image.rgba.data(), width);
 }

@@ -1,13 +1,16 @@
 #include "engine/render/PngFile.h"
 
+#include <libdeflate.h>
 #include <limits.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <png.h>
-
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "engine/base/Assert.h"
 
@@ -58,7 +61,246 @@ bool PngFile::readHeaderSize(const unsigned char* data, size_t size, int* width,
     return true;
 }
 
+namespace {
+
+// One decompressor per thread, made on first use.
+libdeflate_decompressor* threadDecompressor() {
+    struct Free {
+        void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+    };
+    thread_local std::unique_ptr<libdeflate_decompressor, Free> decompressor(libdeflate_alloc_decompressor());
+    return decompressor.get();
+}
+
+uint16_t bigEndian16(const unsigned char* p) {
+    return uint16_t((p[0] << 8) | p[1]);
+}
+
+// What the chunks of a picture the direct decoder takes say.
+struct Layout {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int colorType = 0;
+    int channels = 0;                     // bytes per pixel in the picture's rows
+    unsigned char palette[256 * 4] = {};  // RGBA; entries past the palette are black, opaque
+    bool hasPalette = false;
+    uint32_t paletteSize = 0;
+    bool hasTransparency = false;
+    uint16_t keyGray = 0, keyRed = 0, keyGreen = 0, keyBlue = 0;  // tRNS colour of gray and RGB
+    std::vector<unsigned char> compressed;                        // the IDAT chunks, joined
+};
+
+// Reads the chunks of an 8-bit, non-interlaced picture. False for anything
+// else, and for anything unusual (a checksum that does not match, a chunk out
+// of place or cut short): libpng then decides.
+bool readChunks(const unsigned char* data, size_t size, Layout* layout) {
+    size_t pos = kSignatureSize;
+    bool sawHeader = false;
+    bool sawData = false;
+    bool dataEnded = false;
+    for (int i = 0; i < 256; ++i) layout->palette[i * 4 + 3] = 0xFF;
+    while (true) {
+        if (size - pos < 12) return false;
+        const uint32_t length = bigEndian32(data + pos);
+        // A chunk above 8 MB is left to libpng, which applies its own limits to it.
+        if (length > 8000000u || size - pos - 12 < length) return false;
+        const unsigned char* type = data + pos + 4;
+        const unsigned char* body = data + pos + 8;
+        const uint32_t crc = bigEndian32(body + length);
+        if (libdeflate_crc32(0, type, size_t(length) + 4) != crc) return false;
+        pos += size_t(length) + 12;
+        const bool critical = (type[0] & 0x20) == 0;
+        if (!sawHeader && std::memcmp(type, "IHDR", 4) != 0) return false;
+        if (sawData && std::memcmp(type, "IDAT", 4) != 0) dataEnded = true;
+        if (std::memcmp(type, "IHDR", 4) == 0) {
+            if (sawHeader || length != 13) return false;
+            sawHeader = true;
+            layout->width = bigEndian32(body);
+            layout->height = bigEndian32(body + 4);
+            const int depth = body[8];
+            layout->colorType = body[9];
+            // depth 8, deflate, adaptive filtering, no interlacing
+            if (depth != 8 || body[10] != 0 || body[11] != 0 || body[12] != 0) return false;
+            switch (layout->colorType) {
+                case PNG_COLOR_TYPE_GRAY:
+                    layout->channels = 1;
+                    break;
+                case PNG_COLOR_TYPE_RGB:
+                    layout->channels = 3;
+                    break;
+                case PNG_COLOR_TYPE_PALETTE:
+                    layout->channels = 1;
+                    break;
+                case PNG_COLOR_TYPE_GRAY_ALPHA:
+                    layout->channels = 2;
+                    break;
+                case PNG_COLOR_TYPE_RGB_ALPHA:
+                    layout->channels = 4;
+                    break;
+                default:
+                    return false;
+            }
+            if (layout->width == 0 || layout->height == 0 || layout->width > uint32_t(kMaxSide) ||
+                layout->height > uint32_t(kMaxSide) || uint64_t(layout->width) * layout->height > kMaxPixels)
+                return false;
+        } else if (std::memcmp(type, "PLTE", 4) == 0) {
+            if (layout->hasPalette || sawData || layout->hasTransparency) return false;
+            if (!(layout->colorType & PNG_COLOR_MASK_COLOR)) return false;
+            if (layout->colorType != PNG_COLOR_TYPE_PALETTE) continue;  // a suggestion only
+            if (length == 0 || length % 3 != 0 || length / 3 > 256) return false;
+            layout->paletteSize = length / 3;
+            for (uint32_t i = 0; i < length / 3; ++i) std::memcpy(layout->palette + i * 4, body + i * 3, 3);
+            layout->hasPalette = true;
+        } else if (std::memcmp(type, "tRNS", 4) == 0) {
+            if (layout->hasTransparency || sawData) return false;
+            if (layout->colorType == PNG_COLOR_TYPE_PALETTE) {
+                if (!layout->hasPalette || length == 0 || length > layout->paletteSize) return false;
+                for (uint32_t i = 0; i < length; ++i) layout->palette[i * 4 + 3] = body[i];
+            } else if (layout->colorType == PNG_COLOR_TYPE_GRAY && length == 2) {
+                layout->keyGray = bigEndian16(body);
+            } else if (layout->colorType == PNG_COLOR_TYPE_RGB && length == 6) {
+                layout->keyRed = bigEndian16(body);
+                layout->keyGreen = bigEndian16(body + 2);
+                layout->keyBlue = bigEndian16(body + 4);
+            } else {
+                return false;
+            }
+            layout->hasTransparency = true;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (dataEnded || (layout->colorType == PNG_COLOR_TYPE_PALETTE && !layout->hasPalette))
+                return false;
+            sawData = true;
+            layout->compressed.insert(layout->compressed.end(), body, body + length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            return sawData && length == 0;
+        } else if (critical) {
+            return false;  // a critical chunk this decoder does not know
+        }
+    }
+}
+
+inline unsigned char paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return static_cast<unsigned char>(a);
+    return static_cast<unsigned char>(pb <= pc ? b : c);
+}
+
+// Undoes one row's filter from in to out (the same row, or another of the same length); prev is
+// the row above, unfiltered (null for the first).
+bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const unsigned char* prev,
+                 size_t length, int bpp) {
+    const size_t lead = std::min(size_t(bpp), length);
+    switch (filter) {
+        case 0:
+            if (in != out) std::memcpy(out, in, length);
+            return true;
+        case 1:
+            for (size_t i = 0; i < lead; ++i) out[i] = in[i];
+            for (size_t i = lead; i < length; ++i) out[i] = static_cast<unsigned char>(in[i] + out[i - bpp]);
+            return true;
+        case 2:
+            if (!prev) return unfilterRow(0, in, out, prev, length, bpp);
+            for (size_t i = 0; i < length; ++i) out[i] = static_cast<unsigned char>(in[i] + prev[i]);
+            return true;
+        case 3:
+            for (size_t i = 0; i < length; ++i) {
+                const int left = i >= size_t(bpp) ? out[i - bpp] : 0;
+                const int up = prev ? prev[i] : 0;
+                out[i] = static_cast<unsigned char>(in[i] + ((left + up) >> 1));
+            }
+            return true;
+        case 4:
+            // With no row above (zeros), Paeth picks the left byte.
+            if (!prev) return unfilterRow(1, in, out, prev, length, bpp);
+            for (size_t i = 0; i < lead; ++i) out[i] = static_cast<unsigned char>(in[i] + prev[i]);
+            for (size_t i = lead; i < length; ++i)
+                out[i] = static_cast<unsigned char>(in[i] + paeth(out[i - bpp], prev[i], prev[i - bpp]));
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The direct decoder: 8-bit, non-interlaced pictures of every colour type,
+// inflated by libdeflate and unfiltered straight into the RGBA rows. Gives
+// the pixels libpng gives; false when the picture is not one it takes.
+bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out) {
+    Layout layout;
+    if (!readChunks(data, size, &layout)) return false;
+    const size_t width = layout.width;
+    const size_t height = layout.height;
+    const size_t stride = width * size_t(layout.channels);
+    // Every byte is written by the inflate before it is read: no fill needed.
+    const size_t filteredSize = (stride + 1) * height;
+    std::unique_ptr<unsigned char[]> filtered(new unsigned char[filteredSize]);
+    size_t inflated = 0;
+    size_t consumed = 0;
+    if (libdeflate_zlib_decompress_ex(threadDecompressor(), layout.compressed.data(),
+                                      layout.compressed.size(), filtered.get(), filteredSize, &consumed,
+                                      &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filteredSize || consumed != layout.compressed.size())
+        return false;
+
+    PngFile::Decoded result;
+    result.width = int(width);
+    result.height = int(height);
+    result.hasAlpha = (layout.colorType & PNG_COLOR_MASK_ALPHA) != 0 || layout.hasTransparency;
+    result.rgba.resize(width * height * 4);
+    const unsigned char* prev = nullptr;
+    for (size_t y = 0; y < height; ++y) {
+        unsigned char* row = filtered.get() + y * (stride + 1) + 1;
+        unsigned char* dst = result.rgba.data() + y * width * 4;
+        // RGBA rows are unfiltered straight into the picture; the others in place, then spread.
+        unsigned char* unfiltered = layout.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? dst : row;
+        if (!unfilterRow(row[-1], row, unfiltered, prev, stride, layout.channels)) return false;
+        prev = unfiltered;
+        switch (layout.colorType) {
+            case PNG_COLOR_TYPE_RGB_ALPHA:
+                break;
+            case PNG_COLOR_TYPE_RGB:
+                for (size_t x = 0; x < width; ++x, dst += 4) {
+                    const unsigned char* p = row + x * 3;
+                    dst[0] = p[0];
+                    dst[1] = p[1];
+                    dst[2] = p[2];
+                    dst[3] = layout.hasTransparency && p[0] == layout.keyRed && p[1] == layout.keyGreen &&
+                                     p[2] == layout.keyBlue
+                                 ? 0
+                                 : 0xFF;
+                }
+                break;
+            case PNG_COLOR_TYPE_PALETTE:
+                for (size_t x = 0; x < width; ++x, dst += 4) std::memcpy(dst, layout.palette + row[x] * 4, 4);
+                break;
+            case PNG_COLOR_TYPE_GRAY:
+                for (size_t x = 0; x < width; ++x, dst += 4) {
+                    dst[0] = dst[1] = dst[2] = row[x];
+                    dst[3] = layout.hasTransparency && row[x] == layout.keyGray ? 0 : 0xFF;
+                }
+                break;
+            default:  // gray and alpha
+                for (size_t x = 0; x < width; ++x, dst += 4) {
+                    dst[0] = dst[1] = dst[2] = row[x * 2];
+                    dst[3] = row[x * 2 + 1];
+                }
+                break;
+        }
+    }
+    *out = std::move(result);
+    return true;
+}
+
+}  // namespace
+
 bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out) {
+    if (!isPng(data, size)) return false;
+    return decodeDirect(data, size, out) || decodeWithLibpng(data, size, out);
+}
+
+bool PngFile::decodeWithLibpng(const unsigned char* data, size_t size, Decoded* out) {
     if (!isPng(data, size)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
     if (!png) return false;
@@ -108,18 +350,105 @@ bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out) {
 
 namespace {
 
-// The libpng calls of a write, under their error jump. Nothing here is
-// changed after the jump is set and read after it is taken, so a libpng
-// error cannot leave a clobbered result behind: it simply gives false.
-bool encodeRows(png_structp png, png_infop info, FILE* f, int width, int height, png_bytep* rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, nullptr);
+const uint32_t kMaxWriteSide = 1000000;  // what common readers accept
+
+void appendBigEndian32(std::vector<unsigned char>* out, uint32_t value) {
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
+        static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
+    out->insert(out->end(), bytes, bytes + 4);
+}
+
+// Closes the chunk that starts at start (an 8-byte gap, then its body): fills in its length and
+// type and appends its CRC.
+void closeChunk(std::vector<unsigned char>* out, size_t start, const char* type) {
+    const uint32_t length = uint32_t(out->size() - start - 8);
+    for (int i = 0; i < 4; ++i) {
+        (*out)[start + size_t(i)] = static_cast<unsigned char>(length >> (24 - 8 * i));
+        (*out)[start + 4 + size_t(i)] = static_cast<unsigned char>(type[i]);
+    }
+    appendBigEndian32(out, libdeflate_crc32(0, out->data() + start + 4, size_t(length) + 4));
+}
+
+// What a write needs, kept by each thread from one picture to the next: a frame saved again and
+// again reuses its buffers and the compressor's tables.
+struct EncodeBuffers {
+    struct Free {
+        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+    };
+    std::unique_ptr<libdeflate_compressor, Free> compressor{libdeflate_alloc_compressor(1)};
+    std::unique_ptr<unsigned char[]> filtered;
+    size_t filteredCapacity = 0;
+    std::unique_ptr<unsigned char[]> compressed;
+    size_t compressedCapacity = 0;
+
+    static void ensure(std::unique_ptr<unsigned char[]>* buffer, size_t* capacity, size_t size) {
+        if (*capacity >= size) return;
+        buffer->reset(new unsigned char[size]);
+        *capacity = size;
+    }
+};
+
+// A PNG file in three parts: the signature, the header chunk and the data chunk's length and
+// type; the compressed data; the data chunk's CRC and the end chunk.
+struct EncodedPng {
+    std::vector<unsigned char> head;
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    std::vector<unsigned char> tail;
+};
+
+// The picture as a PNG file: 8-bit RGBA (opaque pictures too, so that one read back is a
+// picture with alpha, as it was written), every row filtered with the difference to the row
+// above (the first with the one to its left), compressed by libdeflate at its fastest level.
+// The same pixels always give the same bytes.
+bool encodePng(int width, int height, const unsigned char* rgba, EncodedPng* png) {
+    thread_local EncodeBuffers buffers;
+    if (!buffers.compressor) return false;
+    const size_t stride = size_t(width) * 4;
+    const size_t filteredSize = (stride + 1) * size_t(height);
+    EncodeBuffers::ensure(&buffers.filtered, &buffers.filteredCapacity, filteredSize);
+    for (size_t y = 0; y < size_t(height); ++y) {
+        unsigned char* out = buffers.filtered.get() + y * (stride + 1);
+        const unsigned char* row = rgba + y * stride;
+        if (y == 0) {
+            out[0] = 1;  // the left neighbour
+            std::memcpy(out + 1, row, 4);
+            for (size_t i = 4; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - row[i - 4]);
+            continue;
+        }
+        const unsigned char* above = row - stride;
+        out[0] = 2;  // the row above
+        for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
+    }
+    const size_t bound = libdeflate_zlib_compress_bound(buffers.compressor.get(), filteredSize);
+    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, bound);
+    png->size = libdeflate_zlib_compress(buffers.compressor.get(), buffers.filtered.get(), filteredSize,
+                                         buffers.compressed.get(), bound);
+    if (png->size == 0 || png->size > 0x7FFFFFFFu) return false;
+    png->data = buffers.compressed.get();
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png->head.assign(kSignature, kSignature + 8);
+    png->head.resize(16);
+    appendBigEndian32(&png->head, uint32_t(width));
+    appendBigEndian32(&png->head, uint32_t(height));
+    const unsigned char header[5] = {8, PNG_COLOR_TYPE_RGB_ALPHA, 0, 0, 0};
+    png->head.insert(png->head.end(), header, header + 5);
+    closeChunk(&png->head, 8, "IHDR");
+    appendBigEndian32(&png->head, uint32_t(png->size));
+    png->head.insert(png->head.end(), {'I', 'D', 'A', 'T'});
+    png->tail.clear();
+    appendBigEndian32(&png->tail, libdeflate_crc32(libdeflate_crc32(0, "IDAT", 4), png->data, png->size));
+    png->tail.resize(png->tail.size() + 8);
+    closeChunk(&png->tail, 4, "IEND");
     return true;
+}
+
+bool writeAll(FILE* f, const EncodedPng& png) {
+    return std::fwrite(png.head.data(), 1, png.head.size(), f) == png.head.size() &&
+           std::fwrite(png.data, 1, png.size, f) == png.size &&
+           std::fwrite(png.tail.data(), 1, png.tail.size(), f) == png.tail.size();
 }
 
 }  // namespace
@@ -145,6 +474,10 @@ std::string PngFile::writeTarget(const std::string& path) {
 
 bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst) {
     if (!ENGINE_ASSERT(width > 0 && height > 0 && rgbaTopFirst && !path.empty())) return false;
+    // Too wide or too high for common readers: refused before anything is written.
+    if (uint32_t(width) > kMaxWriteSide || uint32_t(height) > kMaxWriteSide) return false;
+    EncodedPng bytes;
+    if (!encodePng(width, height, rgbaTopFirst, &bytes)) return false;
     const std::string target = writeTarget(path);
     // A regular file (or none yet) is replaced whole through a temporary file; anything else (a
     // device, a pipe) is written in place, never replaced.
@@ -154,13 +487,7 @@ bool PngFile::write(const std::string& path, int width, int height, const unsign
     const std::string tmp = inPlace ? target : target + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
-    png_infop info2 = png ? png_create_info_struct(png) : nullptr;
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[size_t(y)] = const_cast<png_bytep>(rgbaTopFirst + size_t(y) * size_t(width) * 4);
-    bool ok = png && info2 && encodeRows(png, info2, f, width, height, rows.data());
-    if (png) png_destroy_write_struct(&png, info2 ? &info2 : nullptr);
+    bool ok = writeAll(f, bytes);
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (inPlace) return ok;

@@ -1,4 +1,4 @@
-// Reading and writing PNG files with libpng: decode from memory to RGBA8 and
+// Reading and writing PNG files: decode from memory to RGBA8 and
 // save RGBA8 rows through a temporary file that is renamed into place (a
 // symbolic link is written through; a device or a pipe is written in place).
 #pragma once
@@ -20,14 +20,19 @@ class PngFile {
 
     // True when the bytes start with the PNG signature.
     static bool isPng(const unsigned char* data, size_t size);
-    // Decodes any PNG colour type and depth to RGBA8; false on bad data.
+    // Decodes any PNG colour type and depth to RGBA8; false on bad data. 8-bit pictures that are
+    // not interlaced (the game's) are inflated with libdeflate and unfiltered directly; every
+    // other form, and anything unusual, goes through libpng, with the same pixels either way.
     static bool decode(const unsigned char* data, size_t size, Decoded* out);
+    // The same through libpng alone: the reference the direct decoder is held to.
+    static bool decodeWithLibpng(const unsigned char* data, size_t size, Decoded* out);
     // Width and height from the header only; false when it is not a PNG.
     static bool readHeaderSize(const unsigned char* data, size_t size, int* width, int* height);
-    // Writes RGBA8 rows, top row first. A regular file (or a new one) is written to <file>.tmp and
-    // renamed into place, where <file> is the path or, for a symbolic link, the file it names; a
-    // target that is neither (a device, a pipe) is written in place and never replaced; a folder
-    // is refused. False when any write fails.
+    // Writes RGBA8 rows, top row first, compressed at a fast level (a 960 x 640 frame in about ten
+    // milliseconds); the same pixels give the same bytes; sides over a million are refused. A
+    // regular file (or a new one) is written to <file>.tmp and renamed into place, where <file> is
+    // the path or, for a symbolic link, the file it names; a target that is neither (a device, a
+    // pipe) is written in place and never replaced; a folder is refused. False when any write fails.
     static bool write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst);
     // The file a write to the path replaces: the path, or the file its symbolic links lead to.
     static std::string writeTarget(const std::string& path);

@@ -8,12 +8,14 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/MatrixStack.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Surface.h"
+#include "engine/texture/Textures.h"
 #include "engine/touch/KeypadDispatcher.h"
 #include "engine/touch/TouchDispatcher.h"
 
@@ -151,6 +153,10 @@ void Director::stepFrame(float dt) {
     // 7. drain and count
     PoolManager::drainMainPool();
     ++m_uTotalFrames;
+    // 8. what the frame changed in the settings is written once
+    KeyValueStore::flushChangesOfFrame();
+    // 9. a picture asked for ahead is decoded
+    Textures::getInstance().decodeAheadStep();
 }
 
 void Director::mainLoop() {

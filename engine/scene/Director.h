@@ -58,7 +58,8 @@ class Director {
     void end() { m_bEnded = true; }
     bool isEnded() const { return m_bEnded; }
 
-    // One frame: clock, actions, updates, timers, main-thread queue, draw, pool drain.
+    // One frame: clock, actions, updates, timers, main-thread queue, draw, pool drain, then the
+    // settings store writes what the frame changed.
     void stepFrame(float dt);
     // The host's frame: dt from the clock since the last call, clamped to 0…0.25 s.
     void mainLoop();

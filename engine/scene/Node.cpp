@@ -160,6 +160,21 @@ void Node::reorderChild(Node* child, int zOrder) {
     insertSorted(child);
 }
 
+void Node::reorderChildren(const std::vector<std::pair<Node*, int>>& zOrders) {
+    bool moved = false;
+    for (const auto& entry : zOrders) {
+        Node* child = entry.first;
+        if (!ENGINE_ASSERT(child != nullptr && child->m_pParent == this)) continue;
+        child->m_nZOrder = entry.second;
+        child->m_uArrival = nextArrival();
+        moved = true;
+    }
+    if (!moved) return;
+    std::sort(m_vChildren.begin(), m_vChildren.end(), [](const Node* a, const Node* b) {
+        return a->m_nZOrder != b->m_nZOrder ? a->m_nZOrder < b->m_nZOrder : a->m_uArrival < b->m_uArrival;
+    });
+}
+
 void Node::setParent(Node* parent) {
     placeChanged();
     m_pParent = parent;
@@ -432,13 +447,18 @@ void Node::visitKeeping(bool (*keep)(const Node* child, const void* context), co
     MatrixStack& stack = MatrixStack::getInstance();
     stack.pushMultiplied(nodeToParentTransform());
     m_bTransformDirty = false;
-    // Sorted by z, so the negative ones come first.
+    // Sorted by z, so the negative ones come first. A layer of many units spends its visit
+    // waiting for each child's memory: the one a few places ahead is fetched meanwhile.
+    const size_t count = m_vChildren.size();
+    constexpr size_t kAhead = 4;
     size_t i = 0;
-    for (; i < m_vChildren.size() && m_vChildren[i]->m_nZOrder < 0; ++i) {
+    for (; i < count && m_vChildren[i]->m_nZOrder < 0; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(m_vChildren[i + kAhead]);
         if (keep == nullptr || keep(m_vChildren[i], context)) m_vChildren[i]->visit();
     }
     draw();
     for (; i < m_vChildren.size(); ++i) {
+        if (i + kAhead < m_vChildren.size()) __builtin_prefetch(m_vChildren[i + kAhead]);
         if (keep == nullptr || keep(m_vChildren[i], context)) m_vChildren[i]->visit();
     }
     stack.pop();

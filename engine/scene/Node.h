@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Assert.h"
@@ -46,6 +47,9 @@ class Node : public Object {
     // Moves the child to its new z and renews its arrival, so it sorts after
     // every other child of that z.
     virtual void reorderChild(Node* child, int zOrder);
+    // Many reorderChild calls at once, in the order given (so arrivals are renewed in that
+    // order), with one sort of the children: for a layer that sorts its units every frame.
+    void reorderChildren(const std::vector<std::pair<Node*, int>>& zOrders);
     // The children are always sorted; kept for callers that ask.
     virtual void sortAllChildren() {}
 

@@ -44,8 +44,7 @@ Texture* Textures::addImage(const std::string& path) {
         return nullptr;
     }
     if (Texture* kept = takeKept(full)) {
-        m_vTextures.emplace_back(full, kept);  // the kept hold becomes the cache's
-        registerForReload(kept, full);
+        addEntry(full, kept);  // the kept hold becomes the cache's
         return kept;
     }
     Texture* texture = decode(full);
@@ -54,27 +53,30 @@ Texture* Textures::addImage(const std::string& path) {
         return nullptr;
     }
     texture->retain();
-    m_vTextures.emplace_back(full, texture);
-    registerForReload(texture, full);
+    addEntry(full, texture);
     return texture;
+}
+
+void Textures::addEntry(const std::string& fullPath, Texture* texture) {
+    m_vTextures.emplace_back(fullPath, texture);
+    m_mByPath[fullPath] = texture;
+    registerForReload(texture, fullPath);
 }
 
 Texture* Textures::textureForKey(const std::string& key) const {
     if (key.empty()) return nullptr;
-    for (const auto& entry : m_vTextures) {
-        if (entry.first == key) return entry.second;
-    }
-    std::string full = Files::getInstance().fullPathForFilename(key);
-    for (const auto& entry : m_vTextures) {
-        if (entry.first == full) return entry.second;
-    }
-    return nullptr;
+    auto found = m_mByPath.find(key);
+    if (found != m_mByPath.end()) return found->second;
+    found = m_mByPath.find(Files::getInstance().fullPathForFilename(key));
+    return found != m_mByPath.end() ? found->second : nullptr;
 }
 
 void Textures::removeTexture(Texture* texture) {
     if (!texture) return;
     for (size_t i = 0; i < m_vTextures.size(); ++i) {
         if (m_vTextures[i].second == texture) {
+            auto byPath = m_mByPath.find(m_vTextures[i].first);
+            if (byPath != m_mByPath.end() && byPath->second == texture) m_mByPath.erase(byPath);
             m_vTextures.erase(m_vTextures.begin() + long(i));
             unregisterForReload(texture);
             texture->release();
@@ -133,6 +135,30 @@ Texture* Textures::takeKept(const std::string& fullPath) {
     return nullptr;
 }
 
+bool Textures::isKept(const std::string& fullPath) const {
+    for (const Kept& kept : m_vKept) {
+        if (kept.path == fullPath) return true;
+    }
+    return false;
+}
+
+void Textures::decodeAhead(const std::vector<std::string>& names) {
+    m_dAhead.insert(m_dAhead.end(), names.begin(), names.end());
+}
+
+void Textures::decodeAheadStep() {
+    Files& files = Files::getInstance();
+    while (!m_dAhead.empty()) {
+        const std::string full = files.fullPathForFilename(m_dAhead.front());
+        m_dAhead.pop_front();
+        if (full.empty() || textureForKey(full) != nullptr || isKept(full) || !files.isFileExist(full))
+            continue;
+        Texture* texture = decode(full);
+        if (texture) keep(full, texture);
+        return;  // one decode a frame
+    }
+}
+
 void Textures::dropKept() {
     std::vector<Kept> kept;
     kept.swap(m_vKept);
@@ -141,9 +167,11 @@ void Textures::dropKept() {
 }
 
 void Textures::removeAllTextures() {
+    m_dAhead.clear();
     dropKept();
     std::vector<std::pair<std::string, Texture*>> all;
     all.swap(m_vTextures);
+    m_mByPath.clear();
     for (auto& entry : all) {
         unregisterForReload(entry.second);
         entry.second->release();
@@ -152,27 +180,28 @@ void Textures::removeAllTextures() {
 
 void Textures::registerForReload(Texture* texture, const std::string& path) {
     if (!ENGINE_ASSERT(texture != nullptr)) return;
-    for (auto& entry : m_vReload) {
-        if (entry.first == texture) {
-            entry.second = path;
-            return;
-        }
+    auto found = m_mReload.find(texture);
+    if (found != m_mReload.end()) {
+        found->second.path = path;  // keeps its place
+        return;
     }
-    m_vReload.emplace_back(texture, path);
+    m_mReload.emplace(texture, Reload{m_uReloadOrder++, path});
 }
 
 void Textures::unregisterForReload(Texture* texture) {
-    m_vReload.erase(
-        std::remove_if(m_vReload.begin(), m_vReload.end(),
-                       [texture](const std::pair<Texture*, std::string>& e) { return e.first == texture; }),
-        m_vReload.end());
+    m_mReload.erase(texture);
 }
 
 void Textures::reloadAllTextures() {
     gl::logEvent("reloadAllTextures");
     dropKept();  // their pixels went with the context; a file asked for again is decoded again
-    std::vector<std::pair<Texture*, std::string>> list = m_vReload;
-    for (auto& entry : list) {
+    std::vector<std::pair<uint64_t, std::pair<Texture*, std::string>>> ordered;
+    ordered.reserve(m_mReload.size());
+    for (const auto& entry : m_mReload)
+        ordered.push_back({entry.second.order, {entry.first, entry.second.path}});
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& item : ordered) {
+        auto& entry = item.second;
         Texture* target = entry.first;
         target->retain();
         std::string full = Files::getInstance().fullPathForFilename(entry.second);

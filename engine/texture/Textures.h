@@ -3,8 +3,11 @@
 // the reload after a lost context.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,17 @@ class Textures {
     // The textures in use (those kept aside not counted).
     int count() const { return int(m_vTextures.size()); }
     int keptCount() const { return int(m_vKept.size()); }
-    static constexpr size_t kKeptBytes = 32u * 1024 * 1024;
+    static constexpr size_t kKeptBytes = 32u * 1024 * 1024;  // 32 MB of RGBA pixels
+
+    // The pictures of a screen that is about to open: each is decoded ahead, one at the end of
+    // each frame that follows (decodeAheadStep), on the main thread (the engine has no thread of
+    // its own for it), and kept aside as a dropped texture is, within kKeptBytes, so that the
+    // opening takes it back instead of decoding it in its own frame. A name already in the
+    // cache or kept aside, or one that is not found, is passed over.
+    void decodeAhead(const std::vector<std::string>& names);
+    // The director's end of a frame: the next picture asked for ahead is decoded.
+    void decodeAheadStep();
+    size_t decodeAheadCount() const { return m_dAhead.size(); }
 
     // Textures made some other way that a reload should re-decode from a file.
     void registerForReload(Texture* texture, const std::string& path);
@@ -70,9 +83,20 @@ class Textures {
         size_t bytes;
     };
 
-    std::vector<std::pair<std::string, Texture*>> m_vTextures;  // full path → retained texture
-    std::vector<std::pair<Texture*, std::string>> m_vReload;    // not retained
+    void addEntry(const std::string& fullPath, Texture* texture);
+    bool isKept(const std::string& fullPath) const;
+
+    struct Reload {
+        uint64_t order;  // registration order, the order of a reload
+        std::string path;
+    };
+
+    std::vector<std::pair<std::string, Texture*>> m_vTextures;  // full path → retained texture, oldest first
+    std::unordered_map<std::string, Texture*> m_mByPath;        // the same, by full path
+    std::unordered_map<Texture*, Reload> m_mReload;             // not retained
+    uint64_t m_uReloadOrder = 0;
     std::vector<Kept> m_vKept;                                  // oldest first
+    std::deque<std::string> m_dAhead;                           // names to decode ahead, in order
     size_t m_nKeptBytes = 0;
     ImageLoader m_fnLoader;
     ReloadHook m_fnReloadHook;

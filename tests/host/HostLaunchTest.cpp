@@ -210,6 +210,10 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
         {{"x", "--fps", "0.01"}, "--fps"},
         {{"x", "--fps", "1001"}, "--fps"},
         {{"x", "--fps", "nan"}, "--fps"},
+        {{"x", "--frame-ms", "0"}, "--frame-ms"},
+        {{"x", "--frame-ms", "-5"}, "--frame-ms"},
+        {{"x", "--frame-ms", "16.7ms"}, "--frame-ms"},
+        {{"x", "--frame-ms", "60001"}, "--frame-ms"},
         {{"x", "--png-every", "-3"}, "--png-every"},
         {{"x", "--background-at", "-1"}, "--background-at"},
         {{"x", "--writable", "/proc/self/status"}, "--writable"},
@@ -225,9 +229,12 @@ TEST(HostOptionsParse, OptionsAndTheirErrors) {
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
     // The edges of the ranges are taken.
-    const char* edges[] = {"x", "--width", "8192", "--fps", "0.0166667", "--frames", "0", "--writable", "/tmp"};
+    const char* edges[] = {"x", "--width",    "8192", "--fps",      "0.0166667", "--frames",
+                           "0", "--writable", "/tmp", "--frame-ms", "0.5"};
     HostOptions edge;
-    EXPECT_TRUE(edge.parse(9, const_cast<char**>(edges), error)) << error;
+    EXPECT_TRUE(edge.parse(11, const_cast<char**>(edges), error)) << error;
+    EXPECT_EQ(edge.frameMs, 0.5);
+    EXPECT_EQ(HostOptions().frameMs, 16.7);
 }
 
 // What the run would only find out late (or never) is refused before the first frame, naming

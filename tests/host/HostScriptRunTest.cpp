@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <string>
 
@@ -103,6 +104,33 @@ TEST_F(HostScriptRun, WaitsChecksTouchesTheLabelsButtonAndSavesPictures) {
     // The first of the three entries was touched: its addresses are the login's.
     EXPECT_EQ(CQDataGlobal::sharedData()->getGameDns(), "http://127.0.0.1:8080/");
     EXPECT_EQ(CQDataGlobal::sharedData()->getGameAreaServer(), "http://127.0.0.1:8081/");
+}
+
+// Every frame over --frame-ms of main-thread CPU is named with the step under way; the summary
+// line ends with the slowest frame.
+TEST_F(HostScriptRun, SlowFramesAreNamedWithTheirStepAndTheSummaryEndsWithTheSlowest) {
+    for (const double frameMs : {0.001, 60000.0}) {
+        HostOptions run = options("screen CQSelectServerLayer 60\nframes 3\nquit\n");
+        run.frameMs = frameMs;
+        run.logPath = m_tFolder.path() + "host.log";
+        Host host(run);
+        ASSERT_EQ(host.run(), 0) << host.scriptFailure();
+        std::ifstream in(run.logPath);
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool named = log.find("tovra_host: slow frame " + std::to_string(host.framesRun()) + ": ") !=
+                           std::string::npos;
+        EXPECT_EQ(frameMs < 1.0, named) << log;
+        if (frameMs < 1.0) {
+            // The frames of the step "frames 3", on the script's second line.
+            EXPECT_NE(log.find(" ms CPU, "), std::string::npos) << log;
+            EXPECT_NE(log.find(" ms wall, at " + run.scriptPath + ":2\n"), std::string::npos) << log;
+        }
+        const std::string last = log.substr(log.rfind("tovra_host: stopped after"));
+        const std::string ending = "; slowest frame " + std::to_string(host.slowestFrame()) + ": ";
+        EXPECT_NE(last.find(ending), std::string::npos) << last;
+        EXPECT_EQ(last.substr(last.size() - 8), " ms CPU\n") << last;
+        EXPECT_GE(host.slowestFrame(), 1);
+    }
 }
 
 TEST_F(HostScriptRun, TypingClosesTheKeyboardAndAWaitThatTimesOutNamesItsStep) {

@@ -26,7 +26,7 @@ wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the run stopped by SIGTERM ended with status $status: $(cat "$dir/err.txt")"
 [ -s "$log" ] || fail "no log file $log"
-tail -n 1 "$log" | grep -q 'tovra_host: stopped after [0-9]* frames; 0 pictures saved, .* logged; log: '"$log"'$' ||
+tail -n 1 "$log" | grep -q 'tovra_host: stopped after [0-9]* frames; 0 pictures saved, .* logged; log: '"$log"'; slowest frame [0-9]*: [0-9]*\.[0-9] ms CPU$' ||
   fail "the log does not end with the summary: $(tail -n 2 "$log")"
 grep -vqE '^\[[0-9]+ [0-9]+ms\] ' "$log" && fail "a line without its frame and time: $(grep -vE '^\[[0-9]+ [0-9]+ms\] ' "$log" | head -n 1)"
 tail -n 1 "$log" | grep -qE '^\[[1-9][0-9]* ' || fail "the summary does not carry the last frame's number"

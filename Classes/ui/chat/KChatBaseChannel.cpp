@@ -30,6 +30,7 @@ const char* const kWindowMeasure = "ui/renwushuxing/n_renwushuxing13.png";
 const char* const kHeaderOrnament = "ui/renwushuxing/n_tianfu6.png";
 const char* const kMessageFrame = "ui/n_gongyong/n_jiemian25.png";
 const char* const kButtonFont = "ui/n_fnt_font/anniu1.fnt";
+const char* const kButtonFontPage = "ui/n_fnt_font/anniu1.png";
 const int kPlayerListWidth = 342;
 const int kPlayerListHeight = 436;
 const int kMessageWidth = 498;
@@ -49,6 +50,11 @@ bool addCorners(engine::Node* panel, const engine::Point (&at)[4]) {
 }
 
 }  // namespace
+
+std::vector<std::string> KChatBaseChannel::pictures() {
+    return {kLeftPanel,     kCorner,         kEmblem,       kRightPanel,
+            kWindowMeasure, kHeaderOrnament, kMessageFrame, kButtonFontPage};
+}
 
 KChatBaseChannel::~KChatBaseChannel() {
     registerReceiveCallback(false);

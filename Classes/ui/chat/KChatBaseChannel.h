@@ -8,6 +8,8 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/menu/Menu.h"
 #include "ui/chat/KChatData.h"
@@ -36,6 +38,10 @@ class KChatBaseChannel : public engine::Menu {
 
     KChatBaseChannel() = default;
     ~KChatBaseChannel() override;
+
+    // The pictures the channel's window is made of (its button font's page too), for a road
+    // that opens the chat to decode ahead.
+    static std::vector<std::string> pictures();
 
     bool init() override;
     void update(float dt) override;

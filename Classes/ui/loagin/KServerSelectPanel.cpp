@@ -6,11 +6,13 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Textures.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "platform/WUtil.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
+#include "ui/chat/KChatBaseChannel.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRALayoutButton.h"
 #include "ui/klib/KUi.h"
@@ -136,6 +138,9 @@ void KServerSelectPanel::onEnter() {
     scheduleUpdate();
     requestServerList();
     setVisible(false);
+    // Entering a server opens the town with its chat: their pictures are decoded in the frames
+    // the player spends here, not in the frame that enters.
+    engine::Textures::getInstance().decodeAhead(KChatBaseChannel::pictures());
 }
 
 void KServerSelectPanel::onExit() {

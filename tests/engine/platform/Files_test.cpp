@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -93,6 +94,29 @@ TEST_F(FilesTest, GetFileDataReadsWholeFilesOrGivesNull) {
     EXPECT_EQ(nullptr, files().getFileData(m_folder.path() + "res", "rb", &size));  // a folder
     EXPECT_EQ(0u, size);
     EXPECT_EQ(nullptr, files().getFileData("../res/common.txt", "rb", &size));
+}
+
+// A name found is remembered until the folders change: it is not looked for again, even when
+// the file has gone since; a name not found is looked for at every call.
+TEST_F(FilesTest, FoundNamesAreRememberedUntilTheFoldersChange) {
+    EXPECT_EQ(res("rootonly.txt"), files().fullPathForFilename("rootonly.txt"));
+    std::remove(res("rootonly.txt").c_str());
+    EXPECT_EQ(res("rootonly.txt"), files().fullPathForFilename("rootonly.txt"));
+    EXPECT_TRUE(files().isFileExist("rootonly.txt"));
+    files().forgetFoundNames();
+    EXPECT_EQ("rootonly.txt", files().fullPathForFilename("rootonly.txt"));
+
+    EXPECT_EQ("later.txt", files().fullPathForFilename("later.txt"));
+    m_folder.write("res/later.txt", "l");
+    EXPECT_EQ(res("later.txt"), files().fullPathForFilename("later.txt"));
+
+    EXPECT_EQ(res("common.txt"), files().fullPathForFilename("common.txt"));
+    files().addSearchPath("first");
+    EXPECT_EQ(res("first/common.txt"), files().fullPathForFilename("common.txt"));
+    files().removeAllSearchPaths();
+    EXPECT_EQ(res("common.txt"), files().fullPathForFilename("common.txt"));
+    files().setResourceRoot(m_folder.path() + "update");
+    EXPECT_EQ(m_folder.path() + "update/common.txt", files().fullPathForFilename("common.txt"));
 }
 
 TEST_F(FilesTest, ExistenceAndPaths) {

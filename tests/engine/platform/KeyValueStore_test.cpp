@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
 #include "tests/engine/platform/TempFolder.h"
 
 using namespace engine;
@@ -48,19 +49,60 @@ TEST_F(KeyValueStoreTest, DefaultsWhenAbsentOrUnparseable) {
     EXPECT_FALSE(std::filesystem::exists(storePath() + ".tmp"));
 }
 
-TEST_F(KeyValueStoreTest, EverySetIsOnDiskForANewInstance) {
+TEST_F(KeyValueStoreTest, SetsReachTheFileAtFlushOrWhenTheStoreGoes) {
     const std::string awkward = "a&b <c> \"d\"\n\t\x01 \xC4\xE3\xBA\xC3";
     {
         KeyValueStore store(storePath());
         store.setBoolForKey("plomsetting_music", false);
         store.setIntegerForKey("plomsetting_effect", -42);
+        EXPECT_FALSE(std::filesystem::exists(storePath()));  // not written by a set
+        store.flush();
+        EXPECT_EQ(-42, KeyValueStore(storePath()).getIntegerForKey("plomsetting_effect", 0));
         store.setStringForKey("account", awkward);
         store.setBoolForKey("plomsetting_music", true);  // overwrite
-    }                                                    // no flush: every set was written already
+    }                                                    // no flush: the store writes as it goes
     KeyValueStore reopened(storePath());
     EXPECT_TRUE(reopened.getBoolForKey("plomsetting_music", false));
     EXPECT_EQ(-42, reopened.getIntegerForKey("plomsetting_effect", 0));
     EXPECT_EQ(awkward, reopened.getStringForKey("account"));
+    EXPECT_FALSE(reopened.hasUnsavedChanges());
+    reopened.setIntegerForKey("plomsetting_effect", -42);  // the same value changes nothing
+    EXPECT_FALSE(reopened.hasUnsavedChanges());
+}
+
+// The file's inode: every write replaces the file, so a new one means a new write.
+ino_t fileIdentity(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(KeyValueStoreTest, TheSharedStoreIsWrittenOnceAtTheEndOfAFrameThatChangedIt) {
+    std::string oldWritable = Files::getInstance().getWritablePath();
+    Files::getInstance().setWritablePath(m_folder.path());
+    KeyValueStore::destroyInstance();
+    KeyValueStore& store = KeyValueStore::getInstance();
+    Director* director = Director::getInstance();
+    director->setRenderingEnabled(false);
+
+    director->stepFrame(1.0f / 60);
+    EXPECT_FALSE(std::filesystem::exists(storePath()));  // nothing changed, nothing written
+    for (int i = 0; i < 14; ++i) {
+        store.setIntegerForKey("key" + std::to_string(i), i);
+    }
+    EXPECT_FALSE(std::filesystem::exists(storePath()));
+    director->stepFrame(1.0f / 60);
+    EXPECT_EQ(13, KeyValueStore(storePath()).getIntegerForKey("key13", 0));
+    const ino_t written = fileIdentity(storePath());
+    director->stepFrame(1.0f / 60);
+    EXPECT_EQ(written, fileIdentity(storePath()));  // a quiet frame does not write
+    store.setBoolForKey("plomsetting_ts", false);
+    director->stepFrame(1.0f / 60);
+    EXPECT_NE(written, fileIdentity(storePath()));
+    EXPECT_FALSE(KeyValueStore(storePath()).getBoolForKey("plomsetting_ts", true));
+
+    director->reset();
+    KeyValueStore::destroyInstance();
+    Files::getInstance().setWritablePath(oldWritable);
 }
 
 TEST_F(KeyValueStoreTest, SharedInstanceLivesInTheWritableFolder) {
@@ -79,16 +121,21 @@ TEST_F(KeyValueStoreTest, SharedInstanceLivesInTheWritableFolder) {
 TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheOldFile) {
     KeyValueStore store(storePath());
     store.setIntegerForKey("level", 1);
+    store.flush();
     std::string before = readFile(storePath());
     // A folder where the temporary file must go makes the write fail.
     std::filesystem::create_directory(storePath() + ".tmp");
     LogCapture capture;
     store.setIntegerForKey("level", 2);
+    store.flush();
     EXPECT_TRUE(capture.contains("cannot write"));
     EXPECT_EQ(before, readFile(storePath()));
     EXPECT_EQ(2, store.getIntegerForKey("level", 0));  // the running game keeps the value
+    EXPECT_TRUE(store.hasUnsavedChanges());
     std::filesystem::remove(storePath() + ".tmp");
     EXPECT_EQ(1, KeyValueStore(storePath()).getIntegerForKey("level", 0));
+    store.flush();  // the next flush writes what the failed one could not
+    EXPECT_EQ(2, KeyValueStore(storePath()).getIntegerForKey("level", 0));
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileReadsAsEmptyWithALogLine) {
@@ -100,6 +147,7 @@ TEST_F(KeyValueStoreTest, CorruptFileReadsAsEmptyWithALogLine) {
         EXPECT_EQ(9, store.getIntegerForKey("a", 9));
         EXPECT_TRUE(capture.contains("corrupt"));
         store.setIntegerForKey("a", 1);  // and it is usable again
+        store.flush();
         EXPECT_EQ(1, KeyValueStore(storePath()).getIntegerForKey("a", 0));
     }
 }
@@ -110,7 +158,9 @@ std::string roundValue(int n) {
     return std::to_string(n) + ":" + std::string(3000 + n % 977, 'a' + n % 26);
 }
 
-TEST_F(KeyValueStoreTest, KillingTheWriterMidWriteLeavesOldOrNewNeverTorn) {
+// The writer flushes every round and then says so: a kill at any moment leaves a whole file
+// holding at least the last round it reported.
+TEST_F(KeyValueStoreTest, KillingTheWriterLosesNothingFlushedAndNeverTearsTheFile) {
     const std::string path = storePath();
     KeyValueStore(path).setStringForKey("v", roundValue(0));
     for (int attempt = 0; attempt < 12; ++attempt) {
@@ -123,6 +173,7 @@ TEST_F(KeyValueStoreTest, KillingTheWriterMidWriteLeavesOldOrNewNeverTorn) {
             KeyValueStore store(path);
             for (int n = 1;; ++n) {
                 store.setStringForKey("v", roundValue(n));
+                store.flush();
                 char tick = 't';
                 if (::write(ticks[1], &tick, 1) != 1) {
                     ::_exit(1);
@@ -132,7 +183,8 @@ TEST_F(KeyValueStoreTest, KillingTheWriterMidWriteLeavesOldOrNewNeverTorn) {
         ::close(ticks[1]);
         // Let it finish a few rounds (a different number each attempt), then kill it mid-loop.
         char tick;
-        for (int seen = 0; seen < 3 + attempt * 5; ++seen) {
+        const int reported = 3 + attempt * 5;
+        for (int seen = 0; seen < reported; ++seen) {
             ASSERT_EQ(1, ::read(ticks[0], &tick, 1));
         }
         ::kill(child, SIGKILL);
@@ -147,6 +199,7 @@ TEST_F(KeyValueStoreTest, KillingTheWriterMidWriteLeavesOldOrNewNeverTorn) {
         std::string value = reopened.getStringForKey("v", "");
         int n = std::atoi(value.c_str());
         EXPECT_EQ(roundValue(n), value) << "attempt " << attempt;
+        EXPECT_GE(n, reported) << "attempt " << attempt;
     }
 }
 

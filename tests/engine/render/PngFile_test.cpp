@@ -1,5 +1,5 @@
-// The PNG writer: a frame written and read back, a libpng error reported as a
-// failure with nothing left on disk, and what the path names kept.
+// The PNG writer: a frame written and read back by libpng, the same bytes each time, a
+// picture too big refused with nothing left on disk, and what the path names kept.
 #include "engine/render/PngFile.h"
 
 #include <fcntl.h>
@@ -27,20 +27,31 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-TEST(PngFileTest, WrittenFrameReadsBackAndALibpngErrorLeavesNoFile) {
+TEST(PngFileTest, WrittenFrameReadsBackTheSameEveryTimeAndAnOversizedOneLeavesNoFile) {
     enginetest::TempFolder folder;
     const std::string path = folder.path() + "frame.png";
-    const std::vector<unsigned char> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 8, 7, 6};
-    ASSERT_TRUE(engine::PngFile::write(path, 2, 2, rgba.data()));
-    const std::vector<unsigned char> bytes = readAll(path);
-    engine::PngFile::Decoded decoded;
-    ASSERT_TRUE(engine::PngFile::decode(bytes.data(), bytes.size(), &decoded));
-    EXPECT_EQ(decoded.width, 2);
-    EXPECT_EQ(decoded.height, 2);
-    EXPECT_EQ(decoded.rgba, rgba);
+    // Three rows of three, so the first row and the rows below it are filtered differently; an
+    // opaque picture reads back as one with alpha too, as it was written.
+    const std::vector<unsigned char> translucent = {255, 0, 0, 255, 0,   255, 0,   128, 0, 0, 255, 0,
+                                                    9,   8, 7, 6,   250, 251, 252, 253, 1, 2, 3,   4,
+                                                    0,   0, 0, 0,   255, 255, 255, 255, 9, 8, 7,   6};
+    std::vector<unsigned char> opaque = translucent;
+    for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+    const std::vector<unsigned char>* const forms[] = {&translucent, &opaque};
+    for (const std::vector<unsigned char>* rgba : forms) {
+        ASSERT_TRUE(engine::PngFile::write(path, 3, 3, rgba->data()));
+        const std::vector<unsigned char> bytes = readAll(path);
+        engine::PngFile::Decoded decoded;
+        ASSERT_TRUE(engine::PngFile::decodeWithLibpng(bytes.data(), bytes.size(), &decoded));
+        EXPECT_EQ(decoded.width, 3);
+        EXPECT_EQ(decoded.height, 3);
+        EXPECT_TRUE(decoded.hasAlpha);
+        EXPECT_EQ(decoded.rgba, *rgba);
+        ASSERT_TRUE(engine::PngFile::write(path, 3, 3, rgba->data()));
+        EXPECT_EQ(bytes, readAll(path));
+    }
 
-    // libpng refuses a row this wide while writing the header: the error jump
-    // is taken and the write must say so.
+    // Wider than readers take: refused, and nothing is left behind.
     const int wide = 2000000;
     const std::vector<unsigned char> row(size_t(wide) * 4, 7);
     const std::string refused = folder.path() + "wide.png";

@@ -102,6 +102,26 @@ TEST_F(NodeTest, ChildrenSortByZThenArrivalAndReorderRenewsArrival) {
     parent->sortAllChildren();
     EXPECT_EQ(names(parent), (std::vector<std::string>{"d", "b", "a", "e", "c"}));
     EXPECT_TRUE(Node::create()->getChildren().empty());
+    // Many at once are the same as one by one, in the order given: equal z by that order.
+    Node* single = Node::create();
+    Node* batch = Node::create();
+    std::vector<Node*> singles, batches;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name(1, char('p' + i));
+        singles.push_back(LoggingNode::create(name, &m_vLog));
+        batches.push_back(LoggingNode::create(name, &m_vLog));
+        single->addChild(singles.back(), i % 3);
+        batch->addChild(batches.back(), i % 3);
+    }
+    const int newZ[6] = {2, -1, 2, 0, -1, 2};
+    std::vector<std::pair<Node*, int>> zOrders;
+    for (int k : {4, 0, 2, 5, 1, 3}) {
+        single->reorderChild(singles[size_t(k)], newZ[k]);
+        zOrders.emplace_back(batches[size_t(k)], newZ[k]);
+    }
+    batch->reorderChildren(zOrders);
+    EXPECT_EQ(names(single), names(batch));
+    EXPECT_EQ(names(batch), (std::vector<std::string>{"t", "q", "s", "p", "r", "u"}));
 }
 
 TEST_F(NodeTest, TagsAreDirectChildrenOnlyAndDefaultMinusOne) {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Gl.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture.h"
@@ -190,4 +191,38 @@ TEST_F(TexturesTest, ReloadReDecodesIntoTheSameObjectsUnderNewNamesThenCallsTheH
     own->release();  // leaves the reload list with it
     cache.reloadAllTextures();
     EXPECT_EQ(hookCalls, 2);
+}
+
+// Pictures asked for ahead are decoded one a frame, at the frame's end, and the opening takes
+// them back; names in the cache, kept aside, asked twice or not found are passed over.
+TEST_F(TexturesTest, PicturesAskedForAheadAreDecodedOneAFrameAndTakenBackByTheOpening) {
+    Textures& cache = Textures::getInstance();
+    int decoded = 0;
+    cache.setImageLoader([&](const std::string& full) -> Texture* {
+        ++decoded;
+        Image img;
+        if (!img.initWithFile(full)) return nullptr;
+        Texture* t = new Texture();
+        t->initWithImage(&img);
+        t->autorelease();
+        return t;
+    });
+    Texture* inUse = cache.addImage("b.png");
+    ASSERT_NE(inUse, nullptr);
+    decoded = 0;
+    cache.decodeAhead({"missing.png", "a.png", "b.png", "a.png"});
+    Director* director = Director::getInstance();
+    director->setRenderingEnabled(false);
+    director->stepFrame(1.0f / 60);
+    EXPECT_EQ(decoded, 1);  // a.png, at the end of the first frame
+    EXPECT_EQ(cache.keptCount(), 1);
+    director->stepFrame(1.0f / 60);
+    EXPECT_EQ(decoded, 1);  // b.png is in use, a.png kept aside already
+    EXPECT_EQ(cache.decodeAheadCount(), 0u);
+    Texture* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(a->getContentSize(), Size(4, 3));
+    EXPECT_EQ(cache.keptCount(), 0);
+    director->reset();
 }

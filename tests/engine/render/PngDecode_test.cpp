@@ -1,0 +1,221 @@
+// The PNG decoder gives libpng's pixels and verdict for every colour type and
+// depth, for the project's own pictures, and for damaged files.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/PngFile.h"
+#include "engine/texture/Image.h"
+
+using engine::PngFile;
+
+namespace {
+
+struct Form {
+    const char* name;
+    int colorType;
+    int depth;
+    bool interlaced;
+    bool transparency;  // a tRNS chunk
+    int paletteSize;    // palette pictures only
+};
+
+void appendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+// A picture of the form whose samples vary by row and column (so every filter type gets
+// picked by the writer's adaptive choice), as libpng writes it.
+std::string makePng(const Form& form, int width, int height) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return std::string();
+    }
+    png_set_write_fn(png, &bytes, appendToString, nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), form.depth, form.colorType,
+                 form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, 0, PNG_ALL_FILTERS);
+    std::vector<png_color> palette;
+    if (form.colorType == PNG_COLOR_TYPE_PALETTE) {
+        for (int i = 0; i < form.paletteSize; ++i)
+            palette.push_back(png_color{png_byte(i * 37), png_byte(255 - i * 11), png_byte(i * 5)});
+        png_set_PLTE(png, info, palette.data(), int(palette.size()));
+    }
+    std::vector<png_byte> alphas;
+    png_color_16 key{};
+    if (form.transparency) {
+        if (form.colorType == PNG_COLOR_TYPE_PALETTE) {
+            for (int i = 0; i < form.paletteSize / 2; ++i) alphas.push_back(png_byte(i * 29));
+            png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+        } else {
+            key.red = 3;
+            key.green = 5;
+            key.blue = 7;
+            key.gray = 3;
+            png_set_tRNS(png, info, nullptr, 0, &key);
+        }
+    }
+    png_write_info(png, info);
+    const int channels = png_get_channels(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    const int samplesPerRow = width * channels;
+    std::vector<std::vector<png_byte>> rows(static_cast<size_t>(height), std::vector<png_byte>(rowBytes));
+    const unsigned maxSample = (1u << form.depth) - 1;
+    for (int y = 0; y < height; ++y) {
+        for (int s = 0; s < samplesPerRow; ++s) {
+            unsigned value = unsigned(y * 7 + s * 3 + (s * y) % 11);
+            if (form.colorType == PNG_COLOR_TYPE_PALETTE) value %= unsigned(form.paletteSize);
+            value &= maxSample;
+            if (s % 13 == 0) value = 3 & maxSample;  // the key colour, now and then
+            if (form.depth == 16) {
+                rows[size_t(y)][size_t(s) * 2] = png_byte(value >> 8);
+                rows[size_t(y)][size_t(s) * 2 + 1] = png_byte(value);
+            } else if (form.depth == 8) {
+                rows[size_t(y)][size_t(s)] = png_byte(value);
+            } else {
+                const int perByte = 8 / form.depth;
+                const int shift = 8 - form.depth * (s % perByte + 1);
+                rows[size_t(y)][size_t(s / perByte)] |= png_byte(value << shift);
+            }
+        }
+    }
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+const unsigned char* bytesOf(const std::string& s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
+
+// Both decoders' verdicts and pixels agree.
+void expectSameAsLibpng(const std::string& file, const std::string& what) {
+    PngFile::Decoded fast, reference;
+    const bool fastOk = PngFile::decode(bytesOf(file), file.size(), &fast);
+    const bool referenceOk = PngFile::decodeWithLibpng(bytesOf(file), file.size(), &reference);
+    ASSERT_EQ(referenceOk, fastOk) << what;
+    if (!referenceOk) return;
+    EXPECT_EQ(reference.width, fast.width) << what;
+    EXPECT_EQ(reference.height, fast.height) << what;
+    EXPECT_EQ(reference.hasAlpha, fast.hasAlpha) << what;
+    EXPECT_TRUE(reference.rgba == fast.rgba) << what;
+}
+
+TEST(PngDecodeTest, EveryFormGivesLibpngsPixels) {
+    const Form forms[] = {
+        {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 0},
+        {"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, 0},
+        {"rgb with a key colour", PNG_COLOR_TYPE_RGB, 8, false, true, 0},
+        {"gray", PNG_COLOR_TYPE_GRAY, 8, false, false, 0},
+        {"gray with a key", PNG_COLOR_TYPE_GRAY, 8, false, true, 0},
+        {"gray and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false, 0},
+        {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, false, 200},
+        {"palette with alphas", PNG_COLOR_TYPE_PALETTE, 8, false, true, 256},
+        {"small palette, bigger indices", PNG_COLOR_TYPE_PALETTE, 8, false, true, 5},
+        {"rgba 16-bit", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false, 0},
+        {"gray 2-bit", PNG_COLOR_TYPE_GRAY, 2, false, false, 0},
+        {"palette 4-bit", PNG_COLOR_TYPE_PALETTE, 4, false, false, 16},
+        {"rgba interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, false, 0},
+    };
+    for (const Form& form : forms) {
+        for (int size : {1, 3, 37}) {
+            std::string file = makePng(form, size, size + 2);
+            ASSERT_FALSE(file.empty()) << form.name;
+            expectSameAsLibpng(file, std::string(form.name) + " at " + std::to_string(size));
+        }
+    }
+}
+
+TEST(PngDecodeTest, TheProjectsPicturesDecodeAsWithLibpng) {
+    // Every tenth picture, and every big one.
+    int seen = 0;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PROJECT_RESOURCES_DIR)) {
+        if (entry.path().extension() != ".png") continue;
+        if (seen++ % 10 != 0 && entry.file_size() < 50000) continue;
+        ++checked;
+        std::vector<unsigned char> bytes;
+        ASSERT_TRUE(engine::Image::readFile(entry.path().string(), &bytes));
+        expectSameAsLibpng(std::string(bytes.begin(), bytes.end()), entry.path().string());
+    }
+    EXPECT_GT(checked, 50);
+}
+
+TEST(PngDecodeTest, DamagedFilesGetLibpngsVerdict) {
+    const Form rgb{"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, 0};
+    const std::string good = makePng(rgb, 40, 30);
+    const size_t idat = good.find("IDAT");
+    ASSERT_NE(std::string::npos, idat);
+    std::string badCrc = good;
+    badCrc[idat + 10] = char(badCrc[idat + 10] ^ 0x55);
+    std::string noEnd = good.substr(0, good.size() - 12);
+    std::string cutData = good.substr(0, idat + 20);
+    // A chunk the decoder does not know and must not skip: critical (upper-case first letter).
+    std::string unknownCritical = good;
+    const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>("ZZZZ"), 4));
+    const char chunk[12] = {
+        0, 0, 0, 0, 'Z', 'Z', 'Z', 'Z', char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    unknownCritical.insert(idat - 4, std::string(chunk, sizeof(chunk)));
+    for (const std::string* file : {&badCrc, &noEnd, &cutData, &unknownCritical}) {
+        expectSameAsLibpng(*file, "damaged case " + std::to_string(file - &badCrc));
+    }
+    PngFile::Decoded decoded;
+    EXPECT_FALSE(PngFile::decode(bytesOf(cutData), cutData.size(), &decoded));
+}
+
+// Every colour byte with every alpha: a 256 x 256 picture whose pixel (x, y) has colour x, 255 - x
+// and x / 2 and alpha y, then an opaque row.
+TEST(PngDecodeTest, PremultiplyingGivesTheRoundedProductForEveryColourAndAlpha) {
+    const int width = 256, height = 257;
+    std::vector<unsigned char> rgba(size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = rgba.data() + (size_t(y) * width + x) * 4;
+            p[0] = static_cast<unsigned char>(x);
+            p[1] = static_cast<unsigned char>(255 - x);
+            p[2] = static_cast<unsigned char>(x / 2);
+            p[3] = static_cast<unsigned char>(y < 256 ? y : 255);
+        }
+    }
+    std::string file;
+    {
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        ASSERT_FALSE(setjmp(png_jmpbuf(png)));
+        png_set_write_fn(png, &file, appendToString, nullptr);
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y) {
+            png_bytep row = rgba.data() + size_t(y) * width * 4;
+            png_write_rows(png, &row, 1);
+        }
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+    }
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageData(bytesOf(file), file.size()));
+    ASSERT_TRUE(image.hasPremultipliedAlpha());
+    int wrong = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t k = 0; k < 3; ++k) wrong += image.getData()[i + k] != (rgba[i + k] * a + 127) / 255;
+        wrong += image.getData()[i + 3] != a;
+    }
+    EXPECT_EQ(0, wrong);
+}
+
+}  // namespace
