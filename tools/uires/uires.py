@@ -158,6 +158,36 @@ def portrait(w, h):
     return rows
 
 
+def head_portrait(back, hair):
+    """A head and shoulders on a square of the back colour: hair of the colour over a round
+    face with two dark eyes, the shoulders in the hair's colour along the bottom."""
+    skin, eye = (240, 200, 150, 255), (40, 30, 30, 255)
+
+    def look(w, h):
+        cx, cy, r = (w - 1) / 2, h * 0.42, w * 0.26
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                face = ((x - cx) ** 2 + (y - cy) ** 2) <= r * r
+                shoulders = y > h * 0.74 and abs(x - cx) < w * 0.42 - (h - y) * 0.3
+                if face and y < cy - r * 0.35:
+                    row.append(hair)
+                elif face and abs(y - cy) < h * 0.05 and abs(abs(x - cx) - r * 0.42) < w * 0.05:
+                    row.append(eye)
+                elif face:
+                    row.append(skin)
+                elif shoulders:
+                    row.append(hair)
+                else:
+                    row.append(back)
+            row[0] = row[-1] = tuple(c // 2 for c in back[:3]) + (255,)
+            rows.append(row)
+        rows[0] = rows[-1] = [tuple(c // 2 for c in back[:3]) + (255,)] * w
+        return rows
+    return look
+
+
 def bar_frame(w, h):
     """A dark trough: light border on the top, the bottom and the left end."""
     edge, inside = (170, 150, 110, 255), (30, 24, 20, 255)
