@@ -627,6 +627,9 @@ struct FontRow {
     // Full-width punctuation (U+FF01 to U+FF0F) takes the width of its ink, not a whole
     // character: the head panel's "lv．12" then fits before the name beside it.
     bool narrowPunctuation = false;
+    // The digits 0-9 share one advance, the widest digit's ink with its outline, each digit's ink
+    // centred in it: a rolling digit column as wide as one advance shows any digit whole.
+    bool wholeDigits = false;
 };
 
 // The captions with the mail lists' buttons and the prayer screens' offerings, the guild hall's
@@ -772,7 +775,7 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/shuzi02.fnt", "shuzi02", 18, {255, 255, 255, 255}, {20, 50, 90, 255}, 0, u8"0123456789％"},
     // The inheritance tab's rate.
     {"ui/n_fnt_font/fubiaoti9.fnt", "fubiaoti9", 26, {255, 235, 150, 255}, {110, 40, 10, 255}, 0, u8"0123456789％"},
-    {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters, false, true},
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
@@ -841,7 +844,7 @@ const FontRow kFonts[] = {
      // Another player's base attributes on his card.
      u8"力量体质智慧敏捷"},
     // The battle power on the role cards.
-    {"ui/n_fnt_font/xinxi18.fnt", "xinxi18", 22, {255, 236, 150, 255}, {110, 40, 10, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi18.fnt", "xinxi18", 22, {255, 236, 150, 255}, {110, 40, 10, 255}, 0, kDigitCharacters, false, true},
     // The sign-in calendar: the days of the other months, greyed, and the
     // milestone captions of the reward rows.
     // The gallery's section captions.
@@ -926,7 +929,7 @@ const FontRow kFonts[] = {
     // The cool-down drawer's section headers.
     {"ui/n_fnt_font/fubiaoti5.fnt", "fubiaoti5", 20, {255, 235, 180, 255}, {80, 45, 15, 255}, 0, u8"日常类药品"},
     // The battle-power banner's caption and number.
-    {"ui/fnt_font/shuzi11.fnt", "shuzi11", 24, {255, 220, 90, 255}, {110, 40, 10, 255}, 0, u8"0123456789总战力： "},
+    {"ui/fnt_font/shuzi11.fnt", "shuzi11", 24, {255, 220, 90, 255}, {110, 40, 10, 255}, 0, u8"0123456789总战力： ", false, true},
     {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.
@@ -972,6 +975,12 @@ bool writeFont(const std::string& root, const FontRow& row) {
     const int rows = (int(codes.size()) + perRow - 1) / perRow;
     Canvas page(cell * std::min<int>(perRow, int(codes.size())), (lineHeight + 4) * rows);
     std::vector<PlacedGlyph> placed;
+    int digitAdvance = 0;
+    if (row.wholeDigits) {
+        for (uint32_t code = '0'; code <= '9'; ++code) {
+            digitAdvance = std::max(digitAdvance, face.glyph(code, size).width + 2);
+        }
+    }
     for (size_t i = 0; i < codes.size(); ++i) {
         const engine::FontFace::Glyph& g = face.glyph(codes[i], size);
         const int cellX = int(i % perRow) * cell, cellY = int(i / perRow) * (lineHeight + 4);
@@ -995,8 +1004,10 @@ bool writeFont(const std::string& root, const FontRow& row) {
             }
         }
         const bool narrow = row.narrowPunctuation && codes[i] >= 0xFF01 && codes[i] <= 0xFF0F;
-        placed.push_back({codes[i], cellX, cellY, w, h, narrow ? 0 : g.left - 1, ascender - g.top - 1,
-                          narrow ? w + 1 : g.advance + row.advancePad});
+        const bool digit = row.wholeDigits && codes[i] >= '0' && codes[i] <= '9';
+        const int xoffset = narrow ? 0 : digit ? (digitAdvance - w) / 2 : g.left - 1;
+        const int xadvance = narrow ? w + 1 : digit ? digitAdvance + row.advancePad : g.advance + row.advancePad;
+        placed.push_back({codes[i], cellX, cellY, w, h, xoffset, ascender - g.top - 1, xadvance});
     }
     std::string fnt = root + "/" + row.fntPath;
     std::string png = fnt.substr(0, fnt.size() - 4) + ".png";
