@@ -44,6 +44,7 @@ enum class Look {
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
     AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
+    Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
 };
 
 struct PictureRow {
@@ -226,6 +227,8 @@ const PictureRow kPictures[] = {
     {"ui/activity/firstcharge/ui_huodong003.png", 150, 56, Look::Button, {70, 150, 80, 255}, {40, 100, 50, 255},
      u8"领取奖励", 24},
     {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
+    // The VIP pages' level glyphs: cell i shows level i + 1, the header's words follow it.
+    {"ui/vip/nui_vip8.png", 300, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"1|2|3|4|5|6|7|8|9|10", 24},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.
@@ -571,6 +574,24 @@ void drawAttributeTable(Canvas& c, const PictureRow& row) {
     }
 }
 
+// One word a cell, each centred in its cell on the picture's middle line.
+void drawCells(Canvas& c, const PictureRow& row) {
+    std::vector<std::string> words(1);
+    for (const char* p = row.words; *p != '\0'; ++p) {
+        if (*p == '|') {
+            words.emplace_back();
+        } else {
+            words.back() += *p;
+        }
+    }
+    engine::FontFace& face = engine::FontFace::instance();
+    const int cell = c.width() / int(words.size());
+    const int baseY = (c.height() + face.ascender(row.wordSize) - face.lineHeight(row.wordSize) / 4) / 2;
+    for (size_t i = 0; i < words.size(); ++i) {
+        drawLine(c, engine::TextLayout::decodeUtf8(words[i]), row.wordSize, int(i) * cell + cell / 2, baseY);
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -596,6 +617,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::AttributeTable:
             drawAttributeTable(c, row);
             return c;
+        case Look::Cells: drawCells(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;

@@ -121,22 +121,6 @@ def narrow_digits(chars, colour, margin):
     return draw
 
 
-def labelled_cells(labels, colour):
-    """One cell per label side by side, the label's seven-segment digits sharing its cell."""
-    def draw(w, h):
-        cell = w // len(labels)
-        rows = [[] for _ in range(h)]
-        for label in labels:
-            tile = cell // len(label)
-            tiles = [digit_tile(ch, tile, h, colour) for ch in label]
-            for y in range(h):
-                for t in tiles:
-                    rows[y].extend(t[y])
-                rows[y].extend([CLEAR] * (cell - tile * len(label)))
-        return rows
-    return draw
-
-
 def solid(colour):
     """A flat filling with a lighter top row."""
     def draw(w, h):
@@ -625,9 +609,8 @@ TABLE = [
     ("res", "ui/yongbing/nui_yingbingtishi3.png", 200, 30, bar_frame),
     # The battle: flying numbers, the touched-unit panel's bars, the units'
     # HP bars and the portrait bar.
-    # The VIP strip's level digits and the VIP pages' level glyphs (cell i shows level i + 1).
+    # The VIP strip's level digits (the VIP pages' level glyphs come from tools/resgen).
     ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4)),
-    ("res", "ui/vip/nui_vip8.png", 300, 36, labelled_cells([str(n) for n in range(1, 11)], (255, 226, 120, 255))),
     ("res", "battle/num/ui_zdsz05.png", 264, 28, coloured_digits("-0123456789", (255, 220, 40, 255))),
     ("res", "battle/num/ui_zdsz06.png", 198, 20, coloured_digits("+0123456789", (60, 230, 60, 255))),
     ("res", "battle/num/ui_zdsz07.png", 209, 20, coloured_digits("-0123456789", (255, 90, 60, 255))),
