@@ -44,6 +44,7 @@ enum class Look {
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
     AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
+    StartImage,     // the first page's picture, portrait and shown turned: dusk sky, hills and the title (words)
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
 };
 
@@ -227,6 +228,9 @@ const PictureRow kPictures[] = {
     {"ui/activity/firstcharge/ui_huodong003.png", 150, 56, Look::Button, {70, 150, 80, 255}, {40, 100, 50, 255},
      u8"领取奖励", 24},
     {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
+    // The first page's picture with the game's title, and the loading page's logo plate.
+    {"defaultBg.png", 640, 960, Look::StartImage, {40, 30, 90, 255}, {140, 70, 50, 255}, u8"TOVRA", 132},
+    {"ui/login/FP_loadresource.png", 320, 120, Look::Plate, {120, 30, 30, 255}, {230, 190, 80, 255}, u8"TOVRA", 64},
     // The VIP pages' level glyphs: cell i shows level i + 1, the header's words follow it.
     {"ui/vip/nui_vip8.png", 300, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"1|2|3|4|5|6|7|8|9|10", 24},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
@@ -592,6 +596,24 @@ void drawCells(Canvas& c, const PictureRow& row) {
     }
 }
 
+// Drawn as the player sees it, landscape, then turned a quarter clockwise into the portrait
+// picture, which the first page turns back: the landscape's left edge is the picture's top.
+void drawStartImage(Canvas& c, const PictureRow& row) {
+    const int w = c.height(), h = c.width();  // the landscape's size
+    Canvas land(w, h);
+    for (int x = 0; x < w; ++x) {
+        const Color4 sky(mix(row.body.r, row.detail.r, x, w), mix(row.body.g, row.detail.g, x, w),
+                         mix(row.body.b, row.detail.b, x, w), 255);
+        const int hill = h - (h / 5 + std::abs((x % 240) - 120) / 4);
+        for (int y = 0; y < h; ++y) land.set(x, y, y >= hill ? Color4(16, 22, 30, 255) : sky);
+    }
+    engine::FontFace& face = engine::FontFace::instance();
+    drawLine(land, engine::TextLayout::decodeUtf8(row.words), row.wordSize, w / 2,
+             h * 2 / 5 + face.ascender(row.wordSize) / 2);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) c.set(x, y, land.get(y, h - 1 - x));
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -617,6 +639,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::AttributeTable:
             drawAttributeTable(c, row);
             return c;
+        case Look::StartImage: drawStartImage(c, row); return c;
         case Look::Cells: drawCells(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
