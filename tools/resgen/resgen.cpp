@@ -45,6 +45,7 @@ enum class Look {
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
     AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
     StartImage,     // the first page's picture, portrait and shown turned: dusk sky, hills and the title (words)
+    Icon,           // a function icon: a rounded square in body with a rim of detail three pixels wide
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
 };
 
@@ -231,6 +232,40 @@ const PictureRow kPictures[] = {
     // The first page's picture with the game's title, and the loading page's logo plate.
     {"defaultBg.png", 640, 960, Look::StartImage, {40, 30, 90, 255}, {140, 70, 50, 255}, u8"TOVRA", 132},
     {"ui/login/FP_loadresource.png", 320, 120, Look::Plate, {120, 30, 30, 255}, {230, 190, 80, 255}, u8"TOVRA", 64},
+    // The heads-up layer's function icons and main menu entries, each with the word of what it opens,
+    // and the mail button.
+    {"ui/icon/goal.png", 72, 72, Look::Icon, {200, 60, 60, 255}, {100, 30, 30, 255}, u8"目标", 24},
+    {"ui/icon/activity.png", 72, 72, Look::Icon, {220, 130, 30, 255}, {110, 65, 15, 255}, u8"活动", 24},
+    {"ui/icon/daily.png", 72, 72, Look::Icon, {200, 190, 30, 255}, {100, 95, 15, 255}, u8"日常", 24},
+    {"ui/icon/arena.png", 72, 72, Look::Icon, {120, 190, 40, 255}, {60, 95, 20, 255}, u8"竞技", 24},
+    {"ui/icon/elitecopy.png", 72, 72, Look::Icon, {40, 160, 90, 255}, {20, 80, 45, 255}, u8"精英", 24},
+    {"ui/icon/mall.png", 72, 72, Look::Icon, {30, 160, 170, 255}, {15, 80, 85, 255}, u8"商店", 24},
+    {"ui/icon/sevenday.png", 72, 72, Look::Icon, {40, 110, 200, 255}, {20, 55, 100, 255}, u8"七日", 24},
+    {"ui/icon/firstCharge.png", 72, 72, Look::Icon, {90, 60, 210, 255}, {45, 30, 105, 255}, u8"首充", 24},
+    {"ui/icon/boss.png", 72, 72, Look::Icon, {150, 50, 190, 255}, {75, 25, 95, 255}, u8"BOSS", 24},
+    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 20},
+    {"ui/icon/reward.png", 72, 72, Look::Icon, {150, 110, 70, 255}, {75, 55, 35, 255}, u8"奖励", 24},
+    {"ui/icon/recharge.png", 72, 72, Look::Icon, {110, 110, 130, 255}, {55, 55, 65, 255}, u8"充值", 24},
+    {"ui/icon/signin.png", 72, 72, Look::Icon, {80, 140, 110, 255}, {40, 70, 55, 255}, u8"签到", 24},
+    {"ui/icon/muse.png", 72, 72, Look::Icon, {170, 150, 120, 255}, {85, 75, 60, 255}, u8"冥想", 24},
+    {"ui/icon/attribute.png", 72, 72, Look::Disc, {180, 70, 50, 255}, {0, 0, 0, 0}, u8"背包", 24},
+    {"ui/icon/mercenary.png", 72, 72, Look::Disc, {190, 140, 40, 255}, {0, 0, 0, 0}, u8"佣兵", 24},
+    {"ui/icon/skill.png", 72, 72, Look::Disc, {60, 150, 60, 255}, {0, 0, 0, 0}, u8"技能", 24},
+    {"ui/icon/forge.png", 72, 72, Look::Disc, {60, 130, 170, 255}, {0, 0, 0, 0}, u8"锻造", 24},
+    {"ui/icon/guild.png", 72, 72, Look::Disc, {80, 80, 180, 255}, {0, 0, 0, 0}, u8"公会", 24},
+    {"ui/icon/embattle.png", 72, 72, Look::Disc, {140, 70, 170, 255}, {0, 0, 0, 0}, u8"布阵", 24},
+    {"ui/icon/worldmap.png", 72, 72, Look::Disc, {40, 150, 150, 255}, {0, 0, 0, 0}, u8"地图", 24},
+    {"ui/icon/rank.png", 72, 72, Look::Disc, {170, 60, 110, 255}, {0, 0, 0, 0}, u8"排行", 24},
+    {"ui/icon/task.png", 72, 72, Look::Disc, {150, 120, 60, 255}, {0, 0, 0, 0}, u8"任务", 24},
+    {"ui/icon/system.png", 72, 72, Look::Disc, {100, 100, 110, 255}, {0, 0, 0, 0}, u8"系统", 24},
+    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"骰子", 24},
+    {"ui/icon/assistant.png", 72, 72, Look::Disc, {170, 110, 160, 255}, {0, 0, 0, 0}, u8"助手", 24},
+    {"ui/main/ui_zhujiemian26.png", 60, 60, Look::Icon, {200, 160, 80, 255}, {120, 90, 40, 255}, u8"邮件", 22},
+    // The copy menu of the map scene: leave, skills, stance and inspire.
+    {"ui/icon/nui_icon69.png", 64, 64, Look::Disc, {170, 50, 50, 255}, {0, 0, 0, 0}, u8"离开", 22},
+    {"ui/icon/nui_icon72.png", 64, 64, Look::Disc, {60, 110, 190, 255}, {0, 0, 0, 0}, u8"技能", 22},
+    {"ui/icon/nui_icon86.png", 64, 64, Look::Disc, {70, 150, 80, 255}, {0, 0, 0, 0}, u8"布阵", 22},
+    {"ui/icon/nui_icon68.png", 64, 64, Look::Disc, {210, 160, 40, 255}, {0, 0, 0, 0}, u8"鼓舞", 22},
     // The VIP pages' level glyphs: cell i shows level i + 1, the header's words follow it.
     {"ui/vip/nui_vip8.png", 300, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"1|2|3|4|5|6|7|8|9|10", 24},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
@@ -614,6 +649,18 @@ void drawStartImage(Canvas& c, const PictureRow& row) {
         for (int x = 0; x < c.width(); ++x) c.set(x, y, land.get(y, h - 1 - x));
 }
 
+void drawIcon(Canvas& c, const PictureRow& row) {
+    const float w = float(c.width()), h = float(c.height());
+    const float radius = std::min(w, h) / 6;
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const float d = roundedDistance(x + 0.5f, y + 0.5f, w, h, radius, 1);
+            if (d > 0) continue;
+            c.set(x, y, d > -3 ? row.detail : y < c.height() / 3 ? shade(row.body, 25) : row.body);
+        }
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -640,6 +687,7 @@ Canvas drawPicture(const PictureRow& row) {
             drawAttributeTable(c, row);
             return c;
         case Look::StartImage: drawStartImage(c, row); return c;
+        case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
