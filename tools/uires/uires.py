@@ -129,19 +129,6 @@ def solid(colour):
     return draw
 
 
-def portrait(w, h):
-    """A round face on a dark square."""
-    cx, cy = (w - 1) / 2, (h - 1) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = ((x - cx) / (w / 2.5)) ** 2 + ((y - cy) / (h / 2.5)) ** 2
-            row.append((240, 200, 150, 255) if d < 1 else (60, 70, 90, 255))
-        rows.append(row)
-    return rows
-
-
 def head_portrait(back, hair):
     """A head and shoulders on a square of the back colour: hair of the colour over a round
     face with two dark eyes, the shoulders in the hair's colour along the bottom."""
@@ -598,7 +585,7 @@ TABLE = [
     ("res", "ui/battle/ui_zdsz04.png", 96, 48, plate((230, 230, 230, 255))),
     ("res", "ui/battle/ui_zdsz005.png", 96, 48, plate((80, 160, 255, 255))),
     ("res", "ui/beibao/n_beibao10.png", 84, 84, glow),
-    ("res", "ui/gongyong/roleIcon1.png", 64, 64, portrait),
+    ("res", "ui/gongyong/roleIcon1.png", 64, 64, head_portrait((60, 70, 90, 255), (90, 60, 40, 255))),
     # The story plot's bars and the touch note on the top one.
     ("res", "ui/task/plotBg.png", 64, 16, plot_bar),
     ("res", "ui/task/nui_zhujiemian01.png", 60, 24, glow),
