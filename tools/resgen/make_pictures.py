@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the project's own small pictures: the digits bitmap font of item
-counts (ui/fnt_font/shuzi01.fnt and its page) and the default item icon
-(cache/itemimage/itemImage_1000.png). Run from the project root:
+counts (ui/fnt_font/shuzi01.fnt and its page); the default item icon comes
+from tools/uires/itemicons.py. Run from the project root:
     python3 tools/resgen/make_pictures.py
 """
 import os
@@ -78,28 +78,9 @@ def digits_font(folder):
     write(os.path.join(folder, "shuzi01.fnt"), ("\n".join(lines) + "\n").encode("ascii"))
 
 
-def default_icon(path):
-    size = 32
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            edge = x < 2 or y < 2 or x >= size - 2 or y >= size - 2
-            diagonal = abs(x - y) < 2 or abs(x + y - size + 1) < 2
-            if edge:
-                row.append((150, 110, 40, 255))
-            elif diagonal:
-                row.append((90, 70, 50, 255))
-            else:
-                row.append((60, 50, 45, 255))
-        rows.append(row)
-    write(path, png(size, size, rows))
-
-
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources")
     digits_font(os.path.join(root, "ui", "fnt_font"))
-    default_icon(os.path.join(root, "cache", "itemimage", "itemImage_1000.png"))
 
 
 if __name__ == "__main__":

@@ -44,6 +44,9 @@ enum class Look {
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
     AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
+    StartImage,     // the first page's picture, portrait and shown turned: dusk sky, hills and the title (words)
+    Icon,           // a function icon: a rounded square in body with a rim of detail three pixels wide
+    Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
 };
 
 struct PictureRow {
@@ -226,6 +229,45 @@ const PictureRow kPictures[] = {
     {"ui/activity/firstcharge/ui_huodong003.png", 150, 56, Look::Button, {70, 150, 80, 255}, {40, 100, 50, 255},
      u8"领取奖励", 24},
     {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
+    // The first page's picture with the game's title, and the loading page's logo plate.
+    {"defaultBg.png", 640, 960, Look::StartImage, {40, 30, 90, 255}, {140, 70, 50, 255}, u8"TOVRA", 132},
+    {"ui/login/FP_loadresource.png", 320, 120, Look::Plate, {120, 30, 30, 255}, {230, 190, 80, 255}, u8"TOVRA", 64},
+    // The heads-up layer's function icons and main menu entries, each with the word of what it opens,
+    // and the mail button.
+    {"ui/icon/goal.png", 72, 72, Look::Icon, {200, 60, 60, 255}, {100, 30, 30, 255}, u8"目标", 24},
+    {"ui/icon/activity.png", 72, 72, Look::Icon, {220, 130, 30, 255}, {110, 65, 15, 255}, u8"活动", 24},
+    {"ui/icon/daily.png", 72, 72, Look::Icon, {200, 190, 30, 255}, {100, 95, 15, 255}, u8"日常", 24},
+    {"ui/icon/arena.png", 72, 72, Look::Icon, {120, 190, 40, 255}, {60, 95, 20, 255}, u8"竞技", 24},
+    {"ui/icon/elitecopy.png", 72, 72, Look::Icon, {40, 160, 90, 255}, {20, 80, 45, 255}, u8"精英", 24},
+    {"ui/icon/mall.png", 72, 72, Look::Icon, {30, 160, 170, 255}, {15, 80, 85, 255}, u8"商店", 24},
+    {"ui/icon/sevenday.png", 72, 72, Look::Icon, {40, 110, 200, 255}, {20, 55, 100, 255}, u8"七日", 24},
+    {"ui/icon/firstCharge.png", 72, 72, Look::Icon, {90, 60, 210, 255}, {45, 30, 105, 255}, u8"首充", 24},
+    {"ui/icon/boss.png", 72, 72, Look::Icon, {150, 50, 190, 255}, {75, 25, 95, 255}, u8"BOSS", 24},
+    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 20},
+    {"ui/icon/reward.png", 72, 72, Look::Icon, {150, 110, 70, 255}, {75, 55, 35, 255}, u8"奖励", 24},
+    {"ui/icon/recharge.png", 72, 72, Look::Icon, {110, 110, 130, 255}, {55, 55, 65, 255}, u8"充值", 24},
+    {"ui/icon/signin.png", 72, 72, Look::Icon, {80, 140, 110, 255}, {40, 70, 55, 255}, u8"签到", 24},
+    {"ui/icon/muse.png", 72, 72, Look::Icon, {170, 150, 120, 255}, {85, 75, 60, 255}, u8"冥想", 24},
+    {"ui/icon/attribute.png", 72, 72, Look::Disc, {180, 70, 50, 255}, {0, 0, 0, 0}, u8"背包", 24},
+    {"ui/icon/mercenary.png", 72, 72, Look::Disc, {190, 140, 40, 255}, {0, 0, 0, 0}, u8"佣兵", 24},
+    {"ui/icon/skill.png", 72, 72, Look::Disc, {60, 150, 60, 255}, {0, 0, 0, 0}, u8"技能", 24},
+    {"ui/icon/forge.png", 72, 72, Look::Disc, {60, 130, 170, 255}, {0, 0, 0, 0}, u8"锻造", 24},
+    {"ui/icon/guild.png", 72, 72, Look::Disc, {80, 80, 180, 255}, {0, 0, 0, 0}, u8"公会", 24},
+    {"ui/icon/embattle.png", 72, 72, Look::Disc, {140, 70, 170, 255}, {0, 0, 0, 0}, u8"布阵", 24},
+    {"ui/icon/worldmap.png", 72, 72, Look::Disc, {40, 150, 150, 255}, {0, 0, 0, 0}, u8"地图", 24},
+    {"ui/icon/rank.png", 72, 72, Look::Disc, {170, 60, 110, 255}, {0, 0, 0, 0}, u8"排行", 24},
+    {"ui/icon/task.png", 72, 72, Look::Disc, {150, 120, 60, 255}, {0, 0, 0, 0}, u8"任务", 24},
+    {"ui/icon/system.png", 72, 72, Look::Disc, {100, 100, 110, 255}, {0, 0, 0, 0}, u8"系统", 24},
+    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"骰子", 24},
+    {"ui/icon/assistant.png", 72, 72, Look::Disc, {170, 110, 160, 255}, {0, 0, 0, 0}, u8"助手", 24},
+    {"ui/main/ui_zhujiemian26.png", 60, 60, Look::Icon, {200, 160, 80, 255}, {120, 90, 40, 255}, u8"邮件", 22},
+    // The copy menu of the map scene: leave, skills, stance and inspire.
+    {"ui/icon/nui_icon69.png", 64, 64, Look::Disc, {170, 50, 50, 255}, {0, 0, 0, 0}, u8"离开", 22},
+    {"ui/icon/nui_icon72.png", 64, 64, Look::Disc, {60, 110, 190, 255}, {0, 0, 0, 0}, u8"技能", 22},
+    {"ui/icon/nui_icon86.png", 64, 64, Look::Disc, {70, 150, 80, 255}, {0, 0, 0, 0}, u8"布阵", 22},
+    {"ui/icon/nui_icon68.png", 64, 64, Look::Disc, {210, 160, 40, 255}, {0, 0, 0, 0}, u8"鼓舞", 22},
+    // The VIP pages' level glyphs: cell i shows level i + 1, the header's words follow it.
+    {"ui/vip/nui_vip8.png", 300, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"1|2|3|4|5|6|7|8|9|10", 24},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.
@@ -571,6 +613,54 @@ void drawAttributeTable(Canvas& c, const PictureRow& row) {
     }
 }
 
+// One word a cell, each centred in its cell on the picture's middle line.
+void drawCells(Canvas& c, const PictureRow& row) {
+    std::vector<std::string> words(1);
+    for (const char* p = row.words; *p != '\0'; ++p) {
+        if (*p == '|') {
+            words.emplace_back();
+        } else {
+            words.back() += *p;
+        }
+    }
+    engine::FontFace& face = engine::FontFace::instance();
+    const int cell = c.width() / int(words.size());
+    const int baseY = (c.height() + face.ascender(row.wordSize) - face.lineHeight(row.wordSize) / 4) / 2;
+    for (size_t i = 0; i < words.size(); ++i) {
+        drawLine(c, engine::TextLayout::decodeUtf8(words[i]), row.wordSize, int(i) * cell + cell / 2, baseY);
+    }
+}
+
+// Drawn as the player sees it, landscape, then turned a quarter clockwise into the portrait
+// picture, which the first page turns back: the landscape's left edge is the picture's top.
+void drawStartImage(Canvas& c, const PictureRow& row) {
+    const int w = c.height(), h = c.width();  // the landscape's size
+    Canvas land(w, h);
+    for (int x = 0; x < w; ++x) {
+        const Color4 sky(mix(row.body.r, row.detail.r, x, w), mix(row.body.g, row.detail.g, x, w),
+                         mix(row.body.b, row.detail.b, x, w), 255);
+        const int hill = h - (h / 5 + std::abs((x % 240) - 120) / 4);
+        for (int y = 0; y < h; ++y) land.set(x, y, y >= hill ? Color4(16, 22, 30, 255) : sky);
+    }
+    engine::FontFace& face = engine::FontFace::instance();
+    drawLine(land, engine::TextLayout::decodeUtf8(row.words), row.wordSize, w / 2,
+             h * 2 / 5 + face.ascender(row.wordSize) / 2);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) c.set(x, y, land.get(y, h - 1 - x));
+}
+
+void drawIcon(Canvas& c, const PictureRow& row) {
+    const float w = float(c.width()), h = float(c.height());
+    const float radius = std::min(w, h) / 6;
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const float d = roundedDistance(x + 0.5f, y + 0.5f, w, h, radius, 1);
+            if (d > 0) continue;
+            c.set(x, y, d > -3 ? row.detail : y < c.height() / 3 ? shade(row.body, 25) : row.body);
+        }
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -596,6 +686,9 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::AttributeTable:
             drawAttributeTable(c, row);
             return c;
+        case Look::StartImage: drawStartImage(c, row); return c;
+        case Look::Icon: drawIcon(c, row); break;
+        case Look::Cells: drawCells(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
@@ -627,6 +720,9 @@ struct FontRow {
     // Full-width punctuation (U+FF01 to U+FF0F) takes the width of its ink, not a whole
     // character: the head panel's "lv．12" then fits before the name beside it.
     bool narrowPunctuation = false;
+    // The digits 0-9 share one advance, the widest digit's ink with its outline, each digit's ink
+    // centred in it: a rolling digit column as wide as one advance shows any digit whole.
+    bool wholeDigits = false;
 };
 
 // The captions with the mail lists' buttons and the prayer screens' offerings, the guild hall's
@@ -772,7 +868,7 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/shuzi02.fnt", "shuzi02", 18, {255, 255, 255, 255}, {20, 50, 90, 255}, 0, u8"0123456789％"},
     // The inheritance tab's rate.
     {"ui/n_fnt_font/fubiaoti9.fnt", "fubiaoti9", 26, {255, 235, 150, 255}, {110, 40, 10, 255}, 0, u8"0123456789％"},
-    {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters},
+    {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters, false, true},
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
     // The head panel's figures: level, gold, diamonds and stamina.
@@ -841,7 +937,7 @@ const FontRow kFonts[] = {
      // Another player's base attributes on his card.
      u8"力量体质智慧敏捷"},
     // The battle power on the role cards.
-    {"ui/n_fnt_font/xinxi18.fnt", "xinxi18", 22, {255, 236, 150, 255}, {110, 40, 10, 255}, 0, kDigitCharacters},
+    {"ui/n_fnt_font/xinxi18.fnt", "xinxi18", 22, {255, 236, 150, 255}, {110, 40, 10, 255}, 0, kDigitCharacters, false, true},
     // The sign-in calendar: the days of the other months, greyed, and the
     // milestone captions of the reward rows.
     // The gallery's section captions.
@@ -926,7 +1022,7 @@ const FontRow kFonts[] = {
     // The cool-down drawer's section headers.
     {"ui/n_fnt_font/fubiaoti5.fnt", "fubiaoti5", 20, {255, 235, 180, 255}, {80, 45, 15, 255}, 0, u8"日常类药品"},
     // The battle-power banner's caption and number.
-    {"ui/fnt_font/shuzi11.fnt", "shuzi11", 24, {255, 220, 90, 255}, {110, 40, 10, 255}, 0, u8"0123456789总战力： "},
+    {"ui/fnt_font/shuzi11.fnt", "shuzi11", 24, {255, 220, 90, 255}, {110, 40, 10, 255}, 0, u8"0123456789总战力： ", false, true},
     {"ui/n_fnt_font/xinxi1.fnt", "xinxi1", 18, {255, 240, 210, 255}, {60, 40, 20, 255}, 0,
      u8"vip昵称职位战力贡献登录时间操作业等级"
      // The gift-code page's section titles and column titles.
@@ -972,6 +1068,12 @@ bool writeFont(const std::string& root, const FontRow& row) {
     const int rows = (int(codes.size()) + perRow - 1) / perRow;
     Canvas page(cell * std::min<int>(perRow, int(codes.size())), (lineHeight + 4) * rows);
     std::vector<PlacedGlyph> placed;
+    int digitAdvance = 0;
+    if (row.wholeDigits) {
+        for (uint32_t code = '0'; code <= '9'; ++code) {
+            digitAdvance = std::max(digitAdvance, face.glyph(code, size).width + 2);
+        }
+    }
     for (size_t i = 0; i < codes.size(); ++i) {
         const engine::FontFace::Glyph& g = face.glyph(codes[i], size);
         const int cellX = int(i % perRow) * cell, cellY = int(i / perRow) * (lineHeight + 4);
@@ -995,8 +1097,10 @@ bool writeFont(const std::string& root, const FontRow& row) {
             }
         }
         const bool narrow = row.narrowPunctuation && codes[i] >= 0xFF01 && codes[i] <= 0xFF0F;
-        placed.push_back({codes[i], cellX, cellY, w, h, narrow ? 0 : g.left - 1, ascender - g.top - 1,
-                          narrow ? w + 1 : g.advance + row.advancePad});
+        const bool digit = row.wholeDigits && codes[i] >= '0' && codes[i] <= '9';
+        const int xoffset = narrow ? 0 : digit ? (digitAdvance - w) / 2 : g.left - 1;
+        const int xadvance = narrow ? w + 1 : digit ? digitAdvance + row.advancePad : g.advance + row.advancePad;
+        placed.push_back({codes[i], cellX, cellY, w, h, xoffset, ascender - g.top - 1, xadvance});
     }
     std::string fnt = root + "/" + row.fntPath;
     std::string png = fnt.substr(0, fnt.size() - 4) + ".png";

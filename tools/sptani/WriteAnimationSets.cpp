@@ -1,11 +1,12 @@
 // Writes the project's own animation resources into a resource folder:
 // the texture cache's default image "defaultnull_release.png" (transparent),
 // the role figures, the one-shot effects, the map effects and the flame
-// behind the battle power, the rating star, the skill preview's light, the
+// behind the battle power, the loading page's logo, the rating star, the skill preview's light, the
 // battle units' slot marks, the shine of an item cell, the firework burst, the
 // shine of a matched star card and the forging success under animate/.
 //   write_animation_sets <resource folder>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -69,6 +70,24 @@ sptAni::AnimationSet effectSet(const std::vector<std::string>& vNames, int nFram
             tAnimation.entries.push_back(sptAni::Entry{int(a) * nFrames + f, 1});
         tSet.description.animations.push_back(tAnimation);
     }
+    return tSet;
+}
+
+// The loading page's logo: a round medallion, a gold rim and inner ring round a dark red
+// field with the game's initial "T" in pale gold, swelling over eight frames of 96 to 124 pixels.
+sptAni::AnimationSet logoFigure() {
+    sptAni::AnimationSet tSet = effectSet({"logo"}, 8, 96, 4);
+    tSet.parts[0].paint = [](int nChunk, int x, int y) {
+        const float fSide = float(96 + 4 * nChunk);
+        const float u = (x + 0.5f) / fSide * 2 - 1, v = (y + 0.5f) / fSide * 2 - 1;
+        const float r = std::sqrt(u * u + v * v);
+        if (r > 1) return sptAni::Colour{0, 0, 0, 0};
+        if (r > 0.86f || (r > 0.72f && r < 0.77f)) return sptAni::Colour{230, 190, 80, 255};
+        const bool bBar = std::fabs(v + 0.38f) < 0.12f && std::fabs(u) < 0.48f;
+        const bool bStem = std::fabs(u) < 0.12f && v > -0.38f && v < 0.52f;
+        if (bBar || bStem) return sptAni::Colour{255, 236, 170, 255};
+        return sptAni::Colour{140, 30, 30, 255};
+    };
     return tSet;
 }
 
@@ -213,8 +232,8 @@ int main(int argc, char** argv) {
     }
     // Map effects: the level-up burst, the NPC task markers (task ready,
     // under way, done), the stage door, the boss and small-monster markers,
-    // the glint that slides along the loading bar, the tutorial's highlight,
-    // the loading page's logo and the mark where the player touched the map.
+    // the glint that slides along the loading bar, the tutorial's highlight
+    // and the mark where the player touched the map.
     const struct {
         const char* folder;
         const char* name;
@@ -230,7 +249,6 @@ int main(int argc, char** argv) {
         {"animate/npcEffect/xiaoguaibiaoji", "xiaoguaibiaoji", {"biaoji"}, 4, 20, 2},
         {"animate/dutiao", "dutiao", {"dutiao"}, 6, 24, 0},
         {"animate/gnts", "gnts", {"gnts"}, 8, 96, 0},
-        {"animate/logo", "logo", {"logo"}, 8, 96, 4},
         {"animate/sbdj", "sbdj", {"sbdj"}, 6, 40, 0},
         // The dice task screen's rolling die.
         {"animate/shaizi", "shaizi", {"shaizi"}, 6, 64, 6},
@@ -243,6 +261,7 @@ int main(int argc, char** argv) {
                                 effectSet(tEffect.animations, tEffect.frames, tEffect.size, tEffect.step))
                    .empty();
     }
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/logo", "logo", logoFigure()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/zhaunquan01", "zhaunquan01", cellShine()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/xxkp", "xxkp", cardShine()).empty();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the chat pictures: the channel badges, the broadcast band, the older
-chat page's frame, bar and second portrait, the VIP badge and its level
+chat page's frame, bar, the portraits of the second to fourth chat jobs, the VIP badge and its level
 digits, the input bar's expression button and the expression picker's
 background, and the strips of the test fixtures' twelve-code expression list.
 
@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import PLACES, ROOT, bubble, coloured_digits, disc, slot, write_table  # noqa: E402
+from uires import PLACES, ROOT, bubble, coloured_digits, disc, head_portrait, slot, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -150,7 +150,10 @@ TABLE = [
     # the second job's portrait.
     ("res", "ui/chat/ui_lt06.png", 660, 524, parchment),
     ("res", "ui/pvp/ui_pvp13.png", 168, 132, slot),
-    ("res", "ui/gongyong/roleIcon2.png", 64, 64, disc((90, 150, 210, 255))),
+    ("res", "ui/gongyong/roleIcon2.png", 64, 64, head_portrait((90, 150, 210, 255), (60, 40, 30, 255))),
+    # The portraits of the other jobs in the chat rows and the skill list.
+    ("res", "ui/gongyong/roleIcon3.png", 64, 64, head_portrait((150, 80, 170, 255), (230, 220, 200, 255))),
+    ("res", "ui/gongyong/roleIcon4.png", 64, 64, head_portrait((70, 140, 80, 255), (200, 120, 40, 255))),
     # The VIP badge.
     ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP")),
     # The player cards: the portrait's frame and the unread mark of a friend.

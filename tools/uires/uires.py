@@ -121,22 +121,6 @@ def narrow_digits(chars, colour, margin):
     return draw
 
 
-def labelled_cells(labels, colour):
-    """One cell per label side by side, the label's seven-segment digits sharing its cell."""
-    def draw(w, h):
-        cell = w // len(labels)
-        rows = [[] for _ in range(h)]
-        for label in labels:
-            tile = cell // len(label)
-            tiles = [digit_tile(ch, tile, h, colour) for ch in label]
-            for y in range(h):
-                for t in tiles:
-                    rows[y].extend(t[y])
-                rows[y].extend([CLEAR] * (cell - tile * len(label)))
-        return rows
-    return draw
-
-
 def solid(colour):
     """A flat filling with a lighter top row."""
     def draw(w, h):
@@ -145,17 +129,34 @@ def solid(colour):
     return draw
 
 
-def portrait(w, h):
-    """A round face on a dark square."""
-    cx, cy = (w - 1) / 2, (h - 1) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = ((x - cx) / (w / 2.5)) ** 2 + ((y - cy) / (h / 2.5)) ** 2
-            row.append((240, 200, 150, 255) if d < 1 else (60, 70, 90, 255))
-        rows.append(row)
-    return rows
+def head_portrait(back, hair):
+    """A head and shoulders on a square of the back colour: hair of the colour over a round
+    face with two dark eyes, the shoulders in the hair's colour along the bottom."""
+    skin, eye = (240, 200, 150, 255), (40, 30, 30, 255)
+
+    def look(w, h):
+        cx, cy, r = (w - 1) / 2, h * 0.42, w * 0.26
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                face = ((x - cx) ** 2 + (y - cy) ** 2) <= r * r
+                shoulders = y > h * 0.74 and abs(x - cx) < w * 0.42 - (h - y) * 0.3
+                if face and y < cy - r * 0.35:
+                    row.append(hair)
+                elif face and abs(y - cy) < h * 0.05 and abs(abs(x - cx) - r * 0.42) < w * 0.05:
+                    row.append(eye)
+                elif face:
+                    row.append(skin)
+                elif shoulders:
+                    row.append(hair)
+                else:
+                    row.append(back)
+            row[0] = row[-1] = tuple(c // 2 for c in back[:3]) + (255,)
+            rows.append(row)
+        rows[0] = rows[-1] = [tuple(c // 2 for c in back[:3]) + (255,)] * w
+        return rows
+    return look
 
 
 def bar_frame(w, h):
@@ -531,44 +532,12 @@ TABLE = [
     ("res", "ui/n_gongyong/n_gongneng29.png", 24, 26, plate((200, 200, 200, 255))),
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
-    # The heads-up layer: the function icons and the main menu's entries
-    # (72 x 72, one colour each), the main button, the menu's bar, the fixed
-    # buttons, the notice mark and the head panel.
-    # The copy menu of the map scene: leave, skills, stance and inspire.
-    ("res", "ui/icon/nui_icon69.png", 64, 64, disc((170, 50, 50, 255), "h")),
-    ("res", "ui/icon/nui_icon72.png", 64, 64, disc((60, 110, 190, 255), "v")),
-    ("res", "ui/icon/nui_icon86.png", 64, 64, disc((70, 150, 80, 255), "hv")),
-    ("res", "ui/icon/nui_icon68.png", 64, 64, disc((210, 160, 40, 255))),
-    ("res", "ui/icon/goal.png", 72, 72, tile((200, 60, 60, 255))),
-    ("res", "ui/icon/activity.png", 72, 72, tile((220, 130, 30, 255))),
-    ("res", "ui/icon/daily.png", 72, 72, tile((200, 190, 30, 255))),
-    ("res", "ui/icon/arena.png", 72, 72, tile((120, 190, 40, 255))),
-    ("res", "ui/icon/elitecopy.png", 72, 72, tile((40, 160, 90, 255))),
-    ("res", "ui/icon/mall.png", 72, 72, tile((30, 160, 170, 255))),
-    ("res", "ui/icon/sevenday.png", 72, 72, tile((40, 110, 200, 255))),
-    ("res", "ui/icon/firstCharge.png", 72, 72, tile((90, 60, 210, 255))),
-    ("res", "ui/icon/boss.png", 72, 72, tile((150, 50, 190, 255))),
-    ("res", "ui/icon/moneyTree.png", 72, 72, tile((200, 60, 160, 255))),
-    ("res", "ui/icon/reward.png", 72, 72, tile((150, 110, 70, 255))),
-    ("res", "ui/icon/recharge.png", 72, 72, tile((110, 110, 130, 255))),
-    ("res", "ui/icon/signin.png", 72, 72, tile((80, 140, 110, 255))),
-    ("res", "ui/icon/muse.png", 72, 72, tile((170, 150, 120, 255))),
-    ("res", "ui/icon/attribute.png", 72, 72, disc((180, 70, 50, 255))),
-    ("res", "ui/icon/mercenary.png", 72, 72, disc((190, 140, 40, 255))),
-    ("res", "ui/icon/skill.png", 72, 72, disc((60, 150, 60, 255))),
-    ("res", "ui/icon/forge.png", 72, 72, disc((60, 130, 170, 255))),
-    ("res", "ui/icon/guild.png", 72, 72, disc((80, 80, 180, 255))),
-    ("res", "ui/icon/embattle.png", 72, 72, disc((140, 70, 170, 255))),
-    ("res", "ui/icon/worldmap.png", 72, 72, disc((40, 150, 150, 255))),
-    ("res", "ui/icon/rank.png", 72, 72, disc((170, 60, 110, 255))),
-    ("res", "ui/icon/task.png", 72, 72, disc((150, 120, 60, 255))),
-    ("res", "ui/icon/system.png", 72, 72, disc((100, 100, 110, 255))),
-    ("res", "ui/icon/randomTask.png", 72, 72, disc((60, 170, 110, 255))),
-    ("res", "ui/icon/assistant.png", 72, 72, disc((170, 110, 160, 255))),
+    # The heads-up layer: the main button, the menu's bar, the fixed buttons,
+    # the notice mark and the head panel (its function icons, the main menu's
+    # entries, the mail button and the copy menu come from tools/resgen).
     ("res", "ui/main/n_gongneng24.png", 96, 96, disc((200, 150, 40, 255), "hv")),
     ("res", "ui/main/ui_zhujiemian17.png", 64, 100, bar_frame),
     ("res", "ui/main/ui_zhujiemian06.png", 100, 100, disc((60, 120, 200, 255), "h")),
-    ("res", "ui/main/ui_zhujiemian26.png", 60, 60, tile((230, 200, 120, 255))),
     ("res", "ui/main/ui_zhujiemian27.png", 60, 60, disc((230, 60, 40, 255), "v")),
     ("res", "ui/main/ui_zhujiemian31.png", 90, 90, ring),
     ("res", "ui/main/nui_touxiang1.png", 340, 120, slot),
@@ -595,9 +564,8 @@ TABLE = [
     ("res", "ui/yongbing/nui_yingbingtishi3.png", 200, 30, bar_frame),
     # The battle: flying numbers, the touched-unit panel's bars, the units'
     # HP bars and the portrait bar.
-    # The VIP strip's level digits and the VIP pages' level glyphs (cell i shows level i + 1).
+    # The VIP strip's level digits (the VIP pages' level glyphs come from tools/resgen).
     ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4)),
-    ("res", "ui/vip/nui_vip8.png", 300, 36, labelled_cells([str(n) for n in range(1, 11)], (255, 226, 120, 255))),
     ("res", "battle/num/ui_zdsz05.png", 264, 28, coloured_digits("-0123456789", (255, 220, 40, 255))),
     ("res", "battle/num/ui_zdsz06.png", 198, 20, coloured_digits("+0123456789", (60, 230, 60, 255))),
     ("res", "battle/num/ui_zdsz07.png", 209, 20, coloured_digits("-0123456789", (255, 90, 60, 255))),
@@ -617,7 +585,7 @@ TABLE = [
     ("res", "ui/battle/ui_zdsz04.png", 96, 48, plate((230, 230, 230, 255))),
     ("res", "ui/battle/ui_zdsz005.png", 96, 48, plate((80, 160, 255, 255))),
     ("res", "ui/beibao/n_beibao10.png", 84, 84, glow),
-    ("res", "ui/gongyong/roleIcon1.png", 64, 64, portrait),
+    ("res", "ui/gongyong/roleIcon1.png", 64, 64, head_portrait((60, 70, 90, 255), (90, 60, 40, 255))),
     # The story plot's bars and the touch note on the top one.
     ("res", "ui/task/plotBg.png", 64, 16, plot_bar),
     ("res", "ui/task/nui_zhujiemian01.png", 60, 24, glow),

@@ -1,5 +1,6 @@
 #include "ui/base/xpBattlePowerFontSingle.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -144,10 +145,27 @@ void xpBattlePowerFontSingle::moveDone() {
     m_cMoveDone = 1;
 }
 
+float xpBattlePowerFontSingle::wholeDigitY(float containerY) const {
+    // The label nearest to the window's origin; its y decides the drawn position.
+    const float offset = -containerY;
+    float best = 0;
+    for (int i = 0; i < kLabelCount; ++i) {
+        const float y = labelY(i);
+        if (i == 0 || std::fabs(y - offset) < std::fabs(best - offset)) best = y;
+    }
+    return -best;
+}
+
 void xpBattlePowerFontSingle::visit() {
+    // A roll moves the container smoothly; the window shows the label nearest to it, so a
+    // number caught mid-roll still shows one whole digit a column, all on one baseline.
+    const float containerY = m_pContainer != nullptr ? m_pContainer->getPositionY() : 0;
+    const float shownY = m_pContainer != nullptr ? wholeDigitY(containerY) : 0;
+    if (m_pContainer != nullptr && shownY != containerY) m_pContainer->setPositionY(shownY);
     visitBefore(this, isTransformDirty());
     engine::Node::visit();
     visitAfter();
+    if (m_pContainer != nullptr && shownY != containerY) m_pContainer->setPositionY(containerY);
 }
 
 bool xpBattlePowerFontSingle::getChildClipBox(engine::Rect* box) const {

@@ -1,6 +1,7 @@
 // One digit column of the battle-power number: a clipped window over a
 // container of twenty bitmap-font labels (0-9 twice, stacked upwards) that
-// scrolls like a counter wheel to the second copy of its digit.
+// scrolls like a counter wheel to the second copy of its digit, drawn a whole
+// digit at a time.
 #pragma once
 
 #include "engine/scene/Geometry.h"
@@ -55,6 +56,8 @@ class xpBattlePowerFontSingle : public engine::Node, public qorUiCliper {
     engine::BitmapFontLabel* labelAt(int index) const;
     // y of the label in the container; 0 for an index out of range.
     float labelY(int index) const;
+    // The container y that shows a whole label: the one nearest to containerY.
+    float wholeDigitY(float containerY) const;
     // The digit of the text's first character (0 for anything else).
     static int digitOf(const char* digitText);
     static int clampDigit(int digit);

@@ -188,6 +188,23 @@ std::vector<SetFile> setFiles(const std::string& strBase, const AnimationSet& tS
         const std::string strImage = tPart.name + ".png";
         tFile.textures.push_back(TextureEntry{strImage, 0, 0});
         std::vector<unsigned char> vPng = encodePng(std::max(1, nWidth), nHeight, vFills);
+        if (tPart.paint) {
+            // Each pixel of each chunk a fill of its own.
+            std::vector<std::pair<Chunk, Colour>> vPixels;
+            for (size_t c = 0; c < tFile.chunks.size(); ++c) {
+                const Chunk& tChunk = tFile.chunks[c];
+                for (int y = 0; y < tChunk.h; ++y)
+                    for (int x = 0; x < tChunk.w; ++x) {
+                        Chunk tPixel;
+                        tPixel.x = short(tChunk.x + x);
+                        tPixel.y = short(tChunk.y + y);
+                        tPixel.w = 1;
+                        tPixel.h = 1;
+                        vPixels.emplace_back(tPixel, tPart.paint(int(c), x, y));
+                    }
+            }
+            vPng = encodePng(std::max(1, nWidth), nHeight, vPixels);
+        }
         if (tPart.scrambled) vPng = scramble(vPng);
         vFiles.emplace_back(strBase + "/" + tPart.name + ".anid", encodePart(tFile));
         vFiles.emplace_back(strBase + "/" + strImage, std::move(vPng));

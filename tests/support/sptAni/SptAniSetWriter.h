@@ -3,6 +3,7 @@
 // and scrambled copies made with the configured image key.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,9 @@ struct SetPart {
     std::string name;
     std::vector<std::pair<int, int>> chunkSizes;  // width, height
     bool scrambled = false;
+    // When set, draws every pixel of the part's chunks in place of their fill: the colour of
+    // pixel (x, y) of chunk c, x from its left and y from its top.
+    std::function<Colour(int c, int x, int y)> paint = nullptr;
 };
 
 struct AnimationSet {

@@ -206,6 +206,49 @@ TEST_F(xpBattlePowerFontNodeTest, ColumnsDrawOnlyInsideTheirWindows) {
               static_cast<int>(node->getContentSize().width * node->getContentSize().height));
 }
 
+// The pixels of each column's window, leftmost column first.
+std::vector<std::vector<engine::Color4>> windows(xpBattlePowerFontNode* node) {
+    const engine::Frame& frame = engine::Renderer::instance().frame();
+    std::vector<std::vector<engine::Color4>> out;
+    for (unsigned int i = 0; i < node->getColumns()->count(); ++i) {
+        auto* single = static_cast<xpBattlePowerFontSingle*>(node->getColumns()->objectAtIndex(i));
+        const engine::Size size = single->getContentSize();
+        const int left = static_cast<int>(node->getPositionX() + single->getPositionX());
+        const int bottom = static_cast<int>(node->getPositionY() + single->getPositionY());
+        std::vector<engine::Color4> pixels;
+        for (int y = bottom; y < bottom + static_cast<int>(size.height); ++y)
+            for (int x = left; x < left + static_cast<int>(size.width); ++x) pixels.push_back(frame.readPixel(x, y));
+        out.push_back(pixels);
+    }
+    return out;
+}
+
+TEST_F(xpBattlePowerFontNodeTest, ANumberCaughtMidRollShowsWholeDigitsOnOneBaseline) {
+    // Every digit at rest, to compare with.
+    xpBattlePowerFontNode* digits = row(1234567890);
+    digits->setPosition(100, 400);
+    frames(60 * 4);
+    const std::vector<std::vector<engine::Color4>> resting = windows(digits);
+    ASSERT_EQ(resting.size(), 10u);
+    digits->removeFromParent();
+
+    xpBattlePowerFontNode* node = row(8);
+    frames(60 * 2);
+    node->setNum(90517);
+    for (int step = 0; step < 12; ++step) {
+        frames(7);  // columns at many points of their rolls
+        const std::vector<std::vector<engine::Color4>> shown = windows(node);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            bool whole = false;
+            for (const auto& digit : resting) whole = whole || digit == shown[i];
+            EXPECT_TRUE(whole) << "column " << i << " after " << (step + 1) * 7 << " frames";
+        }
+    }
+    // The drawn position is only borrowed: the roll itself still ends on the digits.
+    frames(60 * 3);
+    expectResting(node, "90517");
+}
+
 TEST_F(xpBattlePowerFontNodeTest, KeepsItsOwnCopyOfTheFontName) {
     auto name = std::make_unique<std::string>(std::string("ui/fnt_font/") + "shuzi08.fnt");
     xpBattlePowerFontNode* node = xpBattlePowerFontNode::create(5, name->c_str());
