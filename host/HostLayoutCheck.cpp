@@ -38,6 +38,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "ui/base/qorUiCliper.h"
+#include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KUiClipTouchLayer.h"
 
 using hostscene::SceneNode;
@@ -391,8 +392,9 @@ bool clipBoxOf(const engine::Node* node, engine::Rect* box) {
         if (mode == 0) return false;
         const engine::Size& size = node->getContentSize();
         const float huge = 1e6f;
-        *box = engine::Rect((mode & 2) != 0 ? 0 : -huge, (mode & 1) != 0 ? 0 : -huge,
-                            (mode & 2) != 0 ? size.width : 2 * huge, (mode & 1) != 0 ? size.height : 2 * huge);
+        *box =
+            engine::Rect((mode & 2) != 0 ? 0 : -huge, (mode & 1) != 0 ? 0 : -huge,
+                         (mode & 2) != 0 ? size.width : 2 * huge, (mode & 1) != 0 ? size.height : 2 * huge);
         return true;
     }
     return false;
@@ -462,8 +464,8 @@ PixelBox drawnBoxOf(const engine::Node* node) {
 }
 
 // Whether the node lies in a layer that does not hold the label but lies over its text, and that
-// holds the text's box, takes touches or is a quarter of the frame or more: a popup or panel opened
-// over it.
+// holds the text's box, is a screen layer (a dialog) or is a quarter of the frame or more: a popup or
+// panel opened over it.
 bool overLayer(const engine::Node* node, const SeenLabel& label, const PixelBox& frame) {
     for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
         if (hostscene::isAncestor(up, label.node)) return false;
@@ -473,7 +475,8 @@ bool overLayer(const engine::Node* node, const SeenLabel& label, const PixelBox&
         const PixelBox box = drawnBoxOf(up);
         const long over = box.intersect(label.visible).area();
         if (over == label.visible.area() ||
-            (over > 0 && (layer->isTouchEnabled() || box.intersect(frame).area() * 4 >= frame.area()))) {
+            (over > 0 && (dynamic_cast<const qorUiScreenLayer*>(up) != nullptr ||
+                          box.intersect(frame).area() * 4 >= frame.area()))) {
             return true;
         }
     }

@@ -139,7 +139,7 @@ class HostLayoutCheckTest : public ::testing::Test {
             piece->setPosition(engine::Point(x, 200));
             row->addChild(piece);
         }
-        // A popup opened over a text (a layer that takes touches) hides it: no finding.
+        // A popup opened over a text (a layer that holds its box) hides it: no finding.
         label(m_pHolder, u8"弹窗下面", 300, 200);
         engine::Layer* popup = engine::Layer::create();
         popup->setTouchEnabled(true);
