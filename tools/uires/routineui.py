@@ -136,7 +136,7 @@ TABLE = [
     ("res", "ui/yongbing/n_yongbing36.png", 344, 510, glow),
     ("res", "ui/yongbing/n_yongbing37.png", 240, 12, bar_frame),
     ("res", "ui/yongbing/n_yongbing03_04.png", 240, 12, bar_frame),
-    ("res", "ui/yongbing/n_yongbing07.png", 180, 44, bubble),
+    ("res", "ui/yongbing/n_yongbing07.png", 180, 50, bubble),
 ]
 
 
