@@ -44,6 +44,8 @@ enum class Look {
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
     AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
+    StartImage,     // the first page, portrait as the phone keeps it and shown turned a quarter to the left:
+                    // a dusk sky from body to detail over a dark hill line, the words across its middle
 };
 
 struct PictureRow {
@@ -228,6 +230,8 @@ const PictureRow kPictures[] = {
     {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
+    // The first page: the game's name over a dusk sky.
+    {"defaultBg.png", 640, 960, Look::StartImage, {40, 30, 90, 255}, {140, 70, 50, 255}, "TOVRA", 120},
     // The heads-up layer's function icons, each with the word of what it opens.
     {"ui/icon/goal.png", 72, 72, Look::Plate, {200, 60, 60, 255}, {100, 30, 30, 255}, u8"目标", 26},
     {"ui/icon/activity.png", 72, 72, Look::Plate, {220, 130, 30, 255}, {110, 65, 15, 255}, u8"活动", 26},
@@ -599,7 +603,29 @@ void drawAttributeTable(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The first page as the player sees it, landscape, turned into the portrait picture the page shows
+// turned a quarter to the left: the picture's top edge is the screen's left edge.
+Canvas drawStartImage(const PictureRow& row) {
+    Canvas seen(row.height, row.width);
+    const int w = seen.width(), h = seen.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int hill = h - h / 5 - std::abs((x % 240) - 120) / 4;
+            seen.set(x, y, y >= hill ? Color4(16, 22, 30, 255)
+                                     : Color4(mix(row.body.r, row.detail.r, x, w), mix(row.body.g, row.detail.g, x, w),
+                                              mix(row.body.b, row.detail.b, x, w), 255));
+        }
+    }
+    drawLine(seen, engine::TextLayout::decodeUtf8(row.words), row.wordSize, w / 2, h * 2 / 5);
+    Canvas c(row.width, row.height);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) c.set(row.width - 1 - y, x, seen.get(x, y));
+    }
+    return c;
+}
+
 Canvas drawPicture(const PictureRow& row) {
+    if (row.look == Look::StartImage) return drawStartImage(row);
     Canvas c(row.width, row.height);
     switch (row.look) {
         case Look::Button: drawButton(c, row); break;
@@ -621,6 +647,7 @@ Canvas drawPicture(const PictureRow& row) {
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
         case Look::GiftPlate: drawGiftPlate(c, row); return c;
+        case Look::StartImage: break;  // drawn above
         case Look::AttributeTable:
             drawAttributeTable(c, row);
             return c;
