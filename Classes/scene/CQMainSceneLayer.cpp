@@ -225,7 +225,8 @@ void CQMainSceneLayer::onMenuHandle(engine::Object* item) {
             break;
         case 104:
             if (role->getMercenaryList() == nullptr || role->getMercenaryList()->count() == 0) {
-                NotifyManager::shareNotifyManager()->SendNotifyMsg("你暂时没有佣兵!", kFloatingText);
+                NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("你暂时没有佣兵!"),
+                                                                   kFloatingText);
             } else {
                 openScreen("xpYongBing", true, false);
             }
@@ -277,7 +278,8 @@ void CQMainSceneLayer::onMenuHandle(engine::Object* item) {
             openScreen("KMysteryShop", true, true);
             break;
         case 308:
-            NotifyManager::shareNotifyManager()->SendNotifyMsg("此功能暂未开放!", kFloatingText);
+            NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("此功能暂未开放!"),
+                                                               kFloatingText);
             break;
         case 309:
             openScreen("xpFirstChargeLayer", true, true);

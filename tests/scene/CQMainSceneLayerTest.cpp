@@ -86,11 +86,11 @@ class MainSceneLayerTest : public shelltest::ShellFixture {
         if (queue->count() == before) return nullptr;
         return dynamic_cast<qorLayerOperatorRecord*>(queue->objectAtIndex(queue->count() - 1));
     }
-    // The text of the last floating notice, in UTF-8; "" when none.
+    // The text of the last floating notice as it is shown (the notice draws UTF-8); "" when none.
     static std::string lastNotice() {
         std::string text;
         while (CQNotifyMsg* msg = NotifyManager::shareNotifyManager()->popNotifyMsgStringOnly()) {
-            text = qorUtil::atu_rtStr(msg->getMsg().c_str());
+            text = msg->getMsg();
         }
         return text;
     }

@@ -44,6 +44,8 @@ enum class Look {
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
     AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
+    StartImage,     // the first page, portrait as the phone keeps it and shown turned a quarter to the left:
+                    // a dusk sky from body to detail over a dark hill line, the words across its middle
 };
 
 struct PictureRow {
@@ -228,6 +230,36 @@ const PictureRow kPictures[] = {
     {"ui/activity/firstcharge/ui_huodong004.png", 44, 44, Look::CloseButton, {180, 60, 50, 255}, {240, 235, 225, 255}},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
+    // The first page: the game's name over a dusk sky.
+    {"defaultBg.png", 640, 960, Look::StartImage, {40, 30, 90, 255}, {140, 70, 50, 255}, "TOVRA", 120},
+    // The heads-up layer's function icons, each with the word of what it opens.
+    {"ui/icon/goal.png", 72, 72, Look::Plate, {200, 60, 60, 255}, {100, 30, 30, 255}, u8"目标", 26},
+    {"ui/icon/activity.png", 72, 72, Look::Plate, {220, 130, 30, 255}, {110, 65, 15, 255}, u8"活动", 26},
+    {"ui/icon/daily.png", 72, 72, Look::Plate, {200, 160, 30, 255}, {100, 80, 15, 255}, u8"日常", 26},
+    {"ui/icon/arena.png", 72, 72, Look::Plate, {110, 170, 40, 255}, {55, 85, 20, 255}, u8"竞技", 26},
+    {"ui/icon/elitecopy.png", 72, 72, Look::Plate, {40, 150, 90, 255}, {20, 75, 45, 255}, u8"精英", 26},
+    {"ui/icon/mall.png", 72, 72, Look::Plate, {30, 150, 160, 255}, {15, 75, 80, 255}, u8"商店", 26},
+    {"ui/icon/sevenday.png", 72, 72, Look::Plate, {40, 110, 200, 255}, {20, 55, 100, 255}, u8"七日", 26},
+    {"ui/icon/firstCharge.png", 72, 72, Look::Plate, {90, 60, 210, 255}, {45, 30, 105, 255}, u8"首充", 26},
+    {"ui/icon/boss.png", 72, 72, Look::Plate, {150, 50, 190, 255}, {75, 25, 95, 255}, u8"首领", 26},
+    {"ui/icon/moneyTree.png", 72, 72, Look::Plate, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 20},
+    {"ui/icon/reward.png", 72, 72, Look::Plate, {150, 110, 70, 255}, {75, 55, 35, 255}, u8"奖励", 26},
+    {"ui/icon/recharge.png", 72, 72, Look::Plate, {110, 110, 130, 255}, {55, 55, 65, 255}, u8"充值", 26},
+    {"ui/icon/signin.png", 72, 72, Look::Plate, {80, 140, 110, 255}, {40, 70, 55, 255}, u8"签到", 26},
+    {"ui/icon/muse.png", 72, 72, Look::Plate, {150, 130, 100, 255}, {75, 65, 50, 255}, u8"冥想", 26},
+    // The main menu's entries, each with the word of what it opens.
+    {"ui/icon/attribute.png", 72, 72, Look::Plate, {180, 70, 50, 255}, {90, 35, 25, 255}, u8"背包", 26},
+    {"ui/icon/mercenary.png", 72, 72, Look::Plate, {190, 140, 40, 255}, {95, 70, 20, 255}, u8"佣兵", 26},
+    {"ui/icon/skill.png", 72, 72, Look::Plate, {60, 150, 60, 255}, {30, 75, 30, 255}, u8"技能", 26},
+    {"ui/icon/forge.png", 72, 72, Look::Plate, {60, 130, 170, 255}, {30, 65, 85, 255}, u8"锻造", 26},
+    {"ui/icon/guild.png", 72, 72, Look::Plate, {80, 80, 180, 255}, {40, 40, 90, 255}, u8"公会", 26},
+    {"ui/icon/embattle.png", 72, 72, Look::Plate, {140, 70, 170, 255}, {70, 35, 85, 255}, u8"布阵", 26},
+    {"ui/icon/worldmap.png", 72, 72, Look::Plate, {40, 150, 150, 255}, {20, 75, 75, 255}, u8"地图", 26},
+    {"ui/icon/rank.png", 72, 72, Look::Plate, {170, 60, 110, 255}, {85, 30, 55, 255}, u8"排行", 26},
+    {"ui/icon/task.png", 72, 72, Look::Plate, {150, 120, 60, 255}, {75, 60, 30, 255}, u8"任务", 26},
+    {"ui/icon/system.png", 72, 72, Look::Plate, {100, 100, 110, 255}, {50, 50, 55, 255}, u8"系统", 26},
+    {"ui/icon/randomTask.png", 72, 72, Look::Plate, {60, 170, 110, 255}, {30, 85, 55, 255}, u8"悬赏", 26},
+    {"ui/icon/assistant.png", 72, 72, Look::Plate, {170, 110, 160, 255}, {85, 55, 80, 255}, u8"助手", 26},
     // The guild hall's plaque over the declaration.
     {"ui/guild/n_gonghui13.png", 220, 40, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"公会宣言", 24},
     // The talent replacement screen's title.
@@ -571,7 +603,29 @@ void drawAttributeTable(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The first page as the player sees it, landscape, turned into the portrait picture the page shows
+// turned a quarter to the left: the picture's top edge is the screen's left edge.
+Canvas drawStartImage(const PictureRow& row) {
+    Canvas seen(row.height, row.width);
+    const int w = seen.width(), h = seen.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int hill = h - h / 5 - std::abs((x % 240) - 120) / 4;
+            seen.set(x, y, y >= hill ? Color4(16, 22, 30, 255)
+                                     : Color4(mix(row.body.r, row.detail.r, x, w), mix(row.body.g, row.detail.g, x, w),
+                                              mix(row.body.b, row.detail.b, x, w), 255));
+        }
+    }
+    drawLine(seen, engine::TextLayout::decodeUtf8(row.words), row.wordSize, w / 2, h * 2 / 5);
+    Canvas c(row.width, row.height);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) c.set(row.width - 1 - y, x, seen.get(x, y));
+    }
+    return c;
+}
+
 Canvas drawPicture(const PictureRow& row) {
+    if (row.look == Look::StartImage) return drawStartImage(row);
     Canvas c(row.width, row.height);
     switch (row.look) {
         case Look::Button: drawButton(c, row); break;
@@ -593,6 +647,7 @@ Canvas drawPicture(const PictureRow& row) {
                 for (int x = 0; x < c.width(); ++x) c.set(x, y, row.body);
             break;
         case Look::GiftPlate: drawGiftPlate(c, row); return c;
+        case Look::StartImage: break;  // drawn above
         case Look::AttributeTable:
             drawAttributeTable(c, row);
             return c;
@@ -788,6 +843,8 @@ const FontRow kFonts[] = {
     // The tabs of the task list, of the goal screen, of the mail box and of the forging screen.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
      u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"
+     // Tab names the server gives in Latin letters.
+     u8"abcdefhijklnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
      // The guild hall's position popup.
      u8"升职降驱逐出会公转让"
      // The forging tabs.

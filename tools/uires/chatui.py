@@ -28,6 +28,28 @@ LETTERS = {
 }
 
 
+def job_portrait(back):
+    """A round face with dark eyes on a square of the colour, a light rim round the square."""
+    def look(w, h):
+        cx, cy = (w - 1) / 2, (h - 1) / 2
+        rim = tuple(min(255, c + 90) for c in back[:3]) + (255,)
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                d = ((x - cx) / (w / 2.6)) ** 2 + ((y - cy) / (h / 2.6)) ** 2
+                eye = any(((x - ex) ** 2 + (y - h * 0.42) ** 2) < (w / 16) ** 2 for ex in (w * 0.38, w * 0.62))
+                if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
+                    row.append(rim)
+                elif d < 1:
+                    row.append((40, 30, 30, 255) if eye else (240, 200, 150, 255))
+                else:
+                    row.append(back)
+            rows.append(row)
+        return rows
+    return look
+
+
 def badge(colour, letters=""):
     """A rounded badge in the colour with a light rim, the letters in white across its middle."""
     def look(w, h):
@@ -151,15 +173,18 @@ TABLE = [
     ("res", "ui/chat/ui_lt06.png", 660, 524, parchment),
     ("res", "ui/pvp/ui_pvp13.png", 168, 132, slot),
     ("res", "ui/gongyong/roleIcon2.png", 64, 64, disc((90, 150, 210, 255))),
+    # The third and the fourth job's portraits, each on its own colour.
+    ("res", "ui/gongyong/roleIcon3.png", 64, 64, job_portrait((60, 130, 70, 255))),
+    ("res", "ui/gongyong/roleIcon4.png", 64, 64, job_portrait((120, 70, 150, 255))),
     # The VIP badge.
     ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP")),
     # The player cards: the portrait's frame and the unread mark of a friend.
     ("res", "ui/chongzhi/n_chongzhi1.png", 76, 76, slot),
     ("res", "ui/chat/ui_lt01.png", 22, 22, disc((220, 30, 30, 255))),
 ] + [
-    # The VIP level digits, 12 points a digit.
+    # The VIP level digits, 12 points a digit (a lone 1 written with its flag and foot).
     ("res", "ui/vip/n_vip2_%d.png" % level, 12 * len(str(level)), 20,
-     coloured_digits(str(level), (255, 220, 40, 255)))
+     coloured_digits(str(level), (255, 220, 40, 255), True))
     for level in range(1, 16)
 ] + [
     ("fixture", os.path.join(TWELVE_EXPRESSIONS, "%d.png" % code), 64, 32, strip(TWELVE_COLOURS[code - 2], 2))

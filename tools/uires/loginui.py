@@ -48,19 +48,6 @@ def backdrop(w, h):
     return rows
 
 
-def start_image(w, h):
-    """The first-page stand-in, portrait: a dusk sky across the long side, a dark hill line near one edge."""
-    rows = []
-    for y in range(h):
-        row = []
-        sky = (40 + (100 * y) // max(1, h - 1), 30 + (40 * y) // max(1, h - 1), 90 - (40 * y) // max(1, h - 1), 255)
-        for x in range(w):
-            hill = w // 5 + (abs((y % 240) - 120) // 4)
-            row.append((16, 22, 30, 255) if x < hill else sky)
-        rows.append(row)
-    return rows
-
-
 def shine(w, h):
     """A soft white streak, brightest in its middle row."""
     mid = (h - 1) / 2
@@ -103,7 +90,6 @@ TABLE = [
     ("res", "ui/login/nui_anniu02.png", 150, 48, framed((40, 90, 120, 255), (150, 210, 240, 255), 3)),
     # The start pages: the first-page image (portrait, shown turned), the
     # loading frame with its shine, and the loading page's logo picture.
-    ("res", "defaultBg.png", 640, 960, start_image),
     ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 230), (196, 160, 80, 255), 3)),
     ("res", "ui/loading/ui_loading02_277x12.png", 277, 12, shine),
     ("res", "ui/login/FP_loadresource.png", 320, 120, framed((245, 240, 225, 255), (180, 140, 60, 255), 4)),

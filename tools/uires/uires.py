@@ -45,7 +45,9 @@ SEGMENTS = {
 }
 
 
-def digit_tile(ch, w, h, colour):
+def digit_tile(ch, w, h, colour, written_one=False):
+    """A seven-segment digit; written_one draws "1" as it is written (a stem in the middle with a
+    flag and a foot), so that a lone 1 does not read as a bar."""
     px = [[CLEAR] * w for _ in range(h)]
     t = max(2, w // 8)
     left, right = t, w - 2 * t
@@ -55,6 +57,13 @@ def digit_tile(ch, w, h, colour):
         for y in range(max(0, y0), min(h, y1)):
             for x in range(max(0, x0), min(w, x1)):
                 px[y][x] = colour
+
+    if written_one and ch == "1":
+        stem = w // 2 - t // 2
+        fill(stem, top, stem + t, bottom + t)
+        fill(stem - 2 * t, top + t, stem, top + 2 * t)
+        fill(stem - t, bottom, stem + 2 * t, bottom + t)
+        return px
 
     for s in SEGMENTS.get(ch, ""):
         if s == "a":
@@ -93,20 +102,20 @@ def digit_strip(chars):
     return draw
 
 
-def coloured_digits(chars, colour):
+def coloured_digits(chars, colour, written_one=False):
     """One row of seven-segment tiles, one per character, in that colour."""
     def draw(w, h):
         tile = w // len(chars)
         rows = [[] for _ in range(h)]
         for ch in chars:
-            t = digit_tile(ch, tile, h, colour)
+            t = digit_tile(ch, tile, h, colour, written_one)
             for y in range(h):
                 rows[y].extend(t[y])
         return rows
     return draw
 
 
-def narrow_digits(chars, colour, margin):
+def narrow_digits(chars, colour, margin, written_one=False):
     """One cell per character side by side, its seven-segment digit drawn
     margin pixels in from both sides of the cell, so cells laid closer than
     their width still keep the digits apart."""
@@ -114,21 +123,21 @@ def narrow_digits(chars, colour, margin):
         cell = w // len(chars)
         rows = [[] for _ in range(h)]
         for ch in chars:
-            t = digit_tile(ch, cell - 2 * margin, h, colour)
+            t = digit_tile(ch, cell - 2 * margin, h, colour, written_one)
             for y in range(h):
                 rows[y].extend([CLEAR] * margin + t[y] + [CLEAR] * (cell - 2 * margin - len(t[y]) + margin))
         return rows
     return draw
 
 
-def labelled_cells(labels, colour):
+def labelled_cells(labels, colour, written_one=False):
     """One cell per label side by side, the label's seven-segment digits sharing its cell."""
     def draw(w, h):
         cell = w // len(labels)
         rows = [[] for _ in range(h)]
         for label in labels:
             tile = cell // len(label)
-            tiles = [digit_tile(ch, tile, h, colour) for ch in label]
+            tiles = [digit_tile(ch, tile, h, colour, written_one) for ch in label]
             for y in range(h):
                 for t in tiles:
                     rows[y].extend(t[y])
@@ -531,40 +540,14 @@ TABLE = [
     ("res", "ui/n_gongyong/n_gongneng29.png", 24, 26, plate((200, 200, 200, 255))),
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
-    # The heads-up layer: the function icons and the main menu's entries
-    # (72 x 72, one colour each), the main button, the menu's bar, the fixed
-    # buttons, the notice mark and the head panel.
+    # The heads-up layer (its function icons and the main menu's entries, with
+    # their words, come from tools/resgen): the main button, the menu's bar,
+    # the fixed buttons, the notice mark and the head panel.
     # The copy menu of the map scene: leave, skills, stance and inspire.
     ("res", "ui/icon/nui_icon69.png", 64, 64, disc((170, 50, 50, 255), "h")),
     ("res", "ui/icon/nui_icon72.png", 64, 64, disc((60, 110, 190, 255), "v")),
     ("res", "ui/icon/nui_icon86.png", 64, 64, disc((70, 150, 80, 255), "hv")),
     ("res", "ui/icon/nui_icon68.png", 64, 64, disc((210, 160, 40, 255))),
-    ("res", "ui/icon/goal.png", 72, 72, tile((200, 60, 60, 255))),
-    ("res", "ui/icon/activity.png", 72, 72, tile((220, 130, 30, 255))),
-    ("res", "ui/icon/daily.png", 72, 72, tile((200, 190, 30, 255))),
-    ("res", "ui/icon/arena.png", 72, 72, tile((120, 190, 40, 255))),
-    ("res", "ui/icon/elitecopy.png", 72, 72, tile((40, 160, 90, 255))),
-    ("res", "ui/icon/mall.png", 72, 72, tile((30, 160, 170, 255))),
-    ("res", "ui/icon/sevenday.png", 72, 72, tile((40, 110, 200, 255))),
-    ("res", "ui/icon/firstCharge.png", 72, 72, tile((90, 60, 210, 255))),
-    ("res", "ui/icon/boss.png", 72, 72, tile((150, 50, 190, 255))),
-    ("res", "ui/icon/moneyTree.png", 72, 72, tile((200, 60, 160, 255))),
-    ("res", "ui/icon/reward.png", 72, 72, tile((150, 110, 70, 255))),
-    ("res", "ui/icon/recharge.png", 72, 72, tile((110, 110, 130, 255))),
-    ("res", "ui/icon/signin.png", 72, 72, tile((80, 140, 110, 255))),
-    ("res", "ui/icon/muse.png", 72, 72, tile((170, 150, 120, 255))),
-    ("res", "ui/icon/attribute.png", 72, 72, disc((180, 70, 50, 255))),
-    ("res", "ui/icon/mercenary.png", 72, 72, disc((190, 140, 40, 255))),
-    ("res", "ui/icon/skill.png", 72, 72, disc((60, 150, 60, 255))),
-    ("res", "ui/icon/forge.png", 72, 72, disc((60, 130, 170, 255))),
-    ("res", "ui/icon/guild.png", 72, 72, disc((80, 80, 180, 255))),
-    ("res", "ui/icon/embattle.png", 72, 72, disc((140, 70, 170, 255))),
-    ("res", "ui/icon/worldmap.png", 72, 72, disc((40, 150, 150, 255))),
-    ("res", "ui/icon/rank.png", 72, 72, disc((170, 60, 110, 255))),
-    ("res", "ui/icon/task.png", 72, 72, disc((150, 120, 60, 255))),
-    ("res", "ui/icon/system.png", 72, 72, disc((100, 100, 110, 255))),
-    ("res", "ui/icon/randomTask.png", 72, 72, disc((60, 170, 110, 255))),
-    ("res", "ui/icon/assistant.png", 72, 72, disc((170, 110, 160, 255))),
     ("res", "ui/main/n_gongneng24.png", 96, 96, disc((200, 150, 40, 255), "hv")),
     ("res", "ui/main/ui_zhujiemian17.png", 64, 100, bar_frame),
     ("res", "ui/main/ui_zhujiemian06.png", 100, 100, disc((60, 120, 200, 255), "h")),
@@ -596,8 +579,10 @@ TABLE = [
     # The battle: flying numbers, the touched-unit panel's bars, the units'
     # HP bars and the portrait bar.
     # The VIP strip's level digits and the VIP pages' level glyphs (cell i shows level i + 1).
-    ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4)),
-    ("res", "ui/vip/nui_vip8.png", 300, 36, labelled_cells([str(n) for n in range(1, 11)], (255, 226, 120, 255))),
+    # The VIP digits and page numbers: a 1 written with its flag and foot, not a bar.
+    ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4, True)),
+    ("res", "ui/vip/nui_vip8.png", 300, 36,
+     labelled_cells([str(n) for n in range(1, 11)], (255, 226, 120, 255), True)),
     ("res", "battle/num/ui_zdsz05.png", 264, 28, coloured_digits("-0123456789", (255, 220, 40, 255))),
     ("res", "battle/num/ui_zdsz06.png", 198, 20, coloured_digits("+0123456789", (60, 230, 60, 255))),
     ("res", "battle/num/ui_zdsz07.png", 209, 20, coloured_digits("-0123456789", (255, 90, 60, 255))),

@@ -1,6 +1,6 @@
 // One digit column of the battle-power number: a clipped window over a
 // container of twenty bitmap-font labels (0-9 twice, stacked upwards) that
-// scrolls like a counter wheel to the second copy of its digit.
+// turns like a counter wheel, a whole digit at a time, to the second copy of its digit.
 #pragma once
 
 #include "engine/scene/Geometry.h"
@@ -33,13 +33,16 @@ class xpBattlePowerFontSingle : public engine::Node, public qorUiCliper {
     void initNumPosition();
     // Rolls to digit after delay seconds.
     void setNum(int digit, float delay);
-    // Waits, jumps to "0", scrolls to the digit's second copy in 1.2 s (easing
-    // out), then snaps exactly onto it.
+    // Waits, jumps to "0", steps digit by digit to the digit's second copy in 1.2 s (easing out),
+    // showing whole digits only, then rests exactly on it.
     void actionTurn(float delay);
     void resetPosition();
     void moveDone();
     bool getMoveDone() const { return m_cMoveDone != 0; }
     int getCurrentDigit() const { return m_nCurrentDigit; }
+    // The container's y that shows the label nearest to the container's y given: a roll shows whole
+    // digits only.
+    float nearestLabelPosition(float containerY) const;
     // The node that holds the labels (label i has tag i).
     engine::Node* getContainer() const { return m_pContainer; }
 
