@@ -1,7 +1,5 @@
 #include "Host.h"
 
-#include "HostScriptRunner.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -16,6 +14,8 @@
 #include <cstring>
 #include <thread>
 
+#include "HostLayoutCheck.h"
+#include "HostScriptRunner.h"
 #include "engine/base/Clock.h"
 #include "engine/base/LogSink.h"
 #include "engine/channel/Framework.h"
@@ -163,11 +163,18 @@ void Host::summarise() {
     }
     const long warnings = engine::loggedWarnings();
     const long errors = engine::loggedErrors();
+    std::string layout;
+    if (m_nLayoutChecks > 0) {
+        layout = ", " + std::to_string(m_nLayoutFindings) +
+                 (m_nLayoutFindings == 1 ? " layout finding" : " layout findings");
+        if (m_pAccepted) layout += " (" + std::to_string(m_nLayoutFindings - m_nUnacceptedFindings) + " accepted)";
+    }
     // The slowest frame by main-thread CPU time ends the line.
-    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved, %ld %s and %ld %s logged; log: %s"
+    engine::logNotice("tovra_host: stopped after %d frames; %d %s saved%s, %ld %s and %ld %s logged; log: %s"
                       "; slowest frame %d: %.1f ms CPU",
-                      m_nFrames, m_nPictures, m_nPictures == 1 ? "picture" : "pictures", warnings,
-                      warnings == 1 ? "warning" : "warnings", errors, errors == 1 ? "error" : "errors",
+                      m_nFrames, m_nPictures, m_nPictures == 1 ? "picture" : "pictures", layout.c_str(),
+                      warnings, warnings == 1 ? "warning" : "warnings", errors,
+                      errors == 1 ? "error" : "errors",
                       engine::logFilePath() == "-" ? "stderr" : engine::logFilePath().c_str(),
                       m_nSlowestFrame, m_dSlowestFrameMillis);
 }
@@ -242,6 +249,14 @@ int Host::run() {
             return 2;
         }
     }
+    if (!m_options.layoutAcceptedPath.empty()) {
+        std::string error;
+        m_pAccepted.reset(new LayoutAcceptedList());
+        if (!m_pAccepted->load(m_options.layoutAcceptedPath, error)) {
+            std::fprintf(stderr, "tovra_host: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The pipe a signal writes to, made before the first wait.
     if (s_aWakePipe[0] < 0 && ::pipe2(s_aWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         s_aWakePipe[0] = s_aWakePipe[1] = -1;
@@ -264,10 +279,15 @@ int Host::run() {
         return 1;
     }
     if (!m_options.scriptPath.empty()) {
-        m_pRunner.reset(new HostScriptRunner(m_tScript, m_options.shotsPath, [this](const std::string& path) {
-            const std::string actions = m_pRunner->actionsSincePicture();
-            return saveCurrentFrame(path, &actions);
-        }));
+        m_pRunner.reset(new HostScriptRunner(
+            m_tScript, m_options.shotsPath,
+            [this](const std::string& path) {
+                const std::string actions = m_pRunner->actionsSincePicture();
+                if (!saveCurrentFrame(path, &actions)) return false;
+                checkLayout(pictureName(path));
+                return true;
+            },
+            [this](const std::string& where) { checkLayout(where); }));
     }
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / m_options.fps));
@@ -321,6 +341,14 @@ int Host::run() {
     if (!m_options.pngPath.empty()) {
         // A run that ended early (a signal, the game's exit) did not know its last frame: it is drawn now.
         if (!saveCurrentFrame(m_options.pngPath)) status = 1;
+    } else if (!m_pRunner && (m_options.checkLayout || m_pAccepted)) {
+        checkLayout("the last frame");
+    }
+    if (m_pAccepted && m_nUnacceptedFindings > 0) {
+        engine::logError("tovra_host: %d layout %s not in the accepted list %s", m_nUnacceptedFindings,
+                         m_nUnacceptedFindings == 1 ? "finding is" : "findings are",
+                         m_options.layoutAcceptedPath.c_str());
+        status = 1;
     }
     summarise();
     return status;
@@ -350,8 +378,9 @@ void Host::settleOutstandingWork() {
         ++m_nHttpWaits;
         if (!http->waitIdle(m_tWaits.httpMillis)) {
             m_uHttpGivenUp = http->transferInProgress();
-            engine::logWarning("tovra_host: an HTTP transfer runs longer than %d ms; time moves on without it",
-                        m_tWaits.httpMillis);
+            engine::logWarning(
+                "tovra_host: an HTTP transfer runs longer than %d ms; time moves on without it",
+                m_tWaits.httpMillis);
         }
     }
     // What the channel SDK reports from its thread is there for the next frame.
@@ -381,7 +410,8 @@ void Host::settleOutstandingWork() {
     bool arrived = false;
     while (readable.fd >= 0 && !s_bStop && !arrived) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
         if (left <= 0) break;
         readable.revents = 0;
         const int ready = ::poll(&readable, 1, static_cast<int>(std::min<long long>(left, 1000)));
@@ -486,6 +516,7 @@ bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
     ++m_nPictures;
     if (actionsBefore == nullptr) {
         engine::logNotice("tovra_host: frame %d saved to %s", m_nFrames, path.c_str());
+        if (m_options.checkLayout || m_pAccepted) checkLayout(pictureName(path));
         return true;
     }
     // A script's picture: the log has the whole line, with what the player did before it; the
@@ -496,14 +527,46 @@ bool Host::savePng(const std::string& path, const std::string* actionsBefore) {
         engine::log("tovra_host: frame %d saved to %s after %s", m_nFrames, path.c_str(),
                     actionsBefore->c_str());
     }
-    std::string name = path;
-    const std::string::size_type slash = name.find_last_of('/');
-    if (slash != std::string::npos) name.erase(0, slash + 1);
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+    const std::string name = pictureName(path);
     if (!m_strSavedLine.empty() && m_strSavedLine.size() + 1 + name.size() > kSavedLineWidth)
         flushSavedLine();
     m_strSavedLine += m_strSavedLine.empty() ? name : " " + name;
     return true;
+}
+
+std::string Host::pictureName(const std::string& path) {
+    std::string name = path;
+    const std::string::size_type slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
+void Host::checkLayout(const std::string& picture) {
+    const std::vector<LayoutFinding> findings = HostLayoutCheck::check();
+    // The check drew single nodes into the frame.
+    m_bLastFrameRasterised = false;
+    ++m_nLayoutChecks;
+    if (findings.empty()) return;
+    std::string line;
+    size_t shown = 0;
+    for (const LayoutFinding& finding : findings) {
+        const bool accepted = m_pAccepted && m_pAccepted->accepts(finding);
+        if (!accepted) ++m_nUnacceptedFindings;
+        // The log line holds the finding as an entry of the accepted list would.
+        engine::log("tovra_host: layout of %s: %s | %s | %s | %s%s%s%s", picture.c_str(),
+                    LayoutFinding::kindName(finding.kind), finding.screen.c_str(), finding.label.c_str(),
+                    finding.by.c_str(), finding.detail.empty() ? "" : " (", finding.detail.c_str(),
+                    finding.detail.empty() ? "" : ")");
+        if (accepted) continue;
+        line += (line.empty() ? "" : "; ") + finding.describe();
+        ++shown;
+    }
+    m_nLayoutFindings += int(findings.size());
+    if (line.empty()) return;
+    flushSavedLine();
+    engine::logNotice("tovra_host: %s: %zu layout %s: %s", picture.c_str(), shown,
+                      shown == 1 ? "finding" : "findings", line.c_str());
 }
 
 void Host::flushSavedLine() {

@@ -16,6 +16,7 @@
 #include "HostScript.h"
 
 class HostScriptRunner;
+class LayoutAcceptedList;
 
 class Host {
   public:
@@ -56,6 +57,9 @@ class Host {
     bool awaitsAnswersTo(int mainType, int subType) const {
         return m_setUnanswered.count(std::make_pair(mainType, subType)) == 0;
     }
+    // The layout findings of the run's checks, and those of them the accepted list does not hold.
+    int layoutFindings() const { return m_nLayoutFindings; }
+    int unacceptedLayoutFindings() const { return m_nUnacceptedFindings; }
     // The waits for HTTP transfers so far (a transfer given up on is not waited for again).
     int httpWaits() const { return m_nHttpWaits; }
 
@@ -80,10 +84,19 @@ class Host {
     // Takes a frame's main-thread CPU and real time: a frame over --frame-ms is named in the log.
     void noteFrameTime(double cpuMillis, double wallMillis);
     std::string everyPath() const;
+    // The name of a saved picture: its file name without ".png".
+    static std::string pictureName(const std::string& path);
+    // Checks the layout of what is on the frame: each finding goes to the log, and those the accepted
+    // list does not hold to one console line naming the picture.
+    void checkLayout(const std::string& picture);
 
     HostOptions m_options;
     HostScript m_tScript;
     std::unique_ptr<HostScriptRunner> m_pRunner;
+    std::unique_ptr<LayoutAcceptedList> m_pAccepted;
+    int m_nLayoutChecks = 0;
+    int m_nLayoutFindings = 0;
+    int m_nUnacceptedFindings = 0;
     std::string m_strScriptFailure;
     // The script's pictures saved since the last console line that named them.
     std::string m_strSavedLine;

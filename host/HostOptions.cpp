@@ -114,6 +114,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         {"--old-udid", &oldUdid},      {"--mac", &macAddress},         {"--keyboard-text", &keyboardText},
         {"--plugins", &plugins},       {"--channel-id", &channelId},   {"--png", &pngPath},
         {"--script", &scriptPath},     {"--shots", &shotsPath},        {"--log", &logPath},
+        {"--layout-accepted", &layoutAcceptedPath},
     };
     auto takesValue = [&](const std::string& arg) {
         for (const IntOption& option : intOptions)
@@ -140,6 +141,10 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
             verbose = true;
             continue;
         }
+        if (arg == "--check-layout") {
+            checkLayout = true;
+            continue;
+        }
         if (!takesValue(arg)) {
             error = "unknown option " + arg;
             return false;
@@ -151,7 +156,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
         const std::string value = argv[++i];
         if (value.size() > 2 && value.compare(0, 2, "--") == 0 &&
             (takesValue(value) || value == "--fast" || value == "--raster-every-frame" || value == "--verbose" ||
-             value == "--help")) {
+             value == "--check-layout" || value == "--help")) {
             error = "missing value for " + arg + " (" + value + " is an option)";
             return false;
         }
@@ -359,7 +364,9 @@ std::string HostOptions::usage() {
            "                             type TEXT                 wait (600 frames) for the soft\n"
            "                                                       keyboard, type TEXT, close it\n"
            "                             back                      the back key\n"
-           "                             png NAME                  save the frame as SHOTS/NAME.png\n"
+           "                             png NAME                  save the frame as SHOTS/NAME.png and\n"
+           "                                                       check its layout\n"
+           "                             look                      check the layout of the frame now\n"
            "                             open NAME | closed NAME   expect the screen open | not open\n"
            "                             quit                      end the run (exit status 0)\n"
            "  --shots DIR              the folder of the script's pictures, created if missing\n"
@@ -373,6 +380,15 @@ std::string HostOptions::usage() {
            "                           the warnings and errors; a text typed into a password field\n"
            "                           is named only by its length\n"
            "  --verbose                also show every log line on stderr\n"
+           "  --check-layout           check the layout of every saved frame (of the last frame when\n"
+           "                           none is saved), as a script does at its png and look steps:\n"
+           "                           the labels a player sees that are covered, cut by the frame\n"
+           "                           or a clip, on one another, or drawn with characters their\n"
+           "                           font lacks, and pictures whose label is empty; one console\n"
+           "                           line per frame with findings, each finding in the log\n"
+           "  --layout-accepted FILE   the findings a layout has by its own positions (lines\n"
+           "                           KIND | SCREEN | TEXT | BY | REASON): any other finding fails\n"
+           "                           the run (exit status 1); implies --check-layout\n"
            "  --background-at N        go to the background at frame N\n"
            "  --foreground-at N        come back to the foreground at frame N\n"
            "  --lose-context-at N      lose the GL context at frame N and initialise the renderer again\n"

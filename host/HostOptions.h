@@ -42,6 +42,10 @@ struct HostOptions {
     // line is also shown on stderr.
     std::string logPath;
     bool verbose = false;
+    // Check the layout of saved frames (a script's pictures are always checked); findings not in
+    // the accepted list, when one is given, fail the run.
+    bool checkLayout = false;
+    std::string layoutAcceptedPath;
     bool help = false;
 
     // False with a message for an unknown option or a bad value.

@@ -29,7 +29,7 @@ const StepForm kForms[] = {
     {"frames", Kind::Frames, "C"},         {"touch", Kind::Touch, "XY"},   {"touch-text", Kind::TouchText, "TF"},
     {"text", Kind::Text, "TF"},            {"type", Kind::Type, "T"},      {"back", Kind::Back, ""},
     {"png", Kind::Png, "P"},               {"open", Kind::Open, "N"},      {"closed", Kind::Closed, "N"},
-    {"quit", Kind::Quit, ""},
+    {"look", Kind::Look, ""},              {"quit", Kind::Quit, ""},
 };
 
 bool isBlank(char c) {

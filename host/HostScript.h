@@ -17,7 +17,8 @@
 //     text TEXT [FRAMES]         wait until a label a player can see shows TEXT
 //     type TEXT                  wait for the soft keyboard, type TEXT into it, close it
 //     back                       the phone's back key
-//     png NAME                   save the current frame as <shots>/NAME.png
+//     png NAME                   save the current frame as <shots>/NAME.png, and check its layout
+//     look                       check the layout of what is on the frame now (HostLayoutCheck.h)
 //     open NAME / closed NAME    expect the screen NAME open / not open now
 //     quit                       end the run here
 //
@@ -30,7 +31,7 @@
 #include <vector>
 
 struct HostScriptStep {
-    enum class Kind { Screen, Push, Pop, Frames, Touch, TouchText, Text, Type, Back, Png, Open, Closed, Quit };
+    enum class Kind { Screen, Push, Pop, Frames, Touch, TouchText, Text, Type, Back, Png, Look, Open, Closed, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;        // 1-based line of the file

@@ -22,7 +22,11 @@ class HostScriptRunner {
     // The host saves the current frame to the path; false when it cannot.
     using SavePicture = std::function<bool(const std::string& path)>;
 
-    HostScriptRunner(const HostScript& script, const std::string& shotsFolder, SavePicture savePicture);
+    // The host checks the layout of what is on the frame now; where names the step ("FILE:LINE").
+    using Look = std::function<void(const std::string& where)>;
+
+    HostScriptRunner(const HostScript& script, const std::string& shotsFolder, SavePicture savePicture,
+                     Look look = Look());
 
     // Before each frame: the steps up to the next one that waits for a frame.
     Outcome beforeFrame();
@@ -64,6 +68,7 @@ class HostScriptRunner {
     const HostScript& m_tScript;
     std::string m_strShots;
     SavePicture m_fnSavePicture;
+    Look m_fnLook;
     size_t m_nStep = 0;
     int m_nWaited = 0;  // frames the current step has waited or run
     std::string m_strNearest;  // a label step's nearest miss while it waits

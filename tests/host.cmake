@@ -78,6 +78,12 @@ target_include_directories(host_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
 target_compile_definitions(host_script_tests PRIVATE PROJECT_SCRIPTS_DIR="${CMAKE_SOURCE_DIR}/scripts")
 gtest_discover_tests(host_script_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
+# The layout check on a small scene over the launched core, and a run that fails on its findings.
+add_executable(host_layout_tests ${CMAKE_CURRENT_SOURCE_DIR}/host/HostLayoutCheckTest.cpp)
+target_link_libraries(host_layout_tests PRIVATE tovra_host_lib GTest::gtest GTest::gtest_main)
+target_include_directories(host_layout_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+gtest_discover_tests(host_layout_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+
 # The program's exit statuses: 2 and FILE:LINE for a line that is not a step, before any frame; a real-time
 # run to the end of its script (0) with its picture.
 set(host_script_dir ${CMAKE_CURRENT_BINARY_DIR}/host_script)

@@ -116,6 +116,11 @@ const FontFace::Glyph& FontFace::glyph(uint32_t codePoint, int pixelSize) {
     return g;
 }
 
+bool FontFace::hasGlyph(uint32_t codePoint) {
+    if (!load()) return false;
+    return FT_Get_Char_Index(static_cast<FT_Face>(m_pFace), FT_ULong(codePoint)) != 0;
+}
+
 int FontFace::lineHeight(int pixelSize) {
     auto it = m_mMetrics.find(pixelSize);
     if (it != m_mMetrics.end()) return it->second.first;

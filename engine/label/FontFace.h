@@ -35,6 +35,9 @@ class FontFace {
     // Never null: a glyph the font lacks, or no font at all, is empty with no advance.
     const Glyph& glyph(uint32_t codePoint, int pixelSize);
     int advance(uint32_t codePoint, int pixelSize) { return glyph(codePoint, pixelSize).advance; }
+    // Whether the font has its own glyph for the code point (one it lacks draws as U+FFFD, or not
+    // at all); false without a font.
+    bool hasGlyph(uint32_t codePoint);
     int lineHeight(int pixelSize);
     int ascender(int pixelSize);
 

@@ -71,6 +71,13 @@ Texture* Textures::textureForKey(const std::string& key) const {
     return found != m_mByPath.end() ? found->second : nullptr;
 }
 
+std::string Textures::pathOf(const Texture* texture) const {
+    for (const auto& entry : m_vTextures) {
+        if (entry.second == texture) return entry.first;
+    }
+    return std::string();
+}
+
 void Textures::removeTexture(Texture* texture) {
     if (!texture) return;
     for (size_t i = 0; i < m_vTextures.size(); ++i) {

@@ -33,6 +33,8 @@ class Textures {
 
     // key: a path as given to addImage or its full path; null when absent.
     Texture* textureForKey(const std::string& key) const;
+    // The full path the cache holds the texture under; empty for one it does not hold.
+    std::string pathOf(const Texture* texture) const;
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& key);
     // Lets go of every texture held by the cache alone. The most recently dropped ones, up to

@@ -884,6 +884,8 @@ const FontRow kFonts[] = {
     // The tabs of the task list, of the goal screen, of the mail box and of the forging screen.
     {"ui/n_fnt_font/zhubiaoti.fnt", "zhubiaoti", 22, {255, 240, 200, 255}, {80, 45, 15, 255}, 0,
      u8"0123456789已接任务可接成长战斗收集社交财富冒险站位符文系统个人gm公会悬赏"
+     // Tab names the server gives in Latin letters.
+     u8"abcdefhijklnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
      // The guild hall's position popup.
      u8"升职降驱逐出会公转让"
      // The forging tabs.

@@ -131,7 +131,7 @@ TABLE = [
     ("res", "ui/award/nui_zaixianjiangli2.png", 168, 360, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/itemImage_194.png", 60, 60, gift),
     # The login day card and the claimed stamp of both.
-    ("res", "ui/award/nui_lianxdl1.png", 210, 500, framed((70, 50, 36, 255), GOLD, 3)),
+    ("res", "ui/award/nui_lianxdl1.png", 210, 476, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/nui_lianxdl2.png", 110, 56, stamp_mark),
     # The invite tab: the title ribbon, the list's right edge, the row
     # separator and the two row backgrounds.
@@ -146,7 +146,7 @@ TABLE = [
     # The sign-in: the day stamp, the calendar sheet, the money icon, the
     # collected mark, the right panel and the money strip.
     ("res", "ui/checkin/n_qiandao1.png", 34, 30, tick),
-    ("res", "ui/checkin/n_qiandao2.png", 330, 380, framed((236, 222, 190, 255), RIM, 3)),
+    ("res", "ui/checkin/n_qiandao2.png", 330, 362, framed((236, 222, 190, 255), RIM, 3)),
     ("res", "ui/checkin/n_qiandao3.png", 16, 16, coin),
     ("res", "ui/checkin/n_qiandao4.png", 40, 40, stamp_mark),
     ("res", "ui/yongbing/n_yongbing18.png", 500, 40, framed((236, 222, 190, 255), RIM, 2)),

@@ -60,8 +60,10 @@ def arrow_right(w, h):
 
 
 def stamp(w, h):
-    """A red stamp: a ring with a band across its middle, as sold goods are marked."""
+    """A red stamp: a ring with a see-through band across its middle, as sold goods are marked (the
+    button's word under it stays readable)."""
     red = (200, 30, 30, 230)
+    band = (200, 30, 30, 120)
     cx, cy = (w - 1) / 2, (h - 1) / 2
     rows = []
     for y in range(h):
@@ -71,7 +73,7 @@ def stamp(w, h):
             if 0.72 <= d <= 1.0:
                 row.append(red)
             elif d < 0.72 and abs(y - cy) < h * 0.14:
-                row.append(red)
+                row.append(band)
             else:
                 row.append(CLEAR)
         rows.append(row)

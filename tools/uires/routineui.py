@@ -131,12 +131,12 @@ TABLE = [
     ("res", "ui/routine/n_mubiao1.png", 540, 104, framed((225, 205, 165, 255), (150, 115, 70, 255), 3)),
     ("res", "ui/routine/n_mubiao2.png", 560, 108, outline((255, 200, 40, 255), 4)),
     ("res", "ui/routine/n_mubiao3.png", 48, 40, tick),
-    ("res", "ui/beibao/n_beibao05.png", 346, 540, framed((215, 198, 160, 255), (140, 110, 70, 255), 3)),
+    ("res", "ui/beibao/n_beibao05.png", 346, 516, framed((215, 198, 160, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/beibao/n_beibao09.png", 64, 64, slot),
     ("res", "ui/yongbing/n_yongbing36.png", 344, 510, glow),
     ("res", "ui/yongbing/n_yongbing37.png", 240, 12, bar_frame),
     ("res", "ui/yongbing/n_yongbing03_04.png", 240, 12, bar_frame),
-    ("res", "ui/yongbing/n_yongbing07.png", 180, 44, bubble),
+    ("res", "ui/yongbing/n_yongbing07.png", 180, 50, bubble),
 ]
 
 

@@ -45,7 +45,9 @@ SEGMENTS = {
 }
 
 
-def digit_tile(ch, w, h, colour):
+def digit_tile(ch, w, h, colour, written_one=False):
+    """A seven-segment digit; written_one draws "1" as it is written (a stem in the middle with a
+    flag and a foot), so that a lone 1 does not read as a bar."""
     px = [[CLEAR] * w for _ in range(h)]
     t = max(2, w // 8)
     left, right = t, w - 2 * t
@@ -55,6 +57,13 @@ def digit_tile(ch, w, h, colour):
         for y in range(max(0, y0), min(h, y1)):
             for x in range(max(0, x0), min(w, x1)):
                 px[y][x] = colour
+
+    if written_one and ch == "1":
+        stem = w // 2 - t // 2
+        fill(stem, top, stem + t, bottom + t)
+        fill(stem - 2 * t, top + t, stem, top + 2 * t)
+        fill(stem - t, bottom, stem + 2 * t, bottom + t)
+        return px
 
     for s in SEGMENTS.get(ch, ""):
         if s == "a":
@@ -93,20 +102,20 @@ def digit_strip(chars):
     return draw
 
 
-def coloured_digits(chars, colour):
+def coloured_digits(chars, colour, written_one=False):
     """One row of seven-segment tiles, one per character, in that colour."""
     def draw(w, h):
         tile = w // len(chars)
         rows = [[] for _ in range(h)]
         for ch in chars:
-            t = digit_tile(ch, tile, h, colour)
+            t = digit_tile(ch, tile, h, colour, written_one)
             for y in range(h):
                 rows[y].extend(t[y])
         return rows
     return draw
 
 
-def narrow_digits(chars, colour, margin):
+def narrow_digits(chars, colour, margin, written_one=False):
     """One cell per character side by side, its seven-segment digit drawn
     margin pixels in from both sides of the cell, so cells laid closer than
     their width still keep the digits apart."""
@@ -114,7 +123,7 @@ def narrow_digits(chars, colour, margin):
         cell = w // len(chars)
         rows = [[] for _ in range(h)]
         for ch in chars:
-            t = digit_tile(ch, cell - 2 * margin, h, colour)
+            t = digit_tile(ch, cell - 2 * margin, h, colour, written_one)
             for y in range(h):
                 rows[y].extend([CLEAR] * margin + t[y] + [CLEAR] * (cell - 2 * margin - len(t[y]) + margin))
         return rows

@@ -10,6 +10,7 @@
 #include "REWARD.h"
 #include "SIGN.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "gameunit/Role.h"
 #include "ui/activity/ActivityFixture.h"
@@ -142,6 +143,25 @@ TEST_F(JAwardPanelTest, TheOnlineRewardIconOpensOnePanel) {
     ASSERT_NE(panel, nullptr);
     panel->getCloseButton()->activate();
     EXPECT_TRUE(framesUntil([this] { return !isOpen(JAwardPanel::kName); }));
+}
+
+TEST_F(JAwardPanelTest, TheDayTitlesStayBelowTheTabRow) {
+    JAwardPanel* panel = opened();
+    ASSERT_NE(panel, nullptr);
+    select(panel, 1);
+    auto* days = dynamic_cast<JContinuousLogin*>(shownTab(panel));
+    ASSERT_NE(days, nullptr);
+    engine::MenuItem* tab = panel->getTabItem(0);
+    const float tabBottom = tab->convertToWorldSpace(engine::Point(0, 0)).y;
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* card = days->getCard(i);
+        ASSERT_NE(card, nullptr) << i;
+        auto* title = dynamic_cast<engine::TtfLabel*>(card->getChildByTag(JContinuousLogin::kTitleTag));
+        ASSERT_NE(title, nullptr) << i;
+        // The title's 24-point line, centred on its position, ends below the tabs.
+        const float top = title->getParent()->convertToWorldSpace(title->getPosition()).y + 12;
+        EXPECT_LE(top, tabBottom) << i;
+    }
 }
 
 TEST_F(JAwardPanelTest, PictureOfThePanel) {

@@ -3,6 +3,7 @@
 // and the looks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,12 @@ TEST(KTOVRAStrings, TimeStringsAndPortraitTables) {
         EXPECT_STREQ(KTOVRA::getRoleIconInPvp(j.job), j.pvpRole) << j.job;
         EXPECT_STREQ(KTOVRA::getRoleIconInChat(j.job), j.chat) << j.job;
         EXPECT_STREQ(KTOVRA::getRoleIconInLadder(j.job), j.chat) << j.job;
+        // The shipped resources hold every portrait a job names.
+        for (const char* picture : {j.pvp, j.pvpRole, j.chat}) {
+            if (picture == nullptr) continue;
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::string(PROJECT_RESOURCES_DIR) + "/" + picture))
+                << j.job << ": " << picture;
+        }
     }
 }
 

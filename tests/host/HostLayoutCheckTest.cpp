@@ -1,0 +1,255 @@
+// The layout check on a small scene over the launched core: covered (by one picture, by a row of
+// them), cut, overlapping and unreadable labels, an empty plate, and labels that are fine (on their
+// own plate, under a clear picture, under a popup, scrolled away); the accepted list; a run whose
+// findings fail it unless the list holds them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+#include "HostLayoutCheck.h"
+#include "HostOptions.h"
+#include "engine/label/TtfLabel.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/scene/Layer.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture.h"
+#include "qor/base/qorGameMgr.h"
+#include "qor/base/qorSysGameLayer.h"
+
+namespace {
+
+// Bounds its children to a box of its own space, as the clip layers do.
+class ClipNode : public engine::Node {
+  public:
+    static ClipNode* create(const engine::Rect& box) {
+        ClipNode* node = new ClipNode();
+        node->m_tBox = box;
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    bool getChildClipBox(engine::Rect* box) const override {
+        *box = m_tBox;
+        return true;
+    }
+
+  private:
+    engine::Rect m_tBox;
+};
+
+// A picture of one opaque colour, or with its left half clear.
+engine::Sprite* block(float width, float height, bool halfClear = false) {
+    const int w = int(width), h = int(height);
+    std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4, 255);
+    if (halfClear) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w / 2; ++x)
+                std::fill_n(rgba.begin() + (size_t(y) * size_t(w) + size_t(x)) * 4, 4, 0);
+        }
+    }
+    engine::Texture* texture = new engine::Texture();
+    texture->initWithData(rgba.data(), engine::PixelFormat::RGBA8888, w, h, engine::Size(width, height));
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    return sprite;
+}
+
+engine::TtfLabel* label(engine::Node* parent, const char* text, float x, float y) {
+    engine::TtfLabel* label = engine::TtfLabel::create(text, "", 20);
+    label->setPosition(engine::Point(x, y));
+    parent->addChild(label);
+    return label;
+}
+
+class HostLayoutCheckTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (m_pHolder != nullptr) m_pHolder->removeFromParent();
+        qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+        const std::list<std::string> open = manager->getLayerOrder();
+        for (auto name = open.rbegin(); name != open.rend(); ++name) {
+            for (unsigned int n = manager->getLayerInstanceCount(*name); n > 0; --n)
+                manager->popLayerAtOnce(*name, false);
+        }
+        if (manager->getLayerInfo("CQSelectServerLayer") != nullptr) {
+            manager->pushLayerAtOnce("CQSelectServerLayer", 0, false);
+        }
+    }
+    HostOptions options(const std::string& script) {
+        const std::string path = m_tFolder.path() + "run.script";
+        std::ofstream(path) << script;
+        HostOptions options;
+        options.fast = true;
+        options.videoFrames = 1;
+        options.writablePath = m_tFolder.path() + "data";
+        options.shotsPath = m_tFolder.path() + "shots";
+        options.scriptPath = path;
+        return options;
+    }
+    // Launches the core and builds the scene over its screens, on a picture that hides them: every
+    // label a player sees is one of the cases.
+    void buildScene() {
+        Host host(options("push CQSelectServerLayer 60\n"));
+        ASSERT_EQ(host.run(), 0) << host.scriptFailure();
+        m_pHolder = engine::Node::create();
+        qorGameMgr::sharedGameMgr()->getSharedLayer()->addChild(m_pHolder, 100000);
+        engine::Sprite* backdrop = block(960, 640);
+        backdrop->setPosition(engine::Point(480, 320));
+        m_pHolder->addChild(backdrop);
+        // Covered: an opaque picture drawn after it over its whole box.
+        label(m_pHolder, u8"被盖住", 120, 560);
+        engine::Sprite* cover = block(200, 60);
+        cover->setPosition(engine::Point(120, 560));
+        m_pHolder->addChild(cover);
+        // A picture clear where the label is covers nothing; a picture the label lies on is its own.
+        label(m_pHolder, u8"透过去", 120, 460);
+        engine::Sprite* clear = block(400, 60, true);
+        clear->setPosition(engine::Point(220, 460));
+        m_pHolder->addChild(clear);
+        engine::Sprite* plate = block(200, 60);
+        plate->setPosition(engine::Point(120, 360));
+        m_pHolder->addChild(plate);
+        label(plate, u8"在底板上", 100, 30);
+        // Cut: past the frame's right edge, and past the clip that holds it.
+        label(m_pHolder, u8"出了边框", 945, 300);
+        ClipNode* clip = ClipNode::create(engine::Rect(400, 180, 60, 60));
+        m_pHolder->addChild(clip);
+        label(clip, u8"出了裁剪", 430, 210);
+        // Out of its clip altogether: scrolled away, not shown.
+        label(clip, u8"滚走了", 430, 100);
+        // Overlapping: two labels 6 points apart; a shadow drawn 1 point off is one text.
+        label(m_pHolder, u8"上一行字", 700, 560);
+        label(m_pHolder, u8"下一行字", 700, 554);
+        label(m_pHolder, u8"带阴影", 700, 460);
+        label(m_pHolder, u8"带阴影", 701, 459);
+        // Unreadable: a character the font lacks, and bytes in another encoding.
+        label(m_pHolder, u8"缺字\U0010FFFD", 700, 360);
+        label(m_pHolder, "\xC4\xE3\xBA\xC3", 700, 300);
+        // Two pictures of one row that each cover a fifth of a text cover it together.
+        label(m_pHolder, u8"两块遮挡", 600, 200);
+        engine::Node* row = engine::Node::create();
+        m_pHolder->addChild(row);
+        for (float x : {568.0f, 632.0f}) {
+            engine::Sprite* piece = block(16, 40);
+            piece->setPosition(engine::Point(x, 200));
+            row->addChild(piece);
+        }
+        // A popup opened over a text (a layer that holds its box) hides it: no finding.
+        label(m_pHolder, u8"弹窗下面", 300, 200);
+        engine::Layer* popup = engine::Layer::create();
+        popup->setTouchEnabled(true);
+        m_pHolder->addChild(popup);
+        engine::Sprite* sheet = block(120, 60);
+        sheet->setPosition(engine::Point(300, 200));
+        popup->addChild(sheet);
+        // A clean one far from the rest.
+        label(m_pHolder, u8"一切正常", 480, 60);
+    }
+    std::vector<std::string> findings() const {
+        std::vector<std::string> lines;
+        for (const LayoutFinding& finding : HostLayoutCheck::check()) {
+            lines.push_back(std::string(LayoutFinding::kindName(finding.kind)) + " | " + finding.label +
+                            " | " + finding.by);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
+    enginetest::TempFolder m_tFolder;
+    engine::Node* m_pHolder = nullptr;
+};
+
+TEST_F(HostLayoutCheckTest, FindsTheCoveredTheCutTheOverlappingAndTheUnreadableLabels) {
+    buildScene();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> expected = {
+        u8"covered | 被盖住 | Sprite",
+        u8"covered | 两块遮挡 | the pictures of Node",
+        u8"cut | 出了边框 | the frame",
+        u8"cut | 出了裁剪 | the clip of ClipNode",
+        u8"overlapping | 上一行字 | 下一行字",
+        u8"unreadable | 缺字\U0010FFFD | the font lacks U+10FFFD \"\U0010FFFD\"",
+        "unreadable | \\xC4\\xE3\\xBA\\xC3 | the font lacks bytes that are not UTF-8",
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(findings(), expected);
+
+    // A picture that holds a label with no text is a plate without its words; one out of the frame is not
+    // seen.
+    engine::Sprite* plate = engine::Sprite::create("ui/gongyong/roleIcon1.png");
+    ASSERT_NE(plate, nullptr);
+    plate->setPosition(engine::Point(480, 200));
+    m_pHolder->addChild(plate);
+    label(plate, "", 20, 20);
+    engine::Sprite* away = engine::Sprite::create("ui/gongyong/roleIcon1.png");
+    away->setPosition(engine::Point(3000, 200));
+    m_pHolder->addChild(away);
+    label(away, "", 20, 20);
+    const std::vector<std::string> withPlate = findings();
+    EXPECT_EQ(std::count(withPlate.begin(), withPlate.end(),
+                         "unreadable |  | the picture ui/gongyong/roleIcon1.png has an empty label"),
+              1);
+}
+
+TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
+    struct Case {
+        const char* line;
+        const char* error;  // empty: read
+    } cases[] = {
+        {"# a comment\n\ncovered | CQBagLayer | 说明 | Sprite ui/tab.png | the tab row at y 560", ""},
+        {"covered | CQBagLayer | 说明 | Sprite ui/tab.png", "x:1: an entry has five fields"},
+        {"covered | CQBagLayer | 说明 | Sprite ui/tab.png |  ",
+         "x:1: the screen, what it is by and the reason"},
+        {"hidden | CQBagLayer | 说明 | Sprite ui/tab.png | why", "x:1: unknown kind \"hidden\""},
+    };
+    for (const Case& c : cases) {
+        LayoutAcceptedList list;
+        std::string error;
+        EXPECT_EQ(list.parse(c.line, "x", error), c.error[0] == '\0') << c.line;
+        if (c.error[0] == '\0') {
+            EXPECT_EQ(list.size(), 1u) << c.line;
+        } else {
+            EXPECT_EQ(error.find(c.error), 0u) << c.line << ": " << error;
+        }
+    }
+    LayoutAcceptedList list;
+    std::string error;
+    ASSERT_TRUE(
+        list.parse("covered | CQBagLayer | 说明 | Sprite ui/tab.png | the tab row at y 560\n", "x", error));
+    LayoutFinding finding{LayoutFinding::Kind::Covered, "CQBagLayer", "说明", "Sprite ui/tab.png",
+                          "40% of its box"};
+    EXPECT_TRUE(list.accepts(finding));
+    finding.kind = LayoutFinding::Kind::Cut;
+    EXPECT_FALSE(list.accepts(finding));
+}
+
+TEST_F(HostLayoutCheckTest, ARunFailsOnAFindingTheAcceptedListDoesNotHold) {
+    buildScene();
+    if (HasFatalFailure()) return;
+    const std::string accepted = m_tFolder.path() + "accepted.txt";
+    std::ofstream(accepted) << "# one of them\ncovered | Node | 被盖住 | Sprite | drawn over it\n";
+    HostOptions run = options("look\n");
+    run.layoutAcceptedPath = accepted;
+    Host host(run);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(host.run(), 1);
+    const std::string printed =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host.layoutFindings(), 7);
+    EXPECT_EQ(host.unacceptedLayoutFindings(), 6);
+    EXPECT_NE(printed.find("run.script:1: 6 layout findings: "), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(u8"\"被盖住\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find(u8"\"出了边框\" cut by the frame (24 points past the right edge)"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("6 layout findings are not in the accepted list " + accepted), std::string::npos)
+        << printed;
+}
+
+}  // namespace
