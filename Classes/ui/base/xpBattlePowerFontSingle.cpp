@@ -12,33 +12,6 @@
 #include "engine/base/Array.h"
 #include "engine/label/BitmapFontLabel.h"
 
-namespace {
-
-// The wheel's move: eased as a move is, but it shows the whole label nearest to where the move
-// is, so a number under way reads as a number.
-class DigitSteps : public engine::MoveTo {
-  public:
-    static DigitSteps* create(float duration, const engine::Point& position,
-                              const xpBattlePowerFontSingle* column) {
-        DigitSteps* steps = new DigitSteps();
-        steps->initWithDuration(duration, position);
-        steps->m_pColumn = column;
-        steps->autorelease();
-        return steps;
-    }
-    DigitSteps* clone() const override { return create(getDuration(), m_tEnd, m_pColumn); }
-    void update(float t) override {
-        engine::MoveTo::update(t);
-        if (getTarget() != nullptr)
-            getTarget()->setPositionY(m_pColumn->nearestLabelPosition(getTarget()->getPositionY()));
-    }
-
-  private:
-    const xpBattlePowerFontSingle* m_pColumn = nullptr;
-};
-
-}  // namespace
-
 xpBattlePowerFontSingle* xpBattlePowerFontSingle::create(const char* digitText, const char* fontFile) {
     xpBattlePowerFontSingle* column = new xpBattlePowerFontSingle();
     if (!column->init() || !column->initBMFont(digitText, fontFile)) {
@@ -120,19 +93,6 @@ float xpBattlePowerFontSingle::labelY(int index) const {
     return label != nullptr ? label->getPositionY() : 0.0f;
 }
 
-float xpBattlePowerFontSingle::nearestLabelPosition(float containerY) const {
-    float nearest = containerY;
-    float distance = -1;
-    for (int i = 0; i < kLabelCount; ++i) {
-        const float y = -labelY(i);
-        if (distance < 0 || std::fabs(y - containerY) < distance) {
-            distance = std::fabs(y - containerY);
-            nearest = y;
-        }
-    }
-    return nearest;
-}
-
 void xpBattlePowerFontSingle::setNumSize(const char* digitText) {
     engine::BitmapFontLabel* label = labelAt(digitOf(digitText));
     if (label == nullptr) {
@@ -170,7 +130,7 @@ void xpBattlePowerFontSingle::actionTurn(float delay) {
     m_pContainer->runAction(engine::Sequence::create(
         engine::Delay::create(delay), engine::Call::create(this, &xpBattlePowerFontSingle::resetPosition),
         engine::EaseExponentialOut::create(
-            DigitSteps::create(kTurnSeconds, engine::Point(m_pContainer->getPositionX(), -target), this)),
+            engine::MoveTo::create(kTurnSeconds, engine::Point(m_pContainer->getPositionX(), -target))),
         engine::Call::create(this, &xpBattlePowerFontSingle::moveDone)));
 }
 

@@ -209,8 +209,12 @@ TEST_F(SptAniDownLoadTest, PartsOwnImageDownloadNeedsItsMarkAndCallsBackOnTheLas
     tPart.textures = {sptAni::TextureEntry{"one.png"}, sptAni::TextureEntry{"../no.png"},
                       sptAni::TextureEntry{"two.png"}};
     std::vector<unsigned char> vMarked = sptAni::encodePart(tPart);
-    std::vector<unsigned char> vWithMark = {'w', 'c', 'o'};
-    vWithMark.insert(vWithMark.end(), vMarked.begin(), vMarked.end());
+    // The mark, then the part: sized once, which also keeps GCC 12's bounds warning quiet.
+    std::vector<unsigned char> vWithMark(3 + vMarked.size());
+    vWithMark[0] = 'w';
+    vWithMark[1] = 'c';
+    vWithMark[2] = 'o';
+    std::copy(vMarked.begin(), vMarked.end(), vWithMark.begin() + 3);
     // The table offset counts from the start of the file: move it past the mark.
     const size_t uOffsetAt = vWithMark.size() - 8;
     vWithMark[uOffsetAt + 3] = static_cast<unsigned char>(vWithMark[uOffsetAt + 3] + 3);
