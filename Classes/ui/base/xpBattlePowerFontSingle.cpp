@@ -12,6 +12,33 @@
 #include "engine/base/Array.h"
 #include "engine/label/BitmapFontLabel.h"
 
+namespace {
+
+// The wheel's move: eased as a move is, but it shows the whole label nearest to where the move
+// is, so a number under way reads as a number.
+class DigitSteps : public engine::MoveTo {
+  public:
+    static DigitSteps* create(float duration, const engine::Point& position,
+                              const xpBattlePowerFontSingle* column) {
+        DigitSteps* steps = new DigitSteps();
+        steps->initWithDuration(duration, position);
+        steps->m_pColumn = column;
+        steps->autorelease();
+        return steps;
+    }
+    DigitSteps* clone() const override { return create(getDuration(), m_tEnd, m_pColumn); }
+    void update(float t) override {
+        engine::MoveTo::update(t);
+        if (getTarget() != nullptr)
+            getTarget()->setPositionY(m_pColumn->nearestLabelPosition(getTarget()->getPositionY()));
+    }
+
+  private:
+    const xpBattlePowerFontSingle* m_pColumn = nullptr;
+};
+
+}  // namespace
+
 xpBattlePowerFontSingle* xpBattlePowerFontSingle::create(const char* digitText, const char* fontFile) {
     xpBattlePowerFontSingle* column = new xpBattlePowerFontSingle();
     if (!column->init() || !column->initBMFont(digitText, fontFile)) {
@@ -93,6 +120,19 @@ float xpBattlePowerFontSingle::labelY(int index) const {
     return label != nullptr ? label->getPositionY() : 0.0f;
 }
 
+float xpBattlePowerFontSingle::nearestLabelPosition(float containerY) const {
+    float nearest = containerY;
+    float distance = -1;
+    for (int i = 0; i < kLabelCount; ++i) {
+        const float y = -labelY(i);
+        if (distance < 0 || std::fabs(y - containerY) < distance) {
+            distance = std::fabs(y - containerY);
+            nearest = y;
+        }
+    }
+    return nearest;
+}
+
 void xpBattlePowerFontSingle::setNumSize(const char* digitText) {
     engine::BitmapFontLabel* label = labelAt(digitOf(digitText));
     if (label == nullptr) {
@@ -130,7 +170,7 @@ void xpBattlePowerFontSingle::actionTurn(float delay) {
     m_pContainer->runAction(engine::Sequence::create(
         engine::Delay::create(delay), engine::Call::create(this, &xpBattlePowerFontSingle::resetPosition),
         engine::EaseExponentialOut::create(
-            engine::MoveTo::create(kTurnSeconds, engine::Point(m_pContainer->getPositionX(), -target))),
+            DigitSteps::create(kTurnSeconds, engine::Point(m_pContainer->getPositionX(), -target), this)),
         engine::Call::create(this, &xpBattlePowerFontSingle::moveDone)));
 }
 
@@ -145,27 +185,10 @@ void xpBattlePowerFontSingle::moveDone() {
     m_cMoveDone = 1;
 }
 
-float xpBattlePowerFontSingle::wholeDigitY(float containerY) const {
-    // The label nearest to the window's origin; its y decides the drawn position.
-    const float offset = -containerY;
-    float best = 0;
-    for (int i = 0; i < kLabelCount; ++i) {
-        const float y = labelY(i);
-        if (i == 0 || std::fabs(y - offset) < std::fabs(best - offset)) best = y;
-    }
-    return -best;
-}
-
 void xpBattlePowerFontSingle::visit() {
-    // A roll moves the container smoothly; the window shows the label nearest to it, so a
-    // number caught mid-roll still shows one whole digit a column, all on one baseline.
-    const float containerY = m_pContainer != nullptr ? m_pContainer->getPositionY() : 0;
-    const float shownY = m_pContainer != nullptr ? wholeDigitY(containerY) : 0;
-    if (m_pContainer != nullptr && shownY != containerY) m_pContainer->setPositionY(shownY);
     visitBefore(this, isTransformDirty());
     engine::Node::visit();
     visitAfter();
-    if (m_pContainer != nullptr && shownY != containerY) m_pContainer->setPositionY(containerY);
 }
 
 bool xpBattlePowerFontSingle::getChildClipBox(engine::Rect* box) const {

@@ -1,7 +1,6 @@
 // One digit column of the battle-power number: a clipped window over a
 // container of twenty bitmap-font labels (0-9 twice, stacked upwards) that
-// scrolls like a counter wheel to the second copy of its digit, drawn a whole
-// digit at a time.
+// turns like a counter wheel, a whole digit at a time, to the second copy of its digit.
 #pragma once
 
 #include "engine/scene/Geometry.h"
@@ -34,13 +33,16 @@ class xpBattlePowerFontSingle : public engine::Node, public qorUiCliper {
     void initNumPosition();
     // Rolls to digit after delay seconds.
     void setNum(int digit, float delay);
-    // Waits, jumps to "0", scrolls to the digit's second copy in 1.2 s (easing
-    // out), then snaps exactly onto it.
+    // Waits, jumps to "0", steps digit by digit to the digit's second copy in 1.2 s (easing out),
+    // showing whole digits only, then rests exactly on it.
     void actionTurn(float delay);
     void resetPosition();
     void moveDone();
     bool getMoveDone() const { return m_cMoveDone != 0; }
     int getCurrentDigit() const { return m_nCurrentDigit; }
+    // The container's y that shows the label nearest to the container's y given: a roll shows whole
+    // digits only.
+    float nearestLabelPosition(float containerY) const;
     // The node that holds the labels (label i has tag i).
     engine::Node* getContainer() const { return m_pContainer; }
 
@@ -56,8 +58,6 @@ class xpBattlePowerFontSingle : public engine::Node, public qorUiCliper {
     engine::BitmapFontLabel* labelAt(int index) const;
     // y of the label in the container; 0 for an index out of range.
     float labelY(int index) const;
-    // The container y that shows a whole label: the one nearest to containerY.
-    float wholeDigitY(float containerY) const;
     // The digit of the text's first character (0 for anything else).
     static int digitOf(const char* digitText);
     static int clampDigit(int digit);

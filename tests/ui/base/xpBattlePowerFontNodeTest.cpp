@@ -182,7 +182,9 @@ TEST_F(xpBattlePowerFontNodeTest, TheCurrentNumberAgainChangesNothing) {
     node->setNum(42);  // mid-roll: nothing restarts
     EXPECT_FALSE(node->getMoveDone());
     frames(1);
-    EXPECT_LT(containerY(node, 0), tens);
+    // The wheel goes on a whole digit at a time: never back towards "0".
+    EXPECT_LE(containerY(node, 0), tens);
+    EXPECT_TRUE(rolling(node, 0));
     frames(60 * 2);
     node->setNum(42);
     EXPECT_TRUE(node->getMoveDone());
@@ -196,6 +198,16 @@ TEST_F(xpBattlePowerFontNodeTest, ColumnsDrawOnlyInsideTheirWindows) {
     node->setNum(90517);
     frames(40);  // some columns mid-roll, labels passing through the windows
     savePicture("battle_power_rolling");
+    // Mid-roll every column shows one whole digit in its window.
+    for (int i = 0; i < columns(node); ++i) {
+        xpBattlePowerFontSingle* single = column(node, i);
+        const float y = containerY(node, i);
+        bool whole = false;
+        for (int label = 0; label < xpBattlePowerFontSingle::kLabelCount; ++label) {
+            whole = whole || y == -single->getContainer()->getChildByTag(label)->getPositionY();
+        }
+        EXPECT_TRUE(whole) << "column " << i << " at " << y;
+    }
     EXPECT_GT(countColourIn(kBlack, 0, 0, 960, 640), 0);
     EXPECT_EQ(litPixelsOutside(node), 0);
     frames(60 * 3);
