@@ -104,9 +104,10 @@ set_tests_properties(host_script_malformed_exits_2 host_script_real_time_run hos
 # world misbehaving at three points ends in the screens the player then sees.
 if(TARGET tovra_world)
   set(demo_dir ${CMAKE_CURRENT_BINARY_DIR}/demo)
-  # The road: every picture the shipped script saves ("png NAME") is there after the run.
+  # The road: every picture the shipped script saves ("png NAME") is there after the run, and the
+  # layout check of each finds nothing but the accepted list's findings.
   add_test(NAME host_demo_road
-    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/road' && for shot in $(awk '$1==\"png\"{print $2}' '${CMAKE_SOURCE_DIR}/scripts/demo.script'); do test -s '${demo_dir}/road/'$shot.png || exit 1; done")
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/demo.script' '${demo_dir}/road' none --layout-accepted '${CMAKE_SOURCE_DIR}/scripts/layout.accepted' && for shot in $(awk '$1==\"png\"{print $2}' '${CMAKE_SOURCE_DIR}/scripts/demo.script'); do test -s '${demo_dir}/road/'$shot.png || exit 1; done")
   foreach(fault server-list link-drop battle-cut)
     add_test(NAME host_demo_fault_${fault}
       COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/fault-${fault}.script' '${demo_dir}/${fault}' ${fault} && test -s '${demo_dir}/${fault}/fault-${fault}.png'")
@@ -144,9 +145,10 @@ if(TARGET tovra_world)
     COMMAND sh -c "rm -rf '${demo_failing_dir}' && mkdir -p '${demo_failing_dir}' && printf 'frames 2\\n' > '${demo_failing_dir}/run.script' && FAILING_WORLD_RESOURCES='${CMAKE_SOURCE_DIR}/Resources' '${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '${CMAKE_CURRENT_SOURCE_DIR}/fixtures/demo/failing-world.sh' '${demo_failing_dir}/run.script' '${demo_failing_dir}/shots' 2> '${demo_failing_dir}/err.txt'; test $? -eq 1 && grep -q 'the local world ended with status 1' '${demo_failing_dir}/err.txt' && grep -q 'sanitizer error' '${demo_failing_dir}/err.txt'")
   set_tests_properties(host_demo_keeps_foreign_files host_demo_fails_with_its_world PROPERTIES TIMEOUT 120)
   # The shipped tour opens every registered screen by name on the role in the town, saves its
-  # picture and closes it (host_script_tests checks that it names every registered screen).
+  # picture and closes it (host_script_tests checks that it names every registered screen); the
+  # layout check of every picture finds nothing but the accepted list's findings.
   add_test(NAME host_tour
-    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/tour.script' '${demo_dir}/tour'")
+    COMMAND sh -c "'${CMAKE_SOURCE_DIR}/scripts/demo.sh' '$<TARGET_FILE:tovra_host>' '$<TARGET_FILE:tovra_world>' '${CMAKE_SOURCE_DIR}/scripts/tour.script' '${demo_dir}/tour' none --layout-accepted '${CMAKE_SOURCE_DIR}/scripts/layout.accepted'")
   set_tests_properties(host_tour PROPERTIES TIMEOUT 600)
   # The shipped road against a lying world, two fixed seeds an entry so that the entries run side
   # by side: the host may fail its script, but never crashes, hangs, reports a sanitizer error

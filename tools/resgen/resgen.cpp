@@ -68,7 +68,9 @@ struct PictureRow {
 const PictureRow kPictures[] = {
     {"ui/n_gongyong/n_jiemian23.png", 150, 56, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
     {"ui/n_gongyong/n_jiemian20.png", 120, 50, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
-    {"ui/n_gongyong/n_jiemian27.png", 180, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    // The shared claim and buy button: at 428 of the activity's 574-point row it ends inside the
+    // 600-point page, and centred at 191 of a mystery-shop cell it leaves the icon's count clear.
+    {"ui/n_gongyong/n_jiemian27.png", 150, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
     // The mix-skill frame's message box: its close button, normal and pressed.
     {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},

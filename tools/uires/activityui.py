@@ -389,7 +389,10 @@ TABLE = [
     ("res", "ui/activity/sevendays/ui_qirili04_%02d.png" % (n + 8), 60, 26, reached) for n in range(7)
 ] + [
     ("res", "ui/activity/sevendays/ui_qirili04_15.png", 60, 26, to_come),
-    ("res", "ui/activity/sevendays/ui_qirili05.png", 48, 48,
+    # The close button: placed 3/4 of its width in from the frame's right edge and centred in a touch
+    # area twice its width, it ends 3/4 of its width - 2 past the frame, inside the 20 points between
+    # the frame and the window's edge.
+    ("res", "ui/activity/sevendays/ui_qirili05.png", 28, 28,
      round_icon((190, 50, 40, 255), (250, 210, 160, 255), 3, cross, (250, 250, 250, 255))),
     # The online-reward icon.
     ("res", "ui/main/n_gongneng44.png", 72, 72,

@@ -30,19 +30,27 @@ def row_band(w, h):
     return [[edge if y < 2 or y >= h - 2 else inside for x in range(w)] for y in range(h)]
 
 
+# The emblem's clear band at its bottom: the adventure hall writes its title on the emblem with
+# the title's top 32 points above the picture's bottom.
+EMBLEM_BAND = 34
+
+
 def emblem(colour, lit):
-    """A function's emblem: a disc in the colour with a pale bar across it; lit, inside a gold ring."""
+    """A function's emblem: a disc in the colour with a pale bar across it, above a clear band for
+    the title written on it; lit, inside a gold ring."""
     inner = disc(colour, "h")
 
     def look(w, h):
-        pad = 8
+        pad = 4
+        side = min(w - 2 * pad, h - EMBLEM_BAND - 2 * pad)
+        left, top = (w - side) // 2, pad + 2
         rows = [[CLEAR] * w for _ in range(h)]
-        core = inner(w - 2 * pad, h - 2 * pad)
+        core = inner(side, side)
         for y, line in enumerate(core):
             for x, px in enumerate(line):
-                rows[y + pad][x + pad] = px
+                rows[y + top][x + left] = px
         if lit:
-            cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
+            cx, cy, r = left + (side - 1) / 2, top + (side - 1) / 2, side / 2 + pad
             for y in range(h):
                 for x in range(w):
                     d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5

@@ -135,7 +135,9 @@ TABLE = [
     ("res", "ui/beibao/n_beibao09.png", 64, 64, slot),
     ("res", "ui/yongbing/n_yongbing36.png", 344, 510, glow),
     ("res", "ui/yongbing/n_yongbing37.png", 240, 12, bar_frame),
-    ("res", "ui/yongbing/n_yongbing03_04.png", 240, 12, bar_frame),
+    # The inner frame's foot, as wide as the frame: the compose page centres its two buttons on it
+    # from the frame's left edge.
+    ("res", "ui/yongbing/n_yongbing03_04.png", 344, 12, bar_frame),
     ("res", "ui/yongbing/n_yongbing07.png", 180, 50, bubble),
 ]
 

@@ -72,8 +72,12 @@ bool TestOtherLayer::init() {
     if (!qorUiTouchLayer::init()) return false;
     m_pAccountPanel = CQAccountConnected::create();
     if (m_pAccountPanel != nullptr) {
+        // The panel is placed by its lower left corner: centring its box puts that corner half
+        // the panel's size below and left of the window's middle.
         const engine::Size win = qorUtil::getWinSize();
-        m_pAccountPanel->setPosition(engine::Point(win.width / 2, win.height / 2));
+        const engine::Size panel = m_pAccountPanel->getContentSize();
+        m_pAccountPanel->setPosition(
+            engine::Point((win.width - panel.width) / 2, (win.height - panel.height) / 2));
         addChild(m_pAccountPanel);
     }
     return true;

@@ -33,7 +33,8 @@ const DayRow kDayRows[WorldActivity::kDays] = {
 const int kFirstPrizes[] = {9201, 9202};
 const char* const kFirstPrizeNames[] = {u8"强化石", u8"金币袋"};
 const int kAllPrizes[] = {9203, 9204};
-const int kSuggestionIcons[] = {9101, 9102, 9103, 9104, 9105};
+// Ids of their own: the shop's icons are 60 x 60 pictures of 9101 to 9103.
+const int kSuggestionIcons[] = {9111, 9112, 9113, 9114, 9115};
 
 GameTestReply result(bool success, const std::string& text) {
     REWARD_RewardResult answer;

@@ -50,6 +50,15 @@ Bytes chapterList(bool hanging) {
     return GamePacketWriter::messageBytes(detail);
 }
 
+// The drops of a copy, by its packed id.
+Bytes dropDetail(int packedId) {
+    COMMONCOPY_SendCommonCopyDropDetail drops;
+    drops.setCopyId(packedId);
+    drops.setItemIds(records::arrayOf<int>({kDropItems[0], kDropItems[1]}));
+    drops.setItemIconIds(records::arrayOf<int>({kDropIcons[0], kDropIcons[1]}));
+    return GamePacketWriter::messageBytes(drops);
+}
+
 Bytes result(bool done, const std::string& text, int operation) {
     COMMONCOPY_CommonCopyResult answer;
     answer.setResult(done ? 1 : 0);
@@ -78,7 +87,10 @@ bool WorldCommonCopy::answer(const GameTestMessage& request, GameTestReply& repl
             day.setFreeCount(0);
             day.setCurCount(kRunsToday);
             day.setNeedFatigue(kStaminaPerRun);
-            std::vector<Bytes> messages = {chapterList(m_bHanging), GamePacketWriter::messageBytes(day)};
+            // With the list come the drops of the forest's first copy, the one the role cleared
+            // first, so that the screen opens with its first clear on the plate.
+            std::vector<Bytes> messages = {chapterList(m_bHanging), GamePacketWriter::messageBytes(day),
+                                           dropDetail((1 << 24) | (1 << 16))};
             if (m_bHanging) {
                 COMMONCOPY_SendLastHangCommonCopyInfo last;
                 last.setHangNum(static_cast<short>(m_nRuns));
@@ -94,11 +106,7 @@ bool WorldCommonCopy::answer(const GameTestMessage& request, GameTestReply& repl
         case 4: {
             auto* asked = request.as<COMMONCOPY_GetCommonCopyDropDetail>();
             if (asked == nullptr) return false;
-            COMMONCOPY_SendCommonCopyDropDetail drops;
-            drops.setCopyId(asked->getCopyId());
-            drops.setItemIds(records::arrayOf<int>({kDropItems[0], kDropItems[1]}));
-            drops.setItemIconIds(records::arrayOf<int>({kDropIcons[0], kDropIcons[1]}));
-            reply = GameTestReply::of(drops);
+            reply = GameTestReply::withMessages({dropDetail(asked->getCopyId())});
             return true;
         }
         case 7:

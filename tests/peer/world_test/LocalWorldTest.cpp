@@ -1007,8 +1007,11 @@ TEST_F(LocalWorldRefusalTest, TheShopsRequestsAreAnsweredOnceTheRoleIsIn) {
     ASSERT_TRUE(engine::Image::readSize(picture, &w, &h));
     EXPECT_EQ(w, 900);
     EXPECT_EQ(h, 460);
+    // The icons are the shop's own 60 x 60 pictures, which the item cells are laid out for.
     for (int icon : ids::kShopIcons) {
-        EXPECT_TRUE(std::filesystem::exists(served + WorldFiles::itemImageName(icon)));
+        ASSERT_TRUE(engine::Image::readSize(served + WorldFiles::itemImageName(icon), &w, &h)) << icon;
+        EXPECT_EQ(w, 60) << icon;
+        EXPECT_EQ(h, 60) << icon;
     }
 }
 

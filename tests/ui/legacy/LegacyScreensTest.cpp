@@ -270,7 +270,14 @@ TEST_F(LegacyScreensTest, FakeChatMessagesCarryAChannelAndATip) {
     // Within 10 s of screen time at least one reaches the chat layer.
     auto* test = dynamic_cast<TestOtherLayer*>(openReal("TestOtherLayer"));
     ASSERT_NE(test, nullptr);
-    EXPECT_NE(test->getAccountPanel(), nullptr);
+    CQAccountConnected* panel = test->getAccountPanel();
+    ASSERT_NE(panel, nullptr);
+    // The account panel's box is centred on the window, inside it.
+    const engine::Size win = qorUtil::getWinSize();
+    const engine::Rect box = panel->boundingBox();
+    EXPECT_GT(box.size.width, 0);
+    EXPECT_FLOAT_EQ(box.getMidX(), win.width / 2);
+    EXPECT_FLOAT_EQ(box.getMidY(), win.height / 2);
     frames(660);
     // Each goes through the window as if received: onto its pages and into the pop queue
     // (no heads-up layer here, so nothing pops).
