@@ -82,7 +82,6 @@ constexpr int kPutOn = 1;
 constexpr int kTakeOff = 0;
 constexpr int kUseAction = 1;
 constexpr int kDiscardAction = 3;
-constexpr int kCapacityAttribute = 67;
 constexpr int kGoldBonusAttribute = 81;
 constexpr float kFrameWidth = 903;
 constexpr int kStripZ = 10000;
