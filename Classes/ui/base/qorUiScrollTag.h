@@ -8,6 +8,7 @@ class qorUiScrollTag : public engine::Node {
   public:
     // Autoreleased; stamped with the current time.
     static qorUiScrollTag* create(int x, int y);
+    using engine::Node::init;
     bool init(int x, int y);
 
     // Same point and same time stamp.

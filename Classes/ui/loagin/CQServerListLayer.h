@@ -85,7 +85,6 @@ class CQServerListLayer : public qorUiTouchLayer {
 
     qorUiScrollLayer* m_pListLayer = nullptr;    // retained
     qorUiVirtualMenu* m_pVirtualMenu = nullptr;  // retained
-    engine::TtfLabel* m_pTitleLabel = nullptr;   // never set
     engine::Array* m_arrActorItems = nullptr;    // retained
     engine::Menu* m_pActorMenu = nullptr;        // a child
     engine::Object* m_pSelectedTarget;           // not retained

@@ -44,7 +44,6 @@ const char* const kSectionFont = "ui/n_fnt_font/fubiaoti4.fnt";
 const char* const kBox = "ui/n_gongyong/n_jiemian25.png";
 const engine::Color3 kOrange(255, 133, 0);
 const engine::Color3 kPale(212, 214, 216);
-const int kGalleryRequest = 7;
 const int kGalleryReply = 8;
 
 engine::Sprite* spriteOr(const char* file, const engine::Size& fallback) {
