@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/base/Assert.h"
+#include "engine/render/PngDeflater.h"
 
 namespace engine {
 
@@ -371,12 +372,8 @@ void closeChunk(std::vector<unsigned char>* out, size_t start, const char* type)
 }
 
 // What a write needs, kept by each thread from one picture to the next: a frame saved again and
-// again reuses its buffers and the compressor's tables.
+// again reuses its buffers.
 struct EncodeBuffers {
-    struct Free {
-        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-    };
-    std::unique_ptr<libdeflate_compressor, Free> compressor{libdeflate_alloc_compressor(1)};
     std::unique_ptr<unsigned char[]> filtered;
     size_t filteredCapacity = 0;
     std::unique_ptr<unsigned char[]> compressed;
@@ -400,11 +397,10 @@ struct EncodedPng {
 
 // The picture as a PNG file: 8-bit RGBA (opaque pictures too, so that one read back is a
 // picture with alpha, as it was written), every row filtered with the difference to the row
-// above (the first with the one to its left), compressed by libdeflate at its fastest level.
+// above (the first with the one to its left), compressed by the deflater made for such rows.
 // The same pixels always give the same bytes.
 bool encodePng(int width, int height, const unsigned char* rgba, EncodedPng* png) {
     thread_local EncodeBuffers buffers;
-    if (!buffers.compressor) return false;
     const size_t stride = size_t(width) * 4;
     const size_t filteredSize = (stride + 1) * size_t(height);
     EncodeBuffers::ensure(&buffers.filtered, &buffers.filteredCapacity, filteredSize);
@@ -421,10 +417,9 @@ bool encodePng(int width, int height, const unsigned char* rgba, EncodedPng* png
         out[0] = 2;  // the row above
         for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
     }
-    const size_t bound = libdeflate_zlib_compress_bound(buffers.compressor.get(), filteredSize);
-    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, bound);
-    png->size = libdeflate_zlib_compress(buffers.compressor.get(), buffers.filtered.get(), filteredSize,
-                                         buffers.compressed.get(), bound);
+    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, PngDeflater::bound(filteredSize));
+    png->size =
+        PngDeflater::compress(buffers.filtered.get(), filteredSize, stride + 1, 4, buffers.compressed.get());
     if (png->size == 0 || png->size > 0x7FFFFFFFu) return false;
     png->data = buffers.compressed.get();
 
