@@ -399,21 +399,25 @@ struct EncodedPng {
 // picture with alpha, as it was written), every row filtered with the difference to the row
 // above (the first with the one to its left), compressed by the deflater made for such rows.
 // The same pixels always give the same bytes.
-bool encodePng(int width, int height, const unsigned char* rgba, EncodedPng* png) {
+bool encodePng(int width, int height, const unsigned char* rgba, PngFile::RowOrder order, EncodedPng* png) {
     thread_local EncodeBuffers buffers;
     const size_t stride = size_t(width) * 4;
+    // The picture's row y (0 at the top) in the pixels.
+    const auto rowAt = [&](size_t y) {
+        return rgba + (order == PngFile::RowOrder::TopFirst ? y : size_t(height) - 1 - y) * stride;
+    };
     const size_t filteredSize = (stride + 1) * size_t(height);
     EncodeBuffers::ensure(&buffers.filtered, &buffers.filteredCapacity, filteredSize);
     for (size_t y = 0; y < size_t(height); ++y) {
         unsigned char* out = buffers.filtered.get() + y * (stride + 1);
-        const unsigned char* row = rgba + y * stride;
+        const unsigned char* row = rowAt(y);
         if (y == 0) {
             out[0] = 1;  // the left neighbour
             std::memcpy(out + 1, row, 4);
             for (size_t i = 4; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - row[i - 4]);
             continue;
         }
-        const unsigned char* above = row - stride;
+        const unsigned char* above = rowAt(y - 1);
         out[0] = 2;  // the row above
         for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
     }
@@ -467,12 +471,13 @@ std::string PngFile::writeTarget(const std::string& path) {
     return target;
 }
 
-bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst) {
-    if (!ENGINE_ASSERT(width > 0 && height > 0 && rgbaTopFirst && !path.empty())) return false;
+bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgba,
+                    RowOrder order) {
+    if (!ENGINE_ASSERT(width > 0 && height > 0 && rgba && !path.empty())) return false;
     // Too wide or too high for common readers: refused before anything is written.
     if (uint32_t(width) > kMaxWriteSide || uint32_t(height) > kMaxWriteSide) return false;
     EncodedPng bytes;
-    if (!encodePng(width, height, rgbaTopFirst, &bytes)) return false;
+    if (!encodePng(width, height, rgba, order, &bytes)) return false;
     const std::string target = writeTarget(path);
     // A regular file (or none yet) is replaced whole through a temporary file; anything else (a
     // device, a pipe) is written in place, never replaced.

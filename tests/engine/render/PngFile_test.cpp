@@ -69,6 +69,13 @@ TEST(PngFileTest, WrittenFrameReadsBackTheSameEveryTimeAndAnOversizedOneLeavesNo
         EXPECT_EQ(decoded.rgba, *rgba);
         ASSERT_TRUE(engine::PngFile::write(path, 3, 3, rgba->data()));
         EXPECT_EQ(bytes, readAll(path));
+        // The rows handed bottom first make the same file.
+        std::vector<unsigned char> bottomFirst;
+        for (int y = 2; y >= 0; --y)
+            bottomFirst.insert(bottomFirst.end(), rgba->begin() + y * 12, rgba->begin() + y * 12 + 12);
+        ASSERT_TRUE(
+            engine::PngFile::write(path, 3, 3, bottomFirst.data(), engine::PngFile::RowOrder::BottomFirst));
+        EXPECT_EQ(bytes, readAll(path));
     }
 
     // Wider than readers take: refused, and nothing is left behind.
