@@ -32,10 +32,11 @@ const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5, 
 // RFC 1951 3.2.7: order in which the code length code's lengths are sent.
 const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
-// Output is written in words of up to 16 bytes by the fast loop, and input fetched 8 bytes
-// at a time: it runs only while this much room is left on either side.
+// Output is written in words of up to 16 bytes by the fast loop (two literals may come before
+// a match), and input fetched 8 bytes at a time, three times in a step at most: it runs only
+// while this much room is left on either side.
 const int kFastOutputRoom = 258 + 4 + 16;
-const int kFastInputRoom = 8;
+const int kFastInputRoom = 32;
 
 // CRC-32 (polynomial 0xEDB88320), eight bytes per step.
 struct CrcTables {
@@ -663,9 +664,11 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
     const uint64_t distMask = (1u << kDistBits) - 1;
     bool ok = false;
 
-    // Fast loop: 8 input bytes and room for a whole match are left, so one
-    // refill covers a length and a distance with their extra bits (48 bits).
-    // It never fetches past the input, so nothing stands in for missing bytes.
+    // Fast loop: 32 input bytes and room for two literals and a whole match
+    // are left, so that a step may fetch three times: before a distance when
+    // literals came before its length, after a long distance code, and at its
+    // end. It never fetches past the input, so nothing stands in for missing
+    // bytes.
     const bool roomy = inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0;
     const unsigned char* const inLast = roomy ? inEnd - kFastInputRoom : in;
     unsigned char* const outLast = roomy ? outEnd - kFastOutputRoom : out;
@@ -703,12 +706,20 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
                     bitCount -= e;
                     *out++ = static_cast<unsigned char>(e >> 16);
                     e = litTable[bitBuf & litMask];
+                    bitBuf |= load64(in) << (bitCount & 63);
+                    in += ((bitCount & 63) ^ 63) >> 3;
+                    bitCount |= 56;
+                    continue;
                 }
             }
-            bitBuf |= load64(in) << (bitCount & 63);
-            in += ((bitCount & 63) ^ 63) >> 3;
-            bitCount |= 56;
-            continue;
+            // A length (or the end) after one or two literals is decoded at once from the 30
+            // bits or more left; a longer code waits for the next step and a fetch.
+            if (e & kSubTable) {
+                bitBuf |= load64(in) << (bitCount & 63);
+                in += ((bitCount & 63) ^ 63) >> 3;
+                bitCount |= 56;
+                continue;
+            }
         }
         // A length's code and extra bits go in one shift.
         uint64_t saved = bitBuf;
@@ -723,12 +734,23 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             return ok;
         }
         const uint32_t length = (e >> 16) + lowBitsAbove(saved, e & 0xFF, (e >> 8) & 0xF);
+        // A distance of the main table takes up to 21 bits with its extra bits,
+        // and the next code's entry 11 more: at least 32 are held for them.
+        if ((bitCount & 63) < 32) {
+            bitBuf |= load64(in) << (bitCount & 63);
+            in += ((bitCount & 63) ^ 63) >> 3;
+            bitCount |= 56;
+        }
 
         uint32_t d = distTable[bitBuf & distMask];
         if (d & kSubTable) {
             bitBuf >>= kDistBits;
             bitCount -= kDistBits;
             d = distTable[(d >> 16) + (bitBuf & ((1u << ((d >> 8) & 0xF)) - 1))];
+            // Up to 20 more bits follow: topped up here, where it is rare.
+            bitBuf |= load64(in) << (bitCount & 63);
+            in += ((bitCount & 63) ^ 63) >> 3;
+            bitCount |= 56;
         }
         saved = bitBuf;
         bitBuf >>= (d & 63);
@@ -738,12 +760,12 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             m_nOutCount = static_cast<int32_t>(out - outBegin);
             return false;
         }
-        // The next entry, looked up while the match is copied (a length and a
-        // distance may have used 48 bits).
+        // The next entry is looked up from the bits held, then the buffer is
+        // topped up, both while the match is copied.
+        e = litTable[bitBuf & litMask];
         bitBuf |= load64(in) << (bitCount & 63);
         in += ((bitCount & 63) ^ 63) >> 3;
         bitCount |= 56;
-        e = litTable[bitBuf & litMask];
         const unsigned char* src = out - distance;
         unsigned char* const end = out + length;
         if (distance >= 16) {
@@ -768,8 +790,14 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
         } else if (distance == 1) {
             fillBytes(out, *src, length);
         } else {
+            // 2 to 7: a word read a distance back holds that many finished bytes; each step
+            // writes the word and moves on by the distance.
             do {
-                *out++ = *src++;
+                uint64_t word;
+                std::memcpy(&word, src, 8);
+                std::memcpy(out, &word, 8);
+                out += distance;
+                src += distance;
             } while (out < end);
         }
         out = end;
