@@ -105,12 +105,15 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i fold(__m128i x, __m128i 
                          next);
 }
 
+const long long kFold128Far = 0x01751997d0LL;  // x^160 and x^96: one lane of 128 bits
+const long long kFold128Near = 0x00ccaa009eLL;
+
+// The folded lane, carried on over the last whole 16-byte lanes and reduced to the CRC.
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p, size_t n);
+
 __attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const unsigned char* p, size_t n) {
     const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
-    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
-    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
-    const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
-    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    const __m128i k3k4 = _mm_set_epi64x(kFold128Near, kFold128Far);
 
     __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(c)));
     __m128i x2 = load(p + 16);
@@ -129,6 +132,55 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const 
     x1 = fold(x1, k3k4, x2);
     x1 = fold(x1, k3k4, x3);
     x1 = fold(x1, k3k4, x4);
+    return crc32FoldTail(x1, p, n);
+}
+
+
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i load256(const unsigned char* q) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+}
+
+// Both 128-bit halves of x carried forward over the distance k stands for, plus the next lanes.
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i fold256(__m256i x, __m256i k, __m256i next) {
+    return _mm256_xor_si256(
+        _mm256_xor_si256(_mm256_clmulepi64_epi128(x, k, 0x00), _mm256_clmulepi64_epi128(x, k, 0x11)), next);
+}
+
+// The same over at least 128 bytes with four lanes of 256 bits, where the
+// processor multiplies such lanes at once.
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) uint32_t crc32Folded256(uint32_t c, const unsigned char* p, size_t n) {
+    // x^1056 and x^992: four lanes of 256 bits.
+    const __m256i k = _mm256_set_epi64x(0x014a7fe880LL, 0x01e88ef372LL, 0x014a7fe880LL, 0x01e88ef372LL);
+    __m256i x1 = _mm256_xor_si256(load256(p), _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(c))));
+    __m256i x2 = load256(p + 32);
+    __m256i x3 = load256(p + 64);
+    __m256i x4 = load256(p + 96);
+    p += 128;
+    n -= 128;
+    while (n >= 128) {
+        x1 = fold256(x1, k, load256(p));
+        x2 = fold256(x2, k, load256(p + 32));
+        x3 = fold256(x3, k, load256(p + 64));
+        x4 = fold256(x4, k, load256(p + 96));
+        p += 128;
+        n -= 128;
+    }
+    // The eight 128-bit lanes in their order in the data, folded into the first.
+    const __m128i k3k4 = _mm_set_epi64x(kFold128Near, kFold128Far);
+    const __m256i lanes[3] = {x2, x3, x4};
+    __m128i acc = fold(_mm256_castsi256_si128(x1), k3k4, _mm256_extracti128_si256(x1, 1));
+    for (const __m256i& x : lanes) {
+        acc = fold(acc, k3k4, _mm256_castsi256_si128(x));
+        acc = fold(acc, k3k4, _mm256_extracti128_si256(x, 1));
+    }
+    return crc32FoldTail(acc, p, n);
+}
+
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p, size_t n) {
+    const __m128i k3k4 = _mm_set_epi64x(kFold128Near, kFold128Far);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
     while (n >= 16) {
         x1 = fold(x1, k3k4, load(p));
         p += 16;
@@ -147,6 +199,11 @@ bool haveFolding() {
     static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
     return have;
 }
+
+bool haveWideFolding() {
+    static const bool have = haveFolding() && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
+    return have;
+}
 #endif
 
 // The running CRC (not inverted) carried over n more bytes.
@@ -154,7 +211,7 @@ uint32_t crc32Update(uint32_t c, const unsigned char* p, size_t n) {
 #if defined(__x86_64__)
     if (n >= 64 && haveFolding()) {
         const size_t whole = n & ~static_cast<size_t>(15);
-        c = crc32Folded(c, p, whole);
+        c = whole >= 256 && haveWideFolding() ? crc32Folded256(c, p, whole) : crc32Folded(c, p, whole);
         p += whole;
         n -= whole;
     }

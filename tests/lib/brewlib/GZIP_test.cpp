@@ -231,6 +231,20 @@ TEST(GZIP, ChecksTheCrcOfContentOfEveryLength) {
     }
 }
 
+TEST(GZIP, Crc32OfEveryLengthAndAlignmentIsTheBitwiseSum) {
+    // Lengths up to past the widest step of the folded sums, at every alignment.
+    Bytes data;
+    for (int i = 0; i < 1200; ++i) {
+        data.push_back(static_cast<unsigned char>(i * 131 + (i >> 3)));
+    }
+    for (size_t offset = 0; offset < 4; ++offset) {
+        for (size_t n = 0; n + offset <= data.size(); n += (n < 300 ? 1 : 7)) {
+            const Bytes part(data.begin() + static_cast<long>(offset), data.begin() + static_cast<long>(offset + n));
+            ASSERT_EQ(GZIP::crc32(part.data(), part.size()), crc32Of(part)) << "offset " << offset << " length " << n;
+        }
+    }
+}
+
 TEST(GZIP, BackReferenceOfDistanceOneRepeatsTheLastByte) {
     BitWriter w;
     w.bits(1, 1);  // BFINAL
