@@ -546,48 +546,43 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
     }
 
     // Codes longer than the main table covers: one sub-table per main slot,
-    // sized for the longest code that starts there. A complete code writes
-    // every slot of its sub-tables; only an incomplete one leaves some that
-    // must decode as invalid.
+    // sized for the longest code that starts there. In code order the codes
+    // that share their first bits follow each other, the longest last. A
+    // complete code writes every slot of its sub-tables; only an incomplete
+    // one leaves some that must decode as invalid.
     const bool complete = left == 0;
-    unsigned char longest[1 << kLitBits] = {0};
-    for (int len = bits + 1; len <= maxLen; ++len) {
-        for (int k = start[len]; k < start[len + 1]; ++k) {
-            const uint32_t slot =
-                reverseBits(firstCode[len] + static_cast<uint32_t>(k - start[len]), len) & (mainSize - 1);
-            longest[slot] = static_cast<unsigned char>(len);  // lengths rise: the last is the longest
-        }
-    }
+    const int longEnd = start[maxLen + 1];
+    auto codeOf = [&](int k) {
+        const int len = lengths[sorted[k]];
+        return firstCode[len] + static_cast<uint32_t>(k - start[len]);
+    };
     uint32_t offset = mainSize;
-    for (uint32_t slot = 0; slot < mainSize; ++slot) {
-        if (longest[slot] == 0) {
-            continue;
+    for (int k = start[bits + 1]; k < longEnd;) {
+        const uint32_t prefix = codeOf(k) >> (lengths[sorted[k]] - bits);
+        int groupEnd = k + 1;
+        while (groupEnd < longEnd && codeOf(groupEnd) >> (lengths[sorted[groupEnd]] - bits) == prefix) {
+            ++groupEnd;
         }
-        const uint32_t subBits = static_cast<uint32_t>(longest[slot] - bits);
+        const uint32_t subBits = static_cast<uint32_t>(lengths[sorted[groupEnd - 1]] - bits);
         const uint32_t subSize = 1u << subBits;
         if (offset + subSize > capacity) {
             return false;
         }
-        table[slot] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
+        table[reverseBits(prefix, bits)] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
         if (!complete) {
             for (uint32_t i = 0; i < subSize; ++i) {
                 table[offset + i] = kInvalid;
             }
         }
-        offset += subSize;
-    }
-    for (int len = bits + 1; len <= maxLen; ++len) {
-        const uint32_t subLen = static_cast<uint32_t>(len - bits);
-        for (int k = start[len]; k < start[len + 1]; ++k) {
-            const uint32_t reversed = reverseBits(firstCode[len] + static_cast<uint32_t>(k - start[len]), len);
-            const uint32_t link = table[reversed & (mainSize - 1)];
-            const uint32_t subStart = link >> 16;
-            const uint32_t linkSize = 1u << ((link >> 8) & 0xF);
+        for (; k < groupEnd; ++k) {
+            const int len = lengths[sorted[k]];
+            const uint32_t subLen = static_cast<uint32_t>(len - bits);
             const uint32_t e = entryFor(sorted[k], subLen);
-            for (uint32_t i = reversed >> bits; i < linkSize; i += 1u << subLen) {
-                table[subStart + i] = e;
+            for (uint32_t i = reverseBits(codeOf(k), len) >> bits; i < subSize; i += 1u << subLen) {
+                table[offset + i] = e;
             }
         }
+        offset += subSize;
     }
     return true;
 }
