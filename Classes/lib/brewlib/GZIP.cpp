@@ -736,14 +736,10 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
     }
     while (roomy && in <= inLast && out <= outLast) {
         // Every step ends with a fetch, so at least 56 bits are held here.
-        if (e & kSubTable) {
-            bitBuf >>= kLitBits;
-            bitCount -= kLitBits;
-            e = litTable[(e >> 16) + (bitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
-        }
         if (e & kLiteral) {
             // Up to two more literals of the main table (11 bits each at most)
-            // and the entry after them fit in the bits left over.
+            // and the entry after them fit in the bits left over (a literal of
+            // a sub-table is taken below).
             bitBuf >>= (e & 63);
             bitCount -= e;
             *out++ = static_cast<unsigned char>(e >> 16);
@@ -767,6 +763,22 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             // A length (or the end) after one or two literals is decoded at once from the 30
             // bits or more left; a longer code waits for the next step and a fetch.
             if (e & kSubTable) {
+                bitBuf |= load64(in) << (bitCount & 63);
+                in += ((bitCount & 63) ^ 63) >> 3;
+                bitCount |= 56;
+                continue;
+            }
+        } else if (e & kSubTable) {
+            // A code longer than the main table covers: its sub-table's entry,
+            // a literal or a length of at most 20 bits with its extra bits.
+            bitBuf >>= kLitBits;
+            bitCount -= kLitBits;
+            e = litTable[(e >> 16) + (bitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
+            if (e & kLiteral) {
+                bitBuf >>= (e & 63);
+                bitCount -= e;
+                *out++ = static_cast<unsigned char>(e >> 16);
+                e = litTable[bitBuf & litMask];
                 bitBuf |= load64(in) << (bitCount & 63);
                 in += ((bitCount & 63) ^ 63) >> 3;
                 bitCount |= 56;
