@@ -109,7 +109,8 @@ const long long kFold128Far = 0x01751997d0LL;  // x^160 and x^96: one lane of 12
 const long long kFold128Near = 0x00ccaa009eLL;
 
 // The folded lane, carried on over the last whole 16-byte lanes and reduced to the CRC.
-__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p, size_t n);
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p,
+                                                                 size_t n);
 
 __attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const unsigned char* p, size_t n) {
     const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
@@ -135,20 +136,22 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const 
     return crc32FoldTail(x1, p, n);
 }
 
-
 __attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i load256(const unsigned char* q) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
 }
 
 // Both 128-bit halves of x carried forward over the distance k stands for, plus the next lanes.
-__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i fold256(__m256i x, __m256i k, __m256i next) {
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i fold256(__m256i x, __m256i k,
+                                                                                 __m256i next) {
     return _mm256_xor_si256(
         _mm256_xor_si256(_mm256_clmulepi64_epi128(x, k, 0x00), _mm256_clmulepi64_epi128(x, k, 0x11)), next);
 }
 
 // The same over at least 128 bytes with four lanes of 256 bits, where the
 // processor multiplies such lanes at once.
-__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) uint32_t crc32Folded256(uint32_t c, const unsigned char* p, size_t n) {
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) uint32_t crc32Folded256(uint32_t c,
+                                                                                const unsigned char* p,
+                                                                                size_t n) {
     // x^1056 and x^992: four lanes of 256 bits.
     const __m256i k = _mm256_set_epi64x(0x014a7fe880LL, 0x01e88ef372LL, 0x014a7fe880LL, 0x01e88ef372LL);
     __m256i x1 = _mm256_xor_si256(load256(p), _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(c))));
@@ -176,7 +179,8 @@ __attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) uint32_t crc32Folded256
     return crc32FoldTail(acc, p, n);
 }
 
-__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p, size_t n) {
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p,
+                                                                 size_t n) {
     const __m128i k3k4 = _mm_set_epi64x(kFold128Near, kFold128Far);
     const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
     const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
@@ -201,7 +205,8 @@ bool haveFolding() {
 }
 
 bool haveWideFolding() {
-    static const bool have = haveFolding() && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
+    static const bool have =
+        haveFolding() && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
     return have;
 }
 #endif
@@ -568,7 +573,8 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         if (offset + subSize > capacity) {
             return false;
         }
-        table[reverseBits(prefix, bits)] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
+        table[reverseBits(prefix, bits)] =
+            kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
         if (!complete) {
             for (uint32_t i = 0; i < subSize; ++i) {
                 table[offset + i] = kInvalid;
