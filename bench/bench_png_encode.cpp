@@ -71,7 +71,13 @@ void BM_PngFile_write(benchmark::State& state) {
             break;
         }
     }
-    state.counters["file_kb"] = double(std::filesystem::file_size(path)) / 1024.0;
+    // What was timed must read back as the frame.
+    std::vector<unsigned char> bytes;
+    engine::PngFile::Decoded decoded;
+    if (!engine::Image::readFile(path, &bytes) ||
+        !engine::PngFile::decode(bytes.data(), bytes.size(), &decoded) || decoded.rgba != pixels)
+        state.SkipWithError("the file does not read back as the frame");
+    state.counters["file_kb"] = double(bytes.size()) / 1024.0;
     std::filesystem::remove(path);
 }
 

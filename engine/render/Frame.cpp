@@ -34,11 +34,7 @@ Color4 Frame::readPixel(int x, int y) const {
 
 bool Frame::savePng(const std::string& path) const {
     if (m_nWidth == 0 || m_nHeight == 0) return false;
-    std::vector<unsigned char> topFirst(m_vPixels.size());
-    size_t row = size_t(m_nWidth) * 4;
-    for (int y = 0; y < m_nHeight; ++y)
-        std::memcpy(&topFirst[size_t(m_nHeight - 1 - y) * row], &m_vPixels[size_t(y) * row], row);
-    return PngFile::write(path, m_nWidth, m_nHeight, topFirst.data());
+    return PngFile::write(path, m_nWidth, m_nHeight, m_vPixels.data(), PngFile::RowOrder::BottomFirst);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/base/Assert.h"
+#include "engine/render/PngDeflater.h"
 
 namespace engine {
 
@@ -371,12 +372,8 @@ void closeChunk(std::vector<unsigned char>* out, size_t start, const char* type)
 }
 
 // What a write needs, kept by each thread from one picture to the next: a frame saved again and
-// again reuses its buffers and the compressor's tables.
+// again reuses its buffers.
 struct EncodeBuffers {
-    struct Free {
-        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-    };
-    std::unique_ptr<libdeflate_compressor, Free> compressor{libdeflate_alloc_compressor(1)};
     std::unique_ptr<unsigned char[]> filtered;
     size_t filteredCapacity = 0;
     std::unique_ptr<unsigned char[]> compressed;
@@ -400,31 +397,33 @@ struct EncodedPng {
 
 // The picture as a PNG file: 8-bit RGBA (opaque pictures too, so that one read back is a
 // picture with alpha, as it was written), every row filtered with the difference to the row
-// above (the first with the one to its left), compressed by libdeflate at its fastest level.
+// above (the first with the one to its left), compressed by the deflater made for such rows.
 // The same pixels always give the same bytes.
-bool encodePng(int width, int height, const unsigned char* rgba, EncodedPng* png) {
+bool encodePng(int width, int height, const unsigned char* rgba, PngFile::RowOrder order, EncodedPng* png) {
     thread_local EncodeBuffers buffers;
-    if (!buffers.compressor) return false;
     const size_t stride = size_t(width) * 4;
+    // The picture's row y (0 at the top) in the pixels.
+    const auto rowAt = [&](size_t y) {
+        return rgba + (order == PngFile::RowOrder::TopFirst ? y : size_t(height) - 1 - y) * stride;
+    };
     const size_t filteredSize = (stride + 1) * size_t(height);
     EncodeBuffers::ensure(&buffers.filtered, &buffers.filteredCapacity, filteredSize);
     for (size_t y = 0; y < size_t(height); ++y) {
         unsigned char* out = buffers.filtered.get() + y * (stride + 1);
-        const unsigned char* row = rgba + y * stride;
+        const unsigned char* row = rowAt(y);
         if (y == 0) {
             out[0] = 1;  // the left neighbour
             std::memcpy(out + 1, row, 4);
             for (size_t i = 4; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - row[i - 4]);
             continue;
         }
-        const unsigned char* above = row - stride;
+        const unsigned char* above = rowAt(y - 1);
         out[0] = 2;  // the row above
         for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
     }
-    const size_t bound = libdeflate_zlib_compress_bound(buffers.compressor.get(), filteredSize);
-    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, bound);
-    png->size = libdeflate_zlib_compress(buffers.compressor.get(), buffers.filtered.get(), filteredSize,
-                                         buffers.compressed.get(), bound);
+    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, PngDeflater::bound(filteredSize));
+    png->size =
+        PngDeflater::compress(buffers.filtered.get(), filteredSize, stride + 1, 4, buffers.compressed.get());
     if (png->size == 0 || png->size > 0x7FFFFFFFu) return false;
     png->data = buffers.compressed.get();
 
@@ -472,12 +471,13 @@ std::string PngFile::writeTarget(const std::string& path) {
     return target;
 }
 
-bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgbaTopFirst) {
-    if (!ENGINE_ASSERT(width > 0 && height > 0 && rgbaTopFirst && !path.empty())) return false;
+bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgba,
+                    RowOrder order) {
+    if (!ENGINE_ASSERT(width > 0 && height > 0 && rgba && !path.empty())) return false;
     // Too wide or too high for common readers: refused before anything is written.
     if (uint32_t(width) > kMaxWriteSide || uint32_t(height) > kMaxWriteSide) return false;
     EncodedPng bytes;
-    if (!encodePng(width, height, rgbaTopFirst, &bytes)) return false;
+    if (!encodePng(width, height, rgba, order, &bytes)) return false;
     const std::string target = writeTarget(path);
     // A regular file (or none yet) is replaced whole through a temporary file; anything else (a
     // device, a pipe) is written in place, never replaced.

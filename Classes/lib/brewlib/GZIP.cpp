@@ -32,10 +32,11 @@ const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5, 
 // RFC 1951 3.2.7: order in which the code length code's lengths are sent.
 const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
-// Output is written in words of up to 16 bytes by the fast loop, and input fetched 8 bytes
-// at a time: it runs only while this much room is left on either side.
+// Output is written in words of up to 16 bytes by the fast loop (two literals may come before
+// a match), and input fetched 8 bytes at a time, three times in a step at most: it runs only
+// while this much room is left on either side.
 const int kFastOutputRoom = 258 + 4 + 16;
-const int kFastInputRoom = 8;
+const int kFastInputRoom = 32;
 
 // CRC-32 (polynomial 0xEDB88320), eight bytes per step.
 struct CrcTables {
@@ -104,12 +105,16 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i fold(__m128i x, __m128i 
                          next);
 }
 
+const long long kFold128Far = 0x01751997d0LL;  // x^160 and x^96: one lane of 128 bits
+const long long kFold128Near = 0x00ccaa009eLL;
+
+// The folded lane, carried on over the last whole 16-byte lanes and reduced to the CRC.
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p,
+                                                                 size_t n);
+
 __attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const unsigned char* p, size_t n) {
     const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596LL, 0x0154442bd4LL);
-    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009eLL, 0x01751997d0LL);
-    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
-    const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
-    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    const __m128i k3k4 = _mm_set_epi64x(kFold128Near, kFold128Far);
 
     __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(c)));
     __m128i x2 = load(p + 16);
@@ -128,6 +133,58 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t crc32Folded(uint32_t c, const 
     x1 = fold(x1, k3k4, x2);
     x1 = fold(x1, k3k4, x3);
     x1 = fold(x1, k3k4, x4);
+    return crc32FoldTail(x1, p, n);
+}
+
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i load256(const unsigned char* q) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+}
+
+// Both 128-bit halves of x carried forward over the distance k stands for, plus the next lanes.
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i fold256(__m256i x, __m256i k,
+                                                                                 __m256i next) {
+    return _mm256_xor_si256(
+        _mm256_xor_si256(_mm256_clmulepi64_epi128(x, k, 0x00), _mm256_clmulepi64_epi128(x, k, 0x11)), next);
+}
+
+// The same over at least 128 bytes with four lanes of 256 bits, where the
+// processor multiplies such lanes at once.
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) uint32_t crc32Folded256(uint32_t c,
+                                                                                const unsigned char* p,
+                                                                                size_t n) {
+    // x^1056 and x^992: four lanes of 256 bits.
+    const __m256i k = _mm256_set_epi64x(0x014a7fe880LL, 0x01e88ef372LL, 0x014a7fe880LL, 0x01e88ef372LL);
+    __m256i x1 = _mm256_xor_si256(load256(p), _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(c))));
+    __m256i x2 = load256(p + 32);
+    __m256i x3 = load256(p + 64);
+    __m256i x4 = load256(p + 96);
+    p += 128;
+    n -= 128;
+    while (n >= 128) {
+        x1 = fold256(x1, k, load256(p));
+        x2 = fold256(x2, k, load256(p + 32));
+        x3 = fold256(x3, k, load256(p + 64));
+        x4 = fold256(x4, k, load256(p + 96));
+        p += 128;
+        n -= 128;
+    }
+    // The eight 128-bit lanes in their order in the data, folded into the first.
+    const __m128i k3k4 = _mm_set_epi64x(kFold128Near, kFold128Far);
+    const __m256i lanes[3] = {x2, x3, x4};
+    __m128i acc = fold(_mm256_castsi256_si128(x1), k3k4, _mm256_extracti128_si256(x1, 1));
+    for (const __m256i& x : lanes) {
+        acc = fold(acc, k3k4, _mm256_castsi256_si128(x));
+        acc = fold(acc, k3k4, _mm256_extracti128_si256(x, 1));
+    }
+    return crc32FoldTail(acc, p, n);
+}
+
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc32FoldTail(__m128i x1, const unsigned char* p,
+                                                                 size_t n) {
+    const __m128i k3k4 = _mm_set_epi64x(kFold128Near, kFold128Far);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124LL);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641LL, 0x01db710641LL);
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
     while (n >= 16) {
         x1 = fold(x1, k3k4, load(p));
         p += 16;
@@ -146,6 +203,12 @@ bool haveFolding() {
     static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
     return have;
 }
+
+bool haveWideFolding() {
+    static const bool have =
+        haveFolding() && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
+    return have;
+}
 #endif
 
 // The running CRC (not inverted) carried over n more bytes.
@@ -153,7 +216,7 @@ uint32_t crc32Update(uint32_t c, const unsigned char* p, size_t n) {
 #if defined(__x86_64__)
     if (n >= 64 && haveFolding()) {
         const size_t whole = n & ~static_cast<size_t>(15);
-        c = crc32Folded(c, p, whole);
+        c = whole >= 256 && haveWideFolding() ? crc32Folded256(c, p, whole) : crc32Folded(c, p, whole);
         p += whole;
         n -= whole;
     }
@@ -488,48 +551,44 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
     }
 
     // Codes longer than the main table covers: one sub-table per main slot,
-    // sized for the longest code that starts there. A complete code writes
-    // every slot of its sub-tables; only an incomplete one leaves some that
-    // must decode as invalid.
+    // sized for the longest code that starts there. In code order the codes
+    // that share their first bits follow each other, the longest last. A
+    // complete code writes every slot of its sub-tables; only an incomplete
+    // one leaves some that must decode as invalid.
     const bool complete = left == 0;
-    unsigned char longest[1 << kLitBits] = {0};
-    for (int len = bits + 1; len <= maxLen; ++len) {
-        for (int k = start[len]; k < start[len + 1]; ++k) {
-            const uint32_t slot =
-                reverseBits(firstCode[len] + static_cast<uint32_t>(k - start[len]), len) & (mainSize - 1);
-            longest[slot] = static_cast<unsigned char>(len);  // lengths rise: the last is the longest
-        }
-    }
+    const int longEnd = start[maxLen + 1];
+    auto codeOf = [&](int k) {
+        const int len = lengths[sorted[k]];
+        return firstCode[len] + static_cast<uint32_t>(k - start[len]);
+    };
     uint32_t offset = mainSize;
-    for (uint32_t slot = 0; slot < mainSize; ++slot) {
-        if (longest[slot] == 0) {
-            continue;
+    for (int k = start[bits + 1]; k < longEnd;) {
+        const uint32_t prefix = codeOf(k) >> (lengths[sorted[k]] - bits);
+        int groupEnd = k + 1;
+        while (groupEnd < longEnd && codeOf(groupEnd) >> (lengths[sorted[groupEnd]] - bits) == prefix) {
+            ++groupEnd;
         }
-        const uint32_t subBits = static_cast<uint32_t>(longest[slot] - bits);
+        const uint32_t subBits = static_cast<uint32_t>(lengths[sorted[groupEnd - 1]] - bits);
         const uint32_t subSize = 1u << subBits;
         if (offset + subSize > capacity) {
             return false;
         }
-        table[slot] = kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
+        table[reverseBits(prefix, bits)] =
+            kSubTable | static_cast<uint32_t>(bits) | (subBits << 8) | (offset << 16);
         if (!complete) {
             for (uint32_t i = 0; i < subSize; ++i) {
                 table[offset + i] = kInvalid;
             }
         }
-        offset += subSize;
-    }
-    for (int len = bits + 1; len <= maxLen; ++len) {
-        const uint32_t subLen = static_cast<uint32_t>(len - bits);
-        for (int k = start[len]; k < start[len + 1]; ++k) {
-            const uint32_t reversed = reverseBits(firstCode[len] + static_cast<uint32_t>(k - start[len]), len);
-            const uint32_t link = table[reversed & (mainSize - 1)];
-            const uint32_t subStart = link >> 16;
-            const uint32_t linkSize = 1u << ((link >> 8) & 0xF);
+        for (; k < groupEnd; ++k) {
+            const int len = lengths[sorted[k]];
+            const uint32_t subLen = static_cast<uint32_t>(len - bits);
             const uint32_t e = entryFor(sorted[k], subLen);
-            for (uint32_t i = reversed >> bits; i < linkSize; i += 1u << subLen) {
-                table[subStart + i] = e;
+            for (uint32_t i = reverseBits(codeOf(k), len) >> bits; i < subSize; i += 1u << subLen) {
+                table[offset + i] = e;
             }
         }
+        offset += subSize;
     }
     return true;
 }
@@ -663,9 +722,11 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
     const uint64_t distMask = (1u << kDistBits) - 1;
     bool ok = false;
 
-    // Fast loop: 8 input bytes and room for a whole match are left, so one
-    // refill covers a length and a distance with their extra bits (48 bits).
-    // It never fetches past the input, so nothing stands in for missing bytes.
+    // Fast loop: 32 input bytes and room for two literals and a whole match
+    // are left, so that a step may fetch three times: before a distance when
+    // literals came before its length, after a long distance code, and at its
+    // end. It never fetches past the input, so nothing stands in for missing
+    // bytes.
     const bool roomy = inEnd - in >= kFastInputRoom && outEnd - out >= kFastOutputRoom && m_nOverRead == 0;
     const unsigned char* const inLast = roomy ? inEnd - kFastInputRoom : in;
     unsigned char* const outLast = roomy ? outEnd - kFastOutputRoom : out;
@@ -681,14 +742,10 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
     }
     while (roomy && in <= inLast && out <= outLast) {
         // Every step ends with a fetch, so at least 56 bits are held here.
-        if (e & kSubTable) {
-            bitBuf >>= kLitBits;
-            bitCount -= kLitBits;
-            e = litTable[(e >> 16) + (bitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
-        }
         if (e & kLiteral) {
             // Up to two more literals of the main table (11 bits each at most)
-            // and the entry after them fit in the bits left over.
+            // and the entry after them fit in the bits left over (a literal of
+            // a sub-table is taken below).
             bitBuf >>= (e & 63);
             bitCount -= e;
             *out++ = static_cast<unsigned char>(e >> 16);
@@ -703,12 +760,36 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
                     bitCount -= e;
                     *out++ = static_cast<unsigned char>(e >> 16);
                     e = litTable[bitBuf & litMask];
+                    bitBuf |= load64(in) << (bitCount & 63);
+                    in += ((bitCount & 63) ^ 63) >> 3;
+                    bitCount |= 56;
+                    continue;
                 }
             }
-            bitBuf |= load64(in) << (bitCount & 63);
-            in += ((bitCount & 63) ^ 63) >> 3;
-            bitCount |= 56;
-            continue;
+            // A length (or the end) after one or two literals is decoded at once from the 30
+            // bits or more left; a longer code waits for the next step and a fetch.
+            if (e & kSubTable) {
+                bitBuf |= load64(in) << (bitCount & 63);
+                in += ((bitCount & 63) ^ 63) >> 3;
+                bitCount |= 56;
+                continue;
+            }
+        } else if (e & kSubTable) {
+            // A code longer than the main table covers: its sub-table's entry,
+            // a literal or a length of at most 20 bits with its extra bits.
+            bitBuf >>= kLitBits;
+            bitCount -= kLitBits;
+            e = litTable[(e >> 16) + (bitBuf & ((1u << ((e >> 8) & 0xF)) - 1))];
+            if (e & kLiteral) {
+                bitBuf >>= (e & 63);
+                bitCount -= e;
+                *out++ = static_cast<unsigned char>(e >> 16);
+                e = litTable[bitBuf & litMask];
+                bitBuf |= load64(in) << (bitCount & 63);
+                in += ((bitCount & 63) ^ 63) >> 3;
+                bitCount |= 56;
+                continue;
+            }
         }
         // A length's code and extra bits go in one shift.
         uint64_t saved = bitBuf;
@@ -723,12 +804,23 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             return ok;
         }
         const uint32_t length = (e >> 16) + lowBitsAbove(saved, e & 0xFF, (e >> 8) & 0xF);
+        // A distance of the main table takes up to 21 bits with its extra bits,
+        // and the next code's entry 11 more: at least 32 are held for them.
+        if ((bitCount & 63) < 32) {
+            bitBuf |= load64(in) << (bitCount & 63);
+            in += ((bitCount & 63) ^ 63) >> 3;
+            bitCount |= 56;
+        }
 
         uint32_t d = distTable[bitBuf & distMask];
         if (d & kSubTable) {
             bitBuf >>= kDistBits;
             bitCount -= kDistBits;
             d = distTable[(d >> 16) + (bitBuf & ((1u << ((d >> 8) & 0xF)) - 1))];
+            // Up to 20 more bits follow: topped up here, where it is rare.
+            bitBuf |= load64(in) << (bitCount & 63);
+            in += ((bitCount & 63) ^ 63) >> 3;
+            bitCount |= 56;
         }
         saved = bitBuf;
         bitBuf >>= (d & 63);
@@ -738,12 +830,12 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
             m_nOutCount = static_cast<int32_t>(out - outBegin);
             return false;
         }
-        // The next entry, looked up while the match is copied (a length and a
-        // distance may have used 48 bits).
+        // The next entry is looked up from the bits held, then the buffer is
+        // topped up, both while the match is copied.
+        e = litTable[bitBuf & litMask];
         bitBuf |= load64(in) << (bitCount & 63);
         in += ((bitCount & 63) ^ 63) >> 3;
         bitCount |= 56;
-        e = litTable[bitBuf & litMask];
         const unsigned char* src = out - distance;
         unsigned char* const end = out + length;
         if (distance >= 16) {
@@ -768,8 +860,14 @@ __attribute__((always_inline)) inline bool GZIP::InflateBlockBody(const uint32_t
         } else if (distance == 1) {
             fillBytes(out, *src, length);
         } else {
+            // 2 to 7: a word read a distance back holds that many finished bytes; each step
+            // writes the word and moves on by the distance.
             do {
-                *out++ = *src++;
+                uint64_t word;
+                std::memcpy(&word, src, 8);
+                std::memcpy(out, &word, 8);
+                out += distance;
+                src += distance;
             } while (out < end);
         }
         out = end;

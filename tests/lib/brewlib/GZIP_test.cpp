@@ -1,6 +1,7 @@
 #include "GZIP.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <fstream>
@@ -129,6 +130,68 @@ TEST(GZIP, InflatesFilesOfTheGzipToolAndHeaderVariants) {
     }
 }
 
+// Content whose matches take every path of the decoder: periods of 1 to 40 bytes repeated for
+// up to 300 bytes, literals alone and in pairs before a match, and repeats from far back.
+Bytes mixedContent() {
+    Bytes out;
+    uint32_t seed = 7;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    while (out.size() < 400000) {
+        const uint32_t kind = next() % 4;
+        if (kind == 0) {
+            const size_t period = 1 + next() % 40;
+            const size_t length = 3 + next() % 300;
+            for (size_t i = 0; i < period; ++i) out.push_back(static_cast<unsigned char>(next()));
+            for (size_t i = 0; i < length; ++i) out.push_back(out[out.size() - period]);
+        } else if (kind == 1 && out.size() > 40000) {
+            const size_t from = out.size() - 1 - next() % 32000;
+            const size_t length = 3 + next() % 60;
+            for (size_t i = 0; i < length; ++i) out.push_back(out[from + i]);
+        } else {
+            for (uint32_t i = 1 + next() % 3; i > 0; --i)
+                out.push_back(static_cast<unsigned char>(next() % 16));
+        }
+    }
+    return out;
+}
+
+Bytes gzipWithZlib(const Bytes& content, int level, int strategy) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, level, Z_DEFLATED, 15 + 16, 8, strategy), Z_OK);
+    Bytes out(deflateBound(&z, content.size()) + 64);
+    z.next_in = const_cast<unsigned char*>(content.data());
+    z.avail_in = static_cast<uInt>(content.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+TEST(GZIP, ZlibsStreamsOfEveryKindInflateWhole) {
+    const Bytes content = mixedContent();
+    struct Setting {
+        int level;
+        int strategy;
+    };
+    const Setting settings[] = {
+        {1, Z_DEFAULT_STRATEGY}, {6, Z_DEFAULT_STRATEGY}, {9, Z_DEFAULT_STRATEGY}, {6, Z_FIXED}, {6, Z_RLE},
+        {6, Z_HUFFMAN_ONLY}};
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(testing::Message() << "level " << s.level << " strategy " << s.strategy);
+        const Bytes gz = gzipWithZlib(content, s.level, s.strategy);
+        ASSERT_TRUE(inflateBytes(gz) == content);
+        // Cut short inside the data, with the trailer kept: null.
+        Bytes cut(gz.begin(), gz.begin() + static_cast<long>(gz.size() / 2));
+        cut.insert(cut.end(), gz.end() - 8, gz.end());
+        EXPECT_TRUE(inflatesToNull(cut));
+    }
+}
+
 TEST(GZIP, EveryOptionalHeaderFieldIsPassedOver) {
     // FEXTRA, FNAME, FCOMMENT and FHCRC together, in the order the header keeps them.
     Bytes gz = readFixture("hello_fixed.gz");
@@ -165,6 +228,20 @@ TEST(GZIP, ChecksTheCrcOfContentOfEveryLength) {
         ASSERT_EQ(inflateBytes(gz), content) << "length " << n;
         gz[gz.size() - 8] ^= 0x80;
         ASSERT_TRUE(inflatesToNull(gz)) << "length " << n;
+    }
+}
+
+TEST(GZIP, Crc32OfEveryLengthAndAlignmentIsTheBitwiseSum) {
+    // Lengths up to past the widest step of the folded sums, at every alignment.
+    Bytes data;
+    for (int i = 0; i < 1200; ++i) {
+        data.push_back(static_cast<unsigned char>(i * 131 + (i >> 3)));
+    }
+    for (size_t offset = 0; offset < 4; ++offset) {
+        for (size_t n = 0; n + offset <= data.size(); n += (n < 300 ? 1 : 7)) {
+            const Bytes part(data.begin() + static_cast<long>(offset), data.begin() + static_cast<long>(offset + n));
+            ASSERT_EQ(GZIP::crc32(part.data(), part.size()), crc32Of(part)) << "offset " << offset << " length " << n;
+        }
     }
 }
 
