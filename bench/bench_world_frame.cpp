@@ -88,6 +88,7 @@ BENCHMARK(BM_WorldFrame)
     ->ArgNames({"raster", "players"})
     ->Args({0, 100})
     ->Args({0, 500})
+    ->Args({0, 1000})
     ->Args({0, 2000})
     ->Args({1, 100})
     ->Unit(benchmark::kMicrosecond);

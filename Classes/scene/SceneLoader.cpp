@@ -1657,8 +1657,15 @@ void SceneLoader::addDoorToMap() {
 
 void SceneLoader::addNetPlayerToMap() {
     if (m_pNetPlayerArr == nullptr || m_pMapLayer == nullptr) return;
-    for (engine::Object* entry : *m_pNetPlayerArr) {
-        qorNetPlayer* player = static_cast<qorNetPlayer*>(entry);
+    const unsigned int count = m_pNetPlayerArr->count();
+    // Many players: each one's memory is asked for a few places ahead, its walker nearer.
+    constexpr unsigned int kPlayerAhead = 6, kWalkerAhead = 3;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (i + kPlayerAhead < count)
+            static_cast<qorNetPlayer*>(m_pNetPlayerArr->objectAtIndex(i + kPlayerAhead))->prefetchWalk(0);
+        if (i + kWalkerAhead < count)
+            static_cast<qorNetPlayer*>(m_pNetPlayerArr->objectAtIndex(i + kWalkerAhead))->prefetchWalk(1);
+        qorNetPlayer* player = static_cast<qorNetPlayer*>(m_pNetPlayerArr->objectAtIndex(i));
         if (player->getParent() == nullptr) {
             m_pMapLayer->addNodeByMS(player, player->getPixelX(), player->getPixelY(), 0);
             continue;

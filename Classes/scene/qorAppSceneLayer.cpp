@@ -131,8 +131,10 @@ void qorAppSceneLayer::setTargetSortAdd(engine::Node* node, float ySortAdd) {
 }
 
 void qorAppSceneLayer::sortNode() {
-    // Every unit's depth first, then the children sorted once.
-    std::vector<std::pair<engine::Node*, int>> depths;
+    // Every unit's depth first, then the children sorted once; the list keeps its room from frame
+    // to frame.
+    std::vector<std::pair<engine::Node*, int>>& depths = m_vDepths;
+    depths.clear();
     depths.reserve(m_pSortList->count());
     for (engine::Object* object : m_pSortList->objects()) {
         auto* entry = static_cast<qorAppSceneSortNode*>(object);

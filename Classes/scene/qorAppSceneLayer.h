@@ -6,6 +6,9 @@
 // that what stands lower is drawn in front.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/Geometry.h"
 #include "qor/sptMap/IqorSptMapObjOpr.h"
 #include "ui/base/qorUiTouchLayer.h"
@@ -75,6 +78,7 @@ class qorAppSceneLayer : public qorUiTouchLayer, public IqorSptMapObjOpr {
     int findEntry(engine::Node* node) const;
 
     engine::Array* m_pSortList;
+    std::vector<std::pair<engine::Node*, int>> m_vDepths;  // sortNode's, kept for its capacity
     qorSptMap* m_pSptMap = nullptr;
     engine::Node* m_pFocus = nullptr;
     engine::Point m_tLastFocusPos;

@@ -34,6 +34,10 @@ class Action : public Object {
     virtual double advance(double dt) = 0;
     // The manager's per-frame call: advance(dt).
     void step(float dt) { advance(dt); }
+    // Asks the cache for what the next step reads `depth` pointers away from this action (0: the
+    // objects it points to), so that a manager stepping many actions need not wait for each. Reads
+    // only what a call with depth - 1 fetched; nothing here.
+    virtual void prefetchStep(int depth) const { (void)depth; }
     bool isDone() const { return m_bDone; }
 
     Node* getTarget() const { return m_pTarget; }

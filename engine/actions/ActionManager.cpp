@@ -164,9 +164,35 @@ void ActionManager::sweep() {
     for (Node* n : released) n->release();
 }
 
+void ActionManager::prefetchAhead(size_t i) const {
+    // Many targets: each one's memory is fetched a few places ahead, one pointer deeper for each
+    // nearer place (the entry, its node and actions, the first action, what that one points to),
+    // while one steps. Each fetch reads only what the one a place further fetched.
+    const size_t count = m_vTargets.size();
+    constexpr size_t kEntry = 6, kNode = 5, kAction = 4;
+    if (i + kEntry < count) __builtin_prefetch(m_vTargets[i + kEntry].get());
+    if (i + kNode < count) {
+        const Target* t = m_vTargets[i + kNode].get();
+        __builtin_prefetch(t->node);
+        __builtin_prefetch(t->actions.data());
+    }
+    for (size_t ahead = kAction; ahead > 0; --ahead) {
+        if (i + ahead >= count) continue;
+        const Target* t = m_vTargets[i + ahead].get();
+        if (t->actions.empty() || t->actions.front().action == nullptr) continue;
+        const Action* action = t->actions.front().action;
+        if (ahead == kAction) {
+            __builtin_prefetch(action);
+        } else {
+            action->prefetchStep(static_cast<int>(kAction - 1 - ahead));
+        }
+    }
+}
+
 void ActionManager::update(float dt, uint64_t frame) {
     ++m_nUpdating;
     for (size_t i = 0; i < m_vTargets.size(); ++i) {
+        prefetchAhead(i);
         Target* t = m_vTargets[i].get();
         if (!t->node) continue;
         Node* node = t->node;

@@ -52,6 +52,8 @@ class ActionManager {
     void drop(Target* target, Entry& entry);
     // Compacts the targets that lost actions; the cost follows those, not every target.
     void sweep();
+    // Fetches the memory of the targets a few places after index i.
+    void prefetchAhead(size_t i) const;
 
     std::vector<std::unique_ptr<Target>> m_vTargets;  // in the order they first got an action
     std::unordered_map<Node*, Target*> m_mIndex;

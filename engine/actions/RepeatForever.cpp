@@ -36,6 +36,14 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
+void RepeatForever::prefetchStep(int depth) const {
+    if (depth == 0) {
+        __builtin_prefetch(m_pInner);
+    } else {
+        m_pInner->prefetchStep(depth - 1);
+    }
+}
+
 double RepeatForever::advance(double dt) {
     if (!m_pTarget) return -1;
     m_dElapsed += dt;

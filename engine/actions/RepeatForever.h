@@ -15,6 +15,7 @@ class RepeatForever : public Action {
     void startWithTarget(Node* target) override;
     void stop() override;
     double advance(double dt) override;
+    void prefetchStep(int depth) const override;
     FiniteTimeAction* getInnerAction() const { return m_pInner; }
 
   private:

@@ -170,9 +170,23 @@ void Node::reorderChildren(const std::vector<std::pair<Node*, int>>& zOrders) {
         moved = true;
     }
     if (!moved) return;
-    std::sort(m_vChildren.begin(), m_vChildren.end(), [](const Node* a, const Node* b) {
-        return a->m_nZOrder != b->m_nZOrder ? a->m_nZOrder < b->m_nZOrder : a->m_uArrival < b->m_uArrival;
-    });
+    // The keys are sorted side by side, not through each child's memory; a layer that sorts its
+    // units every frame mostly finds them in order already.
+    struct Key {
+        int z;
+        uint64_t arrival;
+        Node* node;
+        bool operator<(const Key& other) const {
+            return z != other.z ? z < other.z : arrival < other.arrival;
+        }
+    };
+    static std::vector<Key> keys;
+    keys.clear();
+    keys.reserve(m_vChildren.size());
+    for (Node* child : m_vChildren) keys.push_back(Key{child->m_nZOrder, child->m_uArrival, child});
+    if (std::is_sorted(keys.begin(), keys.end())) return;
+    std::sort(keys.begin(), keys.end());
+    for (size_t k = 0; k < keys.size(); ++k) m_vChildren[k] = keys[k].node;
 }
 
 void Node::setParent(Node* parent) {
@@ -442,25 +456,64 @@ void Node::visit() {
     visitKeeping(nullptr, nullptr);
 }
 
+namespace {
+
+// The lines of a node that its visit and its draw read first.
+inline void prefetchNode(const Node* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    for (int line = 0; line < 6; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+// A visit of many children waits mostly on memory: each child's subtree, a chain of pointers from
+// node to children to their nodes, is fetched one step a child ahead, the nearer children a step
+// deeper. kStages steps reach the children of a unit's grandchildren; each step reads only what
+// the one before fetched.
+constexpr int kStages = 7;
+constexpr size_t kManyChildren = 16;
+// The first children of a node that the steps go into.
+constexpr size_t kFanOut = 8;
+
+}  // namespace
+
+// Fetches what lies `depth` steps under the node: 0 the node itself, 1 its children list, 2 its
+// children, 3 their lists, and so on.
+void Node::prefetchDepth(const Node* node, int depth) {
+    if (depth == 0) {
+        prefetchNode(node);
+        return;
+    }
+    const std::vector<Node*>& kids = node->m_vChildren;
+    if (depth == 1) {
+        __builtin_prefetch(kids.data());
+        return;
+    }
+    const size_t n = std::min(kids.size(), kFanOut);
+    for (size_t k = 0; k < n; ++k) prefetchDepth(kids[k], depth - 2);
+}
+
 void Node::visitKeeping(bool (*keep)(const Node* child, const void* context), const void* context) {
     if (!m_bVisible) return;
     MatrixStack& stack = MatrixStack::getInstance();
     stack.pushMultiplied(nodeToParentTransform());
     m_bTransformDirty = false;
-    // Sorted by z, so the negative ones come first. A layer of many units spends its visit
-    // waiting for each child's memory: the one a few places ahead is fetched meanwhile.
-    const size_t count = m_vChildren.size();
-    constexpr size_t kAhead = 4;
+    for (size_t k = 0; k < m_vChildren.size() && k < kFanOut; ++k) prefetchNode(m_vChildren[k]);
+    // A child's visit may change the children: they are read afresh for each.
+    auto visitChild = [&](size_t at) {
+        Node* const* kids = m_vChildren.data();
+        const size_t count = m_vChildren.size();
+        if (count >= kManyChildren) {
+            for (int depth = 0; depth < kStages; ++depth) {
+                const size_t ahead = at + kStages - depth;
+                if (ahead < count) prefetchDepth(kids[ahead], depth);
+            }
+        }
+        if (keep == nullptr || keep(kids[at], context)) kids[at]->visit();
+    };
+    // Sorted by z, so the negative ones come first.
     size_t i = 0;
-    for (; i < count && m_vChildren[i]->m_nZOrder < 0; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(m_vChildren[i + kAhead]);
-        if (keep == nullptr || keep(m_vChildren[i], context)) m_vChildren[i]->visit();
-    }
+    for (; i < m_vChildren.size() && m_vChildren[i]->m_nZOrder < 0; ++i) visitChild(i);
     draw();
-    for (; i < m_vChildren.size(); ++i) {
-        if (i + kAhead < m_vChildren.size()) __builtin_prefetch(m_vChildren[i + kAhead]);
-        if (keep == nullptr || keep(m_vChildren[i], context)) m_vChildren[i]->visit();
-    }
+    for (; i < m_vChildren.size(); ++i) visitChild(i);
     stack.pop();
 }
 

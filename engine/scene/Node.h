@@ -212,6 +212,7 @@ class Node : public Object {
         return FloatCallback(self, fn);
     }
     void insertSorted(Node* child);
+    static void prefetchDepth(const Node* node, int depth);
     void detachChild(Node* child, size_t index, bool cleanup);
     // The kept subtree boxes of this node and of every node above it are out of date. A node whose
     // box is not kept has none kept above it either, so the walk up ends there.

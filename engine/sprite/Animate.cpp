@@ -49,12 +49,23 @@ Animate* Animate::reverse() const {
 
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
-    ENGINE_ASSERT(dynamic_cast<Sprite*>(target) != nullptr);
+    m_pSprite = dynamic_cast<Sprite*>(target);
+    ENGINE_ASSERT(m_pSprite != nullptr);
     m_nShown = -1;
 }
 
+void Animate::prefetchStep(int depth) const {
+    if (depth == 0) {
+        __builtin_prefetch(m_pAnimation);
+        __builtin_prefetch(m_vStarts.data());
+    } else if (depth == 1 && m_pAnimation != nullptr) {
+        __builtin_prefetch(m_pAnimation->getFrames().data());
+    }
+}
+
 void Animate::update(float t) {
-    Sprite* sprite = dynamic_cast<Sprite*>(m_pTarget);
+    // The target as a sprite, found when it started; none once stopped.
+    Sprite* sprite = m_pTarget != nullptr ? m_pSprite : nullptr;
     const std::vector<AnimationFrame*>& frames = m_pAnimation->getFrames();
     if (!sprite || frames.empty()) return;
     int index;

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 
 class Animate : public IntervalAction {
   public:
@@ -24,11 +25,13 @@ class Animate : public IntervalAction {
     Animate* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void prefetchStep(int depth) const override;
     // The index shown last, -1 before the first step.
     int getShownFrame() const { return m_nShown; }
 
   private:
     Animation* m_pAnimation = nullptr;
+    Sprite* m_pSprite = nullptr;   // the target, when it is a sprite
     std::vector<float> m_vStarts;  // each frame's start as a fraction of one loop
     int m_nShown = -1;
 };

@@ -231,13 +231,18 @@ bool qorSptAniSprite::getDrawnBox(engine::Rect* pBox) const {
 void qorSptAniSprite::draw() {
     engine::Texture* pDisplayed = getTexture();
     if (pDisplayed == nullptr) return;
-    std::vector<const qorSptAniIWCO_tile*> vTiles;
+    // Kept from draw to draw: a figure is drawn every frame.
+    static std::vector<const qorSptAniIWCO_tile*> vTiles;
     qorSptAniIWCO* pIwco =
         qorSptAniPool::sharedQorSptAniPool()->collectFrameTiles(pDisplayed->getName(), vTiles);
     if (pIwco == nullptr) return;
-    std::stable_sort(
-        vTiles.begin(), vTiles.end(),
-        [](const qorSptAniIWCO_tile* a, const qorSptAniIWCO_tile* b) { return a->m_uZ < b->m_uZ; });
+    // By z, tiles of the same z in their order: an insertion sort of the frame's few tiles.
+    const auto byZ = [](const qorSptAniIWCO_tile* a, const qorSptAniIWCO_tile* b) {
+        return a->m_uZ < b->m_uZ;
+    };
+    for (auto it = vTiles.begin(); it != vTiles.end(); ++it) {
+        std::rotate(std::upper_bound(vTiles.begin(), it, *it, byZ), it, it + 1);
+    }
 
     engine::gl::pushMatrix();
     engine::gl::translate(m_tDrawOffset.x, m_tDrawOffset.y);

@@ -230,6 +230,19 @@ void qorNetPlayer::lineMoveRun() {
     if (m_pLineMove->getIsFinish() && m_pCartoonPlayer != nullptr) m_pCartoonPlayer->setAnimateIndex(0);
 }
 
+void qorNetPlayer::prefetchWalk(int depth) const {
+    if (depth == 0) {
+        // The node's parent and position, the pixel point, the walker.
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+        __builtin_prefetch(&m_sPixelX);
+        __builtin_prefetch(&m_pLineMove);
+    } else if (depth == 1) {
+        __builtin_prefetch(m_pLineMove);
+        __builtin_prefetch(reinterpret_cast<const char*>(m_pLineMove) + 64);
+    }
+}
+
 short qorNetPlayer::resIdTrans(short id, int kind) const {
     if (id == -1) {
         if (kind == 0 || kind == 1) return -1;

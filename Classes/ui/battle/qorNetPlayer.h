@@ -34,6 +34,10 @@ class qorNetPlayer : public qorBattleUnit {
     void lineMoveTo(int x, int y);
     void lineMoveRun();
     qorLineMove* getLineMove() const { return m_pLineMove; }
+    // Asks the cache for what lineMoveRun and the map's placing of the player read, `depth`
+    // pointers away (0 the player, 1 its walker), for a loop over many players: a call reads
+    // only what the call with depth - 1 fetched.
+    void prefetchWalk(int depth) const;
 
     // ---- look ----
     void setHelmetType(short id) { m_sValues[kHelmetSlot] = resIdTrans(id, 4); }

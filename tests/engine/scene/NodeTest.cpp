@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/actions/Call.h"
@@ -589,6 +590,54 @@ TEST_F(NodeTest, VisitDrawsNegativeChildrenThenSelfThenTheRestAndSkipsHidden) {
     EXPECT_FLOAT_EQ(p.x, 100 + 5 + 2);
     EXPECT_FLOAT_EQ(p.y, 7 + 2);
     EXPECT_EQ(MatrixStack::getInstance().depth(), 1u);
+}
+
+// A draw that changes its parent's children, as a unit that leaves the map while it is drawn.
+class ChangingNode : public LoggingNode {
+  public:
+    static ChangingNode* create(const std::string& name, std::vector<std::string>* log) {
+        ChangingNode* n = new ChangingNode();
+        n->m_strName = name;
+        n->m_pLog = log;
+        n->autorelease();
+        return n;
+    }
+    void draw() override {
+        LoggingNode::draw();
+        Node* parent = getParent();
+        for (Node* gone : m_vRemove) parent->removeChild(gone, true);
+        if (m_pAdd != nullptr) parent->addChild(m_pAdd, 100);
+    }
+    std::vector<Node*> m_vRemove;
+    Node* m_pAdd = nullptr;
+};
+
+TEST_F(NodeTest, AVisitOfManyChildrenFollowsChangesMadeByTheirDraws) {
+    // Enough children, each with children of its own, for the visit to read ahead into them.
+    Node* layer = Node::create();
+    std::vector<LoggingNode*> units;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "u" + std::to_string(i);
+        LoggingNode* unit = i == 3 ? ChangingNode::create(name, &m_vLog) : LoggingNode::create(name, &m_vLog);
+        unit->addChild(LoggingNode::create(name + "a", &m_vLog), -1);
+        unit->addChild(LoggingNode::create(name + "b", &m_vLog));
+        layer->addChild(unit, i);
+        units.push_back(unit);
+    }
+    // u3 takes out the next unit and one far ahead, and puts a new one last.
+    auto* changer = static_cast<ChangingNode*>(units[3]);
+    changer->m_vRemove = {units[4], units[20]};
+    changer->m_pAdd = LoggingNode::create("late", &m_vLog);
+    layer->visit();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 24; ++i) {
+        if (i == 4 || i == 20) continue;
+        const std::string name = "u" + std::to_string(i);
+        expected.insert(expected.end(), {name + "a.draw", name + ".draw", name + "b.draw"});
+    }
+    expected.push_back("late.draw");
+    EXPECT_EQ(m_vLog, expected);
+    EXPECT_EQ(layer->getChildrenCount(), 23u);
 }
 
 TEST_F(NodeTest, UserObjectIsRetainedAndReplacedOnce) {
