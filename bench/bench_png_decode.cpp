@@ -77,8 +77,12 @@ void decodeAll(benchmark::State& state) {
     state.counters["pictures"] = double(list.size());
 }
 
+bool decodeStraight(const unsigned char* data, size_t size, engine::PngFile::Decoded* out) {
+    return engine::PngFile::decode(data, size, out);
+}
+
 void BM_PngFile_decode(benchmark::State& state) {
-    decodeAll<&engine::PngFile::decode>(state);
+    decodeAll<&decodeStraight>(state);
 }
 
 void BM_libpng_decode(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/MatrixStack.h"
@@ -17,6 +18,7 @@ namespace {
 struct StoredTexture {
     TextureImage image;
     std::map<GLenum, GLint> params;
+    PixelSource pending;  // the pixels, made at the first use
 };
 
 struct AttribPointer {
@@ -50,6 +52,8 @@ struct State {
     bool scissorEnabled = false;
     std::vector<std::string> events;
     std::vector<RenderVertex> scratch;
+    std::vector<std::vector<unsigned char>> spares;  // oldest first
+    size_t spareBytes = 0;
 };
 
 State& state() {
@@ -65,6 +69,22 @@ StoredTexture* bound() {
     State& s = state();
     auto it = s.textures.find(s.boundTexture);
     return it == s.textures.end() ? nullptr : &it->second;
+}
+
+// A texture whose pixels are still to be made gets them now; one whose source fails is
+// transparent, at its size.
+void makePixels(GLuint name, StoredTexture* t) {
+    if (!t->pending) return;
+    PixelSource source = std::move(t->pending);
+    t->pending = nullptr;
+    Renderer::instance().textureChanging(name);
+    const size_t bytes = size_t(t->image.width) * size_t(t->image.height) * 4;
+    std::vector<unsigned char> rgba;
+    if (!source(&rgba) || rgba.size() != bytes) {
+        log("gl: the pixels of texture %u could not be made; it stays transparent", name);
+        rgba.assign(bytes, 0);
+    }
+    t->image.rgba = std::move(rgba);
 }
 
 // Copies rows of RGBA8 or RGBA4444 source pixels into RGBA8 destination rows.
@@ -161,11 +181,27 @@ unsigned enabledVertexAttribs() {
     return state().attribs;
 }
 
+// Keeps a deleted texture's pixel buffer for the pixels of a texture to come (spareBuffer).
+void keepSpare(std::vector<unsigned char>&& rgba) {
+    State& s = state();
+    if (rgba.capacity() < kSmallestSpareBytes || rgba.capacity() > kSpareBytes) return;
+    s.spareBytes += rgba.capacity();
+    s.spares.push_back(std::move(rgba));
+    while (s.spareBytes > kSpareBytes) {
+        s.spareBytes -= s.spares.front().capacity();
+        s.spares.erase(s.spares.begin());
+    }
+}
+
 void deleteTexture(GLuint texture) {
     State& s = state();
     if (texture == 0) return;
     Renderer::instance().textureChanging(texture);
-    s.textures.erase(texture);
+    auto found = s.textures.find(texture);
+    if (found != s.textures.end()) {
+        keepSpare(std::move(found->second.image.rgba));
+        s.textures.erase(found);
+    }
     if (s.boundTexture == texture) {
         s.boundTexture = 0;
         s.textureKnown = false;
@@ -254,6 +290,7 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
     if (!t) return setError(INVALID_OPERATION);
     if (level > 0) return;  // only level 0 is drawn; mipmap levels are accepted and dropped
     Renderer::instance().textureChanging(state().boundTexture);
+    t->pending = nullptr;
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -270,6 +307,56 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
         unpackRows(pixels, type, width, height, state().unpackAlignment, t->image.rgba.data(), width);
 }
 
+void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&& rgba) {
+    if (width < 0 || height < 0 || width > kMaxTextureSize || height > kMaxTextureSize ||
+        rgba.size() != size_t(width) * size_t(height) * 4)
+        return setError(INVALID_VALUE);
+    StoredTexture* t = bound();
+    if (!t) return setError(INVALID_OPERATION);
+    Renderer::instance().textureChanging(state().boundTexture);
+    t->pending = nullptr;
+    t->image.width = width;
+    t->image.height = height;
+    t->image.compressed = false;
+    t->image.rgba = std::move(rgba);
+}
+
+void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source) {
+    if (width < 0 || height < 0 || width > kMaxTextureSize || height > kMaxTextureSize || !source)
+        return setError(INVALID_VALUE);
+    StoredTexture* t = bound();
+    if (!t) return setError(INVALID_OPERATION);
+    Renderer::instance().textureChanging(state().boundTexture);
+    t->image.width = width;
+    t->image.height = height;
+    t->image.compressed = false;
+    t->image.rgba.clear();
+    t->image.rgba.shrink_to_fit();
+    t->pending = std::move(source);
+}
+
+std::vector<unsigned char> spareBuffer(size_t bytes) {
+    State& s = state();
+    size_t best = s.spares.size();
+    for (size_t i = 0; i < s.spares.size(); ++i) {
+        const size_t capacity = s.spares[i].capacity();
+        if (capacity >= bytes && capacity / 2 <= bytes &&
+            (best == s.spares.size() || capacity < s.spares[best].capacity()))
+            best = i;
+    }
+    if (best == s.spares.size()) return std::vector<unsigned char>();
+    std::vector<unsigned char> buffer = std::move(s.spares[best]);
+    s.spares.erase(s.spares.begin() + long(best));
+    s.spareBytes -= buffer.capacity();
+    buffer.clear();
+    return buffer;
+}
+
+bool hasPixelsYet(GLuint texture) {
+    auto it = state().textures.find(texture);
+    return it != state().textures.end() && !it->second.pending;
+}
+
 void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                    GLenum type, const void* pixels) {
     if (!validUpload(target, format, type)) return;
@@ -280,6 +367,7 @@ void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, 
         int64_t(y) + height > std::max(1, t->image.height >> level))
         return setError(INVALID_VALUE);
     if (!pixels || width == 0 || height == 0 || level > 0) return;
+    makePixels(state().boundTexture, t);
     Renderer::instance().textureChanging(state().boundTexture);
     unsigned char* dst = t->image.rgba.data() + (size_t(y) * size_t(t->image.width) + size_t(x)) * 4;
     unpackRows(pixels, type, width, height, state().unpackAlignment, dst, t->image.width);
@@ -298,6 +386,7 @@ void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsiz
         return setError(INVALID_VALUE);
     if (level == 0) {
         Renderer::instance().textureChanging(state().boundTexture);
+        t->pending = nullptr;
         t->image.compressed = true;
     }
 }
@@ -435,7 +524,9 @@ bool isEnabled(GLenum cap) {
 
 const TextureImage* textureImage(GLuint texture) {
     auto it = state().textures.find(texture);
-    return it == state().textures.end() ? nullptr : &it->second.image;
+    if (it == state().textures.end()) return nullptr;
+    makePixels(texture, &it->second);
+    return &it->second.image;
 }
 
 bool isTexture(GLuint texture) {
@@ -451,6 +542,8 @@ void loseContext() {
     State& s = state();
     Renderer::instance().textureChanging(0);
     s.textures.clear();
+    s.spares.clear();
+    s.spareBytes = 0;
     s.boundTexture = 0;
     s.textureKnown = false;
     s.programKnown = false;

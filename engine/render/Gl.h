@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,25 @@ void texParameteri(GLenum target, GLenum pname, GLint param);
 GLint getTexParameter(GLuint texture, GLenum pname);
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
                 GLenum format, GLenum type, const void* pixels);
+// texImage2D of RGBA8 pixels for level 0 that the bound texture takes instead of copying them:
+// rgba holds width * height * 4 bytes, top row first (else INVALID_VALUE and nothing is taken).
+void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&& rgba);
+// Makes width * height RGBA8 pixels, top row first; false when it cannot.
+using PixelSource = std::function<bool(std::vector<unsigned char>* rgba)>;
+// The bound texture is width x height now and gets its level-0 pixels from the source at its
+// first use (on the main thread): the first draw with it bound, recorded whether or not the
+// frame is rasterised, textureImage, texSubImage2D. A source that fails leaves it transparent
+// (logged). Another upload before that use replaces the source, a deletion drops it.
+void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source);
+// A deleted texture's pixel buffer of a capacity from bytes to twice that, empty, for the pixels
+// of a texture to come: memory already in use costs no page faults, a fresh buffer one per 4 KB.
+// The store keeps those of 64 KB and more, up to kSpareBytes, the oldest going first. An empty
+// vector when none fits. Main thread.
+std::vector<unsigned char> spareBuffer(size_t bytes);
+constexpr size_t kSpareBytes = 16u * 1024 * 1024;
+constexpr size_t kSmallestSpareBytes = 64u * 1024;
+// False for a texture whose pixels are still to be made (and for no texture).
+bool hasPixelsYet(GLuint texture);
 void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                    GLenum type, const void* pixels);
 // Compressed data is kept but never decoded: the texture draws grey.

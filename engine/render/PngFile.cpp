@@ -12,6 +12,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/Assert.h"
 #include "engine/render/PngDeflater.h"
 
@@ -60,6 +64,36 @@ bool PngFile::readHeaderSize(const unsigned char* data, size_t size, int* width,
     *width = int(w);
     *height = int(h);
     return true;
+}
+
+bool PngFile::readHeader(const unsigned char* data, size_t size, int* width, int* height, bool* hasAlpha) {
+    *hasAlpha = false;
+    if (!readHeaderSize(data, size, width, height)) return false;
+    const unsigned char* header = data + 16;
+    const uint32_t headerLength = bigEndian32(data + 8);
+    const int depth = header[8], colorType = header[9];
+    const bool known = (colorType == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+                       (colorType == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
+                       ((colorType == 2 || colorType == 4 || colorType == 6) && (depth == 8 || depth == 16));
+    if (headerLength != 13 || size < 33 || !known || uint64_t(*width) * uint64_t(*height) > kMaxPixels ||
+        libdeflate_crc32(0, data + 12, 17) != bigEndian32(data + 29)) {
+        *width = *height = 0;
+        return false;
+    }
+    bool transparency = false;
+    for (size_t pos = 33; pos <= size && size - pos >= 12;) {
+        const uint32_t length = bigEndian32(data + pos);
+        const unsigned char* type = data + pos + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            *hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
+            return true;
+        }
+        if (std::memcmp(type, "tRNS", 4) == 0) transparency = true;
+        if (size - pos - 12 < length) break;
+        pos += size_t(length) + 12;
+    }
+    *width = *height = 0;
+    return false;
 }
 
 namespace {
@@ -189,24 +223,110 @@ inline unsigned char paeth(int a, int b, int c) {
     return static_cast<unsigned char>(pb <= pc ? b : c);
 }
 
-// Undoes one row's filter from in to out (the same row, or another of the same length); prev is
-// the row above, unfiltered (null for the first).
+#if defined(__SSE2__)
+inline __m128i load32(const unsigned char* p) {
+    int32_t v;
+    std::memcpy(&v, p, 4);
+    return _mm_cvtsi32_si128(v);
+}
+
+inline void store32(unsigned char* p, __m128i v) {
+    const int32_t x = _mm_cvtsi128_si32(v);
+    std::memcpy(p, &x, 4);
+}
+
+inline __m128i abs16(__m128i x) {
+    return _mm_max_epi16(x, _mm_sub_epi16(_mm_setzero_si128(), x));
+}
+
+// The four-byte pixels' filters, a pixel at a time in 16-bit lanes. Each reads its input before
+// it writes its output, so in may be out shifted right (the rows are unfiltered in place).
+void unfilterSub4(const unsigned char* in, unsigned char* out, size_t length) {
+    __m128i left = _mm_setzero_si128();
+    for (size_t i = 0; i + 4 <= length; i += 4) {
+        left = _mm_add_epi8(left, load32(in + i));
+        store32(out + i, left);
+    }
+}
+
+void unfilterAverage4(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i left = zero;
+    for (size_t i = 0; i + 4 <= length; i += 4) {
+        const __m128i up = _mm_unpacklo_epi8(load32(prev + i), zero);
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
+        const __m128i x = _mm_add_epi8(_mm_packus_epi16(sum, sum), load32(in + i));
+        store32(out + i, x);
+        left = _mm_unpacklo_epi8(x, zero);
+    }
+}
+
+// Paeth: the neighbour nearest to left + up - upLeft, ties to left, then up.
+void unfilterPaeth4(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = zero, c = zero;  // left, up-left
+    for (size_t i = 0; i + 4 <= length; i += 4) {
+        const __m128i b = _mm_unpacklo_epi8(load32(prev + i), zero);
+        const __m128i pa = abs16(_mm_sub_epi16(b, c));
+        const __m128i pb = abs16(_mm_sub_epi16(a, c));
+        const __m128i pc = abs16(_mm_sub_epi16(_mm_add_epi16(a, b), _mm_add_epi16(c, c)));
+        // a where pa <= pb and pa <= pc; else b where pb <= pc; else c.
+        const __m128i useB = _mm_cmpgt_epi16(pb, pc);  // c over b
+        const __m128i bc = _mm_or_si128(_mm_and_si128(useB, c), _mm_andnot_si128(useB, b));
+        const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+        const __m128i pred = _mm_or_si128(_mm_and_si128(notA, bc), _mm_andnot_si128(notA, a));
+        const __m128i x = _mm_add_epi8(_mm_packus_epi16(pred, pred), load32(in + i));
+        store32(out + i, x);
+        a = _mm_unpacklo_epi8(x, zero);
+        c = b;
+    }
+}
+
+void unfilterUp(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
+    size_t i = 0;
+    for (; i + 16 <= length; i += 16) {
+        const __m128i x = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), x);
+    }
+    for (; i < length; ++i) out[i] = static_cast<unsigned char>(in[i] + prev[i]);
+}
+#endif
+
+// Undoes one row's filter from in to out (the same row, the same row shifted left, or another of
+// the same length); prev is the row above, unfiltered (null for the first).
 bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const unsigned char* prev,
                  size_t length, int bpp) {
     const size_t lead = std::min(size_t(bpp), length);
     switch (filter) {
         case 0:
-            if (in != out) std::memcpy(out, in, length);
+            if (in != out) std::memmove(out, in, length);
             return true;
         case 1:
+#if defined(__SSE2__)
+            if (bpp == 4) {
+                unfilterSub4(in, out, length);
+                return true;
+            }
+#endif
             for (size_t i = 0; i < lead; ++i) out[i] = in[i];
             for (size_t i = lead; i < length; ++i) out[i] = static_cast<unsigned char>(in[i] + out[i - bpp]);
             return true;
         case 2:
             if (!prev) return unfilterRow(0, in, out, prev, length, bpp);
+#if defined(__SSE2__)
+            unfilterUp(in, out, prev, length);
+#else
             for (size_t i = 0; i < length; ++i) out[i] = static_cast<unsigned char>(in[i] + prev[i]);
+#endif
             return true;
         case 3:
+#if defined(__SSE2__)
+            if (bpp == 4 && prev) {
+                unfilterAverage4(in, out, prev, length);
+                return true;
+            }
+#endif
             for (size_t i = 0; i < length; ++i) {
                 const int left = i >= size_t(bpp) ? out[i - bpp] : 0;
                 const int up = prev ? prev[i] : 0;
@@ -216,6 +336,12 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
         case 4:
             // With no row above (zeros), Paeth picks the left byte.
             if (!prev) return unfilterRow(1, in, out, prev, length, bpp);
+#if defined(__SSE2__)
+            if (bpp == 4) {
+                unfilterPaeth4(in, out, prev, length);
+                return true;
+            }
+#endif
             for (size_t i = 0; i < lead; ++i) out[i] = static_cast<unsigned char>(in[i] + prev[i]);
             for (size_t i = lead; i < length; ++i)
                 out[i] = static_cast<unsigned char>(in[i] + paeth(out[i - bpp], prev[i], prev[i - bpp]));
@@ -225,37 +351,54 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
     }
 }
 
-// The direct decoder: 8-bit, non-interlaced pictures of every colour type,
-// inflated by libdeflate and unfiltered straight into the RGBA rows. Gives
-// the pixels libpng gives; false when the picture is not one it takes.
-bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out) {
+// The direct decoder: 8-bit, non-interlaced pictures of every colour type, inflated by
+// libdeflate and unfiltered into the RGBA rows, premultiplied a row behind when asked (the row
+// below is unfiltered against the straight one). Gives the pixels libpng gives; false when the
+// picture is not one it takes.
+bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out, bool premultiply) {
     Layout layout;
     if (!readChunks(data, size, &layout)) return false;
     const size_t width = layout.width;
     const size_t height = layout.height;
     const size_t stride = width * size_t(layout.channels);
-    // Every byte is written by the inflate before it is read: no fill needed.
     const size_t filteredSize = (stride + 1) * height;
-    std::unique_ptr<unsigned char[]> filtered(new unsigned char[filteredSize]);
+    const size_t rgbaSize = width * height * 4;
+    const bool rgba = layout.colorType == PNG_COLOR_TYPE_RGB_ALPHA;
+
+    PngFile::Decoded result;
+    result.rgba.swap(out->rgba);  // its storage, if any
+    result.rgba.clear();
+    result.width = int(width);
+    result.height = int(height);
+    result.hasAlpha = (layout.colorType & PNG_COLOR_MASK_ALPHA) != 0 || layout.hasTransparency;
+    result.premultiplied = premultiply && result.hasAlpha;
+    // RGBA rows are inflated into the picture itself (a byte longer each, for the filter type)
+    // and unfiltered in place, each moved up to its final place; the others are inflated apart
+    // (every byte is written by the inflate before it is read: no fill needed) and spread.
+    std::unique_ptr<unsigned char[]> apart;
+    unsigned char* filtered = nullptr;
+    if (rgba) {
+        result.rgba.resize(filteredSize);
+        filtered = result.rgba.data();
+    } else {
+        apart.reset(new unsigned char[filteredSize]);
+        filtered = apart.get();
+        result.rgba.resize(rgbaSize);
+    }
     size_t inflated = 0;
     size_t consumed = 0;
     if (libdeflate_zlib_decompress_ex(threadDecompressor(), layout.compressed.data(),
-                                      layout.compressed.size(), filtered.get(), filteredSize, &consumed,
+                                      layout.compressed.size(), filtered, filteredSize, &consumed,
                                       &inflated) != LIBDEFLATE_SUCCESS ||
         inflated != filteredSize || consumed != layout.compressed.size())
         return false;
 
-    PngFile::Decoded result;
-    result.width = int(width);
-    result.height = int(height);
-    result.hasAlpha = (layout.colorType & PNG_COLOR_MASK_ALPHA) != 0 || layout.hasTransparency;
-    result.rgba.resize(width * height * 4);
+    unsigned char* const pixels = result.rgba.data();
     const unsigned char* prev = nullptr;
     for (size_t y = 0; y < height; ++y) {
-        unsigned char* row = filtered.get() + y * (stride + 1) + 1;
-        unsigned char* dst = result.rgba.data() + y * width * 4;
-        // RGBA rows are unfiltered straight into the picture; the others in place, then spread.
-        unsigned char* unfiltered = layout.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? dst : row;
+        unsigned char* row = filtered + y * (stride + 1) + 1;
+        unsigned char* dst = pixels + y * width * 4;
+        unsigned char* unfiltered = rgba ? dst : row;
         if (!unfilterRow(row[-1], row, unfiltered, prev, stride, layout.channels)) return false;
         prev = unfiltered;
         switch (layout.colorType) {
@@ -289,16 +432,68 @@ bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out)
                 }
                 break;
         }
+        if (result.premultiplied && y > 0) PngFile::premultiply(pixels + (y - 1) * width * 4, width);
     }
+    if (result.premultiplied) PngFile::premultiply(pixels + (height - 1) * width * 4, width);
+    result.rgba.resize(rgbaSize);
     *out = std::move(result);
     return true;
 }
 
 }  // namespace
 
-bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out) {
+bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out, bool premultiplied) {
     if (!isPng(data, size)) return false;
-    return decodeDirect(data, size, out) || decodeWithLibpng(data, size, out);
+    if (decodeDirect(data, size, out, premultiplied)) return true;
+    if (!decodeWithLibpng(data, size, out)) return false;
+    if (premultiplied && out->hasAlpha) {
+        premultiply(out->rgba.data(), out->rgba.size() / 4);
+        out->premultiplied = true;
+    }
+    return true;
+}
+
+namespace {
+
+// c * a / 255 rounded as (c * a + 127) / 255, exactly, for bytes: t + (t >> 8) >> 8 with
+// t = c * a + 128 is that quotient for every product of two bytes.
+inline unsigned mulDiv255(unsigned c, unsigned a) {
+    const unsigned t = c * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+}  // namespace
+
+void PngFile::premultiply(unsigned char* pixels, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: those that are all opaque are left as they are, the others are
+    // multiplied in 16-bit lanes.
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    for (; i + 4 <= count; i += 4) {
+        unsigned char* p = pixels + i * 4;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, opaque), opaque)) == 0xFFFF) continue;
+        __m128i lo = _mm_unpacklo_epi8(x, zero);  // pixels 0 and 1, 16 bits a channel
+        __m128i hi = _mm_unpackhi_epi8(x, zero);
+        const __m128i alphaLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF);
+        const __m128i alphaHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF);
+        lo = _mm_add_epi16(_mm_mullo_epi16(lo, alphaLo), half);
+        hi = _mm_add_epi16(_mm_mullo_epi16(hi, alphaHi), half);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        const __m128i colours = _mm_andnot_si128(opaque, _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(colours, _mm_and_si128(x, opaque)));
+    }
+#endif
+    for (; i < count; ++i) {
+        unsigned char* p = pixels + i * 4;
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>(mulDiv255(p[k], a));
+    }
 }
 
 bool PngFile::decodeWithLibpng(const unsigned char* data, size_t size, Decoded* out) {

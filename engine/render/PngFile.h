@@ -15,7 +15,8 @@ class PngFile {
         int width = 0;
         int height = 0;
         bool hasAlpha = false;
-        std::vector<unsigned char> rgba;  // straight (not premultiplied), top row first
+        bool premultiplied = false;       // the colours times alpha (a picture with alpha, when asked)
+        std::vector<unsigned char> rgba;  // top row first
     };
 
     // True when the bytes start with the PNG signature.
@@ -23,9 +24,17 @@ class PngFile {
     // Decodes any PNG colour type and depth to RGBA8; false on bad data. 8-bit pictures that are
     // not interlaced (the game's) are inflated with libdeflate and unfiltered directly; every
     // other form, and anything unusual, goes through libpng, with the same pixels either way.
-    static bool decode(const unsigned char* data, size_t size, Decoded* out);
+    // premultiplied: a picture with alpha comes with its colours times its alpha (premultiply).
+    // The pixels go into out->rgba's own storage where it is large enough.
+    static bool decode(const unsigned char* data, size_t size, Decoded* out, bool premultiplied = false);
     // The same through libpng alone: the reference the direct decoder is held to.
     static bool decodeWithLibpng(const unsigned char* data, size_t size, Decoded* out);
+    // Each RGBA pixel's colour times its alpha, (c * a + 127) / 255; opaque pixels are left alone.
+    static void premultiply(unsigned char* pixels, size_t count);
+    // What a decode would give for size and alpha, from the chunks before the image data: the
+    // header (checked as decode checks it) and whether a transparency chunk comes. False when it
+    // is not a PNG, its header is bad or the file ends before its image data.
+    static bool readHeader(const unsigned char* data, size_t size, int* width, int* height, bool* hasAlpha);
     // Width and height from the header only; false when it is not a PNG.
     static bool readHeaderSize(const unsigned char* data, size_t size, int* width, int* height);
     // The order of the rows handed to write.

@@ -25,6 +25,8 @@ class Image : public Object {
     int getHeight() const { return m_nHeight; }
     // width * height * 4 bytes, top row first; null before a successful init.
     const unsigned char* getData() const { return m_vData.empty() ? nullptr : m_vData.data(); }
+    // The pixels, moved out: the image keeps its size but no data after.
+    std::vector<unsigned char> takeData() { return std::move(m_vData); }
     bool hasAlpha() const { return m_bHasAlpha; }
     bool hasPremultipliedAlpha() const { return m_bHasAlpha; }
 

@@ -1,6 +1,10 @@
 #include "engine/texture/Texture.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/base/Assert.h"
+#include "engine/render/PngFile.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/TexturePVR.h"
@@ -33,21 +37,56 @@ bool Texture::initWithImage(Image* image) {
     return ok;
 }
 
-bool Texture::initWithData(const void* pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
-                           const Size& contentSize) {
-    if (!ENGINE_ASSERT(pixelsWide > 0 && pixelsHigh > 0)) return false;
+bool Texture::initByTakingImage(Image* image) {
+    if (!ENGINE_ASSERT(image && image->getData())) return false;
+    return initByTakingPixels(image->takeData(), image->getWidth(), image->getHeight(),
+                              image->hasPremultipliedAlpha());
+}
+
+bool Texture::initByTakingPixels(std::vector<unsigned char>&& rgba, int width, int height, bool premultiplied) {
+    if (!ENGINE_ASSERT(width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4))
+        return false;
+    newName();
+    gl::texImage2DTaking(width, height, std::move(rgba));
+    setSize(PixelFormat::RGBA8888, width, height, Size(float(width), float(height)));
+    m_bPremultipliedAlpha = premultiplied;
+    return true;
+}
+
+bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png) {
+    int width = 0, height = 0;
+    bool hasAlpha = false;
+    if (!PngFile::readHeader(png.data(), png.size(), &width, &height, &hasAlpha)) return false;
+    auto bytes = std::make_shared<const std::vector<unsigned char>>(std::move(png));
+    newName();
+    gl::texImage2DOnFirstUse(width, height, [bytes, width, height](std::vector<unsigned char>* rgba) {
+        PngFile::Decoded decoded;
+        // A row longer each: the filter types, in the buffer before they are undone.
+        decoded.rgba = gl::spareBuffer((size_t(width) * 4 + 1) * size_t(height));
+        if (!PngFile::decode(bytes->data(), bytes->size(), &decoded, true) || decoded.width != width ||
+            decoded.height != height)
+            return false;
+        *rgba = std::move(decoded.rgba);
+        return true;
+    });
+    setSize(PixelFormat::RGBA8888, width, height, Size(float(width), float(height)));
+    m_bPremultipliedAlpha = hasAlpha;
+    return true;
+}
+
+void Texture::newName() {
     if (m_uName) gl::deleteTexture(m_uName);
     gl::GLuint name = 0;
     gl::genTextures(1, &name);
     gl::bindTexture2D(name);
-    gl::pixelStorei(gl::UNPACK_ALIGNMENT, format == PixelFormat::RGBA8888 ? 4 : 2);
+    m_uName = name;
     gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_MIN_FILTER, gl::LINEAR);
     gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_MAG_FILTER, gl::LINEAR);
     gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_WRAP_S, gl::CLAMP_TO_EDGE);
     gl::texParameteri(gl::TEXTURE_2D, gl::TEXTURE_WRAP_T, gl::CLAMP_TO_EDGE);
-    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, pixelsWide, pixelsHigh, 0, gl::RGBA,
-                   format == PixelFormat::RGBA8888 ? gl::UNSIGNED_BYTE : gl::UNSIGNED_SHORT_4_4_4_4, pixels);
-    m_uName = name;
+}
+
+void Texture::setSize(PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize) {
     m_nPixelsWide = pixelsWide;
     m_nPixelsHigh = pixelsHigh;
     m_ePixelFormat = format;
@@ -55,6 +94,16 @@ bool Texture::initWithData(const void* pixels, PixelFormat format, int pixelsWid
     m_fMaxS = contentSize.width / float(pixelsWide);
     m_fMaxT = contentSize.height / float(pixelsHigh);
     m_bHasMipmaps = false;
+}
+
+bool Texture::initWithData(const void* pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
+                           const Size& contentSize) {
+    if (!ENGINE_ASSERT(pixelsWide > 0 && pixelsHigh > 0)) return false;
+    newName();
+    gl::pixelStorei(gl::UNPACK_ALIGNMENT, format == PixelFormat::RGBA8888 ? 4 : 2);
+    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, pixelsWide, pixelsHigh, 0, gl::RGBA,
+                   format == PixelFormat::RGBA8888 ? gl::UNSIGNED_BYTE : gl::UNSIGNED_SHORT_4_4_4_4, pixels);
+    setSize(format, pixelsWide, pixelsHigh, contentSize);
     return true;
 }
 

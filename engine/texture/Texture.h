@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/render/Gl.h"
@@ -22,6 +23,16 @@ class Texture : public Object {
 
     // Uploads the image's pixels (premultiplied when it has alpha).
     bool initWithImage(Image* image);
+    // The same, the texture taking the image's pixels instead of copying them (the image has no
+    // data after).
+    bool initByTakingImage(Image* image);
+    // RGBA8 pixels, width * height * 4 bytes, top row first, taken (premultiplied: the colours
+    // are times alpha).
+    bool initByTakingPixels(std::vector<unsigned char>&& rgba, int width, int height, bool premultiplied);
+    // From the bytes of a PNG file, decoded (premultiplied where it has alpha) only when the
+    // texture is first used (drawn, read): its size and alpha come from the file's header now.
+    // False when the bytes are not a PNG with a sound header.
+    bool initWithPngOnFirstUse(std::vector<unsigned char>&& png);
     // pixels: pw * ph pixels of the format, top row first. A texture that was
     // initialised before gets a new name; the old one is deleted.
     bool initWithData(const void* pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
@@ -48,6 +59,10 @@ class Texture : public Object {
     static bool supportsPVRTC() { return false; }
 
   protected:
+    // A new name, bound, with the texture's parameters; the old name is deleted.
+    void newName();
+    void setSize(PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize);
+
     gl::GLuint m_uName;
     int m_nPixelsWide;
     int m_nPixelsHigh;

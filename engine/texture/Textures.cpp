@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Gl.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/PictureDecoder.h"
 #include "engine/texture/Texture.h"
 
 namespace engine {
@@ -19,17 +20,35 @@ Textures& Textures::getInstance() {
     return *textures;
 }
 
-void Textures::setImageLoader(ImageLoader loader) {
+namespace {
+
+// Joined at exit, before the files it reads through go.
+PictureDecoder& decoder() {
+    static PictureDecoder s_decoder;
+    return s_decoder;
+}
+
+}  // namespace
+
+void Textures::setImageLoader(ImageLoader loader, ImageReader reader) {
     dropKept();
+    dropDecodingAhead();
     m_fnLoader = std::move(loader);
+    m_fnReader = std::move(reader);
 }
 
 Texture* Textures::decode(const std::string& fullPath) const {
     if (m_fnLoader) return m_fnLoader(fullPath);
-    Image image;
-    if (!image.initWithFile(fullPath)) return nullptr;
+    std::vector<unsigned char> bytes;
+    if (!Image::readFile(fullPath, &bytes)) {
+        logTag("Textures", "cannot read image file %s", fullPath.c_str());
+        return nullptr;
+    }
     Texture* texture = new Texture();
-    texture->initWithImage(&image);
+    if (!texture->initWithPngOnFirstUse(std::move(bytes))) {
+        texture->release();
+        return nullptr;
+    }
     texture->autorelease();
     return texture;
 }
@@ -150,10 +169,43 @@ bool Textures::isKept(const std::string& fullPath) const {
 }
 
 void Textures::decodeAhead(const std::vector<std::string>& names) {
-    m_dAhead.insert(m_dAhead.end(), names.begin(), names.end());
+    if (m_fnLoader && !m_fnReader) {
+        m_dAhead.insert(m_dAhead.end(), names.begin(), names.end());
+        return;
+    }
+    Files& files = Files::getInstance();
+    ImageReader reader = m_fnReader;
+    if (!reader) reader = [](const std::string& full, std::vector<unsigned char>* bytes) {
+        return Image::readFile(full, bytes);
+    };
+    for (const std::string& name : names) {
+        const std::string full = files.fullPathForFilename(name);
+        if (full.empty() || textureForKey(full) != nullptr || isKept(full) || m_sAheadPaths.count(full) != 0 ||
+            !files.isFileExist(full))
+            continue;
+        m_sAheadPaths.insert(full);
+        decoder().add(full, reader, m_uAheadBatch);
+    }
+}
+
+void Textures::takeInDecodedAhead() {
+    if (m_sAheadPaths.empty()) return;
+    for (PictureDecoder::Picture& picture : decoder().takeFinished()) {
+        m_sAheadPaths.erase(picture.path);
+        // Decoded for a loader since replaced, or made meanwhile by an opening that could not wait.
+        if (picture.batch != m_uAheadBatch || !picture.decoded || textureForKey(picture.path) != nullptr ||
+            isKept(picture.path))
+            continue;
+        Texture* texture = new Texture();
+        if (texture->initByTakingPixels(std::move(picture.rgba), picture.width, picture.height,
+                                        picture.hasAlpha))
+            keep(picture.path, texture);
+        texture->release();
+    }
 }
 
 void Textures::decodeAheadStep() {
+    takeInDecodedAhead();
     Files& files = Files::getInstance();
     while (!m_dAhead.empty()) {
         const std::string full = files.fullPathForFilename(m_dAhead.front());
@@ -166,6 +218,21 @@ void Textures::decodeAheadStep() {
     }
 }
 
+void Textures::dropDecodingAhead() {
+    ++m_uAheadBatch;
+    if (!m_sAheadPaths.empty()) decoder().dropWaiting();
+}
+
+size_t Textures::decodeAheadCount() const {
+    return m_dAhead.size() + m_sAheadPaths.size();
+}
+
+void Textures::finishDecodingAhead() {
+    if (m_sAheadPaths.empty()) return;
+    decoder().waitUntilIdle();
+    takeInDecodedAhead();
+}
+
 void Textures::dropKept() {
     std::vector<Kept> kept;
     kept.swap(m_vKept);
@@ -175,6 +242,7 @@ void Textures::dropKept() {
 
 void Textures::removeAllTextures() {
     m_dAhead.clear();
+    dropDecodingAhead();
     dropKept();
     std::vector<std::pair<std::string, Texture*>> all;
     all.swap(m_vTextures);
@@ -202,6 +270,7 @@ void Textures::unregisterForReload(Texture* texture) {
 void Textures::reloadAllTextures() {
     gl::logEvent("reloadAllTextures");
     dropKept();  // their pixels went with the context; a file asked for again is decoded again
+    dropDecodingAhead();
     std::vector<std::pair<uint64_t, std::pair<Texture*, std::string>>> ordered;
     ordered.reserve(m_mReload.size());
     for (const auto& entry : m_mReload)

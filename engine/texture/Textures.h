@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ class Textures {
   public:
     // Decodes an existing file; returns an autoreleased texture, or null.
     using ImageLoader = std::function<Texture*(const std::string& fullPath)>;
+    // The bytes of an existing picture file as the loader reads them; safe to call on the
+    // decoding thread (it touches nothing but the file).
+    using ImageReader = std::function<bool(const std::string& fullPath, std::vector<unsigned char>* bytes)>;
     using ReloadHook = std::function<void()>;
 
     static Textures& getInstance();
@@ -26,8 +30,10 @@ class Textures {
     // Null (logged) when the name does not resolve to an existing file or it cannot be decoded.
     Texture* addImage(const std::string& path);
     // Null restores the built-in PNG decoding. The textures kept aside go: they were decoded
-    // the other way.
-    void setImageLoader(ImageLoader loader);
+    // the other way. The reader, when given, reads the files as the loader does, for the
+    // pictures decoded ahead on the decoding thread; a loader without one has them decoded on
+    // the main thread, one a frame.
+    void setImageLoader(ImageLoader loader, ImageReader reader = nullptr);
     void setDefaultTextureFile(const std::string& file) { m_strDefaultFile = file; }
     const std::string& getDefaultTextureFile() const { return m_strDefaultFile; }
 
@@ -46,17 +52,25 @@ class Textures {
     // The textures in use (those kept aside not counted).
     int count() const { return int(m_vTextures.size()); }
     int keptCount() const { return int(m_vKept.size()); }
+    size_t keptBytes() const { return m_nKeptBytes; }
+    // What the textures kept aside (dropped ones, and those decoded ahead) may hold.
     static constexpr size_t kKeptBytes = 32u * 1024 * 1024;  // 32 MB of RGBA pixels
 
-    // The pictures of a screen that is about to open: each is decoded ahead, one at the end of
-    // each frame that follows (decodeAheadStep), on the main thread (the engine has no thread of
-    // its own for it), and kept aside as a dropped texture is, within kKeptBytes, so that the
-    // opening takes it back instead of decoding it in its own frame. A name already in the
-    // cache or kept aside, or one that is not found, is passed over.
+    // The pictures of a screen that is about to open: each is read and decoded ahead on the
+    // decoding thread (PictureDecoder), in the order given; the end of each frame
+    // (decodeAheadStep) makes textures of those finished, on the main thread, and keeps them
+    // aside as a dropped texture is, within kKeptBytes, so that the opening takes them back
+    // instead of decoding them in its own frame. With a loader but no reader, one is decoded
+    // through the loader at the end of each frame instead. A name already in the cache, kept
+    // aside or asked for, or one that is not found, is passed over.
     void decodeAhead(const std::vector<std::string>& names);
-    // The director's end of a frame: the next picture asked for ahead is decoded.
+    // The director's end of a frame: the pictures decoded ahead since are taken in.
     void decodeAheadStep();
-    size_t decodeAheadCount() const { return m_dAhead.size(); }
+    // Names asked for ahead and not yet taken in.
+    size_t decodeAheadCount() const;
+    // Blocks until the decoding thread has finished every picture asked for, then takes them
+    // in as decodeAheadStep does (a loading page that must be done, and tests).
+    void finishDecodingAhead();
 
     // Textures made some other way that a reload should re-decode from a file.
     void registerForReload(Texture* texture, const std::string& path);
@@ -87,6 +101,9 @@ class Textures {
 
     void addEntry(const std::string& fullPath, Texture* texture);
     bool isKept(const std::string& fullPath) const;
+    void takeInDecodedAhead();
+    // What is on the decoding thread is not to be taken in; what has not begun is not decoded.
+    void dropDecodingAhead();
 
     struct Reload {
         uint64_t order;  // registration order, the order of a reload
@@ -98,7 +115,10 @@ class Textures {
     std::unordered_map<Texture*, Reload> m_mReload;             // not retained
     uint64_t m_uReloadOrder = 0;
     std::vector<Kept> m_vKept;                                  // oldest first
-    std::deque<std::string> m_dAhead;                           // names to decode ahead, in order
+    std::deque<std::string> m_dAhead;                           // names to decode through the loader
+    std::unordered_set<std::string> m_sAheadPaths;              // full paths on the decoding thread
+    uint64_t m_uAheadBatch = 0;  // moves on when what was decoded ahead must not be taken in
+    ImageReader m_fnReader;
     size_t m_nKeptBytes = 0;
     ImageLoader m_fnLoader;
     ReloadHook m_fnReloadHook;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/texture/Image.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/Textures.h"
 #include "platform/BuildConfig.h"
@@ -47,22 +47,15 @@ std::string lowerCase(const std::string& strText) {
     return strLower;
 }
 
-engine::Image::Format formatOf(const std::string& strLower) {
-    if (strLower.find(".png") != std::string::npos) return engine::Image::Format::Png;
-    if (strLower.find(".jpg") != std::string::npos || strLower.find(".jpeg") != std::string::npos) {
-        return engine::Image::Format::Jpg;
-    }
-    return engine::Image::Format::Unknown;
-}
-
-engine::Texture* textureFromBytes(const unsigned char* pBytes, size_t uSize, engine::Image::Format eFormat) {
+engine::Texture* textureFromBytes(const unsigned char* pBytes, size_t uSize) {
     engine::Texture* pTexture = new engine::Texture();
     bool bOk = false;
     if (uSize >= 4 && std::memcmp(pBytes, "CCZ!", 4) == 0) {
         bOk = pTexture->initWithPVRData(pBytes, uSize);
     } else {
-        engine::Image tImage;
-        bOk = tImage.initWithImageData(pBytes, uSize, eFormat) && pTexture->initWithImage(&tImage);
+        // A picture is decoded when it is first drawn: one built into a screen and never shown
+        // costs only its file's read.
+        bOk = pTexture->initWithPngOnFirstUse(std::vector<unsigned char>(pBytes, pBytes + uSize));
     }
     if (!bOk) {
         pTexture->release();
@@ -118,13 +111,12 @@ engine::Texture* qorCryptFileData::loadTexture(const std::string& strFullPath) {
         size_t uSize = 0;
         std::unique_ptr<unsigned char[]> pData(
             engine::Files::getInstance().getFileData(strFullPath, "rb", &uSize));
-        return pData ? textureFromBytes(pData.get(), uSize, engine::Image::Format::Unknown) : nullptr;
+        return pData ? textureFromBytes(pData.get(), uSize) : nullptr;
     }
     if (strLower.find(".pkm") != std::string::npos) {
         engine::log("qorCryptFileData: ETC images are not supported: %s", strFullPath.c_str());
         return nullptr;
     }
-    const engine::Image::Format eFormat = formatOf(strLower);
     std::unique_ptr<qorCryptFileData> pFile(new qorCryptFileData(strFullPath, "rb"));
     const std::string& strDefault = engine::Textures::getInstance().getDefaultTextureFile();
     if (pFile->getBuffer() == nullptr && !strDefault.empty()) {
@@ -133,9 +125,19 @@ engine::Texture* qorCryptFileData::loadTexture(const std::string& strFullPath) {
     if (pFile->getBuffer() == nullptr || pFile->getSize() == 0) {
         return nullptr;
     }
-    return textureFromBytes(pFile->getBuffer(), pFile->getSize(), eFormat);
+    return textureFromBytes(pFile->getBuffer(), pFile->getSize());
+}
+
+bool qorCryptFileData::readImageBytes(const std::string& strFullPath, std::vector<unsigned char>* pBytes) {
+    pBytes->clear();
+    const qorCryptFileData tFile(strFullPath, "rb");
+    if (tFile.getBuffer() == nullptr || tFile.getSize() == 0) return false;
+    pBytes->assign(tFile.getBuffer(), tFile.getBuffer() + tFile.getSize());
+    return true;
 }
 
 void qorCryptFileData::installTextureLoader() {
-    engine::Textures::getInstance().setImageLoader(&qorCryptFileData::loadTexture);
+    key();  // read once here: the decoding thread reads it too
+    engine::Textures::getInstance().setImageLoader(&qorCryptFileData::loadTexture,
+                                                   &qorCryptFileData::readImageBytes);
 }

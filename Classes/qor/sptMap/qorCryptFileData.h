@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Texture;
@@ -33,11 +34,15 @@ class qorCryptFileData {
     // hexadecimal digits); all zeros when the setting is malformed (logged once).
     static const unsigned char* key();
 
-    // The texture cache's loader: the format by the path's extension, the
+    // The texture cache's loader: image-pack data by the path's extension, the
     // bytes through this reader, the default texture file when an existing
-    // file yields no bytes. An autoreleased texture or null.
+    // file yields no bytes; a PNG is decoded when the texture is first used.
+    // An autoreleased texture or null.
     static engine::Texture* loadTexture(const std::string& strFullPath);
-    // Makes loadTexture the texture cache's image loader.
+    // A picture file's bytes as loadTexture reads them, unscrambled; false when it cannot be
+    // read or is empty. Safe on the texture cache's decoding thread.
+    static bool readImageBytes(const std::string& strFullPath, std::vector<unsigned char>* pBytes);
+    // Makes loadTexture the texture cache's image loader, readImageBytes its reader.
     static void installTextureLoader();
 
     qorCryptFileData(const qorCryptFileData&) = delete;

@@ -112,6 +112,18 @@ void expectSameAsLibpng(const std::string& file, const std::string& what) {
     EXPECT_EQ(reference.height, fast.height) << what;
     EXPECT_EQ(reference.hasAlpha, fast.hasAlpha) << what;
     EXPECT_TRUE(reference.rgba == fast.rgba) << what;
+    // Premultiplied as it decodes: libpng's pixels premultiplied after.
+    PngFile::Decoded premultiplied;
+    ASSERT_TRUE(PngFile::decode(bytesOf(file), file.size(), &premultiplied, true)) << what;
+    if (reference.hasAlpha) PngFile::premultiply(reference.rgba.data(), reference.rgba.size() / 4);
+    EXPECT_EQ(reference.hasAlpha, premultiplied.premultiplied) << what;
+    EXPECT_TRUE(reference.rgba == premultiplied.rgba) << what;
+    int width = 0, height = 0;
+    bool hasAlpha = false;
+    EXPECT_TRUE(PngFile::readHeader(bytesOf(file), file.size(), &width, &height, &hasAlpha)) << what;
+    EXPECT_EQ(reference.width, width) << what;
+    EXPECT_EQ(reference.height, height) << what;
+    EXPECT_EQ(reference.hasAlpha, hasAlpha) << what;
 }
 
 TEST(PngDecodeTest, EveryFormGivesLibpngsPixels) {

@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
@@ -225,4 +227,91 @@ TEST_F(TexturesTest, PicturesAskedForAheadAreDecodedOneAFrameAndTakenBackByTheOp
     EXPECT_EQ(a->getContentSize(), Size(4, 3));
     EXPECT_EQ(cache.keptCount(), 0);
     director->reset();
+}
+
+// The cache's own decoding (and a loader that gives a reader) decodes pictures asked for ahead
+// on the decoding thread: the end of a frame makes their textures, with the pixels the file
+// gives, and an opening takes them back. Those asked for a loader since replaced are dropped.
+TEST_F(TexturesTest, PicturesAskedForAheadAreDecodedOnTheDecodingThreadAndTakenBackByTheOpening) {
+    Textures& cache = Textures::getInstance();
+    Texture* inUse = cache.addImage("b.png");
+    ASSERT_NE(inUse, nullptr);
+    cache.decodeAhead({"missing.png", "a.png", "b.png", "a.png"});
+    EXPECT_EQ(cache.decodeAheadCount(), 1u);
+    cache.finishDecodingAhead();
+    EXPECT_EQ(cache.decodeAheadCount(), 0u);
+    ASSERT_EQ(cache.keptCount(), 1);
+    EXPECT_EQ(cache.keptBytes(), 4u * 3 * 4);
+    Texture* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.keptCount(), 0);
+    ASSERT_TRUE(gl::hasPixelsYet(a->getName())) << "decoded ahead, not at its first use";
+    const gl::TextureImage* pixels = gl::textureImage(a->getName());
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(pixels->rgba.size(), 4u * 3 * 4);
+    EXPECT_EQ(pixels->rgba[0], 255);
+    EXPECT_EQ(pixels->rgba[1], 0);
+    EXPECT_EQ(pixels->rgba[3], 255);
+
+    int read = 0;
+    cache.setImageLoader([](const std::string&) -> Texture* { return nullptr; },
+                         [&read](const std::string& full, std::vector<unsigned char>* bytes) {
+                             ++read;
+                             return Image::readFile(full, bytes);
+                         });
+    visualtest::writeSolidPng(m_dir.file("c.png"), 3, 3, Color4(0, 0, 255, 255));
+    cache.decodeAhead({"c.png"});
+    cache.setImageLoader(nullptr);  // before the frame's end takes c.png in
+    cache.finishDecodingAhead();
+    EXPECT_LE(read, 1) << "not begun by then, it is not read at all";
+    EXPECT_EQ(cache.keptCount(), 0) << "asked for the loader replaced";
+    EXPECT_EQ(cache.decodeAheadCount(), 0u);
+}
+
+// A picture the cache decodes itself is decoded at its first draw, rasterised or not, or at a
+// read of its pixels: one built and never drawn costs only its file's read.
+TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
+    Sprite* shown = Sprite::create("a.png");
+    Sprite* hidden = Sprite::create("b.png");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->getContentSize(), Size(2, 2));
+    EXPECT_TRUE(hidden->getTexture()->hasPremultipliedAlpha());
+    EXPECT_FALSE(gl::hasPixelsYet(shown->getTexture()->getName()));
+    hidden->setVisible(false);
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    scene->addChild(shown);
+    scene->addChild(hidden);
+    director->runWithScene(scene);
+    director->setRenderingEnabled(true);
+    engine::Renderer::instance().setRasterEnabled(false);
+    director->stepFrame(1.0f / 60);
+    EXPECT_TRUE(gl::hasPixelsYet(shown->getTexture()->getName()));
+    EXPECT_FALSE(gl::hasPixelsYet(hidden->getTexture()->getName()));
+    const gl::TextureImage* pixels = gl::textureImage(hidden->getTexture()->getName());
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(pixels->rgba.size(), 2u * 2 * 4);
+    EXPECT_EQ(pixels->rgba[1], 128);  // 255 × 128 / 255, premultiplied
+    EXPECT_EQ(pixels->rgba[3], 128);
+    engine::Renderer::instance().setRasterEnabled(true);
+    director->reset();
+}
+
+// A file whose header is sound but whose data is not gives a transparent texture of its size
+// (logged) at its first use.
+TEST_F(TexturesTest, APictureWhoseDataIsDamagedIsTransparentAtItsSize) {
+    visualtest::writeSolidPng(m_dir.file("cut.png"), 6, 5, Color4(9, 9, 9, 255));
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(Image::readFile(m_dir.file("cut.png"), &bytes));
+    bytes.resize(bytes.size() - 20);  // the image data cut short
+    visualtest::writeText(m_dir.file("cut.png"), std::string(bytes.begin(), bytes.end()));
+    Texture* cut = Textures::getInstance().addImage("cut.png");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->getContentSize(), Size(6, 5));
+    LogCapture log;
+    const gl::TextureImage* pixels = gl::textureImage(cut->getName());
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->rgba, std::vector<unsigned char>(6 * 5 * 4, 0));
+    EXPECT_TRUE(log.contains("could not be made"));
 }

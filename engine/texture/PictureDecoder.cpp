@@ -1,0 +1,86 @@
+#include "engine/texture/PictureDecoder.h"
+
+#include <utility>
+
+#include "engine/render/PngFile.h"
+
+namespace engine {
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+        m_dJobs.clear();
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void PictureDecoder::add(const std::string& fullPath, Reader reader, uint64_t batch) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dJobs.push_back(Job{fullPath, std::move(reader), batch});
+        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    }
+    m_wake.notify_one();
+}
+
+std::vector<PictureDecoder::Picture> PictureDecoder::takeFinished() {
+    std::vector<Picture> finished;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    finished.swap(m_vFinished);
+    return finished;
+}
+
+void PictureDecoder::dropWaiting() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (Job& job : m_dJobs) {
+        Picture picture;
+        picture.path = std::move(job.path);
+        picture.batch = job.batch;
+        m_vFinished.push_back(std::move(picture));
+    }
+    m_dJobs.clear();
+    if (!m_bBusy) m_idle.notify_all();
+}
+
+void PictureDecoder::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_dJobs.empty() && !m_bBusy; });
+}
+
+size_t PictureDecoder::outstanding() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dJobs.size() + (m_bBusy ? 1 : 0) + m_vFinished.size();
+}
+
+void PictureDecoder::run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_bStop || !m_dJobs.empty(); });
+        if (m_bStop) return;
+        Job job = std::move(m_dJobs.front());
+        m_dJobs.pop_front();
+        m_bBusy = true;
+        lock.unlock();
+        Picture picture;
+        picture.path = job.path;
+        picture.batch = job.batch;
+        std::vector<unsigned char> bytes;
+        PngFile::Decoded decoded;
+        if (job.reader && job.reader(job.path, &bytes) &&
+            PngFile::decode(bytes.data(), bytes.size(), &decoded, true)) {
+            picture.decoded = true;
+            picture.width = decoded.width;
+            picture.height = decoded.height;
+            picture.hasAlpha = decoded.hasAlpha;
+            picture.rgba = std::move(decoded.rgba);
+        }
+        lock.lock();
+        m_vFinished.push_back(std::move(picture));
+        m_bBusy = false;
+        if (m_dJobs.empty()) m_idle.notify_all();
+    }
+}
+
+}  // namespace engine
