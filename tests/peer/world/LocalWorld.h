@@ -49,6 +49,7 @@
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
 #include "peer/world/WorldRecruit.h"
+#include "peer/world/WorldRole.h"
 #include "peer/world/WorldSkills.h"
 #include "peer/world/WorldStar.h"
 #include "peer/world/WorldVeins.h"
@@ -124,6 +125,8 @@ class LocalWorld {
 
     HttpTestReply answerArea(const HttpTestRequest& request);
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
+    // The answer of answerGame, under m_mutex.
+    bool answerRequest(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
     // The guild list, the right to found a guild, its founding, its details and its hall's lists.
@@ -140,8 +143,6 @@ class LocalWorld {
     // The link-drop fault: the first answer with the town's objects closes the link.
     void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
-    // The role's level: the login's, one more once the battle is won. Under m_mutex.
-    int roleLevel() const;
 
     WorldFiles m_tFiles;
     WorldFiles::Addresses m_tAddresses;
@@ -155,6 +156,8 @@ class LocalWorld {
     WorldPrayer m_tPrayer;  // under m_mutex
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
+    // The role's figures between logins, as the answers left them; the forge and the mall read them.
+    WorldRole m_tRole;    // under m_mutex
     WorldForge m_tForge;  // under m_mutex
     WorldBag m_tBag;      // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex
