@@ -368,6 +368,7 @@ bool LocalWorld::faultFromName(const std::string& name, Fault& fault, Mutation& 
 LocalWorld::LocalWorld(const std::string& folder)
     : m_tFiles(folder),
       m_tResources(m_tFiles.servedFolder()),
+      m_tPrayer(m_tClock),
       m_tForge(m_tRole),
       m_tMall(m_tRole) {
     m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
@@ -512,6 +513,11 @@ bool LocalWorld::writeHostResources(const std::string& projectResources, const s
 size_t LocalWorld::refusalCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_uRefusals;
+}
+
+void LocalWorld::passTime(int seconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tClock.pass(seconds);
 }
 
 std::vector<std::string> LocalWorld::damages() const {

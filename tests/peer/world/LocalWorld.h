@@ -37,6 +37,7 @@
 #include "peer/world/WorldAward.h"
 #include "peer/world/WorldBag.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldClock.h"
 #include "peer/world/WorldCommonCopy.h"
 #include "peer/world/WorldIllusion.h"
 #include "peer/world/WorldDamage.h"
@@ -114,6 +115,8 @@ class LocalWorld {
     std::vector<int> starOf() const;
     // The damages of a lying fault so far (none for the other faults).
     std::vector<std::string> damages() const;
+    // Lets the world's own time pass (it stands still otherwise).
+    void passTime(int seconds);
 
   private:
     // Where one link has got to.
@@ -153,6 +156,7 @@ class LocalWorld {
     HttpTestServer m_tArea;
     ResourceTestServer m_tResources;
     WorldBattle m_tBattle;
+    WorldClock m_tClock;    // under m_mutex
     WorldPrayer m_tPrayer;  // under m_mutex
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
