@@ -113,9 +113,10 @@ records::Rows awardRows(int id, int icon, const char* name, int count) {
     return {i32(id), i32(icon), text(name), i32(count)};
 }
 
-// The role's player data: its job and figures as the world keeps them, the forge's bag (an ore, three swords
-// and two gems), five worn pieces and gold, two skills, two friends, the titles and buffs, the
-// mercenaries, the game targets and the accepted main task into the field.
+// The role's player data: its job, its figures as the world keeps them (level, gold, battle
+// power, attributes), the forge's bag (an ore, three swords and two gems) and five worn pieces,
+// two skills, two friends, the titles and buffs, the mercenaries, the game targets and the
+// accepted main task into the field.
 DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, const WorldRole& role) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
@@ -508,7 +509,6 @@ bool LocalWorld::writeHostResources(const std::string& projectResources, const s
     };
     return overlay(projectResources, dir, files, "");
 }
-
 
 size_t LocalWorld::refusalCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);

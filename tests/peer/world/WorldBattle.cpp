@@ -252,11 +252,13 @@ GameTestReply WorldBattle::startReply() {
 static records::Rows levelUpRows() {
     using records::i32;
     using records::i8;
-    // Gold and experience, then the next level with its gains over the login values and its tip.
+    // Gold and experience, then the next level with the experience towards the one after it, its
+    // gains over the login values and its tip.
     records::Rows rows{i8(1), i8(3 + 2 + static_cast<int>(kLevelGains.size()) + 2 + 1)};
     rows = rows + records::Rows{i8(kPropertyGold), i32(kBattleGold), i8(kPropertyExp), i32(kBattleExp)};
     rows = rows + records::Rows{i8(kPropertyLevel), i32(kRoleLevel + 1)};
-    rows = rows + records::Rows{i8(kPropertyCurrentExp), i32(kExpLeftOver), i8(kPropertyNeededExp), i32(WorldBattle::kNextLevelExp)};
+    rows = rows + records::Rows{i8(kPropertyCurrentExp), i32(kExpLeftOver), i8(kPropertyNeededExp),
+                                i32(WorldBattle::kNextLevelExp)};
     for (const LevelGain& gain : kLevelGains) rows = rows + records::Rows{i8(gain.id), i32(gain.loginValue + gain.gain)};
     const LevelGain& life = kLevelGains.front();
     rows = rows + records::Rows{i8(kPropertyLife), i32(life.loginValue + life.gain)};

@@ -1,8 +1,8 @@
 // The local world's temple prayer: the game server's answers to the TEMPLEPRAY requests of
 // each link. The miracle came down yesterday at the second temple; a link picks today's
 // temple once, prays up to ten times with one of five rites (the first prayer of the day
-// brings an extra gain), waits out a two-minute cool-down between prayers on the world's clock or pays it off,
-// and sees the week's contribution ranking with its own place in it.
+// brings an extra gain), waits out a two-minute cool-down between prayers on the world's clock
+// or pays it off, and sees the week's contribution ranking with its own place in it.
 #pragma once
 
 #include <cstddef>

@@ -61,7 +61,8 @@ class ElementBytes {
             fail();
             return;
         }
-        const int length = (static_cast<unsigned char>(m_tBytes[m_nAt]) << 8) | static_cast<unsigned char>(m_tBytes[m_nAt + 1]);
+        const int length = (static_cast<unsigned char>(m_tBytes[m_nAt]) << 8) |
+                           static_cast<unsigned char>(m_tBytes[m_nAt + 1]);
         m_nAt += 2;
         if (m_nAt + length > m_tBytes.length()) {
             fail();
@@ -125,11 +126,20 @@ void WorldRole::follow(const GameTestReply& reply) {
 
 void WorldRole::apply(int id, int value) {
     switch (id) {
-        case kLevelProperty: m_nLevel = value; return;
-        case kPowerProperty: m_nPower = value; return;
-        case kDiamondProperty: m_nDiamonds = added(m_nDiamonds, value); return;
-        case kGoldProperty: m_nGold = added(m_nGold, value); return;
-        default: break;
+        case kLevelProperty:
+            m_nLevel = value;
+            return;
+        case kPowerProperty:
+            m_nPower = value;
+            return;
+        case kDiamondProperty:
+            m_nDiamonds = added(m_nDiamonds, value);
+            return;
+        case kGoldProperty:
+            m_nGold = added(m_nGold, value);
+            return;
+        default:
+            break;
     }
     for (size_t place = 0; place < std::size(kPlaces); ++place) {
         if (kPlaces[place].property != id) continue;

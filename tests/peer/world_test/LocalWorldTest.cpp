@@ -1643,7 +1643,7 @@ TEST_F(LocalWorldScreenAnswerTest, ALaterLoginCarriesTheRoleAsTheAnswersLeftIt) 
     ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == 0; }));
     ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
     // The login block read as the game reads it.
-    EXPECT_TRUE(answered<ACCOUNT_RoleActorLoginOk>(roleLogin(ids::kRoleName), [](ACCOUNT_RoleActorLoginOk& ok) {
+    auto read = [](ACCOUNT_RoleActorLoginOk& ok) {
         TOVRA::Role* role = TOVRA::Role::shareRole();
         role->initPlayerData(&ok);
         EXPECT_EQ(role->getLevel(), ids::kRoleLevel + 1);
@@ -1654,7 +1654,8 @@ TEST_F(LocalWorldScreenAnswerTest, ALaterLoginCarriesTheRoleAsTheAnswersLeftIt) 
         EXPECT_EQ(role->m_nGold, records::PlayerDataBlock().gold + ids::kBattleGold - 100 + 5000);
         EXPECT_EQ(role->m_nDiamond, ids::kRoleDiamonds - 20);
         EXPECT_EQ(ok.getGuildId(), ids::kFoundedGuildId);
-    }));
+    };
+    EXPECT_TRUE(answered<ACCOUNT_RoleActorLoginOk>(roleLogin(ids::kRoleName), read));
 }
 
 }  // namespace worldtest
