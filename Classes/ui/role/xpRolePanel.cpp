@@ -21,6 +21,7 @@
 #include "ui/base/xpBattlePowerFontNode.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/guild/KGuildData.h"
 #include "ui/klib/KNetPlayerInfo.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRATouch.h"
@@ -305,12 +306,24 @@ void xpRolePanel::buildFigure() {
 
 // ---- the kinds of card ----------------------------------------------------------------------
 
+namespace {
+
+// The name of the role's guild once the game has entered it (its details fill the role's guild
+// record), "-" for a role without a guild or one whose guild the game has not entered yet.
+std::string roleGuildName() {
+    const int guild = TOVRA::Role::shareRole()->m_nGuildId;
+    const KGuildData::GuildInfo& record = KGuildData::getRoleGuildInfo();
+    return guild > 0 && record.id == guild && !record.name.empty() ? record.name : std::string("-");
+}
+
+}  // namespace
+
 void xpRolePanel::setRoleInfo() {
     TOVRA::Role* role = TOVRA::Role::shareRole();
     fillCells(role->m_pEquipments);
     initBattlePowerFont(role->getSelfPower());
     buildOwnGrid();
-    buildTopLine(qorUtil::atu_rtStr("公会: -"));
+    buildTopLine(qorUtil::atu_rtStr("公会: ") + roleGuildName());
     buildExpBar();
     buildButtons(false);
 }

@@ -113,15 +113,15 @@ records::Rows awardRows(int id, int icon, const char* name, int count) {
     return {i32(id), i32(icon), text(name), i32(count)};
 }
 
-// The role's player data: level and job of the world, the forge's bag (an ore, three swords
-// and two gems), five worn pieces and gold, two skills, two friends, the titles and buffs, the
-// mercenaries, the game targets and the accepted main task into the field.
-DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, bool leveledUp) {
+// The role's player data: its job, its figures as the world keeps them (level, gold, battle
+// power, attributes), the forge's bag (an ore, three swords and two gems) and five worn pieces,
+// two skills, two friends, the titles and buffs, the mercenaries, the game targets and the
+// accepted main task into the field.
+DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, const WorldRole& role) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
-    block.level = kRoleLevel;
-    block.attributes.assign(std::begin(kRoleAttributes), std::end(kRoleAttributes));
-    if (leveledUp) WorldBattle::levelUp(block);
+    // Level, gold, battle power and attributes as the role has them now.
+    role.fill(block);
     // What the game shows of the rest reads as the area's own.
     records::SkillRecord skill;
     skill.name = u8"烈焰斩";
@@ -366,7 +366,12 @@ bool LocalWorld::faultFromName(const std::string& name, Fault& fault, Mutation& 
     return false;
 }
 
-LocalWorld::LocalWorld(const std::string& folder) : m_tFiles(folder), m_tResources(m_tFiles.servedFolder()) {
+LocalWorld::LocalWorld(const std::string& folder)
+    : m_tFiles(folder),
+      m_tResources(m_tFiles.servedFolder()),
+      m_tPrayer(m_tClock),
+      m_tForge(m_tRole),
+      m_tMall(m_tRole) {
     m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
     // Everything the world sends leaves here: a lying world damages it on its way out.
     m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {
@@ -505,14 +510,14 @@ bool LocalWorld::writeHostResources(const std::string& projectResources, const s
     return overlay(projectResources, dir, files, "");
 }
 
-int LocalWorld::roleLevel() const {
-    // The won battle brought the role its next level.
-    return m_tBattle.enemyBeaten() ? kRoleLevel + 1 : kRoleLevel;
-}
-
 size_t LocalWorld::refusalCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_uRefusals;
+}
+
+void LocalWorld::passTime(int seconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tClock.pass(seconds);
 }
 
 std::vector<std::string> LocalWorld::damages() const {
@@ -588,6 +593,13 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
     // The heartbeat is the server's own.
     if (message.mainType == 80 && message.subType == 4) return false;
     std::lock_guard<std::mutex> lock(m_mutex);
+    // What the answer tells the client about the role, the world keeps for the next login.
+    const bool answered = answerRequest(message, reply);
+    if (answered) m_tRole.follow(reply);
+    return answered;
+}
+
+bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& reply) {
     Session& session = m_mSessions[message.client];
     if (message.message == nullptr || !message.decodeProblem.empty()) {
         reply = refusal(message, kUnreadable, u8"\u65e0\u6cd5\u8bc6\u522b\u7684\u8bf7\u6c42");
@@ -618,7 +630,7 @@ bool LocalWorld::answerGame(const GameTestMessage& message, GameTestReply& reply
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        return WorldRanking::answer(message, roleLevel(), reply);
+        return WorldRanking::answer(message, m_tRole.level(), reply);
     }
     if (message.mainType == WorldRecruit::kMainType) {
         if (!session.role) {
@@ -910,7 +922,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             list.setActorCount(1);
             list.setActorName(arrayOf<std::string>({kRoleName}));
             list.setActorJob(arrayOf<signed char>({static_cast<signed char>(kRoleJob)}));
-            list.setLevel(arrayOf<signed char>({static_cast<signed char>(roleLevel())}));
+            list.setLevel(arrayOf<signed char>({static_cast<signed char>(m_tRole.level())}));
             list.setCurrMap(arrayOf<std::string>({kTownMapName}));
             reply = GameTestReply::of(list);
             return true;
@@ -935,11 +947,11 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tBattle.enemyBeaten()));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
-            ok.setTokenAmount(kRoleDiamonds);
+            ok.setTokenAmount(m_tRole.diamonds());
             ok.setVipLevel(static_cast<signed char>(kRoleVipLevel));
             ok.setVipExp(kRoleVipExp);
             ok.setVipLevelupExp(kRoleVipLevelupExp);
@@ -983,7 +995,8 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tBattle.enemyBeaten()));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole));
+            ok.setTokenAmount(m_tRole.diamonds());
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
             reply = GameTestReply::of(ok);

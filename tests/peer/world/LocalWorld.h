@@ -37,6 +37,7 @@
 #include "peer/world/WorldAward.h"
 #include "peer/world/WorldBag.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldClock.h"
 #include "peer/world/WorldCommonCopy.h"
 #include "peer/world/WorldIllusion.h"
 #include "peer/world/WorldDamage.h"
@@ -49,6 +50,7 @@
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldPrayer.h"
 #include "peer/world/WorldRecruit.h"
+#include "peer/world/WorldRole.h"
 #include "peer/world/WorldSkills.h"
 #include "peer/world/WorldStar.h"
 #include "peer/world/WorldVeins.h"
@@ -113,6 +115,8 @@ class LocalWorld {
     std::vector<int> starOf() const;
     // The damages of a lying fault so far (none for the other faults).
     std::vector<std::string> damages() const;
+    // Lets the world's own time pass (it stands still otherwise).
+    void passTime(int seconds);
 
   private:
     // Where one link has got to.
@@ -124,6 +128,8 @@ class LocalWorld {
 
     HttpTestReply answerArea(const HttpTestRequest& request);
     bool answerGame(const GameTestMessage& message, GameTestReply& reply);
+    // The answer of answerGame, under m_mutex.
+    bool answerRequest(const GameTestMessage& message, GameTestReply& reply);
     bool answerAccount(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMap(const GameTestMessage& message, Session& session, GameTestReply& reply);
     // The guild list, the right to found a guild, its founding, its details and its hall's lists.
@@ -140,8 +146,6 @@ class LocalWorld {
     // The link-drop fault: the first answer with the town's objects closes the link.
     void dropInTheTown(const Session& session, GameTestReply& reply);
     GameTestReply refusal(const GameTestMessage& message, int code, const std::string& cause);
-    // The role's level: the login's, one more once the battle is won. Under m_mutex.
-    int roleLevel() const;
 
     WorldFiles m_tFiles;
     WorldFiles::Addresses m_tAddresses;
@@ -152,9 +156,12 @@ class LocalWorld {
     HttpTestServer m_tArea;
     ResourceTestServer m_tResources;
     WorldBattle m_tBattle;
+    WorldClock m_tClock;    // under m_mutex
     WorldPrayer m_tPrayer;  // under m_mutex
     WorldDivination m_tDivination;  // under m_mutex
     WorldActivity m_tActivity;
+    // The role's figures between logins, as the answers left them; the forge and the mall read them.
+    WorldRole m_tRole;    // under m_mutex
     WorldForge m_tForge;  // under m_mutex
     WorldBag m_tBag;      // under m_mutex
     WorldSkills m_tSkills;  // under m_mutex

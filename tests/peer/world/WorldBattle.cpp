@@ -57,6 +57,14 @@ const std::vector<LevelGain> kLevelGains = {{30, kRoleLifePlace, kRoleAttributes
 const int kPropertyLife = 32;
 const int kPropertyPower = 42;
 const int kPowerGain = 180;
+// The experience won takes the role past its level's need: what is left over (experience: 50)
+// counts towards the next level's (49).
+const int kPropertyCurrentExp = 50;
+const int kPropertyNeededExp = 49;
+const int kRoleExpPlace = 7;
+const int kRoleNeededExpPlace = 8;
+const int kExpLeftOver = kRoleAttributes[kRoleExpPlace] + kBattleExp - kRoleAttributes[kRoleNeededExpPlace];
+static_assert(kExpLeftOver >= 0, "the battle's experience completes the role's level");
 
 sptAni::Colour colour(unsigned char r, unsigned char g, unsigned char b) {
     return sptAni::Colour{r, g, b, 255};
@@ -244,23 +252,18 @@ GameTestReply WorldBattle::startReply() {
 static records::Rows levelUpRows() {
     using records::i32;
     using records::i8;
-    // Gold and experience, then the next level with its gains over the login values and its tip.
-    records::Rows rows{i8(1), i8(3 + static_cast<int>(kLevelGains.size()) + 2 + 1)};
+    // Gold and experience, then the next level with the experience towards the one after it, its
+    // gains over the login values and its tip.
+    records::Rows rows{i8(1), i8(3 + 2 + static_cast<int>(kLevelGains.size()) + 2 + 1)};
     rows = rows + records::Rows{i8(kPropertyGold), i32(kBattleGold), i8(kPropertyExp), i32(kBattleExp)};
     rows = rows + records::Rows{i8(kPropertyLevel), i32(kRoleLevel + 1)};
+    rows = rows + records::Rows{i8(kPropertyCurrentExp), i32(kExpLeftOver), i8(kPropertyNeededExp),
+                                i32(WorldBattle::kNextLevelExp)};
     for (const LevelGain& gain : kLevelGains) rows = rows + records::Rows{i8(gain.id), i32(gain.loginValue + gain.gain)};
     const LevelGain& life = kLevelGains.front();
     rows = rows + records::Rows{i8(kPropertyLife), i32(life.loginValue + life.gain)};
     rows = rows + records::Rows{i8(kPropertyPower), i32(records::PlayerDataBlock().power + kPowerGain)};
     return rows + records::Rows{i8(kPropertyTip), records::text(kLevelUpTip)};
-}
-
-void WorldBattle::levelUp(records::PlayerDataBlock& block) {
-    for (const LevelGain& gain : kLevelGains) block.attributes[static_cast<size_t>(gain.place)] += gain.gain;
-    // Healed to the new life.
-    block.attributes[kRoleCurrentLifePlace] = block.attributes[kRoleLifePlace];
-    block.power += kPowerGain;
-    block.level += 1;
 }
 
 GameTestReply WorldBattle::battleReply(bool cutShort) {

@@ -17,10 +17,6 @@
 #include "support/battle/BattleRecordWriter.h"
 #include "support/sptAni/SptAniSetWriter.h"
 
-namespace records {
-struct PlayerDataBlock;
-}
-
 namespace peer::world {
 
 // One file the world serves: its path below the resource server's folder, and its bytes.
@@ -45,6 +41,9 @@ class WorldBattle {
     // The cause of the error answer to a battle request for anything but the hostile NPC.
     static const char* const kNoSuchMonster;
 
+    // The experience the role needs for its next level once the battle has brought it one.
+    static constexpr int kNextLevelExp = 5600;
+
     // The records of the battle.
     static battlerec::StartRecord startRecord();
     static std::vector<battlerec::StoredRound> rounds();
@@ -56,9 +55,6 @@ class WorldBattle {
     // goes out whole, the monster's removal from the map; the error
     // answer (flag -1) to the request of this main and sub type.
     static GameTestReply startReply();
-    // What the won battle's level-up adds to the role's login block: the level, the gains, the
-    // healed life and the battle power.
-    static void levelUp(records::PlayerDataBlock& block);
     static GameTestReply battleReply(bool cutShort);
     static GameTestReply refusal(signed char mainType, signed char subType, const std::string& cause);
 

@@ -89,7 +89,7 @@ std::vector<WorldFile> forgeFiles() {
     return files;
 }
 
-WorldForge::WorldForge() : m_nGold(records::PlayerDataBlock().gold) {
+WorldForge::WorldForge(const WorldRole& role) : m_rRole(role) {
     for (const Worn& worn : kWorn) {
         records::EquipmentRecord piece;
         piece.makeId = 300 + worn.slot;
@@ -115,7 +115,6 @@ void WorldForge::dress(records::PlayerDataBlock& block) const {
     for (const records::EquipmentRecord& piece : m_vPieces) block.equipments.push_back(piece.rows());
     block.bagItems.clear();
     for (const records::ItemRecord& item : bagItems()) block.bagItems.push_back(item.rows());
-    block.gold = m_nGold;
 }
 
 std::vector<records::ItemRecord> WorldForge::bagItems() {
@@ -317,12 +316,11 @@ bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, st
             why = kTooHigh;
             break;
         }
-        if (m_nGold < costOf(piece->strengthenWord)) {
+        if (m_rRole.gold() - spent < costOf(piece->strengthenWord)) {
             why = kNoGold;
             break;
         }
         spent += costOf(piece->strengthenWord);
-        m_nGold -= costOf(piece->strengthenWord);
         ++piece->strengthenWord;
         ++levels;
     }

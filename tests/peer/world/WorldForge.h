@@ -16,6 +16,7 @@
 
 #include "peer/game/GameTestRecords.h"
 #include "peer/world/WorldBattle.h"
+#include "peer/world/WorldRole.h"
 #include "support/records/GameRecords.h"
 
 namespace records {
@@ -35,10 +36,11 @@ class WorldForge {
     // The iron ore's item id.
     static constexpr int kOreItem = 7201;
 
-    WorldForge();
+    // Strengthening is paid from the role's gold as the world keeps it.
+    explicit WorldForge(const WorldRole& role);
 
-    // The worn pieces as they stand now, the gems in the bag and the gold: what the role's data
-    // holds at a login.
+    // The worn pieces as they stand now and the gems in the bag: what the role's data holds at a
+    // login.
     void dress(records::PlayerDataBlock& block) const;
     // The bag at a login, in bag order.
     static std::vector<records::ItemRecord> bagItems();
@@ -47,7 +49,6 @@ class WorldForge {
     // The piece worn in its slot, in place of what was there.
     void putOn(const records::EquipmentRecord& piece);
     int levelOf(int makeId) const;
-    int gold() const { return m_nGold; }
     // The gold one more level of a piece at that level costs.
     static int costOf(int level);
 
@@ -66,7 +67,7 @@ class WorldForge {
     static Bytes recipeBytes();
 
     std::vector<records::EquipmentRecord> m_vPieces;
-    int m_nGold;
+    const WorldRole& m_rRole;
 };
 
 }  // namespace peer::world

@@ -87,15 +87,14 @@ inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set, o
 inline constexpr int32_t kMercenaryIcon = 5;
 
 // The role's 36 attributes at login, in the login block's order: place p holds login attribute
-// p + 1. Life 1860 of 1860 (places 1, 2), rage 300 of 300 (3, 4), experience 2400 of 5000 (7, 8),
+// p + 1. Life 1860 of 1860 (places 1, 2), rage 300 of 300 (3, 4), experience 4950 of 5000 (7, 8),
 // stamina 86 of 120 (10, 11), training points 650 (12) and faith 1800 (13), physical attack
 // 168-186 (18, 19), magic 60-72 (20, 21), armour 95 (22), magic resistance 60 (23), hit 88 (26),
 // dodge 45 (27), critical 32 (28), toughness 28 (29), resist 26 (30), critical damage 150 % (31),
 // speed 110 (34); the rest as small values of their kind.
-inline constexpr int32_t kRoleAttributes[36] = {1,   1860, 1860, 300, 300, 0,   0,   2400, 5000, 12,  86,  120,
+inline constexpr int32_t kRoleAttributes[36] = {1,   1860, 1860, 300, 300, 0,   0,   4950, 5000, 12,  86,  120,
                                                 650, 1800, 14,   12,  10,  9,   168, 186,  60,   72,  95,  60,
                                                 18,  12,   88,   45,  32,  28,  26,  150,  15,   8,   110, 0};
-inline constexpr int kRoleCurrentLifePlace = 1;
 inline constexpr int kRoleLifePlace = 2;        // the maximum life
 inline constexpr int kRoleAttackPlace = 18;     // the physical attack's lower end
 inline constexpr int kRoleArmourPlace = 22;

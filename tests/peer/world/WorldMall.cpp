@@ -50,7 +50,7 @@ const std::vector<StoreGroup>& storeGroups() {
 
 }  // namespace
 
-WorldMall::WorldMall() {
+WorldMall::WorldMall(const WorldRole& role) : m_rRole(role) {
     const char* const names[] = {u8"\u751f\u547d\u836f\u6c34", u8"\u9b54\u6cd5\u5377\u8f74", u8"\u7ea2\u5b9d\u77f3",
                                  u8"\u84dd\u5b9d\u77f3", u8"\u5f3a\u5316\u77f3", u8"\u91d1\u5e01\u888b"};
     for (int i = 0; i < 6; ++i) {
@@ -72,7 +72,7 @@ bool WorldMall::handles(int mainType, int subType) {
            (subType == 52 || subType == 106 || subType == 108 || subType == 109 || subType == 111);
 }
 
-Bytes WorldMall::storeList(int group) {
+Bytes WorldMall::storeList(int group) const {
     const std::vector<StoreGroup>& groups = storeGroups();
     const StoreGroup* shown = &groups.front();
     for (const StoreGroup& candidate : groups) {
@@ -92,7 +92,7 @@ Bytes WorldMall::storeList(int group) {
         items.push_back(record);
     }
     TRADE_SendStoreList list;
-    list.setCrystal(kRoleDiamonds);
+    list.setCrystal(m_rRole.diamonds());
     list.setStoreGroupId(shown->id);
     list.setItems(records::write(records::storeListRows(4, items)));
     list.setTypes(DynArray<std::string>(0));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldRole.h"
 #include "support/records/ShopRecords.h"
 
 namespace peer::world {
@@ -19,7 +20,8 @@ class WorldMall {
     static constexpr int kMainType = 28;
     static constexpr int kTreeShakes = 3;
 
-    WorldMall();
+    // The store shows the role's diamonds as the world keeps them.
+    explicit WorldMall(const WorldRole& role);
     // 28/52 (the store), 28/106, 28/108 and 28/109 (the mystery shop) and 28/111 (the tree); false
     // for anything else.
     // Runs on the game server's thread with the world's lock held.
@@ -30,12 +32,13 @@ class WorldMall {
     GameTestReply shop() const;
     Bytes shopBytes() const;
     // The items of the store group (the first for an unknown one).
-    static Bytes storeList(int group);
+    Bytes storeList(int group) const;
     GameTestReply tree(const char* line) const;
     Bytes treeBytes(const char* line) const;
 
     std::vector<records::MysteryOfferRecord> m_vOffers;
     int m_nShakesLeft = kTreeShakes;
+    const WorldRole& m_rRole;
 };
 
 }  // namespace peer::world

@@ -100,9 +100,8 @@ std::vector<records::PrayRankRecord> WorldPrayer::ranking(const Day& day) {
 }
 
 int WorldPrayer::coolDownLeft(const Day& day) const {
-    // Whole seconds, rounded up: a cool-down just begun reads its full length.
-    const auto left = std::chrono::ceil<std::chrono::seconds>(day.coolUntil - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
+    const int left = day.coolUntil - m_rClock.now();
+    return left > 0 ? left : 0;
 }
 
 bool WorldPrayer::answer(const GameTestMessage& request, GameTestReply& reply) {
@@ -183,7 +182,7 @@ bool WorldPrayer::answer(const GameTestMessage& request, GameTestReply& reply) {
             const bool blessed = day.dayTimes == 0;
             ++day.dayTimes;
             day.week[day.prayTemple - 1] += rite.contribution + (blessed ? 2 : 0);
-            day.coolUntil = Clock::now() + std::chrono::seconds(kCoolDownSeconds);
+            day.coolUntil = m_rClock.now() + kCoolDownSeconds;
             TEMPLEPRAY_ResponsePray result;
             result.setFaithPoints(rite.faithPoint);
             result.setContributionPoints(rite.contribution);
@@ -208,7 +207,7 @@ bool WorldPrayer::answer(const GameTestMessage& request, GameTestReply& reply) {
             coolDown();
             break;
         case 13:
-            day.coolUntil = Clock::now();
+            day.coolUntil = m_rClock.now();
             coolDown();
             break;
         case 14: {

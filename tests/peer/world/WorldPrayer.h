@@ -1,16 +1,16 @@
 // The local world's temple prayer: the game server's answers to the TEMPLEPRAY requests of
 // each link. The miracle came down yesterday at the second temple; a link picks today's
 // temple once, prays up to ten times with one of five rites (the first prayer of the day
-// brings an extra gain), waits out a two-minute cool-down between prayers or pays it off,
-// and sees the week's contribution ranking with its own place in it.
+// brings an extra gain), waits out a two-minute cool-down between prayers on the world's clock
+// or pays it off, and sees the week's contribution ranking with its own place in it.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <map>
 #include <vector>
 
 #include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldClock.h"
 #include "support/records/PrayRecords.h"
 
 namespace peer::world {
@@ -22,6 +22,8 @@ class WorldPrayer {
     static constexpr int kMiracleTemple = 2;  // yesterday's, as a temple id
     static constexpr int kCoolDownSeconds = 120;
 
+    explicit WorldPrayer(const WorldClock& clock) : m_rClock(clock) {}
+
     // The day's rites, in their order.
     static std::vector<records::RiteRecord> rites();
 
@@ -31,19 +33,19 @@ class WorldPrayer {
     bool answer(const GameTestMessage& request, GameTestReply& reply);
 
   private:
-    using Clock = std::chrono::steady_clock;
     // One link's day.
     struct Day {
         int prayTemple = -1;  // today's temple id, -1 before the choice
         int dayTimes = 0;
         int week[3] = {0, 0, 0};
-        Clock::time_point coolUntil{};
+        int coolUntil = 0;  // on the world's clock
     };
     int coolDownLeft(const Day& day) const;
     // The week's contribution ranking: the others and, once it has prayed this week, the
     // role, by contribution, ranked from 1.
     static std::vector<records::PrayRankRecord> ranking(const Day& day);
 
+    const WorldClock& m_rClock;
     std::map<size_t, Day> m_mDays;
 };
 

@@ -57,6 +57,7 @@
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldActivity.h"
 #include "peer/world/WorldAdventure.h"
+#include "peer/world/WorldBattle.h"
 #include "peer/world/WorldCopy.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldMail.h"
@@ -70,7 +71,9 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
+#include "gameunit/Role.h"
 #include "support/records/GameRecords.h"
+#include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
 #include "ui/chat/CQChatLayer.h"
 #include "ui/chat/CQChatMsg.h"
@@ -1608,6 +1611,51 @@ TEST_F(LocalWorldScreenAnswerTest, APurchaseAndAShakeChangeTheRolesGoldAndDiamon
         ASSERT_EQ(changes[i].length(), expected[i].length());
         EXPECT_TRUE(std::equal(changes[i].getPtr(), changes[i].getPtr() + expected[i].length(), expected[i].getPtr()));
     }
+}
+
+// A later login carries the role as the world's answers left it: the won battle's level, life,
+// gold and the experience past the level's need, a purchase's price, the money tree's diamonds
+// and gold, and the founded guild; the store shows the diamonds left.
+TEST_F(LocalWorldScreenAnswerTest, ALaterLoginCarriesTheRoleAsTheAnswersLeftIt) {
+    logIn();
+    ASSERT_TRUE(exchange(touchDoor(ids::kDoorId), 20, 71));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == ids::kFieldMap; }));
+    ASSERT_TRUE(exchange(battle(ids::kEnemyNpcId), 24, 1));
+    EXPECT_TRUE(answered<BATTLE_BattleEnd>(new BATTLE_RoundReady(), [](BATTLE_BattleEnd&) {}));
+    auto* buy = new TRADE_BuySecretShopItem();
+    buy->setId(301);  // 100 gold
+    EXPECT_TRUE(answered<TRADE_SendSecretShop>(buy, [](TRADE_SendSecretShop&) {}));
+    auto* shake = new TRADE_BuyMoney();
+    shake->setAsk(0);  // 20 diamonds for 5000 gold
+    EXPECT_TRUE(answered<TRADE_AskBuyMoneyResult>(shake, [](TRADE_AskBuyMoneyResult&) {}));
+    auto* found = new COMMUNITY_CreateCommunity();
+    found->setCommunityName(u8"晨曦盟");
+    found->setDeclaration(u8"同心协力");
+    EXPECT_TRUE(answered<COMMUNITY_CreateCommunityOk>(found, [](COMMUNITY_CreateCommunityOk&) {}));
+    auto* store = new TRADE_GetStoreList();
+    store->setStoreId(2);
+    EXPECT_TRUE(answered<TRADE_SendStoreList>(
+        store, [](TRADE_SendStoreList& list) { EXPECT_EQ(list.getCrystal(), ids::kRoleDiamonds - 20); }));
+
+    auto* logout = new ACCOUNT_Logout();
+    logout->setAccountId(0);
+    ASSERT_TRUE(exchange(logout, 10, 27));
+    ASSERT_TRUE(framesUntil([&] { return m_tWorld.mapOf(0) == 0; }));
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    // The login block read as the game reads it.
+    auto read = [](ACCOUNT_RoleActorLoginOk& ok) {
+        TOVRA::Role* role = TOVRA::Role::shareRole();
+        role->initPlayerData(&ok);
+        EXPECT_EQ(role->getLevel(), ids::kRoleLevel + 1);
+        EXPECT_EQ(role->m_nExp, ids::kRoleAttributes[7] + ids::kBattleExp - ids::kRoleAttributes[8]);
+        EXPECT_EQ(role->m_nMaxExp, peer::world::WorldBattle::kNextLevelExp);
+        EXPECT_GT(role->m_nMaxHp, ids::kRoleAttributes[ids::kRoleLifePlace]);
+        EXPECT_EQ(role->m_nHp, role->m_nMaxHp);
+        EXPECT_EQ(role->m_nGold, records::PlayerDataBlock().gold + ids::kBattleGold - 100 + 5000);
+        EXPECT_EQ(role->m_nDiamond, ids::kRoleDiamonds - 20);
+        EXPECT_EQ(ok.getGuildId(), ids::kFoundedGuildId);
+    };
+    EXPECT_TRUE(answered<ACCOUNT_RoleActorLoginOk>(roleLogin(ids::kRoleName), read));
 }
 
 }  // namespace worldtest

@@ -1,7 +1,7 @@
 // The local world's temple prayer through the game's real connection and the game's own
 // prayer data: refused before the role is in; the day, a temple chosen once, a prayer with
-// its extra gain and cool-down, the refusals while cooling and without a temple, paying the
-// cool-down off, and the ranking with the role in it.
+// its extra gain and cool-down on the world's clock, the refusals while cooling and without a
+// temple, paying the cool-down off or waiting it out, and the ranking with the role in it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,9 +56,16 @@ TEST_F(WorldPrayerTest, ADayAtTheTemples) {
     EXPECT_EQ(day()->dayTimes, 1);
     EXPECT_FALSE(day()->message.empty());
     EXPECT_TRUE(day()->prayCD.isCold());
-    EXPECT_GT(day()->prayCD.getCdTime(), 100);
+    EXPECT_EQ(day()->prayCD.getCdTime(), ids::WorldPrayer::kCoolDownSeconds);
     EXPECT_EQ(day()->prayCD.computeToken(), 10);
 
+    // The cool-down runs on the world's clock alone: it stands while the world's time does.
+    frames(120);
+    ASSERT_TRUE(answered(104, 12, [&] { m_pData->sTEMPLEPRAY_RequestPrayCD(); }));
+    EXPECT_EQ(day()->prayCD.getCdTime(), ids::WorldPrayer::kCoolDownSeconds);
+    m_tWorld.passTime(ids::WorldPrayer::kCoolDownSeconds - 1);
+    ASSERT_TRUE(answered(104, 12, [&] { m_pData->sTEMPLEPRAY_RequestPrayCD(); }));
+    EXPECT_EQ(day()->prayCD.getCdTime(), 1);
     ASSERT_TRUE(answered(104, 17, [&] { m_pData->sTEMPLEPRAY_RequestPray(1); })) << "still cooling";
     EXPECT_FALSE(m_pScreen->lastFailure.empty());
     ASSERT_TRUE(answered(104, 12, [&] { m_pData->sTEMPLEPRAY_ResetPrayCD(); }));
@@ -66,9 +73,13 @@ TEST_F(WorldPrayerTest, ADayAtTheTemples) {
     ASSERT_TRUE(answered(104, 8, [&] { m_pData->sTEMPLEPRAY_RequestPray(1); }));
     EXPECT_EQ(day()->effectId, 1) << "the extra gain is the first prayer's";
 
+    // Once the world's time has passed the cool-down, the next prayer goes.
+    m_tWorld.passTime(ids::WorldPrayer::kCoolDownSeconds);
+    ASSERT_TRUE(answered(104, 8, [&] { m_pData->sTEMPLEPRAY_RequestPray(1); }));
+
     ASSERT_TRUE(answered(104, 4, [&] { m_pData->sTEMPLEPRAY_RequestPlayerPray(); }));
-    EXPECT_EQ(day()->dayTimes, 2);
-    EXPECT_EQ(day()->weekContribution[1], 5 + 2 + 10);
+    EXPECT_EQ(day()->dayTimes, 3);
+    EXPECT_EQ(day()->weekContribution[1], 5 + 2 + 10 + 10);
     EXPECT_EQ(day()->prayTemple, 2);
     EXPECT_EQ(m_pScreen->count(104, 6), 1);
     ASSERT_TRUE(answered(104, 15, [&] { m_pData->sTEMPLEPRAY_RequestRanking(); }));

@@ -24,6 +24,7 @@
 #include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpBattlePowerFontNode.h"
+#include "ui/guild/KGuildData.h"
 #include "ui/klib/KNetPlayerInfo.h"
 #include "ui/klib/KTOVRATouch.h"
 #include "ui/role/xpBeiBaoGeDes.h"
@@ -146,6 +147,48 @@ TEST_F(xpRolePanelTest, EveryKindOfCard) {
          5400,
          "Hero",
          u8"31级"},
+        {"own role in the guild the game has entered",
+         [&] {
+             role()->m_nGuildId = 4201;
+             KGuildData::getRoleGuildInfo().id = 4201;
+             KGuildData::getRoleGuildInfo().name = u8"晨曦盟";
+             return roleCard();
+         },
+         {},
+         false,
+         roleGrid,
+         u8"公会: 晨曦盟",
+         "<none>",
+         5400,
+         "Hero",
+         u8"31级"},
+        {"own role in a guild the game has not entered",
+         [&] {
+             role()->m_nGuildId = 4201;
+             return roleCard();
+         },
+         {},
+         false,
+         roleGrid,
+         u8"公会: -",
+         "<none>",
+         5400,
+         "Hero",
+         u8"31级"},
+        {"own role that has left the guild the game entered",
+         [&] {
+             KGuildData::getRoleGuildInfo().id = 4201;
+             KGuildData::getRoleGuildInfo().name = u8"晨曦盟";
+             return roleCard();
+         },
+         {},
+         false,
+         roleGrid,
+         u8"公会: -",
+         "<none>",
+         5400,
+         "Hero",
+         u8"31级"},
         {"mercenary in the line-up",
          [&] {
              xpYongBingDes* ranger = mercenary(77, "Ranger", fighter);
@@ -199,6 +242,8 @@ TEST_F(xpRolePanelTest, EveryKindOfCard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         records::clearRoleModel();
+        role()->m_nGuildId = 0;
+        KGuildData::getRoleGuildInfo() = KGuildData::GuildInfo();
         role()->m_strName = "Hero";
         role()->setLevel(31);
         role()->setJob(0);
@@ -243,6 +288,8 @@ TEST_F(xpRolePanelTest, EveryKindOfCard) {
         EXPECT_EQ(card->isStatic(), c.values.size() != 6);
         card->removeFromParentAndCleanup(true);
     }
+    role()->m_nGuildId = 0;
+    KGuildData::getRoleGuildInfo() = KGuildData::GuildInfo();
 }
 
 TEST_F(xpRolePanelTest, OwnCardsFollowTheModelAndOthersKeepTheirRecord) {
