@@ -67,7 +67,9 @@ struct PictureRow {
 // values, so that the pressed (brighter) and grey looks differ from normal in
 // every channel, and their edges fade below half alpha, which the pressed look leaves alone.
 const PictureRow kPictures[] = {
-    {"ui/n_gongyong/n_jiemian23.png", 150, 56, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
+    // The shared caption button: low enough that the GM report's problem-type button, at the
+    // top of the mail box's detail panel, ends under the box's close button.
+    {"ui/n_gongyong/n_jiemian23.png", 150, 44, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
     {"ui/n_gongyong/n_jiemian20.png", 120, 50, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
     // The shared claim and buy button: at 428 of the activity's 574-point row it ends inside the
     // 600-point page, and centred at 191 of a mystery-shop cell it leaves the icon's count clear.
