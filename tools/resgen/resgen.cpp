@@ -30,6 +30,7 @@ enum class Look {
     CheckBoxTicked, // the same with a tick
     CloseButton,    // disc with a cross
     Panel,          // filled panel with a border
+    FieldFrame,     // a panel with a thinner border, set 3 pixels in from a clear edge
     Ring,           // three quarters of a ring (the spinner)
     Disc,           // filled disc
     FadeStrip,      // alpha rising from left to right
@@ -66,7 +67,9 @@ struct PictureRow {
 // values, so that the pressed (brighter) and grey looks differ from normal in
 // every channel, and their edges fade below half alpha, which the pressed look leaves alone.
 const PictureRow kPictures[] = {
-    {"ui/n_gongyong/n_jiemian23.png", 150, 56, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
+    // The shared caption button: low enough that the GM report's problem-type button, at the
+    // top of the mail box's detail panel, ends under the box's close button.
+    {"ui/n_gongyong/n_jiemian23.png", 150, 44, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
     {"ui/n_gongyong/n_jiemian20.png", 120, 50, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
     // The shared claim and buy button: at 428 of the activity's 574-point row it ends inside the
     // 600-point page, and centred at 191 of a mystery-shop cell it leaves the icon's count clear.
@@ -157,7 +160,7 @@ const PictureRow kPictures[] = {
     // The player menu's frame, the toast column's line and the input box.
     {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 235}, {190, 150, 80, 255}},
     {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::Panel, {25, 22, 20, 240}, {140, 120, 90, 255}},
+    {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::FieldFrame, {25, 22, 20, 240}, {140, 120, 90, 255}},
     {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {60, 48, 36, 255}, {150, 115, 70, 255}},
     {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {36, 52, 60, 255}, {90, 130, 150, 255}},
     {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {58, 40, 52, 255}, {150, 100, 130, 255}},
@@ -442,6 +445,18 @@ void drawPanel(Canvas& c, const PictureRow& row) {
         }
 }
 
+// The field frame: stretched to a field's height and stacked at a step a little shorter than
+// it, the frames still stand apart, as the clear edge takes the difference.
+void drawFieldFrame(Canvas& c, const PictureRow& row) {
+    constexpr int kClear = 3;
+    constexpr int kBorder = 4;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const int edge = std::min({x, y, c.width() - 1 - x, c.height() - 1 - y});
+            c.set(x, y, edge < kClear ? Color4(0, 0, 0, 0) : edge < kClear + kBorder ? row.detail : row.body);
+        }
+}
+
 unsigned char mix(unsigned char a, unsigned char b, int num, int den) {
     return static_cast<unsigned char>(a + (int(b) - int(a)) * num / den);
 }
@@ -672,6 +687,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CloseButton: drawClose(c, row); break;
         case Look::BackButton: drawBack(c, row); break;
         case Look::Panel: drawPanel(c, row); break;
+        case Look::FieldFrame: drawFieldFrame(c, row); break;
         case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
         case Look::Disc: drawDisc(c, row.body, row.width / 2.0f - 1, 0, false); break;
         case Look::FadeStrip:

@@ -126,8 +126,8 @@ TABLE = [
     ("res", "ui/mall/ui_yxiong03.png", 40, 30, envelope(True)),
     ("res", "ui/renwushuxing/n_tianfu10.png", 24, 40, arrow_right((240, 190, 60, 255))),
     # The board of the GM report's problem-type picker: room for three buttons
-    # of 150 x 56, 20 points from its top and 6 apart.
-    ("res", "ui/mail/n_youxiang3.png", 190, 214, framed((40, 32, 28, 240), (190, 150, 90, 255), 2)),
+    # of 150 x 44, 20 points from its top and 6 apart.
+    ("res", "ui/mail/n_youxiang3.png", 190, 178, framed((40, 32, 28, 240), (190, 150, 90, 255), 2)),
 ]
 
 

@@ -30,6 +30,8 @@ const engine::Color3 kTextColour(212, 213, 216);
 // its text colour rather than black.
 const engine::Color3 kAttachmentColour = kTextColour;
 const char* const kSeparatorImage = "ui/mall/ui_yxiong01.png";
+// How far a mail's text stands in from the text area's edges.
+constexpr float kTextMargin = 15;
 
 engine::TtfLabel* label(const char* text, float size, const engine::Color3& colour,
                         const engine::Point& anchor, const engine::Point& position, engine::Node* parent) {
@@ -241,14 +243,14 @@ void xpMailContentNode::initReceiverHeader() {
 void xpMailContentNode::initFullReadingText(const _xpMailDetailDesc& desc) {
     if (m_pContentScroll == nullptr || m_pContentArea == nullptr) return;
     const engine::Size area = m_pContentArea->getContentSize();
-    float y = std::trunc(area.height - 15);
+    float y = std::trunc(area.height - kTextMargin);
     std::string content = desc.content;
     qorUtil::replace_all(content, "\\n", "\n");
     qorHyperTextLayer* text = qorHyperTextLayer::create(content.c_str(), static_cast<int>(area.width - 30),
                                                         qorUtil::getFontNameChinese(), 20, false);
     text->setTextColor(kTextColour);
     text->setAnchorPoint(engine::Point(0, 0));
-    text->setPosition(engine::Point(15, y));
+    text->setPosition(engine::Point(kTextMargin, y));
     m_pContentScroll->addChild(text);
     y = std::trunc(y - text->getContentSize().height - 50);
     label(desc.postTime.c_str(), 18, kTextColour, engine::Point(1, 0), engine::Point(area.width - 30, y),
@@ -287,7 +289,7 @@ void xpMailContentNode::initShortReadingText(const _xpMailDetailDesc& desc) {
         desc.content.c_str(), static_cast<int>(area.width - 30), qorUtil::getFontNameChinese(), 20, false);
     text->setTextColor(kTextColour);
     text->setAnchorPoint(engine::Point(0, 0));
-    text->setPosition(engine::Point(15, area.height - 15));
+    text->setPosition(engine::Point(kTextMargin, area.height - kTextMargin));
     m_pContentScroll->addChild(text);
 }
 
@@ -296,13 +298,19 @@ void xpMailContentNode::initWritingBox() {
     const bool sharp = sharpScreen();
     m_pInput = new Input(sharp ? 18 : 36);
     m_pInput->autorelease();
+    // The box keeps the reading text's margin inside the area's frame: its hint and what is
+    // typed start where a mail's text starts, not on the frame's border.
+    const engine::Size area = m_pContentArea->getContentSize();
     engine::NineSliceSprite* background = engine::NineSliceSprite::create("ui/common/qorblank.png");
-    if (background != nullptr) background->setContentSize(m_pContentArea->getContentSize());
+    if (background != nullptr) {
+        background->setContentSize(
+            engine::Size(area.width - 2 * kTextMargin, area.height - 2 * kTextMargin));
+    }
     m_pInput->setBackGround(background, engine::TextAlignment::Left, sharp ? 16 : 32, true);
     m_pInput->setReturnType(9);
     m_pInput->setTextColor(kTextColour);
     m_pInput->setPlaceholder(qorUtil::atu_rtBuf("输入邮件内容"));
-    m_pInput->setPosition(engine::Point(0, 0));
+    m_pInput->setPosition(engine::Point(kTextMargin, kTextMargin));
     // The mail box frame is what rises above the soft keyboard.
     if (getParent() != nullptr && getParent()->getParent() != nullptr)
         m_pInput->setMoveNode(getParent()->getParent());

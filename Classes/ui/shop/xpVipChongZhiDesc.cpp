@@ -1,5 +1,6 @@
 #include "ui/shop/xpVipChongZhiDesc.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/label/TtfLabel.h"
@@ -25,6 +26,18 @@ engine::TtfLabel* label(engine::Node* parent, const std::string& text, const cha
     made->setPosition(at);
     parent->addChild(made);
     return made;
+}
+
+// The bonus stands 30 right of the amount's centre, but none of it past the card: a bonus
+// too long for that place ends at the card's right margin (one wider than the card starts at
+// its left margin). The label hangs from the header, which is centred on the card.
+void keepInside(engine::TtfLabel* bonus, const engine::Size& card, const engine::Size& header) {
+    constexpr float kMargin = 6;
+    const float headerLeft = card.width / 2 - header.width / 2;  // the header's x in the card
+    const float width = bonus->getContentSize().width;
+    float x = std::min(bonus->getPositionX(), card.width - kMargin - width - headerLeft);
+    x = std::max(x, kMargin - headerLeft);
+    bonus->setPositionX(x);
 }
 
 }  // namespace
@@ -71,8 +84,10 @@ void xpVipChongZhiDesc::setInfo(const _PurchaseDesc& product, const engine::Obje
         if (amount != nullptr && product.reward > 0) {
             char bonus[64];
             std::snprintf(bonus, sizeof(bonus), "赠送%d钻", product.reward);
-            label(header, qorUtil::atu_rtStr(bonus), KTOVRA::defaultFont(), 18, engine::Color3(255, 255, 0),
-                  engine::Point(0, 1), amount->getPosition() + engine::Point(30, -22));
+            engine::TtfLabel* made =
+                label(header, qorUtil::atu_rtStr(bonus), KTOVRA::defaultFont(), 18, engine::Color3(255, 255, 0),
+                      engine::Point(0, 1), amount->getPosition() + engine::Point(30, -22));
+            if (made != nullptr) keepInside(made, bg, h);
         }
     }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kPicture = "ui/n_gongyong/n_jiemian23.png";  // 150 x 56
+const char* const kPicture = "ui/n_gongyong/n_jiemian23.png";  // 150 x 44
 const char* const kOverlay = "ui/zhuangbei/n_zhuangbei1.png";  // 30 x 30
 const char* const kFont = "ui/n_fnt_font/anniu1.fnt";
 const char* const kMissing = "ui/none/missing.png";
@@ -82,7 +82,7 @@ TEST_F(CQCommonClassTest, CaptionSitsAbovePictureCentreByThePicturesOrTheGivenOf
         int captionOffsetY;
         float y;
     };
-    for (const Case& c : {Case{0, 28 + 2}, Case{9, 28 + 9}}) {
+    for (const Case& c : {Case{0, 22 + 2}, Case{9, 22 + 9}}) {
         engine::MenuItemSprite* item = CQCommonClass::createMenuItemForButton(
             kPicture, kPicture, kPicture, "12", kFont, engine::ObjectCallback(), false, c.captionOffsetY, 1);
         ASSERT_NE(item, nullptr);
@@ -110,11 +110,11 @@ TEST_F(CQCommonClassTest, LightSelectedPictureIsEnlargedAroundTheCentre) {
         engine::Node* selected = item->getSelectedImage();
         ASSERT_NE(selected, nullptr);
         EXPECT_NE(dynamic_cast<qorSpeSprite*>(selected), nullptr);
-        EXPECT_EQ(item->getContentSize(), engine::Size(150, 56));
+        EXPECT_EQ(item->getContentSize(), engine::Size(150, 44));
         if (light != 0) {
             EXPECT_FLOAT_EQ(selected->getScale(), 1.1f);
             EXPECT_NEAR(selected->getPositionX(), -0.05f * 150, 0.001f);
-            EXPECT_NEAR(selected->getPositionY(), -0.05f * 56, 0.001f);
+            EXPECT_NEAR(selected->getPositionY(), -0.05f * 44, 0.001f);
             EXPECT_EQ(programOf(selected), qorSpeShader::kLightShader);
         } else {
             EXPECT_FLOAT_EQ(selected->getScale(), 1.0f);
@@ -130,7 +130,7 @@ TEST_F(CQCommonClassTest, LightSelectedPictureIsEnlargedAroundTheCentre) {
     EXPECT_EQ(programOf(overlaid->getSelectedImage()), qorSpeShader::kLightShader);
     for (engine::Node* picture : pictures(overlaid)) {
         ASSERT_EQ(picture->getChildrenCount(), 1u);
-        EXPECT_EQ(picture->getChildren()[0]->getPosition(), engine::Point(75, 32));
+        EXPECT_EQ(picture->getChildren()[0]->getPosition(), engine::Point(75, 26));
         EXPECT_EQ(picture->getChildren()[0]->getContentSize(), engine::Size(30, 30));
     }
 }
@@ -170,7 +170,7 @@ TEST_F(CQCommonClassTest, GreyButtonShowsLuminanceWhileDisabledAndItsOwnPixelsAg
             captionPixels += c == engine::Color4(255, 240, 200, 255) ? 1 : 0;
         }
     }
-    EXPECT_GT(greyed, 150 * 56 / 2) << "the picture was in colour";
+    EXPECT_GT(greyed, 150 * 44 / 2) << "the picture was in colour";
     EXPECT_GT(captionPixels, 0) << "the caption was drawn and greyed with it";
     for (int y = 150; y < 250; ++y)
         for (int x = 500; x < 700; ++x) ASSERT_EQ(disabled.readPixel(x, y), enabled.readPixel(x, y)) << x << "," << y;
@@ -215,7 +215,7 @@ TEST_F(CQCommonClassTest, TtfCaptionInAContainerOfItsSize) {
         auto* label = dynamic_cast<engine::TtfLabel*>(container->getChildren()[0]);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(container->getContentSize(), label->getContentSize());
-        EXPECT_EQ(container->getPosition(), engine::Point(75, 28));
+        EXPECT_EQ(container->getPosition(), engine::Point(75, 22));
         EXPECT_EQ(label->getPosition(),
                   engine::Point(label->getContentSize().width / 2, label->getContentSize().height / 2));
         EXPECT_EQ(label->getColor(), engine::Color3(10, 20, 30));
@@ -241,7 +241,7 @@ TEST_F(CQCommonClassTest, PlainItemAndBitmapFontItem) {
         EXPECT_FLOAT_EQ(item->getSelectedImage()->getScale(), c.scale);
         EXPECT_NEAR(item->getSelectedImage()->getPositionX(), (150 - 150 * c.scale) / 2, 0.001f);
         EXPECT_EQ(item->getDisabledImage(), nullptr);
-        EXPECT_EQ(item->getNormalImage()->getChildren()[0]->getPosition(), engine::Point(75, 28));
+        EXPECT_EQ(item->getNormalImage()->getChildren()[0]->getPosition(), engine::Point(75, 22));
     }
     for (const char* selectedFont : {static_cast<const char*>(nullptr), kFont}) {
         engine::MenuItemSprite* item = CQCommonClass::createMenuItemByFnt(kPicture, kPicture, "12", kFont,
@@ -251,7 +251,7 @@ TEST_F(CQCommonClassTest, PlainItemAndBitmapFontItem) {
         };
         EXPECT_EQ(label(item->getNormalImage())->getExtraAdvance(), -3);
         EXPECT_EQ(label(item->getSelectedImage())->getExtraAdvance(), selectedFont != nullptr ? -3 : 0);
-        EXPECT_EQ(containerOn(item->getNormalImage())->getPosition(), engine::Point(75, 28));
+        EXPECT_EQ(containerOn(item->getNormalImage())->getPosition(), engine::Point(75, 22));
     }
     engine::MenuItemSprite* noFont =
         CQCommonClass::createMenuItemByFnt(kPicture, nullptr, "12", nullptr, engine::ObjectCallback(), nullptr);
@@ -280,7 +280,7 @@ TEST_F(CQCommonClassTest, NodeFactoryButtons) {
     for (engine::Node* picture : pictures(item)) {
         engine::Node* container = containerOn(picture);
         ASSERT_NE(container, nullptr);
-        EXPECT_EQ(container->getPosition(), engine::Point(75, 33));
+        EXPECT_EQ(container->getPosition(), engine::Point(75, 27));
         EXPECT_EQ(container->getChildren()[0]->getTag(), 77);
     }
 }

@@ -51,7 +51,7 @@ class qorUiButtonTest : public noticetest::NoticeFixture {
 };
 
 TEST_F(qorUiButtonTest, AsLargeAsItsNormalPicture) {
-    EXPECT_EQ(m_pButton->getContentSize(), engine::Size(150, 56));
+    EXPECT_EQ(m_pButton->getContentSize(), engine::Size(150, 44));
     EXPECT_EQ(m_pButton->getChildrenCount(), 1u);
     EXPECT_EQ(item()->getPosition(), engine::Point());
     EXPECT_EQ(qorUiButton::create("ui/none/missing.png", nullptr, nullptr, engine::ObjectCallback()), nullptr);

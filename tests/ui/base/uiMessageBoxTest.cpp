@@ -193,17 +193,17 @@ TEST_F(uiMessageBoxTest, ButtonsAreBuiltWithCaptionsAndThePressedLook) {
     uiMessageBox* box = uiMessageBox::createMessageBox("t", 6, nullptr, nullptr, 0, 0);
     engine::MenuItemSprite* ok = box->getOkButton();
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->getContentSize(), engine::Size(150, 56));
+    EXPECT_EQ(ok->getContentSize(), engine::Size(150, 44));
     // The caption sits in a container 2 pixels above the picture's centre ("n_jiemian23.png").
     engine::Node* normal = ok->getNormalImage();
     ASSERT_EQ(normal->getChildrenCount(), 1u);
-    EXPECT_EQ(normal->getChildren()[0]->getPosition(), engine::Point(75, 30));
+    EXPECT_EQ(normal->getChildren()[0]->getPosition(), engine::Point(75, 24));
     EXPECT_EQ(normal->getChildren()[0]->getChildrenCount(), 1u);
     // The selected picture is enlarged to 1.1 and stays centred on the button.
     engine::Node* selected = ok->getSelectedImage();
     EXPECT_FLOAT_EQ(selected->getScale(), 1.1f);
     EXPECT_NEAR(selected->getPositionX(), -7.5f, 0.01f);
-    EXPECT_NEAR(selected->getPositionY(), -2.8f, 0.01f);
+    EXPECT_NEAR(selected->getPositionY(), -2.2f, 0.01f);
     // Cancel turns grey while the box closes; OK keeps its look.
     EXPECT_NE(dynamic_cast<xpCCMenuItemSprite*>(box->getCancelButton()), nullptr);
     EXPECT_EQ(dynamic_cast<xpCCMenuItemSprite*>(ok), nullptr);

@@ -183,7 +183,7 @@ TEST_F(KCocoUiTest, TagRulesAndLabelPrecedence) {
         {"button", R"({"image":"ui/n_gongyong/n_jiemian23.png","fntFile":"ui/n_fnt_font/anniu1.fnt"})", None,
          0, -1, -1},
         {"button", R"({"image":"ui/n_gongyong/n_jiemian23.png","type":2,"index":7})", Button, 0x2000007, 150,
-         56},
+         44},
         {"button", R"({"text":"a"})", None, 0, -1, -1},
     };
     engine::ObjectCallback none;

@@ -220,6 +220,20 @@ TEST_F(xpMailContentNodeTest, TheWritingFormsBoxesAndTheShortReadingForm) {
         EXPECT_EQ(input->getParent(), panel->getContentArea());
         EXPECT_EQ(input->getFontSize(), scale == 2.0f ? 16 : 32);
         EXPECT_EQ(input->getPlaceHolder(), u8"输入邮件内容");
+        // The hint and the typed text keep the reading text's margin of 15 inside the area,
+        // clear of its frame.
+        WuiTextFieldTTF* field = input->getTextField();
+        ASSERT_NE(field, nullptr);
+        engine::NineSliceSprite* area = panel->getContentArea();
+        const engine::Point low = area->convertToNodeSpace(field->convertToWorldSpace(engine::Point(0, 0)));
+        const engine::Size fieldSize = field->getContentSize();
+        const engine::Point high = area->convertToNodeSpace(
+            field->convertToWorldSpace(engine::Point(fieldSize.width, fieldSize.height)));
+        const engine::Size areaSize = area->getContentSize();
+        EXPECT_FLOAT_EQ(low.x, 15);
+        EXPECT_FLOAT_EQ(low.y, 15);
+        EXPECT_FLOAT_EQ(high.x, areaSize.width - 15);
+        EXPECT_FLOAT_EQ(high.y, areaSize.height - 15);
         // The frame the panel stands in is what rises above the keyboard.
         EXPECT_EQ(input->getMoveNode(), root());
         ASSERT_EQ(buttons(panel).size(), 1u);

@@ -173,6 +173,31 @@ TEST_F(xpVipChongZhiTest, TheListLaysOutRowsAndATapPaysThroughTheChannel) {
     EXPECT_EQ(screen->getRows().size(), 4u);
 }
 
+// The bonus stands right of the amount's centre as far as its card lets it: short or long,
+// none of it passes the card's edges.
+TEST_F(xpVipChongZhiTest, EveryBonusStaysOnItsCard) {
+    const std::vector<Product> products = {{"a", "60", 6, 1},         {"b", "300", 30, 60},
+                                           {"c", "6480", 648, 1100},   {"d", "9", 9, 123456789}};
+    xpVipChongZhi* screen = openWithProducts(products);
+    ASSERT_NE(screen, nullptr);
+    const std::vector<xpVipChongZhiDesc*>& rows = screen->getRows();
+    ASSERT_EQ(rows.size(), products.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string text = u8"赠送" + std::to_string(products[i].reward) + u8"钻";
+        SCOPED_TRACE(text);
+        const std::vector<engine::TtfLabel*> bonus = labelsOf(rows[i], text);
+        ASSERT_EQ(bonus.size(), 1u);
+        const engine::Size size = bonus[0]->getContentSize();
+        const engine::Point left = rows[i]->convertToNodeSpace(bonus[0]->convertToWorldSpace(engine::Point(0, 0)));
+        const engine::Point right =
+            rows[i]->convertToNodeSpace(bonus[0]->convertToWorldSpace(engine::Point(size.width, size.height)));
+        const float card = rows[i]->getContentSize().width;
+        EXPECT_GE(left.x, 0);
+        EXPECT_LE(right.x, card);
+        EXPECT_GT(left.x + size.width / 2, card / 2);
+    }
+}
+
 TEST_F(xpVipChongZhiTest, TheChargeResultAndTheVipDetailComeBackAsPushes) {
     xpVipChongZhi* screen = openWithProducts(kFour);
     ASSERT_NE(screen, nullptr);
