@@ -158,9 +158,11 @@ const PictureRow kPictures[] = {
     {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 235}, {190, 150, 80, 255}},
     {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::Panel, {25, 22, 20, 240}, {140, 120, 90, 255}},
-    {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {60, 48, 36, 255}, {150, 115, 70, 255}},
-    {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {36, 52, 60, 255}, {90, 130, 150, 255}},
-    {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {58, 40, 52, 255}, {150, 100, 130, 255}},
+    // The map loading page's backgrounds: light, since its tips and message are written in dark
+    // brown and dark red.
+    {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {240, 228, 204, 255}, {200, 174, 132, 255}},
+    {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {224, 236, 240, 255}, {164, 198, 212, 255}},
+    {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {242, 226, 234, 255}, {204, 172, 188, 255}},
     {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
