@@ -230,6 +230,13 @@ TABLE = [
     item(9103, icon(*gem((220, 50, 60, 255)))),
     item(9104, icon(*figure((70, 110, 190, 255))), 80),
     item(9105, icon(*star((120, 200, 255, 255))), 80),
+    # The assistant's suggestions: the elite copy, buying stamina, the star domain, training
+    # the role and the daily activities.
+    item(9111, icon(*crossed_swords()), 80),
+    item(9112, icon(*potion((240, 190, 60, 255))), 80),
+    item(9113, icon(*star((250, 220, 90, 255))), 80),
+    item(9114, icon(*figure((200, 120, 60, 255))), 80),
+    item(9115, icon(*scroll()), 80),
     # The prizes of the seven days: strengthening stone, gold bag and two more.
     item(9201, icon(*stone((120, 150, 200, 255)))),
     item(9202, icon(*coins())),
