@@ -213,6 +213,10 @@ def no_picture(w, h):
     return rows
 
 
+# The mark of a promoted piece: a gold spot in the upper right corner.
+PROMOTED = (round_spot(0.8, 0.2, 0.11), GOLD)
+
+
 def item(icon_id, look, side=60):
     return ("res", "cache/itemimage/itemImage_%d.png" % icon_id, side, side, look)
 
@@ -248,6 +252,12 @@ TABLE = [
     item(9303, icon(*sword())),
     item(9304, icon(*shield())),
     item(9305, icon(*horseshoe())),
+    # The worn pieces promoted (their icon + 100): the same things with a gold mark.
+    item(9401, icon(*helmet(), PROMOTED)),
+    item(9402, icon(*armour(), PROMOTED)),
+    item(9403, icon(*sword(), PROMOTED)),
+    item(9404, icon(*shield(), PROMOTED)),
+    item(9405, icon(*horseshoe(), PROMOTED)),
     # The gems, the promotion stone, the compound ore and what it makes.
     item(9311, icon(*gem((220, 50, 60, 255)))),
     item(9312, icon(*gem((60, 110, 230, 255)))),
