@@ -126,7 +126,7 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {150, 120, 60, 255}, {90, 70, 35, 255}},
     {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
-    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 22},
     {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
     // The world map: the world picture, the name plate and the city icons.
     {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
