@@ -367,7 +367,7 @@ TABLE = [
     ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
     ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 100, banner),
     ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
-    ("res", "ui/activity/nui_huodong2.png", 580, 20, framed((90, 45, 30, 255), RIM, 2)),
+    ("res", "ui/activity/nui_huodong2.png", 580, 27, framed((90, 45, 30, 255), RIM, 2)),
     ("res", "ui/activity/nui_huodong4.png", 250, 56, row_plate((70, 50, 36, 255), RIM)),
     ("res", "ui/activity/nui_huodong5.png", 250, 56, row_plate((160, 100, 40, 255), GOLD)),
     ("res", "ui/activity/n_huodong07.png", 34, 18, tag_mark((40, 150, 60, 255))),
