@@ -127,6 +127,8 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 22},
+    // The activity list's mark of a new activity.
+    {"ui/activity/n_huodong07.png", 34, 18, Look::Plate, {40, 150, 60, 255}, {255, 240, 200, 255}, u8"新", 14},
     {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
     // The world map: the world picture, the name plate and the city icons.
     {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
