@@ -117,7 +117,7 @@ TABLE = [
     ("res", "ui/mall/x_shangdian04.png", 560, 44, framed((230, 215, 180, 255), (150, 115, 70, 255), 2)),
     ("res", "ui/mall/x_shangdian02.png", 110, 56, stamp),
     # The money tree: its window, the tree and the frames of the two figures.
-    ("res", "ui/routine/n_yaoqian01.png", 620, 440, framed((48, 36, 28, 245), (190, 150, 80, 255), 4)),
+    ("res", "ui/routine/n_yaoqian01.png", 620, 440, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
     ("res", "ui/routine/n_yaoqian02.png", 200, 200, tree),
     ("res", "ui/routine/n_yaoqian03.png", 220, 46, framed((70, 52, 38, 255), (170, 135, 75, 255), 2)),
 ]
