@@ -174,7 +174,7 @@ def random_task():
                fileNameData={"path": "ui/routine/n_suiji01.png"}),
         label("title", "每日随机任务", 0, 228, 28, GOLD, ax=0.5),
         widget("Panel", "topButtons", touchAble=True, children=[
-            btn("exitBn", "ui/n_gongyong/n_jiemian07.png", "", 336, 206),
+            btn("exitBn", "ui/n_gongyong/n_jiemian07.png", "", 358, 228),
             btn("buyDiceBn", big, "购买色子", 250, -222),
         ]),
         widget("LoadingBar", "vitalityBar", x=-318, y=120, anchorPointX=0.0, anchorPointY=0.5, ignoreSize=True,
