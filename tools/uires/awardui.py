@@ -114,7 +114,7 @@ def tick(w, h):
 
 TABLE = [
     # The tab background (a nine-slice), the online-time banner and cards.
-    ("res", "ui/award/nui_xiaozhushou6.png", 60, 60, framed((40, 30, 24, 235), RIM, 3)),
+    ("res", "ui/award/nui_xiaozhushou6.png", 60, 60, framed((40, 30, 24, 255), RIM, 3)),
     ("res", "ui/award/nui_zaixianjiangli1.png", 820, 24, banner),
     ("res", "ui/award/nui_zaixianjiangli2.png", 168, 360, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/itemImage_194.png", 60, 60, gift),
