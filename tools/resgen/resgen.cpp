@@ -129,7 +129,9 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {150, 120, 60, 255}, {90, 70, 35, 255}},
     {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
-    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 22},
+    // The activity list's mark of a new activity.
+    {"ui/activity/n_huodong07.png", 34, 18, Look::Plate, {40, 150, 60, 255}, {255, 240, 200, 255}, u8"新", 14},
     {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
     // The world map: the world picture, the name plate and the city icons.
     {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
@@ -161,16 +163,18 @@ const PictureRow kPictures[] = {
     {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 235}, {190, 150, 80, 255}},
     {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::FieldFrame, {25, 22, 20, 240}, {140, 120, 90, 255}},
-    {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {60, 48, 36, 255}, {150, 115, 70, 255}},
-    {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {36, 52, 60, 255}, {90, 130, 150, 255}},
-    {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {58, 40, 52, 255}, {150, 100, 130, 255}},
+    // The map loading page's backgrounds: light, since its tips and message are written in dark
+    // brown and dark red.
+    {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {240, 228, 204, 255}, {200, 174, 132, 255}},
+    {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {224, 236, 240, 255}, {164, 198, 212, 255}},
+    {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {242, 226, 234, 255}, {204, 172, 188, 255}},
     {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
     {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 230}, {200, 180, 120, 255}},
     // The common background frames: tab page, titled page, framed box and note.
     {"ui/renwushuxing/n_renwushuxing13.png", 916, 580, Look::Panel, {0, 0, 0, 0}, {170, 130, 70, 255}},
-    {"ui/n_gongyong/n_jiemian01.png", 916, 600, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
+    {"ui/n_gongyong/n_jiemian01.png", 916, 606, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
     {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/commoncopy/n_fuben04.png", 920, 560, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
     {"ui/commoncopy/n_fuben05.png", 884, 505, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},

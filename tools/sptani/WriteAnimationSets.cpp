@@ -91,6 +91,25 @@ sptAni::AnimationSet logoFigure() {
     return tSet;
 }
 
+// The stage door: an upright oval gate, a stone rim round a swirl of blue light whose bands
+// turn a little further in each of its six frames of 60 pixels.
+sptAni::AnimationSet doorFigure() {
+    sptAni::AnimationSet tSet = effectSet({"csm"}, 6, 60, 0);
+    tSet.parts[0].paint = [](int nChunk, int x, int y) {
+        const float u = (x + 0.5f) / 60.0f * 2 - 1, v = (y + 0.5f) / 60.0f * 2 - 1;
+        const float fu = u / 0.7f;
+        const float r = std::sqrt(fu * fu + v * v);
+        if (r > 1) return sptAni::Colour{0, 0, 0, 0};
+        if (r > 0.84f) return sptAni::Colour{150, 140, 125, 255};
+        if (r > 0.78f) return sptAni::Colour{90, 84, 76, 255};
+        const float fTurn = std::atan2(v, fu) + 6 * r - float(nChunk) * 0.5f;
+        const bool bBand = std::sin(3 * fTurn) > 0.2f;
+        if (r < 0.22f) return sptAni::Colour{230, 245, 255, 255};
+        return bBand ? sptAni::Colour{120, 200, 255, 255} : sptAni::Colour{40, 70, 170, 255};
+    };
+    return tSet;
+}
+
 // The set with every chunk of its one part in one colour.
 sptAni::AnimationSet tinted(sptAni::AnimationSet tSet, sptAni::Colour tColour) {
     tSet.colours = {std::vector<sptAni::Colour>(tSet.parts[0].chunkSizes.size(), tColour)};
@@ -231,7 +250,7 @@ int main(int argc, char** argv) {
                    .empty();
     }
     // Map effects: the level-up burst, the NPC task markers (task ready,
-    // under way, done), the stage door, the boss and small-monster markers,
+    // under way, done), the boss and small-monster markers,
     // the glint that slides along the loading bar, the tutorial's highlight
     // and the mark where the player touched the map.
     const struct {
@@ -244,7 +263,6 @@ int main(int argc, char** argv) {
     } kEffects[] = {
         {"animate/rwsj", "rwsj", {"shengji"}, 8, 40, 10},
         {"animate/renwu", "renwu", {"wancheng", "kejie", "jinxing"}, 4, 24, 2},
-        {"animate/csm", "csm", {"csm"}, 6, 60, 0},
         {"animate/npcEffect/bossbiaoji", "bossbiaoji", {"biaoji"}, 4, 32, 2},
         {"animate/npcEffect/xiaoguaibiaoji", "xiaoguaibiaoji", {"biaoji"}, 4, 20, 2},
         {"animate/dutiao", "dutiao", {"dutiao"}, 6, 24, 0},
@@ -262,6 +280,7 @@ int main(int argc, char** argv) {
                    .empty();
     }
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/logo", "logo", logoFigure()).empty();
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/csm", "csm", doorFigure()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/zhaunquan01", "zhaunquan01", cellShine()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/xxkp", "xxkp", cardShine()).empty();

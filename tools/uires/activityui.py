@@ -317,15 +317,6 @@ def vertical_rule(w, h):
             for y in range(h)]
 
 
-def tag_mark(fill):
-    """A small corner tag: the fill with a light rim and a pale bar across."""
-    def look(w, h):
-        rows = plate(fill, (255, 240, 200, 255))(w, h)
-        paint(rows, 5, h // 2 - 1, w - 5, h // 2 + 2, (255, 240, 200, 255))
-        return rows
-    return look
-
-
 def stamp_mark(fill):
     """A seal ring in the fill, light inside its rim, clear in the middle so that the text
     under it still reads."""
@@ -367,10 +358,9 @@ TABLE = [
     ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
     ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 100, banner),
     ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
-    ("res", "ui/activity/nui_huodong2.png", 580, 20, framed((90, 45, 30, 255), RIM, 2)),
+    ("res", "ui/activity/nui_huodong2.png", 580, 27, framed((90, 45, 30, 255), RIM, 2)),
     ("res", "ui/activity/nui_huodong4.png", 250, 56, row_plate((70, 50, 36, 255), RIM)),
     ("res", "ui/activity/nui_huodong5.png", 250, 56, row_plate((160, 100, 40, 255), GOLD)),
-    ("res", "ui/activity/n_huodong07.png", 34, 18, tag_mark((40, 150, 60, 255))),
     ("res", "ui/activity/n_huodong10is.png", 18, 18,
      round_icon((220, 40, 30, 255), (255, 230, 200, 255), 2)),
     ("res", "ui/activity/nui_huodong1.png", 600, 34, framed((90, 45, 30, 255), RIM, 2)),
@@ -378,7 +368,7 @@ TABLE = [
     ("res", "ui/activity/n_huodong09.png", 40, 40, stamp_mark((40, 140, 60, 255))),
     ("res", "ui/activity/n_huodong10.png", 40, 40, stamp_mark((150, 60, 50, 255))),
     ("res", "ui/n_gongyong/n_jiemian16.png", 60, 32, strip_bar((90, 45, 30, 255), RIM)),
-    ("res", "ui/n_gongyong/n_jiemian17_02.png", 60, 80, strip_bar((226, 206, 160, 255), RIM)),
+    ("res", "ui/n_gongyong/n_jiemian17_02.png", 60, 116, strip_bar((226, 206, 160, 255), RIM)),
     # The seven-day screen.
     ("res", "ui/activity/sevendays/ui_qirili01.png", 920, 440, sevenday_frame),
     ("res", "ui/activity/sevendays/ui_qirili02.png", 120, 44, gift_button),

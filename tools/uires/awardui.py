@@ -112,21 +112,9 @@ def tick(w, h):
     return rows
 
 
-def coin(w, h):
-    """A gold coin."""
-    rows = [[CLEAR] * w for _ in range(h)]
-    cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
-    for y in range(h):
-        for x in range(w):
-            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-            if d <= r:
-                rows[y][x] = RIM if d > r - 2 else GOLD
-    return rows
-
-
 TABLE = [
     # The tab background (a nine-slice), the online-time banner and cards.
-    ("res", "ui/award/nui_xiaozhushou6.png", 60, 60, framed((40, 30, 24, 235), RIM, 3)),
+    ("res", "ui/award/nui_xiaozhushou6.png", 60, 60, framed((40, 30, 24, 255), RIM, 3)),
     ("res", "ui/award/nui_zaixianjiangli1.png", 820, 24, banner),
     ("res", "ui/award/nui_zaixianjiangli2.png", 168, 360, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/itemImage_194.png", 60, 60, gift),
@@ -143,11 +131,14 @@ TABLE = [
     # The exchange tab: the present on the left and the panel on the right.
     ("res", "ui/award/nui_yaoqingma1.png", 200, 200, gift),
     ("res", "ui/award/nui_yaoqingma2.png", 380, 440, framed((58, 42, 32, 240), RIM, 3)),
-    # The sign-in: the day stamp, the calendar sheet, the money icon, the
-    # collected mark, the right panel and the money strip.
+    # The sign-in: the day stamp, the calendar sheet, the money box, the
+    # collected mark, the right panel and the money strip. The money box is a
+    # rim with a clear inside: the sign-in lays it over its money labels'
+    # numbers and the mystery shop writes its amounts into it, so that the
+    # currency icon before each amount stays the only one.
     ("res", "ui/checkin/n_qiandao1.png", 34, 30, tick),
     ("res", "ui/checkin/n_qiandao2.png", 330, 362, framed((236, 222, 190, 255), RIM, 3)),
-    ("res", "ui/checkin/n_qiandao3.png", 16, 16, coin),
+    ("res", "ui/checkin/n_qiandao3.png", 110, 28, framed(CLEAR, RIM, 2)),
     ("res", "ui/checkin/n_qiandao4.png", 40, 40, stamp_mark),
     ("res", "ui/yongbing/n_yongbing18.png", 500, 40, framed((236, 222, 190, 255), RIM, 2)),
 ]

@@ -109,10 +109,10 @@ TABLE = [
     ("res", "ui/guild/n_gonghui11.png", 570, 152, banner),
     ("res", "ui/guild/n_gonghui14_01.png", 40, 24, trough),
     ("res", "ui/guild/n_gonghui14_02.png", 24, 16, filling),
-    ("res", "ui/guild/n_gonghui12.png", 560, 224, framed((60, 40, 30, 235), (190, 150, 80, 255), 3)),
+    ("res", "ui/guild/n_gonghui12.png", 560, 218, framed((60, 40, 30, 235), (190, 150, 80, 255), 3)),
     # The list pages: the frame, the header band, every second row's stripe and
     # the next and previous page arrows.
-    ("res", "ui/n_gongyong/n_jiemian15.png", 580, 500, framed((190, 170, 130, 255), (120, 90, 55, 255), 3)),
+    ("res", "ui/n_gongyong/n_jiemian15.png", 580, 496, framed((190, 170, 130, 255), (120, 90, 55, 255), 3)),
     ("res", "ui/guild/n_gonghui3.png", 578, 40, header),
     ("res", "ui/guild/n_gonghui2.png", 48, 48, stripe),
     ("res", "ui/guild/n_gonghui16.png", 36, 44, arrow_right((240, 190, 60, 255))),

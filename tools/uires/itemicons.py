@@ -213,6 +213,10 @@ def no_picture(w, h):
     return rows
 
 
+# The mark of a promoted piece: a gold spot in the upper right corner.
+PROMOTED = (round_spot(0.8, 0.2, 0.11), GOLD)
+
+
 def item(icon_id, look, side=60):
     return ("res", "cache/itemimage/itemImage_%d.png" % icon_id, side, side, look)
 
@@ -230,6 +234,13 @@ TABLE = [
     item(9103, icon(*gem((220, 50, 60, 255)))),
     item(9104, icon(*figure((70, 110, 190, 255))), 80),
     item(9105, icon(*star((120, 200, 255, 255))), 80),
+    # The assistant's suggestions: the elite copy, buying stamina, the star domain, training
+    # the role and the daily activities.
+    item(9111, icon(*crossed_swords()), 80),
+    item(9112, icon(*potion((240, 190, 60, 255))), 80),
+    item(9113, icon(*star((250, 220, 90, 255))), 80),
+    item(9114, icon(*figure((200, 120, 60, 255))), 80),
+    item(9115, icon(*scroll()), 80),
     # The prizes of the seven days: strengthening stone, gold bag and two more.
     item(9201, icon(*stone((120, 150, 200, 255)))),
     item(9202, icon(*coins())),
@@ -241,6 +252,12 @@ TABLE = [
     item(9303, icon(*sword())),
     item(9304, icon(*shield())),
     item(9305, icon(*horseshoe())),
+    # The worn pieces promoted (their icon + 100): the same things with a gold mark.
+    item(9401, icon(*helmet(), PROMOTED)),
+    item(9402, icon(*armour(), PROMOTED)),
+    item(9403, icon(*sword(), PROMOTED)),
+    item(9404, icon(*shield(), PROMOTED)),
+    item(9405, icon(*horseshoe(), PROMOTED)),
     # The gems, the promotion stone, the compound ore and what it makes.
     item(9311, icon(*gem((220, 50, 60, 255)))),
     item(9312, icon(*gem((60, 110, 230, 255)))),

@@ -111,13 +111,13 @@ TABLE = [
     ("res", "ui/mall/n_shangchang2.png", 564, 490, framed((200, 180, 140, 255), (130, 95, 55, 255), 3)),
     ("res", "ui/n_gongyong/n_jiemian35.png", 30, 60, arrow_right),
     # The mystery shop: its window, an offer's cell and the sold mark.
-    ("res", "ui/mall/x_shangdian01.png", 950, 600, framed((48, 36, 28, 245), (190, 150, 80, 255), 4)),
+    ("res", "ui/mall/x_shangdian01.png", 950, 600, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
     ("res", "ui/mall/x_shangdian03.png", 290, 170,
      cell((72, 54, 40, 255), (170, 135, 75, 255), (0, 60))),
     ("res", "ui/mall/x_shangdian04.png", 560, 44, framed((230, 215, 180, 255), (150, 115, 70, 255), 2)),
     ("res", "ui/mall/x_shangdian02.png", 110, 56, stamp),
     # The money tree: its window, the tree and the frames of the two figures.
-    ("res", "ui/routine/n_yaoqian01.png", 620, 440, framed((48, 36, 28, 245), (190, 150, 80, 255), 4)),
+    ("res", "ui/routine/n_yaoqian01.png", 620, 440, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
     ("res", "ui/routine/n_yaoqian02.png", 200, 200, tree),
     ("res", "ui/routine/n_yaoqian03.png", 220, 46, framed((70, 52, 38, 255), (170, 135, 75, 255), 2)),
 ]

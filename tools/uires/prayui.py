@@ -234,7 +234,7 @@ TABLE = [
     ("res", "ui/n_gongyong/n_jiemian10.png", 232, 66, highlight),
     ("res", "ui/n_gongyong/n_jiemian11.png", 280, 150, framed((70, 50, 35, 235), (190, 150, 80, 255), 3)),
     ("res", "ui/n_gongyong/n_jiemian12.png", 240, 36, framed((235, 222, 190, 255), (150, 115, 70, 255), 2)),
-    ("res", "ui/n_gongyong/n_jiemian05.png", 580, 505, framed((215, 198, 160, 255), (140, 110, 70, 255), 4)),
+    ("res", "ui/n_gongyong/n_jiemian05.png", 580, 500, framed((215, 198, 160, 255), (140, 110, 70, 255), 4)),
     ("res", "ui/n_gongyong/n_jiemian06.png", 360, 300, emblem),
     # The rankings: the back button, the header tile and its separators, the
     # rows (normal, pressed, the player's own), the trend arrows (down, up,

@@ -126,7 +126,7 @@ TABLE = [
     ("res", "ui/jineng/nui_jinnengxuexi4.png", 260, 34, ribbon((120, 50, 30, 255))),
     ("res", "ui/jineng/nui_jinnengxuexi3.png", 440, 6, separator((214, 170, 90, 255))),
     # The skill learning screen: the window and the panels behind the grid and the details.
-    ("res", "ui/jineng/x_jnxuexi01.png", 920, 600, framed((58, 44, 34, 245), GOLD, 4)),
+    ("res", "ui/jineng/x_jnxuexi01.png", 920, 600, framed((58, 44, 34, 255), GOLD, 4)),
     ("res", "ui/jineng/x_jnxuexi02.png", 500, 470, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/jineng/x_jnxuexi03.png", 380, 470, framed((235, 222, 190, 255), (140, 110, 70, 255), 3)),
     # The mix-skill frame: its two backgrounds, the entry pictures, the caption plate and the message box.

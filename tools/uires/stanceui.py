@@ -92,7 +92,7 @@ def ribbon(colour):
 
 TABLE = [
     # place, path, width, height, look
-    ("res", "ui/prewar/n_beizhan01.png", 920, 600, framed((48, 36, 28, 245), (190, 150, 80, 255), 4)),
+    ("res", "ui/prewar/n_beizhan01.png", 920, 600, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
     ("res", "ui/prewar/n_beizhan02.png", 400, 470, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/prewar/n_beizhan03.png", 420, 330, grid),
     ("res", "ui/prewar/n_beizhan05.png", 420, 130, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),

@@ -89,7 +89,7 @@ TABLE = [
     # place, path, width, height, look
     # The star-up tab: the attribute board (the arrow between the two heads, x_shengjie01, is the
     # forging screen's promote arrow, written by forgeui.py).
-    ("res", "ui/yongbing/nui_shengxing02.png", 460, 120, framed((40, 30, 24, 235), RIM, 2)),
+    ("res", "ui/yongbing/nui_shengxing02.png", 460, 124, framed((40, 30, 24, 235), RIM, 2)),
     # The inheritance tab: its panel and the ring in its middle, the arrows,
     # the column title plate, the head frame, the skill slot (also the list's
     # nine-slice back), the pill's check box and tick, and the rate's plate.

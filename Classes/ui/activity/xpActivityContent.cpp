@@ -33,6 +33,7 @@ namespace {
 
 const engine::Color3 kPaleText(232, 230, 211);
 const engine::Color3 kLinkColour(150, 0, 0);
+constexpr float kLinkRim = 1.5f;
 const engine::Color3 kHeadColour(255, 217, 64);
 const engine::Color3 kColumnColour(255, 153, 0);
 const engine::Color3 kBlack(0, 0, 0);
@@ -141,7 +142,11 @@ void xpActivityContent::gDAILYTASK_SendPublicNoticeUrl(DAILYTASK_SendPublicNotic
     for (int i = 0; i < texts.length(); ++i) {
         engine::TtfLabel* label = engine::TtfLabel::create(texts[i].c_str(), qorUtil::getFontNameChinese(), 18);
         if (label == nullptr) continue;
-        label->setColor(kLinkColour);
+        // The dark red of a link alone would sink into the page's dark backdrop: a rim of the
+        // page's pale text colour keeps its letters readable (drawn into the text, so that no
+        // tint darkens the rim with the letters).
+        label->setFontFillColor(kLinkColour);
+        label->enableStroke(kPaleText, kLinkRim);
         engine::MenuItemLabel* item =
             engine::MenuItemLabel::create(label, this, &xpActivityContent::onClickPublicNoticeUrl);
         item->setAnchorPoint(engine::Point(0, 0));

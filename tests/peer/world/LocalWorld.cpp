@@ -155,6 +155,7 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     block.buffs.push_back(buff.rows());
     block.mercenaries.clear();
     records::MercenaryRecord mercenary;
+    mercenary.aniId = kMercenaryFigure;
     mercenary.name = u8"铁壁";
     mercenary.description = u8"身披重甲的老兵，替队友挡下伤害。";
     block.mercenaries.push_back({true, mercenary.rows()});
@@ -166,11 +167,11 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     // world's icons show.
     const Goal goals[] = {
         {1, u8"成长", 1, 101, 1, u8"人物等级达到12级", u8"初露锋芒", u8"人物等级达到12级，可领取金币和经验书。",
-         {awardRows(7201, kShopIcons[0], u8"金币袋", 1), awardRows(7202, kShopIcons[2], u8"经验书", 2)}},
+         {awardRows(7201, kGoldBagIcon, u8"金币袋", 1), awardRows(7202, kScrollIcon, u8"经验书", 2)}},
         {1, u8"成长", 2, 102, 0, u8"人物等级达到20级", u8"声名鹊起", u8"人物等级达到20级，可领取体力药。",
-         {awardRows(7203, kShopIcons[1], u8"体力药", 3)}},
+         {awardRows(7203, kPotionIcon, u8"体力药", 3)}},
         {2, u8"战斗", 1, 201, 0, u8"击败山谷狼王", u8"狼王克星", u8"在山谷中击败狼王，为晨风镇除害。",
-         {awardRows(7201, kShopIcons[0], u8"金币袋", 2)}},
+         {awardRows(7201, kGoldBagIcon, u8"金币袋", 2)}},
     };
     block.goals.clear();
     for (const Goal& goal : goals) block.goals.push_back(goalRows(goal));
@@ -868,6 +869,7 @@ bool LocalWorld::answerShop(const GameTestMessage& message, const Session& sessi
     std::vector<std::string> functions;
     std::vector<std::vector<records::VipGiftItem>> gifts;
     const char* const names[] = {u8"\u91d1\u5e01\u888b", u8"\u4f53\u529b\u836f", u8"\u7ecf\u9a8c\u4e66"};
+    const int32_t giftIcons[] = {kGoldBagIcon, kPotionIcon, kScrollIcon};
     for (int level = 1; level <= 10; ++level) {
         functions.push_back(privileges[std::min(level, 3) - 1]);
         std::vector<records::VipGiftItem> items;
@@ -875,7 +877,7 @@ bool LocalWorld::answerShop(const GameTestMessage& message, const Session& sessi
             records::VipGiftItem item;
             item.itemId = 7200 + level * 10 + k;
             item.name = names[k];
-            item.iconId = kShopIcons[k];
+            item.iconId = giftIcons[k];
             item.count = level * (k + 1);
             items.push_back(item);
         }

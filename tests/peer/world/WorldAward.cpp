@@ -5,6 +5,7 @@
 #include "REWARD.h"
 #include "SIGN.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldIds.h"
 #include "support/records/AwardRecords.h"
 #include "support/records/RecordWriter.h"
 
@@ -67,8 +68,8 @@ Bytes loginDays() {
 Bytes inviteList() {
     std::vector<records::InviteAwardRecord> rows = {
         {1, 9201, 9201, u8"邀请1位好友", u8"好友达到10级", u8"奖励<cffcc00>强化石 x5</c>", 2},
-        {2, 9203, 9203, u8"邀请3位好友", u8"好友达到10级", u8"奖励<cffcc00>金币 x10000</c>", 1},
-        {3, 9204, 9204, u8"邀请5位好友", u8"好友达到20级", u8"奖励<cffcc00>钻石 x50</c>", 0},
+        {2, 9202, kGoldBagIcon, u8"邀请3位好友", u8"好友达到10级", u8"奖励<cffcc00>金币 x10000</c>", 1},
+        {3, 9312, kSapphireIcon, u8"邀请5位好友", u8"好友达到20级", u8"奖励<cffcc00>钻石 x50</c>", 0},
     };
     REWARD_SendInviteRewardList list;
     list.setInfo(records::inviteAwardStream(rows));

@@ -109,6 +109,13 @@ sptAni::AnimationSet villageHeadFigure() {
     return set;
 }
 
+// The mercenaries' figure: the role's shape in green and steel with a longer blade.
+sptAni::AnimationSet mercenaryFigure() {
+    sptAni::AnimationSet set = sptAni::roleFigure(70);
+    set.colours = {{colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80)}, {colourOf(200, 205, 215)}};
+    return set;
+}
+
 // A signpost: a board on a post, the same in every standard animation.
 sptAni::AnimationSet signFigure() {
     sptAni::AnimationSet set;
@@ -225,7 +232,8 @@ bool WorldFiles::writeServed() const {
     // The figures by kind: the role with its sword, the village head in his robe, the signposts
     // (the wolf king's is the battle's monster figure, below).
     const std::pair<int, sptAni::AnimationSet> figures[] = {
-        {kRoleFigure, sptAni::roleFigure(30)}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()}};
+        {kRoleFigure, sptAni::roleFigure(30)}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()},
+        {kMercenaryFigure, mercenaryFigure()}};
     for (const auto& figure : figures) {
         const std::string id = std::to_string(figure.first);
         if (sptAni::writeSet(served + "imageresource/" + id, id, figure.second).empty()) {

@@ -136,6 +136,7 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
     sword.desc = u8"镇上铁匠打造的短剑#攻击+12";
     sword.extraText = u8"铁匠铺出品";
     sword.matingInfoId = kNoCompound;
+    sword.iconId = kWorn[2].icon;
     for (int makeId : {101, 102, 103}) {
         sword.makeId = makeId;
         items.push_back(sword);

@@ -66,6 +66,8 @@ inline constexpr int32_t kTownReturnY = 480;
 // A door shows no name of its own: a signpost beside each one, an NPC named after where the
 // door leads, says it. Touched, it says so too.
 inline constexpr int32_t kSignFigure = 44;
+// The mercenaries' figure on their screens: a soldier in green with a long blade.
+inline constexpr int32_t kMercenaryFigure = 45;
 inline constexpr int32_t kTownSignId = 2003;
 inline constexpr int32_t kTownSignTileX = 14;
 inline constexpr int32_t kTownSignTileY = 8;
@@ -112,6 +114,15 @@ inline constexpr int32_t kRoleDiamonds = 1200;
 // "itemimage/itemImage_<id>.png".
 inline constexpr int32_t kFirstChargePicture = 9001;
 inline constexpr int32_t kShopIcons[] = {9101, 9102, 9103};
+// The icons of the wares named after what they show: potion, scroll, red and blue gem,
+// strengthening stone, gold bag and horse (the package's own item icons).
+inline constexpr int32_t kPotionIcon = 9101;
+inline constexpr int32_t kScrollIcon = 9102;
+inline constexpr int32_t kRubyIcon = 9103;
+inline constexpr int32_t kSapphireIcon = 9312;
+inline constexpr int32_t kStrengthenStoneIcon = 9201;
+inline constexpr int32_t kGoldBagIcon = 9202;
+inline constexpr int32_t kHorseIcon = 9305;
 
 // The battle itself, as the server computes it: the role against the monster.
 inline constexpr int32_t kBattleId = 7001;

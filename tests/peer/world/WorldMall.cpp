@@ -35,15 +35,15 @@ struct StoreGroup {
 const std::vector<StoreGroup>& storeGroups() {
     static const std::vector<StoreGroup> groups = {
         {1, u8"热卖",
-         {{5101, u8"体力药", kShopIcons[1], 20, u8"恢复<c00ff00>50</c>点体力"},
-          {5102, u8"经验书", kShopIcons[2], 50, u8"获得<c00ff00>5000</c>经验"},
-          {5103, u8"金币袋", kShopIcons[0], 30, u8"打开获得<c00ff00>10000</c>金币"},
-          {5104, u8"强化石", kShopIcons[1], 40, u8"装备强化的材料"}}},
+         {{5101, u8"体力药", kPotionIcon, 20, u8"恢复<c00ff00>50</c>点体力"},
+          {5102, u8"经验书", kScrollIcon, 50, u8"获得<c00ff00>5000</c>经验"},
+          {5103, u8"金币袋", kGoldBagIcon, 30, u8"打开获得<c00ff00>10000</c>金币"},
+          {5104, u8"强化石", kStrengthenStoneIcon, 40, u8"装备强化的材料"}}},
         {2, u8"宝石",
-         {{5201, u8"红宝石", kShopIcons[0], 80, u8"镶嵌后<c00ff00>攻击+20</c>"},
-          {5202, u8"蓝宝石", kShopIcons[2], 80, u8"镶嵌后<c00ff00>防御+15</c>"}}},
+         {{5201, u8"红宝石", kRubyIcon, 80, u8"镶嵌后<c00ff00>攻击+20</c>"},
+          {5202, u8"蓝宝石", kSapphireIcon, 80, u8"镶嵌后<c00ff00>防御+15</c>"}}},
         {3, u8"坐骑",
-         {{5301, u8"白马", kShopIcons[2], 680, u8"<cff0000>稀有</c>坐骑，移动速度提高"}}},
+         {{5301, u8"白马", kHorseIcon, 680, u8"<cff0000>稀有</c>坐骑，移动速度提高"}}},
     };
     return groups;
 }
@@ -53,11 +53,12 @@ const std::vector<StoreGroup>& storeGroups() {
 WorldMall::WorldMall(const WorldRole& role) : m_rRole(role) {
     const char* const names[] = {u8"\u751f\u547d\u836f\u6c34", u8"\u9b54\u6cd5\u5377\u8f74", u8"\u7ea2\u5b9d\u77f3",
                                  u8"\u84dd\u5b9d\u77f3", u8"\u5f3a\u5316\u77f3", u8"\u91d1\u5e01\u888b"};
+    const int32_t icons[] = {kPotionIcon, kScrollIcon, kRubyIcon, kSapphireIcon, kStrengthenStoneIcon, kGoldBagIcon};
     for (int i = 0; i < 6; ++i) {
         records::MysteryOfferRecord offer;
         offer.id = 301 + i;
         offer.itemId = 6201 + i;
-        offer.iconId = kShopIcons[i % 3];
+        offer.iconId = icons[i];
         offer.name = names[i];
         offer.count = i % 2 == 0 ? 5 : 1;
         offer.buyable = i == 2 ? 0 : 1;

@@ -54,6 +54,7 @@ Bytes starDetail(int mercenaryId) {
 records::MercenaryRecord WorldMercenary::third() {
     records::MercenaryRecord mercenary;
     mercenary.id = kThirdId;
+    mercenary.aniId = kMercenaryFigure;
     mercenary.name = u8"青岚";
     mercenary.iconId = kMercenaryIcon;
     mercenary.job = 4;

@@ -76,7 +76,7 @@ bool WorldRecruit::answer(const GameTestMessage& request, GameTestReply& reply) 
             const Kind* kind = asked != nullptr ? kindOf(asked->getMerId()) : nullptr;
             if (kind == nullptr) return false;
             records::RecruitDetail detail;
-            detail.aniId = kRoleFigure;
+            detail.aniId = kMercenaryFigure;
             detail.skillName = kind->skill;
             detail.skillDesc = kind->skillDesc;
             detail.skillIconId = kMercenaryIcon;
@@ -103,7 +103,7 @@ bool WorldRecruit::answer(const GameTestMessage& request, GameTestReply& reply) 
             record.id = kind->merId;
             record.name = kind->name;
             record.iconId = kMercenaryIcon;
-            record.aniId = kRoleFigure;
+            record.aniId = kMercenaryFigure;
             record.level = 1;
             record.stars = 1;
             MERCENARY_NewMercenary fresh;

@@ -5,6 +5,8 @@
 // page, and the messages it leaves to the next handler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/jni/JavaShell.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EditBox.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "support/records/RecordWriter.h"
@@ -362,6 +365,46 @@ TEST_F(xpActivityTest, OnlyWebAddressesOfTheNoticeAreOpened) {
         }
     }
     shoot("activity-notice");
+}
+
+// Relative luminance of a colour, for the contrast of two colours as (lighter + 0.05) /
+// (darker + 0.05).
+double luminance(const engine::Color4& c) {
+    auto channel = [](unsigned char v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+TEST_F(xpActivityTest, TheNoticeLinkStandsOutFromThePage) {
+    scriptList({}, {}, {});
+    scriptNotice({"查看活动详情"}, {"https://example.test/news"});
+    xpActivity* screen = openWithNotice();
+    ASSERT_NE(screen, nullptr);
+    const std::vector<engine::TtfLabel*> links =
+        labelsOf(screen->getActivityContent()->getScrollLayer(), "查看活动详情");
+    ASSERT_EQ(links.size(), 1u);
+    shoot("activity-notice-link");
+    const engine::Frame& frame = engine::Renderer::instance().frame();
+    const engine::Size size = links[0]->getContentSize();
+    const engine::Point low = links[0]->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point high = links[0]->convertToWorldSpace(engine::Point(size.width, size.height));
+    const double scale = frame.getWidth() / 960.0;
+    const int left = int(low.x * scale), right = int(high.x * scale);
+    const int bottom = int(low.y * scale), top = int(high.y * scale);
+    ASSERT_LT(left, right);
+    ASSERT_LT(bottom, top);
+    // The page beside the link, and the letters' pixel that differs most from it.
+    const double page = luminance(frame.readPixel(left - 4, (bottom + top) / 2));
+    double best = 1.0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const double ink = luminance(frame.readPixel(x, y));
+            best = std::max(best, (std::max(ink, page) + 0.05) / (std::min(ink, page) + 0.05));
+        }
+    }
+    EXPECT_GE(best, 4.5) << "the link's letters against the page around them";
 }
 
 TEST_F(xpActivityTest, TasksTakeTheirSliceOfTheRewardItems) {

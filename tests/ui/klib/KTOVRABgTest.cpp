@@ -52,7 +52,7 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
     engine::Node* note = KTOVRA::createCommonBgForNote(u8"提示");
     ASSERT_TRUE(tab && title && box && note);
     EXPECT_EQ(tab->getContentSize(), engine::Size(916, 580));
-    EXPECT_EQ(title->getContentSize(), engine::Size(916, 600));
+    EXPECT_EQ(title->getContentSize(), engine::Size(916, 606));
     EXPECT_EQ(box->getContentSize(), engine::Size(920, 560));
     EXPECT_EQ(note->getContentSize(), engine::Size(520, 404));
     engine::Node* plate = partOf(box, "ui/commoncopy/n_fuben05.png");
@@ -99,7 +99,7 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
     // Titles in their fonts and places.
     auto* titleLabel = childOfType<engine::BitmapFontLabel>(title);
     ASSERT_NE(titleLabel, nullptr);
-    EXPECT_EQ(titleLabel->getPosition(), engine::Point(458, 532));
+    EXPECT_EQ(titleLabel->getPosition(), engine::Point(458, 538));
     EXPECT_EQ(titleLabel->getAnchorPoint(), engine::Point(0.5f, 0.5f));
     engine::Node* titlePlate = partOf(box, "ui/activity/n_huodong01.png");
     auto* boxLabel = childOfType<engine::BitmapFontLabel>(titlePlate);

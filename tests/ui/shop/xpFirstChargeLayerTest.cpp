@@ -105,7 +105,7 @@ TEST_F(xpFirstChargeLayerTest, TheCloseButtonWorksWhenTheListOrThePictureNeverCo
     // A list whose picture the resource server does not have.
     REWARD_GetRewardListOk list;
     fillList(list, {7001}, {1010}, {1}, false);
-    list.setIconId(9404);
+    list.setIconId(9999);
     answer(12, 1, list);
     screen = openScreen<xpFirstChargeLayer>("xpFirstChargeLayer");
     ASSERT_NE(screen, nullptr);
