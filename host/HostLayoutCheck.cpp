@@ -737,16 +737,17 @@ std::string roundCut(const engine::Sprite* sprite, float scaleX, float scaleY) {
     const float pointsY = h > 0 ? sprite->getContentSize().height / float(h) : 1.0f;
     (void)scaleX;
     (void)scaleY;
+    // A half (or a quarter) drawn on its diameter, its centre on the edge, is whole as drawn.
     std::string sides;
     auto side = [&sides](double past, bool reached, float points, const char* name) {
         const float p = float(past) * points;
         if (!reached || p <= kPictureCutPoints) return;
         sides += (sides.empty() ? "" : ", ") + pointsText(p) + " past the " + name + " edge";
     };
-    side(radius - centre, leftColumn, pointsX, "left");
-    side(centre + radius - w, rightColumn, pointsX, "right");
-    side(radius - cy, topRow, pointsY, "top");
-    side(cy + radius - h, bottomRow, pointsY, "bottom");
+    side(radius - centre, leftColumn && centre > 2, pointsX, "left");
+    side(centre + radius - w, rightColumn && w - centre > 2, pointsX, "right");
+    side(radius - cy, topRow && cy > 2, pointsY, "top");
+    side(cy + radius - h, bottomRow && h - cy > 2, pointsY, "bottom");
     return sides;
 }
 

@@ -14,7 +14,8 @@
 //                is the picture's name); or a picture drawn over it whose box holds it (a frame
 //                with a window) paints an opaque band over its edge, more than 2 points and a
 //                tenth of it deep; or its own drawing is round and the circle runs past the
-//                picture's edge (a disc with its top cut flat)
+//                picture's edge (a disc with its top cut flat; a half disc standing on its
+//                diameter is whole)
 // And over the screen pictured (the newest open one):
 //   overlaid     a toast, message box or busy spinner that came up under another screen or
 //                under none, or the heads-up layer drawn over the screen (text: the toast's text,

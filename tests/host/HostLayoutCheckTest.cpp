@@ -282,9 +282,11 @@ TEST_F(HostLayoutCheckTest, FindsPicturesCutByTheirClipByAFrameOverThemAndByThei
     place(m_pHolder, shaped(140, 140, [](int x, int y) { return !(x >= 20 && x < 120 && y >= 50 && y < 120); }),
           700, 400);
     // A disc drawn into a picture lower than it is cut flat at its top and bottom; one that fits is
-    // whole, and so is a plain square.
+    // whole, and so are a half disc standing on its diameter and a plain square.
     place(m_pHolder, disc(40, 32, 20), 400, 150);
     place(m_pHolder, disc(40, 40, 19), 500, 150);
+    place(m_pHolder, shaped(40, 20, [](int x, int y) { return std::hypot(x + 0.5f - 20, y + 0.5f - 20) <= 19.5f; }),
+          700, 150);
     place(m_pHolder, block(40, 40), 600, 150);
     // Past the frame's left edge.
     place(m_pHolder, block(40, 40), 10, 300);
