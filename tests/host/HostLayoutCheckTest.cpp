@@ -347,6 +347,20 @@ TEST_F(HostLayoutCheckTest, FindsToastsAndTheSpinnerLeftOverAScreenFromAnother) 
     EXPECT_TRUE(findingsOf(LayoutFinding::Kind::Overlaid).empty());
 }
 
+TEST_F(HostLayoutCheckTest, FindsTheHeadsUpLayerDrawnOverAScreen) {
+    launch();
+    if (HasFatalFailure()) return;
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    // Opened over the heads-up layer a screen is clear of it; pushed under it, it is overlaid.
+    ASSERT_TRUE(manager->pushLayerAtOnce("CQMainSceneLayer", 0, false));
+    ASSERT_TRUE(manager->pushLayerAtOnce("TestOtherLayer", 1, false));
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::Overlaid).empty());
+    manager->popLayerAtOnce("TestOtherLayer", false);
+    ASSERT_TRUE(manager->pushLayerAtOnce("TestOtherLayer", -1, false));
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::Overlaid),
+              std::vector<std::string>{"overlaid | TestOtherLayer | the heads-up layer | CQMainSceneLayer ()"});
+}
+
 TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
     struct Case {
         const char* line;
