@@ -106,6 +106,14 @@ class HostLayoutCheckTest : public ::testing::Test {
             for (unsigned int n = manager->getLayerInstanceCount(*name); n > 0; --n)
                 manager->popLayerAtOnce(*name, false);
         }
+        // What a screen left beside the screens (the heads-up layer's companions) goes too.
+        if (engine::Node* shared = manager->getSharedLayer(); shared != nullptr && m_bLaunched) {
+            for (engine::Node* child : std::vector<engine::Node*>(shared->getChildren())) {
+                if (std::find(m_vBeside.begin(), m_vBeside.end(), child) == m_vBeside.end()) {
+                    child->removeFromParent();
+                }
+            }
+        }
         if (manager->getLayerInfo("CQSelectServerLayer") != nullptr) {
             manager->pushLayerAtOnce("CQSelectServerLayer", 0, false);
         }
@@ -185,7 +193,10 @@ class HostLayoutCheckTest : public ::testing::Test {
         Host host(options("push CQSelectServerLayer 60\n"));
         ASSERT_EQ(host.run(), 0) << host.scriptFailure();
         m_pHolder = engine::Node::create();
-        qorGameMgr::sharedGameMgr()->getSharedLayer()->addChild(m_pHolder, 100000);
+        engine::Node* shared = qorGameMgr::sharedGameMgr()->getSharedLayer();
+        shared->addChild(m_pHolder, 100000);
+        m_vBeside = shared->getChildren();
+        m_bLaunched = true;
     }
     // The findings of one kind as KIND | SCREEN | TEXT | BY (DETAIL), sorted.
     std::vector<std::string> findingsOf(LayoutFinding::Kind kind) const {
@@ -210,6 +221,9 @@ class HostLayoutCheckTest : public ::testing::Test {
 
     enginetest::TempFolder m_tFolder;
     engine::Node* m_pHolder = nullptr;
+    // What the layer that holds the screens held once launched, the holder among it.
+    std::vector<engine::Node*> m_vBeside;
+    bool m_bLaunched = false;
 };
 
 TEST_F(HostLayoutCheckTest, FindsTheCoveredTheCutTheOverlappingAndTheUnreadableLabels) {
