@@ -128,12 +128,9 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
     {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
-    // The world map: the world picture, the name plate and the city icons.
+    // The world map's world picture (its name plate and town emblems come from
+    // tools/uires/worldmapui.py).
     {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
-    {"ui/worldmap/ui_sjdt17.png", 40, 30, Look::Panel, {30, 24, 20, 220}, {200, 160, 80, 255}},
-    {"ui/worldmap/city_01.png", 72, 64, Look::Disc, {200, 170, 90, 255}, {0, 0, 0, 0}},
-    {"ui/worldmap/city_02.png", 72, 64, Look::Disc, {120, 170, 220, 255}, {0, 0, 0, 0}},
-    {"ui/worldmap/city_03.png", 72, 64, Look::Disc, {210, 110, 90, 255}, {0, 0, 0, 0}},
     // The popups: the message-box background's frame, inner panel, border and
     // title bar, the help box's frame and text panel, the shared dialog's and
     // the placeholder panel's frames, their buttons and the help mark.
