@@ -534,18 +534,19 @@ bool isStretchedPiece(const engine::Node* node) {
 }
 
 // How far the box sticks out of the bounds (points) on the sides where it is not larger than the
-// bounds, named by side; empty when it stays inside within the tolerance.
-std::string pictureOverhang(const PixelBox& box, const PixelBox& bounds, float scaleX, float scaleY) {
+// room it is shown in (a backdrop is), named by side; empty when it stays inside within the tolerance.
+std::string pictureOverhang(const PixelBox& box, const PixelBox& bounds, const PixelBox& room, float scaleX,
+                            float scaleY) {
     std::string sides;
     auto side = [&sides](float points, const char* name) {
         if (points <= kPictureCutPoints) return;
         sides += (sides.empty() ? "" : ", ") + pointsText(points) + " past the " + name + " edge";
     };
-    if (box.right - box.left <= bounds.right - bounds.left) {
+    if (box.right - box.left <= room.right - room.left) {
         side(float(bounds.left - box.left) / scaleX, "left");
         side(float(box.right - bounds.right) / scaleX, "right");
     }
-    if (box.bottom - box.top <= bounds.bottom - bounds.top) {
+    if (box.bottom - box.top <= room.bottom - room.top) {
         side(float(bounds.top - box.top) / scaleY, "top");
         side(float(box.bottom - bounds.bottom) / scaleY, "bottom");
     }
@@ -791,10 +792,12 @@ void pictureFindings(const std::vector<SceneNode>& scene,
         const PixelBox clip = clipOf(picture.sprite, frame, &clipper);
         // Scrolled out of its clip: not shown.
         if (picture.box.intersect(clip).empty()) continue;
-        std::string sides = pictureOverhang(picture.box, frame, scaleX, scaleY);
+        // A picture in a clip is shown in what the clip leaves of the frame: one larger than that
+        // (a map sliding in a window) is a backdrop there.
+        std::string sides = pictureOverhang(picture.box, frame, clip, scaleX, scaleY);
         std::string by = "the frame";
         if (sides.empty() && clipper != nullptr && !runsOn(picture.sprite, clipper, clip)) {
-            sides = pictureOverhang(picture.box, clip, scaleX, scaleY);
+            sides = pictureOverhang(picture.box, clip, clip, scaleX, scaleY);
             by = "the clip of " + describeNode(clipper);
         }
         if (sides.empty()) {

@@ -10,8 +10,9 @@
 // For every picture (sprite) a player sees that stands for a thing, not a backdrop or a stretched
 // panel's piece:
 //   cut          its box sticks out of the frame or of a clip that holds it by more than 2 points
-//                on a side where it is not larger than the frame or the clip (the finding's text
-//                is the picture's name); or a picture drawn over it whose box holds it (a frame
+//                on a side where it is not larger than what the clips leave of the frame, unless it
+//                is in an item of a list running on past its clip (the finding's text is the
+//                picture's name); or a picture drawn over it whose box holds it (a frame
 //                with a window) paints an opaque band over its edge, more than 2 points and a
 //                tenth of it deep; or its own drawing is round and the circle runs past the
 //                picture's edge (a disc with its top cut flat; a half disc standing on its

@@ -273,6 +273,10 @@ TEST_F(HostLayoutCheckTest, FindsPicturesCutByTheirClipByAFrameOverThemAndByThei
     place(clip, block(40, 40), 200, 150);
     place(clip, block(40, 40), 150, 150);
     place(clip, block(300, 300), 150, 150);
+    // A backdrop larger than its clip that runs past the frame's edge: a map sliding in a window.
+    ClipNode* window = ClipNode::create(engine::Rect(800, 500, 100, 100));
+    m_pHolder->addChild(window);
+    place(window, block(200, 120), 860, 600);
     // An item of a list that runs on past the clip's bottom (the item goes on below it) is scrolled
     // to; a picture of an item inside the clip that sticks out of it is cut.
     engine::Node* list = engine::Node::create();
