@@ -745,10 +745,10 @@ std::string roundCut(const engine::Sprite* sprite, float scaleX, float scaleY) {
         if (!reached || p <= kPictureCutPoints) return;
         sides += (sides.empty() ? "" : ", ") + pointsText(p) + " past the " + name + " edge";
     };
-    side(radius - centre, leftColumn && centre > 2, pointsX, "left");
-    side(centre + radius - w, rightColumn && w - centre > 2, pointsX, "right");
-    side(radius - cy, topRow && cy > 2, pointsY, "top");
-    side(cy + radius - h, bottomRow && h - cy > 2, pointsY, "bottom");
+    side(radius - centre, leftColumn && std::fabs(centre) > 2, pointsX, "left");
+    side(centre + radius - w, rightColumn && std::fabs(w - centre) > 2, pointsX, "right");
+    side(radius - cy, topRow && std::fabs(cy) > 2, pointsY, "top");
+    side(cy + radius - h, bottomRow && std::fabs(h - cy) > 2, pointsY, "bottom");
     return sides;
 }
 

@@ -306,6 +306,9 @@ TEST_F(HostLayoutCheckTest, FindsPicturesCutByTheirClipByAFrameOverThemAndByThei
     place(m_pHolder, shaped(40, 20, [](int x, int y) { return std::hypot(x + 0.5f - 20, y + 0.5f - 20) <= 19.5f; }),
           700, 150);
     place(m_pHolder, block(40, 40), 600, 150);
+    // A disc whose centre lies below the picture is cut by its foot.
+    place(m_pHolder, shaped(40, 20, [](int x, int y) { return std::hypot(x + 0.5f - 20, y + 0.5f - 26) <= 20; }),
+          800, 150);
     // Past the frame's left edge.
     place(m_pHolder, block(40, 40), 10, 300);
 
@@ -315,6 +318,7 @@ TEST_F(HostLayoutCheckTest, FindsPicturesCutByTheirClipByAFrameOverThemAndByThei
         "cut | Node | Sprite | the frame (10 points past the left edge)",
         "cut | Node | Sprite | Sprite (30 points over its top edge)",
         "cut | Node | Sprite | its own edges (4 points past the top edge, 4 points past the bottom edge)",
+        "cut | Node | Sprite | its own edges (26 points past the bottom edge)",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(findingsOf(LayoutFinding::Kind::Cut), expected);
