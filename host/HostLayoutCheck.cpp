@@ -651,7 +651,7 @@ std::string frameBands(const DrawnAlpha& alpha, const DrawnAlpha& own, const Pix
     };
     auto side = [&](int pixels, float extent, float scale, const char* name, const PixelBox& band) {
         const float points = float(pixels) / scale;
-        if (points <= kPictureCutPoints || pixels < kBandShare * extent || !drawsUnder(band)) return;
+        if (points <= kPictureCutPoints || pixels <= kBandShare * extent || !drawsUnder(band)) return;
         sides += (sides.empty() ? "" : ", ") + pointsText(points) + " over its " + name + " edge";
     };
     side(bands.left, across, scaleX, "left", PixelBox{box.left, box.top, box.left + bands.left, box.bottom});
