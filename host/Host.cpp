@@ -454,6 +454,8 @@ void Host::step() {
     }
     m_bLastFrameRasterised = raster;
     ++m_nFrames;
+    // The screen each toast or spinner comes up on, for the layout check's pictures.
+    HostLayoutCheck::observeFrame();
     noteFrameTime(
         threadCpuMillis() - startedCpu,
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());

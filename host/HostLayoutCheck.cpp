@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <unordered_map>
 
@@ -37,7 +38,16 @@
 #include "engine/texture/Textures.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
+#include "qor/base/ErrShowLayer.h"
+#include "qor/base/FadeOutNotifyLabel.h"
+#include "qor/base/NotifyManager.h"
+#include "ui/base/qorScale2Sprite.h"
+#include "ui/base/uiCircleLoading.h"
+#include "ui/base/uiMessageBox.h"
+#include "ui/klib/kPropertyChangedToast.h"
 #include "ui/base/qorUiCliper.h"
+#include "ui/base/qorUiScrollLayer.h"
+#include "ui/klib/KUiScrollBase.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KUiClipTouchLayer.h"
 
@@ -172,6 +182,20 @@ class Screens {
             if (up->getParent() != nullptr) top = up;
         }
         return held != nullptr ? held : top;
+    }
+
+    // Whether the node (as nodeOf gives it) is an open screen, a panel, or what the layer that
+    // holds the screens holds beside them (a notice).
+    bool isScreen(const engine::Node* node) const {
+        if (node == nullptr) return false;
+        if (m_mNames.count(node) != 0 || (node->getParent() != nullptr && node->getParent() == m_pShared)) {
+            return true;
+        }
+        const std::string name = hostscene::classNameOf(node);
+        for (const char* panel : HostScript::scriptPanels()) {
+            if (name == panel) return true;
+        }
+        return false;
     }
 
   private:
@@ -483,6 +507,438 @@ bool overLayer(const engine::Node* node, const SeenLabel& label, const PixelBox&
     return false;
 }
 
+
+// ---- pictures ----
+
+// What a picture may stick out of its bounds, or a frame over it may cover of its edge, before it
+// counts as cut (points); a band over an edge counts from this share of the picture's extent on.
+constexpr float kPictureCutPoints = 2.0f;
+constexpr double kBandShare = 0.1;
+// A pixel of a picture's own drawing counts in its outline from this alpha on.
+constexpr int kOutlineAlpha = 64;
+
+// A picture a player sees, as the picture rules read it.
+struct SeenPicture {
+    engine::Sprite* sprite = nullptr;
+    std::string name;  // its file, else its class
+    std::string screen;
+    size_t drawn = 0;
+    PixelBox box;      // its content box on the surface
+};
+
+// Whether the sprite is a piece of a picture stretched to a length (its edges are the stretched
+// panel's, not a thing's).
+bool isStretchedPiece(const engine::Node* node) {
+    const engine::Node* parent = node->getParent();
+    return parent != nullptr && dynamic_cast<const qorScale2Sprite*>(parent) != nullptr;
+}
+
+// How far the box sticks out of the bounds (points) on the sides where it is not larger than the
+// room it is shown in (a backdrop is), named by side; empty when it stays inside within the tolerance.
+std::string pictureOverhang(const PixelBox& box, const PixelBox& bounds, const PixelBox& room, float scaleX,
+                            float scaleY) {
+    std::string sides;
+    auto side = [&sides](float points, const char* name) {
+        if (points <= kPictureCutPoints) return;
+        sides += (sides.empty() ? "" : ", ") + pointsText(points) + " past the " + name + " edge";
+    };
+    if (box.right - box.left <= room.right - room.left) {
+        side(float(bounds.left - box.left) / scaleX, "left");
+        side(float(box.right - bounds.right) / scaleX, "right");
+    }
+    if (box.bottom - box.top <= room.bottom - room.top) {
+        side(float(bounds.top - box.top) / scaleY, "top");
+        side(float(box.bottom - bounds.bottom) / scaleY, "bottom");
+    }
+    return sides;
+}
+
+// Whether the picture lies in an item of a list that runs on past its clip: on the way up to the
+// clip, a node (the picture or one that holds it) that sticks out of the clip where the picture
+// does, and whose parent scrolls or is larger than the clip that way (a list, a strip of pages). Such an item is scrolled to; a picture sticking out of its item is cut.
+bool runsOn(const engine::Node* picture, const engine::Node* clipper, const PixelBox& clip) {
+    const PixelBox box = PixelBox::of(hostscene::surfaceBoxOf(picture));
+    const bool across = box.left < clip.left || box.right > clip.right;
+    const bool down = box.top < clip.top || box.bottom > clip.bottom;
+    for (const engine::Node* node = picture; node != nullptr && node != clipper; node = node->getParent()) {
+        const engine::Node* parent = node->getParent();
+        if (parent == nullptr) return false;
+        const PixelBox item = PixelBox::of(hostscene::surfaceBoxOf(node));
+        if (item.empty()) continue;
+        const bool itemAcross = item.left < clip.left || item.right > clip.right;
+        const bool itemDown = item.top < clip.top || item.bottom > clip.bottom;
+        if (!((across && itemAcross) || (down && itemDown))) continue;
+        if (dynamic_cast<const qorUiScrollLayer*>(parent) != nullptr ||
+            dynamic_cast<const KUiScrollBase*>(parent) != nullptr) {
+            return true;
+        }
+        const PixelBox content = PixelBox::of(hostscene::surfaceBoxOf(parent));
+        if ((across && content.right - content.left > clip.right - clip.left) ||
+            (down && content.bottom - content.top > clip.bottom - clip.top)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The alpha of a single drawing within a box (frame pixels, origin top left), kept while other
+// nodes are drawn; 0 outside the box.
+class DrawnAlpha {
+  public:
+    DrawnAlpha(const engine::Frame& frame, const PixelBox& box)
+        : m_tBox(box.intersect(PixelBox{0, 0, frame.getWidth(), frame.getHeight()})) {
+        const int w = frame.getWidth(), h = frame.getHeight();
+        m_vAlpha.reserve(size_t(std::max(0L, m_tBox.area())));
+        for (int y = m_tBox.top; y < m_tBox.bottom; ++y) {
+            const unsigned char* row = frame.getPixels() + size_t(h - 1 - y) * size_t(w) * 4;
+            for (int x = m_tBox.left; x < m_tBox.right; ++x) m_vAlpha.push_back(row[size_t(x) * 4 + 3]);
+        }
+    }
+    int at(int x, int y) const {
+        if (x < m_tBox.left || y < m_tBox.top || x >= m_tBox.right || y >= m_tBox.bottom) return 0;
+        return m_vAlpha[size_t(y - m_tBox.top) * size_t(m_tBox.right - m_tBox.left) + size_t(x - m_tBox.left)];
+    }
+
+  private:
+    PixelBox m_tBox;
+    std::vector<unsigned char> m_vAlpha;
+};
+
+// How deep (pixels) the opaque band of the last drawing reaches into the box from each side:
+// the rows (or columns) from that side on which nine tenths of the box's pixels are opaque.
+struct Bands {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+Bands opaqueBands(const DrawnAlpha& alpha, const PixelBox& box) {
+    auto rowOpaque = [&](int y) {
+        int count = 0;
+        for (int x = box.left; x < box.right; ++x) count += alpha.at(x, y) >= kOpaqueAlpha ? 1 : 0;
+        return count * 10 >= (box.right - box.left) * 9;
+    };
+    auto columnOpaque = [&](int x) {
+        int count = 0;
+        for (int y = box.top; y < box.bottom; ++y) count += alpha.at(x, y) >= kOpaqueAlpha ? 1 : 0;
+        return count * 10 >= (box.bottom - box.top) * 9;
+    };
+    Bands bands;
+    while (box.top + bands.top < box.bottom && rowOpaque(box.top + bands.top)) ++bands.top;
+    while (box.bottom - 1 - bands.bottom >= box.top && rowOpaque(box.bottom - 1 - bands.bottom)) ++bands.bottom;
+    while (box.left + bands.left < box.right && columnOpaque(box.left + bands.left)) ++bands.left;
+    while (box.right - 1 - bands.right >= box.left && columnOpaque(box.right - 1 - bands.right)) ++bands.right;
+    return bands;
+}
+
+// The sides where a frame drawn over a picture covers a band of it, with how deep; empty when the
+// frame does not cut it: a frame opaque over all of it hides it rather than cuts it, and one that
+// leaves less than a quarter of it clear is no window.
+std::string frameBands(const DrawnAlpha& alpha, const DrawnAlpha& own, const PixelBox& box, float scaleX,
+                       float scaleY) {
+    long clear = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) clear += alpha.at(x, y) < kOutlineAlpha ? 1 : 0;
+    }
+    if (clear * 4 < box.area()) return std::string();
+    const Bands bands = opaqueBands(alpha, box);
+    const float across = float(box.right - box.left), down = float(box.bottom - box.top);
+    std::string sides;
+    // What the picture draws under a band: a band over its clear margin hides nothing.
+    auto drawsUnder = [&](const PixelBox& band) {
+        long drawn = 0;
+        for (int y = band.top; y < band.bottom; ++y) {
+            for (int x = band.left; x < band.right; ++x) drawn += own.at(x, y) >= kOutlineAlpha ? 1 : 0;
+        }
+        return drawn * 10 >= band.area();
+    };
+    auto side = [&](int pixels, float extent, float scale, const char* name, const PixelBox& band) {
+        const float points = float(pixels) / scale;
+        if (points <= kPictureCutPoints || pixels <= kBandShare * extent || !drawsUnder(band)) return;
+        sides += (sides.empty() ? "" : ", ") + pointsText(points) + " over its " + name + " edge";
+    };
+    side(bands.left, across, scaleX, "left", PixelBox{box.left, box.top, box.left + bands.left, box.bottom});
+    side(bands.right, across, scaleX, "right", PixelBox{box.right - bands.right, box.top, box.right, box.bottom});
+    side(bands.top, down, scaleY, "top", PixelBox{box.left, box.top, box.right, box.top + bands.top});
+    side(bands.bottom, down, scaleY, "bottom", PixelBox{box.left, box.bottom - bands.bottom, box.right, box.bottom});
+    return sides;
+}
+
+// Whether the picture's own drawing is round (its outline row by row a circle's) and the circle
+// runs past the picture's edges: the sides past which, in points, or empty.
+std::string roundCut(const engine::Sprite* sprite, float scaleX, float scaleY) {
+    const engine::Texture* texture = sprite->getTexture();
+    if (texture == nullptr || sprite->isTextureRectRotated()) return std::string();
+    const engine::gl::TextureImage* image = engine::gl::textureImage(texture->getName());
+    if (image == nullptr || image->compressed || image->rgba.empty()) return std::string();
+    const engine::Rect& rect = sprite->getTextureRect();
+    const int x0 = int(std::lround(rect.origin.x)), y0 = int(std::lround(rect.origin.y));
+    const int w = int(std::lround(rect.size.width)), h = int(std::lround(rect.size.height));
+    if (w < 16 || h < 16 || x0 < 0 || y0 < 0 || x0 + w > image->width || y0 + h > image->height) {
+        return std::string();
+    }
+    auto opaque = [&](int x, int y) {
+        return image->rgba[(size_t(y0 + y) * size_t(image->width) + size_t(x0 + x)) * 4 + 3] >= kOutlineAlpha;
+    };
+    // The outline's ends on every row that does not reach the side edges.
+    struct Row {
+        double y, centre, half;
+    };
+    std::vector<Row> rows;
+    bool topRow = false, bottomRow = false, leftColumn = false, rightColumn = false;
+    for (int y = 0; y < h; ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y)) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        if (left < 0) continue;
+        if (y == 0) topRow = true;
+        if (y == h - 1) bottomRow = true;
+        if (left == 0) leftColumn = true;
+        if (right == w - 1) rightColumn = true;
+        if (left == 0 || right == w - 1) continue;
+        rows.push_back({y + 0.5, (left + right + 1) / 2.0, (right - left + 1) / 2.0});
+    }
+    // A round drawing reaches an edge it is cut by; a third of its rows at least show its outline.
+    if (!(topRow || bottomRow || leftColumn || rightColumn) || rows.size() < 8 || rows.size() * 3 < size_t(h)) {
+        return std::string();
+    }
+    double centre = 0;
+    for (const Row& row : rows) centre += row.centre;
+    centre /= double(rows.size());
+    // half^2 + y^2 = 2 cy y + (r^2 - cy^2): a straight line in y for a circle.
+    double sy = 0, sz = 0, syy = 0, syz = 0;
+    for (const Row& row : rows) {
+        if (std::fabs(row.centre - centre) > 1.5) return std::string();
+        const double z = row.half * row.half + row.y * row.y;
+        sy += row.y;
+        sz += z;
+        syy += row.y * row.y;
+        syz += row.y * z;
+    }
+    const double n = double(rows.size());
+    const double spread = n * syy - sy * sy;
+    if (spread <= 0) return std::string();
+    const double slope = (n * syz - sy * sz) / spread;
+    const double cy = slope / 2;
+    const double radius2 = (sz - slope * sy) / n + cy * cy;
+    const double radius = std::sqrt(std::max(0.0, radius2));
+    // A circle that bends within the picture: straight sides fit a huge one as well.
+    double narrowest = rows.front().half, widest = narrowest;
+    for (const Row& row : rows) {
+        narrowest = std::min(narrowest, row.half);
+        widest = std::max(widest, row.half);
+    }
+    if (radius < 8 || radius > double(std::max(w, h)) || widest - narrowest < 4) return std::string();
+    for (const Row& row : rows) {
+        const double d = radius2 - (row.y - cy) * (row.y - cy);
+        if (d < 0 || std::fabs(std::sqrt(d) - row.half) > 1.5) return std::string();
+    }
+    // Texture pixels to points on the surface.
+    const float pointsX = w > 0 ? sprite->getContentSize().width / float(w) : 1.0f;
+    const float pointsY = h > 0 ? sprite->getContentSize().height / float(h) : 1.0f;
+    (void)scaleX;
+    (void)scaleY;
+    // A half (or a quarter) drawn on its diameter, its centre on the edge, is whole as drawn.
+    std::string sides;
+    auto side = [&sides](double past, bool reached, float points, const char* name) {
+        const float p = float(past) * points;
+        if (!reached || p <= kPictureCutPoints) return;
+        sides += (sides.empty() ? "" : ", ") + pointsText(p) + " past the " + name + " edge";
+    };
+    side(radius - centre, leftColumn && std::fabs(centre) > 2, pointsX, "left");
+    side(centre + radius - w, rightColumn && std::fabs(w - centre) > 2, pointsX, "right");
+    side(radius - cy, topRow && std::fabs(cy) > 2, pointsY, "top");
+    side(cy + radius - h, bottomRow && std::fabs(h - cy) > 2, pointsY, "bottom");
+    return sides;
+}
+
+// The cut pictures among those a player sees.
+void pictureFindings(const std::vector<SceneNode>& scene,
+                     const std::unordered_map<const engine::Node*, size_t>& drawnAt, const Screens& screens,
+                     const PixelBox& frame, float scaleX, float scaleY, SingleDraw& single,
+                     std::vector<LayoutFinding>& findings) {
+    std::vector<SeenPicture> pictures;
+    for (size_t i = 0; i < scene.size(); ++i) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(scene[i].node);
+        if (sprite == nullptr || scene[i].hiddenBy != nullptr || sprite->getTexture() == nullptr) continue;
+        if (sprite->getDisplayedOpacity() == 0 || isStretchedPiece(sprite)) continue;
+        // A text's picture, or a glyph of one, is a label's: the label rules read it.
+        if (dynamic_cast<const engine::LabelProtocol*>(sprite) != nullptr ||
+            (sprite->getParent() != nullptr &&
+             dynamic_cast<const engine::LabelProtocol*>(sprite->getParent()) != nullptr)) {
+            continue;
+        }
+        // Only the pictures of a screen or a panel: the map and its figures are not a layout.
+        if (!screens.isScreen(screens.nodeOf(sprite))) continue;
+        const engine::Rect surface = hostscene::surfaceBoxOf(sprite);
+        if (!hostscene::whyNotSeen(scene, i, surface).empty()) continue;
+        SeenPicture picture;
+        picture.sprite = sprite;
+        picture.box = PixelBox::of(surface);
+        if (picture.box.empty()) continue;
+        auto at = drawnAt.find(sprite);
+        if (at == drawnAt.end()) continue;
+        picture.drawn = at->second;
+        const std::string file = pictureOf(sprite);
+        picture.name = file.empty() ? describeNode(sprite) : file;
+        picture.screen = screens.of(sprite);
+        pictures.push_back(picture);
+    }
+
+    std::vector<bool> cut(pictures.size(), false);
+    for (size_t p = 0; p < pictures.size(); ++p) {
+        const SeenPicture& picture = pictures[p];
+        engine::Node* clipper = nullptr;
+        const PixelBox clip = clipOf(picture.sprite, frame, &clipper);
+        // Scrolled out of its clip: not shown.
+        if (picture.box.intersect(clip).empty()) continue;
+        // A picture in a clip is shown in what the clip leaves of the frame: one larger than that
+        // (a map sliding in a window) is a backdrop there.
+        std::string sides = pictureOverhang(picture.box, frame, clip, scaleX, scaleY);
+        std::string by = "the frame";
+        if (sides.empty() && clipper != nullptr && !runsOn(picture.sprite, clipper, clip)) {
+            sides = pictureOverhang(picture.box, clip, clip, scaleX, scaleY);
+            by = "the clip of " + describeNode(clipper);
+        }
+        if (sides.empty()) {
+            sides = roundCut(picture.sprite, scaleX, scaleY);
+            by = "its own edges";
+        }
+        if (sides.empty()) continue;
+        cut[p] = true;
+        findings.push_back({Kind::Cut, picture.screen, picture.name, by, sides});
+    }
+
+    // A frame drawn over pictures of its screen: each picture drawn before it inside its box.
+    for (size_t f = 0; f < pictures.size(); ++f) {
+        const SeenPicture& frameSprite = pictures[f];
+        std::unique_ptr<DrawnAlpha> over;
+        for (size_t p = 0; p < pictures.size(); ++p) {
+            const SeenPicture& picture = pictures[p];
+            if (cut[p] || picture.drawn >= frameSprite.drawn || picture.screen != frameSprite.screen) continue;
+            const PixelBox& outer = frameSprite.box;
+            if (picture.box.left < outer.left || picture.box.top < outer.top ||
+                picture.box.right > outer.right || picture.box.bottom > outer.bottom) {
+                continue;
+            }
+            if (isAncestorOrSelf(frameSprite.sprite, picture.sprite) ||
+                hostscene::isAncestor(picture.sprite, frameSprite.sprite)) {
+                continue;
+            }
+            const PixelBox shown = picture.box.intersect(clipOf(picture.sprite, frame, nullptr));
+            if (shown.empty()) continue;
+            if (!over) {
+                single.draw(frameSprite.sprite);
+                over.reset(new DrawnAlpha(engine::Renderer::instance().frame(), frameSprite.box));
+            }
+            single.draw(picture.sprite);
+            const DrawnAlpha own(engine::Renderer::instance().frame(), shown);
+            const std::string sides = frameBands(*over, own, shown, scaleX, scaleY);
+            if (sides.empty()) continue;
+            cut[p] = true;
+            findings.push_back(
+                {Kind::Cut, picture.screen, picture.name, describeNode(frameSprite.sprite), sides});
+        }
+    }
+}
+
+
+// ---- what is left over the screen pictured ----
+
+// A toast, message box or busy spinner seen on a frame, and the screen that was the newest open
+// one when it came up.
+struct Overlay {
+    const engine::Node* node;
+    uint64_t arrival;
+    std::string screen;  // empty: none was open
+};
+std::vector<Overlay>& overlays() {
+    static std::vector<Overlay> s_overlays;
+    return s_overlays;
+}
+
+// The newest open screen, with its name; null when none is open.
+engine::Node* newestScreen(std::string* name) {
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    engine::Node* newest = nullptr;
+    for (const std::string& open : manager->getLayerOrder()) {
+        if (engine::Node* layer = manager->getLayer(open)) {
+            newest = layer;
+            if (name != nullptr) *name = open;
+        }
+    }
+    return newest;
+}
+
+bool shownWithParents(const engine::Node* node) {
+    for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
+        if (!up->isVisible()) return false;
+    }
+    const auto* tint = dynamic_cast<const engine::Tintable*>(node);
+    return tint == nullptr || tint->getDisplayedOpacity() > 0;
+}
+
+// What floats over the screens: the toasts, message boxes and the spinner of the notice layer,
+// and the toasts the layer that holds the screens holds; with what a finding names them.
+struct Floating {
+    const engine::Node* node;
+    std::string text;
+    const char* kind;
+};
+void collectFloating(const engine::Node* node, std::vector<Floating>& out) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!shownWithParents(child)) continue;
+        if (dynamic_cast<const uiCircleLoading*>(child) != nullptr) {
+            out.push_back({child, "the busy spinner", "a wait"});
+        } else if (const auto* toast = dynamic_cast<const FadeOutNotifyLabel*>(child)) {
+            out.push_back({child, toast->getString() != nullptr ? toast->getString() : "", "a toast"});
+        } else if (const auto* rising = dynamic_cast<const kPropertyChangedToast*>(child)) {
+            out.push_back({child, rising->getDisplayText(), "a toast"});
+        } else if (dynamic_cast<const uiMessageBox*>(child) != nullptr) {
+            std::string text;
+            for (const engine::Node* part : child->getChildren()) {
+                const auto* label = dynamic_cast<const engine::LabelProtocol*>(part);
+                if (label != nullptr && label->getString() != nullptr && text.empty()) text = label->getString();
+            }
+            out.push_back({child, text, "a message box"});
+        }
+    }
+}
+std::vector<Floating> floating() {
+    std::vector<Floating> out;
+    if (const ErrShowLayer* notices = NotifyManager::shareNotifyManager()->getErrShowLayer()) {
+        collectFloating(notices, out);
+    }
+    if (const engine::Node* shared = qorGameMgr::sharedGameMgr()->getSharedLayer()) collectFloating(shared, out);
+    return out;
+}
+
+void overlayFindings(const std::unordered_map<const engine::Node*, size_t>& drawnAt,
+                     std::vector<LayoutFinding>& findings) {
+    std::string pictured;
+    const engine::Node* screen = newestScreen(&pictured);
+    if (screen == nullptr) return;
+    for (const Floating& item : floating()) {
+        std::string from;
+        for (const Overlay& seen : overlays()) {
+            if (seen.node == item.node && seen.arrival == item.node->getOrderOfArrival()) from = seen.screen;
+        }
+        if (from == pictured) continue;
+        findings.push_back({Kind::Overlaid, pictured, printable(item.text),
+                            std::string(item.kind) + " of " + (from.empty() ? "no open screen" : from), ""});
+    }
+    // The heads-up layer belongs under the screens opened over the town.
+    // The map scene is what it is drawn over.
+    if (pictured == "SceneLoader") return;
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    const engine::Node* heads = manager->getLayer("CQMainSceneLayer");
+    if (heads == nullptr || heads == screen || !shownWithParents(heads) || !shownWithParents(screen)) return;
+    const auto over = drawnAt.find(heads), under = drawnAt.find(screen);
+    if (over == drawnAt.end() || under == drawnAt.end() || over->second < under->second) return;
+    if (!drawnBoxOf(heads).intersects(drawnBoxOf(screen))) return;
+    findings.push_back({Kind::Overlaid, pictured, "the heads-up layer", "CQMainSceneLayer", ""});
+}
+
 }  // namespace
 
 const char* LayoutFinding::kindName(Kind kind) {
@@ -495,6 +951,8 @@ const char* LayoutFinding::kindName(Kind kind) {
             return "overlapping";
         case Kind::Unreadable:
             return "unreadable";
+        case Kind::Overlaid:
+            return "overlaid";
     }
     return "";
 }
@@ -513,6 +971,9 @@ std::string LayoutFinding::describe() const {
             break;
         case Kind::Unreadable:
             line += "unreadable: " + by;
+            break;
+        case Kind::Overlaid:
+            line = screen + ": overlaid by \"" + label + "\", " + by;
             break;
     }
     if (!detail.empty()) line += " (" + detail + ")";
@@ -719,7 +1180,32 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         }
     }
 
+    pictureFindings(scene, drawnAt, screens, frame, scaleX, scaleY, single, findings);
+    overlayFindings(drawnAt, findings);
     return findings;
+}
+
+void HostLayoutCheck::observeFrame() {
+    std::vector<Overlay>& seen = overlays();
+    const std::vector<Floating> now = floating();
+    // What has gone is forgotten: a spinner shown again comes up anew.
+    std::vector<Overlay> kept;
+    for (const Overlay& old : seen) {
+        for (const Floating& item : now) {
+            if (item.node == old.node && item.node->getOrderOfArrival() == old.arrival) {
+                kept.push_back(old);
+                break;
+            }
+        }
+    }
+    std::string newest;
+    const bool open = newestScreen(&newest) != nullptr;
+    for (const Floating& item : now) {
+        bool known = false;
+        for (const Overlay& old : kept) known = known || (old.node == item.node && old.arrival == item.node->getOrderOfArrival());
+        if (!known) kept.push_back({item.node, item.node->getOrderOfArrival(), open ? newest : std::string()});
+    }
+    seen.swap(kept);
 }
 
 bool LayoutAcceptedList::load(const std::string& path, std::string& error) {
@@ -763,14 +1249,14 @@ bool LayoutAcceptedList::parse(const std::string& content, const std::string& fi
         }
         LayoutFinding entry;
         bool known = false;
-        for (Kind kind : {Kind::Covered, Kind::Cut, Kind::Overlapping, Kind::Unreadable}) {
+        for (Kind kind : {Kind::Covered, Kind::Cut, Kind::Overlapping, Kind::Unreadable, Kind::Overlaid}) {
             if (fields[0] == LayoutFinding::kindName(kind)) {
                 entry.kind = kind;
                 known = true;
             }
         }
         if (!known) {
-            error = where + "unknown kind \"" + fields[0] + "\" (covered, cut, overlapping or unreadable)";
+            error = where + "unknown kind \"" + fields[0] + "\" (covered, cut, overlapping, unreadable or overlaid)";
             return false;
         }
         if (fields[1].empty() || fields[3].empty() || fields[4].empty()) {

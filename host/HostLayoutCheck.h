@@ -7,13 +7,27 @@
 //   unreadable   a character its font lacks (drawn as a box or left out), or a picture whose
 //                label is empty
 // A label's box is the box of what it draws (its glyphs), not of its room.
+// For every picture (sprite) a player sees that stands for a thing, not a backdrop or a stretched
+// panel's piece:
+//   cut          its box sticks out of the frame or of a clip that holds it by more than 2 points
+//                on a side where it is not larger than what the clips leave of the frame, unless it
+//                is in an item of a list running on past its clip (the finding's text is the
+//                picture's name); or a picture drawn over it whose box holds it (a frame
+//                with a window) paints an opaque band over its edge, more than 2 points and a
+//                tenth of it deep; or its own drawing is round and the circle runs past the
+//                picture's edge (a disc with its top cut flat; a half disc standing on its
+//                diameter is whole)
+// And over the screen pictured (the newest open one):
+//   overlaid     a toast, message box or busy spinner that came up under another screen or
+//                under none, or the heads-up layer drawn over the screen (text: the toast's text,
+//                "the busy spinner" or "the heads-up layer"; by: the screen it came from)
 #pragma once
 
 #include <string>
 #include <vector>
 
 struct LayoutFinding {
-    enum class Kind { Covered, Cut, Overlapping, Unreadable };
+    enum class Kind { Covered, Cut, Overlapping, Unreadable, Overlaid };
 
     Kind kind = Kind::Covered;
     std::string screen;  // the open screen (or panel) the label is on
@@ -46,4 +60,7 @@ class HostLayoutCheck {
     // Checks the running scene. It draws single nodes into the renderer's frame to see their
     // pixels: the frame has to be drawn again before it is saved.
     static std::vector<LayoutFinding> check();
+    // Notes, once a frame, the screen that is the newest open one when a toast, a message box or
+    // the busy spinner comes up: the screen it belongs to.
+    static void observeFrame();
 };

@@ -1,10 +1,14 @@
 // The layout check on a small scene over the launched core: covered (by one picture, by a row of
 // them), cut, overlapping and unreadable labels, an empty plate, and labels that are fine (on their
-// own plate, under a clear picture, under a popup, scrolled away); the accepted list; a run whose
-// findings fail it unless the list holds them.
+// own plate, under a clear picture, under a popup, scrolled away); pictures cut by their clip, by a
+// frame drawn over them and by their own edges, and those that are fine (inside, a backdrop, an
+// item of a list running on); toasts and the spinner left from another screen; the accepted list; a
+// run whose findings fail it unless the list holds them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <fstream>
 #include <list>
 #include <string>
@@ -18,6 +22,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture.h"
+#include "qor/base/ErrShowLayer.h"
+#include "qor/base/FadeOutNotifyLabel.h"
+#include "qor/base/NotifyManager.h"
+#include "ui/base/uiCircleLoading.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 
@@ -41,6 +49,28 @@ class ClipNode : public engine::Node {
   private:
     engine::Rect m_tBox;
 };
+
+// A white picture, opaque where the shape says (x, y from the top left), clear elsewhere.
+engine::Sprite* shaped(int w, int h, const std::function<bool(int, int)>& opaque) {
+    std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y)) std::fill_n(rgba.begin() + (size_t(y) * size_t(w) + size_t(x)) * 4, 4, 0);
+        }
+    }
+    engine::Texture* texture = new engine::Texture();
+    texture->initWithData(rgba.data(), engine::PixelFormat::RGBA8888, w, h, engine::Size(float(w), float(h)));
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    return sprite;
+}
+
+// A disc of the radius round the picture's middle.
+engine::Sprite* disc(int w, int h, float radius) {
+    return shaped(w, h, [=](int x, int y) {
+        return std::hypot(x + 0.5f - w / 2.0f, y + 0.5f - h / 2.0f) <= radius;
+    });
+}
 
 // A picture of one opaque colour, or with its left half clear.
 engine::Sprite* block(float width, float height, bool halfClear = false) {
@@ -75,6 +105,14 @@ class HostLayoutCheckTest : public ::testing::Test {
         for (auto name = open.rbegin(); name != open.rend(); ++name) {
             for (unsigned int n = manager->getLayerInstanceCount(*name); n > 0; --n)
                 manager->popLayerAtOnce(*name, false);
+        }
+        // What a screen left beside the screens (the heads-up layer's companions) goes too.
+        if (engine::Node* shared = manager->getSharedLayer(); shared != nullptr && m_bLaunched) {
+            for (engine::Node* child : std::vector<engine::Node*>(shared->getChildren())) {
+                if (std::find(m_vBeside.begin(), m_vBeside.end(), child) == m_vBeside.end()) {
+                    child->removeFromParent();
+                }
+            }
         }
         if (manager->getLayerInfo("CQSelectServerLayer") != nullptr) {
             manager->pushLayerAtOnce("CQSelectServerLayer", 0, false);
@@ -150,6 +188,27 @@ class HostLayoutCheckTest : public ::testing::Test {
         // A clean one far from the rest.
         label(m_pHolder, u8"一切正常", 480, 60);
     }
+    // Launches the core, with the holder over its screens and nothing on it yet.
+    void launch() {
+        Host host(options("push CQSelectServerLayer 60\n"));
+        ASSERT_EQ(host.run(), 0) << host.scriptFailure();
+        m_pHolder = engine::Node::create();
+        engine::Node* shared = qorGameMgr::sharedGameMgr()->getSharedLayer();
+        shared->addChild(m_pHolder, 100000);
+        m_vBeside = shared->getChildren();
+        m_bLaunched = true;
+    }
+    // The findings of one kind as KIND | SCREEN | TEXT | BY (DETAIL), sorted.
+    std::vector<std::string> findingsOf(LayoutFinding::Kind kind) const {
+        std::vector<std::string> lines;
+        for (const LayoutFinding& finding : HostLayoutCheck::check()) {
+            if (finding.kind != kind) continue;
+            lines.push_back(std::string(LayoutFinding::kindName(finding.kind)) + " | " + finding.screen + " | " +
+                            finding.label + " | " + finding.by + " (" + finding.detail + ")");
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
     std::vector<std::string> findings() const {
         std::vector<std::string> lines;
         for (const LayoutFinding& finding : HostLayoutCheck::check()) {
@@ -162,6 +221,9 @@ class HostLayoutCheckTest : public ::testing::Test {
 
     enginetest::TempFolder m_tFolder;
     engine::Node* m_pHolder = nullptr;
+    // What the layer that holds the screens held once launched, the holder among it.
+    std::vector<engine::Node*> m_vBeside;
+    bool m_bLaunched = false;
 };
 
 TEST_F(HostLayoutCheckTest, FindsTheCoveredTheCutTheOverlappingAndTheUnreadableLabels) {
@@ -196,6 +258,131 @@ TEST_F(HostLayoutCheckTest, FindsTheCoveredTheCutTheOverlappingAndTheUnreadableL
               1);
 }
 
+TEST_F(HostLayoutCheckTest, FindsPicturesCutByTheirClipByAFrameOverThemAndByTheirOwnEdges) {
+    launch();
+    if (HasFatalFailure()) return;
+    auto place = [this](engine::Node* parent, engine::Node* node, float x, float y) {
+        node->setPosition(engine::Point(x, y));
+        parent->addChild(node);
+        return node;
+    };
+    // A clip of 100 x 100 at (100, 100): a picture half out of it on the right is cut; one inside
+    // it and a backdrop larger than it are not.
+    ClipNode* clip = ClipNode::create(engine::Rect(100, 100, 100, 100));
+    m_pHolder->addChild(clip);
+    place(clip, block(40, 40), 200, 150);
+    place(clip, block(40, 40), 150, 150);
+    place(clip, block(300, 300), 150, 150);
+    // A backdrop larger than its clip that runs past the frame's edge: a map sliding in a window.
+    ClipNode* window = ClipNode::create(engine::Rect(800, 500, 100, 100));
+    m_pHolder->addChild(window);
+    place(window, block(200, 120), 860, 600);
+    // An item of a list that runs on past the clip's bottom (the item goes on below it) is scrolled
+    // to; a picture of an item inside the clip that sticks out of it is cut.
+    engine::Node* list = engine::Node::create();
+    list->setContentSize(engine::Size(100, 300));
+    place(clip, list, 100, -100);
+    engine::Node* item = engine::Node::create();
+    item->setContentSize(engine::Size(80, 40));
+    place(list, item, 10, 180);
+    place(item, block(60, 30), 40, 20);
+    engine::Node* card = engine::Node::create();
+    card->setContentSize(engine::Size(40, 40));
+    place(clip, card, 110, 160);
+    place(card, block(30, 20), 20, 48);
+    // A frame with a window drawn over a picture: its top 30 points are under the frame's band.
+    engine::Sprite* sky = block(100, 100);
+    place(m_pHolder, sky, 400, 400);
+    place(m_pHolder, shaped(140, 140, [](int x, int y) { return !(x >= 20 && x < 120 && y >= 50 && y < 120); }),
+          400, 400);
+    // A frame over a picture's clear margin hides nothing of it.
+    place(m_pHolder, shaped(100, 100, [](int, int y) { return y >= 40; }), 700, 400);
+    place(m_pHolder, shaped(140, 140, [](int x, int y) { return !(x >= 20 && x < 120 && y >= 50 && y < 120); }),
+          700, 400);
+    // A disc drawn into a picture lower than it is cut flat at its top and bottom; one that fits is
+    // whole, and so are a half disc standing on its diameter and a plain square.
+    place(m_pHolder, disc(40, 32, 20), 400, 150);
+    place(m_pHolder, disc(40, 40, 19), 500, 150);
+    place(m_pHolder, shaped(40, 20, [](int x, int y) { return std::hypot(x + 0.5f - 20, y + 0.5f - 20) <= 19.5f; }),
+          700, 150);
+    place(m_pHolder, block(40, 40), 600, 150);
+    // A disc whose centre lies below the picture is cut by its foot.
+    place(m_pHolder, shaped(40, 20, [](int x, int y) { return std::hypot(x + 0.5f - 20, y + 0.5f - 26) <= 20; }),
+          800, 150);
+    // Past the frame's left edge.
+    place(m_pHolder, block(40, 40), 10, 300);
+
+    std::vector<std::string> expected = {
+        "cut | Node | Sprite | the clip of ClipNode (20 points past the right edge)",
+        "cut | Node | Sprite | the clip of ClipNode (18 points past the top edge)",
+        "cut | Node | Sprite | the frame (10 points past the left edge)",
+        "cut | Node | Sprite | Sprite (30 points over its top edge)",
+        "cut | Node | Sprite | its own edges (4 points past the top edge, 4 points past the bottom edge)",
+        "cut | Node | Sprite | its own edges (26 points past the bottom edge)",
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::Cut), expected);
+}
+
+TEST_F(HostLayoutCheckTest, FindsToastsAndTheSpinnerLeftOverAScreenFromAnother) {
+    launch();
+    if (HasFatalFailure()) return;
+    ErrShowLayer* notices = NotifyManager::shareNotifyManager()->getErrShowLayer();
+    ASSERT_NE(notices, nullptr);
+    auto toast = [notices](const char* text) {
+        FadeOutNotifyLabel* label =
+            FadeOutNotifyLabel::create(engine::Point(480, 320), text, nullptr, engine::VoidCallback());
+        notices->addChild(label, ErrShowLayer::kZOrder);
+        return label;
+    };
+    // A toast of the screen pictured is its own.
+    FadeOutNotifyLabel* old = toast(u8"旧的提示");
+    HostLayoutCheck::observeFrame();
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::Overlaid).empty());
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    ASSERT_TRUE(manager->pushLayerAtOnce("TestOtherLayer", 0, false));
+    // Over the next screen it is left over; one that comes up there, and the spinner shown there,
+    // are that screen's own.
+    FadeOutNotifyLabel* fresh = toast(u8"新的提示");
+    notices->showCircleLoading();
+    ASSERT_NE(notices->getCircleLoading(), nullptr);
+    notices->getCircleLoading()->stopAllActions();
+    notices->getCircleLoading()->setVisible(true);
+    HostLayoutCheck::observeFrame();
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::Overlaid),
+              std::vector<std::string>{u8"overlaid | TestOtherLayer | 旧的提示 | a toast of CQSelectServerLayer ()"});
+    // Over a third, all of them are; once gone they are forgotten.
+    ASSERT_TRUE(manager->pushLayerAtOnce("TestHyperTextLayer", 0, false));
+    HostLayoutCheck::observeFrame();
+    std::vector<std::string> expected = {
+        u8"overlaid | TestHyperTextLayer | 旧的提示 | a toast of CQSelectServerLayer ()",
+        u8"overlaid | TestHyperTextLayer | 新的提示 | a toast of TestOtherLayer ()",
+        "overlaid | TestHyperTextLayer | the busy spinner | a wait of TestOtherLayer ()",
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::Overlaid), expected);
+    old->removeFromParent();
+    fresh->removeFromParent();
+    notices->closeAllCircleLoading();
+    notices->getCircleLoading()->setVisible(false);
+    HostLayoutCheck::observeFrame();
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::Overlaid).empty());
+}
+
+TEST_F(HostLayoutCheckTest, FindsTheHeadsUpLayerDrawnOverAScreen) {
+    launch();
+    if (HasFatalFailure()) return;
+    qorGameMgr* manager = qorGameMgr::sharedGameMgr();
+    // Opened over the heads-up layer a screen is clear of it; pushed under it, it is overlaid.
+    ASSERT_TRUE(manager->pushLayerAtOnce("CQMainSceneLayer", 0, false));
+    ASSERT_TRUE(manager->pushLayerAtOnce("TestOtherLayer", 1, false));
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::Overlaid).empty());
+    manager->popLayerAtOnce("TestOtherLayer", false);
+    ASSERT_TRUE(manager->pushLayerAtOnce("TestOtherLayer", -1, false));
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::Overlaid),
+              std::vector<std::string>{"overlaid | TestOtherLayer | the heads-up layer | CQMainSceneLayer ()"});
+}
+
 TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
     struct Case {
         const char* line;
@@ -206,6 +393,7 @@ TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
         {"covered | CQBagLayer | 说明 | Sprite ui/tab.png |  ",
          "x:1: the screen, what it is by and the reason"},
         {"hidden | CQBagLayer | 说明 | Sprite ui/tab.png | why", "x:1: unknown kind \"hidden\""},
+        {"overlaid | CQLoginLayer | the heads-up layer | CQMainSceneLayer | why", ""},
     };
     for (const Case& c : cases) {
         LayoutAcceptedList list;

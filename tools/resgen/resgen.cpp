@@ -133,12 +133,9 @@ const PictureRow kPictures[] = {
     // The activity list's mark of a new activity.
     {"ui/activity/n_huodong07.png", 34, 18, Look::Plate, {40, 150, 60, 255}, {255, 240, 200, 255}, u8"新", 14},
     {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
-    // The world map: the world picture, the name plate and the city icons.
+    // The world map's world picture (its name plate and town emblems come from
+    // tools/uires/worldmapui.py).
     {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
-    {"ui/worldmap/ui_sjdt17.png", 40, 30, Look::Panel, {30, 24, 20, 220}, {200, 160, 80, 255}},
-    {"ui/worldmap/city_01.png", 72, 64, Look::Disc, {200, 170, 90, 255}, {0, 0, 0, 0}},
-    {"ui/worldmap/city_02.png", 72, 64, Look::Disc, {120, 170, 220, 255}, {0, 0, 0, 0}},
-    {"ui/worldmap/city_03.png", 72, 64, Look::Disc, {210, 110, 90, 255}, {0, 0, 0, 0}},
     // The popups: the message-box background's frame, inner panel, border and
     // title bar, the help box's frame and text panel, the shared dialog's and
     // the placeholder panel's frames, their buttons and the help mark.
@@ -172,8 +169,8 @@ const PictureRow kPictures[] = {
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
     {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 230}, {200, 180, 120, 255}},
-    // The common background frames: tab page, titled page, framed box and note.
-    {"ui/renwushuxing/n_renwushuxing13.png", 916, 580, Look::Panel, {0, 0, 0, 0}, {170, 130, 70, 255}},
+    // The common background frames: titled page, framed box and note (the tab page's frame comes
+    // from tools/uires/roleui.py).
     {"ui/n_gongyong/n_jiemian01.png", 916, 606, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
     {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/commoncopy/n_fuben04.png", 920, 560, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},

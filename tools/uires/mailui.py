@@ -115,9 +115,11 @@ def arrow_right(colour):
 TABLE = [
     # place, path, width, height, look
     # The detail panel: its frame with the window the text shows through, and the page under it.
-    # The frame ends low enough in the mail box for its sender row to clear the box's tabs.
+    # The frame ends low enough in the mail box for its sender row to clear the box's tabs. The
+    # window is as high as the star domain's dial (416 from y 82: the dial's title hangs from
+    # 412), so that the other pages' 372-high contents leave a strip above them.
     ("res", "ui/xingyu/n_xingyu13.png", 532, 525,
-     window_frame((70, 52, 38, 255), (190, 150, 90, 255), 10, 82, 530, 454)),
+     window_frame((70, 52, 38, 255), (190, 150, 90, 255), 10, 82, 530, 498)),
     ("res", "ui/renwushuxing/n_tianfu6.png", 520, 372, framed((48, 40, 46, 255), (120, 100, 80, 255), 3)),
     # The attachment block's separator.
     ("res", "ui/mall/ui_yxiong01.png", 480, 6, separator((200, 170, 110, 255))),

@@ -208,7 +208,8 @@ def badge(colour):
 TABLE = [
     # The arena screen.
     ("res", "ui/pvp/n_pvp26.png", 48, 48, panel((70, 45, 30, 255), (50, 30, 20, 255), 2)),
-    ("res", "ui/pvp/nui_pvp04.png", 1136, 640, arena_frame),
+    # 6 points lower than the screen: the panels standing 3 below its foot stay on the screen.
+    ("res", "ui/pvp/nui_pvp04.png", 1136, 634, arena_frame),
     ("res", "ui/pvp/nui_pvp01.png", 470, 150, panel((235, 215, 170, 255), (140, 90, 40, 255), 3, (200, 170, 110, 255))),
     ("res", "ui/pvp/nui_pvp08.png", 320, 36, panel((40, 30, 20, 200), (150, 110, 50, 255), 2)),
     ("res", "ui/pvp/nui_pvp02.png", 440, 112, panel((230, 205, 160, 255), (130, 80, 35, 255), 3)),

@@ -2,8 +2,9 @@
 """Writes the pictures of the role cards (attribute board, portrait frame with
 its two ornaments behind, equipment cell, battle-power plate, experience bar,
 buttons, the in-battle badge and another player's mercenary board), of the
-more-attributes popup's separator, of the other-attributes popup's inner box
-and of the training panel (its table and currency strip).
+more-attributes popup's separator, of the other-attributes popup's inner box,
+of the training panel (its table and currency strip) and of the tab page's
+frame the role, bag and mercenary screens (and others) stand in.
 
 Pictures come from the table below, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -93,8 +94,22 @@ def table(w, h):
     return rows
 
 
+def tab_page_frame(w, h):
+    """A rim six pixels wide round a clear body, and a band over the body from y 576 up: the
+    frame stands round a 571-high backdrop at y 5 and is 24 points higher, so that the tab row,
+    placed 67 below its top, lies above the texts the pages put at the top of the backdrop."""
+    rim, band = (170, 130, 70, 255), (120, 88, 50, 255)
+    rows = []
+    for y in range(h):
+        up = h - 1 - y
+        rows.append([rim if x < 6 or y < 6 or x >= w - 6 or up < 6 else band if up >= 576 else CLEAR
+                     for x in range(w)])
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
+    ("res", "ui/renwushuxing/n_renwushuxing13.png", 916, 600, tab_page_frame),
     ("res", "ui/renwushuxing/n_renwushuxing01.png", 336, 345, portrait_frame),
     ("res", "ui/renwushuxing/n_renwushuxing02.png", 336, 200, board(PARCHMENT)),
     ("res", "ui/yongbing/n_yongbing03_01.png", 336, 200, board((210, 214, 190, 255))),

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the star dial's pictures: the dark sky behind the constellation,
-the half-round dial plate at its foot, the needle (its pivot is the pixel
-(122, 20), the right end of its lower edge), the glows of the four plates, the
+"""Writes the star dial's pictures: the dark sky behind the constellation
+(as high as the right panel's window over it, so that its top, where the star
+title hangs from y 412, shows), the half-round dial plate standing on its
+lower edge, the needle (its pivot is the pixel (122, 20) counted from the lower
+left, the right end of its top row), the glows of the four plates, the
 totems of the four job groups (a ring with a different sign in each), and
 the star-domain page's left panel (a parchment with a dark plaque at its foot
 for the white star title).
@@ -45,10 +47,12 @@ def sky(w, h):
 
 
 def dial_plate(w, h):
-    """The upper half of a ring standing on the lower edge: a gold rim round a faint bronze
-    fill, so the plates' numbers and the pips under it show through."""
-    cx, cy = (w - 1) / 2, h + 40
-    outer, inner = w / 2 - 1, w / 2 - 70
+    """The upper half of a ring whose centre is the middle of the lower edge, so that it stands
+    whole on that edge: a gold rim round a faint bronze fill, so the plates' numbers and the
+    pips under it show through."""
+    cx, cy = (w - 1) / 2, h - 0.5
+    outer = min(w / 2, h) - 1
+    inner = outer - 78
     rows = []
     for y in range(h):
         row = []
@@ -65,14 +69,15 @@ def dial_plate(w, h):
 
 
 def needle(w, h):
-    """A tapering bar pointing left, widest at its pivot on the right of the lower edge."""
+    """A bar pointing left under the top row, thin along its length and 10 pixels thick at its
+    pivot at the right end of the top row, so that at rest it lies on the plate's foot above
+    the window's edge and below the pips."""
     rows = []
     for y in range(h):
         row = []
         for x in range(w):
-            half = 2 + 8 * x / (w - 1)
-            mid = h - 1 - half
-            row.append((250, 220, 120, 255) if abs(y - mid) <= half else CLEAR)
+            thick = 2 + 8 * (x / (w - 1)) ** 2
+            row.append((250, 220, 120, 255) if y < thick else CLEAR)
         rows.append(row)
     return rows
 
@@ -136,8 +141,9 @@ def left_panel(w, h):
 
 TABLE = [
     # place, path, width, height, look
-    ("res", "ui/xingyu/ui_xy01.png", 506, 430, sky),
-    ("res", "ui/xingyu/ui_xy03.png", 370, 150, dial_plate),
+    # The sky fills the right panel's window (ui/xingyu/n_xingyu13.png, 416 high from y 82).
+    ("res", "ui/xingyu/ui_xy01.png", 506, 416, sky),
+    ("res", "ui/xingyu/ui_xy03.png", 370, 186, dial_plate),
     ("res", "ui/xingyu/ui_xy02.png", 123, 21, needle),
     ("res", "ui/xingyu/ui_xy04.png", 72, 72, glow((255, 230, 120, 230))),
     ("res", "ui/xingyu/ui_xy05.png", 80, 80, glow((255, 230, 120, 230))),

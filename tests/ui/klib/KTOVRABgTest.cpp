@@ -51,7 +51,7 @@ TEST_F(KTOVRABgTest, FramesPlaceTheirParts) {
     engine::Node* box = KTOVRA::createCommonBgForBox(u8"副本");
     engine::Node* note = KTOVRA::createCommonBgForNote(u8"提示");
     ASSERT_TRUE(tab && title && box && note);
-    EXPECT_EQ(tab->getContentSize(), engine::Size(916, 580));
+    EXPECT_EQ(tab->getContentSize(), engine::Size(916, 600));
     EXPECT_EQ(title->getContentSize(), engine::Size(916, 606));
     EXPECT_EQ(box->getContentSize(), engine::Size(920, 560));
     EXPECT_EQ(note->getContentSize(), engine::Size(520, 404));
