@@ -222,7 +222,8 @@ void xpBeiBao::buildFrame() {
         m_pArrowNode->addChild(right);
         m_pRightArrow = right;
     }
-    // Ornaments: two above the role strip, two hanging from the top above the grid.
+    // Ornaments: two above the role strip, ending at the frame's top edge under the tab page's band,
+    // two hanging from the top above the grid.
     m_pDecoration = engine::Node::create();
     if (frame != nullptr) frame->addChild(m_pDecoration);
     const float top = kFrameHeight;
@@ -234,7 +235,7 @@ void xpBeiBao::buildFrame() {
         engine::Sprite* ornament = engine::Sprite::create(kOrnamentImage);
         if (ornament == nullptr || frame == nullptr) continue;
         ornament->setAnchorPoint(engine::Point(0.5f, at.strip ? 0 : 1));
-        ornament->setPosition(at.x, at.strip ? top - 30 : top + 4);
+        ornament->setPosition(at.x, at.strip ? top - ornament->getContentSize().height : top + 4);
         (at.strip ? m_pDecoration : static_cast<engine::Node*>(frame))->addChild(ornament);
     }
 }
