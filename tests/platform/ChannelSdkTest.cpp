@@ -142,11 +142,10 @@ TEST_F(ChannelSdkTest, OnePaymentPluginPaysAtOnceWithTheDefaults) {
     Framework::getInstance().clearCallLog();
     Java_com_tovra_wrapper_nativePay(env(), nullptr);
     settle();
-    const std::vector<std::string> vExpected = {
-        std::string("analytics.logEvent(pay, ") + kDefaultProduct + ")",
-        "payment[alipay].setDebugMode(true)",
-        std::string("payment[alipay].pay(") + kDefaultProduct + ")",
-    };
+    std::vector<std::string> vExpected = {std::string("analytics.logEvent(pay, ") + kDefaultProduct + ")"};
+    // Only a build other than the release one puts the plugin in debug mode.
+    if (!BuildConfig::isReleaseBuild()) vExpected.push_back("payment[alipay].setDebugMode(true)");
+    vExpected.push_back(std::string("payment[alipay].pay(") + kDefaultProduct + ")");
     EXPECT_EQ(calls(), vExpected);
 }
 

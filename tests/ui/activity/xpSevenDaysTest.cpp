@@ -106,11 +106,15 @@ class xpSevenDaysTest : public activitytest::ActivityFixture {
     void details(xpSevenDays* screen, REWARD_SendSevenDayList& day) {
         // The server's own answers first, so that none lands after this day.
         ASSERT_TRUE(repliesIn());
+        // Held, so that the new button cannot take the old one's address.
         engine::Node* before = screen->getDayContent()->getClaimButton();
-        ASSERT_TRUE(pushAndWait(day, [screen, before] {
+        if (before != nullptr) before->retain();
+        const bool shown = pushAndWait(day, [screen, before] {
             return screen->getDayContent()->getClaimButton() != nullptr &&
                    screen->getDayContent()->getClaimButton() != before;
-        }));
+        });
+        if (before != nullptr) before->release();
+        ASSERT_TRUE(shown);
     }
     // The requests for days sent since the last look, in order.
     std::vector<int> askedDays() {

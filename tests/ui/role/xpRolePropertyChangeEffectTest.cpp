@@ -211,12 +211,15 @@ TEST_F(PropertyChangeTest, ALevelUpWaitsForThePlotThenOpensThePanelOnce) {
     frames(5);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_TRUE(effects()->getNeedShowLevelUp());
+    // Held, so that a rebuilt plate cannot take the old one's address.
     engine::Layer* plateBefore = role->getNamePlate();
+    if (plateBefore != nullptr) plateBefore->retain();
 
     qorPlotManager::setIsPlotShowing(false);
     ASSERT_TRUE(opensWithin(5));
     EXPECT_FALSE(effects()->getNeedShowLevelUp());
     EXPECT_NE(role->getNamePlate(), plateBefore) << "the plate was rebuilt";
+    if (plateBefore != nullptr) plateBefore->release();
     ASSERT_NE(role->getNamePlate(), nullptr);
     EXPECT_EQ(panel()->getZOrder(), 127997);
     EXPECT_EQ(xpShareData::shareXpShareData()->getLevelShow(), 1);

@@ -269,12 +269,15 @@ TEST_F(KSkillLearnLayerTest, TheSpendDialogAndTheReplaceBoxDecideWhetherTheLearn
         EXPECT_EQ(dialog->getText(), std::string("要学习新技能吗?"));
         EXPECT_EQ(dialog->getSkill()->getId(), 4001);
         EXPECT_EQ(dialog->getSkill()->m_nLearnItemId, kCostItemId);
+        // Held, so that a rebuilt button cannot take the old one's address.
         engine::Node* before = learnButton(screen);
+        if (before != nullptr) before->retain();
         if (c.answer == 2) dialog->onClickYesButton(nullptr);
         if (c.answer == 3) dialog->onClickNoButton(nullptr);
         if (c.answer == 0) dialog->onClickExitButton(nullptr);
         // No rebuilds the details (a new button); yes and close leave them.
         EXPECT_EQ(learnButton(screen) != before, c.answer == 3);
+        if (before != nullptr) before->release();
         EXPECT_EQ(cells(screen).size(), 2u);
         CQNotifyMsg* box = NotifyManager::shareNotifyManager()->popNotifyMsgBox();
         EXPECT_EQ(box != nullptr, c.boxAnswer != 0);
