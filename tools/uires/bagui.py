@@ -123,7 +123,9 @@ TABLE = [
     ("res", "ui/yongbing/ui_yb08_01.png", 16, 22, arrow((230, 60, 40, 255), (110, 20, 10, 255), False)),
     ("res", "ui/yongbing/ui_yb08_02.png", 16, 22, arrow((80, 220, 70, 255), (20, 90, 20, 255), True)),
     ("res", "ui/gongyong/ui_zongzl.png", 22, 28, flame),
-    ("res", "ui/jineng/nui_jinengxuexi2.png", 240, 100, framed((92, 74, 58, 255), RIM, 3)),
+    # The skill list's row: low enough that three rows, 5 apart, end above the band of the skill
+    # page's frame that carries the battle-skill bar; still 3 higher than the icon frame on each side.
+    ("res", "ui/jineng/nui_jinengxuexi2.png", 240, 90, framed((92, 74, 58, 255), RIM, 3)),
     # The bag screen: the role strip's page arrows, the popup's button strip and its buttons.
     ("res", "ui/n_gongyong/n_jiemian36.png", 30, 48, side_arrow((250, 200, 90, 255), (120, 80, 30, 255))),
     ("res", "ui/wupinxinxi/n_wupinxinxi1.png", 307, 118, framed((58, 46, 36, 240), (190, 150, 80, 255), 2)),

@@ -65,8 +65,8 @@ def copy_card(colour):
 
 
 def highlight_frame(w, h):
-    """A gold frame five pixels wide, clear inside."""
-    return [[(255, 220, 90, 255) if min(x, y, w - 1 - x, h - 1 - y) < 5 else CLEAR for x in range(w)]
+    """A gold frame four pixels wide, clear inside."""
+    return [[(255, 220, 90, 255) if min(x, y, w - 1 - x, h - 1 - y) < 4 else CLEAR for x in range(w)]
             for y in range(h)]
 
 
@@ -117,13 +117,16 @@ TABLE = [
     # place, path, width, height, look
     ("res", "ui/n_fubeng/n_huanxiangzhisen12.png", 72, 60, chest),
     ("res", "ui/n_fubeng/n_huanxiangzhisen11.png", 84, 84, disc((90, 60, 150, 255), "v")),
-    ("res", "ui/n_fubeng/n_huanxiangzhisen10.png", 206, 166, highlight_frame),
+    # The selection round a copy's card (200 x 160): 3 wider on each side but only 1 higher, as the
+    # cards of the first row end at the top of their page's clip; its rim stays clear of the grade
+    # badge (30 high, 45 up from the card's centre) and of the stars' tops (76 under it).
+    ("res", "ui/n_fubeng/n_huanxiangzhisen10.png", 206, 162, highlight_frame),
     ("res", "ui/n_fubeng/n_huanxiangzhisen1.png", 150, 100, emblem),
 ] + [
     ("res", "ui/n_fubeng/n_huanxiangzhisen14_%02d.png" % (i + 1), 200, 160, copy_card(c))
     for i, c in enumerate(COPY_COLOURS)
 ] + [
-    ("res", "ui/n_fubeng/n_huanxiangzhisen13_%d.png" % (i + 1), 34, 34, numbered(c, i + 1))
+    ("res", "ui/n_fubeng/n_huanxiangzhisen13_%d.png" % (i + 1), 30, 30, numbered(c, i + 1))
     for i, c in enumerate(GRADE_COLOURS)
 ] + [
     ("res", "ui/n_fubeng/n_huanxiangzhisen%d.png" % (i + 2), 84, 84, numbered(c, i + 1))

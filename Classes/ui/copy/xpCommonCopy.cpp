@@ -238,9 +238,12 @@ void xpCommonCopy::initComponent() {
     engine::Sprite* closeNormal = pictureOrEmpty(kCloseImage);
     m_pCloseButton = engine::MenuItemSprite::create(closeNormal, pictureOrEmpty(kCloseImage), nullptr,
                                                     engine::ObjectCallback(this, &xpCommonCopy::onClose));
-    const engine::Size closeSize = closeNormal->getContentSize();
+    const engine::Size image = closeNormal->getContentSize();
     m_pCloseButton->setAnchorPoint(engine::Point(0, 0));
-    qorUtil::setMenuItemClickSize(m_pCloseButton, engine::Size(closeSize.width * 2, closeSize.height * 2));
+    // Twice as wide to touch, as high as its picture; the menu is placed by the widened size, so
+    // the picture ends 13 points inside the frame's right edge and 7 under its top.
+    qorUtil::setMenuItemClickSize(m_pCloseButton, engine::Size(image.width * 2, image.height));
+    const engine::Size closeSize = m_pCloseButton->getContentSize();
     engine::Menu* closeMenu = engine::Menu::create(m_pCloseButton, nullptr);
     closeMenu->setPosition(W - closeSize.width + closeSize.width / 4 - 13, H - closeSize.height - 7);
     frame->addChild(closeMenu, kPlateZ);

@@ -19,6 +19,7 @@
 #include "qor/base/qorRolePos.h"
 #include "scene/SceneLoaderFixture.h"
 #include "support/records/IllusionCopyRecords.h"
+#include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpNotifyMarkBox.h"
 #include "ui/copy/huanXiang_selectCopyDetail.h"
@@ -376,6 +377,27 @@ TEST_F(huanxiangLayerTest, ARebuiltButtonKeepsItsPlaceAndOddGradesAndNamesHaveIm
     EXPECT_TRUE(badge);
     // A sixth grade button uses the fifth grade's picture.
     EXPECT_STREQ(huanxiangLayer01::gradeImage(5), "ui/n_fubeng/n_huanxiangzhisen6.png");
+}
+
+TEST_F(huanxiangLayerTest, TheSelectionOfACopyInTheFirstRowStaysInsideItsPage) {
+    huanxiangLayer00* window = open(overview(illusionKey(1, 1), {chapter(1, 4)}));
+    ASSERT_NE(window, nullptr);
+    auto* item = dynamic_cast<engine::MenuItemSprite*>(window->getCurChapterMenu()->getMenuItemByTag(1));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->getSelectedImage(), nullptr);
+    engine::Sprite* shape = engine::Sprite::create(huanxiangLayer00::kHighlightImage);
+    ASSERT_NE(shape, nullptr);
+    engine::Sprite* highlight = nullptr;
+    for (engine::Node* child : item->getSelectedImage()->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite != nullptr && sprite->getTexture() == shape->getTexture()) highlight = sprite;
+    }
+    ASSERT_NE(highlight, nullptr);
+    qorUiScrollLayer* pages = window->getPages();
+    const engine::Rect& clip = pages->getClipRect();
+    const float clipTop = pages->convertToWorldSpace(engine::Point(0, clip.origin.y + clip.size.height)).y;
+    const float top = highlight->convertToWorldSpace(engine::Point(0, highlight->getContentSize().height)).y;
+    EXPECT_LE(top, clipTop + 2);
 }
 
 TEST_F(huanxiangLayerTest, AFailedChallengeAsksForItsDetailAndShowsTheCopyEndPageOnItsArrival) {

@@ -118,6 +118,26 @@ TEST_F(xpCommonCopyTest, TheChaptersStepWithTheArrowsAndACopyShowsItsDropsAndThe
     EXPECT_EQ(copies->getItemShow().getItemId(), 8102);
 }
 
+TEST_F(xpCommonCopyTest, TheCloseButtonIsTwiceAsWideToTouchAndItsPictureStaysInsideTheFrame) {
+    xpCommonCopy* copies = openWithChapters();
+    ASSERT_NE(copies, nullptr);
+    frames(60);  // grown in
+    engine::MenuItemSprite* close = copies->getCloseButton();
+    ASSERT_NE(close, nullptr);
+    engine::Node* picture = close->getNormalImage();
+    const engine::Size image = picture->getContentSize();
+    ASSERT_GT(image.width, 0);
+    EXPECT_FLOAT_EQ(close->getContentSize().width, image.width * 2);
+    EXPECT_FLOAT_EQ(close->getContentSize().height, image.height);
+    engine::Node* frame = close->getParent()->getParent();
+    const engine::Size size = frame->getContentSize();
+    // The picture's top right corner, in the frame's points.
+    const engine::Point corner =
+        frame->convertToNodeSpace(picture->convertToWorldSpace(engine::Point(image.width, image.height)));
+    EXPECT_NEAR(corner.x, size.width - 13, 0.5);
+    EXPECT_NEAR(corner.y, size.height - 7, 0.5);
+}
+
 TEST_F(xpCommonCopyTest, AClosedCopyShowsItsNumberedConditionsAndOpensTheFrameAfter107_14) {
     xpCommonCopy* copies = openWithChapters();
     ASSERT_NE(copies, nullptr);

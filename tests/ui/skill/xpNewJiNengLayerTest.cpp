@@ -135,6 +135,24 @@ TEST_F(xpNewJiNengLayerTest, EachEntryShowsAsItsCellInItsOwnList) {
     }
 }
 
+TEST_F(xpNewJiNengLayerTest, ThreeRowsOfAListEndAboveTheBattleSkillBar) {
+    const std::vector<Entry> passives{passive(501, 2), freePosition(), lockedPosition()};
+    serveIcons(passives);
+    answerWith(-1, {}, passives);
+    xpSkillLayer* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    xpNewJiNengLayer* page = window->getSkillPage();
+    std::vector<xpJiNengItemDes*> cells = cellsOf(page->getPassiveList());
+    ASSERT_EQ(cells.size(), 3u);
+    xpJiNengBeiZhanDes* slot = page->getSlot(0);
+    ASSERT_NE(slot, nullptr);
+    const float barTop = slot->convertToWorldSpace(engine::Point(0, slot->getContentSize().height)).y;
+    for (xpJiNengItemDes* cell : cells) {
+        SCOPED_TRACE(cell->getIndex());
+        EXPECT_GE(cell->convertToWorldSpace(engine::Point(0, 0)).y, barTop);
+    }
+}
+
 TEST_F(xpNewJiNengLayerTest, ListsCutAtEveryByteHoldOnlyTheirWholeEntries) {
     const std::vector<Entry> entries = {passive(201, 1), freePosition(), passive(202, 2), lockedPosition()};
     const records::Rows rows = listRows(entries, true);
