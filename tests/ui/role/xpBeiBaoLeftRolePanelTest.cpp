@@ -129,6 +129,9 @@ TEST_F(xpBeiBaoLeftRolePanelTest, ARebuildLeavesNoOldEntryInTheMenus) {
     EXPECT_EQ(buttons, 3u + 4u) << "training, bag and more on the role; dismiss too on the mercenary";
     std::vector<engine::Object*> oldButtons(made->getOwnMenu()->getItemArray()->begin(),
                                             made->getOwnMenu()->getItemArray()->end());
+    // Held, so that no new entry can take an old one's address.
+    oldEntry->retain();
+    for (engine::Object* item : oldButtons) item->retain();
     mercenary(78, "Knight");
     made->createRoleScrollLayer();
     EXPECT_EQ(cards(made).size(), 3u);
@@ -138,6 +141,8 @@ TEST_F(xpBeiBaoLeftRolePanelTest, ARebuildLeavesNoOldEntryInTheMenus) {
     for (engine::Object* item : *made->getOwnMenu()->getItemArray()) {
         EXPECT_EQ(std::find(oldButtons.begin(), oldButtons.end(), item), oldButtons.end());
     }
+    oldEntry->release();
+    for (engine::Object* item : oldButtons) item->release();
     // A mercenary's card rebuilt away while its dismiss question waits: OK reaches no one.
     made->getRolePanelByTag(2)->onClickDownFangQi(nullptr);
     CQNotifyMsg* question = NotifyManager::shareNotifyManager()->frontNotifyMsg();

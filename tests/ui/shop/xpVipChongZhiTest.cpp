@@ -14,7 +14,10 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
+#include "qor/base/ErrShowLayer.h"
+#include "qor/base/NotifyManager.h"
 #include "ui/base/qorScale2Sprite.h"
+#include "ui/base/uiCircleLoading.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/shop/xpVipChongZhiDesc.h"
@@ -299,6 +302,12 @@ TEST_F(xpVipChongZhiTest, ClosingScalesOutOnceThenPopsAndShowsTheHeadsUpLayer) {
     ASSERT_NE(hud, nullptr);
     touchHudEntry(hud, 317);
     frames(30);
+    // The answer comes over the socket: the spinner takes the touches until it is in.
+    ASSERT_TRUE(framesUntil([] {
+        ErrShowLayer* layer = NotifyManager::shareNotifyManager()->getErrShowLayer();
+        uiCircleLoading* spinner = layer != nullptr ? layer->getCircleLoading() : nullptr;
+        return spinner == nullptr || spinner->getRefTimes() == 0;
+    }));
     auto* screen = dynamic_cast<xpVipChongZhi*>(manager()->getLayer("xpVipChongZhi"));
     ASSERT_NE(screen, nullptr);
     keep(screen);
