@@ -30,12 +30,15 @@ RED = (200, 40, 30, 255)
 
 def ring(outer, inner):
     """A square frame four pixels wide with a thin inner line, open in the middle
-    (the head icon shows through it)."""
+    (the head icon shows through it). The list places it 15 points left of and
+    below the icon's corner: the ring starts 11 pixels in from the left and the
+    bottom and reaches the top and right edges, so that it stays inside the
+    list entry (the icon is 15 points under the entry's top)."""
     def look(w, h):
         rows = [[CLEAR] * w for _ in range(h)]
-        paint(rows, 11, 11, w - 11, h - 11, outer)
-        paint(rows, 15, 15, w - 15, h - 15, inner)
-        paint(rows, 16, 16, w - 16, h - 16, CLEAR)
+        paint(rows, 11, 0, w, h - 11, outer)
+        paint(rows, 15, 4, w - 4, h - 15, inner)
+        paint(rows, 16, 5, w - 5, h - 16, CLEAR)
         return rows
     return look
 
@@ -130,8 +133,8 @@ def arrow(w, h):
 
 
 TABLE = [
-    ("res", "ui/yongbing/n_yongbing47_02.png", 94, 94, ring(GOLD, RIM)),
-    ("res", "ui/yongbing/n_yongbing47_01.png", 94, 94, ring(SLATE, SLATE_DARK)),
+    ("res", "ui/yongbing/n_yongbing47_02.png", 83, 83, ring(GOLD, RIM)),
+    ("res", "ui/yongbing/n_yongbing47_01.png", 83, 83, ring(SLATE, SLATE_DARK)),
     ("res", "ui/yongbing/nui_zhaomu03.png", 30, 30, badge),
     ("res", "ui/yongbing/nui_zhaomu05.png", 180, 270, figure_frame),
     ("res", "ui/yongbing/nui_zhaomu01.png", 336, 380, attribute_panel),

@@ -54,14 +54,20 @@ engine::Node* underlined(const char* text, const qorFontSetting& font, const eng
     return label;
 }
 
-// A bare item of the side list's width carrying two ornament columns.
-engine::MenuItem* ornamentItem(float height) {
+// A bare item of the side list's width carrying two ornament columns. The list's first item
+// stands at the top of its clip: its ornaments hang down from its top edge towards the first
+// button; the last one's are centred on it.
+engine::MenuItem* ornamentItem(float height, bool hanging) {
     const engine::Size button = KTOVRA::getImageSize(kSideButton);
     engine::MenuItem* item = engine::MenuItem::create();
     item->setContentSize(engine::Size(button.width, height));
     item->setEnabled(false);
     for (float x : {52.0f, button.width - 52}) {
-        KTOVRA::placeSprite(item, kOrnament, engine::Point(0.5f, 0.5f), engine::Point(x, height / 2));
+        if (hanging) {
+            KTOVRA::placeSprite(item, kOrnament, engine::Point(0.5f, 1), engine::Point(x, height));
+        } else {
+            KTOVRA::placeSprite(item, kOrnament, engine::Point(0.5f, 0.5f), engine::Point(x, height / 2));
+        }
     }
     return item;
 }
@@ -268,7 +274,7 @@ void KRankFrame::fillSideList(KUiListBox* list, const std::vector<SideEntry>& en
     list->removeAllItems();
     const engine::Size button = KTOVRA::getImageSize(kSideButton);
     const int padding = static_cast<int>((list->getContentSize().height - 4 * button.height) / 5);
-    list->addItem(ornamentItem(8));
+    list->addItem(ornamentItem(8, true));
     for (const SideEntry& entry : entries) {
         engine::MenuItem* item = engine::MenuItem::create(callback);
         item->setTag(tag(kTypeSideButton, entry.id));
@@ -299,7 +305,7 @@ void KRankFrame::fillSideList(KUiListBox* list, const std::vector<SideEntry>& en
         }
         list->addItem(item);
     }
-    list->addItem(ornamentItem(0));
+    list->addItem(ornamentItem(0, false));
     list->alignItemWithPadding(padding, 0);
 }
 

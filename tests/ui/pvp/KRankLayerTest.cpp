@@ -321,6 +321,25 @@ TEST_F(KRankLayerTest, MainTypeTwoHidesTheSearchAndTheOwnLineAndIgnoresRowTouche
     }
 }
 
+TEST_F(KRankLayerTest, TheSubTypeListsOrnamentsStayUnderTheTopOfItsClip) {
+    Screen* screen = openWith({{u8"个人"}, {0}}, {{u8"等级", u8"战力", u8"财富"}, {1, 2, 3}});
+    ASSERT_NE(screen, nullptr);
+    frames(2);
+    KUiListBox* list = screen->getSubList();
+    const std::vector<engine::Node*> items = rows(list);
+    ASSERT_EQ(items.size(), 5u) << "an ornament item, the three sub types and another ornament item";
+    const float top = list->getContentSize().height;
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (engine::Node* child : items[i]->getChildren()) {
+            SCOPED_TRACE(testing::Message() << "item " << i);
+            const engine::Rect box = child->boundingBox();
+            const engine::Point corner =
+                list->convertToNodeSpace(items[i]->convertToWorldSpace(engine::Point(box.getMinX(), box.getMaxY())));
+            EXPECT_LE(corner.y, top + 2);
+        }
+    }
+}
+
 TEST_F(KRankLayerTest, Picture) {
     Screen* screen =
         openWith({{u8"个人", u8"竞技", u8"公会"}, {0, 1, 2}}, {{u8"等级", u8"战力", u8"财富"}, {1, 2, 3}});

@@ -495,6 +495,10 @@ TEST_F(xpYongBingZhaoMuTest, ListIconsAreFramedByKindAndGreyWhenUnknown) {
         ASSERT_EQ(inHolder.size(), 2u);
         EXPECT_TRUE(shows(inHolder[1], c.frame));
         EXPECT_EQ(inHolder[1]->getPosition(), engine::Point(-15, -15));
+        // The first entry stands at the top of the list's clip: the frame stays inside its entry.
+        const engine::Point holder = item->getIconHolder()->getPosition();
+        EXPECT_LE(holder.y - 15 + inHolder[1]->getContentSize().height, item->getContentSize().height + 2);
+        EXPECT_LE(holder.x - 15 + inHolder[1]->getContentSize().width, item->getContentSize().width);
         EXPECT_EQ(inHolder[0]->getShaderProgram() == program(qorSpeShader::kGrayShader), c.grey);
         ASSERT_NE(item->getBadge(), nullptr);
         EXPECT_EQ(item->getBadge()->isVisible(), c.merId == 11) << "only the marked entry shows its badge";
