@@ -495,7 +495,8 @@ void Node::visitKeeping(bool (*keep)(const Node* child, const void* context), co
     if (!m_bVisible) return;
     MatrixStack& stack = MatrixStack::getInstance();
     stack.pushMultiplied(nodeToParentTransform());
-    m_bTransformDirty = false;
+    // Written only when it changes: a node left as it was keeps its memory clean.
+    if (m_bTransformDirty) m_bTransformDirty = false;
     for (size_t k = 0; k < m_vChildren.size() && k < kFanOut; ++k) prefetchNode(m_vChildren[k]);
     // A child's visit may change the children: they are read afresh for each.
     auto visitChild = [&](size_t at) {

@@ -44,7 +44,10 @@ struct QuadTint {
                         static_cast<unsigned char>(blue * opacity / 255), opacity,
                         BlendFunc{gl::ONE, gl::ONE_MINUS_SRC_ALPHA}};
     }
-    void paint(QuadVertex& v) const { v.r = r, v.g = g, v.b = b, v.a = a; }
+    // Written only where it differs: a quad drawn every frame in the same tint keeps its memory clean.
+    void paint(QuadVertex& v) const {
+        if (v.r != r || v.g != g || v.b != b || v.a != a) v.r = r, v.g = g, v.b = b, v.a = a;
+    }
     void paint(Quad& q) const { paint(q.tl), paint(q.bl), paint(q.tr), paint(q.br); }
 };
 
