@@ -8,8 +8,9 @@
 // the heads-up layer above it; a screen the town already shows (the map scene, the heads-up
 // layer) is closed first. Then the picture and font caches are emptied of all that no shown
 // screen uses: the unused textures and sprite frames, the textures kept aside for a reopening
-// and every glyph (the font face itself is read again before the timing: in the game it is open
-// before any screen). The screen is opened at once and its first frame runs, drawn but not
+// (those the town had decoded ahead too, once the decoding thread is done with them) and every
+// glyph (the font face itself is read again before the timing: in the game it is open before any
+// screen). The screen is opened at once and its first frame runs, drawn but not
 // rasterised, as the host does for a frame nobody saves.
 //
 // The figure is that push and frame's main-thread CPU time: the benchmark's time (manual, in
@@ -95,6 +96,9 @@ void dressRole(const std::string& screen) {
 }
 
 void emptyPictureAndFontCaches() {
+    // The pictures the town asked for ahead are done with before the caches are emptied: the
+    // opening is timed alone.
+    engine::Textures::getInstance().finishDecodingAhead();
     engine::PoolManager::drainMainPool();
     engine::SpriteFrames::getInstance().removeUnusedSpriteFrames();
     engine::Textures::getInstance().removeUnusedTextures();
