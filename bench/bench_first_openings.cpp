@@ -11,7 +11,8 @@
 // (those the town had decoded ahead too, once the decoding thread is done with them) and every
 // glyph (the font face itself is read again before the timing: in the game it is open before any
 // screen). The screen is opened at once and its first frame runs, drawn but not
-// rasterised, as the host does for a frame nobody saves.
+// rasterised, as the host does for a frame nobody saves (each picture drawn is decoded all the
+// same: at its first draw, rasterised or not).
 //
 // The figure is that push and frame's main-thread CPU time: the benchmark's time (manual, in
 // ms) and opening_ms; wall_ms is the same stretch in wall time. The CPU column is the runner's
