@@ -8,9 +8,11 @@
 // the heads-up layer above it; a screen the town already shows (the map scene, the heads-up
 // layer) is closed first. Then the picture and font caches are emptied of all that no shown
 // screen uses: the unused textures and sprite frames, the textures kept aside for a reopening
-// and every glyph (the font face itself is read again before the timing: in the game it is open
-// before any screen). The screen is opened at once and its first frame runs, drawn but not
-// rasterised, as the host does for a frame nobody saves.
+// (those the town had decoded ahead too, once the decoding thread is done with them) and every
+// glyph (the font face itself is read again before the timing: in the game it is open before any
+// screen). The screen is opened at once and its first frame runs, drawn but not
+// rasterised, as the host does for a frame nobody saves (each picture drawn is decoded all the
+// same: at its first draw, rasterised or not).
 //
 // The figure is that push and frame's main-thread CPU time: the benchmark's time (manual, in
 // ms) and opening_ms; wall_ms is the same stretch in wall time. The CPU column is the runner's
@@ -95,6 +97,9 @@ void dressRole(const std::string& screen) {
 }
 
 void emptyPictureAndFontCaches() {
+    // The pictures the town asked for ahead are done with before the caches are emptied: the
+    // opening is timed alone.
+    engine::Textures::getInstance().finishDecodingAhead();
     engine::PoolManager::drainMainPool();
     engine::SpriteFrames::getInstance().removeUnusedSpriteFrames();
     engine::Textures::getInstance().removeUnusedTextures();

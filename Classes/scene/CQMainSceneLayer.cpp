@@ -7,6 +7,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Textures.h"
 #include "gameunit/Role.h"
 #include "net/protocol/AbstractData.h"
 #include "net/socket/qorNetConnect.h"
@@ -142,8 +143,34 @@ bool CQMainSceneLayer::init() {
     return true;
 }
 
+std::vector<std::string> CQMainSceneLayer::pictures() {
+    return {"ui/main/nui_touxiang1.png",   "animate/huoyan/huoyan/flame.png", "ui/main/nui_touxiang3.png",
+            "ui/main/nui_touxiang2.png",   "ui/main/ui_zhujiemian22.png",     "ui/main/ui_zhujiemian17.png",
+            "ui/main/n_gongneng24.png",    "ui/main/ui_zhujiemian06.png",     "ui/main/ui_zhujiemian26.png",
+            "ui/main/ui_zhujiemian27.png", "animate/renwu/renwu/effect.png",  "ui/icon/goal.png",
+            "ui/icon/activity.png",        "ui/icon/daily.png",               "ui/icon/arena.png",
+            "ui/icon/elitecopy.png",       "ui/icon/mall.png",                "ui/icon/moneyTree.png",
+            "ui/icon/reward.png",          "ui/icon/recharge.png",            "ui/icon/randomTask.png",
+            "ui/icon/assistant.png",       "ui/icon/attribute.png",           "ui/icon/rank.png",
+            "ui/icon/task.png",            "ui/icon/system.png",              "ui/main/n_gongneng49_01.png",
+            "ui/main/n_gongneng49_02.png", "ui/main/n_gongneng49_03.png",     "ui/main/n_gongneng49_04.png",
+            "ui/main/chat.png",            "ui/chat/n_gongneng51.png",        "mainscene/ui/menu_chat.png",
+            "mainscene/ui/sel_menu_chat.png"};
+}
+
+std::vector<std::string> CQMainSceneLayer::screenPictures() {
+    // Those most screens share first, then the bag's, the mercenaries', the skills', the daily
+    // routine's and the task list's own.
+    return {"ui/renwushuxing/n_renwushuxing13.png", "ui/n_gongyong/n_jiemian01.png", "ui/n_fnt_font/anniu1.png",
+            "ui/n_fnt_font/zhubiaoti.png",          "ui/n_fnt_font/xinxi3.png",      "ui/beibao/n_beibao05.png",
+            "ui/yongbing/n_yongbing36.png",         "ui/n_fnt_font/fubiaoti6.png",   "ui/renwushuxing/n_tianfu6.png",
+            "ui/beibao/n_beibao01.png",             "ui/yongbing/n_yongbing43.png",  "ui/jineng/x_jnmianban07.png",
+            "ui/routine/n_richang4.png",            "ui/commoncopy/n_fuben05.png"};
+}
+
 void CQMainSceneLayer::onEnter() {
     qorUiTouchLayer::onEnter();
+    engine::Textures::getInstance().decodeAhead(screenPictures());
     scheduleUpdate();
     qorNetConnect::sharedNetConnect()->registerHandleSegment(
         handlesegment_selector(&CQMainSceneLayer::handleSegmentFunc), this, kRewardMainType, 0);

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "lib/brewlib/DynArray.h"
 #include "ui/base/qorUiTouchLayer.h"
@@ -35,6 +37,11 @@ class CQMainSceneLayer : public qorUiTouchLayer {
 
     static CQMainSceneLayer* create();
     ~CQMainSceneLayer() override;
+    // The pictures the layer is made of, for the loading page to have them decoded ahead.
+    static std::vector<std::string> pictures();
+    // The big pictures (backgrounds, frames, title fonts) of the screens its buttons open most,
+    // decoded ahead while it shows: some 18 MB of the texture cache's 32 MB kept aside.
+    static std::vector<std::string> screenPictures();
     bool init() override;
     void onEnter() override;
     void onExit() override;

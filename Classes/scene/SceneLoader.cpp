@@ -68,6 +68,7 @@
 #include "ui/battle/qorBattleUI.h"
 #include "ui/battle/qorNetPlayer.h"
 #include "ui/chat/ChatManager.h"
+#include "ui/chat/KChatBaseChannel.h"
 #include "ui/copy/KWorldBossData.h"
 #include "ui/copy/KWorldBossPanel.h"
 #include "ui/copy/huanxiangLayer.h"
@@ -1881,6 +1882,11 @@ void SceneLoader::onEnter() {
             assignRetained(m_pLoadingLayer, loading);
             qorGameMgr::sharedGameMgr()->getSharedLayer()->addChild(loading, kLoadingZOrder);
         }
+        // The town's heads-up and chat layers come when the loading page goes: their pictures
+        // are decoded behind it.
+        engine::Textures& textures = engine::Textures::getInstance();
+        textures.decodeAhead(CQMainSceneLayer::pictures());
+        textures.decodeAhead(KChatBaseChannel::pictures());
     }
     qorSharedData* shared = qorSharedData::sharedData();
     if (shared->isCopyTypeWorldBoss()) {

@@ -348,7 +348,6 @@ std::vector<unsigned char> spareBuffer(size_t bytes) {
     std::vector<unsigned char> buffer = std::move(s.spares[best]);
     s.spares.erase(s.spares.begin() + long(best));
     s.spareBytes -= buffer.capacity();
-    buffer.clear();
     return buffer;
 }
 

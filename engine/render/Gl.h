@@ -113,8 +113,8 @@ using PixelSource = std::function<bool(std::vector<unsigned char>* rgba)>;
 // frame is rasterised, textureImage, texSubImage2D. A source that fails leaves it transparent
 // (logged). Another upload before that use replaces the source, a deletion drops it.
 void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source);
-// A deleted texture's pixel buffer of a capacity from bytes to twice that, empty, for the pixels
-// of a texture to come: memory already in use costs no page faults, a fresh buffer one per 4 KB.
+// A deleted texture's pixel buffer of a capacity from bytes to twice that, holding what it held
+// (a writer that writes every byte need not clear it), for the pixels of a texture to come: memory already in use costs no page faults, a fresh buffer one per 4 KB.
 // The store keeps those of 64 KB and more, up to kSpareBytes, the oldest going first. An empty
 // vector when none fits. Main thread.
 std::vector<unsigned char> spareBuffer(size_t bytes);

@@ -365,16 +365,17 @@ bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out,
     const size_t rgbaSize = width * height * 4;
     const bool rgba = layout.colorType == PNG_COLOR_TYPE_RGB_ALPHA;
 
+    // Into out->rgba's storage, if any, as it stands: every byte is written before it is read,
+    // so what the buffer held need not be cleared (only bytes past its size are filled).
     PngFile::Decoded result;
-    result.rgba.swap(out->rgba);  // its storage, if any
-    result.rgba.clear();
+    result.rgba.swap(out->rgba);
     result.width = int(width);
     result.height = int(height);
     result.hasAlpha = (layout.colorType & PNG_COLOR_MASK_ALPHA) != 0 || layout.hasTransparency;
     result.premultiplied = premultiply && result.hasAlpha;
     // RGBA rows are inflated into the picture itself (a byte longer each, for the filter type)
     // and unfiltered in place, each moved up to its final place; the others are inflated apart
-    // (every byte is written by the inflate before it is read: no fill needed) and spread.
+    // and spread.
     std::unique_ptr<unsigned char[]> apart;
     unsigned char* filtered = nullptr;
     if (rgba) {

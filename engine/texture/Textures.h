@@ -1,5 +1,6 @@
 // The texture cache: one texture per full path, the game's loader hook, the
-// default texture file the hook falls back to, removal of unused textures and
+// default texture file the hook falls back to, removal of unused textures, the
+// textures kept aside, the pictures decoded ahead on the decoding thread and
 // the reload after a lost context.
 #pragma once
 
@@ -27,7 +28,8 @@ class Textures {
 
     static Textures& getInstance();
 
-    // Null (logged) when the name does not resolve to an existing file or it cannot be decoded.
+    // Null (logged) when the name does not resolve to an existing file or it is not a picture;
+    // the cache's own decoding decodes a PNG at its first use (Texture::initWithPngOnFirstUse).
     Texture* addImage(const std::string& path);
     // Null restores the built-in PNG decoding. The textures kept aside go: they were decoded
     // the other way. The reader, when given, reads the files as the loader does, for the
@@ -69,7 +71,7 @@ class Textures {
     // Names asked for ahead and not yet taken in.
     size_t decodeAheadCount() const;
     // Blocks until the decoding thread has finished every picture asked for, then takes them
-    // in as decodeAheadStep does (a loading page that must be done, and tests).
+    // in as decodeAheadStep does (a bench that times an opening alone, tests).
     void finishDecodingAhead();
 
     // Textures made some other way that a reload should re-decode from a file.

@@ -112,6 +112,11 @@ void expectSameAsLibpng(const std::string& file, const std::string& what) {
     EXPECT_EQ(reference.height, fast.height) << what;
     EXPECT_EQ(reference.hasAlpha, fast.hasAlpha) << what;
     EXPECT_TRUE(reference.rgba == fast.rgba) << what;
+    // Into a buffer holding another picture's bytes, longer: none of them is left.
+    PngFile::Decoded reused;
+    reused.rgba.assign(reference.rgba.size() + 4 * size_t(reference.height) + 7, 0xA5);
+    ASSERT_TRUE(PngFile::decode(bytesOf(file), file.size(), &reused)) << what;
+    EXPECT_TRUE(reference.rgba == reused.rgba) << what;
     // Premultiplied as it decodes: libpng's pixels premultiplied after.
     PngFile::Decoded premultiplied;
     ASSERT_TRUE(PngFile::decode(bytesOf(file), file.size(), &premultiplied, true)) << what;
