@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/base/DeflateCodes.h"
+
 namespace engine {
 
 namespace {
@@ -27,17 +29,11 @@ const int kMaxCandidates = 3;
 const size_t kMaxBlockHeader =
     (3 + 14 + kCodeLengthSymbols * 3 + (kLitLenSymbols + kDistanceSymbols) * 14) / 8 + 1;
 
-// RFC 1951 3.2.5.
-const uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-const uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-const uint16_t kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                    33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                    1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+using engine::deflate::kCodeLengthOrder;
+using engine::deflate::kDistanceBase;
+using engine::deflate::kDistanceExtra;
+using engine::deflate::kLengthBase;
+using engine::deflate::kLengthExtra;
 
 // The code, extra bits and their value of each match length.
 struct LengthCodes {

@@ -7,6 +7,7 @@
 #endif
 
 #include "SmartPointer.h"
+#include "engine/base/DeflateCodes.h"
 
 namespace {
 
@@ -19,18 +20,11 @@ const uint32_t kEndOfBlock = 0x2000;
 const uint32_t kSubTable = 0x4000;
 const uint32_t kInvalid = 0x8000;
 
-// RFC 1951 3.2.5: lengths of codes 257-285 and distances of codes 0-29.
-const uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-const uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-const uint16_t kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
-                                    33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
-                                    1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-const uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-// RFC 1951 3.2.7: order in which the code length code's lengths are sent.
-const uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+using engine::deflate::kCodeLengthOrder;
+using engine::deflate::kDistanceBase;
+using engine::deflate::kDistanceExtra;
+using engine::deflate::kLengthBase;
+using engine::deflate::kLengthExtra;
 
 // Output is written in words of up to 16 bytes by the fast loop (two literals may come before
 // a match), and input fetched 8 bytes at a time, three times in a step at most: it runs only
