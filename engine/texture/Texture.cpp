@@ -7,6 +7,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/PngDecodeJobs.h"
 #include "engine/texture/TexturePVR.h"
 #include "engine/texture/Textures.h"
 
@@ -59,15 +60,19 @@ bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png) {
     if (!PngFile::readHeader(png.data(), png.size(), &width, &height, &hasAlpha)) return false;
     auto bytes = std::make_shared<const std::vector<unsigned char>>(std::move(png));
     newName();
-    gl::texImage2DOnFirstUse(width, height, [bytes, width, height](std::vector<unsigned char>* rgba) {
-        PngFile::Decoded decoded;
-        // A row longer each: the filter types, in the buffer before they are undone.
-        decoded.rgba = gl::spareBuffer((size_t(width) * 4 + 1) * size_t(height));
-        if (!PngFile::decode(bytes->data(), bytes->size(), &decoded, true) || decoded.width != width ||
-            decoded.height != height)
-            return false;
-        *rgba = std::move(decoded.rgba);
-        return true;
+    // The decode begins now on a worker; a texture dropped unused cancels it.
+    struct Hold {
+        std::shared_ptr<PngDecodeJobs::Job> job;
+        ~Hold() {
+            if (job) PngDecodeJobs::cancel(*job);
+        }
+    };
+    auto hold = std::make_shared<Hold>();
+    // A row longer each: the filter types, in the buffer before they are undone.
+    hold->job = PngDecodeJobs::start(std::move(bytes), width, height,
+                                     gl::spareBuffer((size_t(width) * 4 + 1) * size_t(height)));
+    gl::texImage2DOnFirstUse(width, height, [hold](std::vector<unsigned char>* rgba) {
+        return PngDecodeJobs::finish(*hold->job, rgba);
     });
     setSize(PixelFormat::RGBA8888, width, height, Size(float(width), float(height)));
     m_bPremultipliedAlpha = hasAlpha;

@@ -29,9 +29,10 @@ class Texture : public Object {
     // RGBA8 pixels, width * height * 4 bytes, top row first, taken (premultiplied: the colours
     // are times alpha).
     bool initByTakingPixels(std::vector<unsigned char>&& rgba, int width, int height, bool premultiplied);
-    // From the bytes of a PNG file, decoded (premultiplied where it has alpha) only when the
-    // texture is first used (drawn, read): its size and alpha come from the file's header now.
-    // False when the bytes are not a PNG with a sound header.
+    // From the bytes of a PNG file, decoded (premultiplied where it has alpha) on a picture
+    // worker from now on (PngDecodeJobs), the pixels becoming the texture's when it is first used
+    // (drawn, read; waited for then if the decode is under way): its size and alpha come from
+    // the file's header now. False when the bytes are not a PNG with a sound header.
     bool initWithPngOnFirstUse(std::vector<unsigned char>&& png);
     // pixels: pw * ph pixels of the format, top row first. A texture that was
     // initialised before gets a new name; the old one is deleted.

@@ -29,7 +29,8 @@ class Textures {
     static Textures& getInstance();
 
     // Null (logged) when the name does not resolve to an existing file or it is not a picture;
-    // the cache's own decoding decodes a PNG at its first use (Texture::initWithPngOnFirstUse).
+    // the cache's own decoding decodes a PNG on a picture worker, for its first use
+    // (Texture::initWithPngOnFirstUse).
     Texture* addImage(const std::string& path);
     // Null restores the built-in PNG decoding. The textures kept aside go: they were decoded
     // the other way. The reader, when given, reads the files as the loader does, for the

@@ -53,8 +53,8 @@ engine::Texture* textureFromBytes(const unsigned char* pBytes, size_t uSize) {
     if (uSize >= 4 && std::memcmp(pBytes, "CCZ!", 4) == 0) {
         bOk = pTexture->initWithPVRData(pBytes, uSize);
     } else {
-        // A picture is decoded when it is first drawn: one built into a screen and never shown
-        // costs only its file's read.
+        // A picture is decoded on a worker from now on and becomes the texture's pixels when it
+        // is first drawn: the main thread goes on building the screen meanwhile.
         bOk = pTexture->initWithPngOnFirstUse(std::vector<unsigned char>(pBytes, pBytes + uSize));
     }
     if (!bOk) {
@@ -100,8 +100,13 @@ const unsigned char* qorCryptFileData::key() {
 
 void qorCryptFileData::scramble(unsigned char* pData, size_t uSize) {
     const unsigned char* pKey = key();
-    for (size_t j = 0; j < uSize; ++j) {
-        pData[j] = static_cast<unsigned char>(pData[j] ^ pKey[j % kKeyLength]);
+    // Whole turns of the key a block at a time (the compiler makes vector steps of it).
+    size_t j = 0;
+    for (; j + kKeyLength <= uSize; j += kKeyLength) {
+        for (size_t k = 0; k < kKeyLength; ++k) pData[j + k] = static_cast<unsigned char>(pData[j + k] ^ pKey[k]);
+    }
+    for (size_t k = 0; j < uSize; ++j, ++k) {
+        pData[j] = static_cast<unsigned char>(pData[j] ^ pKey[k]);
     }
 }
 

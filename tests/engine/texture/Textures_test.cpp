@@ -268,8 +268,8 @@ TEST_F(TexturesTest, PicturesAskedForAheadAreDecodedOnTheDecodingThreadAndTakenB
     EXPECT_EQ(cache.decodeAheadCount(), 0u);
 }
 
-// A picture the cache decodes itself is decoded at its first draw, rasterised or not, or at a
-// read of its pixels: one built and never drawn costs only its file's read.
+// A picture the cache decodes itself gets its pixels at its first draw, rasterised or not, or at a
+// read of its pixels (decoded meanwhile on a worker): one built and never drawn has none.
 TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
     Sprite* shown = Sprite::create("a.png");
     Sprite* hidden = Sprite::create("b.png");

@@ -1,0 +1,107 @@
+#include "engine/texture/PngDecodeJobs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../render/VisualTestSupport.h"
+#include "engine/render/PngFile.h"
+#include "engine/texture/Image.h"
+
+using namespace engine;
+
+namespace {
+
+using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
+
+// A picture of w x h with colours and alpha that vary by pixel, as the bytes of its file.
+Bytes pictureFile(const visualtest::TempDir& dir, int w, int h, int seed) {
+    std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>((i * 7 + size_t(seed) * 31) % 251);
+    const std::string path = dir.file("p" + std::to_string(seed) + ".png");
+    visualtest::writePng(path, w, h, rgba);
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    EXPECT_TRUE(Image::readFile(path, bytes.get()));
+    return bytes;
+}
+
+std::vector<unsigned char> decodedHere(const Bytes& png) {
+    PngFile::Decoded decoded;
+    EXPECT_TRUE(PngFile::decode(png->data(), png->size(), &decoded, true));
+    return decoded.rgba;
+}
+
+}  // namespace
+
+// Pictures started together and finished in any order, some while the workers still decode
+// others, some at once: each gives the pixels a decode on the main thread gives, into the
+// buffer it was given where that is large enough.
+TEST(PngDecodeJobsTest, EveryPictureGivesTheSamePixelsWhoeverDecodesIt) {
+    visualtest::TempDir dir;
+    struct Started {
+        Bytes png;
+        int w, h;
+        std::shared_ptr<PngDecodeJobs::Job> job;
+    };
+    std::vector<Started> started;
+    for (int i = 0; i < 24; ++i) {
+        const int w = 8 + (i * 37) % 200, h = 4 + (i * 53) % 150;
+        Bytes png = pictureFile(dir, w, h, i);
+        std::vector<unsigned char> buffer;
+        if (i % 3 == 0) buffer.reserve((size_t(w) * 4 + 1) * size_t(h));
+        started.push_back({png, w, h, PngDecodeJobs::start(png, w, h, std::move(buffer))});
+    }
+    // The last first: the workers take them from the front.
+    for (size_t k = started.size(); k-- > 0;) {
+        std::vector<unsigned char> rgba;
+        ASSERT_TRUE(PngDecodeJobs::finish(*started[k].job, &rgba)) << k;
+        EXPECT_EQ(rgba.size(), size_t(started[k].w) * size_t(started[k].h) * 4) << k;
+        EXPECT_EQ(rgba, decodedHere(started[k].png)) << k;
+        std::vector<unsigned char> again;
+        EXPECT_FALSE(PngDecodeJobs::finish(*started[k].job, &again)) << "a job is finished once";
+    }
+}
+
+// A job cancelled before its end is never finished: one not begun is not decoded, one under
+// way or done lets its pixels go. A picture whose data is damaged, or that is not the size its
+// job was started with, finishes as a failure.
+TEST(PngDecodeJobsTest, CancelledDamagedAndMisSizedPicturesGiveNoPixels) {
+    visualtest::TempDir dir;
+    std::vector<std::shared_ptr<PngDecodeJobs::Job>> jobs;
+    std::vector<Bytes> files;
+    for (int i = 0; i < 16; ++i) {
+        files.push_back(pictureFile(dir, 120, 90, i));
+        jobs.push_back(PngDecodeJobs::start(files.back(), 120, 90, {}));
+    }
+    for (size_t i = 0; i < jobs.size(); i += 2) PngDecodeJobs::cancel(*jobs[i]);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        std::vector<unsigned char> rgba;
+        const bool finished = PngDecodeJobs::finish(*jobs[i], &rgba);
+        EXPECT_EQ(finished, i % 2 == 1) << i;
+        if (finished) {
+            EXPECT_EQ(rgba, decodedHere(files[i])) << i;
+        }
+        PngDecodeJobs::cancel(*jobs[i]);  // after its end: nothing to do
+    }
+
+    auto cut = std::make_shared<std::vector<unsigned char>>(*files[0]);
+    cut->resize(cut->size() - 40);
+    auto notPng = std::make_shared<std::vector<unsigned char>>(100, 7);
+    struct Case {
+        const char* what;
+        Bytes png;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"data cut short", cut, 120, 90},
+        {"another size than the header's", files[1], 60, 90},
+        {"not a PNG", notPng, 10, 10},
+    };
+    for (const Case& c : cases) {
+        auto job = PngDecodeJobs::start(c.png, c.w, c.h, {});
+        std::vector<unsigned char> rgba;
+        EXPECT_FALSE(PngDecodeJobs::finish(*job, &rgba)) << c.what;
+    }
+}
