@@ -1,7 +1,9 @@
 #include "engine/label/BitmapFont.h"
 
-#include <cstdlib>
-#include <sstream>
+#include <cctype>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -15,40 +17,62 @@ namespace {
 const size_t kMaxFntFile = 4 * 1024 * 1024;
 const long kMaxCoordinate = 16384;
 
-// key=value pairs of one line; values may be quoted.
-std::map<std::string, std::string> fieldsOf(const std::string& line) {
-    std::map<std::string, std::string> out;
-    size_t i = 0, n = line.size();
+// The key=value pairs of one line, in order; values may be quoted. A key given twice counts
+// with its last value. The views point into the line.
+using Fields = std::vector<std::pair<std::string_view, std::string_view>>;
+
+void fieldsOf(std::string_view line, Fields* out) {
+    out->clear();
+    size_t i = 0;
+    const size_t n = line.size();
     while (i < n) {
         while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        size_t k = i;
+        const size_t k = i;
         while (i < n && line[i] != '=' && line[i] != ' ' && line[i] != '\t') ++i;
-        std::string key = line.substr(k, i - k);
+        const std::string_view key = line.substr(k, i - k);
         if (i >= n || line[i] != '=') continue;
         ++i;
-        std::string value;
+        std::string_view value;
         if (i < n && line[i] == '"') {
-            size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) end = n;
-            value = line.substr(i + 1, end - i - 1);
-            i = end + 1;
+            size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) close = n;
+            value = line.substr(i + 1, close - i - 1);
+            i = close + 1;
         } else {
-            size_t v = i;
+            const size_t v = i;
             while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
             value = line.substr(v, i - v);
         }
-        out[key] = value;
+        out->emplace_back(key, value);
     }
-    return out;
 }
 
-bool numberOf(const std::map<std::string, std::string>& f, const char* key, long* out) {
-    auto it = f.find(key);
-    if (it == f.end() || it->second.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(it->second.c_str(), &end, 10);
-    if (!end || *end != '\0' || v < -kMaxCoordinate * 256 || v > kMaxCoordinate * 256) return false;
-    *out = v;
+const std::string_view* fieldOf(const Fields& f, std::string_view key) {
+    for (size_t i = f.size(); i-- > 0;) {
+        if (f[i].first == key) return &f[i].second;
+    }
+    return nullptr;
+}
+
+// A whole decimal number as strtol reads one (leading white space, a sign), within the limits.
+bool numberOf(const Fields& f, std::string_view key, long* out) {
+    const std::string_view* found = fieldOf(f, key);
+    if (found == nullptr || found->empty()) return false;
+    const std::string_view text = *found;
+    const long limit = kMaxCoordinate * 256;
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return false;
+    long v = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > limit) return false;
+    }
+    *out = negative ? -v : v;
     return true;
 }
 
@@ -63,7 +87,10 @@ struct ReadFont {
     long long fileSize;
     long long fileTime;
     std::string pagePath;
+    uint64_t checkedInFrame;  // the file's stamp was found unchanged in this frame
 };
+
+uint64_t s_uFrame = 0;
 
 std::map<std::string, ReadFont>& readFonts() {
     static auto* fonts = new std::map<std::string, ReadFont>();
@@ -73,18 +100,26 @@ std::map<std::string, ReadFont>& readFonts() {
 
 }  // namespace
 
+void BitmapFont::nextFrame() {
+    ++s_uFrame;
+}
+
 BitmapFont* BitmapFont::create(const std::string& fntFile) {
     const std::string full = Files::getInstance().fullPathForFilename(fntFile);
-    long long size = 0, time = 0;
-    const bool stamped = !full.empty() && Files::fileStamp(full, &size, &time);
     auto& fonts = readFonts();
     auto it = fonts.find(full);
+    // Its page still the picture in the texture cache (it is gone after the cache was emptied)
+    // and, looked at in this frame already, its file the one that was read.
+    if (it != fonts.end() && it->second.checkedInFrame == s_uFrame &&
+        Textures::getInstance().textureForKey(it->second.pagePath) == it->second.font->getTexture())
+        return it->second.font;
+    long long size = 0, time = 0;
+    const bool stamped = !full.empty() && Files::fileStamp(full, &size, &time);
     if (it != fonts.end()) {
-        // Still the file that was read, and its page still the picture in the texture cache
-        // (it is gone after the cache was emptied).
-        const ReadFont& read = it->second;
+        ReadFont& read = it->second;
         if (stamped && read.fileSize == size && read.fileTime == time &&
             Textures::getInstance().textureForKey(read.pagePath) == read.font->getTexture()) {
+            read.checkedInFrame = s_uFrame;
             return read.font;
         }
         read.font->release();
@@ -97,7 +132,7 @@ BitmapFont* BitmapFont::create(const std::string& fntFile) {
     }
     if (stamped) {
         f->retain();
-        fonts[full] = ReadFont{f, size, time, f->m_strPagePath};
+        fonts[full] = ReadFont{f, size, time, f->m_strPagePath, s_uFrame};
     }
     f->autorelease();
     return f;
@@ -117,20 +152,26 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
         logTag("BitmapFont", "font file not found: %s", fntFile.c_str());
         return false;
     }
-    std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(reinterpret_cast<const char*>(data), size);
     delete[] data;
-    std::istringstream in(text);
-    std::string line, pageFile;
-    while (std::getline(in, line)) {
-        size_t sp = line.find(' ');
-        std::string tag = line.substr(0, sp);
-        auto f = fieldsOf(sp == std::string::npos ? std::string() : line.substr(sp + 1));
+    const std::string_view all(text);
+    std::string pageFile;
+    Fields f;
+    for (size_t at = 0; at < all.size();) {
+        size_t lineEnd = all.find('\n', at);
+        if (lineEnd == std::string_view::npos) lineEnd = all.size();
+        const std::string_view line = all.substr(at, lineEnd - at);
+        at = lineEnd + 1;
+        const size_t sp = line.find(' ');
+        const std::string_view tag = line.substr(0, sp);
+        fieldsOf(sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1), &f);
         long v = 0;
         if (tag == "common") {
             if (numberOf(f, "lineHeight", &v) && v > 0) m_nLineHeight = int(v);
         } else if (tag == "page") {
             long id = -1;
-            if (numberOf(f, "id", &id) && id == 0 && f.count("file")) pageFile = f["file"];
+            const std::string_view* file = fieldOf(f, "file");
+            if (numberOf(f, "id", &id) && id == 0 && file != nullptr) pageFile = std::string(*file);
         } else if (tag == "char") {
             long id, x, y, w, h, xo = 0, yo = 0, xa = 0;
             if (!numberOf(f, "id", &id) || id < 0 || id > 0x10FFFF || !numberOf(f, "x", &x) ||

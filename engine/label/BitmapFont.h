@@ -25,7 +25,11 @@ class BitmapFont : public Object {
 
     // Null (logged) when the .fnt or its page picture is missing or malformed. A font read
     // before from the same file, unchanged since, is shared (labels do not change their font).
+    // Whether the file changed is looked at once a frame: a file written anew is read from the
+    // next frame on (a screen makes many labels of one font in a frame).
     static BitmapFont* create(const std::string& fntFile);
+    // The director's end of a frame: the fonts' files are looked at again at their next use.
+    static void nextFrame();
     BitmapFont() = default;
     ~BitmapFont() override;
     bool initWithFile(const std::string& fntFile);

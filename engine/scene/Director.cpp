@@ -8,6 +8,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/label/BitmapFont.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -157,6 +158,8 @@ void Director::stepFrame(float dt) {
     KeyValueStore::flushChangesOfFrame();
     // 9. a picture asked for ahead is decoded
     Textures::getInstance().decodeAheadStep();
+    // 10. the fonts' files are looked at again at their next use
+    BitmapFont::nextFrame();
 }
 
 void Director::mainLoop() {

@@ -62,10 +62,13 @@ TEST_F(LabelFilesTest, AFontIsReadOnceWhileItsFileAndPageStayAsTheyWere) {
     BitmapFont* first = BitmapFont::create("digits.fnt");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(BitmapFont::create("digits.fnt"), first);
-    // The file written anew (another line height, so another size too): read anew.
+    // The file written anew (another line height, so another size too): read anew from the
+    // next frame on; within the frame the file is looked at once.
     std::string taller = kFnt;
     taller.replace(taller.find("lineHeight=12"), 13, "lineHeight=200");
     visualtest::writeText(m_dir.file("digits.fnt"), taller);
+    EXPECT_EQ(BitmapFont::create("digits.fnt"), first);
+    BitmapFont::nextFrame();
     BitmapFont* second = BitmapFont::create("digits.fnt");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->getLineHeight(), 200);
