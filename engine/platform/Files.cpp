@@ -1,7 +1,10 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -132,24 +135,30 @@ unsigned char* Files::getFileData(const std::string& name, const char* mode, siz
     size_t& outSize = size ? *size : ignored;
     outSize = 0;
     std::string path = fullPathForFilename(name);
-    if (path.empty() || !isRegularFile(path)) {
+    if (path.empty()) {
         return nullptr;
     }
-    FILE* file = std::fopen(path.c_str(), mode && mode[0] ? mode : "rb");
-    if (file == nullptr) {
-        logTag("files", "cannot open %s", path.c_str());
+    (void)mode;  // read as it is: the same bytes in any mode on this platform
+    // Not blocking: a pipe or a device is opened only to be refused as not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) logTag("files", "cannot open %s", path.c_str());
         return nullptr;
     }
     std::unique_ptr<unsigned char[]> data;
     size_t length = 0;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        long end = std::ftell(file);
-        if (end > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-            data.reset(new unsigned char[static_cast<size_t>(end)]);
-            length = std::fread(data.get(), 1, static_cast<size_t>(end), file);
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        const size_t expected = static_cast<size_t>(st.st_size);
+        data.reset(new unsigned char[expected]);
+        while (length < expected) {
+            const ssize_t got = ::read(fd, data.get() + length, expected - length);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;  // the file got shorter meanwhile: what was there
+            length += static_cast<size_t>(got);
         }
     }
-    std::fclose(file);
+    ::close(fd);
     if (!data || length == 0) {
         return nullptr;
     }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/base/String.h"
 #include "engine/label/TextLayout.h"
@@ -81,6 +83,35 @@ const OffsetRow kButtonOffsetsY[] = {
     {"n_jiemian20.png", 2},
 };
 
+// The converters opened so far on this thread, by their pair of charsets; each is reset to its
+// initial state before a use. Closed when the thread ends.
+class Converters {
+  public:
+    ~Converters() {
+        for (Entry& entry : m_vEntries) iconv_close(entry.cd);
+    }
+    // (iconv_t)-1 when the pair is not supported.
+    iconv_t get(const char* from, const char* to) {
+        for (Entry& entry : m_vEntries) {
+            if (entry.from == from && entry.to == to) {
+                iconv(entry.cd, nullptr, nullptr, nullptr, nullptr);
+                return entry.cd;
+            }
+        }
+        iconv_t cd = iconv_open(to, from);
+        if (cd != reinterpret_cast<iconv_t>(-1)) m_vEntries.push_back(Entry{from, to, cd});
+        return cd;
+    }
+
+  private:
+    struct Entry {
+        std::string from;
+        std::string to;
+        iconv_t cd;
+    };
+    std::vector<Entry> m_vEntries;
+};
+
 }  // namespace
 
 int code_convert(const char* fromCharset, const char* toCharset, const char* in, size_t inLength, char* out,
@@ -92,7 +123,8 @@ int code_convert(const char* fromCharset, const char* toCharset, const char* in,
     if (in == nullptr || fromCharset == nullptr || toCharset == nullptr) {
         return 0;
     }
-    iconv_t cd = iconv_open(toCharset, fromCharset);
+    thread_local Converters converters;
+    iconv_t cd = converters.get(fromCharset, toCharset);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         return 0;
     }
@@ -102,7 +134,6 @@ int code_convert(const char* fromCharset, const char* toCharset, const char* in,
     // One byte stays zero, so the result is always a C string.
     size_t outLeft = outLength - 1;
     iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
     return 0;
 }
 
