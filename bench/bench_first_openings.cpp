@@ -11,8 +11,9 @@
 // (those the town had decoded ahead too, once the decoding thread is done with them) and every
 // glyph (the font face itself is read again before the timing: in the game it is open before any
 // screen). The screen is opened at once and its first frame runs, drawn but not
-// rasterised, as the host does for a frame nobody saves (each picture drawn is decoded all the
-// same: at its first draw, rasterised or not).
+// rasterised, as the host does for a frame nobody saves (each picture is decoded all the same:
+// on the picture workers from its texture's making, its pixels taken at its first draw, waited
+// for there if a worker is still at it).
 //
 // The figure is that push and frame's main-thread CPU time: the benchmark's time (manual, in
 // ms) and opening_ms; wall_ms is the same stretch in wall time. The CPU column is the runner's
@@ -21,6 +22,10 @@
 // Each screen opens once per run; --benchmark_repetitions=3 gives the median of three. Last, the
 // worst opening of the run (the median of a screen's repetitions) with its screen as the label,
 // then every opening by cost. The goal: each at most 8.35 ms, half a frame.
+//
+// To profile the openings alone, run the bench under `perf record --control=fifo:CTL,ACK` with
+// BENCH_PERF_CTL=CTL and BENCH_PERF_ACK=ACK (two FIFOs): recording is on only from each opening
+// process's start (so that perf knows the process) to its set-up, and over the timed stretch.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -110,7 +115,24 @@ void emptyPictureAndFontCaches() {
     engine::FontFace::instance().isLoaded();
 }
 
+// "enable" or "disable" to perf's control FIFO, then its answer awaited; nothing without them.
+void perfControl(const char* what) {
+    static const char* const s_control = std::getenv("BENCH_PERF_CTL");
+    static const char* const s_answer = std::getenv("BENCH_PERF_ACK");
+    if (s_control == nullptr || s_answer == nullptr) return;
+    // Opened once, in the runner: the opening processes write through the same ends.
+    static const int s_controlFd = open(s_control, O_WRONLY | O_CLOEXEC);
+    static const int s_answerFd = open(s_answer, O_RDONLY | O_CLOEXEC);
+    if (s_controlFd < 0 || s_answerFd < 0) return;
+    const std::string line = std::string(what) + "\n";
+    if (write(s_controlFd, line.data(), line.size()) != ssize_t(line.size())) return;
+    char answer[16];
+    ssize_t got = read(s_answerFd, answer, sizeof answer);
+    (void)got;
+}
+
 std::string openInTheTown(const std::string& name) {
+    perfControl("disable");
     benchworld::MapFiles map;
     map.looseTiles = true;
     benchworld::writeMercenaryFigure();
@@ -133,12 +155,14 @@ std::string openInTheTown(const std::string& name) {
     }
     emptyPictureAndFontCaches();
     engine::Director* director = engine::Director::getInstance();
+    perfControl("enable");
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = benchworld::threadCpuMillis();
     manager->pushLayerAtOnce(name, 0, false);
     const bool made = manager->getLayer(name) != nullptr;
     director->stepFrame(benchworld::kFrameSeconds);
     const double cpuMs = benchworld::threadCpuMillis() - cpuStart;
+    perfControl("disable");
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     if (!made) return reply("skipped", "no screen after its push: its creator refuses");
@@ -184,6 +208,7 @@ std::string openInOwnProcess(const std::string& name) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return reply("failed", "no pipe");
     std::fflush(nullptr);
+    perfControl("enable");
     const pid_t child = fork();
     if (child < 0) {
         close(pipeFds[0]);
