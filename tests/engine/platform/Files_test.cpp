@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -94,6 +96,12 @@ TEST_F(FilesTest, GetFileDataReadsWholeFilesOrGivesNull) {
     EXPECT_EQ(nullptr, files().getFileData(m_folder.path() + "res", "rb", &size));  // a folder
     EXPECT_EQ(0u, size);
     EXPECT_EQ(nullptr, files().getFileData("../res/common.txt", "rb", &size));
+    // A pipe nobody writes to is refused at once, not waited on.
+    const std::string pipe = m_folder.path() + "res/pipe";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    size = 99;
+    EXPECT_EQ(nullptr, files().getFileData(pipe, "rb", &size));
+    EXPECT_EQ(0u, size);
 }
 
 // A name found is remembered until the folders change: it is not looked for again, even when
