@@ -554,6 +554,9 @@ TEST_F(xpBuyItemBoxTest, WhatTheDialogDoesNotActOnReachesTheProcessor) {
     request->setIsCheckReturnOverTime(true);
     net()->sendRequest(request);
     ASSERT_TRUE(received(28, 105).has_value());
+    // The peer can read the request before the sending thread has noted its send time: the
+    // write is waited for here, so that the clock moves on from that time.
+    net()->sendNetData();
     engine::Clock::getInstance().advance(16 * 1000000LL);
     frames(2);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{u8"网络繁忙，协议超时！"});
