@@ -108,23 +108,24 @@ BitmapFont* BitmapFont::create(const std::string& fntFile) {
     const std::string full = Files::getInstance().fullPathForFilename(fntFile);
     auto& fonts = readFonts();
     auto it = fonts.find(full);
-    // Its page still the picture in the texture cache (it is gone after the cache was emptied)
-    // and, looked at in this frame already, its file the one that was read.
-    if (it != fonts.end() && it->second.checkedInFrame == s_uFrame &&
-        Textures::getInstance().textureForKey(it->second.pagePath) == it->second.font->getTexture())
-        return it->second.font;
     long long size = 0, time = 0;
-    const bool stamped = !full.empty() && Files::fileStamp(full, &size, &time);
+    bool stamped = false;
     if (it != fonts.end()) {
+        // Its page still the picture in the texture cache (it is gone after the cache was
+        // emptied), and its file the one that was read: looked at once a frame.
         ReadFont& read = it->second;
-        if (stamped && read.fileSize == size && read.fileTime == time &&
-            Textures::getInstance().textureForKey(read.pagePath) == read.font->getTexture()) {
-            read.checkedInFrame = s_uFrame;
-            return read.font;
+        if (Textures::getInstance().textureForKey(read.pagePath) == read.font->getTexture()) {
+            if (read.checkedInFrame == s_uFrame) return read.font;
+            stamped = Files::fileStamp(full, &size, &time);
+            if (stamped && read.fileSize == size && read.fileTime == time) {
+                read.checkedInFrame = s_uFrame;
+                return read.font;
+            }
         }
         read.font->release();
         fonts.erase(it);
     }
+    if (!stamped) stamped = !full.empty() && Files::fileStamp(full, &size, &time);
     BitmapFont* f = new BitmapFont();
     if (!f->initWithFile(fntFile)) {
         delete f;

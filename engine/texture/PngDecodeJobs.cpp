@@ -99,7 +99,7 @@ void PngDecodeJobs::decodeOnWorker(Job& job) {
     const bool ok = job.decode(&pixels);
     {
         std::lock_guard<std::mutex> lock(job.m_mutex);
-        if (job.m_eState == Job::State::Cancelled) return;  // the pixels go with this frame
+        if (job.m_eState == Job::State::Cancelled) return;  // the pixels go with this call
         job.m_bDecoded = ok;
         job.m_vPixels = std::move(pixels);
         job.m_eState = Job::State::Done;
