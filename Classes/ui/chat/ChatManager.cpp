@@ -79,25 +79,14 @@ void ChatManager::enqueue(engine::Array* list, CQChatMsg* msg) {
 }
 
 std::string ChatManager::cutReceivedText(const std::string& text, size_t maxBytes, int maxLines) {
-    size_t end = text.size();
-    if (maxLines >= 0) {
-        size_t at = 0;
-        for (int breaks = 0; at < text.size(); ++at) {
-            if (text[at] == '\n' && ++breaks > maxLines) break;
-        }
-        end = at;
-    }
-    if (end <= maxBytes && end == text.size()) return text;
-    static const std::string kMark = u8"…";
-    const size_t room = std::min(end, maxBytes > kMark.size() ? maxBytes - kMark.size() : 0);
-    return KTOVRA::getPrefixForUTF8Bytes(text.substr(0, end), room) + kMark;
+    return qorServerText::cut(text, maxBytes, maxLines, qorServerText::kMaxRuns);
 }
 
 void ChatManager::pushChatMessage(const CHANNEL_Chat* chat) {
     CQChatMsg* msg = CQChatMsg::create(chat);
     if (msg == nullptr) return;
-    if (msg->getMsg().size() > kMaxTextBytes || msg->getMsg().find('\n') != std::string::npos)
-        msg->setMsg(cutReceivedText(msg->getMsg(), kMaxTextBytes, kMaxTextLines));
+    const std::string text = cutReceivedText(msg->getMsg(), kMaxTextBytes, kMaxTextLines);
+    if (text != msg->getMsg()) msg->setMsg(text);
     if (msg->getSrcName().size() > kMaxNameBytes)
         msg->setSrcName(cutReceivedText(msg->getSrcName(), kMaxNameBytes, -1));
     if (msg->getDestName().size() > kMaxNameBytes)
