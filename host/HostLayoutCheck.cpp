@@ -1343,7 +1343,7 @@ void sticksOutFindings(const std::vector<Drawn>& drawn, const Window& window, co
         const Drawn& one = drawn[i];
         if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
         if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
-        if (hostscene::isAncestor(one.node, body.node) || hostscene::isAncestor(body.node, one.node)) continue;
+        if (hostscene::isAncestor(one.node, body.node)) continue;
         const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
         if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
         const PixelBox shown = one.box.intersect(clipOf(one.node, frame, nullptr));
@@ -1398,21 +1398,23 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
         const float wide = float(plate.box.right - plate.box.left) / scaleX;
         const float high = float(plate.box.bottom - plate.box.top) / scaleY;
         if (wide < 60 || high < 16 || high > 90 || wide < 2.5f * high) continue;
-        // Something on it: a text, a picture or any drawing of the screen whose middle lies on it,
-        // drawn over it or held by it.
+        single.draw(plate.node, plate.box);
+        if (single.opaqueIn(shown) * 2 < shown.area()) continue;
+        // Something on it: a text, a picture or any drawing of the screen whose middle lies on
+        // what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
+        // is not on it), drawn over it or held by it.
         bool holds = false;
         grid.query(plate.box, [&](size_t j) {
             if (holds || j == i) return;
             const Drawn& other = drawn[j];
             const int cx = (other.box.left + other.box.right) / 2, cy = (other.box.top + other.box.bottom) / 2;
-            if (cx < plate.box.left || cx >= plate.box.right || cy < plate.box.top || cy >= plate.box.bottom) return;
+            if (cx < shown.left || cx >= shown.right || cy < shown.top || cy >= shown.bottom) return;
+            if (single.alphaAt(cx, cy) < kOpaqueAlpha) return;
             if (other.box.area() > plate.box.area() || hostscene::isAncestor(other.node, plate.node)) return;
             if (j < i && !hostscene::isAncestor(plate.node, other.node)) return;
             holds = true;
         });
         if (holds) continue;
-        single.draw(plate.node, plate.box);
-        if (single.opaqueIn(shown) * 2 < shown.area()) continue;
         findings.push_back({Kind::EmptyPlate, window.screen, pieceName(plate), "nothing on it", ""});
     }
 }
