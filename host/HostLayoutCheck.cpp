@@ -1154,9 +1154,9 @@ void overlayFindings(const std::unordered_map<const engine::Node*, size_t>& draw
 
 // A window's pixel counts as opaque from this alpha on: what lies under a window shows through
 // anything less (a faint trace of it still reads as something under the window).
-constexpr int kWindowOpaqueAlpha = 240;
+constexpr int kWindowOpaqueAlpha = 250;
 // A pixel of what lies under a window shows through it when this much of its alpha comes through.
-constexpr int kThroughAlpha = 40;
+constexpr int kThroughAlpha = 10;
 // What of a piece must come through (points, across and down together) before it shows through.
 constexpr float kThroughPoints = 12.0f;
 // A layer over this share of the frame or more whose colour is not opaque is a dim, not a window.
