@@ -590,4 +590,23 @@ TEST_F(HostLayoutCheckTest, ARunFailsOnAFindingTheAcceptedListDoesNotHold) {
         << printed;
 }
 
+// The console names a piece found three times once, with its count and its first details; the log
+// has every finding.
+TEST_F(HostLayoutCheckTest, TheConsoleNamesEachPieceOnceWithItsCount) {
+    launch();
+    if (HasFatalFailure()) return;
+    for (float y : {500.0f, 400.0f, 300.0f}) label(m_pHolder, u8"出了边框", 945 + (500 - y) / 20, y);
+    Host host(options("look\n"));
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(host.run(), 0);
+    const std::string printed =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host.layoutFindings(), 3);
+    EXPECT_NE(printed.find(u8"run.script:1: 3 layout findings: Node: \"出了边框\" cut by the frame \u00d73: 24 points past "
+                           u8"the right edge, 29 points past the right edge, \u2026"),
+              std::string::npos)
+        << printed;
+}
+
 }  // namespace
