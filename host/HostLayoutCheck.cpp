@@ -54,6 +54,7 @@
 #include "ui/klib/KUiScrollBase.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KUiClipTouchLayer.h"
+#include "ui/klib/KUiSmallWidgets.h"
 
 using hostscene::SceneNode;
 
@@ -530,6 +531,11 @@ bool clipBoxOf(const engine::Node* node, engine::Rect* box) {
         *box = cliper->getClipRect();
         return true;
     }
+    // A clip node of the K library clips to its clip box.
+    if (const auto* clip = dynamic_cast<const KUiClipNode*>(node)) {
+        *box = engine::Rect(clip->getClipOrg(), clip->getClipSize());
+        return true;
+    }
     // A clip touch layer clips to its content size across (mode bit 2) and down (bit 1).
     if (const auto* layer = dynamic_cast<const KUiClipTouchLayer*>(node)) {
         const int mode = const_cast<KUiClipTouchLayer*>(layer)->getClipMode();
@@ -998,7 +1004,11 @@ void pictureFindings(const std::vector<SeenPicture>& pictures, const PixelBox& f
         if (picture.box.intersect(clip).empty()) continue;
         // A picture in a clip is shown in what the clip leaves of the frame: one larger than that
         // (a map sliding in a window) is a backdrop there.
-        std::string sides = pictureOverhang(picture.box, frame, clip, scaleX, scaleY);
+        // What lies past the frame but also past the clips (a folded panel waiting out of its
+        // clip) is not seen: only what the clips show can run past the frame.
+        const PixelBox huge{-1 << 20, -1 << 20, 1 << 20, 1 << 20};
+        const PixelBox held = clipper != nullptr ? picture.box.intersect(clipOf(picture.sprite, huge, nullptr)) : picture.box;
+        std::string sides = pictureOverhang(held, frame, clip, scaleX, scaleY);
         std::string by = "the frame";
         if (sides.empty() && clipper != nullptr && !runsOn(picture.sprite, clipper, clip)) {
             sides = pictureOverhang(picture.box, clip, clip, scaleX, scaleY);
