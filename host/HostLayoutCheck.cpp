@@ -1006,7 +1006,7 @@ void pictureFindings(const std::vector<SeenPicture>& pictures, const PixelBox& f
         // (a map sliding in a window) is a backdrop there.
         // What lies past the frame but also past the clips (a folded panel waiting out of its
         // clip) is not seen: only what the clips show can run past the frame.
-        const PixelBox huge{-1 << 20, -1 << 20, 1 << 20, 1 << 20};
+        const PixelBox huge{-(1 << 20), -(1 << 20), 1 << 20, 1 << 20};
         const PixelBox held = clipper != nullptr ? picture.box.intersect(clipOf(picture.sprite, huge, nullptr)) : picture.box;
         std::string sides = pictureOverhang(held, frame, clip, scaleX, scaleY);
         std::string by = "the frame";
@@ -1431,8 +1431,7 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
 
 // Taller than its plate: the glyphs of a label are taller than the bar or plate it is centred on
 // (the picture drawn last under its middle, of its screen, its drawn rows there).
-void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels,
-                    const std::unordered_map<const engine::Node*, size_t>& drawnAt, const Screens& screens,
+void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
                     const PixelBox& frame, float scaleY, SingleDraw& single, std::vector<LayoutFinding>& findings) {
     BoxGrid grid(frame);
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -1478,7 +1477,6 @@ void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel
         std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high",
                       float(inkHigh) / scaleY, float(high) / scaleY);
         findings.push_back({Kind::TallerThanPlate, label.screen, label.text, describeNode(one.node), detail});
-        (void)drawnAt;
     }
 }
 
@@ -1796,7 +1794,7 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         }
     }
 
-    tallerFindings(drawn, labels, drawnAt, screens, frame, scaleY, single, findings);
+    tallerFindings(drawn, labels, screens, frame, scaleY, single, findings);
     pictureFindings(seenPictures(scene, seen, drawnAt, screens), frame, scaleX, scaleY, single, findings);
     Window window;
     if (newestWindow(drawn, drawnAt, screens, frame, &window)) {
