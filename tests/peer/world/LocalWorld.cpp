@@ -748,7 +748,11 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        return WorldCopy::answerBoss(message, reply);
+        std::string cause;
+        if (WorldCopy::answerBoss(message, session.mapId, reply, cause)) return true;
+        if (cause.empty()) return false;
+        reply = refusal(message, kNotHere, cause);
+        return true;
     }
     if (message.mainType == 70 || (message.mainType == 21 && message.subType == 76)) {
         if (!session.role) {

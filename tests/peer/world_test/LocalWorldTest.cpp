@@ -1506,20 +1506,58 @@ TEST_F(LocalWorldScreenAnswerTest, TheDiceScreensActivityBarHasOneChestToOpen) {
     }));
 }
 
-TEST_F(LocalWorldScreenAnswerTest, TheWorldBossEntryFindsNoBossUp) {
-    auto ask = [] {
+// The world boss is up: its entry takes the role onto the boss's ground (the valley as a
+// world-boss copy), the boss panel's request is answered with the boss, the role's standing, the
+// boss's health and the ranking, and the exit brings the role back into the town by the valley's
+// door; an exit off the boss's ground is refused.
+TEST_F(LocalWorldScreenAnswerTest, TheWorldBossEventTakesTheRoleToTheBossAndBack) {
+    auto enter = [] {
         auto* request = new BOSS_Enter();
         request->setMapId(-1);
         return request;
     };
-    EXPECT_TRUE(refused(ask())) << "no boss before the role";
+    EXPECT_TRUE(refused(enter())) << "no boss before the role";
     logIn();
-    EXPECT_TRUE(answered<BOSS_NotifyStatus>(ask(), [](BOSS_NotifyStatus& status) {
-        EXPECT_EQ(status.getState(), 0);
-        EXPECT_EQ(status.getTime(), peer::world::WorldCopy::kBossOpensIn);
+    EXPECT_TRUE(refused(new BOSS_Exit())) << "no exit off the boss's ground";
+    // The map the request takes the role to, with its kind.
+    auto goesTo = [this](AbstractData* request, int mapId, int x, int y, int mapType) {
+        auto* catcher = new CheckOf<OPERATION_SendGotoMap>();
+        catcher->check = [=](OPERATION_SendGotoMap& go) {
+            EXPECT_EQ(go.getMapID(), mapId);
+            EXPECT_EQ(go.getX(), x);
+            EXPECT_EQ(go.getY(), y);
+            EXPECT_EQ(go.getMapType(), mapType);
+        };
+        net()->registerHandleSegment(handlesegment_selector(&CheckOf<OPERATION_SendGotoMap>::onMessage), catcher, 20, 0);
+        const bool ok = exchange(request, request->getMainType(), request->getSubType()) &&
+                        framesUntil([&] { return catcher->count == 1; });
+        net()->unRegisterHandleSegment(catcher);
+        catcher->release();
+        return ok;
+    };
+    EXPECT_TRUE(goesTo(enter(), peer::world::kFieldMap, peer::world::kFieldStartX, peer::world::kFieldStartY, 2));
+    EXPECT_TRUE(answered<BOSS_NotifyStatus>(new BOSS_Request(), [](BOSS_NotifyStatus& status) {
+        EXPECT_EQ(status.getState(), 1);
         EXPECT_FALSE(status.getBossName().empty());
-        EXPECT_EQ(status.getBossHP(), status.getBossMaxHP());
+        EXPECT_EQ(status.getBossHP(), peer::world::WorldCopy::kBossHpLeft);
+        EXPECT_EQ(status.getBossMaxHP(), peer::world::WorldCopy::kBossHp);
     }));
+    EXPECT_TRUE(answered<BOSS_NotifyPlayerStatus>(new BOSS_Request(), [](BOSS_NotifyPlayerStatus& player) {
+        EXPECT_EQ(player.getState(), 1);
+        EXPECT_EQ(player.getRanking(), peer::world::WorldCopy::kRolePlace);
+        EXPECT_EQ(player.getAttack(), peer::world::WorldCopy::kRoleShare);
+    }));
+    EXPECT_TRUE(answered<BOSS_UpdateRanking>(new BOSS_Request(), [](BOSS_UpdateRanking& ranking) {
+        const size_t count = peer::world::WorldCopy::bossRanking().size();
+        ASSERT_EQ(ranking.getPlayerId().length(), static_cast<int>(count));
+        ASSERT_EQ(ranking.getPlayerName().length(), static_cast<int>(count));
+        const int place = peer::world::WorldCopy::kRolePlace - 1;
+        EXPECT_EQ(ranking.getPlayerId()[place], ids::kRoleId);
+        EXPECT_EQ(ranking.getPlayerName()[place], ids::kRoleName);
+        EXPECT_EQ(ranking.getPlayerAttack()[place], peer::world::WorldCopy::kRoleShare);
+    }));
+    EXPECT_TRUE(goesTo(new BOSS_Exit(), peer::world::kTownMap, peer::world::kTownReturnX, peer::world::kTownReturnY, 0));
+    EXPECT_TRUE(refused(new BOSS_Exit())) << "in the town there is no boss to leave";
 }
 
 
