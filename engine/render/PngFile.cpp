@@ -69,13 +69,18 @@ bool PngFile::readHeaderSize(const unsigned char* data, size_t size, int* width,
 bool PngFile::readHeader(const unsigned char* data, size_t size, int* width, int* height, bool* hasAlpha) {
     *hasAlpha = false;
     if (!readHeaderSize(data, size, width, height)) return false;
+    // The whole header chunk and its CRC before any of it is read.
+    if (size < 33) {
+        *width = *height = 0;
+        return false;
+    }
     const unsigned char* header = data + 16;
     const uint32_t headerLength = bigEndian32(data + 8);
     const int depth = header[8], colorType = header[9];
     const bool known = (colorType == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
                        (colorType == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
                        ((colorType == 2 || colorType == 4 || colorType == 6) && (depth == 8 || depth == 16));
-    if (headerLength != 13 || size < 33 || !known || uint64_t(*width) * uint64_t(*height) > kMaxPixels ||
+    if (headerLength != 13 || !known || uint64_t(*width) * uint64_t(*height) > kMaxPixels ||
         libdeflate_crc32(0, data + 12, 17) != bigEndian32(data + 29)) {
         *width = *height = 0;
         return false;
@@ -107,10 +112,6 @@ libdeflate_decompressor* threadDecompressor() {
     return decompressor.get();
 }
 
-uint16_t bigEndian16(const unsigned char* p) {
-    return uint16_t((p[0] << 8) | p[1]);
-}
-
 // What the chunks of a picture the direct decoder takes say.
 struct Layout {
     uint32_t width = 0;
@@ -121,7 +122,7 @@ struct Layout {
     bool hasPalette = false;
     uint32_t paletteSize = 0;
     bool hasTransparency = false;
-    uint16_t keyGray = 0, keyRed = 0, keyGreen = 0, keyBlue = 0;  // tRNS colour of gray and RGB
+    unsigned char keyGray = 0, keyRed = 0, keyGreen = 0, keyBlue = 0;  // tRNS colour of gray and RGB, low bytes
     std::vector<unsigned char> compressed;                        // the IDAT chunks, joined
 };
 
@@ -192,11 +193,13 @@ bool readChunks(const unsigned char* data, size_t size, Layout* layout) {
                 if (!layout->hasPalette || length == 0 || length > layout->paletteSize) return false;
                 for (uint32_t i = 0; i < length; ++i) layout->palette[i * 4 + 3] = body[i];
             } else if (layout->colorType == PNG_COLOR_TYPE_GRAY && length == 2) {
-                layout->keyGray = bigEndian16(body);
+                // 8-bit samples are compared with the key's low byte, as libpng compares them
+                // (a key above 255 is out of range, and libpng only warns of it).
+                layout->keyGray = body[1];
             } else if (layout->colorType == PNG_COLOR_TYPE_RGB && length == 6) {
-                layout->keyRed = bigEndian16(body);
-                layout->keyGreen = bigEndian16(body + 2);
-                layout->keyBlue = bigEndian16(body + 4);
+                layout->keyRed = body[1];
+                layout->keyGreen = body[3];
+                layout->keyBlue = body[5];
             } else {
                 return false;
             }
