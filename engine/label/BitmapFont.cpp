@@ -147,7 +147,7 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
     Files& files = Files::getInstance();
     std::string full = files.fullPathForFilename(fntFile);
     size_t size = 0;
-    unsigned char* data = full.empty() ? nullptr : files.getFileData(full, "rb", &size);
+    unsigned char* data = full.empty() ? nullptr : files.getFileData(full, &size);
     if (!data || size > kMaxFntFile) {
         delete[] data;
         logTag("BitmapFont", "font file not found: %s", fntFile.c_str());
