@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/texture/Image.h"
 
@@ -238,6 +239,22 @@ TEST(PngDecodeTest, AKeyColourOutOfRangeIsComparedByItsLowByteOnBothRoads) {
         ASSERT_EQ(c.alphas.size() * 4, decoded.rgba.size()) << c.name;
         for (size_t i = 0; i < c.alphas.size(); ++i) EXPECT_EQ(c.alphas[i], decoded.rgba[i * 4 + 3]) << c.name << " " << i;
     }
+}
+
+// libpng's complaint about a picture it cannot decode goes to the game's log, once for the
+// picture, whichever road gave up on it first.
+TEST(PngDecodeTest, LibpngsErrorForADamagedPictureIsLoggedOnce) {
+    const Form rgb{"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, 0};
+    std::string file = makePng(rgb, 40, 30);
+    const size_t idat = file.find("IDAT");
+    ASSERT_NE(std::string::npos, idat);
+    file[idat + 10] = char(file[idat + 10] ^ 0x55);  // a CRC that does not match
+    engine::LogCapture log;
+    PngFile::Decoded decoded;
+    EXPECT_FALSE(PngFile::decode(bytesOf(file), file.size(), &decoded));
+    size_t lines = 0;
+    for (const engine::LogLine& line : log.lines()) lines += line.text.find("does not decode") != std::string::npos;
+    EXPECT_EQ(1u, lines);
 }
 
 // Every colour byte with every alpha: a 256 x 256 picture whose pixel (x, y) has colour x, 255 - x
