@@ -129,8 +129,8 @@ void Textures::removeUnusedTextures() {
 }
 
 void Textures::keep(const std::string& fullPath, Texture* texture) {
-    const size_t bytes =
-        size_t(std::max(texture->getPixelsWide(), 0)) * size_t(std::max(texture->getPixelsHigh(), 0)) * 4;
+    // What its pixels hold, which may be more than their size (a reused buffer).
+    const size_t bytes = gl::textureBytesHeld(texture->getName());
     Kept kept{fullPath, texture, 0, 0, bytes};
     // One too large for the whole allowance is not kept.
     if (bytes == 0 || bytes > kKeptBytes || !Files::fileStamp(fullPath, &kept.fileSize, &kept.fileTime))
