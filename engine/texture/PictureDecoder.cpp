@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Threads.h"
 #include "engine/render/PngFile.h"
 
 namespace engine {
@@ -17,12 +18,39 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::add(const std::string& fullPath, Reader reader, uint64_t batch) {
+    Job job{fullPath, std::move(reader), batch};
+    bool queued = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_dJobs.push_back(Job{fullPath, std::move(reader), batch});
-        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+        if (m_thread.joinable() || startThread(&m_thread, [this] { run(); })) {
+            m_dJobs.push_back(std::move(job));
+            queued = true;
+        }
     }
-    m_wake.notify_one();
+    if (queued) {
+        m_wake.notify_one();
+        return;
+    }
+    // No thread could be started: decoded here, on the calling thread.
+    Picture picture = decodeJob(job);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_vFinished.push_back(std::move(picture));
+}
+
+PictureDecoder::Picture PictureDecoder::decodeJob(const Job& job) {
+    Picture picture;
+    picture.path = job.path;
+    picture.batch = job.batch;
+    std::vector<unsigned char> bytes;
+    PngFile::Decoded decoded;
+    if (job.reader && job.reader(job.path, &bytes) && PngFile::decode(bytes.data(), bytes.size(), &decoded, true)) {
+        picture.decoded = true;
+        picture.width = decoded.width;
+        picture.height = decoded.height;
+        picture.hasAlpha = decoded.hasAlpha;
+        picture.rgba = std::move(decoded.rgba);
+    }
+    return picture;
 }
 
 std::vector<PictureDecoder::Picture> PictureDecoder::takeFinished() {
@@ -63,19 +91,7 @@ void PictureDecoder::run() {
         m_dJobs.pop_front();
         m_bBusy = true;
         lock.unlock();
-        Picture picture;
-        picture.path = job.path;
-        picture.batch = job.batch;
-        std::vector<unsigned char> bytes;
-        PngFile::Decoded decoded;
-        if (job.reader && job.reader(job.path, &bytes) &&
-            PngFile::decode(bytes.data(), bytes.size(), &decoded, true)) {
-            picture.decoded = true;
-            picture.width = decoded.width;
-            picture.height = decoded.height;
-            picture.hasAlpha = decoded.hasAlpha;
-            picture.rgba = std::move(decoded.rgba);
-        }
+        Picture picture = decodeJob(job);
         lock.lock();
         m_vFinished.push_back(std::move(picture));
         m_bBusy = false;

@@ -34,6 +34,7 @@ class PictureDecoder {
     PictureDecoder() = default;
     ~PictureDecoder();
 
+    // Where the thread cannot be started, the picture is read and decoded here instead.
     void add(const std::string& fullPath, Reader reader, uint64_t batch);
     // The pictures finished since the last call, in the order asked (a failed one with decoded false).
     std::vector<Picture> takeFinished();
@@ -54,6 +55,8 @@ class PictureDecoder {
         uint64_t batch;
     };
     void run();
+    // Reads and decodes the job's picture, on whichever thread calls it.
+    static Picture decodeJob(const Job& job);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;  // a job came, or the decoder goes
