@@ -72,6 +72,28 @@ void PictureDecoder::dropWaiting() {
     if (!m_bBusy) m_idle.notify_all();
 }
 
+bool PictureDecoder::settle(const std::string& fullPath) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (auto it = m_dJobs.begin(); it != m_dJobs.end(); ++it) {
+        if (it->path != fullPath) continue;
+        Picture picture;
+        picture.path = std::move(it->path);
+        picture.batch = it->batch;
+        m_vFinished.push_back(std::move(picture));
+        m_dJobs.erase(it);
+        if (m_dJobs.empty() && !m_bBusy) m_idle.notify_all();
+        return false;
+    }
+    if (!(m_bBusy && m_sBusyPath == fullPath)) {
+        for (const Picture& picture : m_vFinished) {
+            if (picture.path == fullPath) return picture.decoded;
+        }
+        return false;
+    }
+    m_idle.wait(lock, [this, &fullPath] { return !(m_bBusy && m_sBusyPath == fullPath); });
+    return true;
+}
+
 void PictureDecoder::waitUntilIdle() {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_idle.wait(lock, [this] { return m_dJobs.empty() && !m_bBusy; });
@@ -90,12 +112,14 @@ void PictureDecoder::run() {
         Job job = std::move(m_dJobs.front());
         m_dJobs.pop_front();
         m_bBusy = true;
+        m_sBusyPath = job.path;
         lock.unlock();
         Picture picture = decodeJob(job);
         lock.lock();
         m_vFinished.push_back(std::move(picture));
         m_bBusy = false;
-        if (m_dJobs.empty()) m_idle.notify_all();
+        m_sBusyPath.clear();
+        m_idle.notify_all();
     }
 }
 

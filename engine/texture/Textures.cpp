@@ -62,6 +62,9 @@ Texture* Textures::addImage(const std::string& path) {
         logTag("Textures", "image not found: %s", path.c_str());
         return nullptr;
     }
+    // A picture still to be decoded ahead is decoded once: here, if the decoding thread has not
+    // begun it, else by that thread, waited for.
+    if (m_sAheadPaths.count(full) != 0 && decoder().settle(full)) takeInDecodedAhead();
     if (Texture* kept = takeKept(full)) {
         addEntry(full, kept);  // the kept hold becomes the cache's
         return kept;

@@ -303,6 +303,47 @@ TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
     director->reset();
 }
 
+// A picture an opening needs while it is still asked for ahead is decoded once: by the opening
+// when the decoding thread has not begun it, else by that thread, waited for. The pictures
+// before it in the queue keep it busy for a while, so that each road is taken in some round.
+TEST_F(TexturesTest, APictureNeededWhileItIsDecodedAheadIsDecodedOnce) {
+    Textures& cache = Textures::getInstance();
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("slow" + std::to_string(i) + ".png");
+        visualtest::writeSolidPng(m_dir.file(names.back()), 600, 400, Color4(9, 9, 9, 200));
+    }
+    std::atomic<int> reads{0};
+    int loads = 0;
+    cache.setImageLoader(
+        [&](const std::string& full) -> Texture* {
+            ++loads;
+            Image img;
+            if (!img.initWithFile(full)) return nullptr;
+            Texture* t = new Texture();
+            t->initWithImage(&img);
+            t->autorelease();
+            return t;
+        },
+        [&](const std::string& full, std::vector<unsigned char>* bytes) {
+            ++reads;
+            return Image::readFile(full, bytes);
+        });
+    for (size_t round = 0; round < names.size(); ++round) {
+        reads = 0;
+        loads = 0;
+        cache.decodeAhead(names);
+        Texture* needed = cache.addImage(names[round]);
+        ASSERT_NE(needed, nullptr);
+        EXPECT_EQ(needed->getContentSize(), Size(600, 400));
+        cache.finishDecodingAhead();
+        // Each picture once: the others by the decoding thread, the needed one by either road.
+        EXPECT_EQ(int(names.size()), loads + reads) << "round " << round;
+        PoolManager::drainMainPool();
+        cache.removeAllTextures();
+    }
+}
+
 // The allowance of kept textures counts the memory their pixels hold: a picture decoded into the
 // reused buffer of a larger one holds that buffer, more than its pixels.
 TEST_F(TexturesTest, TheAllowanceOfKeptTexturesCountsWhatTheirPixelsHold) {
