@@ -19,6 +19,7 @@ struct StoredTexture {
     TextureImage image;
     std::map<GLenum, GLint> params;
     PixelSource pending;  // the pixels, made at the first use
+    size_t pendingBytes = 0;  // what the source holds for them meanwhile
 };
 
 struct AttribPointer {
@@ -52,8 +53,6 @@ struct State {
     bool scissorEnabled = false;
     std::vector<std::string> events;
     std::vector<RenderVertex> scratch;
-    std::vector<std::vector<unsigned char>> spares;  // oldest first
-    size_t spareBytes = 0;
 };
 
 State& state() {
@@ -71,8 +70,8 @@ StoredTexture* bound() {
     return it == s.textures.end() ? nullptr : &it->second;
 }
 
-// A texture whose pixels are still to be made gets them now; one whose source fails is
-// transparent, at its size.
+// A texture whose pixels are still to be made gets them now; one whose source fails is one
+// transparent pixel (drawn over its whole rectangle), whatever its size was to be.
 void makePixels(GLuint name, StoredTexture* t) {
     if (!t->pending) return;
     PixelSource source = std::move(t->pending);
@@ -82,7 +81,9 @@ void makePixels(GLuint name, StoredTexture* t) {
     std::vector<unsigned char> rgba;
     if (!source(&rgba) || rgba.size() != bytes) {
         log("gl: the pixels of texture %u could not be made; it stays transparent", name);
-        rgba.assign(bytes, 0);
+        rgba = std::vector<unsigned char>(4, 0);
+        t->image.width = 1;
+        t->image.height = 1;
     }
     t->image.rgba = std::move(rgba);
 }
@@ -181,27 +182,12 @@ unsigned enabledVertexAttribs() {
     return state().attribs;
 }
 
-// Keeps a deleted texture's pixel buffer for the pixels of a texture to come (spareBuffer).
-void keepSpare(std::vector<unsigned char>&& rgba) {
-    State& s = state();
-    if (rgba.capacity() < kSmallestSpareBytes || rgba.capacity() > kSpareBytes) return;
-    s.spareBytes += rgba.capacity();
-    s.spares.push_back(std::move(rgba));
-    while (s.spareBytes > kSpareBytes) {
-        s.spareBytes -= s.spares.front().capacity();
-        s.spares.erase(s.spares.begin());
-    }
-}
-
 void deleteTexture(GLuint texture) {
     State& s = state();
     if (texture == 0) return;
     Renderer::instance().textureChanging(texture);
     auto found = s.textures.find(texture);
-    if (found != s.textures.end()) {
-        keepSpare(std::move(found->second.image.rgba));
-        s.textures.erase(found);
-    }
+    if (found != s.textures.end()) s.textures.erase(found);
     if (s.boundTexture == texture) {
         s.boundTexture = 0;
         s.textureKnown = false;
@@ -321,7 +307,7 @@ void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&
     t->image.rgba = std::move(rgba);
 }
 
-void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source) {
+void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, size_t heldBytes) {
     if (width < 0 || height < 0 || width > kMaxTextureSize || height > kMaxTextureSize || !source)
         return setError(INVALID_VALUE);
     StoredTexture* t = bound();
@@ -333,22 +319,24 @@ void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source) {
     t->image.rgba.clear();
     t->image.rgba.shrink_to_fit();
     t->pending = std::move(source);
+    t->pendingBytes = heldBytes > 0 ? heldBytes : size_t(width) * size_t(height) * 4;
 }
 
-std::vector<unsigned char> spareBuffer(size_t bytes) {
-    State& s = state();
-    size_t best = s.spares.size();
-    for (size_t i = 0; i < s.spares.size(); ++i) {
-        const size_t capacity = s.spares[i].capacity();
-        if (capacity >= bytes && capacity / 2 <= bytes &&
-            (best == s.spares.size() || capacity < s.spares[best].capacity()))
-            best = i;
-    }
-    if (best == s.spares.size()) return std::vector<unsigned char>();
-    std::vector<unsigned char> buffer = std::move(s.spares[best]);
-    s.spares.erase(s.spares.begin() + long(best));
-    s.spareBytes -= buffer.capacity();
-    return buffer;
+size_t textureBytesHeld(GLuint texture) {
+    auto it = state().textures.find(texture);
+    if (it == state().textures.end()) return 0;
+    const StoredTexture& t = it->second;
+    return t.pending ? t.pendingBytes : t.image.rgba.capacity();
+}
+
+std::vector<unsigned char> takePixels(GLuint texture) {
+    auto it = state().textures.find(texture);
+    if (it == state().textures.end() || it->second.pending) return std::vector<unsigned char>();
+    Renderer::instance().textureChanging(texture);
+    std::vector<unsigned char> rgba = std::move(it->second.image.rgba);
+    it->second.image.rgba.clear();
+    it->second.image.width = it->second.image.height = 0;
+    return rgba;
 }
 
 bool hasPixelsYet(GLuint texture) {
@@ -367,6 +355,9 @@ void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, 
         return setError(INVALID_VALUE);
     if (!pixels || width == 0 || height == 0 || level > 0) return;
     makePixels(state().boundTexture, t);
+    // One whose pixels could not be made is a single pixel now.
+    if (int64_t(x) + width > t->image.width || int64_t(y) + height > t->image.height)
+        return setError(INVALID_VALUE);
     Renderer::instance().textureChanging(state().boundTexture);
     unsigned char* dst = t->image.rgba.data() + (size_t(y) * size_t(t->image.width) + size_t(x)) * 4;
     unpackRows(pixels, type, width, height, state().unpackAlignment, dst, t->image.width);
@@ -541,8 +532,6 @@ void loseContext() {
     State& s = state();
     Renderer::instance().textureChanging(0);
     s.textures.clear();
-    s.spares.clear();
-    s.spareBytes = 0;
     s.boundTexture = 0;
     s.textureKnown = false;
     s.programKnown = false;

@@ -98,21 +98,3 @@ TEST(Gl, CompressedUploadIsKeptUndecoded) {
     gl::deleteTexture(t);
 }
 
-// A deleted texture's pixel buffer serves the next texture of about its size; a small one, and a
-// request far smaller than a buffer, get none.
-TEST(Gl, DeletedTexturesPixelBuffersServeTheNextTexturesOfAboutTheirSize) {
-    gl::loseContext();  // no spares from earlier tests
-    gl::GLuint big = makeTexture(128, 160);  // 80 KB
-    gl::GLuint small = makeTexture(8, 8);
-    const unsigned char* bigPixels = gl::textureImage(big)->rgba.data();
-    gl::deleteTexture(big);
-    gl::deleteTexture(small);
-    EXPECT_TRUE(gl::spareBuffer(1000).empty()) << "a small texture's buffer is not kept";
-    EXPECT_EQ(gl::spareBuffer(128 * 160 * 2 - 1).capacity(), 0u) << "more than twice what is asked";
-    std::vector<unsigned char> spare = gl::spareBuffer(128 * 150 * 4);
-    EXPECT_EQ(spare.data(), bigPixels);
-    EXPECT_EQ(spare.size(), 128u * 160 * 4) << "as it was";
-    EXPECT_EQ(gl::spareBuffer(128 * 150 * 4).capacity(), 0u) << "taken once";
-    std::vector<unsigned char> none = gl::spareBuffer(128 * 160 * 4 + 1);
-    EXPECT_EQ(none.capacity(), 0u) << "too small for the request";
-}
