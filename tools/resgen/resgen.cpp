@@ -169,9 +169,8 @@ const PictureRow kPictures[] = {
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
     {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 230}, {200, 180, 120, 255}},
-    // The common background frames: titled page, framed box and note (the tab page's frame comes
-    // from tools/uires/roleui.py).
-    {"ui/n_gongyong/n_jiemian01.png", 916, 606, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
+    // The common background frames: framed box and note (the tab page's frame comes from
+    // tools/uires/roleui.py, the titled page's from tools/uires/uires.py).
     {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/commoncopy/n_fuben04.png", 920, 560, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
     {"ui/commoncopy/n_fuben05.png", 884, 505, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
