@@ -346,9 +346,10 @@ def arrow_down(w, h):
 
 
 def bubble(w, h):
-    """A dark rounded text bubble framed in light yellow two pixels wide."""
+    """A dark rounded text bubble framed in light yellow two pixels wide, opaque: what it stands on
+    does not show through its text."""
     r = min(w, h) // 4
-    edge, inside = (255, 230, 150, 255), (30, 25, 20, 220)
+    edge, inside = (255, 230, 150, 255), (30, 25, 20, 255)
 
     def out(x, y):
         dx = max(r - x, x - (w - 1 - r), 0)
