@@ -157,7 +157,8 @@ const PictureRow kPictures[] = {
     {"ui/npcdialog/ui_duihua10_240x112.png", 240, 112, Look::Panel, {70, 50, 32, 230}, {200, 160, 90, 255}},
     {"ui/npcdialog/ui_duihua11.png", 24, 16, Look::CapBottom, {70, 50, 32, 230}, {200, 160, 90, 255}},
     // The player menu's frame, the toast column's line and the input box.
-    {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 235}, {190, 150, 80, 255}},
+    // Opaque: the item details, the player menu and the other popups made of it cover what they open over.
+    {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 255}, {190, 150, 80, 255}},
     {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::FieldFrame, {25, 22, 20, 240}, {140, 120, 90, 255}},
     // The map loading page's backgrounds: light, since its tips and message are written in dark

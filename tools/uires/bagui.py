@@ -128,7 +128,7 @@ TABLE = [
     ("res", "ui/jineng/nui_jinengxuexi2.png", 240, 90, framed((92, 74, 58, 255), RIM, 3)),
     # The bag screen: the role strip's page arrows, the popup's button strip and its buttons.
     ("res", "ui/n_gongyong/n_jiemian36.png", 30, 48, side_arrow((250, 200, 90, 255), (120, 80, 30, 255))),
-    ("res", "ui/wupinxinxi/n_wupinxinxi1.png", 307, 118, framed((58, 46, 36, 240), (190, 150, 80, 255), 2)),
+    ("res", "ui/wupinxinxi/n_wupinxinxi1.png", 307, 118, framed((58, 46, 36, 255), (190, 150, 80, 255), 2)),
     ("res", "ui/wupinxinxi/n_wupinxinxi4.png", 120, 44, button((80, 140, 70, 255))),
     # The bulk-sell basket: the rule above the total and its plate.
     ("res", "ui/beibao/n_beibao06.png", 24, 6, rule),
