@@ -130,8 +130,8 @@ TABLE = [
     ("res", "ui/main/ui_zhujiemian07-1.png", 90, 90, disc((90, 70, 40, 255))),
     ("res", "ui/main/ui_zhujiemian07-2.png", 60, 60, tile((220, 190, 90, 255))),
     ("res", "ui/main/ui_zhujiemian07-3.png", 36, 24, plate((230, 60, 40, 255))),
-    # The older system menu: its frame, title, close button and entries.
-    ("res", "frame_menu.png", 560, 360, framed((30, 36, 50, 235), (150, 170, 210, 255), 4)),
+    # The older system menu: its frame (opaque over the town), title, close button and entries.
+    ("res", "frame_menu.png", 560, 360, framed((30, 36, 50, 255), (150, 170, 210, 255), 4)),
     ("res", "text_sys.png", 120, 40, plate((180, 200, 240, 255))),
     ("res", "menu_close.png", 40, 40, disc((190, 60, 50, 255), "hv")),
     ("res", "menu_account.png", 130, 60, button((60, 120, 90, 255))),
