@@ -89,10 +89,10 @@ def lowered(top, look):
 
 TABLE = [
     # place, path, width, height, look
-    # The system menu: the outer frame over the inner panel, the button
+    # The system menu: the outer frame over the inner panel (opaque over the town), the button
     # plate with one icon per button, and the customer-service pictures.
     ("res", "ui/chongzhi/n_chongzhi3.png", 620, 520, framed(CLEAR, (196, 160, 80, 255), 6)),
-    ("res", "ui/chongzhi/n_chongzhi4.png", 580, 430, framed((36, 30, 26, 245), (110, 90, 60, 255), 2)),
+    ("res", "ui/chongzhi/n_chongzhi4.png", 580, 430, framed((36, 30, 26, 255), (110, 90, 60, 255), 2)),
     ("res", "ui/system/n_xitong1.png", 120, 90, button((90, 70, 50, 255))),
     ("res", "ui/system/ui_xt08.png", 56, 56, disc((240, 190, 40, 255), "hv")),
     ("res", "ui/system/ui_xt09.png", 56, 56, disc((120, 140, 160, 255), "h")),
