@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import button, disc, plate, slot, tile, write_table  # noqa: E402
+from uires import button, disc, plate, slot, tile, window_frame, write_table  # noqa: E402
 from loginui import framed  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -90,8 +90,10 @@ def lowered(top, look):
 TABLE = [
     # place, path, width, height, look
     # The system menu: the outer frame over the inner panel (opaque over the town), the button
-    # plate with one icon per button, and the customer-service pictures.
-    ("res", "ui/chongzhi/n_chongzhi3.png", 620, 520, framed(CLEAR, (196, 160, 80, 255), 6)),
+    # plate with one icon per button, and the customer-service pictures. The frame's opening is the
+    # 580 x 430 panel set 2 above its lower edge; the band above it holds the title and the close
+    # button.
+    ("res", "ui/chongzhi/n_chongzhi3.png", 620, 520, window_frame(20, 6, 432)),
     ("res", "ui/chongzhi/n_chongzhi4.png", 580, 430, framed((36, 30, 26, 255), (110, 90, 60, 255), 2)),
     ("res", "ui/system/n_xitong1.png", 120, 90, button((90, 70, 50, 255))),
     ("res", "ui/system/ui_xt08.png", 56, 56, disc((240, 190, 40, 255), "hv")),
