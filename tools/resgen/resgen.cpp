@@ -102,8 +102,10 @@ const PictureRow kPictures[] = {
     {"ui/server/n_fuwuqi6.png", 30, 30, Look::Disc, {70, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi8.png", 30, 30, Look::Disc, {60, 60, 60, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi1.png", 270, 6, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
-    // Also the strip under the mercenary inheritance tab, as wide as its panel.
-    {"ui/yongbing/n_yongbing13.png", 900, 12, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
+    // The backing of the server switch box, of the mercenary inheritance tab and of the adventure
+    // hall: a panel as large as the backdrop of a window in the tab page's frame, which the hall
+    // sets at (8, 5) in that frame, so that the hall's window has a body.
+    {"ui/yongbing/n_yongbing13.png", 903, 571, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
