@@ -22,7 +22,7 @@ from uires import digit_tile, write_table  # noqa: E402
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110, 255)
 RIM = (150, 115, 60, 255)
-DARK = (44, 32, 26, 245)
+DARK = (44, 32, 26, 255)
 PANEL = (62, 44, 34, 255)
 
 
