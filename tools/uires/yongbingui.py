@@ -24,7 +24,7 @@ from uires import PLACES, ROOT, write_table  # noqa: E402
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110, 255)
 RIM = (150, 115, 60, 255)
-DARK = (44, 32, 26, 245)
+DARK = (44, 32, 26, 255)
 
 # The star strip's tiers, lowest first: bronze, silver, gold, jade, sapphire, amethyst.
 TIERS = [
