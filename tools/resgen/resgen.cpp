@@ -63,7 +63,8 @@ struct PictureRow {
     int wordSize = 0;
 };
 
-// Later widgets add their rows here. Buttons are in colour with mid-range
+// Later widgets add their rows here. Windows, dialogs and popups are opaque: what they open over
+// does not show through them. Buttons are in colour with mid-range
 // values, so that the pressed (brighter) and grey looks differ from normal in
 // every channel, and their edges fade below half alpha, which the pressed look leaves alone.
 const PictureRow kPictures[] = {
@@ -80,10 +81,10 @@ const PictureRow kPictures[] = {
     {"close_sel.png", 40, 40, Look::CloseButton, {170, 70, 50, 255}, {235, 235, 235, 255}},
     {"ui/zhuangbei/n_zhuangbei1.png", 30, 30, Look::CheckBox, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/zhuangbei/n_zhuangbei2.png", 30, 30, Look::CheckBoxTicked, {40, 40, 40, 255}, {200, 200, 200, 255}},
-    {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
+    {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 255}, {120, 90, 50, 255}},
     // The account dialogs: the window, the list frame and its mark, the field
     // row, the field background.
-    {"ui/login/n_denglu01.png", 426, 636, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
+    {"ui/login/n_denglu01.png", 426, 636, Look::Panel, {40, 32, 26, 255}, {190, 150, 80, 255}},
     {"ui/login/n_denglu08.png", 48, 48, Look::Panel, {25, 20, 16, 235}, {120, 95, 60, 255}},
     {"ui/login/n_denglu07.png", 240, 14, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
     {"ui/login/n_denglu03.png", 364, 84, Look::Panel, {55, 44, 34, 255}, {105, 85, 55, 255}},
@@ -102,8 +103,10 @@ const PictureRow kPictures[] = {
     {"ui/server/n_fuwuqi6.png", 30, 30, Look::Disc, {70, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi8.png", 30, 30, Look::Disc, {60, 60, 60, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi1.png", 270, 6, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
-    // Also the strip under the mercenary inheritance tab, as wide as its panel.
-    {"ui/yongbing/n_yongbing13.png", 900, 12, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
+    // The backing of the server switch box, of the mercenary inheritance tab and of the adventure
+    // hall: a panel as large as the backdrop of a window in the tab page's frame, which the hall
+    // sets at (8, 5) in that frame, so that the hall's window has a body.
+    {"ui/yongbing/n_yongbing13.png", 903, 571, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
@@ -121,7 +124,7 @@ const PictureRow kPictures[] = {
     {"ui/gongyong/ui_g28_01.png", 36, 36, Look::RadioOff, {235, 225, 205, 255}, {120, 90, 50, 255}},
     {"ui/gongyong/ui_g28_02.png", 36, 36, Look::RadioOn, {235, 225, 205, 255}, {200, 80, 30, 255}},
     // The bad-network notice and its OK button.
-    {"ui/login/login_error_bg.png", 420, 160, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
+    {"ui/login/login_error_bg.png", 420, 160, Look::Panel, {45, 35, 28, 255}, {120, 90, 50, 255}},
     {"ui/login/login_error_ok.png", 120, 44, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
     // The heads-up layer: the experience bar's frame, left cap, divider and
     // filling, the chat button and its badge.
@@ -139,13 +142,13 @@ const PictureRow kPictures[] = {
     // The popups: the message-box background's frame, inner panel, border and
     // title bar, the help box's frame and text panel, the shared dialog's and
     // the placeholder panel's frames, their buttons and the help mark.
-    {"ui/gongyong/ui_g_9_01.png", 48, 48, Look::Panel, {60, 44, 30, 250}, {150, 115, 60, 255}},
+    {"ui/gongyong/ui_g_9_01.png", 48, 48, Look::Panel, {60, 44, 30, 255}, {150, 115, 60, 255}},
     {"ui/gongyong/ui_g_9_02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {120, 95, 60, 255}},
     {"ui/kuang/ui_kuang36.png", 48, 48, Look::Panel, {225, 212, 185, 255}, {165, 140, 100, 255}},
     {"ui/gongyong/ui_g_9_03.png", 48, 33, Look::Panel, {110, 70, 35, 255}, {170, 125, 60, 255}},
     {"ui/common/ui_g03.png", 40, 40, Look::CloseButton, {180, 70, 45, 255}, {240, 230, 210, 255}},
     {"ui/gongyong/ui_g03.png", 40, 40, Look::CloseButton, {170, 60, 60, 255}, {240, 235, 225, 255}},
-    {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 250}, {160, 125, 70, 255}},
+    {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 255}, {160, 125, 70, 255}},
     {"ui/kuang/ui_kuang28.png", 48, 48, Look::Panel, {230, 220, 195, 255}, {150, 125, 85, 255}},
     {"ui/kuang/ui_kuang27.png", 36, 36, Look::Disc, {80, 150, 210, 255}, {0, 0, 0, 0}},
     {"ui/gongyong/ui_g01.png", 120, 48, Look::Button, {190, 130, 60, 255}, {140, 90, 35, 255}},
@@ -153,11 +156,12 @@ const PictureRow kPictures[] = {
     {"ui/gongyong/ui_g11.png", 150, 48, Look::Button, {80, 120, 180, 255}, {50, 80, 130, 255}},
     {"ui/kuaisurukou/n_kuaisurukou05.png", 150, 52, Look::Button, {80, 140, 70, 255}, {50, 95, 45, 255}},
     {"ui/n_gongyong/n_jiemian25.png", 48, 48, Look::Panel, {35, 30, 40, 235}, {130, 110, 150, 255}},
-    {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 245}, {125, 100, 60, 255}},
+    {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 255}, {125, 100, 60, 255}},
     {"ui/npcdialog/ui_duihua10_240x112.png", 240, 112, Look::Panel, {70, 50, 32, 230}, {200, 160, 90, 255}},
     {"ui/npcdialog/ui_duihua11.png", 24, 16, Look::CapBottom, {70, 50, 32, 230}, {200, 160, 90, 255}},
     // The player menu's frame, the toast column's line and the input box.
-    {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 235}, {190, 150, 80, 255}},
+    // Opaque: the item details, the player menu and the other popups made of it cover what they open over.
+    {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 255}, {190, 150, 80, 255}},
     {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::FieldFrame, {25, 22, 20, 240}, {140, 120, 90, 255}},
     // The map loading page's backgrounds: light, since its tips and message are written in dark
@@ -168,10 +172,9 @@ const PictureRow kPictures[] = {
     {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
-    {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 230}, {200, 180, 120, 255}},
-    // The common background frames: titled page, framed box and note (the tab page's frame comes
-    // from tools/uires/roleui.py).
-    {"ui/n_gongyong/n_jiemian01.png", 916, 606, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
+    {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 255}, {200, 180, 120, 255}},
+    // The common background frames: framed box and note (the tab page's frame comes from
+    // tools/uires/roleui.py, the titled page's from tools/uires/uires.py).
     {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/commoncopy/n_fuben04.png", 920, 560, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
     {"ui/commoncopy/n_fuben05.png", 884, 505, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},

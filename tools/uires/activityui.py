@@ -22,7 +22,7 @@ from uires import digit_tile, write_table  # noqa: E402
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110, 255)
 RIM = (150, 115, 60, 255)
-DARK = (44, 32, 26, 245)
+DARK = (44, 32, 26, 255)
 PANEL = (62, 44, 34, 255)
 
 
@@ -390,7 +390,8 @@ TABLE = [
     # The assistant: its window, the wells behind its lists, the chosen tab and the rule between suggestions.
     ("res", "ui/assistant/nui_xiaozhushou1.png", 920, 600, framed(DARK, GOLD, 4)),
     ("res", "ui/assistant/nui_xiaozhushou2.png", 240, 480, framed((30, 24, 20, 255), RIM, 3)),
-    ("res", "ui/assistant/nui_xiaozhushou3.png", 660, 470, framed((30, 24, 20, 255), RIM, 3)),
+    # The suggestions' well: from 4 right of the tab well to the window's gold border.
+    ("res", "ui/assistant/nui_xiaozhushou3.png", 656, 470, framed((30, 24, 20, 255), RIM, 3)),
     ("res", "ui/assistant/nui_xiaozhushou4.png", 560, 4, separator),
     ("res", "ui/assistant/nui_xiaozhushou5.png", 60, 40, tab_look),
     # The world boss inspire: the price buttons (normal and pressed), their coin and gem, their pennants.
@@ -422,7 +423,7 @@ def assistant_layer():
                fileNameData={"path": "ui/assistant/nui_xiaozhushou2.png"}),
         widget("ListView", "leftList", x=-436, y=-254, width=224, height=460, direction=1),
         widget("Panel", "leftListArrow", x=-344, y=-286),
-        widget("ImageView", "rightListBg", x=-196, y=-268, ignoreSize=True,
+        widget("ImageView", "rightListBg", x=-200, y=-268, ignoreSize=True,
                fileNameData={"path": "ui/assistant/nui_xiaozhushou3.png"}),
         widget("ScrollView", "rightList", x=-186, y=-170, width=640, height=375, direction=1),
         widget("Panel", "rightListArrow", x=116, y=-196),

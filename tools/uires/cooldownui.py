@@ -75,9 +75,9 @@ TABLE = [
     ("res", "ui/kuaisurukou/n_kuaisurukou07.png", 110, 48, framed((64, 46, 34, 255), RIM, 2)),
     ("res", "ui/kuaisurukou/n_kuaisurukou08.png", 44, 120, framed((70, 50, 36, 255), RIM, 3)),
     ("res", "ui/kuaisurukou/n_kuaisurukou09.png", 18, 28, arrow),
-    # The level-up panel: the box, the title ribbon with its emblem, the
+    # The level-up panel: the box (opaque over the dimmed map), the title ribbon with its emblem, the
     # inner sheet the rows stand on and the divider between its parts.
-    ("res", "ui/guide/n_tishixinxi13.png", 560, 440, framed((70, 50, 36, 250), GOLD, 4)),
+    ("res", "ui/guide/n_tishixinxi13.png", 560, 440, framed((70, 50, 36, 255), GOLD, 4)),
     ("res", "ui/guide/n_tishixinxi15_02.png", 320, 64, ribbon),
     ("res", "ui/guide/n_tishixinxi19.png", 56, 56, emblem),
     ("res", "ui/guide/n_tishixinxi21.png", 500, 300, framed(PAPER, RIM, 3)),

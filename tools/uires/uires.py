@@ -346,9 +346,10 @@ def arrow_down(w, h):
 
 
 def bubble(w, h):
-    """A dark rounded text bubble framed in light yellow two pixels wide."""
+    """A dark rounded text bubble framed in light yellow two pixels wide, opaque: what it stands on
+    does not show through its text."""
     r = min(w, h) // 4
-    edge, inside = (255, 230, 150, 255), (30, 25, 20, 220)
+    edge, inside = (255, 230, 150, 255), (30, 25, 20, 255)
 
     def out(x, y):
         dx = max(r - x, x - (w - 1 - r), 0)
@@ -383,6 +384,33 @@ def hand(w, h):
 
     return [[skin if inside(x, y, -1.5) else rim if inside(x, y, 0) else CLEAR for x in range(w)]
             for y in range(h)]
+
+
+def window_frame(side, bottom, band_from, rim=(185, 145, 80, 255), band=(120, 88, 50, 255)):
+    """A window's frame round a clear opening: a gold line three pixels wide along its outer edge and two
+    round the opening, rims `side` wide left and right and `bottom` high, and a band over the whole width
+    from `band_from` points above the lower edge to the top. The window's body fills the opening, so
+    that nothing of what lies under the window shows between body and frame; the title and the top
+    buttons stand on the band."""
+    def look(w, h):
+        rows = []
+        for y in range(h):
+            up = h - 1 - y
+            row = []
+            for x in range(w):
+                outer = min(x, y, w - 1 - x, up)
+                inside = side <= x < w - side and bottom <= up < band_from
+                if outer < 3:
+                    row.append(rim)
+                elif inside:
+                    row.append(CLEAR)
+                elif side - 2 <= x < w - side + 2 and bottom - 2 <= up < band_from + 2:
+                    row.append(rim)
+                else:
+                    row.append(band)
+            rows.append(row)
+        return rows
+    return look
 
 
 def button(colour):
@@ -474,6 +502,12 @@ def round_frame(w, h):
 
 TABLE = [
     # place, path, width, height, look
+    # The titled page's frame: the common titled background sets its 896 x 540 panel at (10, 12),
+    # whose top edge is the opening's; the band over it holds the title and the close and back
+    # buttons. Its lower rim is 20 high, as the backdrop of the elite copies, set at the frame's
+    # lower left, must leave its 17 lowest rows clear for the guild screens that hang it from 73
+    # points below the frame's top.
+    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 552)),
     # The copy and world-boss result layers: star slots, header, result box,
     # the claim button, the star index, the boss panels and the bag cell.
     ("res", "ui/copyentrance/ui_fubenjiesuan02.png", 48, 46, slot),
