@@ -162,7 +162,7 @@ TABLE = [
 ] + [
     # The VIP level digits, 12 points a digit.
     ("res", "ui/vip/n_vip2_%d.png" % level, 12 * len(str(level)), 20,
-     coloured_digits(str(level), (255, 220, 40, 255)))
+     coloured_digits(str(level), (255, 220, 40, 255), True))
     for level in range(1, 16)
 ] + [
     ("fixture", os.path.join(TWELVE_EXPRESSIONS, "%d.png" % code), 64, 32, strip(TWELVE_COLOURS[code - 2], 2))

@@ -574,7 +574,7 @@ TABLE = [
     # The battle: flying numbers, the touched-unit panel's bars, the units'
     # HP bars and the portrait bar.
     # The VIP strip's level digits (the VIP pages' level glyphs come from tools/resgen).
-    ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4)),
+    ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4, True)),
     ("res", "battle/num/ui_zdsz05.png", 264, 28, coloured_digits("-0123456789", (255, 220, 40, 255))),
     ("res", "battle/num/ui_zdsz06.png", 198, 20, coloured_digits("+0123456789", (60, 230, 60, 255))),
     ("res", "battle/num/ui_zdsz07.png", 209, 20, coloured_digits("-0123456789", (255, 90, 60, 255))),
