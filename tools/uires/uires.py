@@ -200,6 +200,25 @@ def glow(w, h):
     return rows
 
 
+def selection_frame(w, h):
+    """A glowing gold frame round a clear middle: a bright rim three pixels wide just inside the
+    edge, its light fading out over a few pixels on both sides, so that the cell it marks shows
+    through untouched."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            m = min(x, y, w - 1 - x, h - 1 - y)
+            if 2 <= m < 5:
+                row.append((255, 225, 90, 255))
+            elif m < 2:
+                row.append((255, 210, 70, 110 + 60 * m))
+            else:
+                row.append((255, 235, 140, max(0, 170 - 28 * (m - 5))))
+        rows.append(row)
+    return rows
+
+
 def slot(w, h):
     """A dark slot with a light border three pixels wide."""
     edge, inside = (200, 170, 110, 255), (50, 40, 30, 255)
@@ -593,7 +612,7 @@ TABLE = [
     ("res", "ui/battle/ui_zdsz03.png", 96, 48, plate((230, 60, 40, 255))),
     ("res", "ui/battle/ui_zdsz04.png", 96, 48, plate((230, 230, 230, 255))),
     ("res", "ui/battle/ui_zdsz005.png", 96, 48, plate((80, 160, 255, 255))),
-    ("res", "ui/beibao/n_beibao10.png", 84, 84, glow),
+    ("res", "ui/beibao/n_beibao10.png", 84, 84, selection_frame),
     ("res", "ui/gongyong/roleIcon1.png", 64, 64, head_portrait((60, 70, 90, 255), (90, 60, 40, 255))),
     # The story plot's bars and the touch note on the top one.
     ("res", "ui/task/plotBg.png", 64, 16, plot_bar),
