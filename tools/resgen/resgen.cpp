@@ -228,6 +228,12 @@ const PictureRow kPictures[] = {
     {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
+    // The battle's skill banners: the name of the skill on a plate in its colour (the table
+    // "ui/skillname/skillname.json" names the picture of each skill).
+    {"ui/skillname/01.png", 160, 40, Look::Plate, {200, 100, 30, 255}, {250, 200, 120, 255}, u8"旋风斩", 26},
+    {"ui/skillname/02.png", 160, 40, Look::Plate, {190, 160, 50, 255}, {250, 240, 170, 255}, u8"圣光术", 26},
+    {"ui/skillname/03.png", 160, 40, Look::Plate, {190, 45, 25, 255}, {250, 150, 110, 255}, u8"火球术", 26},
+    {"ui/skillname/04.png", 160, 40, Look::Plate, {50, 150, 80, 255}, {160, 230, 170, 255}, u8"穿云箭", 26},
     // The first-recharge screen: its recharge and claim buttons and its close button; the VIP
     // pages' headers over the privileges and over the gift (the level's glyph sits at their left).
     {"ui/activity/firstcharge/ui_huodong002.png", 150, 56, Look::Button, {200, 120, 40, 255}, {140, 80, 25, 255},

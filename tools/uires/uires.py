@@ -546,11 +546,7 @@ TABLE = [
     ("res", "ui/battle/n_zhandou8.png", 64, 150, ground),
     ("res", "ui/battle/ui_zjjs05.png", 72, 60, round_badge),
     ("res", "ui/battle/ui_zdjs001.png", 180, 40, round_frame),
-    # The skill banners' name pictures, one colour a skill.
-    ("res", "ui/skillname/01.png", 160, 40, plate((220, 120, 40, 255))),
-    ("res", "ui/skillname/02.png", 160, 40, plate((240, 230, 140, 255))),
-    ("res", "ui/skillname/03.png", 160, 40, plate((230, 60, 30, 255))),
-    ("res", "ui/skillname/04.png", 160, 40, plate((80, 200, 120, 255))),
+    # (The skill banners' name pictures, which carry words, are tools/resgen's.)
     # The buff icon sheet of "battle/buff.plist": four 32-pixel icons side by side.
     ("res", "battle/buff.png", 128, 32, buff_sheet),
     ("res", "battle/battleEnterEff.png", 32, 32, glow),
