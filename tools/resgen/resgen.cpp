@@ -535,13 +535,14 @@ void blend(Canvas& c, int x, int y, const Color4& colour, int coverage) {
                        std::max<unsigned char>(under.a, clampByte(coverage))));
 }
 
-// Draws a line of text with its baseline at baseY, centred on centreX: a dark outline two
-// pixels wide, then the light fill.
+// Draws a line of text with its baseline at baseY, centred on centreX: a dark outline, two
+// pixels wide (one below 20 pixels, where two would be as thick as the strokes), then the light fill.
 void drawLine(Canvas& c, const std::vector<uint32_t>& codes, int size, int centreX, int baseY) {
     engine::FontFace& face = engine::FontFace::instance();
     int width = 0;
     for (uint32_t code : codes) width += face.glyph(code, size).advance;
     const Color4 fill(255, 250, 235, 255), outline(50, 30, 15, 255);
+    const int rim = size < 20 ? 1 : 2;
     for (int pass = 0; pass < 2; ++pass) {
         int pen = centreX - width / 2;
         for (uint32_t code : codes) {
@@ -552,8 +553,8 @@ void drawLine(Canvas& c, const std::vector<uint32_t>& codes, int size, int centr
                     if (cover == 0) continue;
                     const int x = pen + g.left + gx, y = baseY - g.top + gy;
                     if (pass == 0) {
-                        for (int dy = -2; dy <= 2; ++dy)
-                            for (int dx = -2; dx <= 2; ++dx) blend(c, x + dx, y + dy, outline, cover);
+                        for (int dy = -rim; dy <= rim; ++dy)
+                            for (int dx = -rim; dx <= rim; ++dx) blend(c, x + dx, y + dy, outline, cover);
                     } else {
                         blend(c, x, y, fill, cover);
                     }
