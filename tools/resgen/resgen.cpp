@@ -234,6 +234,12 @@ const PictureRow kPictures[] = {
     {"ui/skillname/02.png", 160, 40, Look::Plate, {190, 160, 50, 255}, {250, 240, 170, 255}, u8"圣光术", 26},
     {"ui/skillname/03.png", 160, 40, Look::Plate, {190, 45, 25, 255}, {250, 150, 110, 255}, u8"火球术", 26},
     {"ui/skillname/04.png", 160, 40, Look::Plate, {50, 150, 80, 255}, {160, 230, 170, 255}, u8"穿云箭", 26},
+    // The chat lines' channel badges: world, area, private, system and guild, each with its word.
+    {"ui/chat/n_duihua11.png", 40, 22, Look::Button, {0, 140, 220, 255}, {0, 80, 140, 255}, u8"世界", 15},
+    {"ui/chat/n_duihua12.png", 40, 22, Look::Button, {170, 70, 190, 255}, {100, 40, 120, 255}, u8"区域", 15},
+    {"ui/chat/n_duihua13.png", 40, 22, Look::Button, {130, 30, 160, 255}, {80, 15, 100, 255}, u8"私聊", 15},
+    {"ui/chat/n_duihua14.png", 40, 22, Look::Button, {200, 20, 20, 255}, {120, 10, 10, 255}, u8"系统", 15},
+    {"ui/chat/n_duihua18.png", 40, 22, Look::Button, {210, 140, 0, 255}, {130, 85, 0, 255}, u8"公会", 15},
     // The first-recharge screen: its recharge and claim buttons and its close button; the VIP
     // pages' headers over the privileges and over the gift (the level's glyph sits at their left).
     {"ui/activity/firstcharge/ui_huodong002.png", 150, 56, Look::Button, {200, 120, 40, 255}, {140, 80, 25, 255},
