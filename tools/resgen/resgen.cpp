@@ -48,6 +48,8 @@ enum class Look {
     StartImage,     // the first page's picture, portrait and shown turned: dusk sky, hills and the title (words)
     Icon,           // a function icon: a rounded square in body with a rim of detail three pixels wide
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
+    HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
+                    // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
 
 struct PictureRow {
@@ -228,6 +230,8 @@ const PictureRow kPictures[] = {
     {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
+    // The heads-up layer's head panel, with the marks of what its figures count.
+    {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
     // The battle's skill banners: the name of the skill on a plate in its colour (the table
     // "ui/skillname/skillname.json" names the picture of each skill).
     {"ui/skillname/01.png", 160, 40, Look::Plate, {200, 100, 30, 255}, {250, 200, 120, 255}, u8"旋风斩", 26},
@@ -316,6 +320,18 @@ const TableCaption kAttributeCaptions[] = {
 constexpr int kTableCaptionSize = 18;
 // The two boxes of the groups and the experience trough, as (left, bottom, width, height) in points.
 const int kAttributeBoxes[][4] = {{20, 368, 490, 114}, {20, 144, 490, 186}, {102, 24, 387, 10}};
+
+// Where the head panel's figures stand, in points from the frame's lower left corner (the left end
+// of each figure's line and the bottom of its line), and the heights of their lines: each mark
+// ends 4 points left of its figure, centred on its line.
+struct HeadFrameMark {
+    int x;
+    int y;
+    int lineHeight;
+};
+const HeadFrameMark kHeadGoldMark = {160, 31, 21};
+const HeadFrameMark kHeadDiamondMark = {239, 31, 21};
+const HeadFrameMark kHeadPowerMark = {213, 70, 26};
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
 const PictureRow kTestPictures[] = {
@@ -692,6 +708,46 @@ void drawIcon(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The head panel: the slot, then a gold coin and a blue diamond before the gold and diamond
+// figures and the words before the battle power.
+void drawHeadFrame(Canvas& c, const PictureRow& row) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            c.set(x, y, std::min({x, y, c.width() - 1 - x, c.height() - 1 - y}) < 3 ? row.detail : row.body);
+    const int kMark = 16;
+    auto middleRow = [&](const HeadFrameMark& m) { return c.height() - m.y - m.lineHeight / 2; };
+    {
+        const float cx = kHeadGoldMark.x - 4 - kMark / 2.0f, cy = float(middleRow(kHeadGoldMark));
+        const Color4 gold(240, 200, 40, 255), rim(150, 100, 10, 255), shine(255, 245, 190, 255);
+        for (int y = int(cy) - kMark; y <= int(cy) + kMark; ++y)
+            for (int x = int(cx) - kMark; x <= int(cx) + kMark; ++x) {
+                const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+                if (d > kMark / 2.0f) continue;
+                const bool mark = std::fabs(dx) < 1.5f && std::fabs(dy) < kMark / 4.0f;
+                c.set(x, y, d > kMark / 2.0f - 1.5f ? rim : mark ? shine : gold);
+            }
+    }
+    {
+        const float cx = kHeadDiamondMark.x - 4 - kMark / 2.0f, cy = float(middleRow(kHeadDiamondMark));
+        const Color4 blue(90, 200, 255, 255), rim(30, 90, 160, 255), shine(225, 250, 255, 255);
+        for (int y = int(cy) - kMark; y <= int(cy) + kMark; ++y)
+            for (int x = int(cx) - kMark; x <= int(cx) + kMark; ++x) {
+                const float dx = std::fabs(x + 0.5f - cx) / (kMark / 2.0f), dy = (y + 0.5f - cy) / (kMark / 2.0f);
+                const float d = dx + std::fabs(dy);
+                if (d > 1) continue;
+                c.set(x, y, d > 0.8f ? rim : dy < -0.1f && dx < 0.35f ? shine : blue);
+            }
+    }
+    if (row.words != nullptr) {
+        engine::FontFace& face = engine::FontFace::instance();
+        const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
+        int width = 0;
+        for (uint32_t code : codes) width += face.glyph(code, row.wordSize).advance;
+        const int top = middleRow(kHeadPowerMark) - face.lineHeight(row.wordSize) / 2;
+        drawLine(c, codes, row.wordSize, kHeadPowerMark.x - 4 - width / 2, top + face.ascender(row.wordSize));
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -721,6 +777,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::StartImage: drawStartImage(c, row); return c;
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
+        case Look::HeadFrame: drawHeadFrame(c, row); return c;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;

@@ -557,14 +557,13 @@ TABLE = [
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
     # The heads-up layer: the main button, the menu's bar, the fixed buttons,
-    # the notice mark and the head panel (its function icons, the main menu's
-    # entries, the mail button and the copy menu come from tools/resgen).
+    # the notice mark and the head panel's pieces (its frame, its function icons,
+    # the main menu's entries, the mail button and the copy menu come from tools/resgen).
     ("res", "ui/main/n_gongneng24.png", 96, 96, disc((200, 150, 40, 255), "hv")),
     ("res", "ui/main/ui_zhujiemian17.png", 64, 100, bar_frame),
     ("res", "ui/main/ui_zhujiemian06.png", 100, 100, disc((60, 120, 200, 255), "h")),
     ("res", "ui/main/ui_zhujiemian27.png", 60, 60, disc((230, 60, 40, 255), "v")),
     ("res", "ui/main/ui_zhujiemian31.png", 90, 90, ring),
-    ("res", "ui/main/nui_touxiang1.png", 340, 120, slot),
     ("res", "ui/main/nui_touxiang2.png", 38, 11, bar_fill),
     ("res", "ui/main/nui_touxiang3.png", 80, 90, figure),
     ("res", "ui/main/nui_touxiang4.png", 80, 90, tile((160, 90, 60, 255))),
