@@ -48,6 +48,8 @@ enum class Look {
     StartImage,     // the first page's picture, portrait and shown turned: dusk sky, hills and the title (words)
     Icon,           // a function icon: a rounded square in body with a rim of detail three pixels wide
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
+    ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
+    Rivet,          // a round stud of body with a darker rim and a light spot, clear round it
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -183,8 +185,11 @@ const PictureRow kPictures[] = {
     {"ui/activity/n_huodong06.png", 48, 48, Look::Panel, {225, 205, 165, 255}, {150, 110, 60, 255}},
     {"ui/renwushuxing/n_renwushuxing06.png", 150, 48, Look::Button, {120, 90, 60, 255}, {80, 60, 40, 255}},
     {"ui/renwushuxing/n_renwushuxing07.png", 150, 48, Look::Button, {200, 140, 60, 255}, {140, 95, 35, 255}},
-    {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::Panel, {120, 85, 45, 255}, {200, 160, 90, 255}},
-    {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Disc, {210, 170, 70, 255}, {0, 0, 0, 0}},
+    // The ornaments that hang plates and buttons and run down the sides of lists: a chain link
+    // (links stand one on another, each over the last link's lower 2 pixels) and the rivet a
+    // chain hangs from, or that holds a panel's corner.
+    {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
+    {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Rivet, {210, 170, 70, 255}, {110, 80, 25, 255}},
     {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
     // The note frame: the screens that use it draw their panel first and the
     // frame over it, so its inside is clear. It is as wide as the note's
@@ -708,6 +713,38 @@ void drawIcon(Canvas& c, const PictureRow& row) {
     }
 }
 
+// An upright oval ring centred in the picture, as high as the picture and a third of its width
+// across, its metal 5 pixels thick with a dark rim on both sides and a lighter middle line.
+void drawChainLink(Canvas& c, const PictureRow& row) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    const float a = std::min(c.width() / 2.0f, c.height() / 3.0f), b = c.height() / 2.0f;
+    const float thick = 5;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            // Distance from the oval's line, in pixels (near enough for a thin ring).
+            const float e = std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
+            const float grad = std::sqrt(dx * dx / (a * a * a * a) + dy * dy / (b * b * b * b));
+            const float d = grad > 0 ? (1 - e) / grad : b;
+            if (d < 0 || d > thick) continue;
+            const Color4 colour = d < 1 || d > thick - 1 ? row.detail
+                                  : std::fabs(d - thick / 2) < 0.8f ? shade(row.body, 45) : row.body;
+            c.set(x, y, colour);
+        }
+}
+
+// A stud a little under half the picture across, centred, with a light spot up and left.
+void drawRivet(Canvas& c, const PictureRow& row) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(c.width(), c.height()) * 0.22f;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+            if (d > r) continue;
+            const float sx = dx + r * 0.35f, sy = dy + r * 0.35f;
+            c.set(x, y, d > r - 1.5f ? row.detail : sx * sx + sy * sy < r * r * 0.1f ? shade(row.body, 60) : row.body);
+        }
+}
+
 // The head panel: the slot, then a gold coin and a blue diamond before the gold and diamond
 // figures and the words before the battle power.
 void drawHeadFrame(Canvas& c, const PictureRow& row) {
@@ -778,6 +815,8 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
+        case Look::ChainLink: drawChainLink(c, row); break;
+        case Look::Rivet: drawRivet(c, row); break;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
