@@ -48,6 +48,8 @@ enum class Look {
     StartImage,     // the first page's picture, portrait and shown turned: dusk sky, hills and the title (words)
     Icon,           // a function icon: a rounded square in body with a rim of detail three pixels wide
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
+    TitleRibbon,    // a band across the middle half of the picture, detail round body, one word of `words`
+                    // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
     ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
     Rivet,          // a round stud of body with a darker rim and a light spot, clear round it
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
@@ -235,6 +237,9 @@ const PictureRow kPictures[] = {
     {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
+    // The level-up panel's title ribbon: its emblem stands over the middle third, the words beside it.
+    {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
+     u8"|恭喜||升级|", 22},
     // The heads-up layer's head panel, with the marks of what its figures count.
     {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
     // The battle's skill banners: the name of the skill on a plate in its colour (the table
@@ -713,6 +718,17 @@ void drawIcon(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The title ribbon: a band over the middle half of the height, its ends and edges in detail.
+void drawTitleRibbon(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    for (int y = h / 4; y < h - h / 4; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inside = x >= 12 && x < w - 12 && y >= h / 4 + 3 && y < h - h / 4 - 3;
+            c.set(x, y, inside ? row.body : row.detail);
+        }
+    if (row.words != nullptr) drawCells(c, row);
+}
+
 // An upright oval ring centred in the picture, as high as the picture and a third of its width
 // across, its metal 5 pixels thick with a dark rim on both sides and a lighter middle line.
 void drawChainLink(Canvas& c, const PictureRow& row) {
@@ -816,6 +832,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Cells: drawCells(c, row); return c;
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
         case Look::ChainLink: drawChainLink(c, row); break;
+        case Look::TitleRibbon: drawTitleRibbon(c, row); return c;
         case Look::Rivet: drawRivet(c, row); break;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
