@@ -9,6 +9,7 @@ parts a widget cuts out of a picture tell apart in pixels. Run from anywhere:
 
 The pictures are committed; run it again after changing a row.
 """
+import math
 import os
 import struct
 import sys
@@ -345,6 +346,28 @@ def ring(w, h):
     return rows
 
 
+def halo(w, h):
+    """A soft gold glow round a clear middle: sixteen rays between the middle's edge at 0.66 of
+    the radius and the rim, fading outward, so that an icon before it seems to shine and its
+    turning shows."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    r = min(w, h) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 / r
+            if d < 0.66 or d > 1:
+                row.append(CLEAR)
+                continue
+            angle = math.atan2(y - cy, x - cx)
+            ray = abs(math.cos(8 * angle))
+            a = int(255 * (1 - (d - 0.66) / 0.34) ** 0.6 * (0.5 + 0.5 * ray ** 2))
+            row.append((255, 235, 110, a))
+        rows.append(row)
+    return rows
+
+
 def arrow_up(w, h):
     """A yellow arrow pointing up: a head over the top half, a stem below, a dark rim."""
     fill, rim = (255, 210, 40, 255), (120, 60, 0, 255)
@@ -563,7 +586,7 @@ TABLE = [
     ("res", "ui/main/ui_zhujiemian17.png", 64, 100, bar_frame),
     ("res", "ui/main/ui_zhujiemian06.png", 100, 100, disc((60, 120, 200, 255), "h")),
     ("res", "ui/main/ui_zhujiemian27.png", 60, 60, disc((230, 60, 40, 255), "v")),
-    ("res", "ui/main/ui_zhujiemian31.png", 90, 90, ring),
+    ("res", "ui/main/ui_zhujiemian31.png", 90, 90, halo),
     ("res", "ui/main/nui_touxiang2.png", 38, 11, bar_fill),
     ("res", "ui/main/nui_touxiang3.png", 80, 90, figure),
     ("res", "ui/main/nui_touxiang4.png", 80, 90, tile((160, 90, 60, 255))),
