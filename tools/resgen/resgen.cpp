@@ -277,7 +277,7 @@ const PictureRow kPictures[] = {
     {"ui/icon/sevenday.png", 72, 72, Look::Icon, {40, 110, 200, 255}, {20, 55, 100, 255}, u8"七日", 24},
     {"ui/icon/firstCharge.png", 72, 72, Look::Icon, {90, 60, 210, 255}, {45, 30, 105, 255}, u8"首充", 24},
     {"ui/icon/boss.png", 72, 72, Look::Icon, {150, 50, 190, 255}, {75, 25, 95, 255}, u8"BOSS", 24},
-    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 20},
+    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 17},
     {"ui/icon/reward.png", 72, 72, Look::Icon, {150, 110, 70, 255}, {75, 55, 35, 255}, u8"奖励", 24},
     {"ui/icon/recharge.png", 72, 72, Look::Icon, {110, 110, 130, 255}, {55, 55, 65, 255}, u8"充值", 24},
     {"ui/icon/signin.png", 72, 72, Look::Icon, {80, 140, 110, 255}, {40, 70, 55, 255}, u8"签到", 24},
