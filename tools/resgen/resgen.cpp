@@ -52,6 +52,11 @@ enum class Look {
                     // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
     ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
     Rivet,          // a round stud of body with a darker rim and a light spot, clear round it
+    Coin,           // a gold coin filling the picture (the gold icon)
+    Gem,            // a blue diamond filling the picture (the diamond icon)
+    FaithMark,      // a disc of body with a cross of detail (the faith icon)
+    ExpMark,        // a disc of body with an arrow of detail pointing up (the experience icon)
+    TrainMark,      // a disc of body with a sword of detail pointing up (the training icon)
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -119,11 +124,12 @@ const PictureRow kPictures[] = {
     {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
     {"ui/common/common_bg.png", 960, 640, Look::Backdrop, {38, 30, 24, 255}, {92, 70, 44, 255}},
     {"ui/beibao/n_beibao02_03.png", 84, 84, Look::Panel, {55, 42, 30, 255}, {150, 120, 70, 255}},
-    {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Disc, {240, 200, 40, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Disc, {90, 200, 255, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/faith_icon.png", 28, 28, Look::Disc, {235, 235, 255, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/exp_icon.png", 28, 28, Look::Disc, {120, 220, 90, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/lilian_icon.png", 28, 28, Look::Disc, {220, 120, 60, 255}, {0, 0, 0, 0}},
+    // The icons of what a figure counts: gold, diamonds, faith, experience and training points.
+    {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Coin, {240, 200, 40, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Gem, {90, 200, 255, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/faith_icon.png", 28, 28, Look::FaithMark, {235, 235, 255, 255}, {200, 160, 40, 255}},
+    {"ui/n_gongyong/exp_icon.png", 28, 28, Look::ExpMark, {120, 220, 90, 255}, {250, 255, 240, 255}},
+    {"ui/n_gongyong/lilian_icon.png", 28, 28, Look::TrainMark, {220, 120, 60, 255}, {250, 245, 230, 255}},
     {"ui/gongyong/ui_g28_01.png", 36, 36, Look::RadioOff, {235, 225, 205, 255}, {120, 90, 50, 255}},
     {"ui/gongyong/ui_g28_02.png", 36, 36, Look::RadioOn, {235, 225, 205, 255}, {200, 80, 30, 255}},
     // The bad-network notice and its OK button.
@@ -763,6 +769,63 @@ void drawRivet(Canvas& c, const PictureRow& row) {
         }
 }
 
+// A gold coin of the diameter centred on (cx, cy): a dark rim and an upright light mark.
+void paintCoin(Canvas& c, float cx, float cy, float size) {
+    const Color4 gold(240, 200, 40, 255), rim(150, 100, 10, 255), shine(255, 245, 190, 255);
+    for (int y = int(cy - size); y <= int(cy + size); ++y)
+        for (int x = int(cx - size); x <= int(cx + size); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+            if (d > size / 2.0f) continue;
+            const bool mark = std::fabs(dx) < std::max(1.5f, size / 12) && std::fabs(dy) < size / 4.0f;
+            c.set(x, y, d > size / 2.0f - std::max(1.5f, size / 12) ? rim : mark ? shine : gold);
+        }
+}
+
+// A blue diamond as high and wide as the size, centred on (cx, cy), lit at its upper middle.
+void paintGem(Canvas& c, float cx, float cy, float size) {
+    const Color4 blue(90, 200, 255, 255), rim(30, 90, 160, 255), shine(225, 250, 255, 255);
+    for (int y = int(cy - size); y <= int(cy + size); ++y)
+        for (int x = int(cx - size); x <= int(cx + size); ++x) {
+            const float dx = std::fabs(x + 0.5f - cx) / (size / 2.0f), dy = (y + 0.5f - cy) / (size / 2.0f);
+            const float d = dx + std::fabs(dy);
+            if (d > 1) continue;
+            c.set(x, y, d > 0.8f ? rim : dy < -0.1f && dx < 0.35f ? shine : blue);
+        }
+}
+
+// A disc of body with a darker rim and, in detail, a mark: a cross with a ring of light
+// round its middle (faith), an arrow pointing up (experience) or a sword pointing up (training).
+enum class DiscMark { Halo, Arrow, Sword };
+void paintMarkedDisc(Canvas& c, const PictureRow& row, DiscMark mark) {
+    const float n = float(c.width()), cx = n / 2, cy = c.height() / 2.0f, r = n / 2 - 0.5f;
+    const Color4 rim = shade(row.body, -90);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+            if (d > r) continue;
+            const float u = dx / r, v = dy / r;  // -1 to 1, v down
+            bool on = false;
+            switch (mark) {
+                case DiscMark::Halo:
+                    on = (std::fabs(u) < 0.13f && std::fabs(v) < 0.62f) || (std::fabs(v + 0.15f) < 0.13f && std::fabs(u) < 0.42f);
+                    break;
+                case DiscMark::Arrow:
+                    on = (v > -0.62f && v < 0.05f && std::fabs(u) < (v + 0.62f) * 0.85f) ||
+                         (v >= 0.05f && v < 0.62f && std::fabs(u) < 0.17f);
+                    break;
+                case DiscMark::Sword: {
+                    // A blade tapering to its point, a cross guard, a grip and a round pommel.
+                    const float blade = v < -0.45f ? 0.16f * (v + 0.72f) / 0.27f : 0.16f;
+                    on = (v > -0.72f && v < 0.22f && std::fabs(u) < blade) ||
+                         (std::fabs(v - 0.27f) < 0.08f && std::fabs(u) < 0.42f) ||
+                         (v > 0.3f && v < 0.55f && std::fabs(u) < 0.08f) || (u * u + (v - 0.6f) * (v - 0.6f) < 0.015f);
+                    break;
+                }
+            }
+            c.set(x, y, d > r - 1.5f ? rim : on ? row.detail : row.body);
+        }
+}
+
 // The head panel: the slot, then a gold coin and a blue diamond before the gold and diamond
 // figures and the words before the battle power.
 void drawHeadFrame(Canvas& c, const PictureRow& row) {
@@ -771,28 +834,8 @@ void drawHeadFrame(Canvas& c, const PictureRow& row) {
             c.set(x, y, std::min({x, y, c.width() - 1 - x, c.height() - 1 - y}) < 3 ? row.detail : row.body);
     const int kMark = 16;
     auto middleRow = [&](const HeadFrameMark& m) { return c.height() - m.y - m.lineHeight / 2; };
-    {
-        const float cx = kHeadGoldMark.x - 4 - kMark / 2.0f, cy = float(middleRow(kHeadGoldMark));
-        const Color4 gold(240, 200, 40, 255), rim(150, 100, 10, 255), shine(255, 245, 190, 255);
-        for (int y = int(cy) - kMark; y <= int(cy) + kMark; ++y)
-            for (int x = int(cx) - kMark; x <= int(cx) + kMark; ++x) {
-                const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
-                if (d > kMark / 2.0f) continue;
-                const bool mark = std::fabs(dx) < 1.5f && std::fabs(dy) < kMark / 4.0f;
-                c.set(x, y, d > kMark / 2.0f - 1.5f ? rim : mark ? shine : gold);
-            }
-    }
-    {
-        const float cx = kHeadDiamondMark.x - 4 - kMark / 2.0f, cy = float(middleRow(kHeadDiamondMark));
-        const Color4 blue(90, 200, 255, 255), rim(30, 90, 160, 255), shine(225, 250, 255, 255);
-        for (int y = int(cy) - kMark; y <= int(cy) + kMark; ++y)
-            for (int x = int(cx) - kMark; x <= int(cx) + kMark; ++x) {
-                const float dx = std::fabs(x + 0.5f - cx) / (kMark / 2.0f), dy = (y + 0.5f - cy) / (kMark / 2.0f);
-                const float d = dx + std::fabs(dy);
-                if (d > 1) continue;
-                c.set(x, y, d > 0.8f ? rim : dy < -0.1f && dx < 0.35f ? shine : blue);
-            }
-    }
+    paintCoin(c, kHeadGoldMark.x - 4 - kMark / 2.0f, float(middleRow(kHeadGoldMark)), kMark);
+    paintGem(c, kHeadDiamondMark.x - 4 - kMark / 2.0f, float(middleRow(kHeadDiamondMark)), kMark);
     if (row.words != nullptr) {
         engine::FontFace& face = engine::FontFace::instance();
         const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
@@ -833,6 +876,11 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
+        case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
+        case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
+        case Look::FaithMark: paintMarkedDisc(c, row, DiscMark::Halo); break;
+        case Look::ExpMark: paintMarkedDisc(c, row, DiscMark::Arrow); break;
+        case Look::TrainMark: paintMarkedDisc(c, row, DiscMark::Sword); break;
         case Look::ChainLink: drawChainLink(c, row); break;
         case Look::TitleRibbon: drawTitleRibbon(c, row); return c;
         case Look::Rivet: drawRivet(c, row); break;
