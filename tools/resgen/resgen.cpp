@@ -245,6 +245,14 @@ const PictureRow kPictures[] = {
     {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
+    // The older system menu's title and entries (account, problem report, exit), normal and pressed.
+    {"text_sys.png", 120, 40, Look::Plate, {60, 80, 130, 255}, {180, 200, 240, 255}, u8"系统", 24},
+    {"menu_account.png", 130, 60, Look::Button, {60, 120, 90, 255}, {30, 60, 45, 255}, u8"账号", 24},
+    {"sel_menu_account.png", 130, 60, Look::Button, {100, 170, 130, 255}, {50, 85, 65, 255}, u8"账号", 24},
+    {"menu_bug.png", 130, 60, Look::Button, {130, 110, 50, 255}, {65, 55, 25, 255}, u8"问题反馈", 24},
+    {"sel_menu_bug.png", 130, 60, Look::Button, {180, 160, 90, 255}, {90, 80, 45, 255}, u8"问题反馈", 24},
+    {"menu_exit.png", 130, 60, Look::Button, {140, 50, 50, 255}, {70, 25, 25, 255}, u8"退出", 24},
+    {"sel_menu_exit.png", 130, 60, Look::Button, {190, 90, 90, 255}, {95, 45, 45, 255}, u8"退出", 24},
     // The level-up panel's title ribbon: its emblem stands over the middle third, the words beside it.
     {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
      u8"|恭喜||升级|", 22},
