@@ -52,6 +52,8 @@ enum class Look {
                     // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
     ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
     Rivet,          // a round stud of body with a darker rim and a light spot, clear round it
+    Divider,        // an ornamental rule: a line of body across the middle fading out to both ends, a
+                    // diamond of detail on its middle and a dot each side of it
     Coin,           // a gold coin filling the picture (the gold icon)
     Gem,            // a blue diamond filling the picture (the diamond icon)
     FaithMark,      // a disc of body with a cross of detail (the faith icon)
@@ -96,7 +98,7 @@ const PictureRow kPictures[] = {
     // row, the field background.
     {"ui/login/n_denglu01.png", 426, 636, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
     {"ui/login/n_denglu08.png", 48, 48, Look::Panel, {25, 20, 16, 235}, {120, 95, 60, 255}},
-    {"ui/login/n_denglu07.png", 240, 14, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
+    {"ui/login/n_denglu07.png", 240, 14, Look::Divider, {190, 150, 80, 255}, {250, 215, 120, 255}},
     {"ui/login/n_denglu03.png", 364, 84, Look::Panel, {55, 44, 34, 255}, {105, 85, 55, 255}},
     {"ui/mail/n_youxiang4.png", 220, 50, Look::Panel, {22, 18, 15, 255}, {140, 115, 75, 255}},
     // The forms' back button (the account centre's header, emblem and
@@ -777,6 +779,30 @@ void drawRivet(Canvas& c, const PictureRow& row) {
         }
 }
 
+// The ornamental rule: clear but for a line 2 pixels high along the middle, fully drawn in its
+// middle half and fading out to both ends, with a diamond as high as the picture on its middle.
+void drawDivider(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    const float cx = w / 2.0f, cy = h / 2.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::fabs(x + 0.5f - cx), dy = std::fabs(y + 0.5f - cy);
+            if (dx / (h / 2.0f) + dy / (h / 2.0f) <= 1) {
+                c.set(x, y, dx / (h / 2.0f) + dy / (h / 2.0f) > 0.6f ? row.body : row.detail);
+                continue;
+            }
+            const float dot = std::min(std::fabs(dx - h * 1.2f), 99.0f);
+            if (dot * dot + dy * dy <= 4) {
+                c.set(x, y, row.detail);
+                continue;
+            }
+            if (dy < 1) {
+                const float fade = std::min(1.0f, (w / 2.0f - dx) / (w / 4.0f));
+                c.set(x, y, Color4(row.body.r, row.body.g, row.body.b, clampByte(int(255 * fade))));
+            }
+        }
+}
+
 // A gold coin of the diameter centred on (cx, cy): a dark rim and an upright light mark.
 void paintCoin(Canvas& c, float cx, float cy, float size) {
     const Color4 gold(240, 200, 40, 255), rim(150, 100, 10, 255), shine(255, 245, 190, 255);
@@ -884,6 +910,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
+        case Look::Divider: drawDivider(c, row); break;
         case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
         case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
         case Look::FaithMark: paintMarkedDisc(c, row, DiscMark::Halo); break;
