@@ -370,7 +370,10 @@ TABLE = [
     ("res", "ui/activity/n_huodong09.png", 40, 40, stamp_mark((40, 140, 60, 255))),
     ("res", "ui/activity/n_huodong10.png", 40, 40, stamp_mark((150, 60, 50, 255))),
     ("res", "ui/n_gongyong/n_jiemian16.png", 60, 32, strip_bar((90, 45, 30, 255), RIM)),
-    ("res", "ui/n_gongyong/n_jiemian17_02.png", 60, 116, strip_bar((226, 206, 160, 255), RIM)),
+    # The activity page's task rows are as high as this strip, 8 apart, under a head of 92 points:
+    # at 100 the third row ends 2 points above the foot of the page's 410-point clip, the fourth
+    # starts below it.
+    ("res", "ui/n_gongyong/n_jiemian17_02.png", 60, 100, strip_bar((226, 206, 160, 255), RIM)),
     # The seven-day screen.
     ("res", "ui/activity/sevendays/ui_qirili01.png", 920, 440, sevenday_frame),
     ("res", "ui/activity/sevendays/ui_qirili02.png", 120, 44, gift_button),
