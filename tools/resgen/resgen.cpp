@@ -145,7 +145,7 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 22},
     // The activity list's mark of a new activity.
-    {"ui/activity/n_huodong07.png", 34, 18, Look::Panel, {40, 150, 60, 255}, {255, 240, 200, 255}, u8"新", 14},
+    {"ui/activity/n_huodong07.png", 34, 18, Look::Button, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 14},
     // The chat button's badge sits behind the button from its middle (at 9 points up): at 28 x 36
     // it stays inside the 64 x 56 button.
     {"ui/chat/n_gongneng51.png", 28, 36, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
