@@ -164,9 +164,9 @@ TABLE = [
     ("res", "ui/chongzhi/n_chongzhi1.png", 76, 76, slot),
     ("res", "ui/chat/ui_lt01.png", 22, 22, disc((220, 30, 30, 255))),
 ] + [
-    # The VIP level digits, 12 points a digit.
+    # The VIP level digits, 12 points a digit, dark: they stand over the gold end of the VIP badge.
     ("res", "ui/vip/n_vip2_%d.png" % level, 12 * len(str(level)), 20,
-     coloured_digits(str(level), (255, 220, 40, 255), True))
+     coloured_digits(str(level), (70, 30, 0, 255), True))
     for level in range(1, 16)
 ] + [
     ("fixture", os.path.join(TWELVE_EXPRESSIONS, "%d.png" % code), 64, 32, strip(TWELVE_COLOURS[code - 2], 2))
