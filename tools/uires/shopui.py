@@ -138,7 +138,9 @@ TABLE = [
     ("res", "ui/vip/nui_vip1.jpg", 880, 46, band((40, 52, 96, 235), GOLD)),
     ("res", "ui/vip/nui_vip2.png", 840, 6, separator((214, 170, 84, 255))),
     ("res", "ui/vip/nui_vip17.png", 72, 28, badge((190, 110, 20, 255), "VIP")),
-    ("res", "ui/renwushuxing/n_renwushuxing10.png", 40, 20, trough(8, (200, 170, 110, 255), (24, 20, 18, 255))),
+    # The trough is 22 high round the bar's middle, so that the figure the screens centre on the
+    # bar (digits of about 16 in a line of 23) stays inside it; the filling stands 12 up in it.
+    ("res", "ui/renwushuxing/n_renwushuxing10.png", 40, 24, trough(2, (200, 170, 110, 255), (24, 20, 18, 255))),
     ("res", "ui/renwushuxing/n_renwushuxing11.png", 16, 6, bar_fill),
     # The VIP pages: the privileges panel and the gift panel. A page stands at the foot of the VIP
     # window's backdrop, with the panels at its bottom, so each panel is drawn from 24 points up and

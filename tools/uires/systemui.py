@@ -132,16 +132,10 @@ TABLE = [
     ("res", "ui/main/ui_zhujiemian07-1.png", 90, 90, disc((90, 70, 40, 255))),
     ("res", "ui/main/ui_zhujiemian07-2.png", 60, 60, tile((220, 190, 90, 255))),
     ("res", "ui/main/ui_zhujiemian07-3.png", 36, 24, plate((230, 60, 40, 255))),
-    # The older system menu: its frame (opaque over the town), title, close button and entries.
+    # The older system menu: its frame and close button (its title and entries, which carry
+    # words, are tools/resgen's).
     ("res", "frame_menu.png", 560, 360, framed((30, 36, 50, 255), (150, 170, 210, 255), 4)),
-    ("res", "text_sys.png", 120, 40, plate((180, 200, 240, 255))),
     ("res", "menu_close.png", 40, 40, disc((190, 60, 50, 255), "hv")),
-    ("res", "menu_account.png", 130, 60, button((60, 120, 90, 255))),
-    ("res", "sel_menu_account.png", 130, 60, button((100, 170, 130, 255))),
-    ("res", "menu_bug.png", 130, 60, button((130, 110, 50, 255))),
-    ("res", "sel_menu_bug.png", 130, 60, button((180, 160, 90, 255))),
-    ("res", "menu_exit.png", 130, 60, button((140, 50, 50, 255))),
-    ("res", "sel_menu_exit.png", 130, 60, button((190, 90, 90, 255))),
     # The developer screens: a bag cell, the scroll test's backdrop, the edit boxes.
     ("res", "ui/test/beibao_bg05.png", 60, 60, slot),
     ("res", "ui/server/server_bg.png", 960, 640, framed((24, 28, 40, 255), (90, 100, 130, 255), 4)),
