@@ -137,6 +137,7 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
     sword.extraText = u8"铁匠铺出品";
     sword.matingInfoId = kNoCompound;
     sword.iconId = kWorn[2].icon;
+    sword.itemId = kBagSwordItem;
     for (int makeId : {101, 102, 103}) {
         sword.makeId = makeId;
         items.push_back(sword);
@@ -154,6 +155,25 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
         item.matingInfoId = kNoCompound;
         items.push_back(item);
     }
+    // The offerings of the temple's first rites and the recruiter's tokens, each a stack of nine.
+    records::ItemRecord stack;
+    stack.kind = 3;
+    stack.count = 9;
+    stack.matingInfoId = kNoCompound;
+    stack.makeId = 420;
+    stack.itemId = kHolyWaterItem;
+    stack.name = u8"圣水";
+    stack.desc = u8"神殿祈祷时献上的圣水#修士仪式与神父仪式各用一瓶";
+    stack.extraText = u8"祈祷用品";
+    stack.iconId = kPotionIcon;
+    items.push_back(stack);
+    stack.makeId = 421;
+    stack.itemId = kRecruitTokenItem;
+    stack.name = u8"招募令";
+    stack.desc = u8"佣兵队长认得的令牌#招募佣兵时交出";
+    stack.extraText = u8"招募用品";
+    stack.iconId = kScrollIcon;
+    items.push_back(stack);
     return items;
 }
 
@@ -199,7 +219,10 @@ Bytes WorldForge::detailBytes(const records::EquipmentRecord& piece) const {
     EQUIPMENT_SendEquipStrengthenDetail detail;
     detail.setMakeId(piece.makeId);
     detail.setCurStrengthLev(static_cast<signed char>(level));
-    detail.setStrengthLevDesc(std::to_string(level + 1));
+    // What the next level asks of the role, green when the role has it, red when not.
+    const int needed = level + 1;
+    detail.setStrengthLevDesc(std::string(m_rRole.level() >= needed ? "<c02f202>" : "<cff4040>") + u8"需达到" +
+                              std::to_string(needed) + u8"级</c>");
     detail.setNeedMoney(costOf(level));
     detail.setCurPropDesc(u8"攻击&+" + std::to_string(10 * level) + u8";防御&+" + std::to_string(5 * level));
     detail.setNextPropDesc("+" + std::to_string(10 * (level + 1)) + ";+" + std::to_string(5 * (level + 1)));
@@ -313,7 +336,7 @@ bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, st
     int spent = 0;
     const char* why = kTooHigh;
     while (levels == 0 || asked->getOnce() == kOneStroke) {
-        if (piece->strengthenWord + 1 > kRoleLevel) {
+        if (piece->strengthenWord + 1 > m_rRole.level()) {
             why = kTooHigh;
             break;
         }

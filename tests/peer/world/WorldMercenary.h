@@ -5,6 +5,8 @@
 // inheritance (60/49 with 60/50, always a success).
 #pragma once
 
+#include <vector>
+
 #include "peer/game/GameTestRecords.h"
 #include "support/records/GameRecords.h"
 
@@ -18,8 +20,16 @@ class WorldMercenary {
     static constexpr int kPillItem = 9205;
     static constexpr int kDefaultRate = 60;
 
-    // The third mercenary's record: named, with four skill slots, the first holding a skill.
-    static records::MercenaryRecord third();
+    // A mercenary's trained attributes as every screen shows them: strength, constitution,
+    // dexterity and intelligence.
+    struct Base {
+        int strength, constitution, dexterity, intelligence;
+    };
+    static Base base(int mercenaryId);
+    // The role's mercenaries in the player data's order (77, 78 and the third), none in the
+    // line-up (the role fights alone): each with its job, figure, attributes, and in its four
+    // skill slots the skills its skill lists hold (WorldSkills).
+    static std::vector<records::MercenaryRecord> roster();
     // Answers 60/45, 60/47, 60/49, 60/70 and 60/72; false for the rest. Runs on the game
     // server's thread, under the caller's lock.
     static bool answer(const GameTestMessage& request, GameTestReply& reply);

@@ -24,16 +24,23 @@ struct Board {
 const char* const kMainNames[] = {u8"个人", u8"竞技", u8"公会"};
 const Board kBoards[] = {
     {0, 1, u8"等级", 45},   {0, 2, u8"战力", 30},    {0, 3, u8"财富", 12},
-    {1, 4, u8"竞技场", 25}, {2, 5, u8"公会等级", 8},
+    {1, 4, u8"竞技场", 80}, {2, 5, u8"公会等级", 8},
 };
-const char* const kNames[] = {u8"铁壁", u8"疾风", u8"寒霜", u8"烈焰", u8"青岚", u8"墨羽",
-                              u8"白鹭", u8"孤星", u8"长歌", u8"晚照", u8"听雪", u8"惊鸿"};
-constexpr int kNameCount = static_cast<int>(sizeof kNames / sizeof kNames[0]);
+// The area's other players: a family sound and a given one, none of them a mercenary's name
+// or the role's, so a name stands for one player.
+const char* const kFirst[] = {u8"苍", u8"云", u8"寒", u8"秋", u8"墨", u8"白", u8"孤", u8"长", u8"晚", u8"听",
+                              u8"惊", u8"紫"};
+const char* const kSecond[] = {u8"澜", u8"山", u8"霜", u8"月", u8"川", u8"鹭", u8"星", u8"歌", u8"照", u8"雪"};
+constexpr int kFirstCount = static_cast<int>(sizeof kFirst / sizeof kFirst[0]);
+constexpr int kSecondCount = static_cast<int>(sizeof kSecond / sizeof kSecond[0]);
+// The guilds the other players belong to: the area's own.
+const char* guildOf(int index) {
+    return kGuilds[index % static_cast<int>(sizeof kGuilds / sizeof kGuilds[0])].name;
+}
 
 std::string nameOf(int index) {
-    std::string name = kNames[index % kNameCount];
-    if (index >= kNameCount) name += std::to_string(index / kNameCount + 1);
-    return name;
+    const int at = index % (kFirstCount * kSecondCount);
+    return std::string(kFirst[at % kFirstCount]) + kSecond[(at / kFirstCount + at) % kSecondCount];
 }
 
 const Board* boardOf(int mainId, int subId) {
@@ -43,15 +50,35 @@ const Board* boardOf(int mainId, int subId) {
     return nullptr;
 }
 
-// The player at a 0-based place of a board; the role holds its place on the level board.
-records::RankListRow rowOf(const Board& board, int place, int roleLevel) {
+// The role's place on a board (0-based): seventh by level, its arena rank on the arena board;
+// -1 where it is not ranked.
+int rolePlace(const Board& board) {
+    if (board.subId == 1) return WorldRanking::kRoleLevelRank - 1;
+    if (board.subId == 4) return WorldRanking::kRoleArenaRank - 1;
+    return -1;
+}
+
+// The player at a 0-based place of a board; the role's own row as the role stands.
+records::RankListRow rowOf(const Board& board, int place, const WorldRanking::Standing& standing) {
     records::RankListRow row;
-    const bool role = board.subId == 1 && place == WorldRanking::kRoleLevelRank - 1;
+    const bool role = place == rolePlace(board);
     row.playerId = role ? kRoleId : 8000 + board.subId * 100 + place;
-    row.name = role ? std::string(kRoleName) : nameOf(place);
-    row.level = std::to_string(role ? roleLevel : 60 - place);
-    row.power = std::to_string(98000 - place * 1370);
-    row.guild = place % 3 == 0 ? u8"晨曦" : place % 3 == 1 ? u8"风暴" : u8"长夜";
+    row.name = nameOf(place);
+    // The level board runs down through the role's level; the arena board holds the arena's
+    // players; the others rank players far above the role.
+    int level = 60 - place;
+    int power = 98000 - place * 1370;
+    if (board.subId == 1) level = std::max(1, standing.level + rolePlace(board) - place);
+    if (board.subId == 4) {
+        const WorldRanking::Player player = WorldRanking::arenaPlayer(place + 1);
+        row.name = player.name;
+        level = player.level;
+        power = player.power;
+    }
+    row.level = std::to_string(role ? standing.level : level);
+    row.power = std::to_string(role ? standing.power : power);
+    if (role) row.name = kRoleName;
+    row.guild = role ? standing.guild : guildOf(place);
     row.info = board.mainId == 2 ? std::to_string(40 - place) + u8"人" : std::string();
     row.tendency = place % 4 == 1 ? 1 : place % 4 == 2 ? -1 : 0;
     if (board.mainId == 2) row.name = std::string(u8"公会") + nameOf(place);
@@ -81,7 +108,7 @@ GameTestReply titles(int mainId) {
     return GameTestReply::of(message);
 }
 
-GameTestReply page(const Board& board, int start, int count, int roleLevel) {
+GameTestReply page(const Board& board, int start, int count, const WorldRanking::Standing& standing) {
     records::RankPage out;
     out.mainValue = board.mainId;
     out.subValue = board.subId;
@@ -90,10 +117,10 @@ GameTestReply page(const Board& board, int start, int count, int roleLevel) {
     out.titles = {
         u8"排名", "", u8"名称", u8"等级", u8"战力", u8"公会", board.mainId == 2 ? u8"人数" : u8"称号"};
     for (int place = std::max(0, start); place < board.players && place < start + count; ++place) {
-        out.rows.push_back(rowOf(board, place, roleLevel));
+        out.rows.push_back(rowOf(board, place, standing));
     }
-    out.playerRank = board.subId == 1 ? u8"我的排名: " + std::to_string(WorldRanking::kRoleLevelRank)
-                                      : std::string(u8"我的排名: 未上榜");
+    out.playerRank = rolePlace(board) >= 0 ? u8"我的排名: " + std::to_string(rolePlace(board) + 1)
+                                           : std::string(u8"我的排名: 未上榜");
     OPERATION_SendRankList message;
     out.fill(message);
     return GameTestReply::of(message);
@@ -102,22 +129,26 @@ GameTestReply page(const Board& board, int start, int count, int roleLevel) {
 // The ladder's groups: 26, 57 and 9 players; the role in the second.
 const int kLadderPlayers[] = {26, 57, 9};
 
-records::ArenaRankRow ladderRow(int group, int place, int roleLevel) {
+records::ArenaRankRow ladderRow(int group, int place, const WorldRanking::Standing& standing) {
     records::ArenaRankRow row;
     const bool role = group == WorldRanking::kRoleLadderGroup && place == WorldRanking::kRoleLadderRank - 1;
     row.playerId = role ? kRoleId : 7000 + group * 100 + place;
-    row.name = role ? std::string(kRoleName) : nameOf(place + group);
+    row.name = role ? std::string(kRoleName) : nameOf(place + 30 * group);
     row.ranking = place + 1;
     row.trend = place % 3 == 1 ? 2 : place % 3 == 2 ? -1 : 0;
-    row.level = role ? roleLevel : 50 - place / 2;
-    row.guild = place % 2 == 0 ? u8"晨曦" : u8"风暴";
-    row.power = 64000 - group * 9000 - place * 610;
+    row.level = role ? standing.level : 50 - place / 2;
+    row.guild = role ? standing.guild : guildOf(place + group);
+    row.power = role ? standing.power : 64000 - group * 9000 - place * 610;
     return row;
 }
 
 }  // namespace
 
-bool WorldRanking::answer(const GameTestMessage& request, int roleLevel, GameTestReply& reply) {
+WorldRanking::Player WorldRanking::arenaPlayer(int rank) {
+    return {nameOf(rank + 59), std::max(1, 10 + (80 - rank) / 5), 3000 + (80 - rank) * 70};
+}
+
+bool WorldRanking::answer(const GameTestMessage& request, const Standing& role, GameTestReply& reply) {
     if (request.mainType == 20 && request.subType == 75) {
         auto* asked = request.as<OPERATION_GetRankList>();
         if (asked == nullptr) return false;
@@ -127,7 +158,7 @@ bool WorldRanking::answer(const GameTestMessage& request, int roleLevel, GameTes
         }
         const Board* board = boardOf(asked->getMainValue(), asked->getSubValue());
         if (board == nullptr) return false;
-        reply = page(*board, asked->getStart(), asked->getCount(), roleLevel);
+        reply = page(*board, asked->getStart(), asked->getCount(), role);
         return true;
     }
     if (request.mainType == 20 && request.subType == 78) {
@@ -139,7 +170,7 @@ bool WorldRanking::answer(const GameTestMessage& request, int roleLevel, GameTes
         int rank = -1;
         if (const Board* board = boardOf(asked->getMainValue(), asked->getSubValue())) {
             for (int place = 0; place < board->players && rank < 0; ++place) {
-                if (rowOf(*board, place, roleLevel).name == asked->getName()) rank = place;
+                if (rowOf(*board, place, role).name == asked->getName()) rank = place;
             }
         }
         found.setRank(rank);
@@ -154,7 +185,7 @@ bool WorldRanking::answer(const GameTestMessage& request, int roleLevel, GameTes
         for (int place = std::max(0, asked->getBegin());
              place < kLadderPlayers[group - 1] && place < asked->getBegin() + std::min(asked->getCount(), 20);
              ++place) {
-            rows.push_back(ladderRow(group, place, roleLevel));
+            rows.push_back(ladderRow(group, place, role));
         }
         LADDER_ResponseLadderRanking out;
         out.setGroupId(static_cast<signed char>(group));
@@ -169,7 +200,7 @@ bool WorldRanking::answer(const GameTestMessage& request, int roleLevel, GameTes
         std::vector<records::ArenaRankRow> found;
         for (int group = 1; group <= 3 && found.empty(); ++group) {
             for (int place = 0; place < kLadderPlayers[group - 1]; ++place) {
-                records::ArenaRankRow row = ladderRow(group, place, roleLevel);
+                records::ArenaRankRow row = ladderRow(group, place, role);
                 if (row.name != asked->getName()) continue;
                 out.setGroupId(static_cast<signed char>(group));
                 found.push_back(row);

@@ -6,19 +6,22 @@
 #pragma once
 
 #include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldBag.h"
+#include "peer/world/WorldForge.h"
 
 namespace peer::world {
 
 class WorldRecruit {
   public:
     static constexpr int kMainType = 60;
-    // The bag item the role logs in with (three stacks of three), the recruit token.
-    static constexpr int kMaterialItemId = 5001;
+    // The bag item the role logs in with (a stack of nine), the recruit token.
+    static constexpr int kMaterialItemId = WorldForge::kRecruitTokenItem;
     static constexpr int kFirstKnown = 301;
 
     // Answers 60/60, 60/16 and 60/14; false for anything else. Runs on the game server's
     // thread, under the caller's lock.
-    static bool answer(const GameTestMessage& request, GameTestReply& reply);
+    // Recruiting takes its tokens from the bag; without enough it fails.
+    static bool answer(const GameTestMessage& request, WorldBag& bag, GameTestReply& reply);
     // The recruiter's answer to its touch.
     static GameTestReply openScreen();
 };
