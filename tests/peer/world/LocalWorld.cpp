@@ -118,7 +118,7 @@ records::Rows awardRows(int id, int icon, const char* name, int count) {
 // two skills, two friends, the titles and buffs, the mercenaries, the game targets and the
 // accepted main task into the field.
 DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, const WorldRole& role,
-                                 bool enemyBeaten) {
+                                 const std::vector<records::MercenaryRecord>& hired, bool enemyBeaten) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
     // Level, gold, battle power and attributes as the role has them now.
@@ -158,6 +158,8 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     block.mercenaries.clear();
     for (const records::MercenaryRecord& mercenary : WorldMercenary::roster())
         block.mercenaries.push_back({false, mercenary.rows()});
+    // Then those the recruiter found for it.
+    for (const records::MercenaryRecord& mercenary : hired) block.mercenaries.push_back({false, mercenary.rows()});
     // The game targets: growth (the level, reached) and battle (the wolf king), with awards the
     // world's icons show.
     const Goal goals[] = {
@@ -634,7 +636,7 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             return true;
         }
         // What the recruitment does not play goes on to the mercenary screen's answers below.
-        if (WorldRecruit::answer(message, m_tBag, reply)) return true;
+        if (WorldRecruit::answer(message, m_tBag, m_vHired, reply)) return true;
     }
     if (message.mainType == WorldArena::kMainType) {
         if (!session.role) {
@@ -944,7 +946,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole, m_tBattle.enemyBeaten()));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole, m_vHired, m_tBattle.enemyBeaten()));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -992,7 +994,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole, m_tBattle.enemyBeaten()));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole, m_vHired, m_tBattle.enemyBeaten()));
             ok.setTokenAmount(m_tRole.diamonds());
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);

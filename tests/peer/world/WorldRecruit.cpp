@@ -94,7 +94,8 @@ DynArray<signed char> listOf(bool known) {
 
 }  // namespace
 
-bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, GameTestReply& reply) {
+bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, std::vector<records::MercenaryRecord>& hired,
+                          GameTestReply& reply) {
     if (request.mainType != kMainType) return false;
     switch (request.subType) {
         case 60: {
@@ -158,6 +159,7 @@ bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, GameTes
             record.stars = 1;
             record.values = valuesOf(*kind);
             record.skills = skillSlots(*kind);
+            hired.push_back(record);
             MERCENARY_NewMercenary fresh;
             fresh.setData(records::write(record.rows()));
             std::vector<Bytes> messages = {GamePacketWriter::messageBytes(result), GamePacketWriter::messageBytes(fresh)};

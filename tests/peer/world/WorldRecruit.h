@@ -5,6 +5,8 @@
 // the town opens the screen: touched (20/65), it answers with 20/50 "mercenary".
 #pragma once
 
+#include <vector>
+
 #include "peer/game/GameTestRecords.h"
 #include "peer/world/WorldBag.h"
 #include "peer/world/WorldForge.h"
@@ -20,8 +22,10 @@ class WorldRecruit {
 
     // Answers 60/60, 60/16 and 60/14; false for anything else. Runs on the game server's
     // thread, under the caller's lock.
-    // Recruiting takes its tokens from the bag; without enough it fails.
-    static bool answer(const GameTestMessage& request, WorldBag& bag, GameTestReply& reply);
+    // Recruiting takes its tokens from the bag (without enough it fails) and adds the mercenary
+    // to those hired, which the role's later logins carry.
+    static bool answer(const GameTestMessage& request, WorldBag& bag, std::vector<records::MercenaryRecord>& hired,
+                       GameTestReply& reply);
     // The recruiter's answer to its touch.
     static GameTestReply openScreen();
 };
