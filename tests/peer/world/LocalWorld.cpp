@@ -368,7 +368,8 @@ LocalWorld::LocalWorld(const std::string& folder)
       m_tResources(m_tFiles.servedFolder()),
       m_tPrayer(m_tClock, m_tRole, m_tBag),
       m_tForge(m_tRole),
-      m_tMall(m_tRole) {
+      m_tMall(m_tRole),
+      m_tStar(m_tRole) {
     m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
     // Everything the world sends leaves here: a lying world damages it on its way out.
     m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {

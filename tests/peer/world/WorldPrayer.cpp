@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "OPERATION.h"
 #include "TEMPLEPRAY.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldIds.h"
+#include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 
 namespace peer::world {
@@ -17,6 +19,9 @@ const char* const kAwardName = u8"\u795e\u6069\u5b9d\u7bb1";  // 神恩宝箱
 const char* const kBlessing = u8"\u795e\u6069\u7737\u987e\uff0c\u989d\u5916\u83b7\u5f97\u5956\u52b1\uff01";  // 神恩眷顾，额外获得奖励！
 const char* const kCooling = u8"\u7948\u7977\u51b7\u5374\u4e2d\uff0c\u8bf7\u7a0d\u5019";  // 祈祷冷却中，请稍候
 const char* const kNoTemple = u8"\u8bf7\u5148\u9009\u62e9\u4eca\u65e5\u7684\u7948\u7977\u795e\u6bbf";  // 请先选择今日的祈祷神殿
+// The faith property (it adds to the role's), and what the day's first prayer adds to it.
+const int kFaithProperty = 55;
+const int kBlessedFaith = 10;
 const char* const kNoOffering = u8"圣水不足";
 const char* const kNoTimes = u8"\u4eca\u65e5\u7948\u7977\u6b21\u6570\u5df2\u7528\u5b8c";  // 今日祈祷次数已用完
 
@@ -200,16 +205,23 @@ bool WorldPrayer::answer(const GameTestMessage& request, GameTestReply& reply) {
             result.setFaithPoints(rite.faithPoint);
             result.setContributionPoints(rite.contribution);
             result.setEffectId(static_cast<signed char>(blessed ? 2 : 1));
-            result.setExtraFaithPoints(blessed ? 10 : 0);
+            result.setExtraFaithPoints(blessed ? kBlessedFaith : 0);
             result.setExtraContributionPoints(blessed ? 2 : 0);
             result.setMessage(blessed ? kBlessing : "");
             result.setNextToken(0);
             result.setTotalTimes(kTimesPerDay);
             result.setDayTimes(day.dayTimes);
             result.setNextFatigue(0);
+            // The offering leaves the bag, and the faith gained comes to the role, before the
+            // prayer's result tells of them.
+            answers.insert(answers.end(), spent.begin(), spent.end());
+            OPERATION_GetItem gained;
+            gained.setFromBattle(0);
+            gained.setItems(records::arrayOf<DynArray<signed char>>({records::write(records::propertyElement(
+                {{kFaithProperty, rite.faithPoint + (blessed ? kBlessedFaith : 0)}}))}));
+            add(gained);
             add(result);
             coolDown();
-            answers.insert(answers.end(), spent.begin(), spent.end());
             break;
         }
         case 9: {

@@ -162,8 +162,10 @@ bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, std::ve
             hired.push_back(record);
             MERCENARY_NewMercenary fresh;
             fresh.setData(records::write(record.rows()));
-            std::vector<Bytes> messages = {GamePacketWriter::messageBytes(result), GamePacketWriter::messageBytes(fresh)};
-            messages.insert(messages.end(), spent.begin(), spent.end());
+            // The tokens leave the bag before the result tells of the recruiting.
+            std::vector<Bytes> messages = spent;
+            messages.push_back(GamePacketWriter::messageBytes(result));
+            messages.push_back(GamePacketWriter::messageBytes(fresh));
             reply = GameTestReply::withMessages(messages);
             return true;
         }

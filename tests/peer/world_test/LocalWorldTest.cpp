@@ -1061,7 +1061,7 @@ TEST_F(LocalWorldRefusalTest, TheRecruiterOpensTheRecruitScreenAndTheWorldRecrui
         {[] { return touchNpc(ids::kRecruiterNpcId); }, 20, 65, {"20/50 mercenary"}},
         {list, 60, 60, {"60/61 1-1"}},
         {[&] { return details(ids::WorldRecruit::kFirstKnown); }, 60, 16, {"60/8"}},
-        {[&] { return recruit(ids::WorldRecruit::kFirstKnown); }, 60, 14, {u8"60/15 成功招募石岩", "60/1", "20/52"}},
+        {[&] { return recruit(ids::WorldRecruit::kFirstKnown); }, 60, 14, {"20/52", u8"60/15 成功招募石岩", "60/1"}},
     };
     for (const auto& c : asked) {
         SCOPED_TRACE(c.answers.front());
@@ -1074,7 +1074,7 @@ TEST_F(LocalWorldRefusalTest, TheRecruiterOpensTheRecruitScreenAndTheWorldRecrui
     // An id the world does not offer goes unanswered.
     EXPECT_TRUE(exchange(details(999), 60, 16));
     frames(30);
-    EXPECT_EQ(answers->seen.back(), "20/52");
+    EXPECT_EQ(answers->seen.back(), "60/1");
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }

@@ -23,12 +23,10 @@
 #include "SKILL.h"
 #include "TEMPLEPRAY.h"
 #include "engine/base/Array.h"
-#include "gameunit/CQProtocolProcessor.h"
 #include "gameunit/Requirement.h"
 #include "gameunit/Role.h"
 #include "gameunit/Skill.h"
 #include "gameunit/Task.h"
-#include "gameunit/xpCommon.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldRanking.h"
@@ -110,22 +108,9 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
             ++logins;
         }
     });
-    take(20, [&](AbstractData* m) {
-        count(m);
-        if (auto* items = dynamic_cast<OPERATION_GetItem*>(m)) {
-            DynArray<DynArray<signed char>> elements = items->getItems();
-            for (int i = 0; i < elements.length(); ++i) CQProtocolProcessor::applyItemElement(elements[i]);
-        }
-    });
-    take(19, [&](AbstractData* m) {
-        count(m);
-        TOVRA::Task::handleCommonProtocol(m);
-    });
-    take(60, [&](AbstractData* m) {
-        count(m);
-        if (auto* fresh = dynamic_cast<MERCENARY_NewMercenary*>(m)) xpCommon::gMERCENARY_NewMercenary(fresh);
-    });
-    for (int main : {24, 32, 42, 101, 102, 104}) take(main, [&](AbstractData* m) { count(m); });
+    // The pushes (items and properties, task progress, a new mercenary) reach the role through
+    // the game's own processor, which the connection registers.
+    for (int main : {19, 20, 24, 32, 42, 60, 101, 102, 104}) take(main, [&](AbstractData* m) { count(m); });
 
     auto* login = new ACCOUNT_Login();
     login->setAccountName(ids::kAccount);
@@ -216,14 +201,24 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     }
     EXPECT_EQ(ownRows, 2);
 
-    // A prayer of the first rite takes one holy water from the bag.
+    // A prayer of the first rite takes one holy water from the bag and brings the faith its
+    // result names.
+    const int faith = role()->m_nFaith;
+    int faithGained = -1;
+    take(104, [&](AbstractData* m) {
+        if (auto* prayed = dynamic_cast<TEMPLEPRAY_ResponsePray*>(m))
+            faithGained = prayed->getFaithPoints() + prayed->getExtraFaithPoints();
+    });
     auto* temple = new TEMPLEPRAY_RequestSelectTemple();
     temple->setTempleId(1);
     ASSERT_TRUE(ask(temple, 104, 6));
     auto* pray = new TEMPLEPRAY_RequestPray();
     pray->setPrayStyle(1);
     ASSERT_TRUE(ask(pray, 104, 8));
-    ASSERT_TRUE(framesUntil([&] { return role()->getItemCount(ids::WorldForge::kHolyWaterItem) == holyWater - 1; }));
+    EXPECT_EQ(role()->getItemCount(ids::WorldForge::kHolyWaterItem), holyWater - 1)
+        << "the offering leaves the bag before the result comes";
+    EXPECT_GT(faithGained, 0);
+    EXPECT_EQ(role()->m_nFaith, faith + faithGained);
 
     // A mercenary's star detail shows the attributes its record carries.
     std::vector<int> star;
@@ -315,6 +310,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     EXPECT_EQ(role()->getSelfPower(), power);
     EXPECT_EQ(role()->getItemCount(ids::WorldForge::kHolyWaterItem), holyWater - 1);
     EXPECT_EQ(role()->getItemCount(ids::WorldRecruit::kMaterialItemId), tokensLeft);
+    EXPECT_EQ(role()->m_nFaith, faith + faithGained);
     EXPECT_EQ(goalDone(), 1);
     EXPECT_EQ(static_cast<int>(role()->getMercenaryList()->count()), mercenaries);
 }
