@@ -25,16 +25,20 @@ constexpr int kGoldAttribute = 65;
 constexpr int kWornPieces = 12;
 
 struct Worn {
+    int makeId;
     int slot;
     const char* name;
     int quality;
     int level;
     int icon;
 };
-// The pieces the role wears, with their make id 300 + slot as the role's data has always had them.
+// The pieces the role wears, each in the slot the game names for its kind (0 weapon, 1 helmet,
+// 2 clothes, 4 hands; the horse in a slot of its own, past the named ones), with the make ids
+// the role's data has always had them under.
+constexpr int kHelmetMakeId = 300;
 const Worn kWorn[] = {
-    {0, u8"青铜头盔", 2, 3, 9301}, {4, u8"皮甲", 1, 2, 9302}, {6, u8"铁剑", 3, 4, 9303},
-    {7, u8"木盾", 1, 1, 9304},     {10, u8"战马", 4, 0, 9305},
+    {kHelmetMakeId, 1, u8"青铜头盔", 2, 3, 9301}, {304, 2, u8"皮甲", 1, 2, 9302}, {306, 0, u8"铁剑", 3, 4, 9303},
+    {307, 4, u8"木盾", 1, 1, 9304},                {310, 10, u8"战马", 4, 0, 9305},
 };
 // What a piece becomes when promoted: its icon is the worn one's + 100.
 constexpr int kPromotedIconStep = 100;
@@ -92,8 +96,8 @@ std::vector<WorldFile> forgeFiles() {
 WorldForge::WorldForge(const WorldRole& role) : m_rRole(role) {
     for (const Worn& worn : kWorn) {
         records::EquipmentRecord piece;
-        piece.makeId = 300 + worn.slot;
-        piece.itemId = 6300 + worn.slot;
+        piece.makeId = worn.makeId;
+        piece.itemId = 6000 + worn.makeId;
         piece.slot = worn.slot;
         piece.name = worn.name;
         piece.quality = worn.quality;
@@ -102,7 +106,7 @@ WorldForge::WorldForge(const WorldRole& role) : m_rRole(role) {
         piece.lookType = 2 + static_cast<int>(m_vPieces.size());
         piece.valueA = 1;
         piece.requiredLevel = 1;
-        if (worn.slot == 0) {
+        if (worn.makeId == kHelmetMakeId) {
             piece.equipByteC = kHelmetHoles;
             piece.withPairs(1, {records::i32(kSetGem.itemId), records::i32(kSetGem.icon)});
         }
