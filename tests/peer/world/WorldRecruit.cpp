@@ -69,6 +69,9 @@ records::Rows skillSlots(const Kind& kind) {
            records::Rows{records::i8(0), records::i8(0), records::i8(0)};
 }
 
+// The stars a recruited mercenary starts with.
+constexpr int kRecruitStars = 2;
+
 const Kind* kindOf(int merId) {
     for (const Kind& kind : kKinds) {
         if (kind.merId == merId) return &kind;
@@ -83,7 +86,10 @@ DynArray<signed char> listOf(bool known) {
         records::RecruitEntry entry;
         entry.merId = kind.merId;
         entry.name = kind.name;
-        entry.nameExtra = known ? u8"<cFFCC00>★★</c>" : "";
+        // A known kind's stars, as the mercenary recruited comes with them.
+        std::string stars;
+        for (int i = 0; i < kRecruitStars; ++i) stars += u8"★";
+        entry.nameExtra = known ? u8"<cFFCC00>" + stars + "</c>" : "";
         entry.iconId = kMercenaryIcon;
         entry.job = kind.jobName;
         entry.marked = kind.merId == WorldRecruit::kFirstKnown ? 1 : 0;
@@ -156,7 +162,7 @@ bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, std::ve
             record.description = detailIntro(*kind);
             record.job = kind->job;
             record.level = 1;
-            record.stars = 1;
+            record.stars = kRecruitStars;
             record.values = valuesOf(*kind);
             record.skills = skillSlots(*kind);
             hired.push_back(record);

@@ -268,6 +268,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     // The recruiter's list names jobs as the game names them; the first kind, recruited, comes
     // with that job and takes its tokens from the bag.
     std::map<int, std::string> recruitJobs;
+    std::map<int, int> recruitStars;
     take(60, [&](AbstractData* m) {
         auto* list = dynamic_cast<MERCENARY_SendAllRecruitDetail*>(m);
         if (list == nullptr) return;
@@ -279,7 +280,10 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
             for (int i = 0; i < entries; ++i) {
                 const int id = in.readInt();
                 const std::string name = in.readString();
-                in.readString();
+                const std::string extra = in.readString();
+                int stars = 0;
+                for (size_t at = extra.find(u8"★"); at != std::string::npos; at = extra.find(u8"★", at + 1)) ++stars;
+                recruitStars[id] = stars;
                 in.readInt();
                 recruitJobs[id] = in.readString();
                 in.readByte();
@@ -296,6 +300,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     xpYongBingDes* hired = mercenary(ids::WorldRecruit::kFirstKnown);
     ASSERT_NE(hired, nullptr);
     EXPECT_EQ(hired->getJob(), recruitJobs[ids::WorldRecruit::kFirstKnown]);
+    EXPECT_EQ(hired->stars, recruitStars[ids::WorldRecruit::kFirstKnown]);
     ASSERT_TRUE(framesUntil([&] { return role()->getItemCount(ids::WorldRecruit::kMaterialItemId) < tokens; }));
     const int tokensLeft = role()->getItemCount(ids::WorldRecruit::kMaterialItemId);
 
