@@ -777,7 +777,7 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        if (WorldMercenary::answer(message, reply)) return true;
+        if (WorldMercenary::answer(message, m_tBag, reply)) return true;
     }
     if (message.mainType == WorldSkills::kMainType) {
         if (!session.role) {

@@ -51,12 +51,13 @@ struct Gem {
 };
 // The gem set in the helmet's first hole, and the two in the bag.
 const Gem kSetGem = {0, 8101, u8"红宝石", 9311};
-const Gem kBagGems[] = {{401, 8102, u8"蓝宝石", 9312}, {402, 8103, u8"绿宝石", 9313}};
+const Gem kBagGems[] = {{401, 8102, u8"蓝宝石", 9312},
+                        {402, WorldForge::kGreenGemItem, u8"绿宝石", WorldForge::kGreenGemIcon}};
 constexpr int kHelmetHoles = 3;
 constexpr int kGemKind = 6;
 // The promotion's material.
-constexpr int kStoneItem = 7101;
-constexpr int kStoneIcon = 9320;
+constexpr int kStoneItem = WorldForge::kPromoteStoneItem;
+constexpr int kStoneIcon = WorldForge::kPromoteStoneIcon;
 constexpr int kStonesNeeded = 5;
 constexpr int kPromoteLevel = 10;
 // The bag's compound material, what three of them make, and what the bag's other items are: none.

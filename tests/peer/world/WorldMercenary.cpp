@@ -4,6 +4,7 @@
 
 #include "MERCENARY.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldSkills.h"
 #include "support/records/RecordWriter.h"
@@ -22,9 +23,9 @@ DynArray<int> ints(const std::vector<int>& values) {
     return out;
 }
 
-// The next star adds 5 to each base attribute and costs two items, of which the bag holds
-// 3 of 5 and 2 of 2; an unknown mercenary gets nothing to raise.
-Bytes starDetail(int mercenaryId) {
+// The next star adds 5 to each base attribute and costs five promote stones and a green gem,
+// counted in the bag; an unknown mercenary gets nothing to raise.
+Bytes starDetail(int mercenaryId, const WorldBag& bag) {
     MERCENARY_SendMercenaryStarDetail detail;
     detail.setMerId(mercenaryId);
     const WorldMercenary::Base now = WorldMercenary::base(mercenaryId);
@@ -43,11 +44,14 @@ Bytes starDetail(int mercenaryId) {
     detail.setNextConstitution(now.constitution + 5);
     detail.setNextIntelligence(now.intelligence + 5);
     if (known(mercenaryId)) {
-        detail.setNeedItemIds(ints({9201, 9203}));
-        detail.setNeedItemIcons(ints({9201, 9203}));
-        detail.setNeedItemCount(ints({5, 2}));
-        detail.setHaveItemCount(ints({3, 2}));
-        detail.setCanUpdateStar(1);
+        const std::vector<int> items = {WorldForge::kPromoteStoneItem, WorldForge::kGreenGemItem};
+        const std::vector<int> needed = {5, 1};
+        const std::vector<int> held = {bag.countOf(items[0]), bag.countOf(items[1])};
+        detail.setNeedItemIds(ints(items));
+        detail.setNeedItemIcons(ints({WorldForge::kPromoteStoneIcon, WorldForge::kGreenGemIcon}));
+        detail.setNeedItemCount(ints(needed));
+        detail.setHaveItemCount(ints(held));
+        detail.setCanUpdateStar(held[0] >= needed[0] && held[1] >= needed[1] ? 1 : 0);
     } else {
         detail.setCanUpdateStar(0);
     }
@@ -136,7 +140,7 @@ std::vector<records::MercenaryRecord> WorldMercenary::roster() {
     return out;
 }
 
-bool WorldMercenary::answer(const GameTestMessage& request, GameTestReply& reply) {
+bool WorldMercenary::answer(const GameTestMessage& request, const WorldBag& bag, GameTestReply& reply) {
     switch (request.subType) {
         case 45: {
             auto* asked = request.as<MERCENARY_GetMercenaryInheritDetail>();
@@ -174,13 +178,13 @@ bool WorldMercenary::answer(const GameTestMessage& request, GameTestReply& reply
         case 70: {
             auto* asked = request.as<MERCENARY_GetMercenaryStarDetail>();
             if (asked == nullptr) return false;
-            reply = GameTestReply::withMessages({starDetail(asked->getMerId())});
+            reply = GameTestReply::withMessages({starDetail(asked->getMerId(), bag)});
             return true;
         }
         case 72: {
             auto* asked = request.as<MERCENARY_UpdateMercenaryStar>();
             if (asked == nullptr) return false;
-            reply = GameTestReply::withMessages({starDetail(asked->getMerId())});
+            reply = GameTestReply::withMessages({starDetail(asked->getMerId(), bag)});
             return true;
         }
         default:

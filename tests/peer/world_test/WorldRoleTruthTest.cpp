@@ -226,6 +226,9 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
         if (auto* detail = dynamic_cast<MERCENARY_SendMercenaryStarDetail*>(m)) {
             star = {detail->getCurStar(), detail->getCurStrength(), detail->getCurConstitution(),
                     detail->getCurDexterity(), detail->getCurIntelligence()};
+            // Its costs as the bag holds them.
+            for (int i = 0; i < detail->getNeedItemIds().length() && i < detail->getHaveItemCount().length(); ++i)
+                EXPECT_EQ(detail->getHaveItemCount()[i], role()->getItemCount(detail->getNeedItemIds()[i]));
         }
     });
     xpYongBingDes* wall = mercenary(77);
