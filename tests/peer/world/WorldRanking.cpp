@@ -24,23 +24,49 @@ struct Board {
 const char* const kMainNames[] = {u8"个人", u8"竞技", u8"公会"};
 const Board kBoards[] = {
     {0, 1, u8"等级", 45},   {0, 2, u8"战力", 30},    {0, 3, u8"财富", 12},
-    {1, 4, u8"竞技场", 80}, {2, 5, u8"公会等级", 8},
+    {1, 4, u8"竞技场", 80}, {2, 5, u8"公会等级", 7},
 };
-// The area's other players: a family sound and a given one, none of them a mercenary's name
-// or the role's, so a name stands for one player.
+// The area's other players, each one person on every board: a name (a family sound and a given
+// one, none of them a mercenary's or the role's), a level, a battle power and a guild. The six
+// strongest stand above the role by level (whatever level it has reached here), the rest
+// below it; their power falls as their place in the area does.
 const char* const kFirst[] = {u8"苍", u8"云", u8"寒", u8"秋", u8"墨", u8"白", u8"孤", u8"长", u8"晚", u8"听",
                               u8"惊", u8"紫"};
 const char* const kSecond[] = {u8"澜", u8"山", u8"霜", u8"月", u8"川", u8"鹭", u8"星", u8"歌", u8"照", u8"雪"};
 constexpr int kFirstCount = static_cast<int>(sizeof kFirst / sizeof kFirst[0]);
 constexpr int kSecondCount = static_cast<int>(sizeof kSecond / sizeof kSecond[0]);
-// The guilds the other players belong to: the area's own.
-const char* guildOf(int index) {
-    return kGuilds[index % static_cast<int>(sizeof kGuilds / sizeof kGuilds[0])].name;
-}
+constexpr int kPlayers = 100;
+static_assert(kPlayers <= kFirstCount * kSecondCount, "a name for each player");
+constexpr int kAboveTheRole = WorldRanking::kRoleLevelRank - 1;
 
 std::string nameOf(int index) {
     const int at = index % (kFirstCount * kSecondCount);
     return std::string(kFirst[at % kFirstCount]) + kSecond[(at / kFirstCount + at) % kSecondCount];
+}
+
+constexpr int kGuildCount = static_cast<int>(sizeof kGuilds / sizeof kGuilds[0]);
+
+const char* guildOf(int index) {
+    return kGuilds[index % kGuildCount].name;
+}
+
+struct Other {
+    int id;
+    std::string name;
+    int level;
+    int power;
+    std::string guild;
+};
+
+// The area's player of index 0 (the strongest) to kPlayers - 1.
+Other player(int index) {
+    Other other;
+    other.id = 8000 + index;
+    other.name = nameOf(index);
+    other.level = index < kAboveTheRole ? 19 - index : std::max(1, kRoleLevel - (index - kAboveTheRole) / 4);
+    other.power = std::max(900, 9800 - 120 * index);
+    other.guild = guildOf(index);
+    return other;
 }
 
 const Board* boardOf(int mainId, int subId) {
@@ -58,30 +84,36 @@ int rolePlace(const Board& board) {
     return -1;
 }
 
+// Which of the area's players stands at a board's place (the role's place aside): by level
+// and by power the strongest first, the arena and the ladder in an order of their own, a
+// player in one place only.
+int playerAt(int subId, int place) {
+    if (subId == 1) return place < kAboveTheRole ? place : place - 1;
+    if (subId == 4) return (place * 37 + 11) % kPlayers;
+    return place;
+}
+
 // The player at a 0-based place of a board; the role's own row as the role stands.
 records::RankListRow rowOf(const Board& board, int place, const WorldRanking::Standing& standing) {
     records::RankListRow row;
     const bool role = place == rolePlace(board);
-    row.playerId = role ? kRoleId : 8000 + board.subId * 100 + place;
-    row.name = nameOf(place);
-    // The level board runs down through the role's level; the arena board holds the arena's
-    // players; the others rank players far above the role.
-    int level = 60 - place;
-    int power = 98000 - place * 1370;
-    if (board.subId == 1) level = std::max(1, standing.level + rolePlace(board) - place);
-    if (board.subId == 4) {
-        const WorldRanking::Player player = WorldRanking::arenaPlayer(place + 1);
-        row.name = player.name;
-        level = player.level;
-        power = player.power;
-    }
-    row.level = std::to_string(role ? standing.level : level);
-    row.power = std::to_string(role ? standing.power : power);
-    if (role) row.name = kRoleName;
-    row.guild = role ? standing.guild : guildOf(place);
-    row.info = board.mainId == 2 ? std::to_string(40 - place) + u8"人" : std::string();
+    const Other other = player(playerAt(board.subId, place));
+    row.playerId = role ? kRoleId : other.id;
+    row.name = role ? std::string(kRoleName) : other.name;
+    row.level = std::to_string(role ? standing.level : other.level);
+    row.power = std::to_string(role ? standing.power : other.power);
+    row.guild = role ? standing.guild : other.guild;
+    row.info = std::string();
     row.tendency = place % 4 == 1 ? 1 : place % 4 == 2 ? -1 : 0;
-    if (board.mainId == 2) row.name = std::string(u8"公会") + nameOf(place);
+    if (board.mainId == 2) {
+        // The guild board ranks the area's guilds, as their list has them: level, members and
+        // the president.
+        const WorldGuild& guild = kGuilds[place % kGuildCount];
+        row.name = guild.name;
+        row.level = std::to_string(guild.level);
+        row.guild = guild.president;
+        row.info = std::to_string(guild.members) + u8"人";
+    }
     return row;
 }
 
@@ -129,23 +161,28 @@ GameTestReply page(const Board& board, int start, int count, const WorldRanking:
 // The ladder's groups: 26, 57 and 9 players; the role in the second.
 const int kLadderPlayers[] = {26, 57, 9};
 
+// The ladder's players: its three groups one after the other, each player in one group.
 records::ArenaRankRow ladderRow(int group, int place, const WorldRanking::Standing& standing) {
     records::ArenaRankRow row;
     const bool role = group == WorldRanking::kRoleLadderGroup && place == WorldRanking::kRoleLadderRank - 1;
-    row.playerId = role ? kRoleId : 7000 + group * 100 + place;
-    row.name = role ? std::string(kRoleName) : nameOf(place + 30 * group);
+    int before = 0;
+    for (int g = 1; g < group; ++g) before += kLadderPlayers[g - 1];
+    const Other other = player((before + place) * 73 % kPlayers);
+    row.playerId = role ? kRoleId : other.id;
+    row.name = role ? std::string(kRoleName) : other.name;
     row.ranking = place + 1;
     row.trend = place % 3 == 1 ? 2 : place % 3 == 2 ? -1 : 0;
-    row.level = role ? standing.level : 50 - place / 2;
-    row.guild = role ? standing.guild : guildOf(place + group);
-    row.power = role ? standing.power : 64000 - group * 9000 - place * 610;
+    row.level = role ? standing.level : other.level;
+    row.guild = role ? standing.guild : other.guild;
+    row.power = role ? standing.power : other.power;
     return row;
 }
 
 }  // namespace
 
 WorldRanking::Player WorldRanking::arenaPlayer(int rank) {
-    return {nameOf(rank + 59), std::max(1, 10 + (80 - rank) / 5), 3000 + (80 - rank) * 70};
+    const Other other = player(playerAt(4, rank - 1));
+    return {other.name, other.level, other.power};
 }
 
 bool WorldRanking::answer(const GameTestMessage& request, const Standing& role, GameTestReply& reply) {

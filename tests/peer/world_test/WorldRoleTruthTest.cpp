@@ -170,12 +170,17 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     for (engine::Object* object : *role()->getMercenaryList())
         mercenaryNames.push_back(static_cast<xpYongBingDes*>(object)->name);
     int ownRows = 0;
+    std::map<std::string, std::pair<std::string, std::string>> players;
     take(20, [&](AbstractData* m) {
         auto* page = dynamic_cast<OPERATION_SendRankList*>(m);
         if (page == nullptr) return;
         for (int i = 0; i < page->getName().length(); ++i) {
             const std::string& name = page->getName()[i];
             for (const std::string& taken : mercenaryNames) EXPECT_NE(name, taken) << "a player named as a mercenary";
+            // A name stands for one player, the same on every board.
+            const std::pair<std::string, std::string> figures(page->getLevel()[i], page->getPlayerBattlePower()[i]);
+            auto seen = players.emplace(name, figures);
+            EXPECT_EQ(seen.first->second, figures) << name;
             if (name != ids::kRoleName) continue;
             ++ownRows;
             SCOPED_TRACE(std::to_string(page->getSubValue()));
@@ -190,7 +195,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     });
     const struct {
         int main, sub, start;
-    } boards[] = {{0, 1, 0}, {1, 4, 40}};
+    } boards[] = {{0, 1, 0}, {0, 2, 0}, {1, 4, 40}, {1, 4, 60}};
     for (const auto& board : boards) {
         auto* list = new OPERATION_GetRankList();
         list->setMainValue(static_cast<signed char>(board.main));
