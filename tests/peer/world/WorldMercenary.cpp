@@ -118,15 +118,7 @@ std::vector<records::MercenaryRecord> WorldMercenary::roster() {
             for (const std::vector<WorldSkills::Entry>* list : {&owner.active, &owner.passive}) {
                 for (const WorldSkills::Entry& entry : *list) {
                     if (entry.state != 0 || entry.level <= 0 || filled == WorldSkills::kSlots) continue;
-                    records::SkillRecord skill;
-                    skill.id = entry.id;
-                    skill.iconId = entry.iconId;
-                    skill.name = entry.name;
-                    skill.kind = entry.kind;
-                    skill.curLevel = entry.level;
-                    skill.curEffect = entry.effect;
-                    skill.nextEffect = entry.nextEffect;
-                    skill.desc = entry.effect;
+                    records::SkillRecord skill = WorldSkills::recordOf(entry);
                     skill.slot = filled;
                     slots = slots + records::Rows{records::i8(1)} + skill.rows();
                     ++filled;

@@ -12,6 +12,18 @@ records::Rows entryRows(const WorldSkills::Entry& entry, bool passive) {
     records::Rows rows;
     if (passive) rows.push_back(records::i8(entry.state));
     if (entry.state != 0) return rows;
+    return rows + WorldSkills::recordOf(entry).rows();
+}
+
+DynArray<signed char> listBytes(const std::vector<WorldSkills::Entry>& entries, bool passive) {
+    records::Rows rows = {records::i8(static_cast<int64_t>(entries.size()))};
+    for (const WorldSkills::Entry& entry : entries) rows = rows + entryRows(entry, passive);
+    return records::write(rows);
+}
+
+}  // namespace
+
+records::SkillRecord WorldSkills::recordOf(const Entry& entry) {
     records::SkillRecord skill;
     skill.id = entry.id;
     skill.iconId = entry.iconId;
@@ -25,16 +37,8 @@ records::Rows entryRows(const WorldSkills::Entry& entry, bool passive) {
     skill.desc = entry.effect;
     skill.extraText = "";
     skill.learnItemName = u8"技能书";
-    return rows + skill.rows();
+    return skill;
 }
-
-DynArray<signed char> listBytes(const std::vector<WorldSkills::Entry>& entries, bool passive) {
-    records::Rows rows = {records::i8(static_cast<int64_t>(entries.size()))};
-    for (const WorldSkills::Entry& entry : entries) rows = rows + entryRows(entry, passive);
-    return records::write(rows);
-}
-
-}  // namespace
 
 const std::vector<WorldSkills::Owner>& WorldSkills::owners() {
     static const std::vector<Owner> s_owners = {
