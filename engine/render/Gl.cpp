@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
@@ -44,7 +45,12 @@ struct State {
     // raw
     GLint unpackAlignment = 4;
     GLuint nextName = 1;
-    std::map<GLuint, StoredTexture> textures;
+    // The live textures by name (names are never reused, so a slot stays empty once its texture
+    // is deleted), and beside them, as dense as names, whether a texture's pixels are still to be
+    // made: a draw looks at that byte, not at the texture.
+    std::vector<std::unique_ptr<StoredTexture>> textures;
+    std::vector<unsigned char> pixelsPending;
+    int liveTextures = 0;
     GLenum error = NO_ERROR;
     AttribPointer pointers[3];
     float lineWidth = 1.0f;
@@ -65,10 +71,18 @@ void setError(GLenum e) {
     if (state().error == NO_ERROR) state().error = e;
 }
 
-StoredTexture* bound() {
+StoredTexture* find(GLuint name) {
     State& s = state();
-    auto it = s.textures.find(s.boundTexture);
-    return it == s.textures.end() ? nullptr : &it->second;
+    return name < s.textures.size() ? s.textures[name].get() : nullptr;
+}
+
+StoredTexture* bound() {
+    return find(state().boundTexture);
+}
+
+void setPending(GLuint name, StoredTexture* t, PixelSource source) {
+    t->pending = std::move(source);
+    state().pixelsPending[name] = t->pending ? 1 : 0;
 }
 
 // A texture whose pixels are still to be made gets them now; one whose source fails is
@@ -76,7 +90,7 @@ StoredTexture* bound() {
 void makePixels(GLuint name, StoredTexture* t) {
     if (!t->pending) return;
     PixelSource source = std::move(t->pending);
-    t->pending = nullptr;
+    setPending(name, t, nullptr);
     Renderer::instance().textureChanging(name);
     const size_t bytes = size_t(t->image.width) * size_t(t->image.height) * 4;
     std::vector<unsigned char> rgba;
@@ -197,10 +211,11 @@ void deleteTexture(GLuint texture) {
     State& s = state();
     if (texture == 0) return;
     Renderer::instance().textureChanging(texture);
-    auto found = s.textures.find(texture);
-    if (found != s.textures.end()) {
-        keepSpare(std::move(found->second.image.rgba));
-        s.textures.erase(found);
+    if (StoredTexture* found = find(texture)) {
+        keepSpare(std::move(found->image.rgba));
+        s.textures[texture].reset();
+        s.pixelsPending[texture] = 0;
+        --s.liveTextures;
     }
     if (s.boundTexture == texture) {
         s.boundTexture = 0;
@@ -259,7 +274,10 @@ void genTextures(GLsizei n, GLuint* names) {
     State& s = state();
     for (GLsizei i = 0; i < n; ++i) {
         names[i] = s.nextName++;
-        s.textures[names[i]];
+        s.textures.resize(size_t(names[i]) + 1);
+        s.pixelsPending.resize(size_t(names[i]) + 1, 0);
+        s.textures[names[i]] = std::make_unique<StoredTexture>();
+        ++s.liveTextures;
     }
 }
 
@@ -271,10 +289,10 @@ void texParameteri(GLenum target, GLenum pname, GLint param) {
 }
 
 GLint getTexParameter(GLuint texture, GLenum pname) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end()) return 0;
-    auto p = it->second.params.find(pname);
-    return p == it->second.params.end() ? 0 : p->second;
+    const StoredTexture* t = find(texture);
+    if (t == nullptr) return 0;
+    auto p = t->params.find(pname);
+    return p == t->params.end() ? 0 : p->second;
 }
 
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
@@ -290,7 +308,7 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
     if (!t) return setError(INVALID_OPERATION);
     if (level > 0) return;  // only level 0 is drawn; mipmap levels are accepted and dropped
     Renderer::instance().textureChanging(state().boundTexture);
-    t->pending = nullptr;
+    setPending(state().boundTexture, t, nullptr);
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -314,7 +332,7 @@ void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);
     Renderer::instance().textureChanging(state().boundTexture);
-    t->pending = nullptr;
+    setPending(state().boundTexture, t, nullptr);
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -332,7 +350,7 @@ void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source) {
     t->image.compressed = false;
     t->image.rgba.clear();
     t->image.rgba.shrink_to_fit();
-    t->pending = std::move(source);
+    setPending(state().boundTexture, t, std::move(source));
 }
 
 std::vector<unsigned char> spareBuffer(size_t bytes) {
@@ -352,8 +370,8 @@ std::vector<unsigned char> spareBuffer(size_t bytes) {
 }
 
 bool hasPixelsYet(GLuint texture) {
-    auto it = state().textures.find(texture);
-    return it != state().textures.end() && !it->second.pending;
+    const StoredTexture* t = find(texture);
+    return t != nullptr && !t->pending;
 }
 
 void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
@@ -385,7 +403,7 @@ void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsiz
         return setError(INVALID_VALUE);
     if (level == 0) {
         Renderer::instance().textureChanging(state().boundTexture);
-        t->pending = nullptr;
+        setPending(state().boundTexture, t, nullptr);
         t->image.compressed = true;
     }
 }
@@ -521,18 +539,23 @@ bool isEnabled(GLenum cap) {
 
 // --- texture store -----------------------------------------------------------------
 
+void makePixelsNow(GLuint texture) {
+    State& s = state();
+    if (texture < s.pixelsPending.size() && s.pixelsPending[texture] != 0) makePixels(texture, find(texture));
+}
+
 const TextureImage* textureImage(GLuint texture) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end()) return nullptr;
-    makePixels(texture, &it->second);
-    return &it->second.image;
+    StoredTexture* t = find(texture);
+    if (t == nullptr) return nullptr;
+    makePixels(texture, t);
+    return &t->image;
 }
 
 bool isTexture(GLuint texture) {
-    return state().textures.count(texture) != 0;
+    return find(texture) != nullptr;
 }
 int liveTextureCount() {
-    return int(state().textures.size());
+    return state().liveTextures;
 }
 
 // --- context loss ------------------------------------------------------------------
@@ -541,6 +564,8 @@ void loseContext() {
     State& s = state();
     Renderer::instance().textureChanging(0);
     s.textures.clear();
+    s.pixelsPending.clear();
+    s.liveTextures = 0;
     s.spares.clear();
     s.spareBytes = 0;
     s.boundTexture = 0;
