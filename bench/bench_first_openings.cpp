@@ -34,19 +34,15 @@
 // process's start (so that perf knows the process) to its set-up, and over the timed stretch.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -62,10 +58,12 @@
 #include "qor/base/qorScreenRegistry.h"
 #include "qor/sptMap/qorCryptFileData.h"
 #include "support/BenchGameLink.h"
-#include "support/CpuTime.h"
+#include "support/BenchProcess.h"
 #include "support/BenchResources.h"
 #include "support/BenchWorld.h"
+#include "support/CpuTime.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/loagin/CQStoredPassword.h"
 
 namespace {
 
@@ -176,6 +174,8 @@ std::string openInTheTown(const std::string& name) {
     benchworld::writeMercenaryFigure();
     benchworld::setUpWithMap(map);
     engine::Renderer::instance().setRasterEnabled(false);
+    // As the host does before its frame loop.
+    CQStoredPassword::prepare();
     const benchworld::GameLink link;
     if (!link.connected()) return reply("failed", "no connection to the loopback game server");
     dressRole(name);
@@ -215,78 +215,10 @@ std::string openInTheTown(const std::string& name) {
     return reply("opened", figures);
 }
 
-// The opening process: its own output goes nowhere, its answer into the pipe.
-[[noreturn]] void runOpening(const std::string& name, int answer) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    if (quiet >= 0) {
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        close(quiet);
-    }
-    const std::string said = openInTheTown(name);
-    ssize_t written = write(answer, said.data(), said.size());
-    (void)written;
-    close(answer);
-    // The writable folder goes with the process's statics.
-    std::exit(0);
-}
-
-// ---- In the runner ----
-
-// A forked process has only the thread that forked: engine threads of the runner would be missing.
-bool runnerIsSingleThreaded() {
-    std::error_code error;
-    auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
-    if (error) return false;
-    return std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)) == 1;
-}
-
-// The opening process's answer; "failed ..." when it ends without one, crashes or takes too long.
+// The opening's answer from a process of its own.
 std::string openInOwnProcess(const std::string& name) {
-    if (!runnerIsSingleThreaded())
-        return reply("failed", "the runner has threads: a forked opening would lack them");
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return reply("failed", "no pipe");
-    std::fflush(nullptr);
-    perfControl("enable");
-    const pid_t child = fork();
-    if (child < 0) {
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        return reply("failed", "no process");
-    }
-    if (child == 0) {
-        close(pipeFds[0]);
-        runOpening(name, pipeFds[1]);
-    }
-    close(pipeFds[1]);
-    std::string said;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGiveUpMs);
-    bool timedOut = false;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timedOut = true;
-            break;
-        }
-        pollfd wait{pipeFds[0], POLLIN, 0};
-        if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) continue;
-        char chunk[256];
-        const ssize_t got = read(pipeFds[0], chunk, sizeof chunk);
-        if (got <= 0) break;
-        said.append(chunk, static_cast<size_t>(got));
-    }
-    close(pipeFds[0]);
-    if (timedOut) kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (timedOut) return reply("failed", "no answer within " + std::to_string(kGiveUpMs / 1000) + " s");
-    // An answer stands whatever the process's end.
-    if (!said.empty()) return said;
-    if (WIFSIGNALED(status))
-        return reply("failed", "the opening ended on signal " + std::to_string(WTERMSIG(status)));
-    return reply("failed", "the opening ended without an answer");
+    return benchworld::answerFromOwnProcess([&name] { return openInTheTown(name); }, kGiveUpMs,
+                                            [] { perfControl("enable"); });
 }
 
 void BM_FirstOpening(benchmark::State& state, const std::string& name) {
