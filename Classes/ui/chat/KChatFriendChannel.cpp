@@ -1,11 +1,13 @@
 #include "ui/chat/KChatFriendChannel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "AbstractData.h"
 #include "engine/base/Array.h"
+#include "engine/base/Clamp.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "gameunit/Friend.h"
@@ -98,16 +100,19 @@ bool KChatFriendChannel::init() {
 
 void KChatFriendChannel::update(float dt) {
     KChatBaseChannel::update(dt);
+    layOutHistory();
+    // The cards wait while the page is not shown; the frame it shows rebuilds them once.
+    engine::Array* friends = roleFriends();
+    const int records = friends != nullptr ? static_cast<int>(friends->count()) : 0;
+    if (records != static_cast<int>(m_pPlayerList->getPlayers().size())) m_bFriendCardsStale = true;
+    if (m_bFriendCardsStale && isShown()) {
+        sortRoleFriend();
+        loadFriendItemFromRole();
+    }
     if (m_pPlayerList->getSelectedPlayerId() != m_nCurFriendId) {
         m_nCurFriendId = m_pPlayerList->getSelectedPlayerId();
         initUiCurFriend();
         loadMsgForCacheByFriendId(m_nCurFriendId);
-    }
-    engine::Array* friends = roleFriends();
-    const int records = friends != nullptr ? static_cast<int>(friends->count()) : 0;
-    if (records != static_cast<int>(m_pPlayerList->getPlayers().size())) {
-        sortRoleFriend();
-        loadFriendItemFromRole();
     }
     if (m_nCurFriendId < 0 && m_pPlayerList->getItemCount() > 0) m_pPlayerList->setSelectedByIndex(0);
 }
@@ -115,7 +120,10 @@ void KChatFriendChannel::update(float dt) {
 void KChatFriendChannel::onEnter() {
     KChatBaseChannel::onEnter();
     m_bRunning = true;
-    if (m_bFriendCardsStale) loadFriendItemFromRole();
+    if (m_bFriendCardsStale && isShown()) {
+        sortRoleFriend();
+        loadFriendItemFromRole();
+    }
     if (m_nCurFriendId < 0) m_pChatSend->setVisible(false);
 }
 
@@ -243,16 +251,36 @@ void KChatFriendChannel::initUiCurFriend() {
 void KChatFriendChannel::loadMsgForCacheByFriendId(int id) {
     // The history holds the lines that waited too.
     dropWaitingLines();
+    m_historyWaiting.clear();
     m_pMessageList->delAllMessage();
+    m_pMessageList->alignItem();
     if (id < 0) return;
     KChatData* data = KChatData::shareChatData();
     if (KChatData::FriendMsgRecord* record = data->getFriendMsgRecordById(id)) {
-        for (const KChatData::MsgRecord& msg : record->msgs) m_pMessageList->addFriendRecord(msg);
+        // Only the lines the list keeps are laid out, over the frames to come.
+        const size_t kept = static_cast<size_t>(std::max(0, m_pMessageList->getItemCountMax()));
+        const size_t from = record->msgs.size() > kept ? record->msgs.size() - kept : 0;
+        m_historyWaiting.assign(record->msgs.begin() + static_cast<std::ptrdiff_t>(from), record->msgs.end());
         if (data->getCurChannel() == kFriendChannel) {
             data->setFriendMessageUnreadByPlayerId(id, false);
             m_pPlayerList->setPlayerUnreadFlag(id, false);
         }
     }
+    layOutHistory();
+}
+
+void KChatFriendChannel::layOutHistory() {
+    bool added = false;
+    while (!m_historyWaiting.empty()) {
+        const CHANNEL_Chat& chat = m_historyWaiting.front().chat;
+        const int bytes = engine::clampToInt(
+            static_cast<double>(chat.getMsg().size() + chat.getSrcName().size() + chat.getDestName().size()));
+        if (!takeLayoutBudget(bytes)) break;
+        m_pMessageList->addFriendRecord(m_historyWaiting.front());
+        m_historyWaiting.pop_front();
+        added = true;
+    }
+    if (!added) return;
     m_pMessageList->alignItem();
     m_pMessageList->scrollToEnd(1.0f);
 }
@@ -277,7 +305,15 @@ void KChatFriendChannel::addToListBox(CQChatMsg* msg) {
             refreshFriendCards();
         }
     }
-    if (m_nCurFriendId >= 0 && (src == m_nCurFriendId || dest == m_nCurFriendId)) showLine(msg);
+    if (m_nCurFriendId < 0 || (src != m_nCurFriendId && dest != m_nCurFriendId)) return;
+    if (!m_historyWaiting.empty() && record != nullptr && !record->msgs.empty()) {
+        // Behind the history still to be laid out.
+        m_historyWaiting.push_back(record->msgs.back());
+        const size_t kept = static_cast<size_t>(std::max(0, m_pMessageList->getItemCountMax()));
+        while (m_historyWaiting.size() > kept) m_historyWaiting.pop_front();
+        return;
+    }
+    showLine(msg);
 }
 
 bool KChatFriendChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
@@ -299,9 +335,10 @@ bool KChatFriendChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
 }
 
 void KChatFriendChannel::refreshFriendCards() {
-    sortRoleFriend();
-    // Off the stage (the chat window closed) the cards are rebuilt once, when the page shows.
-    if (m_bRunning) {
+    // While the page is not shown (the window closed, or another tab in front) the cards
+    // are sorted and rebuilt once, when it shows.
+    if (isShown()) {
+        sortRoleFriend();
         loadFriendItemFromRole();
     } else {
         m_bFriendCardsStale = true;
@@ -367,6 +404,7 @@ bool KChatFriendChannel::onReceiveData(AbstractData* message) {
             initUiCurFriend();
             m_pMessageList->delAllMessage();
             dropWaitingLines();
+            m_historyWaiting.clear();
             return true;
         }
         case kSubOperationResult:

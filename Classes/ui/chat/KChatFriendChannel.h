@@ -5,9 +5,11 @@
 // buttons), the private history with him and, for a friend, the input bar.
 // A stranger who writes is described and listed as a chat partner (the
 // newest kMaxStrangers are kept); leaving the page drops such partners unless
-// their conversation is unread. Off the stage the cards wait for the page to
-// show before they are rebuilt. Unread
-// conversations light the chat entry of the main screen.
+// their conversation is unread. While the page is not shown (off the stage,
+// or hidden behind another tab) the cards wait for it to show before they
+// are rebuilt. A partner's history is laid out over frames within the
+// pages' per-frame budget. Unread conversations light the chat entry of the
+// main screen.
 #pragma once
 
 #include <deque>
@@ -54,11 +56,15 @@ class KChatFriendChannel : public KChatBaseChannel {
     void clearFriendNotConfirmAndNoUnread();
 
     int getCurFriendId() const { return m_nCurFriendId; }
+    // History lines of the selected partner still to be laid out.
+    size_t getHistoryWaiting() const { return m_historyWaiting.size(); }
 
   private:
-    // Sorts the role's list and rebuilds the cards from it, or, off the
-    // stage, leaves the rebuild for when the page shows.
+    // Sorts the role's list and rebuilds the cards from it, or, while the
+    // page is not shown, leaves both for when it shows.
     void refreshFriendCards();
+    // The history lines the frame's budget still allows, oldest first.
+    void layOutHistory();
     // Drops the oldest chat partners who are no friends past kMaxStrangers.
     void dropOldStrangers();
 
@@ -70,4 +76,7 @@ class KChatFriendChannel : public KChatBaseChannel {
     bool m_bRunning = false;
     // The friend cards wait for a rebuild from the role's sorted list.
     bool m_bFriendCardsStale = false;
+    // The selected partner's history not laid out yet, oldest first (a line
+    // that comes meanwhile joins it, so the order holds).
+    std::deque<KChatData::MsgRecord> m_historyWaiting;
 };
