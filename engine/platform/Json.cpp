@@ -113,7 +113,8 @@ class NumberLiterals {
             }
             if (negative) exponent = -exponent;
         }
-        return lastNonZero < point + exponent;
+        // No digit but 0: zero, whatever the exponent.
+        return lastNonZero < 0 || lastNonZero < point + exponent;
     }
 
     const char* m_pText;
