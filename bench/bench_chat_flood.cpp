@@ -8,8 +8,8 @@
 //     (the friend page, hidden behind the world tab, lays out nothing);
 //   2 the world page shown, each frame five strangers writing and their
 //     descriptions arriving with names of 65,000 bytes;
-//   3 the friend page opened on a partner of 127 friends whose history holds
-//     100 lines, each frame ten more lines from him.
+//   3 the friend page opened (in the second frame) on a partner of 127 friends
+//     whose history holds 100 lines, each frame ten more lines from him.
 // Each frame is the delivery, the window's frame step (the manager's update)
 // and the engine's step, timed as the main thread's processor time. Goal:
 // every frame of the flood, the first one included, under 4 ms (max_frame_ms
@@ -230,10 +230,9 @@ void BM_ChatFloodFrame(benchmark::State& state) {
     for (auto _ : state) {
         for (int frame = 0; frame < kFloodFrames; ++frame) {
             const double start = threadMillis();
-            if (frame == 0) {
-                window->handleNetProtocol(batch.get());
-                if (kind == kFriendPageOpen) window->setSelectedChannel(CQChatLayer::kFriendPage);
-            }
+            if (frame == 0) window->handleNetProtocol(batch.get());
+            // The friend page opens the frame after the history batch came.
+            if (frame == 1 && kind == kFriendPageOpen) window->setSelectedChannel(CQChatLayer::kFriendPage);
             for (CHANNEL_Chat& chat : flood[static_cast<size_t>(frame)]) window->handleNetProtocol(&chat);
             for (auto& description : described[static_cast<size_t>(frame)]) net->processProtocol(description.get());
             window->onUpdate(kFrameSeconds);

@@ -159,9 +159,10 @@ void KChatFriendChannel::loadFriendItemFromRole() {
     m_pPlayerList->delAllPlayer();
     engine::Array* friends = roleFriends();
     if (friends == nullptr) return;
-    for (int i = static_cast<int>(friends->count()) - 1; i >= 0; --i) {
-        KChatData::PlayerInfo info = infoOf(static_cast<TOVRA::Friend*>(friends->objectAtIndex(i)));
-        addFriendItem(info);
+    // In the list's order, each card after the last: no card already there is moved.
+    for (engine::Object* object : *friends) {
+        KChatData::PlayerInfo info = infoOf(static_cast<TOVRA::Friend*>(object));
+        m_pPlayerList->addPlayer(info, false);
     }
     if (friends->count() > 0) {
         const int first = static_cast<TOVRA::Friend*>(friends->objectAtIndex(0))->m_nId;
