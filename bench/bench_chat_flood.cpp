@@ -13,7 +13,7 @@
 // Each frame is the delivery, the window's frame step (the manager's update)
 // and the engine's step, timed as the main thread's processor time. Goal:
 // every frame of the flood, the first one included, under 4 ms (max_frame_ms
-// under 4).
+// under 4); max_later_frame_ms is the most of the frames after the first.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -225,6 +225,7 @@ void BM_ChatFloodFrame(benchmark::State& state) {
     std::unique_ptr<CHANNEL_ChatSync> batch = historyBatch();
     double maxMs = 0;
     double firstMs = 0;
+    double laterMs = 0;
     double sumMs = 0;
     long frames = 0;
     for (auto _ : state) {
@@ -240,6 +241,7 @@ void BM_ChatFloodFrame(benchmark::State& state) {
             const double ms = threadMillis() - start;
             maxMs = std::max(maxMs, ms);
             if (frame == 0) firstMs = std::max(firstMs, ms);
+            if (frame > 0) laterMs = std::max(laterMs, ms);
             sumMs += ms;
             ++frames;
         }
@@ -259,6 +261,7 @@ void BM_ChatFloodFrame(benchmark::State& state) {
     }
     state.counters["max_frame_ms"] = maxMs;
     state.counters["first_frame_ms"] = firstMs;
+    state.counters["max_later_frame_ms"] = laterMs;
     state.counters["mean_frame_ms"] = frames > 0 ? sumMs / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_ChatFloodFrame)

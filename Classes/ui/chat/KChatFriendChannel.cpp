@@ -104,17 +104,21 @@ void KChatFriendChannel::update(float dt) {
     // The cards wait while the page is not shown; the frame it shows rebuilds them once.
     engine::Array* friends = roleFriends();
     const int records = friends != nullptr ? static_cast<int>(friends->count()) : 0;
-    if (records != static_cast<int>(m_pPlayerList->getPlayers().size())) m_bFriendCardsStale = true;
+    const size_t carded = m_pPlayerList->getPlayers().size() + m_pendingCards.size();
+    if (static_cast<size_t>(records) != carded) m_bFriendCardsStale = true;
     if (m_bFriendCardsStale && isShown()) {
         sortRoleFriend();
         loadFriendItemFromRole();
+    } else if (isShown()) {
+        addPendingCards();
     }
     if (m_pPlayerList->getSelectedPlayerId() != m_nCurFriendId) {
         m_nCurFriendId = m_pPlayerList->getSelectedPlayerId();
         initUiCurFriend();
         loadMsgForCacheByFriendId(m_nCurFriendId);
     }
-    if (m_nCurFriendId < 0 && m_pPlayerList->getItemCount() > 0) m_pPlayerList->setSelectedByIndex(0);
+    if (m_nCurFriendId < 0 && m_pendingCards.empty() && m_pPlayerList->getItemCount() > 0)
+        m_pPlayerList->setSelectedByIndex(0);
 }
 
 void KChatFriendChannel::onEnter() {
@@ -155,20 +159,36 @@ void KChatFriendChannel::sortRoleFriend() {
 
 void KChatFriendChannel::loadFriendItemFromRole() {
     m_bFriendCardsStale = false;
-    const int selected = m_pPlayerList->getSelectedPlayerId();
+    // The card selected stays selected; while cards wait, the one that is to be.
+    const int selected = m_pendingCards.empty() ? m_pPlayerList->getSelectedPlayerId() : m_nPendingSelect;
     m_pPlayerList->delAllPlayer();
+    m_pendingCards.clear();
+    m_nPendingSelect = -1;
     engine::Array* friends = roleFriends();
     if (friends == nullptr) return;
+    for (engine::Object* object : *friends) m_pendingCards.push_back(infoOf(static_cast<TOVRA::Friend*>(object)));
+    if (!m_pendingCards.empty()) m_nPendingSelect = selected >= 0 ? selected : m_pendingCards.front().id;
+    addPendingCards();
+}
+
+void KChatFriendChannel::addPendingCards() {
+    if (m_pendingCards.empty()) return;
     // In the list's order, each card after the last: no card already there is moved.
-    for (engine::Object* object : *friends) {
-        KChatData::PlayerInfo info = infoOf(static_cast<TOVRA::Friend*>(object));
+    for (int n = 0; n < kCardsPerFrame && !m_pendingCards.empty(); ++n) {
+        KChatData::PlayerInfo info = m_pendingCards.front();
+        m_pendingCards.pop_front();
         m_pPlayerList->addPlayer(info, false);
+        if (info.id == m_nPendingSelect) m_pPlayerList->setSelectedById(info.id);
     }
-    if (friends->count() > 0) {
-        const int first = static_cast<TOVRA::Friend*>(friends->objectAtIndex(0))->m_nId;
-        m_pPlayerList->setSelectedById(selected >= 0 ? selected : first);
-    }
+    if (m_pendingCards.empty() && m_pPlayerList->getSelectedPlayerId() < 0 && m_nPendingSelect >= 0)
+        m_pPlayerList->setSelectedById(m_nPendingSelect);
     m_pPlayerList->alignItemWithPadding(-6, 0);
+}
+
+void KChatFriendChannel::dropPendingCard(int id) {
+    m_pendingCards.erase(std::remove_if(m_pendingCards.begin(), m_pendingCards.end(),
+                                        [id](const KChatData::PlayerInfo& info) { return info.id == id; }),
+                         m_pendingCards.end());
 }
 
 void KChatFriendChannel::addFriendItem(KChatData::PlayerInfo& info) {
@@ -361,6 +381,7 @@ void KChatFriendChannel::dropOldStrangers() {
         m_strangerOrder.pop_front();
         if (!isStranger(id)) continue;
         m_pPlayerList->delPlayerById(id);
+        dropPendingCard(id);
         TOVRA::Role::shareRole()->removeFriend(id);
         --strangers;
     }
@@ -399,6 +420,7 @@ bool KChatFriendChannel::onReceiveData(AbstractData* message) {
             m_disableTouch.setDisable(0);
             const int id = data->getDeletedFriendId();
             m_pPlayerList->delPlayerById(id);
+            dropPendingCard(id);
             m_pPlayerList->alignItemWithPadding(-6, 0);
             TOVRA::Role::shareRole()->removeFriend(id);
             m_nCurFriendId = -1;
@@ -491,6 +513,7 @@ void KChatFriendChannel::clearFriendNotConfirmAndNoUnread() {
         auto* entry = static_cast<TOVRA::Friend*>(friends->objectAtIndex(static_cast<unsigned int>(i)));
         if (entry->m_nRelation <= 1 && !data->hasFriendMessageUnreadByPlayerId(entry->m_nId)) {
             m_pPlayerList->delPlayerById(entry->m_nId);
+            dropPendingCard(entry->m_nId);
             friends->removeObjectAtIndex(static_cast<unsigned int>(i));
         }
     }

@@ -7,9 +7,9 @@
 // newest kMaxStrangers are kept); leaving the page drops such partners unless
 // their conversation is unread. While the page is not shown (off the stage,
 // or hidden behind another tab) the cards wait for it to show before they
-// are rebuilt. A partner's history is laid out over frames within the
-// pages' per-frame budget. Unread conversations light the chat entry of the
-// main screen.
+// are rebuilt, kCardsPerFrame a frame; a partner's history is laid out over
+// frames within the pages' per-frame budget. Unread conversations light the
+// chat entry of the main screen.
 #pragma once
 
 #include <deque>
@@ -25,6 +25,8 @@ class KChatFriendChannel : public KChatBaseChannel {
     static constexpr float kLockSeconds = 5;
     // Chat partners who are no friends kept on the role's list: the newest.
     static constexpr int kMaxStrangers = 100;
+    // Friend cards made in one frame; the rest follow in the next frames.
+    static constexpr int kCardsPerFrame = 32;
 
     static KChatFriendChannel* create();
     KChatFriendChannel() { m_nChannelFlag = -8; }
@@ -65,6 +67,10 @@ class KChatFriendChannel : public KChatBaseChannel {
     void refreshFriendCards();
     // The history lines the frame's budget still allows, oldest first.
     void layOutHistory();
+    // The next kCardsPerFrame waiting cards, the one to select selected once made.
+    void addPendingCards();
+    // A partner gone from the role's list gets no card.
+    void dropPendingCard(int id);
     // Drops the oldest chat partners who are no friends past kMaxStrangers.
     void dropOldStrangers();
 
@@ -79,4 +85,7 @@ class KChatFriendChannel : public KChatBaseChannel {
     // The selected partner's history not laid out yet, oldest first (a line
     // that comes meanwhile joins it, so the order holds).
     std::deque<KChatData::MsgRecord> m_historyWaiting;
+    // The cards still to be made, in the list's order, and the one to select among them.
+    std::deque<KChatData::PlayerInfo> m_pendingCards;
+    int m_nPendingSelect = -1;
 };

@@ -219,7 +219,8 @@ TEST_F(KChatFriendChannelTest, StrangersKeepTheNewestHundredAndOffTheStageTheCar
     EXPECT_NE(nullptr, KChatData::getFriendFromRole(10)) << "friends stay";
     EXPECT_EQ(0, page->getPlayerList()->getItemCount()) << "no card is built off the stage";
     root()->addChild(page);
-    frames(1);
+    EXPECT_EQ(KChatFriendChannel::kCardsPerFrame, page->getPlayerList()->getItemCount()) << "a frame's cards";
+    frames(3);
     EXPECT_EQ(KChatFriendChannel::kMaxStrangers + 1, page->getPlayerList()->getItemCount());
     page->removeFromParent();
     page->release();
@@ -231,6 +232,7 @@ TEST_F(KChatFriendChannelTest, AHiddenPageRebuildsNoCardUntilItShows) {
     for (int id = 1; id <= 127; ++id) mate(id, "Mate" + std::to_string(id), id);
     KChatFriendChannel* page = openPage();
     ASSERT_NE(page, nullptr);
+    frames(3);  // the cards, kCardsPerFrame a frame
     ASSERT_EQ(127, page->getPlayerList()->getItemCount());
     page->setVisible(false);
     data()->setCurChannel(0);
@@ -248,6 +250,8 @@ TEST_F(KChatFriendChannelTest, AHiddenPageRebuildsNoCardUntilItShows) {
     EXPECT_EQ(before, *page->getPlayerList()->getItems()) << "no card rebuilt while hidden";
     page->setVisible(true);
     frames(1);
+    EXPECT_EQ(KChatFriendChannel::kCardsPerFrame, page->getPlayerList()->getItemCount()) << "rebuilt once it shows";
+    frames(3);
     EXPECT_EQ(128, page->getPlayerList()->getItemCount());
     EXPECT_EQ(5, ids(page->getPlayerList()).front()) << "sorted when it shows: the unread friend first";
     for (engine::Node* card : before) card->release();
