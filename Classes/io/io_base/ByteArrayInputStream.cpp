@@ -71,6 +71,22 @@ int ByteArrayInputStream::read(DynArray<signed char>& b, int off, int len) {
     return n;
 }
 
+int ByteArrayInputStream::read(signed char* b, int off, int len) {
+    if (b == nullptr || off < 0 || len < 0) {
+        return -1;
+    }
+    if (len == 0) {
+        return 0;
+    }
+    if (m_nPos >= m_nCount) {
+        return -1;
+    }
+    const int n = len < m_nCount - m_nPos ? len : m_nCount - m_nPos;
+    std::memcpy(b + off, m_arrBuf.getPtr() + m_nPos, static_cast<size_t>(n));
+    m_nPos += n;
+    return n;
+}
+
 void ByteArrayInputStream::reset() {
     m_nPos = m_nMark;
 }
