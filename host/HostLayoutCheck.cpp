@@ -22,6 +22,7 @@
 #include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -66,6 +67,9 @@ using Kind = LayoutFinding::Kind;
 constexpr int kOpaqueAlpha = 192;
 // A glyph pixel counts in a text's box from this alpha on (the faint edge of anti-aliasing aside).
 constexpr int kInkAlpha = 64;
+// A colour channel of the picture that the check's own drawings give back within this many steps
+// is read alike.
+constexpr int kUnreadColour = 8;
 // A covered share of a text's box, and the overlap of two boxes (points, either way), that count.
 constexpr double kCoveredShare = 0.25;
 constexpr float kOverlapPoints = 2.0f;
@@ -384,12 +388,20 @@ std::string missingCharacters(const engine::Node* node, const std::string& text)
 // costs what it covers, not the frame.
 class SingleDraw {
   public:
+    // Each node is drawn by its own transform to the surface, whatever the matrix stack holds
+    // when the check is called.
     explicit SingleDraw(const PixelBox& frame)
         : m_rRenderer(engine::Renderer::instance()), m_bRaster(m_rRenderer.isRasterEnabled()), m_tFrame(frame) {
         m_rRenderer.setRasterEnabled(true);
         m_rRenderer.frame().clear(engine::Color4(0, 0, 0, 0));
+        engine::MatrixStack::getInstance().push();
+        engine::MatrixStack::getInstance().loadIdentity();
     }
-    ~SingleDraw() { m_rRenderer.setRasterEnabled(m_bRaster); }
+    ~SingleDraw() {
+        m_rRenderer.flush();
+        engine::MatrixStack::getInstance().pop();
+        m_rRenderer.setRasterEnabled(m_bRaster);
+    }
 
     // Draws the node alone into the cleared frame; box is where it draws (frame pixels, origin top
     // left), the frame when it cannot tell.
@@ -1364,6 +1376,92 @@ void sticksOutFindings(const std::vector<Drawn>& drawn, const Window& window, co
     }
 }
 
+// A card counts as filled when its own drawing is opaque over this share of its box or more.
+constexpr double kFilledShare = 0.8;
+
+// Whether the node is a button or lies in one.
+bool inButton(const engine::Node* node, const engine::Node* root) {
+    for (const engine::Node* up = node; up != nullptr && up != root; up = up->getParent()) {
+        if (dynamic_cast<const engine::MenuItem*>(up) != nullptr) return true;
+    }
+    return false;
+}
+
+// Sticks out of its card: a picture of the window that stands on a card of it (the smallest
+// filled picture of the window drawn before it whose box holds its middle, half as large again
+// at least, the body aside) and runs a little past the card's box: a band wider than its panel,
+// a panel past the one it lies on, a portrait over its card's top. A button is set over an edge
+// on purpose (a close button on a corner, a tab on a band).
+void cardFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame, float scaleX,
+                  float scaleY, SingleDraw& single, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    std::vector<size_t> pieces;
+    for (size_t i = window.first; i <= window.last; ++i) {
+        const Drawn& one = drawn[i];
+        if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
+        if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
+        const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
+        grid.add(i, one.box);
+        pieces.push_back(i);
+    }
+    std::unordered_map<size_t, bool> filled;
+    auto isFilled = [&](size_t c) {
+        auto known = filled.find(c);
+        if (known != filled.end()) return known->second;
+        const Drawn& card = drawn[c];
+        const PixelBox in = card.box.intersect(frame);
+        single.draw(card.node, card.box);
+        const bool full = !in.empty() && double(single.opaqueIn(in)) >= kFilledShare * double(card.box.area());
+        filled.emplace(c, full);
+        return full;
+    };
+    for (size_t i : pieces) {
+        const Drawn& one = drawn[i];
+        if (inButton(one.node, window.root)) continue;
+        const PixelBox shown = one.box.intersect(clipOf(one.node, frame, nullptr));
+        if (shown.empty()) continue;
+        const int cx = (one.box.left + one.box.right) / 2, cy = (one.box.top + one.box.bottom) / 2;
+        std::vector<size_t> under;
+        grid.query(PixelBox{cx, cy, cx + 1, cy + 1}, [&](size_t c) {
+            const Drawn& card = drawn[c];
+            if (c >= i || cx < card.box.left || cx >= card.box.right || cy < card.box.top || cy >= card.box.bottom) return;
+            if (2 * card.box.area() < 3 * one.box.area() || hostscene::isAncestor(one.node, card.node)) return;
+            under.push_back(c);
+        });
+        std::sort(under.begin(), under.end(),
+                  [&](size_t a, size_t b) { return drawn[a].box.area() < drawn[b].box.area(); });
+        for (size_t c : under) {
+            if (!isFilled(c)) continue;
+            const PixelBox& card = drawn[c].box;
+            // How far past each side, and how far the piece reaches that way.
+            const int past[4] = {card.left - shown.left, shown.right - card.right, card.top - shown.top,
+                                 shown.bottom - card.bottom};
+            const int extent[4] = {shown.right - shown.left, shown.right - shown.left, shown.bottom - shown.top,
+                                   shown.bottom - shown.top};
+            const float scale[4] = {scaleX, scaleX, scaleY, scaleY};
+            const char* names[4] = {"left", "right", "top", "bottom"};
+            bool out[4];
+            for (int k = 0; k < 4; ++k) out[k] = float(past[k]) / scale[k] > kPictureCutPoints;
+            // Set on a corner (past two sides that meet), or hung on an edge (a quarter of it or
+            // more past it: a medallion, a peg, a price tag on a card's foot), it is placed there.
+            const bool corner = (out[0] || out[1]) && (out[2] || out[3]);
+            bool hung = false;
+            for (int k = 0; k < 4; ++k) hung = hung || (out[k] && 4 * past[k] >= extent[k]);
+            std::string sides;
+            for (int k = 0; k < 4 && !corner && !hung; ++k) {
+                if (!out[k]) continue;
+                sides += (sides.empty() ? "" : ", ") + pointsText(float(past[k]) / scale[k]) + " past the " + names[k] +
+                         " edge";
+            }
+            if (!sides.empty()) {
+                findings.push_back({Kind::SticksOut, window.screen, pieceName(one), describeNode(drawn[c].node), sides});
+            }
+            break;
+        }
+    }
+}
+
 // Whether the texture rect of the sprite holds no pixel at all.
 bool blankPicture(const engine::Sprite* sprite) {
     const engine::Texture* texture = sprite->getTexture();
@@ -1429,6 +1527,10 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
     }
 }
 
+// A step of this much between the mean colours of two rows of a plate (the three channels
+// together) is the line of a rim.
+constexpr int kRimStep = 48;
+
 // Taller than its plate: the glyphs of a label are taller than the bar or plate it is centred on
 // (the picture drawn last under its middle, of its screen, its drawn rows there).
 void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
@@ -1468,16 +1570,80 @@ void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel
         int top = cy, bottom = cy + 1;
         while (top > one.box.top && filled(top - 1)) --top;
         while (bottom < one.box.bottom && filled(bottom)) ++bottom;
-        const int high = bottom - top;
+        int high = bottom - top;
         // A line the text crosses is no plate; a text off the plate's middle is not centred on it.
         if (high * 10 < inkHigh * 4 || std::abs((top + bottom) - 2 * cy) > high / 2 + 2) continue;
+        // A plate with a rim: its face is the rows round the middle whose colour runs on without a
+        // step (a rim's line is one; a gradient is none). The mean colour of each of its rows
+        // across the label, r, g and b a row.
+        std::vector<int> colours;
+        {
+            single.draw(one.node, one.box);
+            colours.assign(size_t(one.box.bottom - one.box.top) * 3, 0);
+            for (int y = one.box.top; y < one.box.bottom; ++y) {
+                if (y < 0 || y >= frame.bottom) continue;
+                long sum[3] = {0, 0, 0};
+                for (int x = left; x < right; ++x) {
+                    const engine::Color4 c = engine::Renderer::instance().readPixel(x, frame.bottom - 1 - y);
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+                for (int k = 0; k < 3; ++k) colours[size_t(y - one.box.top) * 3 + size_t(k)] = int(sum[k] / (right - left));
+            }
+        }
+        auto step = [&](int y) {  // between the rows y - 1 and y
+            int d = 0;
+            for (int k = 0; k < 3; ++k) {
+                d += std::abs(colours[size_t(y - one.box.top) * 3 + size_t(k)] -
+                              colours[size_t(y - 1 - one.box.top) * 3 + size_t(k)]);
+            }
+            return d > kRimStep;
+        };
+        int faceTop = cy, faceBottom = cy + 1;
+        while (faceTop > top && !step(faceTop)) --faceTop;
+        while (faceBottom < bottom && !step(faceBottom)) ++faceBottom;
+        // A rim is a line along the plate's edge: a quarter of its height at most on either side.
+        const bool rim = faceBottom - faceTop < high && (faceBottom - faceTop) * 10 >= inkHigh * 4 &&
+                         (faceTop - top) * 4 <= high && (bottom - faceBottom) * 4 <= high;
+        if (rim) high = faceBottom - faceTop;
         const float over = float(inkHigh - high) / scaleY;
         if (over <= 1.0f) continue;
-        char detail[80];
-        std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high",
-                      float(inkHigh) / scaleY, float(high) / scaleY);
+        char detail[96];
+        std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high%s",
+                      float(inkHigh) / scaleY, float(high) / scaleY, rim ? " inside its rim" : "");
         findings.push_back({Kind::TallerThanPlate, label.screen, label.text, describeNode(one.node), detail});
     }
+}
+
+// The share of the picture's pixels that the nodes drawn one by one, each over the last in the
+// drawing order within its clips, do not give back: a colour channel off by more than a few steps.
+// The picture was drawn over opaque black, the single drawings over clear black; colours come out
+// alike.
+double unreadShare(const std::vector<Drawn>& drawn, const std::vector<unsigned char>& picture,
+                   const PixelBox& frame, SingleDraw& single) {
+    engine::Frame& composed = engine::Renderer::instance().frame();
+    const size_t pixels = size_t(composed.getWidth()) * size_t(composed.getHeight());
+    if (pixels == 0 || picture.size() != pixels * 4) return 1.0;
+    single.clear();
+    for (const Drawn& one : drawn) {
+        if (one.box.empty()) continue;
+        const PixelBox clip = clipOf(one.node, frame, nullptr);
+        if (one.box.intersect(clip).empty()) continue;
+        single.over(one.node, one.box, &clip);
+    }
+    const unsigned char* mine = engine::Renderer::instance().frame().getPixels();
+    size_t differ = 0;
+    for (size_t i = 0; i < pixels * 4; i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(mine[i + c]) - int(picture[i + c])) > kUnreadColour) {
+                ++differ;
+                break;
+            }
+        }
+    }
+    single.clear();
+    return double(differ) / double(pixels);
 }
 
 }  // namespace
@@ -1546,10 +1712,17 @@ std::string LayoutFinding::describe() const {
     return line;
 }
 
-std::vector<LayoutFinding> HostLayoutCheck::check() {
+std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
     std::vector<LayoutFinding> findings;
+    if (unread != nullptr) *unread = 0.0;
     engine::Scene* root = engine::Director::getInstance()->getRunningScene();
     if (root == nullptr) return findings;
+    // The picture, as the frame holds it before the check draws into it.
+    std::vector<unsigned char> picture;
+    if (unread != nullptr) {
+        const engine::Frame& held = engine::Renderer::instance().frame();
+        picture.assign(held.getPixels(), held.getPixels() + size_t(held.getWidth()) * size_t(held.getHeight()) * 4);
+    }
     const std::vector<SceneNode> scene = hostscene::runningScene();
     std::vector<engine::Node*> order;
     drawingOrder(root, order);
@@ -1801,9 +1974,11 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         throughFindings(drawn, window, screens, frame, scaleX, scaleY, single, findings);
         undimmedFindings(drawn, window, frame, findings);
         sticksOutFindings(drawn, window, frame, scaleX, scaleY, findings);
+        cardFindings(drawn, window, frame, scaleX, scaleY, single, findings);
         emptyPlateFindings(drawn, window, frame, scaleX, scaleY, single, worded, findings);
     }
     overlayFindings(drawnAt, findings);
+    if (unread != nullptr) *unread = unreadShare(drawn, picture, frame, single);
     return findings;
 }
 

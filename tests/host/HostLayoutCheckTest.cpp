@@ -18,7 +18,12 @@
 #include "HostLayoutCheck.h"
 #include "HostOptions.h"
 #include "engine/label/TtfLabel.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/MatrixStack.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
@@ -464,6 +469,73 @@ TEST_F(HostLayoutCheckTest, FindsWhatShowsThroughAWindowAndThePiecesOfItThatFail
     EXPECT_TRUE(findingsOf(LayoutFinding::Kind::ShowsThrough).empty());
 }
 
+// A plate of two colours: its rim rows (from the top and from the bottom) one grey, its face
+// another.
+engine::Sprite* rimmed(int w, int h, int rim, unsigned char face) {
+    std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        const unsigned char grey = y < rim || y >= h - rim ? 60 : face;
+        for (int x = 0; x < w; ++x) std::fill_n(rgba.begin() + (size_t(y) * size_t(w) + size_t(x)) * 4, 3, grey);
+    }
+    engine::Texture* texture = new engine::Texture();
+    texture->initWithData(rgba.data(), engine::PixelFormat::RGBA8888, w, h, engine::Size(float(w), float(h)));
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    return sprite;
+}
+
+// Pieces standing on a card of the window: a band wider than its panel and a portrait over its
+// card's top stick out of them; a button on the panel's corner, a peg hung on its foot and a badge
+// on the card's corner are placed so. Glyphs taller than the face inside a bar's rim are taller
+// than the bar; a thin rim, and a plate of two halves, leave them room.
+TEST_F(HostLayoutCheckTest, FindsPiecesPastTheirCardAndGlyphsPastARim) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    auto place = [](engine::Node* parent, engine::Node* node, float x, float y) {
+        node->setPosition(engine::Point(x, y));
+        parent->addChild(node);
+        return node;
+    };
+    place(popup, block(880, 600), 480, 320);
+    place(popup, block(700, 460), 480, 320);                // the panel: 130..830 x 90..550
+    place(popup, block(720, 40), 480, 500);                 // 10 points past either side
+    place(popup, block(300, 80), 330, 180);                 // a card: 180..480 x 140..220
+    place(popup, block(80, 80), 240, 188);                  // 8 points over the card's top
+    place(popup, block(60, 24), 470, 146);                  // a badge on the card's corner
+    place(popup, block(40, 40), 700, 90);                   // a peg, half under the foot
+    engine::MenuItemSprite* close = engine::MenuItemSprite::create(block(48, 48), block(48, 48));
+    close->setPosition(engine::Point(830, 550));
+    engine::Menu* menu = engine::Menu::create(close, nullptr);
+    menu->setPosition(engine::Point(0, 0));
+    popup->addChild(menu);
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::SticksOut),
+              (std::vector<std::string>{
+                  "sticks out | CQSelectServerLayer | Sprite | Sprite (10 points past the left edge, 10 points past the right edge)",
+                  "sticks out | CQSelectServerLayer | Sprite | Sprite (8 points past the top edge)"}));
+
+    // Glyphs 28 high: on a bar 40 high whose rims are 10 thick, on one with a rim of 2, on one
+    // of two halves.
+    struct Bar {
+        int rim;
+        bool halves;
+        float y;
+        const char* text;
+    } bars[] = {{10, false, 440, u8"边框之内"}, {2, false, 380, u8"细边"}, {0, true, 320, u8"两半"}};
+    for (const Bar& bar : bars) {
+        // Two halves: a rim as thick as half the bar.
+        engine::Sprite* plate = bar.halves ? rimmed(200, 40, 20, 200) : rimmed(200, 40, bar.rim, 200);
+        place(popup, plate, 480, bar.y);
+        engine::TtfLabel* words = engine::TtfLabel::create(bar.text, "", 28);
+        place(popup, words, 480, bar.y);
+    }
+    const std::vector<std::string> taller = findingsOf(LayoutFinding::Kind::TallerThanPlate);
+    ASSERT_EQ(taller.size(), 1u) << (taller.empty() ? "" : taller[0]);
+    EXPECT_EQ(taller[0].find(u8"taller than its plate | CQSelectServerLayer | 边框之内 | Sprite (glyphs "), 0u) << taller[0];
+    EXPECT_NE(taller[0].find("on a plate 20 points high inside its rim"), std::string::npos) << taller[0];
+}
+
 // A frame larger than its body leaves a strip where the text under it shows; a title under a
 // page layer of its own popup (one that takes its touches, deep in the popup) is covered, not
 // hidden as under a popup opened over it.
@@ -502,6 +574,52 @@ TEST_F(HostLayoutCheckTest, FindsAStripInsideAFrameAndATitleUnderItsOwnPage) {
     const std::vector<std::string> covered = findingsOf(LayoutFinding::Kind::Covered, u8"被页面盖住的标题");
     ASSERT_EQ(covered.size(), 1u);
     EXPECT_EQ(covered[0].find(u8"covered | CQSelectServerLayer | 被页面盖住的标题 | Sprite ("), 0u) << covered[0];
+}
+
+// The check reads the pixels the picture holds: called while the matrix stack holds a transform it
+// finds what it finds on the picture, and its drawings give the picture back; a frame that holds
+// another picture than the scene's is told.
+TEST_F(HostLayoutCheckTest, ReadsThePixelsThePictureHolds) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Node* screen = qorGameMgr::sharedGameMgr()->getLayer("CQSelectServerLayer");
+    ASSERT_NE(screen, nullptr);
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Sprite* figure = block(40, 60);
+    figure->setPosition(engine::Point(300, 300));
+    screen->addChild(figure);
+    label(figure, u8"路人甲", 20, 70);
+    engine::Sprite* body = block(640, 420);
+    body->setPosition(engine::Point(480, 320));
+    body->setOpacity(128);
+    popup->addChild(body);
+    engine::Renderer::instance().setRasterEnabled(true);
+    engine::Director::getInstance()->drawFrame();
+    const std::vector<std::string> expected = findingsOf(LayoutFinding::Kind::ShowsThrough, u8"路人甲");
+    ASSERT_EQ(expected.size(), 1u);
+
+    engine::Director::getInstance()->drawFrame();
+    engine::MatrixStack& stack = engine::MatrixStack::getInstance();
+    stack.push();
+    stack.translate(300, -200);
+    double unread = 1.0;
+    const std::vector<LayoutFinding> shifted = HostLayoutCheck::check(&unread);
+    stack.pop();
+    EXPECT_LE(unread, HostLayoutCheck::kUnreadShare);
+    EXPECT_EQ(std::count_if(shifted.begin(), shifted.end(),
+                            [](const LayoutFinding& f) {
+                                return f.kind == LayoutFinding::Kind::ShowsThrough && f.label == u8"路人甲";
+                            }),
+              1);
+
+    // A picture over the screen that the frame was not drawn with.
+    engine::Director::getInstance()->drawFrame();
+    engine::Sprite* later = block(400, 300);
+    later->setPosition(engine::Point(480, 320));
+    popup->addChild(later);
+    HostLayoutCheck::check(&unread);
+    EXPECT_GT(unread, 0.15);
 }
 
 TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
