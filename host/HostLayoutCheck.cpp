@@ -41,6 +41,8 @@
 #include "engine/texture/TextureAtlas.h"
 #include "engine/texture/Textures.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TextField.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/ErrShowLayer.h"
@@ -72,6 +74,9 @@ constexpr int kInkAlpha = 64;
 constexpr int kUnreadColour = 8;
 // A covered share of a text's box, and the overlap of two boxes (points, either way), that count.
 constexpr double kCoveredShare = 0.25;
+// A covered share of one character's strokes that counts (a fifth of its strokes gone, the
+// character no longer reads).
+constexpr double kCharacterShare = 0.2;
 constexpr float kOverlapPoints = 2.0f;
 // What a box may stick out of the frame or of its clip before it counts as cut (points).
 constexpr float kCutPoints = 1.0f;
@@ -638,6 +643,8 @@ struct Drawn {
     // draws nothing.
     PixelBox box;
     bool boxKnown = false;
+    // Its box read from its own pixels (a panel drawn by hand that does not tell its box).
+    bool measured = false;
 };
 
 // The innermost popup at or above each node (null when none), found once for each node.
@@ -1257,7 +1264,7 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
             continue;
         }
         const bool colour = dynamic_cast<const engine::ColorLayer*>(one.node) != nullptr;
-        if (!(one.picture || colour) || !one.boxKnown) continue;
+        if (!(one.picture || colour || one.measured) || !one.boxKnown) continue;
         const long area = one.box.intersect(frame).area();
         if (area > largest) {
             largest = area;
@@ -1267,6 +1274,36 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
     if (double(largest) < kBodyShare * double(frame.area())) return false;
     window->box = drawn[window->body].box.intersect(frame);
     return true;
+}
+
+// The nodes of the newest open screen that draw without telling where (a panel drawn by hand)
+// get the box of their own pixels, drawn alone.
+void measureUntold(std::vector<Drawn>& drawn, const std::unordered_map<const engine::Node*, size_t>& drawnAt,
+                   const PixelBox& frame, SingleDraw& single) {
+    engine::Node* screen = newestScreen(nullptr);
+    size_t first = 0, last = 0;
+    if (screen == nullptr || !drawnRange(drawn, drawnAt, screen, &first, &last)) return;
+    for (size_t i = first; i <= last; ++i) {
+        Drawn& one = drawn[i];
+        if (one.boxKnown || one.picture || one.label != nullptr) {
+            continue;
+        }
+        single.draw(one.node, frame);
+        PixelBox box{frame.right, frame.bottom, frame.left, frame.top};
+        for (int y = frame.top; y < frame.bottom; ++y) {
+            for (int x = frame.left; x < frame.right; ++x) {
+                if (single.alphaAt(x, y) == 0) continue;
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x + 1);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+        }
+        if (box.empty()) continue;
+        one.box = box;
+        one.boxKnown = true;
+        one.measured = true;
+    }
 }
 
 // The name of a piece as a finding gives it: a label's text, a picture's file, else its class.
@@ -1379,13 +1416,14 @@ void sticksOutFindings(const std::vector<Drawn>& drawn, const Window& window, co
 // A card counts as filled when its own drawing is opaque over this share of its box or more.
 constexpr double kFilledShare = 0.8;
 
-// Whether the node is a button or lies in one.
-bool inButton(const engine::Node* node, const engine::Node* root) {
+// The button the node is or lies in (below the root), null when none.
+const engine::Node* buttonOf(const engine::Node* node, const engine::Node* root) {
     for (const engine::Node* up = node; up != nullptr && up != root; up = up->getParent()) {
-        if (dynamic_cast<const engine::MenuItem*>(up) != nullptr) return true;
+        if (dynamic_cast<const engine::MenuItem*>(up) != nullptr) return up;
     }
-    return false;
+    return nullptr;
 }
+bool inButton(const engine::Node* node, const engine::Node* root) { return buttonOf(node, root) != nullptr; }
 
 // Sticks out of its card: a picture of the window that stands on a card of it (the smallest
 // filled picture of the window drawn before it whose box holds its middle, half as large again
@@ -1508,8 +1546,8 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
         if (wide < 60 || high < 16 || high > 90 || wide < 2.5f * high) continue;
         single.draw(plate.node, plate.box);
         if (single.opaqueIn(shown) * 2 < shown.area()) continue;
-        // Something on it: a text, a picture or any drawing of the screen whose middle lies on
-        // what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
+        // Something on it: a text, a picture or any drawing of the screen (not a button at one of
+        // its ends) whose middle lies on what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
         // is not on it), drawn over it or held by it.
         bool holds = false;
         grid.query(plate.box, [&](size_t j) {
@@ -1520,10 +1558,89 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
             if (single.alphaAt(cx, cy) < kOpaqueAlpha) return;
             if (other.box.area() > plate.box.area() || hostscene::isAncestor(other.node, plate.node)) return;
             if (j < i && !hostscene::isAncestor(plate.node, other.node)) return;
+            // A button at an end of the band (a close button) is not what the band carries.
+            const int reach = std::max((plate.box.right - plate.box.left) / 10, other.box.right - other.box.left);
+            const engine::Node* button = buttonOf(other.node, window.root);
+            if (button != nullptr && !isAncestorOrSelf(button, plate.node) &&
+                (cx - plate.box.left < reach || plate.box.right - cx < reach)) {
+                return;
+            }
             holds = true;
         });
         if (holds) continue;
         findings.push_back({Kind::EmptyPlate, window.screen, pieceName(plate), "nothing on it", ""});
+    }
+}
+
+// Whether the node lies in a field the player types into (its words wait for the input).
+bool inField(const engine::Node* node) {
+    for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<const engine::EditBox*>(up) != nullptr || dynamic_cast<const engine::TextField*>(up) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the text ends with a colon: a caption, whose value follows it.
+bool isCaption(const std::string& text) {
+    const size_t end = text.find_last_not_of(" \t");
+    if (end == std::string::npos) return false;
+    if (text[end] == ':') return end > 0;
+    return end >= 3 && text.compare(end - 2, 3, "\xEF\xBC\x9A") == 0;  // a full-width colon
+}
+
+// A caption without its value: a text ending with a colon with nothing of its screen drawn after
+// it on its line (starting within four of its heights of its end and sharing half its height) or
+// under it on the card it lies on (starting within two of its heights below it, across its run).
+void captionFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
+                     const PixelBox& frame, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& one = drawn[i];
+        if (one.boxKnown && !one.box.empty()) grid.add(i, one.box);
+    }
+    for (const SeenLabel& label : labels) {
+        if (!isCaption(label.raw) || inField(label.node)) continue;
+        const int high = label.ink.bottom - label.ink.top;
+        // The card it lies on (the picture drawn last under its middle), if any: what stands under
+        // a caption belongs to it only on its card.
+        const int cx = (label.ink.left + label.ink.right) / 2, cy = (label.ink.top + label.ink.bottom) / 2;
+        const Drawn* card = nullptr;
+        grid.query(PixelBox{cx, cy, cx + 1, cy + 1}, [&](size_t j) {
+            const Drawn& one = drawn[j];
+            if (!one.picture || j >= label.drawn || screens.nodeOf(one.node) != label.screenNode) return;
+            if (cx < one.box.left || cx >= one.box.right || cy < one.box.top || cy >= one.box.bottom) return;
+            if (card == nullptr || &one > card) card = &one;
+        });
+        const PixelBox after{label.ink.right - 2, label.ink.top, label.ink.right + 4 * high, label.ink.bottom};
+        const PixelBox below{label.ink.left, label.ink.bottom - 2, label.ink.right, label.ink.bottom + 2 * high};
+        bool value = false;
+        auto look = [&](size_t j, bool right) {
+            const Drawn& one = drawn[j];
+            if (value || one.node == label.node || hostscene::isAncestor(one.node, label.node)) return;
+            if (screens.nodeOf(one.node) != label.screenNode) return;
+            if (one.label != nullptr && (one.label->getString() == nullptr || one.label->getString()[0] == '\0')) return;
+            const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+            if (tint != nullptr && tint->getDisplayedOpacity() == 0) return;
+            if (right) {
+                if (one.box.left < after.left || one.box.left >= after.right) return;
+                const int shared = std::min(one.box.bottom, label.ink.bottom) - std::max(one.box.top, label.ink.top);
+                if (shared * 2 < std::min(high, one.box.bottom - one.box.top)) return;
+            } else {
+                if (one.box.top < below.top || one.box.top >= below.bottom) return;
+                if (one.box.right <= label.ink.left || one.box.left >= label.ink.right) return;
+                const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+                if (card != nullptr && (mx < card->box.left || mx >= card->box.right || my < card->box.top ||
+                                        my >= card->box.bottom || one.box.area() >= card->box.area())) {
+                    return;
+                }
+            }
+            value = true;
+        };
+        grid.query(after, [&](size_t j) { look(j, true); });
+        grid.query(below, [&](size_t j) { look(j, false); });
+        if (!value) findings.push_back({Kind::EmptyPlate, label.screen, label.text, "no value after it", ""});
     }
 }
 
@@ -1614,6 +1731,30 @@ void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel
                       float(inkHigh) / scaleY, float(high) / scaleY, rim ? " inside its rim" : "");
         findings.push_back({Kind::TallerThanPlate, label.screen, label.text, describeNode(one.node), detail});
     }
+}
+
+// The largest share of a character's strokes that the cover's opaque pixels hide, a character
+// being a square of the text's height along it (the last one takes what is left), strokes the
+// pixels of the text's own drawing; 0 when no character has strokes to speak of.
+double worstCharacter(const DrawnAlpha& cover, const DrawnAlpha& ink, const PixelBox& box) {
+    const int side = box.bottom - box.top;
+    if (side <= 0) return 0.0;
+    double worst = 0.0;
+    for (int x0 = box.left; x0 < box.right; x0 += side) {
+        int x1 = std::min(box.right, x0 + side);
+        if (box.right - x1 < side / 2) x1 = box.right;
+        long strokes = 0, hidden = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (ink.at(x, y) < kInkAlpha) continue;
+                ++strokes;
+                if (cover.at(x, y) >= kOpaqueAlpha) ++hidden;
+            }
+        }
+        if (strokes * 20 >= long(side) * long(x1 - x0)) worst = std::max(worst, double(hidden) / double(strokes));
+        if (x1 == box.right) break;
+    }
+    return worst;
 }
 
 // The share of the picture's pixels that the nodes drawn one by one, each over the last in the
@@ -1839,6 +1980,7 @@ std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
         bool reported = false;
     };
     std::map<std::pair<size_t, const engine::Node*>, Row> rows;
+    std::vector<bool> characterHidden(labels.size(), false);
     SingleDraw single(frame);
     std::vector<size_t> under;
     for (size_t n = 0; n < order.size(); ++n) {
@@ -1889,12 +2031,29 @@ std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
                 single.markOpaque(shown, label.visible, row.mask);
                 if (share >= kCoveredShare) row.reported = true;
             }
-            if (share < kCoveredShare) continue;
-            coveredBy[l].push_back(
-                {Kind::Covered, label.screen, label.text, describeNode(node), shareText(share)});
+            if (share >= kCoveredShare) {
+                coveredBy[l].push_back(
+                    {Kind::Covered, label.screen, label.text, describeNode(node), shareText(share)});
+                continue;
+            }
+            // Text drawn on text overlaps it (its own kind).
+            if (share <= 0 || one.label != nullptr) continue;
+            // Less than a quarter of the text, but maybe a fifth of one of its characters: the
+            // label is drawn alone to see its strokes, and the node again for the next label.
+            const DrawnAlpha cover(engine::Renderer::instance().frame(), label.visible);
+            single.draw(label.node, drawn[label.drawn].box);
+            const DrawnAlpha ink(engine::Renderer::instance().frame(), label.visible);
+            drawnAlone = false;
+            const double character = worstCharacter(cover, ink, label.visible);
+            if (character < kCharacterShare) continue;
+            char detail[48];
+            std::snprintf(detail, sizeof(detail), "%.0f%% of a character", character * 100.0);
+            coveredBy[l].push_back({Kind::Covered, label.screen, label.text, describeNode(node), detail});
+            characterHidden[l] = true;
         }
     }
-    std::vector<bool> rowReported(labels.size(), false);
+    // A row whose pieces each hid a character of the text is told by them.
+    std::vector<bool> rowReported(characterHidden);
     for (const auto& entry : rows) {
         const Row& row = entry.second;
         const double share =
@@ -1968,7 +2127,9 @@ std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
     }
 
     tallerFindings(drawn, labels, screens, frame, scaleY, single, findings);
+    captionFindings(drawn, labels, screens, frame, findings);
     pictureFindings(seenPictures(scene, seen, drawnAt, screens), frame, scaleX, scaleY, single, findings);
+    measureUntold(drawn, drawnAt, frame, single);
     Window window;
     if (newestWindow(drawn, drawnAt, screens, frame, &window)) {
         throughFindings(drawn, window, screens, frame, scaleX, scaleY, single, findings);
@@ -2113,9 +2274,12 @@ bool LayoutAcceptedList::parse(const std::string& content, const std::string& fi
 
 bool LayoutAcceptedList::accepts(const LayoutFinding& finding) const {
     const std::vector<std::pair<std::string, float>> sides = sidesOf(finding.detail);
+    // A field of the file is read without the blanks round it: so is the text it is held to.
+    const size_t lo = finding.label.find_first_not_of(" \t"), hi = finding.label.find_last_not_of(" \t");
+    const std::string label = lo == std::string::npos ? std::string() : finding.label.substr(lo, hi - lo + 1);
     for (const Entry& entry : m_vEntries) {
         const LayoutFinding& accepted = entry.finding;
-        if (accepted.kind != finding.kind || accepted.screen != finding.screen || accepted.label != finding.label ||
+        if (accepted.kind != finding.kind || accepted.screen != finding.screen || accepted.label != label ||
             accepted.by != finding.by) {
             continue;
         }

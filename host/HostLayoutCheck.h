@@ -1,7 +1,8 @@
 // The layout check of the open screens: for every label a player sees (the rule
 // of the script's text steps), what keeps the player from reading it.
 //   covered      a node drawn after it, not one of the nodes it lies on, paints a quarter of its
-//                text's box or more with opaque pixels
+//                text's box or more with opaque pixels, or a fifth of the strokes of one of its
+//                characters (a square of the text's height along it)
 //   cut          part of its text's box lies outside the frame or outside a clip that holds it
 //   overlapping  the text boxes of two such labels overlap by more than 2 points either way
 //   unreadable   a character its font lacks (drawn as a box or left out), or a picture whose
@@ -37,7 +38,11 @@
 //   taller than its plate  a label's glyphs are taller than the drawn rows of the bar or plate of
 //                its screen it is centred on, or than its face inside a rim
 //   empty plate  a plate with an empty label; a ribbon, band or plate of the window (wide, low,
-//                filled) with nothing drawn on it; a picture of the window that is blank
+//                filled) with nothing drawn on it (a button at one of its ends aside); a picture
+//                of the window that is blank; a caption (a text ending in a colon) with nothing
+//                after it on its line or under it on its card (by: "no value after it")
+// A node of the newest screen that draws without telling its box (a panel drawn by hand) has
+// the box of its own pixels.
 #pragma once
 
 #include <string>
