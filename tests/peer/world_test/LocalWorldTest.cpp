@@ -1521,18 +1521,23 @@ TEST_F(LocalWorldScreenAnswerTest, TheMainTaskCarriesItsPlotAndItsStateIsConfirm
     };
     EXPECT_TRUE(refused(report(peer::world::WorldPlot::kTaskId, peer::world::WorldPlot::kPlotId)))
         << "no plot before the role";
-    logIn();
-    TaskPlotDlgSection* section = qorPlotManager::getCurrentDlgSection();
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->getPlotId(), peer::world::WorldPlot::kPlotId);
-    ASSERT_EQ(section->getDlgDataArr()->count(), 3u);
-    auto* first = static_cast<TaskPlotDlgData*>(section->getDlgDataArr()->objectAtIndex(0));
-    EXPECT_EQ(first->getNpcName(), ids::kFriendNpcName);
-    EXPECT_EQ(first->getImgId(), ids::kFriendNpcFigure);
-    EXPECT_EQ(static_cast<TaskPlotDlgData*>(section->getDlgDataArr()->objectAtIndex(1))->getImgId(), -1);
-    auto* area = dynamic_cast<TaskPlotConditionByArea*>(section->getCondition());
-    ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->getMapId(), ids::kFieldMap);
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    // The login block read as the game reads it.
+    auto read = [](ACCOUNT_RoleActorLoginOk& ok) {
+        TOVRA::Role::shareRole()->initPlayerData(&ok);
+        TaskPlotDlgSection* section = qorPlotManager::getCurrentDlgSection();
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->getPlotId(), peer::world::WorldPlot::kPlotId);
+        ASSERT_EQ(section->getDlgDataArr()->count(), 3u);
+        auto* first = static_cast<TaskPlotDlgData*>(section->getDlgDataArr()->objectAtIndex(0));
+        EXPECT_EQ(first->getNpcName(), ids::kFriendNpcName);
+        EXPECT_EQ(first->getImgId(), ids::kFriendNpcFigure);
+        EXPECT_EQ(static_cast<TaskPlotDlgData*>(section->getDlgDataArr()->objectAtIndex(1))->getImgId(), -1);
+        auto* area = dynamic_cast<TaskPlotConditionByArea*>(section->getCondition());
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->getMapId(), ids::kFieldMap);
+    };
+    ASSERT_TRUE(answered<ACCOUNT_RoleActorLoginOk>(roleLogin(ids::kRoleName), read));
     EXPECT_TRUE(answered<TASK_TaskPlotStateResult>(
         report(peer::world::WorldPlot::kTaskId, peer::world::WorldPlot::kPlotId),
         [](TASK_TaskPlotStateResult& result) { EXPECT_TRUE(result.getResult()); }));
