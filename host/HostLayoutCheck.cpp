@@ -22,6 +22,7 @@
 #include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +41,8 @@
 #include "engine/texture/TextureAtlas.h"
 #include "engine/texture/Textures.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TextField.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/ErrShowLayer.h"
@@ -66,8 +69,14 @@ using Kind = LayoutFinding::Kind;
 constexpr int kOpaqueAlpha = 192;
 // A glyph pixel counts in a text's box from this alpha on (the faint edge of anti-aliasing aside).
 constexpr int kInkAlpha = 64;
+// A colour channel of the picture that the check's own drawings give back within this many steps
+// is read alike.
+constexpr int kUnreadColour = 8;
 // A covered share of a text's box, and the overlap of two boxes (points, either way), that count.
 constexpr double kCoveredShare = 0.25;
+// A covered share of one character's strokes that counts (a fifth of its strokes gone, the
+// character no longer reads).
+constexpr double kCharacterShare = 0.2;
 constexpr float kOverlapPoints = 2.0f;
 // What a box may stick out of the frame or of its clip before it counts as cut (points).
 constexpr float kCutPoints = 1.0f;
@@ -384,12 +393,20 @@ std::string missingCharacters(const engine::Node* node, const std::string& text)
 // costs what it covers, not the frame.
 class SingleDraw {
   public:
+    // Each node is drawn by its own transform to the surface, whatever the matrix stack holds
+    // when the check is called.
     explicit SingleDraw(const PixelBox& frame)
         : m_rRenderer(engine::Renderer::instance()), m_bRaster(m_rRenderer.isRasterEnabled()), m_tFrame(frame) {
         m_rRenderer.setRasterEnabled(true);
         m_rRenderer.frame().clear(engine::Color4(0, 0, 0, 0));
+        engine::MatrixStack::getInstance().push();
+        engine::MatrixStack::getInstance().loadIdentity();
     }
-    ~SingleDraw() { m_rRenderer.setRasterEnabled(m_bRaster); }
+    ~SingleDraw() {
+        m_rRenderer.flush();
+        engine::MatrixStack::getInstance().pop();
+        m_rRenderer.setRasterEnabled(m_bRaster);
+    }
 
     // Draws the node alone into the cleared frame; box is where it draws (frame pixels, origin top
     // left), the frame when it cannot tell.
@@ -626,6 +643,8 @@ struct Drawn {
     // draws nothing.
     PixelBox box;
     bool boxKnown = false;
+    // Its box read from its own pixels (a panel drawn by hand that does not tell its box).
+    bool measured = false;
 };
 
 // The innermost popup at or above each node (null when none), found once for each node.
@@ -1245,7 +1264,7 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
             continue;
         }
         const bool colour = dynamic_cast<const engine::ColorLayer*>(one.node) != nullptr;
-        if (!(one.picture || colour) || !one.boxKnown) continue;
+        if (!(one.picture || colour || one.measured) || !one.boxKnown) continue;
         const long area = one.box.intersect(frame).area();
         if (area > largest) {
             largest = area;
@@ -1255,6 +1274,36 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
     if (double(largest) < kBodyShare * double(frame.area())) return false;
     window->box = drawn[window->body].box.intersect(frame);
     return true;
+}
+
+// The nodes of the newest open screen that draw without telling where (a panel drawn by hand)
+// get the box of their own pixels, drawn alone.
+void measureUntold(std::vector<Drawn>& drawn, const std::unordered_map<const engine::Node*, size_t>& drawnAt,
+                   const PixelBox& frame, SingleDraw& single) {
+    engine::Node* screen = newestScreen(nullptr);
+    size_t first = 0, last = 0;
+    if (screen == nullptr || !drawnRange(drawn, drawnAt, screen, &first, &last)) return;
+    for (size_t i = first; i <= last; ++i) {
+        Drawn& one = drawn[i];
+        if (one.boxKnown || one.picture || one.label != nullptr) {
+            continue;
+        }
+        single.draw(one.node, frame);
+        PixelBox box{frame.right, frame.bottom, frame.left, frame.top};
+        for (int y = frame.top; y < frame.bottom; ++y) {
+            for (int x = frame.left; x < frame.right; ++x) {
+                if (single.alphaAt(x, y) == 0) continue;
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x + 1);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+        }
+        if (box.empty()) continue;
+        one.box = box;
+        one.boxKnown = true;
+        one.measured = true;
+    }
 }
 
 // The name of a piece as a finding gives it: a label's text, a picture's file, else its class.
@@ -1364,6 +1413,93 @@ void sticksOutFindings(const std::vector<Drawn>& drawn, const Window& window, co
     }
 }
 
+// A card counts as filled when its own drawing is opaque over this share of its box or more.
+constexpr double kFilledShare = 0.8;
+
+// The button the node is or lies in (below the root), null when none.
+const engine::Node* buttonOf(const engine::Node* node, const engine::Node* root) {
+    for (const engine::Node* up = node; up != nullptr && up != root; up = up->getParent()) {
+        if (dynamic_cast<const engine::MenuItem*>(up) != nullptr) return up;
+    }
+    return nullptr;
+}
+bool inButton(const engine::Node* node, const engine::Node* root) { return buttonOf(node, root) != nullptr; }
+
+// Sticks out of its card: a picture of the window that stands on a card of it (the smallest
+// filled picture of the window drawn before it whose box holds its middle, half as large again
+// at least, the body aside) and runs a little past the card's box: a band wider than its panel,
+// a panel past the one it lies on, a portrait over its card's top. A button is set over an edge
+// on purpose (a close button on a corner, a tab on a band).
+void cardFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame, float scaleX,
+                  float scaleY, SingleDraw& single, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    std::vector<size_t> pieces;
+    for (size_t i = window.first; i <= window.last; ++i) {
+        const Drawn& one = drawn[i];
+        if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
+        if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
+        const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
+        grid.add(i, one.box);
+        pieces.push_back(i);
+    }
+    std::unordered_map<size_t, bool> filled;
+    auto isFilled = [&](size_t c) {
+        auto known = filled.find(c);
+        if (known != filled.end()) return known->second;
+        const Drawn& card = drawn[c];
+        const PixelBox in = card.box.intersect(frame);
+        single.draw(card.node, card.box);
+        const bool full = !in.empty() && double(single.opaqueIn(in)) >= kFilledShare * double(card.box.area());
+        filled.emplace(c, full);
+        return full;
+    };
+    for (size_t i : pieces) {
+        const Drawn& one = drawn[i];
+        if (inButton(one.node, window.root)) continue;
+        const PixelBox shown = one.box.intersect(clipOf(one.node, frame, nullptr));
+        if (shown.empty()) continue;
+        const int cx = (one.box.left + one.box.right) / 2, cy = (one.box.top + one.box.bottom) / 2;
+        std::vector<size_t> under;
+        grid.query(PixelBox{cx, cy, cx + 1, cy + 1}, [&](size_t c) {
+            const Drawn& card = drawn[c];
+            if (c >= i || cx < card.box.left || cx >= card.box.right || cy < card.box.top || cy >= card.box.bottom) return;
+            if (2 * card.box.area() < 3 * one.box.area() || hostscene::isAncestor(one.node, card.node)) return;
+            under.push_back(c);
+        });
+        std::sort(under.begin(), under.end(),
+                  [&](size_t a, size_t b) { return drawn[a].box.area() < drawn[b].box.area(); });
+        for (size_t c : under) {
+            if (!isFilled(c)) continue;
+            const PixelBox& card = drawn[c].box;
+            // How far past each side, and how far the piece reaches that way.
+            const int past[4] = {card.left - shown.left, shown.right - card.right, card.top - shown.top,
+                                 shown.bottom - card.bottom};
+            const int extent[4] = {shown.right - shown.left, shown.right - shown.left, shown.bottom - shown.top,
+                                   shown.bottom - shown.top};
+            const float scale[4] = {scaleX, scaleX, scaleY, scaleY};
+            const char* names[4] = {"left", "right", "top", "bottom"};
+            bool out[4];
+            for (int k = 0; k < 4; ++k) out[k] = float(past[k]) / scale[k] > kPictureCutPoints;
+            // Set on a corner (past two sides that meet), or hung on an edge (a quarter of it or
+            // more past it: a medallion, a peg, a price tag on a card's foot), it is placed there.
+            const bool corner = (out[0] || out[1]) && (out[2] || out[3]);
+            bool hung = false;
+            for (int k = 0; k < 4; ++k) hung = hung || (out[k] && 4 * past[k] >= extent[k]);
+            std::string sides;
+            for (int k = 0; k < 4 && !corner && !hung; ++k) {
+                if (!out[k]) continue;
+                sides += (sides.empty() ? "" : ", ") + pointsText(float(past[k]) / scale[k]) + " past the " + names[k] +
+                         " edge";
+            }
+            if (!sides.empty()) {
+                findings.push_back({Kind::SticksOut, window.screen, pieceName(one), describeNode(drawn[c].node), sides});
+            }
+            break;
+        }
+    }
+}
+
 // Whether the texture rect of the sprite holds no pixel at all.
 bool blankPicture(const engine::Sprite* sprite) {
     const engine::Texture* texture = sprite->getTexture();
@@ -1410,8 +1546,8 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
         if (wide < 60 || high < 16 || high > 90 || wide < 2.5f * high) continue;
         single.draw(plate.node, plate.box);
         if (single.opaqueIn(shown) * 2 < shown.area()) continue;
-        // Something on it: a text, a picture or any drawing of the screen whose middle lies on
-        // what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
+        // Something on it: a text, a picture or any drawing of the screen (not a button at one of
+        // its ends) whose middle lies on what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
         // is not on it), drawn over it or held by it.
         bool holds = false;
         grid.query(plate.box, [&](size_t j) {
@@ -1422,12 +1558,95 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
             if (single.alphaAt(cx, cy) < kOpaqueAlpha) return;
             if (other.box.area() > plate.box.area() || hostscene::isAncestor(other.node, plate.node)) return;
             if (j < i && !hostscene::isAncestor(plate.node, other.node)) return;
+            // A button at an end of the band (a close button) is not what the band carries.
+            const int reach = std::max((plate.box.right - plate.box.left) / 10, other.box.right - other.box.left);
+            const engine::Node* button = buttonOf(other.node, window.root);
+            if (button != nullptr && !isAncestorOrSelf(button, plate.node) &&
+                (cx - plate.box.left < reach || plate.box.right - cx < reach)) {
+                return;
+            }
             holds = true;
         });
         if (holds) continue;
         findings.push_back({Kind::EmptyPlate, window.screen, pieceName(plate), "nothing on it", ""});
     }
 }
+
+// Whether the node lies in a field the player types into (its words wait for the input).
+bool inField(const engine::Node* node) {
+    for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<const engine::EditBox*>(up) != nullptr || dynamic_cast<const engine::TextField*>(up) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the text ends with a colon: a caption, whose value follows it.
+bool isCaption(const std::string& text) {
+    const size_t end = text.find_last_not_of(" \t");
+    if (end == std::string::npos) return false;
+    if (text[end] == ':') return end > 0;
+    return end >= 3 && text.compare(end - 2, 3, "\xEF\xBC\x9A") == 0;  // a full-width colon
+}
+
+// A caption without its value: a text ending with a colon with nothing of its screen drawn after
+// it on its line (starting within four of its heights of its end and sharing half its height) or
+// under it on the card it lies on (starting within two of its heights below it, across its run).
+void captionFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
+                     const PixelBox& frame, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& one = drawn[i];
+        if (one.boxKnown && !one.box.empty()) grid.add(i, one.box);
+    }
+    for (const SeenLabel& label : labels) {
+        if (!isCaption(label.raw) || inField(label.node)) continue;
+        const int high = label.ink.bottom - label.ink.top;
+        // The card it lies on (the picture drawn last under its middle), if any: what stands under
+        // a caption belongs to it only on its card.
+        const int cx = (label.ink.left + label.ink.right) / 2, cy = (label.ink.top + label.ink.bottom) / 2;
+        const Drawn* card = nullptr;
+        grid.query(PixelBox{cx, cy, cx + 1, cy + 1}, [&](size_t j) {
+            const Drawn& one = drawn[j];
+            if (!one.picture || j >= label.drawn || screens.nodeOf(one.node) != label.screenNode) return;
+            if (cx < one.box.left || cx >= one.box.right || cy < one.box.top || cy >= one.box.bottom) return;
+            if (card == nullptr || &one > card) card = &one;
+        });
+        const PixelBox after{label.ink.right - 2, label.ink.top, label.ink.right + 4 * high, label.ink.bottom};
+        const PixelBox below{label.ink.left, label.ink.bottom - 2, label.ink.right, label.ink.bottom + 2 * high};
+        bool value = false;
+        auto look = [&](size_t j, bool right) {
+            const Drawn& one = drawn[j];
+            if (value || one.node == label.node || hostscene::isAncestor(one.node, label.node)) return;
+            if (screens.nodeOf(one.node) != label.screenNode) return;
+            if (one.label != nullptr && (one.label->getString() == nullptr || one.label->getString()[0] == '\0')) return;
+            const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+            if (tint != nullptr && tint->getDisplayedOpacity() == 0) return;
+            if (right) {
+                if (one.box.left < after.left || one.box.left >= after.right) return;
+                const int shared = std::min(one.box.bottom, label.ink.bottom) - std::max(one.box.top, label.ink.top);
+                if (shared * 2 < std::min(high, one.box.bottom - one.box.top)) return;
+            } else {
+                if (one.box.top < below.top || one.box.top >= below.bottom) return;
+                if (one.box.right <= label.ink.left || one.box.left >= label.ink.right) return;
+                const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+                if (card != nullptr && (mx < card->box.left || mx >= card->box.right || my < card->box.top ||
+                                        my >= card->box.bottom || one.box.area() >= card->box.area())) {
+                    return;
+                }
+            }
+            value = true;
+        };
+        grid.query(after, [&](size_t j) { look(j, true); });
+        grid.query(below, [&](size_t j) { look(j, false); });
+        if (!value) findings.push_back({Kind::EmptyPlate, label.screen, label.text, "no value after it", ""});
+    }
+}
+
+// A step of this much between the mean colours of two rows of a plate (the three channels
+// together) is the line of a rim.
+constexpr int kRimStep = 48;
 
 // Taller than its plate: the glyphs of a label are taller than the bar or plate it is centred on
 // (the picture drawn last under its middle, of its screen, its drawn rows there).
@@ -1468,16 +1687,104 @@ void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel
         int top = cy, bottom = cy + 1;
         while (top > one.box.top && filled(top - 1)) --top;
         while (bottom < one.box.bottom && filled(bottom)) ++bottom;
-        const int high = bottom - top;
+        int high = bottom - top;
         // A line the text crosses is no plate; a text off the plate's middle is not centred on it.
         if (high * 10 < inkHigh * 4 || std::abs((top + bottom) - 2 * cy) > high / 2 + 2) continue;
+        // A plate with a rim: its face is the rows round the middle whose colour runs on without a
+        // step (a rim's line is one; a gradient is none). The mean colour of each of its rows
+        // across the label, r, g and b a row.
+        std::vector<int> colours;
+        {
+            single.draw(one.node, one.box);
+            colours.assign(size_t(one.box.bottom - one.box.top) * 3, 0);
+            for (int y = one.box.top; y < one.box.bottom; ++y) {
+                if (y < 0 || y >= frame.bottom) continue;
+                long sum[3] = {0, 0, 0};
+                for (int x = left; x < right; ++x) {
+                    const engine::Color4 c = engine::Renderer::instance().readPixel(x, frame.bottom - 1 - y);
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+                for (int k = 0; k < 3; ++k) colours[size_t(y - one.box.top) * 3 + size_t(k)] = int(sum[k] / (right - left));
+            }
+        }
+        auto step = [&](int y) {  // between the rows y - 1 and y
+            int d = 0;
+            for (int k = 0; k < 3; ++k) {
+                d += std::abs(colours[size_t(y - one.box.top) * 3 + size_t(k)] -
+                              colours[size_t(y - 1 - one.box.top) * 3 + size_t(k)]);
+            }
+            return d > kRimStep;
+        };
+        int faceTop = cy, faceBottom = cy + 1;
+        while (faceTop > top && !step(faceTop)) --faceTop;
+        while (faceBottom < bottom && !step(faceBottom)) ++faceBottom;
+        // A rim is a line along the plate's edge: a quarter of its height at most on either side.
+        const bool rim = faceBottom - faceTop < high && (faceBottom - faceTop) * 10 >= inkHigh * 4 &&
+                         (faceTop - top) * 4 <= high && (bottom - faceBottom) * 4 <= high;
+        if (rim) high = faceBottom - faceTop;
         const float over = float(inkHigh - high) / scaleY;
         if (over <= 1.0f) continue;
-        char detail[80];
-        std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high",
-                      float(inkHigh) / scaleY, float(high) / scaleY);
+        char detail[96];
+        std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high%s",
+                      float(inkHigh) / scaleY, float(high) / scaleY, rim ? " inside its rim" : "");
         findings.push_back({Kind::TallerThanPlate, label.screen, label.text, describeNode(one.node), detail});
     }
+}
+
+// The largest share of a character's strokes that the cover's opaque pixels hide, a character
+// being a square of the text's height along it (the last one takes what is left), strokes the
+// pixels of the text's own drawing; 0 when no character has strokes to speak of.
+double worstCharacter(const DrawnAlpha& cover, const DrawnAlpha& ink, const PixelBox& box) {
+    const int side = box.bottom - box.top;
+    if (side <= 0) return 0.0;
+    double worst = 0.0;
+    for (int x0 = box.left; x0 < box.right; x0 += side) {
+        int x1 = std::min(box.right, x0 + side);
+        if (box.right - x1 < side / 2) x1 = box.right;
+        long strokes = 0, hidden = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (ink.at(x, y) < kInkAlpha) continue;
+                ++strokes;
+                if (cover.at(x, y) >= kOpaqueAlpha) ++hidden;
+            }
+        }
+        if (strokes * 20 >= long(side) * long(x1 - x0)) worst = std::max(worst, double(hidden) / double(strokes));
+        if (x1 == box.right) break;
+    }
+    return worst;
+}
+
+// The share of the picture's pixels that the nodes drawn one by one, each over the last in the
+// drawing order within its clips, do not give back: a colour channel off by more than a few steps.
+// The picture was drawn over opaque black, the single drawings over clear black; colours come out
+// alike.
+double unreadShare(const std::vector<Drawn>& drawn, const std::vector<unsigned char>& picture,
+                   const PixelBox& frame, SingleDraw& single) {
+    engine::Frame& composed = engine::Renderer::instance().frame();
+    const size_t pixels = size_t(composed.getWidth()) * size_t(composed.getHeight());
+    if (pixels == 0 || picture.size() != pixels * 4) return 1.0;
+    single.clear();
+    for (const Drawn& one : drawn) {
+        if (one.box.empty()) continue;
+        const PixelBox clip = clipOf(one.node, frame, nullptr);
+        if (one.box.intersect(clip).empty()) continue;
+        single.over(one.node, one.box, &clip);
+    }
+    const unsigned char* mine = engine::Renderer::instance().frame().getPixels();
+    size_t differ = 0;
+    for (size_t i = 0; i < pixels * 4; i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(mine[i + c]) - int(picture[i + c])) > kUnreadColour) {
+                ++differ;
+                break;
+            }
+        }
+    }
+    single.clear();
+    return double(differ) / double(pixels);
 }
 
 }  // namespace
@@ -1546,10 +1853,17 @@ std::string LayoutFinding::describe() const {
     return line;
 }
 
-std::vector<LayoutFinding> HostLayoutCheck::check() {
+std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
     std::vector<LayoutFinding> findings;
+    if (unread != nullptr) *unread = 0.0;
     engine::Scene* root = engine::Director::getInstance()->getRunningScene();
     if (root == nullptr) return findings;
+    // The picture, as the frame holds it before the check draws into it.
+    std::vector<unsigned char> picture;
+    if (unread != nullptr) {
+        const engine::Frame& held = engine::Renderer::instance().frame();
+        picture.assign(held.getPixels(), held.getPixels() + size_t(held.getWidth()) * size_t(held.getHeight()) * 4);
+    }
     const std::vector<SceneNode> scene = hostscene::runningScene();
     std::vector<engine::Node*> order;
     drawingOrder(root, order);
@@ -1666,6 +1980,7 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         bool reported = false;
     };
     std::map<std::pair<size_t, const engine::Node*>, Row> rows;
+    std::vector<bool> characterHidden(labels.size(), false);
     SingleDraw single(frame);
     std::vector<size_t> under;
     for (size_t n = 0; n < order.size(); ++n) {
@@ -1716,12 +2031,29 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
                 single.markOpaque(shown, label.visible, row.mask);
                 if (share >= kCoveredShare) row.reported = true;
             }
-            if (share < kCoveredShare) continue;
-            coveredBy[l].push_back(
-                {Kind::Covered, label.screen, label.text, describeNode(node), shareText(share)});
+            if (share >= kCoveredShare) {
+                coveredBy[l].push_back(
+                    {Kind::Covered, label.screen, label.text, describeNode(node), shareText(share)});
+                continue;
+            }
+            // Text drawn on text overlaps it (its own kind).
+            if (share <= 0 || one.label != nullptr) continue;
+            // Less than a quarter of the text, but maybe a fifth of one of its characters: the
+            // label is drawn alone to see its strokes, and the node again for the next label.
+            const DrawnAlpha cover(engine::Renderer::instance().frame(), label.visible);
+            single.draw(label.node, drawn[label.drawn].box);
+            const DrawnAlpha ink(engine::Renderer::instance().frame(), label.visible);
+            drawnAlone = false;
+            const double character = worstCharacter(cover, ink, label.visible);
+            if (character < kCharacterShare) continue;
+            char detail[48];
+            std::snprintf(detail, sizeof(detail), "%.0f%% of a character", character * 100.0);
+            coveredBy[l].push_back({Kind::Covered, label.screen, label.text, describeNode(node), detail});
+            characterHidden[l] = true;
         }
     }
-    std::vector<bool> rowReported(labels.size(), false);
+    // A row whose pieces each hid a character of the text is told by them.
+    std::vector<bool> rowReported(characterHidden);
     for (const auto& entry : rows) {
         const Row& row = entry.second;
         const double share =
@@ -1795,15 +2127,19 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
     }
 
     tallerFindings(drawn, labels, screens, frame, scaleY, single, findings);
+    captionFindings(drawn, labels, screens, frame, findings);
     pictureFindings(seenPictures(scene, seen, drawnAt, screens), frame, scaleX, scaleY, single, findings);
+    measureUntold(drawn, drawnAt, frame, single);
     Window window;
     if (newestWindow(drawn, drawnAt, screens, frame, &window)) {
         throughFindings(drawn, window, screens, frame, scaleX, scaleY, single, findings);
         undimmedFindings(drawn, window, frame, findings);
         sticksOutFindings(drawn, window, frame, scaleX, scaleY, findings);
+        cardFindings(drawn, window, frame, scaleX, scaleY, single, findings);
         emptyPlateFindings(drawn, window, frame, scaleX, scaleY, single, worded, findings);
     }
     overlayFindings(drawnAt, findings);
+    if (unread != nullptr) *unread = unreadShare(drawn, picture, frame, single);
     return findings;
 }
 
@@ -1938,9 +2274,12 @@ bool LayoutAcceptedList::parse(const std::string& content, const std::string& fi
 
 bool LayoutAcceptedList::accepts(const LayoutFinding& finding) const {
     const std::vector<std::pair<std::string, float>> sides = sidesOf(finding.detail);
+    // A field of the file is read without the blanks round it: so is the text it is held to.
+    const size_t lo = finding.label.find_first_not_of(" \t"), hi = finding.label.find_last_not_of(" \t");
+    const std::string label = lo == std::string::npos ? std::string() : finding.label.substr(lo, hi - lo + 1);
     for (const Entry& entry : m_vEntries) {
         const LayoutFinding& accepted = entry.finding;
-        if (accepted.kind != finding.kind || accepted.screen != finding.screen || accepted.label != finding.label ||
+        if (accepted.kind != finding.kind || accepted.screen != finding.screen || accepted.label != label ||
             accepted.by != finding.by) {
             continue;
         }
