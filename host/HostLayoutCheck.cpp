@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -1500,6 +1501,11 @@ void cardFindings(const std::vector<Drawn>& drawn, const Window& window, const P
     }
 }
 
+// A step of this much between the mean colours of two lines of a picture (the three channels
+// together) is a rim's line; faces this far apart are two panels' faces.
+constexpr int kRimStep = 48;
+constexpr int kSideStep = 24;
+
 // Whether the texture rect of the sprite holds no pixel at all.
 bool blankPicture(const engine::Sprite* sprite) {
     const engine::Texture* texture = sprite->getTexture();
@@ -1644,14 +1650,360 @@ void captionFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabe
     }
 }
 
-// A step of this much between the mean colours of two rows of a plate (the three channels
-// together) is the line of a rim.
-constexpr int kRimStep = 48;
+// Rows of cells: three or more pictures of one size side by side at one height, each no more
+// than a quarter of its width from the next (a row of slots, of reward cells), none of them a
+// button. A row with cells of its size right above or below it is a grid.
+struct CellRow {
+    std::vector<size_t> cells;  // left to right
+    PixelBox box;
+};
+
+std::vector<CellRow> cellRows(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame) {
+    std::vector<size_t> pieces;
+    for (size_t i = window.first; i <= window.last; ++i) {
+        const Drawn& one = drawn[i];
+        if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
+        if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
+        const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
+        if (inButton(one.node, window.root) || one.box.intersect(frame).empty()) continue;
+        pieces.push_back(i);
+    }
+    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    auto alike = [&](size_t a, size_t b) {
+        const PixelBox &p = drawn[a].box, &q = drawn[b].box;
+        return near(p.right - p.left, q.right - q.left) && near(p.bottom - p.top, q.bottom - q.top);
+    };
+    std::sort(pieces.begin(), pieces.end(), [&](size_t a, size_t b) {
+        return drawn[a].box.top != drawn[b].box.top ? drawn[a].box.top < drawn[b].box.top
+                                                    : drawn[a].box.left < drawn[b].box.left;
+    });
+    std::vector<CellRow> rows;
+    std::vector<bool> taken(pieces.size(), false);
+    for (size_t s = 0; s < pieces.size(); ++s) {
+        if (taken[s]) continue;
+        // The pieces of the first one's size and line, left to right.
+        std::vector<size_t> line;
+        for (size_t t = s; t < pieces.size() && drawn[pieces[t]].box.top <= drawn[pieces[s]].box.top + 1;
+             ++t) {
+            if (!taken[t] && near(drawn[pieces[t]].box.bottom, drawn[pieces[s]].box.bottom) &&
+                alike(pieces[s], pieces[t]))
+                line.push_back(t);
+        }
+        std::sort(line.begin(), line.end(),
+                  [&](size_t a, size_t b) { return drawn[pieces[a]].box.left < drawn[pieces[b]].box.left; });
+        const int wide = drawn[pieces[s]].box.right - drawn[pieces[s]].box.left;
+        CellRow row;
+        for (size_t k = 0; k <= line.size(); ++k) {
+            const bool joins =
+                k < line.size() && !row.cells.empty() &&
+                drawn[pieces[line[k]]].box.left - drawn[row.cells.back()].box.right <= wide / 4 &&
+                drawn[pieces[line[k]]].box.left >= drawn[row.cells.back()].box.right - 1;
+            if (k < line.size() && (row.cells.empty() || joins)) {
+                row.cells.push_back(pieces[line[k]]);
+                taken[line[k]] = true;
+                continue;
+            }
+            if (row.cells.size() >= 3) rows.push_back(row);
+            row.cells.clear();
+            if (k < line.size()) {
+                row.cells.push_back(pieces[line[k]]);
+                taken[line[k]] = true;
+            }
+        }
+    }
+    for (CellRow& row : rows) {
+        row.box = drawn[row.cells.front()].box;
+        for (size_t c : row.cells) row.box = unite(row.box, drawn[c].box);
+    }
+    // A grid: two cells of the row's size or more right above or below its cells, in their columns
+    // (a single slot over a row is a row of its own).
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](const CellRow& row) {
+                                  const PixelBox& first = drawn[row.cells.front()].box;
+                                  const int high = first.bottom - first.top;
+                                  int stacked = 0;
+                                  for (size_t p : pieces) {
+                                      const PixelBox& b = drawn[p].box;
+                                      if (!alike(p, row.cells.front()) || std::abs(b.top - first.top) <= 1)
+                                          continue;
+                                      const int gap = std::max(b.top - first.bottom, first.top - b.bottom);
+                                      if (gap > high / 2) continue;
+                                      for (size_t c : row.cells) {
+                                          if (std::abs(drawn[c].box.left - b.left) <= 2) ++stacked;
+                                      }
+                                  }
+                                  return stacked >= 2;
+                              }),
+               rows.end());
+    return rows;
+}
+
+// A panel drawn inside the smallest picture under a row of cells (a column of a page's backdrop):
+// the line between the row's top and its middle (or its middle and its foot) where the picture's
+// colour steps across the whole row, with another colour beyond it than on the row's own end.
+// The picture, with the side and depth the row runs past the line, or null when there is none.
+const Drawn* panelEdgeUnder(const std::vector<Drawn>& drawn, const Window& window, const CellRow& row,
+                            SingleDraw& single, bool* foot, int* past) {
+    const PixelBox& r = row.box;
+    const Drawn* under = nullptr;
+    for (size_t c = window.first; c < row.cells.front(); ++c) {
+        const Drawn& one = drawn[c];
+        if (!one.picture || !one.boxKnown) continue;
+        const PixelBox& b = one.box;
+        if (r.left < b.left || r.right > b.right || r.top < b.top || r.bottom > b.bottom) continue;
+        if (under == nullptr || b.area() <= under->box.area()) under = &one;
+    }
+    if (under == nullptr) return nullptr;
+    single.draw(under->node, under->box);
+    const engine::Frame& picture = engine::Renderer::instance().frame();
+    const int w = picture.getWidth(), h = picture.getHeight();
+    if (r.left < 0 || r.top < 0 || r.right > w || r.bottom > h) return nullptr;
+    // The mean colour of a line across the row, r, g and b; false where it is not opaque.
+    auto line = [&](int y, int* colour) {
+        const unsigned char* pixels = picture.getPixels() + size_t(h - 1 - y) * size_t(w) * 4;
+        long sum[4] = {0, 0, 0, 0};
+        for (int x = r.left; x < r.right; ++x) {
+            for (int k = 0; k < 4; ++k) sum[k] += pixels[size_t(x) * 4 + size_t(k)];
+        }
+        const long n = r.right - r.left;
+        for (int k = 0; k < 3; ++k) colour[k] = int(sum[k] / n);
+        return sum[3] / n >= kOpaqueAlpha;
+    };
+    auto apart = [](const int* a, const int* b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    const int cy = (r.top + r.bottom) / 2;
+    int top[3], middle[3], bottom[3], a[3], b[3];
+    if (!line(r.top, top) || !line(cy, middle) || !line(r.bottom - 1, bottom)) return nullptr;
+    for (int y = r.top + 1; y < cy; ++y) {
+        if (!line(y - 1, a) || !line(y, b)) return nullptr;
+        if (apart(a, b) > kRimStep && apart(top, middle) >= kSideStep) {
+            *foot = true;
+            *past = r.bottom - y;
+            return under;
+        }
+    }
+    for (int y = r.bottom - 1; y > cy; --y) {
+        if (!line(y - 1, a) || !line(y, b)) return nullptr;
+        if (apart(a, b) > kRimStep && apart(bottom, middle) >= kSideStep) {
+            *foot = false;
+            *past = y - r.top;
+            return under;
+        }
+    }
+    return nullptr;
+}
+
+// A row of cells that starts on a filled card of the window and hangs past its foot (or rises
+// past its top): the skill slots under a caption on a panel, run out of the panel. A single
+// piece hung on an edge is placed so (a peg, a medallion); a row of cells is laid on the card.
+void rowPastCardFindings(const std::vector<Drawn>& drawn, const Window& window,
+                         const std::vector<CellRow>& rows, const PixelBox& frame, float scaleY,
+                         SingleDraw& single, std::vector<LayoutFinding>& findings) {
+    for (const CellRow& given : rows) {
+        // The row as its cells draw it: their opaque pixels (a star's clear margin is no part of it).
+        CellRow row = given;
+        PixelBox ink{frame.right, frame.bottom, frame.left, frame.top};
+        for (size_t c : row.cells) {
+            const PixelBox in = drawn[c].box.intersect(frame);
+            single.draw(drawn[c].node, drawn[c].box);
+            for (int y = in.top; y < in.bottom; ++y) {
+                for (int x = in.left; x < in.right; ++x) {
+                    if (single.alphaAt(x, y) < kOpaqueAlpha) continue;
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x + 1);
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y + 1);
+                }
+            }
+        }
+        if (ink.empty()) continue;
+        row.box = ink;
+        const PixelBox& r = row.box;
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const Drawn* card = nullptr;
+        for (size_t c = window.first; c < row.cells.front(); ++c) {
+            const Drawn& one = drawn[c];
+            if (c == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
+            const PixelBox& b = one.box;
+            // It holds the row across, and one of the row's edges but not its middle.
+            if (r.left < b.left - 2 || r.right > b.right + 2 || cx < b.left || cx >= b.right) continue;
+            const bool foot = r.top >= b.top && r.top < b.bottom && cy >= b.bottom;
+            const bool head = r.bottom <= b.bottom && r.bottom > b.top && cy < b.top;
+            if (!foot && !head) continue;
+            if (card != nullptr && card->box.area() <= b.area()) continue;
+            bool inRow = false;
+            for (size_t cell : row.cells) inRow = inRow || hostscene::isAncestor(one.node, drawn[cell].node);
+            if (inRow) continue;
+            single.draw(one.node, b);
+            const PixelBox in = b.intersect(frame);
+            if (in.empty() || double(single.opaqueIn(in)) < kFilledShare * double(b.area())) continue;
+            card = &one;
+        }
+        bool foot = false;
+        int past = 0;
+        if (card != nullptr) {
+            foot = r.bottom > card->box.bottom;
+            past = foot ? r.bottom - card->box.bottom : card->box.top - r.top;
+        } else {
+            card = panelEdgeUnder(drawn, window, row, single, &foot, &past);
+        }
+        if (card == nullptr || float(past) / scaleY <= 2.0f) continue;
+        char detail[96];
+        std::snprintf(detail, sizeof(detail), "a row of %zu, %s past the %s edge", row.cells.size(),
+                      pointsText(float(past) / scaleY).c_str(), foot ? "bottom" : "top");
+        findings.push_back({Kind::SticksOut, window.screen, pieceName(drawn[row.cells.front()]),
+                            describeNode(card->node), detail});
+    }
+}
+
+// A row of cells that each hold a picture (an item, a reward) with no word of the window on any of
+// them, beside the row or under it: rewards without their names or counts.
+void wordlessRowFindings(const std::vector<Drawn>& drawn, const Window& window,
+                         const std::vector<CellRow>& rows, const PixelBox& frame,
+                         std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = window.first; i <= window.last; ++i) {
+        if (drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
+    }
+    for (const CellRow& row : rows) {
+        const PixelBox& first = drawn[row.cells.front()].box;
+        const int wide = first.right - first.left, high = first.bottom - first.top;
+        size_t held = 0;
+        for (size_t c : row.cells) {
+            const PixelBox& cell = drawn[c].box;
+            bool holds = false;
+            grid.query(cell, [&](size_t j) {
+                const Drawn& one = drawn[j];
+                if (holds || j <= c || !one.picture || one.box.area() >= cell.area()) return;
+                const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+                holds = mx >= cell.left && mx < cell.right && my >= cell.top && my < cell.bottom;
+            });
+            held += holds ? 1 : 0;
+        }
+        if (held < row.cells.size()) continue;
+        const PixelBox around{row.box.left - wide, row.box.top, row.box.right + wide, row.box.bottom + high};
+        bool worded = false;
+        grid.query(around, [&](size_t j) {
+            const Drawn& one = drawn[j];
+            if (worded || one.label == nullptr || one.label->getString() == nullptr) return;
+            if (one.label->getString()[0] == '\0' || inButton(one.node, window.root)) return;
+            const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+            if (tint != nullptr && tint->getDisplayedOpacity() == 0) return;
+            const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+            worded = mx >= around.left && mx < around.right && my >= around.top && my < around.bottom;
+        });
+        if (worded) continue;
+        char detail[64];
+        std::snprintf(detail, sizeof(detail), "a row of %zu", row.cells.size());
+        findings.push_back({Kind::EmptyPlate, window.screen, pieceName(drawn[row.cells.front()]),
+                            "no name or count", detail});
+    }
+}
+
+// A column head with no cell under it: of a row of three or more heads (texts of one screen on
+// one line, of one height, none in a button), those under which nothing of their screen stands
+// within a few rows while the others of the row head their cells.
+void columnFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels,
+                    const Screens& screens, const PixelBox& frame, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
+    }
+    std::vector<size_t> order;
+    for (size_t l = 0; l < labels.size(); ++l) {
+        if (!labels[l].ink.empty() && !inButton(labels[l].node, nullptr)) order.push_back(l);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return labels[a].ink.left < labels[b].ink.left; });
+    // The same labels by the height of their middles, to find those of a line without a pass
+    // over all of them.
+    auto middle = [&](size_t l) { return labels[l].ink.top + labels[l].ink.bottom; };
+    std::vector<size_t> byMiddle = order;
+    std::stable_sort(byMiddle.begin(), byMiddle.end(),
+                     [&](size_t a, size_t b) { return middle(a) < middle(b); });
+    std::vector<bool> taken(labels.size(), false);
+    for (size_t s : order) {
+        if (taken[s]) continue;
+        const SeenLabel& lead = labels[s];
+        const int high = lead.ink.bottom - lead.ink.top, mid = lead.ink.top + lead.ink.bottom;
+        std::vector<size_t> heads;
+        auto from = std::lower_bound(byMiddle.begin(), byMiddle.end(), mid - 4,
+                                     [&](size_t l, int value) { return middle(l) < value; });
+        for (auto at = from; at != byMiddle.end() && middle(*at) <= mid + 4; ++at) {
+            const size_t t = *at;
+            const SeenLabel& one = labels[t];
+            const int h = one.ink.bottom - one.ink.top;
+            if (taken[t] || one.screenNode != lead.screenNode ||
+                std::abs(one.ink.top + one.ink.bottom - mid) > 4)
+                continue;
+            if (4 * std::abs(h - high) > high) continue;
+            heads.push_back(t);
+        }
+        if (heads.size() < 3) continue;
+        std::sort(heads.begin(), heads.end(),
+                  [&](size_t a, size_t b) { return labels[a].ink.left < labels[b].ink.left; });
+        for (size_t t : heads) taken[t] = true;
+        // Heads are words (not figures), short, and stand apart: a line of text set in pieces is none.
+        bool apart = true;
+        for (size_t k = 0; k < heads.size() && apart; ++k) {
+            const SeenLabel& head = labels[heads[k]];
+            const int h = head.ink.bottom - head.ink.top;
+            bool word = false;
+            for (unsigned char c : head.raw) word = word || c >= 0x80 || std::isalpha(c);
+            apart = word && head.ink.right - head.ink.left <= 4 * h &&
+                    (k == 0 || head.ink.left - labels[heads[k - 1]].ink.right >= h);
+        }
+        if (!apart) continue;
+        std::vector<bool> headsCells(heads.size(), false);
+        size_t heading = 0;
+        for (size_t k = 0; k < heads.size(); ++k) {
+            const SeenLabel& head = labels[heads[k]];
+            const int centre = (head.ink.left + head.ink.right) / 2;
+            const int before =
+                k > 0 ? (labels[heads[k - 1]].ink.left + labels[heads[k - 1]].ink.right) / 2 : -1;
+            const int after = k + 1 < heads.size()
+                                  ? (labels[heads[k + 1]].ink.left + labels[heads[k + 1]].ink.right) / 2
+                                  : -1;
+            const int half = std::max(head.ink.right - head.ink.left,
+                                      (before < 0  ? after - centre
+                                       : after < 0 ? centre - before
+                                                   : std::min(centre - before, after - centre))) /
+                             2;
+            const PixelBox column{centre - half, head.ink.bottom + 1, centre + half,
+                                  head.ink.bottom + 5 * high};
+            bool cell = false;
+            grid.query(column, [&](size_t j) {
+                const Drawn& one = drawn[j];
+                if (cell || one.node == head.node || screens.nodeOf(one.node) != head.screenNode) return;
+                if (!one.picture && one.label == nullptr) return;
+                if (one.label != nullptr &&
+                    (one.label->getString() == nullptr || one.label->getString()[0] == '\0'))
+                    return;
+                const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+                if (tint != nullptr && tint->getDisplayedOpacity() == 0) return;
+                if (one.box.right - one.box.left > 2 * (column.right - column.left)) return;
+                const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+                cell = mx >= column.left && mx < column.right && my >= column.top && my < column.bottom;
+            });
+            headsCells[k] = cell;
+            heading += cell ? 1 : 0;
+        }
+        if (heading < 2 || heading == heads.size()) continue;
+        for (size_t k = 0; k < heads.size(); ++k) {
+            if (headsCells[k]) continue;
+            const SeenLabel& head = labels[heads[k]];
+            findings.push_back({Kind::EmptyPlate, head.screen, head.text, "no cell under it", ""});
+        }
+    }
+}
 
 // Taller than its plate: the glyphs of a label are taller than the bar or plate it is centred on
 // (the picture drawn last under its middle, of its screen, its drawn rows there).
-void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
-                    const PixelBox& frame, float scaleY, SingleDraw& single, std::vector<LayoutFinding>& findings) {
+void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels,
+                    const Screens& screens, const PixelBox& frame, float scaleY, SingleDraw& single,
+                    std::vector<LayoutFinding>& findings) {
     BoxGrid grid(frame);
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (drawn[i].picture && drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
@@ -1665,7 +2017,8 @@ void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel
             const Drawn& one = drawn[j];
             if (j >= label.drawn || (plate < drawn.size() && j < plate)) return;
             if (cx < one.box.left || cx >= one.box.right || cy < one.box.top || cy >= one.box.bottom) return;
-            if (screens.nodeOf(one.node) != label.screenNode || hostscene::isAncestor(label.node, one.node)) return;
+            if (screens.nodeOf(one.node) != label.screenNode || hostscene::isAncestor(label.node, one.node))
+                return;
             plate = j;
         });
         if (plate >= drawn.size()) continue;
@@ -2128,6 +2481,7 @@ std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
 
     tallerFindings(drawn, labels, screens, frame, scaleY, single, findings);
     captionFindings(drawn, labels, screens, frame, findings);
+    columnFindings(drawn, labels, screens, frame, findings);
     pictureFindings(seenPictures(scene, seen, drawnAt, screens), frame, scaleX, scaleY, single, findings);
     measureUntold(drawn, drawnAt, frame, single);
     Window window;
@@ -2137,6 +2491,9 @@ std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
         sticksOutFindings(drawn, window, frame, scaleX, scaleY, findings);
         cardFindings(drawn, window, frame, scaleX, scaleY, single, findings);
         emptyPlateFindings(drawn, window, frame, scaleX, scaleY, single, worded, findings);
+        const std::vector<CellRow> rows = cellRows(drawn, window, frame);
+        rowPastCardFindings(drawn, window, rows, frame, scaleY, single, findings);
+        wordlessRowFindings(drawn, window, rows, frame, findings);
     }
     overlayFindings(drawnAt, findings);
     if (unread != nullptr) *unread = unreadShare(drawn, picture, frame, single);

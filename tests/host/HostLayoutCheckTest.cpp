@@ -820,3 +820,68 @@ TEST_F(HostLayoutCheckTest, TheConsoleNamesEachPieceOnceWithItsCount) {
 }
 
 }  // namespace
+
+// Rows of cells and column heads: a row of slots laid on a panel (a picture of its own, or one
+// painted on a backdrop) and run past its foot sticks out of it, where the same row inside a panel
+// does not; a row of reward cells with an item on each
+// and no word on or by them is an empty plate, where one with a count on each is not; a column
+// head with nothing under it while the heads beside it head their cells is an empty plate.
+TEST_F(HostLayoutCheckTest, FindsARowPastItsPanelRewardsWithoutWordsAndAnEmptyColumn) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    auto place = [](engine::Node* parent, engine::Node* node, float x, float y) {
+        node->setPosition(engine::Point(x, y));
+        parent->addChild(node);
+        return node;
+    };
+    place(popup, rimmed(920, 620, 4, 120), 480, 320);
+    // Two panels 100..300 x 160..400 and 340..540 x 160..400 (from the foot), each with a row of
+    // three slots 60 wide, 2 apart: the first row's top 10 points into its panel's foot, the
+    // second inside its panel.
+    for (float x : {200.0f, 440.0f}) {
+        place(popup, block(200, 240), x, 280);
+        for (int k = -1; k <= 1; ++k)
+            place(popup, rimmed(60, 60, 3, 90), x + k * 62.0f, x < 300 ? 140.0f : 230.0f);
+    }
+    // A backdrop 90..310 x 420..620 with a panel painted on its upper half (a rim line at 520), and
+    // a row of slots whose top stands 10 points on that panel.
+    std::vector<unsigned char> rgba(220 * 200 * 4, 255);
+    for (int y = 0; y < 200; ++y) {
+        const unsigned char grey = y < 100 ? 200 : y < 102 ? 60 : 150;
+        for (int x = 0; x < 220; ++x) std::fill_n(rgba.begin() + (size_t(y) * 220 + size_t(x)) * 4, 3, grey);
+    }
+    engine::Texture* texture = new engine::Texture();
+    texture->initWithData(rgba.data(), engine::PixelFormat::RGBA8888, 220, 200, engine::Size(220, 200));
+    engine::Sprite* backdrop = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    place(popup, backdrop, 200, 520);
+    for (int k = -1; k <= 1; ++k) place(popup, rimmed(60, 60, 3, 90), 200 + k * 62.0f, 500);
+    const std::string past =
+        "sticks out | CQSelectServerLayer | Sprite | Sprite (a row of 3, 50 points past the bottom edge)";
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::SticksOut), (std::vector<std::string>{past, past}));
+
+    // Reward cells at 600..790 x 40..100 with an item each and nothing else, and a row at
+    // 600..790 x 180..240 with a count on each.
+    for (float y : {70.0f, 210.0f}) {
+        for (int k = -1; k <= 1; ++k) {
+            engine::Node* cell = place(popup, rimmed(60, 60, 3, 90), 695 + k * 66.0f, y);
+            place(cell, block(36, 36), 30, 30);
+            if (y > 100) label(cell, "x5", 44, 12);
+        }
+    }
+    // Column heads with their cells, the last with none under it.
+    const float xs[] = {560, 660, 760, 860};
+    const char* heads[] = {u8"排名", u8"名称", u8"等级", u8"称号"};
+    for (int c = 0; c < 4; ++c) {
+        label(popup, heads[c], xs[c], 560);
+        if (c < 3) {
+            for (int r = 0; r < 3; ++r) label(popup, std::to_string(r + c).c_str(), xs[c], 520 - r * 36.0f);
+        }
+    }
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::EmptyPlate),
+              (std::vector<std::string>{
+                  "empty plate | CQSelectServerLayer | Sprite | no name or count (a row of 3)",
+                  u8"empty plate | CQSelectServerLayer | 称号 | no cell under it ()"}));
+}
