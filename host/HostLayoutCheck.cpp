@@ -1277,6 +1277,22 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
     return true;
 }
 
+// The box of the last drawing's pixels in the box whose alpha is at least the given one (empty
+// when there are none).
+PixelBox pixelsOf(const SingleDraw& single, const PixelBox& in, int alpha) {
+    PixelBox box{in.right, in.bottom, in.left, in.top};
+    for (int y = in.top; y < in.bottom; ++y) {
+        for (int x = in.left; x < in.right; ++x) {
+            if (single.alphaAt(x, y) < alpha) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x + 1);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    return box;
+}
+
 // The nodes of the newest open screen that draw without telling where (a panel drawn by hand)
 // get the box of their own pixels, drawn alone.
 void measureUntold(std::vector<Drawn>& drawn, const std::unordered_map<const engine::Node*, size_t>& drawnAt,
@@ -1290,16 +1306,7 @@ void measureUntold(std::vector<Drawn>& drawn, const std::unordered_map<const eng
             continue;
         }
         single.draw(one.node, frame);
-        PixelBox box{frame.right, frame.bottom, frame.left, frame.top};
-        for (int y = frame.top; y < frame.bottom; ++y) {
-            for (int x = frame.left; x < frame.right; ++x) {
-                if (single.alphaAt(x, y) == 0) continue;
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x + 1);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-        }
+        const PixelBox box = pixelsOf(single, frame, 1);
         if (box.empty()) continue;
         one.box = box;
         one.boxKnown = true;
@@ -1806,17 +1813,9 @@ void rowPastCardFindings(const std::vector<Drawn>& drawn, const Window& window,
         CellRow row = given;
         PixelBox ink{frame.right, frame.bottom, frame.left, frame.top};
         for (size_t c : row.cells) {
-            const PixelBox in = drawn[c].box.intersect(frame);
             single.draw(drawn[c].node, drawn[c].box);
-            for (int y = in.top; y < in.bottom; ++y) {
-                for (int x = in.left; x < in.right; ++x) {
-                    if (single.alphaAt(x, y) < kOpaqueAlpha) continue;
-                    ink.left = std::min(ink.left, x);
-                    ink.right = std::max(ink.right, x + 1);
-                    ink.top = std::min(ink.top, y);
-                    ink.bottom = std::max(ink.bottom, y + 1);
-                }
-            }
+            const PixelBox cell = pixelsOf(single, drawn[c].box.intersect(frame), kOpaqueAlpha);
+            if (!cell.empty()) ink = ink.empty() ? cell : unite(ink, cell);
         }
         if (ink.empty()) continue;
         row.box = ink;
