@@ -1433,6 +1433,15 @@ const engine::Node* buttonOf(const engine::Node* node, const engine::Node* root)
 }
 bool inButton(const engine::Node* node, const engine::Node* root) { return buttonOf(node, root) != nullptr; }
 
+// Whether the drawing is a picture of the window that shows (not its body, nor a dim of it).
+bool shownPiece(const std::vector<Drawn>& drawn, const Window& window, size_t i) {
+    const Drawn& one = drawn[i];
+    if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) return false;
+    if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) return false;
+    const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+    return tint == nullptr || tint->getDisplayedOpacity() != 0;
+}
+
 // Sticks out of its card: a picture of the window that stands on a card of it (the smallest
 // filled picture of the window drawn before it whose box holds its middle, half as large again
 // at least, the body aside) and runs a little past the card's box: a band wider than its panel,
@@ -1443,12 +1452,8 @@ void cardFindings(const std::vector<Drawn>& drawn, const Window& window, const P
     BoxGrid grid(frame);
     std::vector<size_t> pieces;
     for (size_t i = window.first; i <= window.last; ++i) {
-        const Drawn& one = drawn[i];
-        if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
-        if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
-        const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
-        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
-        grid.add(i, one.box);
+        if (!shownPiece(drawn, window, i)) continue;
+        grid.add(i, drawn[i].box);
         pieces.push_back(i);
     }
     std::unordered_map<size_t, bool> filled;
@@ -1668,12 +1673,8 @@ struct CellRow {
 std::vector<CellRow> cellRows(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame) {
     std::vector<size_t> pieces;
     for (size_t i = window.first; i <= window.last; ++i) {
-        const Drawn& one = drawn[i];
-        if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
-        if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
-        const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
-        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
-        if (inButton(one.node, window.root) || one.box.intersect(frame).empty()) continue;
+        if (!shownPiece(drawn, window, i)) continue;
+        if (inButton(drawn[i].node, window.root) || drawn[i].box.intersect(frame).empty()) continue;
         pieces.push_back(i);
     }
     auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
