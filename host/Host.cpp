@@ -347,6 +347,7 @@ int Host::run() {
     } else if (!m_pRunner && (m_options.checkLayout || m_pAccepted)) {
         checkLayout("the last frame");
     }
+    if (m_nUnreadChecks > 0) status = 1;
     if (m_pAccepted && m_nUnacceptedFindings > 0) {
         engine::logError("tovra_host: %d layout %s not in the accepted list %s", m_nUnacceptedFindings,
                          m_nUnacceptedFindings == 1 ? "finding is" : "findings are",
@@ -548,10 +549,24 @@ std::string Host::pictureName(const std::string& path) {
 }
 
 void Host::checkLayout(const std::string& picture) {
-    const std::vector<LayoutFinding> findings = HostLayoutCheck::check();
+    // The check reads the pixels of the picture the frame holds: a frame not drawn is drawn first.
+    if (!m_bLastFrameRasterised) {
+        engine::Renderer::instance().setRasterEnabled(true);
+        engine::Director::getInstance()->drawFrame();
+    }
+    double unread = 0.0;
+    const std::vector<LayoutFinding> findings = HostLayoutCheck::check(&unread);
     // The check drew single nodes into the frame.
     m_bLastFrameRasterised = false;
     ++m_nLayoutChecks;
+    if (unread > HostLayoutCheck::kUnreadShare) {
+        // Its pixel-based findings would not be the picture's: the run fails rather than pass blind.
+        ++m_nUnreadChecks;
+        flushSavedLine();
+        engine::logError("tovra_host: the layout check of %s read other pixels than the picture holds: %.1f%% of "
+                         "the frame differ",
+                         picture.c_str(), unread * 100.0);
+    }
     if (findings.empty()) return;
     // The console names each piece once, with how often it was found and the first of its details.
     struct Piece {

@@ -60,6 +60,8 @@ class Host {
     // The layout findings of the run's checks, and those of them the accepted list does not hold.
     int layoutFindings() const { return m_nLayoutFindings; }
     int unacceptedLayoutFindings() const { return m_nUnacceptedFindings; }
+    // The checks whose own drawings did not give back the picture they checked.
+    int unreadLayoutChecks() const { return m_nUnreadChecks; }
     // The waits for HTTP transfers so far (a transfer given up on is not waited for again).
     int httpWaits() const { return m_nHttpWaits; }
 
@@ -97,6 +99,7 @@ class Host {
     int m_nLayoutChecks = 0;
     int m_nLayoutFindings = 0;
     int m_nUnacceptedFindings = 0;
+    int m_nUnreadChecks = 0;
     std::string m_strScriptFailure;
     // The script's pictures saved since the last console line that named them.
     std::string m_strSavedLine;

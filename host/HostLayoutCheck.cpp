@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "engine/label/TextLayout.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +42,8 @@
 #include "engine/texture/TextureAtlas.h"
 #include "engine/texture/Textures.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TextField.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/ErrShowLayer.h"
@@ -66,8 +70,14 @@ using Kind = LayoutFinding::Kind;
 constexpr int kOpaqueAlpha = 192;
 // A glyph pixel counts in a text's box from this alpha on (the faint edge of anti-aliasing aside).
 constexpr int kInkAlpha = 64;
+// A colour channel of the picture that the check's own drawings give back within this many steps
+// is read alike.
+constexpr int kUnreadColour = 8;
 // A covered share of a text's box, and the overlap of two boxes (points, either way), that count.
 constexpr double kCoveredShare = 0.25;
+// A covered share of one character's strokes that counts (a fifth of its strokes gone, the
+// character no longer reads).
+constexpr double kCharacterShare = 0.2;
 constexpr float kOverlapPoints = 2.0f;
 // What a box may stick out of the frame or of its clip before it counts as cut (points).
 constexpr float kCutPoints = 1.0f;
@@ -384,12 +394,20 @@ std::string missingCharacters(const engine::Node* node, const std::string& text)
 // costs what it covers, not the frame.
 class SingleDraw {
   public:
+    // Each node is drawn by its own transform to the surface, whatever the matrix stack holds
+    // when the check is called.
     explicit SingleDraw(const PixelBox& frame)
         : m_rRenderer(engine::Renderer::instance()), m_bRaster(m_rRenderer.isRasterEnabled()), m_tFrame(frame) {
         m_rRenderer.setRasterEnabled(true);
         m_rRenderer.frame().clear(engine::Color4(0, 0, 0, 0));
+        engine::MatrixStack::getInstance().push();
+        engine::MatrixStack::getInstance().loadIdentity();
     }
-    ~SingleDraw() { m_rRenderer.setRasterEnabled(m_bRaster); }
+    ~SingleDraw() {
+        m_rRenderer.flush();
+        engine::MatrixStack::getInstance().pop();
+        m_rRenderer.setRasterEnabled(m_bRaster);
+    }
 
     // Draws the node alone into the cleared frame; box is where it draws (frame pixels, origin top
     // left), the frame when it cannot tell.
@@ -626,6 +644,8 @@ struct Drawn {
     // draws nothing.
     PixelBox box;
     bool boxKnown = false;
+    // Its box read from its own pixels (a panel drawn by hand that does not tell its box).
+    bool measured = false;
 };
 
 // The innermost popup at or above each node (null when none), found once for each node.
@@ -1245,7 +1265,7 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
             continue;
         }
         const bool colour = dynamic_cast<const engine::ColorLayer*>(one.node) != nullptr;
-        if (!(one.picture || colour) || !one.boxKnown) continue;
+        if (!(one.picture || colour || one.measured) || !one.boxKnown) continue;
         const long area = one.box.intersect(frame).area();
         if (area > largest) {
             largest = area;
@@ -1255,6 +1275,43 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
     if (double(largest) < kBodyShare * double(frame.area())) return false;
     window->box = drawn[window->body].box.intersect(frame);
     return true;
+}
+
+// The box of the last drawing's pixels in the box whose alpha is at least the given one (empty
+// when there are none).
+PixelBox pixelsOf(const SingleDraw& single, const PixelBox& in, int alpha) {
+    PixelBox box{in.right, in.bottom, in.left, in.top};
+    for (int y = in.top; y < in.bottom; ++y) {
+        for (int x = in.left; x < in.right; ++x) {
+            if (single.alphaAt(x, y) < alpha) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x + 1);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    return box;
+}
+
+// The nodes of the newest open screen that draw without telling where (a panel drawn by hand)
+// get the box of their own pixels, drawn alone.
+void measureUntold(std::vector<Drawn>& drawn, const std::unordered_map<const engine::Node*, size_t>& drawnAt,
+                   const PixelBox& frame, SingleDraw& single) {
+    engine::Node* screen = newestScreen(nullptr);
+    size_t first = 0, last = 0;
+    if (screen == nullptr || !drawnRange(drawn, drawnAt, screen, &first, &last)) return;
+    for (size_t i = first; i <= last; ++i) {
+        Drawn& one = drawn[i];
+        if (one.boxKnown || one.picture || one.label != nullptr) {
+            continue;
+        }
+        single.draw(one.node, frame);
+        const PixelBox box = pixelsOf(single, frame, 1);
+        if (box.empty()) continue;
+        one.box = box;
+        one.boxKnown = true;
+        one.measured = true;
+    }
 }
 
 // The name of a piece as a finding gives it: a label's text, a picture's file, else its class.
@@ -1364,6 +1421,103 @@ void sticksOutFindings(const std::vector<Drawn>& drawn, const Window& window, co
     }
 }
 
+// A card counts as filled when its own drawing is opaque over this share of its box or more.
+constexpr double kFilledShare = 0.8;
+
+// The button the node is or lies in (below the root), null when none.
+const engine::Node* buttonOf(const engine::Node* node, const engine::Node* root) {
+    for (const engine::Node* up = node; up != nullptr && up != root; up = up->getParent()) {
+        if (dynamic_cast<const engine::MenuItem*>(up) != nullptr) return up;
+    }
+    return nullptr;
+}
+bool inButton(const engine::Node* node, const engine::Node* root) { return buttonOf(node, root) != nullptr; }
+
+// Whether the drawing is a picture of the window that shows (not its body, nor a dim of it).
+bool shownPiece(const std::vector<Drawn>& drawn, const Window& window, size_t i) {
+    const Drawn& one = drawn[i];
+    if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) return false;
+    if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) return false;
+    const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+    return tint == nullptr || tint->getDisplayedOpacity() != 0;
+}
+
+// Sticks out of its card: a picture of the window that stands on a card of it (the smallest
+// filled picture of the window drawn before it whose box holds its middle, half as large again
+// at least, the body aside) and runs a little past the card's box: a band wider than its panel,
+// a panel past the one it lies on, a portrait over its card's top. A button is set over an edge
+// on purpose (a close button on a corner, a tab on a band).
+void cardFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame, float scaleX,
+                  float scaleY, SingleDraw& single, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    std::vector<size_t> pieces;
+    for (size_t i = window.first; i <= window.last; ++i) {
+        if (!shownPiece(drawn, window, i)) continue;
+        grid.add(i, drawn[i].box);
+        pieces.push_back(i);
+    }
+    std::unordered_map<size_t, bool> filled;
+    auto isFilled = [&](size_t c) {
+        auto known = filled.find(c);
+        if (known != filled.end()) return known->second;
+        const Drawn& card = drawn[c];
+        const PixelBox in = card.box.intersect(frame);
+        single.draw(card.node, card.box);
+        const bool full = !in.empty() && double(single.opaqueIn(in)) >= kFilledShare * double(card.box.area());
+        filled.emplace(c, full);
+        return full;
+    };
+    for (size_t i : pieces) {
+        const Drawn& one = drawn[i];
+        if (inButton(one.node, window.root)) continue;
+        const PixelBox shown = one.box.intersect(clipOf(one.node, frame, nullptr));
+        if (shown.empty()) continue;
+        const int cx = (one.box.left + one.box.right) / 2, cy = (one.box.top + one.box.bottom) / 2;
+        std::vector<size_t> under;
+        grid.query(PixelBox{cx, cy, cx + 1, cy + 1}, [&](size_t c) {
+            const Drawn& card = drawn[c];
+            if (c >= i || cx < card.box.left || cx >= card.box.right || cy < card.box.top || cy >= card.box.bottom) return;
+            if (2 * card.box.area() < 3 * one.box.area() || hostscene::isAncestor(one.node, card.node)) return;
+            under.push_back(c);
+        });
+        std::sort(under.begin(), under.end(),
+                  [&](size_t a, size_t b) { return drawn[a].box.area() < drawn[b].box.area(); });
+        for (size_t c : under) {
+            if (!isFilled(c)) continue;
+            const PixelBox& card = drawn[c].box;
+            // How far past each side, and how far the piece reaches that way.
+            const int past[4] = {card.left - shown.left, shown.right - card.right, card.top - shown.top,
+                                 shown.bottom - card.bottom};
+            const int extent[4] = {shown.right - shown.left, shown.right - shown.left, shown.bottom - shown.top,
+                                   shown.bottom - shown.top};
+            const float scale[4] = {scaleX, scaleX, scaleY, scaleY};
+            const char* names[4] = {"left", "right", "top", "bottom"};
+            bool out[4];
+            for (int k = 0; k < 4; ++k) out[k] = float(past[k]) / scale[k] > kPictureCutPoints;
+            // Set on a corner (past two sides that meet), or hung on an edge (a quarter of it or
+            // more past it: a medallion, a peg, a price tag on a card's foot), it is placed there.
+            const bool corner = (out[0] || out[1]) && (out[2] || out[3]);
+            bool hung = false;
+            for (int k = 0; k < 4; ++k) hung = hung || (out[k] && 4 * past[k] >= extent[k]);
+            std::string sides;
+            for (int k = 0; k < 4 && !corner && !hung; ++k) {
+                if (!out[k]) continue;
+                sides += (sides.empty() ? "" : ", ") + pointsText(float(past[k]) / scale[k]) + " past the " + names[k] +
+                         " edge";
+            }
+            if (!sides.empty()) {
+                findings.push_back({Kind::SticksOut, window.screen, pieceName(one), describeNode(drawn[c].node), sides});
+            }
+            break;
+        }
+    }
+}
+
+// A step of this much between the mean colours of two lines of a picture (the three channels
+// together) is a rim's line; faces this far apart are two panels' faces.
+constexpr int kRimStep = 48;
+constexpr int kSideStep = 24;
+
 // Whether the texture rect of the sprite holds no pixel at all.
 bool blankPicture(const engine::Sprite* sprite) {
     const engine::Texture* texture = sprite->getTexture();
@@ -1410,8 +1564,8 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
         if (wide < 60 || high < 16 || high > 90 || wide < 2.5f * high) continue;
         single.draw(plate.node, plate.box);
         if (single.opaqueIn(shown) * 2 < shown.area()) continue;
-        // Something on it: a text, a picture or any drawing of the screen whose middle lies on
-        // what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
+        // Something on it: a text, a picture or any drawing of the screen (not a button at one of
+        // its ends) whose middle lies on what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
         // is not on it), drawn over it or held by it.
         bool holds = false;
         grid.query(plate.box, [&](size_t j) {
@@ -1422,6 +1576,13 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
             if (single.alphaAt(cx, cy) < kOpaqueAlpha) return;
             if (other.box.area() > plate.box.area() || hostscene::isAncestor(other.node, plate.node)) return;
             if (j < i && !hostscene::isAncestor(plate.node, other.node)) return;
+            // A button at an end of the band (a close button) is not what the band carries.
+            const int reach = std::max((plate.box.right - plate.box.left) / 10, other.box.right - other.box.left);
+            const engine::Node* button = buttonOf(other.node, window.root);
+            if (button != nullptr && !isAncestorOrSelf(button, plate.node) &&
+                (cx - plate.box.left < reach || plate.box.right - cx < reach)) {
+                return;
+            }
             holds = true;
         });
         if (holds) continue;
@@ -1429,10 +1590,420 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
     }
 }
 
+// Whether the node lies in a field the player types into (its words wait for the input).
+bool inField(const engine::Node* node) {
+    for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<const engine::EditBox*>(up) != nullptr || dynamic_cast<const engine::TextField*>(up) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the text ends with a colon: a caption, whose value follows it.
+bool isCaption(const std::string& text) {
+    const size_t end = text.find_last_not_of(" \t");
+    if (end == std::string::npos) return false;
+    if (text[end] == ':') return end > 0;
+    return end >= 3 && text.compare(end - 2, 3, "\xEF\xBC\x9A") == 0;  // a full-width colon
+}
+
+// A caption without its value: a text ending with a colon with nothing of its screen drawn after
+// it on its line (starting within four of its heights of its end and sharing half its height) or
+// under it on the card it lies on (starting within two of its heights below it, across its run).
+void captionFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
+                     const PixelBox& frame, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& one = drawn[i];
+        if (one.boxKnown && !one.box.empty()) grid.add(i, one.box);
+    }
+    for (const SeenLabel& label : labels) {
+        if (!isCaption(label.raw) || inField(label.node)) continue;
+        const int high = label.ink.bottom - label.ink.top;
+        // The card it lies on (the picture drawn last under its middle), if any: what stands under
+        // a caption belongs to it only on its card.
+        const int cx = (label.ink.left + label.ink.right) / 2, cy = (label.ink.top + label.ink.bottom) / 2;
+        const Drawn* card = nullptr;
+        grid.query(PixelBox{cx, cy, cx + 1, cy + 1}, [&](size_t j) {
+            const Drawn& one = drawn[j];
+            if (!one.picture || j >= label.drawn || screens.nodeOf(one.node) != label.screenNode) return;
+            if (cx < one.box.left || cx >= one.box.right || cy < one.box.top || cy >= one.box.bottom) return;
+            if (card == nullptr || &one > card) card = &one;
+        });
+        const PixelBox after{label.ink.right - 2, label.ink.top, label.ink.right + 4 * high, label.ink.bottom};
+        const PixelBox below{label.ink.left, label.ink.bottom - 2, label.ink.right, label.ink.bottom + 2 * high};
+        bool value = false;
+        auto look = [&](size_t j, bool right) {
+            const Drawn& one = drawn[j];
+            if (value || one.node == label.node || hostscene::isAncestor(one.node, label.node)) return;
+            if (screens.nodeOf(one.node) != label.screenNode) return;
+            if (one.label != nullptr && (one.label->getString() == nullptr || one.label->getString()[0] == '\0')) return;
+            const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+            if (tint != nullptr && tint->getDisplayedOpacity() == 0) return;
+            if (right) {
+                if (one.box.left < after.left || one.box.left >= after.right) return;
+                const int shared = std::min(one.box.bottom, label.ink.bottom) - std::max(one.box.top, label.ink.top);
+                if (shared * 2 < std::min(high, one.box.bottom - one.box.top)) return;
+            } else {
+                if (one.box.top < below.top || one.box.top >= below.bottom) return;
+                if (one.box.right <= label.ink.left || one.box.left >= label.ink.right) return;
+                const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+                if (card != nullptr && (mx < card->box.left || mx >= card->box.right || my < card->box.top ||
+                                        my >= card->box.bottom || one.box.area() >= card->box.area())) {
+                    return;
+                }
+            }
+            value = true;
+        };
+        grid.query(after, [&](size_t j) { look(j, true); });
+        grid.query(below, [&](size_t j) { look(j, false); });
+        if (!value) findings.push_back({Kind::EmptyPlate, label.screen, label.text, "no value after it", ""});
+    }
+}
+
+// Rows of cells: three or more pictures of one size side by side at one height, each no more
+// than a quarter of its width from the next (a row of slots, of reward cells), none of them a
+// button. A row with cells of its size right above or below it is a grid.
+struct CellRow {
+    std::vector<size_t> cells;  // left to right
+    PixelBox box;
+};
+
+std::vector<CellRow> cellRows(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame) {
+    std::vector<size_t> pieces;
+    for (size_t i = window.first; i <= window.last; ++i) {
+        if (!shownPiece(drawn, window, i)) continue;
+        if (inButton(drawn[i].node, window.root) || drawn[i].box.intersect(frame).empty()) continue;
+        pieces.push_back(i);
+    }
+    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    auto alike = [&](size_t a, size_t b) {
+        const PixelBox &p = drawn[a].box, &q = drawn[b].box;
+        return near(p.right - p.left, q.right - q.left) && near(p.bottom - p.top, q.bottom - q.top);
+    };
+    std::sort(pieces.begin(), pieces.end(), [&](size_t a, size_t b) {
+        return drawn[a].box.top != drawn[b].box.top ? drawn[a].box.top < drawn[b].box.top
+                                                    : drawn[a].box.left < drawn[b].box.left;
+    });
+    std::vector<CellRow> rows;
+    std::vector<bool> taken(pieces.size(), false);
+    for (size_t s = 0; s < pieces.size(); ++s) {
+        if (taken[s]) continue;
+        // The pieces of the first one's size and line, left to right.
+        std::vector<size_t> line;
+        for (size_t t = s; t < pieces.size() && drawn[pieces[t]].box.top <= drawn[pieces[s]].box.top + 1;
+             ++t) {
+            if (!taken[t] && near(drawn[pieces[t]].box.bottom, drawn[pieces[s]].box.bottom) &&
+                alike(pieces[s], pieces[t]))
+                line.push_back(t);
+        }
+        std::sort(line.begin(), line.end(),
+                  [&](size_t a, size_t b) { return drawn[pieces[a]].box.left < drawn[pieces[b]].box.left; });
+        const int wide = drawn[pieces[s]].box.right - drawn[pieces[s]].box.left;
+        CellRow row;
+        for (size_t k = 0; k <= line.size(); ++k) {
+            const bool joins =
+                k < line.size() && !row.cells.empty() &&
+                drawn[pieces[line[k]]].box.left - drawn[row.cells.back()].box.right <= wide / 4 &&
+                drawn[pieces[line[k]]].box.left >= drawn[row.cells.back()].box.right - 1;
+            if (k < line.size() && (row.cells.empty() || joins)) {
+                row.cells.push_back(pieces[line[k]]);
+                taken[line[k]] = true;
+                continue;
+            }
+            if (row.cells.size() >= 3) rows.push_back(row);
+            row.cells.clear();
+            if (k < line.size()) {
+                row.cells.push_back(pieces[line[k]]);
+                taken[line[k]] = true;
+            }
+        }
+    }
+    for (CellRow& row : rows) {
+        row.box = drawn[row.cells.front()].box;
+        for (size_t c : row.cells) row.box = unite(row.box, drawn[c].box);
+    }
+    // A grid: two cells of the row's size or more right above or below its cells, in their columns
+    // (a single slot over a row is a row of its own).
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](const CellRow& row) {
+                                  const PixelBox& first = drawn[row.cells.front()].box;
+                                  const int high = first.bottom - first.top;
+                                  int stacked = 0;
+                                  for (size_t p : pieces) {
+                                      const PixelBox& b = drawn[p].box;
+                                      if (!alike(p, row.cells.front()) || std::abs(b.top - first.top) <= 1)
+                                          continue;
+                                      const int gap = std::max(b.top - first.bottom, first.top - b.bottom);
+                                      if (gap > high / 2) continue;
+                                      for (size_t c : row.cells) {
+                                          if (std::abs(drawn[c].box.left - b.left) <= 2) ++stacked;
+                                      }
+                                  }
+                                  return stacked >= 2;
+                              }),
+               rows.end());
+    return rows;
+}
+
+// A panel drawn inside the smallest picture under a row of cells (a column of a page's backdrop):
+// the line between the row's top and its middle (or its middle and its foot) where the picture's
+// colour steps across the whole row, with another colour beyond it than on the row's own end.
+// The picture, with the side and depth the row runs past the line, or null when there is none.
+const Drawn* panelEdgeUnder(const std::vector<Drawn>& drawn, const Window& window, const CellRow& row,
+                            SingleDraw& single, bool* foot, int* past) {
+    const PixelBox& r = row.box;
+    const Drawn* under = nullptr;
+    for (size_t c = window.first; c < row.cells.front(); ++c) {
+        const Drawn& one = drawn[c];
+        if (!one.picture || !one.boxKnown) continue;
+        const PixelBox& b = one.box;
+        if (r.left < b.left || r.right > b.right || r.top < b.top || r.bottom > b.bottom) continue;
+        if (under == nullptr || b.area() <= under->box.area()) under = &one;
+    }
+    if (under == nullptr) return nullptr;
+    single.draw(under->node, under->box);
+    const engine::Frame& picture = engine::Renderer::instance().frame();
+    const int w = picture.getWidth(), h = picture.getHeight();
+    if (r.left < 0 || r.top < 0 || r.right > w || r.bottom > h) return nullptr;
+    // The mean colour of a line across the row, r, g and b; false where it is not opaque.
+    auto line = [&](int y, int* colour) {
+        const unsigned char* pixels = picture.getPixels() + size_t(h - 1 - y) * size_t(w) * 4;
+        long sum[4] = {0, 0, 0, 0};
+        for (int x = r.left; x < r.right; ++x) {
+            for (int k = 0; k < 4; ++k) sum[k] += pixels[size_t(x) * 4 + size_t(k)];
+        }
+        const long n = r.right - r.left;
+        for (int k = 0; k < 3; ++k) colour[k] = int(sum[k] / n);
+        return sum[3] / n >= kOpaqueAlpha;
+    };
+    auto apart = [](const int* a, const int* b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    const int cy = (r.top + r.bottom) / 2;
+    int top[3], middle[3], bottom[3], a[3], b[3];
+    if (!line(r.top, top) || !line(cy, middle) || !line(r.bottom - 1, bottom)) return nullptr;
+    for (int y = r.top + 1; y < cy; ++y) {
+        if (!line(y - 1, a) || !line(y, b)) return nullptr;
+        if (apart(a, b) > kRimStep && apart(top, middle) >= kSideStep) {
+            *foot = true;
+            *past = r.bottom - y;
+            return under;
+        }
+    }
+    for (int y = r.bottom - 1; y > cy; --y) {
+        if (!line(y - 1, a) || !line(y, b)) return nullptr;
+        if (apart(a, b) > kRimStep && apart(bottom, middle) >= kSideStep) {
+            *foot = false;
+            *past = y - r.top;
+            return under;
+        }
+    }
+    return nullptr;
+}
+
+// A row of cells that starts on a filled card of the window and hangs past its foot (or rises
+// past its top): the skill slots under a caption on a panel, run out of the panel. A single
+// piece hung on an edge is placed so (a peg, a medallion); a row of cells is laid on the card.
+void rowPastCardFindings(const std::vector<Drawn>& drawn, const Window& window,
+                         const std::vector<CellRow>& rows, const PixelBox& frame, float scaleY,
+                         SingleDraw& single, std::vector<LayoutFinding>& findings) {
+    for (const CellRow& given : rows) {
+        // The row as its cells draw it: their opaque pixels (a star's clear margin is no part of it).
+        CellRow row = given;
+        PixelBox ink{frame.right, frame.bottom, frame.left, frame.top};
+        for (size_t c : row.cells) {
+            single.draw(drawn[c].node, drawn[c].box);
+            const PixelBox cell = pixelsOf(single, drawn[c].box.intersect(frame), kOpaqueAlpha);
+            if (!cell.empty()) ink = ink.empty() ? cell : unite(ink, cell);
+        }
+        if (ink.empty()) continue;
+        row.box = ink;
+        const PixelBox& r = row.box;
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const Drawn* card = nullptr;
+        for (size_t c = window.first; c < row.cells.front(); ++c) {
+            const Drawn& one = drawn[c];
+            if (c == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
+            const PixelBox& b = one.box;
+            // It holds the row across, and one of the row's edges but not its middle.
+            if (r.left < b.left - 2 || r.right > b.right + 2 || cx < b.left || cx >= b.right) continue;
+            const bool foot = r.top >= b.top && r.top < b.bottom && cy >= b.bottom;
+            const bool head = r.bottom <= b.bottom && r.bottom > b.top && cy < b.top;
+            if (!foot && !head) continue;
+            if (card != nullptr && card->box.area() <= b.area()) continue;
+            bool inRow = false;
+            for (size_t cell : row.cells) inRow = inRow || hostscene::isAncestor(one.node, drawn[cell].node);
+            if (inRow) continue;
+            single.draw(one.node, b);
+            const PixelBox in = b.intersect(frame);
+            if (in.empty() || double(single.opaqueIn(in)) < kFilledShare * double(b.area())) continue;
+            card = &one;
+        }
+        bool foot = false;
+        int past = 0;
+        if (card != nullptr) {
+            foot = r.bottom > card->box.bottom;
+            past = foot ? r.bottom - card->box.bottom : card->box.top - r.top;
+        } else {
+            card = panelEdgeUnder(drawn, window, row, single, &foot, &past);
+        }
+        if (card == nullptr || float(past) / scaleY <= 2.0f) continue;
+        char detail[96];
+        std::snprintf(detail, sizeof(detail), "a row of %zu, %s past the %s edge", row.cells.size(),
+                      pointsText(float(past) / scaleY).c_str(), foot ? "bottom" : "top");
+        findings.push_back({Kind::SticksOut, window.screen, pieceName(drawn[row.cells.front()]),
+                            describeNode(card->node), detail});
+    }
+}
+
+// A row of cells that each hold a picture (an item, a reward) with no word of the window on any of
+// them, beside the row or under it: rewards without their names or counts.
+void wordlessRowFindings(const std::vector<Drawn>& drawn, const Window& window,
+                         const std::vector<CellRow>& rows, const PixelBox& frame,
+                         std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = window.first; i <= window.last; ++i) {
+        if (drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
+    }
+    for (const CellRow& row : rows) {
+        const PixelBox& first = drawn[row.cells.front()].box;
+        const int wide = first.right - first.left, high = first.bottom - first.top;
+        size_t held = 0;
+        for (size_t c : row.cells) {
+            const PixelBox& cell = drawn[c].box;
+            bool holds = false;
+            grid.query(cell, [&](size_t j) {
+                const Drawn& one = drawn[j];
+                if (holds || j <= c || !one.picture || one.box.area() >= cell.area()) return;
+                const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+                holds = mx >= cell.left && mx < cell.right && my >= cell.top && my < cell.bottom;
+            });
+            held += holds ? 1 : 0;
+        }
+        if (held < row.cells.size()) continue;
+        const PixelBox around{row.box.left - wide, row.box.top, row.box.right + wide, row.box.bottom + high};
+        bool worded = false;
+        grid.query(around, [&](size_t j) {
+            const Drawn& one = drawn[j];
+            if (worded || one.label == nullptr || one.label->getString() == nullptr) return;
+            if (one.label->getString()[0] == '\0' || inButton(one.node, window.root)) return;
+            const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+            if (tint != nullptr && tint->getDisplayedOpacity() == 0) return;
+            const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+            worded = mx >= around.left && mx < around.right && my >= around.top && my < around.bottom;
+        });
+        if (worded) continue;
+        char detail[64];
+        std::snprintf(detail, sizeof(detail), "a row of %zu", row.cells.size());
+        findings.push_back({Kind::EmptyPlate, window.screen, pieceName(drawn[row.cells.front()]),
+                            "no name or count", detail});
+    }
+}
+
+// A column head with no cell under it: of a row of three or more heads (texts of one screen on
+// one line, of one height, none in a button), those under which nothing of their screen stands
+// within a few rows while the others of the row head their cells.
+void columnFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels,
+                    const Screens& screens, const PixelBox& frame, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
+    }
+    std::vector<size_t> order;
+    for (size_t l = 0; l < labels.size(); ++l) {
+        if (!labels[l].ink.empty() && !inButton(labels[l].node, nullptr)) order.push_back(l);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return labels[a].ink.left < labels[b].ink.left; });
+    // The same labels by the height of their middles, to find those of a line without a pass
+    // over all of them.
+    auto middle = [&](size_t l) { return labels[l].ink.top + labels[l].ink.bottom; };
+    std::vector<size_t> byMiddle = order;
+    std::stable_sort(byMiddle.begin(), byMiddle.end(),
+                     [&](size_t a, size_t b) { return middle(a) < middle(b); });
+    std::vector<bool> taken(labels.size(), false);
+    for (size_t s : order) {
+        if (taken[s]) continue;
+        const SeenLabel& lead = labels[s];
+        const int high = lead.ink.bottom - lead.ink.top, mid = lead.ink.top + lead.ink.bottom;
+        std::vector<size_t> heads;
+        auto from = std::lower_bound(byMiddle.begin(), byMiddle.end(), mid - 4,
+                                     [&](size_t l, int value) { return middle(l) < value; });
+        for (auto at = from; at != byMiddle.end() && middle(*at) <= mid + 4; ++at) {
+            const size_t t = *at;
+            const SeenLabel& one = labels[t];
+            const int h = one.ink.bottom - one.ink.top;
+            if (taken[t] || one.screenNode != lead.screenNode ||
+                std::abs(one.ink.top + one.ink.bottom - mid) > 4)
+                continue;
+            if (4 * std::abs(h - high) > high) continue;
+            heads.push_back(t);
+        }
+        if (heads.size() < 3) continue;
+        std::sort(heads.begin(), heads.end(),
+                  [&](size_t a, size_t b) { return labels[a].ink.left < labels[b].ink.left; });
+        for (size_t t : heads) taken[t] = true;
+        // Heads are words (not figures), short, and stand apart: a line of text set in pieces is none.
+        bool apart = true;
+        for (size_t k = 0; k < heads.size() && apart; ++k) {
+            const SeenLabel& head = labels[heads[k]];
+            const int h = head.ink.bottom - head.ink.top;
+            bool word = false;
+            for (unsigned char c : head.raw) word = word || c >= 0x80 || std::isalpha(c);
+            apart = word && head.ink.right - head.ink.left <= 4 * h &&
+                    (k == 0 || head.ink.left - labels[heads[k - 1]].ink.right >= h);
+        }
+        if (!apart) continue;
+        std::vector<bool> headsCells(heads.size(), false);
+        size_t heading = 0;
+        for (size_t k = 0; k < heads.size(); ++k) {
+            const SeenLabel& head = labels[heads[k]];
+            const int centre = (head.ink.left + head.ink.right) / 2;
+            const int before =
+                k > 0 ? (labels[heads[k - 1]].ink.left + labels[heads[k - 1]].ink.right) / 2 : -1;
+            const int after = k + 1 < heads.size()
+                                  ? (labels[heads[k + 1]].ink.left + labels[heads[k + 1]].ink.right) / 2
+                                  : -1;
+            const int half = std::max(head.ink.right - head.ink.left,
+                                      (before < 0  ? after - centre
+                                       : after < 0 ? centre - before
+                                                   : std::min(centre - before, after - centre))) /
+                             2;
+            const PixelBox column{centre - half, head.ink.bottom + 1, centre + half,
+                                  head.ink.bottom + 5 * high};
+            bool cell = false;
+            grid.query(column, [&](size_t j) {
+                const Drawn& one = drawn[j];
+                if (cell || one.node == head.node || screens.nodeOf(one.node) != head.screenNode) return;
+                if (!one.picture && one.label == nullptr) return;
+                if (one.label != nullptr &&
+                    (one.label->getString() == nullptr || one.label->getString()[0] == '\0'))
+                    return;
+                const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+                if (tint != nullptr && tint->getDisplayedOpacity() == 0) return;
+                if (one.box.right - one.box.left > 2 * (column.right - column.left)) return;
+                const int mx = (one.box.left + one.box.right) / 2, my = (one.box.top + one.box.bottom) / 2;
+                cell = mx >= column.left && mx < column.right && my >= column.top && my < column.bottom;
+            });
+            headsCells[k] = cell;
+            heading += cell ? 1 : 0;
+        }
+        if (heading < 2 || heading == heads.size()) continue;
+        for (size_t k = 0; k < heads.size(); ++k) {
+            if (headsCells[k]) continue;
+            const SeenLabel& head = labels[heads[k]];
+            findings.push_back({Kind::EmptyPlate, head.screen, head.text, "no cell under it", ""});
+        }
+    }
+}
+
 // Taller than its plate: the glyphs of a label are taller than the bar or plate it is centred on
 // (the picture drawn last under its middle, of its screen, its drawn rows there).
-void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
-                    const PixelBox& frame, float scaleY, SingleDraw& single, std::vector<LayoutFinding>& findings) {
+void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels,
+                    const Screens& screens, const PixelBox& frame, float scaleY, SingleDraw& single,
+                    std::vector<LayoutFinding>& findings) {
     BoxGrid grid(frame);
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (drawn[i].picture && drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
@@ -1446,7 +2017,8 @@ void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel
             const Drawn& one = drawn[j];
             if (j >= label.drawn || (plate < drawn.size() && j < plate)) return;
             if (cx < one.box.left || cx >= one.box.right || cy < one.box.top || cy >= one.box.bottom) return;
-            if (screens.nodeOf(one.node) != label.screenNode || hostscene::isAncestor(label.node, one.node)) return;
+            if (screens.nodeOf(one.node) != label.screenNode || hostscene::isAncestor(label.node, one.node))
+                return;
             plate = j;
         });
         if (plate >= drawn.size()) continue;
@@ -1468,16 +2040,104 @@ void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel
         int top = cy, bottom = cy + 1;
         while (top > one.box.top && filled(top - 1)) --top;
         while (bottom < one.box.bottom && filled(bottom)) ++bottom;
-        const int high = bottom - top;
+        int high = bottom - top;
         // A line the text crosses is no plate; a text off the plate's middle is not centred on it.
         if (high * 10 < inkHigh * 4 || std::abs((top + bottom) - 2 * cy) > high / 2 + 2) continue;
+        // A plate with a rim: its face is the rows round the middle whose colour runs on without a
+        // step (a rim's line is one; a gradient is none). The mean colour of each of its rows
+        // across the label, r, g and b a row.
+        std::vector<int> colours;
+        {
+            single.draw(one.node, one.box);
+            colours.assign(size_t(one.box.bottom - one.box.top) * 3, 0);
+            for (int y = one.box.top; y < one.box.bottom; ++y) {
+                if (y < 0 || y >= frame.bottom) continue;
+                long sum[3] = {0, 0, 0};
+                for (int x = left; x < right; ++x) {
+                    const engine::Color4 c = engine::Renderer::instance().readPixel(x, frame.bottom - 1 - y);
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+                for (int k = 0; k < 3; ++k) colours[size_t(y - one.box.top) * 3 + size_t(k)] = int(sum[k] / (right - left));
+            }
+        }
+        auto step = [&](int y) {  // between the rows y - 1 and y
+            int d = 0;
+            for (int k = 0; k < 3; ++k) {
+                d += std::abs(colours[size_t(y - one.box.top) * 3 + size_t(k)] -
+                              colours[size_t(y - 1 - one.box.top) * 3 + size_t(k)]);
+            }
+            return d > kRimStep;
+        };
+        int faceTop = cy, faceBottom = cy + 1;
+        while (faceTop > top && !step(faceTop)) --faceTop;
+        while (faceBottom < bottom && !step(faceBottom)) ++faceBottom;
+        // A rim is a line along the plate's edge: a quarter of its height at most on either side.
+        const bool rim = faceBottom - faceTop < high && (faceBottom - faceTop) * 10 >= inkHigh * 4 &&
+                         (faceTop - top) * 4 <= high && (bottom - faceBottom) * 4 <= high;
+        if (rim) high = faceBottom - faceTop;
         const float over = float(inkHigh - high) / scaleY;
         if (over <= 1.0f) continue;
-        char detail[80];
-        std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high",
-                      float(inkHigh) / scaleY, float(high) / scaleY);
+        char detail[96];
+        std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high%s",
+                      float(inkHigh) / scaleY, float(high) / scaleY, rim ? " inside its rim" : "");
         findings.push_back({Kind::TallerThanPlate, label.screen, label.text, describeNode(one.node), detail});
     }
+}
+
+// The largest share of a character's strokes that the cover's opaque pixels hide, a character
+// being a square of the text's height along it (the last one takes what is left), strokes the
+// pixels of the text's own drawing; 0 when no character has strokes to speak of.
+double worstCharacter(const DrawnAlpha& cover, const DrawnAlpha& ink, const PixelBox& box) {
+    const int side = box.bottom - box.top;
+    if (side <= 0) return 0.0;
+    double worst = 0.0;
+    for (int x0 = box.left; x0 < box.right; x0 += side) {
+        int x1 = std::min(box.right, x0 + side);
+        if (box.right - x1 < side / 2) x1 = box.right;
+        long strokes = 0, hidden = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (ink.at(x, y) < kInkAlpha) continue;
+                ++strokes;
+                if (cover.at(x, y) >= kOpaqueAlpha) ++hidden;
+            }
+        }
+        if (strokes * 20 >= long(side) * long(x1 - x0)) worst = std::max(worst, double(hidden) / double(strokes));
+        if (x1 == box.right) break;
+    }
+    return worst;
+}
+
+// The share of the picture's pixels that the nodes drawn one by one, each over the last in the
+// drawing order within its clips, do not give back: a colour channel off by more than a few steps.
+// The picture was drawn over opaque black, the single drawings over clear black; colours come out
+// alike.
+double unreadShare(const std::vector<Drawn>& drawn, const std::vector<unsigned char>& picture,
+                   const PixelBox& frame, SingleDraw& single) {
+    engine::Frame& composed = engine::Renderer::instance().frame();
+    const size_t pixels = size_t(composed.getWidth()) * size_t(composed.getHeight());
+    if (pixels == 0 || picture.size() != pixels * 4) return 1.0;
+    single.clear();
+    for (const Drawn& one : drawn) {
+        if (one.box.empty()) continue;
+        const PixelBox clip = clipOf(one.node, frame, nullptr);
+        if (one.box.intersect(clip).empty()) continue;
+        single.over(one.node, one.box, &clip);
+    }
+    const unsigned char* mine = engine::Renderer::instance().frame().getPixels();
+    size_t differ = 0;
+    for (size_t i = 0; i < pixels * 4; i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(mine[i + c]) - int(picture[i + c])) > kUnreadColour) {
+                ++differ;
+                break;
+            }
+        }
+    }
+    single.clear();
+    return double(differ) / double(pixels);
 }
 
 }  // namespace
@@ -1546,10 +2206,17 @@ std::string LayoutFinding::describe() const {
     return line;
 }
 
-std::vector<LayoutFinding> HostLayoutCheck::check() {
+std::vector<LayoutFinding> HostLayoutCheck::check(double* unread) {
     std::vector<LayoutFinding> findings;
+    if (unread != nullptr) *unread = 0.0;
     engine::Scene* root = engine::Director::getInstance()->getRunningScene();
     if (root == nullptr) return findings;
+    // The picture, as the frame holds it before the check draws into it.
+    std::vector<unsigned char> picture;
+    if (unread != nullptr) {
+        const engine::Frame& held = engine::Renderer::instance().frame();
+        picture.assign(held.getPixels(), held.getPixels() + size_t(held.getWidth()) * size_t(held.getHeight()) * 4);
+    }
     const std::vector<SceneNode> scene = hostscene::runningScene();
     std::vector<engine::Node*> order;
     drawingOrder(root, order);
@@ -1666,6 +2333,7 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         bool reported = false;
     };
     std::map<std::pair<size_t, const engine::Node*>, Row> rows;
+    std::vector<bool> characterHidden(labels.size(), false);
     SingleDraw single(frame);
     std::vector<size_t> under;
     for (size_t n = 0; n < order.size(); ++n) {
@@ -1716,12 +2384,29 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
                 single.markOpaque(shown, label.visible, row.mask);
                 if (share >= kCoveredShare) row.reported = true;
             }
-            if (share < kCoveredShare) continue;
-            coveredBy[l].push_back(
-                {Kind::Covered, label.screen, label.text, describeNode(node), shareText(share)});
+            if (share >= kCoveredShare) {
+                coveredBy[l].push_back(
+                    {Kind::Covered, label.screen, label.text, describeNode(node), shareText(share)});
+                continue;
+            }
+            // Text drawn on text overlaps it (its own kind).
+            if (share <= 0 || one.label != nullptr) continue;
+            // Less than a quarter of the text, but maybe a fifth of one of its characters: the
+            // label is drawn alone to see its strokes, and the node again for the next label.
+            const DrawnAlpha cover(engine::Renderer::instance().frame(), label.visible);
+            single.draw(label.node, drawn[label.drawn].box);
+            const DrawnAlpha ink(engine::Renderer::instance().frame(), label.visible);
+            drawnAlone = false;
+            const double character = worstCharacter(cover, ink, label.visible);
+            if (character < kCharacterShare) continue;
+            char detail[48];
+            std::snprintf(detail, sizeof(detail), "%.0f%% of a character", character * 100.0);
+            coveredBy[l].push_back({Kind::Covered, label.screen, label.text, describeNode(node), detail});
+            characterHidden[l] = true;
         }
     }
-    std::vector<bool> rowReported(labels.size(), false);
+    // A row whose pieces each hid a character of the text is told by them.
+    std::vector<bool> rowReported(characterHidden);
     for (const auto& entry : rows) {
         const Row& row = entry.second;
         const double share =
@@ -1795,15 +2480,23 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
     }
 
     tallerFindings(drawn, labels, screens, frame, scaleY, single, findings);
+    captionFindings(drawn, labels, screens, frame, findings);
+    columnFindings(drawn, labels, screens, frame, findings);
     pictureFindings(seenPictures(scene, seen, drawnAt, screens), frame, scaleX, scaleY, single, findings);
+    measureUntold(drawn, drawnAt, frame, single);
     Window window;
     if (newestWindow(drawn, drawnAt, screens, frame, &window)) {
         throughFindings(drawn, window, screens, frame, scaleX, scaleY, single, findings);
         undimmedFindings(drawn, window, frame, findings);
         sticksOutFindings(drawn, window, frame, scaleX, scaleY, findings);
+        cardFindings(drawn, window, frame, scaleX, scaleY, single, findings);
         emptyPlateFindings(drawn, window, frame, scaleX, scaleY, single, worded, findings);
+        const std::vector<CellRow> rows = cellRows(drawn, window, frame);
+        rowPastCardFindings(drawn, window, rows, frame, scaleY, single, findings);
+        wordlessRowFindings(drawn, window, rows, frame, findings);
     }
     overlayFindings(drawnAt, findings);
+    if (unread != nullptr) *unread = unreadShare(drawn, picture, frame, single);
     return findings;
 }
 
@@ -1938,9 +2631,12 @@ bool LayoutAcceptedList::parse(const std::string& content, const std::string& fi
 
 bool LayoutAcceptedList::accepts(const LayoutFinding& finding) const {
     const std::vector<std::pair<std::string, float>> sides = sidesOf(finding.detail);
+    // A field of the file is read without the blanks round it: so is the text it is held to.
+    const size_t lo = finding.label.find_first_not_of(" \t"), hi = finding.label.find_last_not_of(" \t");
+    const std::string label = lo == std::string::npos ? std::string() : finding.label.substr(lo, hi - lo + 1);
     for (const Entry& entry : m_vEntries) {
         const LayoutFinding& accepted = entry.finding;
-        if (accepted.kind != finding.kind || accepted.screen != finding.screen || accepted.label != finding.label ||
+        if (accepted.kind != finding.kind || accepted.screen != finding.screen || accepted.label != label ||
             accepted.by != finding.by) {
             continue;
         }

@@ -1,7 +1,8 @@
 // The layout check of the open screens: for every label a player sees (the rule
 // of the script's text steps), what keeps the player from reading it.
 //   covered      a node drawn after it, not one of the nodes it lies on, paints a quarter of its
-//                text's box or more with opaque pixels
+//                text's box or more with opaque pixels, or a fifth of the strokes of one of its
+//                characters (a square of the text's height along it)
 //   cut          part of its text's box lies outside the frame or outside a clip that holds it
 //   overlapping  the text boxes of two such labels overlap by more than 2 points either way
 //   unreadable   a character its font lacks (drawn as a box or left out), or a picture whose
@@ -31,11 +32,17 @@
 //                (a body of some opacity, or a frame larger than its body); or a popup smaller
 //                than the frame neither dims nor covers the screen under it ("the screen under it")
 //   sticks out   a picture of the window runs more than 2 points past its body (a body of two
-//                fifths of the frame or more: a window's frame)
+//                fifths of the frame or more: a window's frame), or a little past a filled card
+//                or panel of the window it stands on (not a button, nor a piece set on a corner
+//                or hung a quarter or more over an edge)
 //   taller than its plate  a label's glyphs are taller than the drawn rows of the bar or plate of
-//                its screen it is centred on
+//                its screen it is centred on, or than its face inside a rim
 //   empty plate  a plate with an empty label; a ribbon, band or plate of the window (wide, low,
-//                filled) with nothing drawn on it; a picture of the window that is blank
+//                filled) with nothing drawn on it (a button at one of its ends aside); a picture
+//                of the window that is blank; a caption (a text ending in a colon) with nothing
+//                after it on its line or under it on its card (by: "no value after it")
+// A node of the newest screen that draws without telling its box (a panel drawn by hand) has
+// the box of its own pixels.
 #pragma once
 
 #include <string>
@@ -94,8 +101,12 @@ class LayoutAcceptedList {
 class HostLayoutCheck {
   public:
     // Checks the running scene. It draws single nodes into the renderer's frame to see their
-    // pixels: the frame has to be drawn again before it is saved.
-    static std::vector<LayoutFinding> check();
+    // pixels: the frame has to be drawn again before it is saved. Given unread, the frame holds
+    // the scene's picture (drawn last) and unread gets the share of its pixels that the check's
+    // own drawings, laid one over the other, do not give back: above kUnreadShare what the check
+    // read of the pixels is not what the picture shows.
+    static std::vector<LayoutFinding> check(double* unread = nullptr);
+    static constexpr double kUnreadShare = 0.01;
     // Notes, once a frame, the screen that is the newest open one when a toast, a message box or
     // the busy spinner comes up: the screen it belongs to.
     static void observeFrame();

@@ -330,7 +330,13 @@ void SceneLoader::beforeEnterScene() {
 
     qorGameMgr* manager = qorGameMgr::sharedGameMgr();
     if (manager->getLayer(kMainScreen) == nullptr) manager->pushLayerAtOnce(kMainScreen, kHudZOrder, false);
-    if (engine::Layer* hud = manager->getLayer(kMainScreen)) hud->setVisible(!qorPlotManager::getIsPlotShowing());
+    if (engine::Layer* hud = manager->getLayer(kMainScreen)) {
+        // The heads-up layer lies over every map scene: one opened by name at another depth
+        // would stay under this scene, opened after it.
+        engine::Node* holder = hud->getParent();
+        if (holder != nullptr && hud->getZOrder() != kHudZOrder) holder->reorderChild(hud, kHudZOrder);
+        hud->setVisible(!qorPlotManager::getIsPlotShowing());
+    }
     if (m_nCopyType != 0) addCopyMenu();
 }
 

@@ -18,7 +18,12 @@
 #include "HostLayoutCheck.h"
 #include "HostOptions.h"
 #include "engine/label/TtfLabel.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/MatrixStack.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
@@ -170,7 +175,7 @@ class HostLayoutCheckTest : public ::testing::Test {
         // Unreadable: a character the font lacks, and bytes in another encoding.
         label(m_pHolder, u8"缺字\U0010FFFD", 700, 360);
         label(m_pHolder, "\xC4\xE3\xBA\xC3", 700, 300);
-        // Two pictures of one row that each cover a fifth of a text cover it together.
+        // Two pictures of one row that each cover a fifth of a text, and so a character of it.
         label(m_pHolder, u8"两块遮挡", 600, 200);
         engine::Node* row = engine::Node::create();
         m_pHolder->addChild(row);
@@ -259,7 +264,8 @@ TEST_F(HostLayoutCheckTest, FindsTheCoveredTheCutTheOverlappingAndTheUnreadableL
     if (HasFatalFailure()) return;
     std::vector<std::string> expected = {
         u8"covered | 被盖住 | Sprite",
-        u8"covered | 两块遮挡 | the pictures of Node",
+        u8"covered | 两块遮挡 | Sprite",
+        u8"covered | 两块遮挡 | Sprite",
         u8"cut | 出了边框 | the frame",
         u8"cut | 出了裁剪 | the clip of ClipNode",
         u8"overlapping | 上一行字 | 下一行字",
@@ -464,6 +470,162 @@ TEST_F(HostLayoutCheckTest, FindsWhatShowsThroughAWindowAndThePiecesOfItThatFail
     EXPECT_TRUE(findingsOf(LayoutFinding::Kind::ShowsThrough).empty());
 }
 
+// A plate of two colours: its rim rows (from the top and from the bottom) one grey, its face
+// another.
+engine::Sprite* rimmed(int w, int h, int rim, unsigned char face) {
+    std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        const unsigned char grey = y < rim || y >= h - rim ? 60 : face;
+        for (int x = 0; x < w; ++x) std::fill_n(rgba.begin() + (size_t(y) * size_t(w) + size_t(x)) * 4, 3, grey);
+    }
+    engine::Texture* texture = new engine::Texture();
+    texture->initWithData(rgba.data(), engine::PixelFormat::RGBA8888, w, h, engine::Size(float(w), float(h)));
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    return sprite;
+}
+
+// Pieces standing on a card of the window: a band wider than its panel and a portrait over its
+// card's top stick out of them; a button on the panel's corner, a peg hung on its foot and a badge
+// on the card's corner are placed so. Glyphs taller than the face inside a bar's rim are taller
+// than the bar; a thin rim, and a plate of two halves, leave them room.
+TEST_F(HostLayoutCheckTest, FindsPiecesPastTheirCardAndGlyphsPastARim) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    auto place = [](engine::Node* parent, engine::Node* node, float x, float y) {
+        node->setPosition(engine::Point(x, y));
+        parent->addChild(node);
+        return node;
+    };
+    place(popup, block(880, 600), 480, 320);
+    place(popup, block(700, 460), 480, 320);                // the panel: 130..830 x 90..550
+    place(popup, block(720, 40), 480, 500);                 // 10 points past either side
+    place(popup, block(300, 80), 330, 180);                 // a card: 180..480 x 140..220
+    place(popup, block(80, 80), 240, 188);                  // 8 points over the card's top
+    place(popup, block(60, 24), 470, 146);                  // a badge on the card's corner
+    place(popup, block(40, 40), 700, 90);                   // a peg, half under the foot
+    engine::MenuItemSprite* close = engine::MenuItemSprite::create(block(48, 48), block(48, 48));
+    close->setPosition(engine::Point(830, 550));
+    engine::Menu* menu = engine::Menu::create(close, nullptr);
+    menu->setPosition(engine::Point(0, 0));
+    popup->addChild(menu);
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::SticksOut),
+              (std::vector<std::string>{
+                  "sticks out | CQSelectServerLayer | Sprite | Sprite (10 points past the left edge, 10 points past the right edge)",
+                  "sticks out | CQSelectServerLayer | Sprite | Sprite (8 points past the top edge)"}));
+
+    // Glyphs 28 high: on a bar 40 high whose rims are 10 thick, on one with a rim of 2, on one
+    // of two halves.
+    struct Bar {
+        int rim;
+        bool halves;
+        float y;
+        const char* text;
+    } bars[] = {{10, false, 440, u8"边框之内"}, {2, false, 380, u8"细边"}, {0, true, 320, u8"两半"}};
+    for (const Bar& bar : bars) {
+        // Two halves: a rim as thick as half the bar.
+        engine::Sprite* plate = bar.halves ? rimmed(200, 40, 20, 200) : rimmed(200, 40, bar.rim, 200);
+        place(popup, plate, 480, bar.y);
+        engine::TtfLabel* words = engine::TtfLabel::create(bar.text, "", 28);
+        place(popup, words, 480, bar.y);
+    }
+    const std::vector<std::string> taller = findingsOf(LayoutFinding::Kind::TallerThanPlate);
+    ASSERT_EQ(taller.size(), 1u) << (taller.empty() ? "" : taller[0]);
+    EXPECT_EQ(taller[0].find(u8"taller than its plate | CQSelectServerLayer | 边框之内 | Sprite (glyphs "), 0u) << taller[0];
+    EXPECT_NE(taller[0].find("on a plate 20 points high inside its rim"), std::string::npos) << taller[0];
+}
+
+// A panel drawn by hand, that does not tell its box: half opaque, 600 x 400 from its origin.
+class HandDrawnPanel : public engine::Node {
+  public:
+    static HandDrawnPanel* create() {
+        auto* panel = new HandDrawnPanel();
+        panel->init();
+        panel->autorelease();
+        return panel;
+    }
+    bool getDrawnBox(engine::Rect*) const override { return false; }
+    void draw() override { m_pFace->draw(); }
+
+  private:
+    HandDrawnPanel() : m_pFace(block(600, 400)) {
+        m_pFace->retain();
+        m_pFace->setAnchorPoint(engine::Point(0, 0));
+        m_pFace->setOpacity(128);
+    }
+    ~HandDrawnPanel() override { m_pFace->release(); }
+    engine::Sprite* m_pFace;
+};
+
+// A fifth of a character hidden, though the text is hidden far less, is covered; a caption with
+// nothing after it or under it on its card is an empty plate, as is a band that carries only a
+// button at its end; a panel drawn by hand is the window's body and the figure under it shows
+// through.
+TEST_F(HostLayoutCheckTest, FindsAHiddenCharacterACaptionWithoutItsValueAndABareBand) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Node* screen = qorGameMgr::sharedGameMgr()->getLayer("CQSelectServerLayer");
+    ASSERT_NE(screen, nullptr);
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    auto place = [](engine::Node* parent, engine::Node* node, float x, float y) {
+        node->setPosition(engine::Point(x, y));
+        parent->addChild(node);
+        return node;
+    };
+    place(popup, block(900, 600), 480, 320);
+    // A long line whose last character runs under a list's panel, and one whose last character
+    // the panel only grazes.
+    engine::TtfLabel* line = label(popup, u8"一二三四五六七八九十", 0, 0);
+    line->setAnchorPoint(engine::Point(0, 0.5f));
+    line->setPosition(engine::Point(100, 520));
+    engine::TtfLabel* grazed = label(popup, u8"一二三四五六七八九十", 0, 0);
+    grazed->setAnchorPoint(engine::Point(0, 0.5f));
+    grazed->setPosition(engine::Point(100, 380));
+    const float end = 100 + line->getContentSize().width;
+    engine::Sprite* list = block(300, 120);
+    list->setAnchorPoint(engine::Point(0, 0.5f));
+    place(popup, list, end - 8, 520);
+    engine::Sprite* edge = block(300, 120);
+    edge->setAnchorPoint(engine::Point(0, 0.5f));
+    place(popup, edge, end - 2, 380);
+    // Captions: on a plate with nothing after it; with its value after it; with its value
+    // under it on its card; in a field the player types into.
+    place(popup, block(300, 40), 250, 200);
+    label(popup, u8"出售总价:", 250, 200);
+    label(popup, u8"单价：", 600, 200);
+    label(popup, "350", 660, 200);
+    place(popup, block(300, 100), 600, 120);
+    label(popup, u8"奖励：", 600, 150);
+    label(popup, u8"金币+1300", 600, 120);
+    // A band with only a close button at its end, and one with a tab in its middle.
+    for (float y : {250.0f, 300.0f}) {
+        place(popup, block(600, 40), 480, y);
+        engine::MenuItemSprite* button = engine::MenuItemSprite::create(block(36, 36), block(36, 36));
+        button->setPosition(engine::Point(y == 250.0f ? 760 : 480, y));
+        engine::Menu* menu = engine::Menu::create(button, nullptr);
+        menu->setPosition(engine::Point(0, 0));
+        popup->addChild(menu);
+    }
+
+    const std::vector<std::string> covered = findingsOf(LayoutFinding::Kind::Covered);
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_EQ(covered[0].find(u8"covered | CQSelectServerLayer | 一二三四五六七八九十 | Sprite ("), 0u) << covered[0];
+    EXPECT_NE(covered[0].find("% of a character)"), std::string::npos) << covered[0];
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::EmptyPlate),
+              (std::vector<std::string>{"empty plate | CQSelectServerLayer | Sprite | nothing on it ()",
+                                        u8"empty plate | CQSelectServerLayer | 出售总价: | no value after it ()"}));
+
+    // A window drawn by hand over a figure of the screen.
+    for (engine::Node* child : std::vector<engine::Node*>(popup->getChildren())) child->removeFromParent();
+    engine::Node* figure = place(screen, block(40, 60), 300, 300);
+    label(figure, u8"路人甲", 20, 70);
+    place(popup, HandDrawnPanel::create(), 180, 120);
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::ShowsThrough, u8"路人甲").size(), 1u);
+}
+
 // A frame larger than its body leaves a strip where the text under it shows; a title under a
 // page layer of its own popup (one that takes its touches, deep in the popup) is covered, not
 // hidden as under a popup opened over it.
@@ -502,6 +664,52 @@ TEST_F(HostLayoutCheckTest, FindsAStripInsideAFrameAndATitleUnderItsOwnPage) {
     const std::vector<std::string> covered = findingsOf(LayoutFinding::Kind::Covered, u8"被页面盖住的标题");
     ASSERT_EQ(covered.size(), 1u);
     EXPECT_EQ(covered[0].find(u8"covered | CQSelectServerLayer | 被页面盖住的标题 | Sprite ("), 0u) << covered[0];
+}
+
+// The check reads the pixels the picture holds: called while the matrix stack holds a transform it
+// finds what it finds on the picture, and its drawings give the picture back; a frame that holds
+// another picture than the scene's is told.
+TEST_F(HostLayoutCheckTest, ReadsThePixelsThePictureHolds) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Node* screen = qorGameMgr::sharedGameMgr()->getLayer("CQSelectServerLayer");
+    ASSERT_NE(screen, nullptr);
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Sprite* figure = block(40, 60);
+    figure->setPosition(engine::Point(300, 300));
+    screen->addChild(figure);
+    label(figure, u8"路人甲", 20, 70);
+    engine::Sprite* body = block(640, 420);
+    body->setPosition(engine::Point(480, 320));
+    body->setOpacity(128);
+    popup->addChild(body);
+    engine::Renderer::instance().setRasterEnabled(true);
+    engine::Director::getInstance()->drawFrame();
+    const std::vector<std::string> expected = findingsOf(LayoutFinding::Kind::ShowsThrough, u8"路人甲");
+    ASSERT_EQ(expected.size(), 1u);
+
+    engine::Director::getInstance()->drawFrame();
+    engine::MatrixStack& stack = engine::MatrixStack::getInstance();
+    stack.push();
+    stack.translate(300, -200);
+    double unread = 1.0;
+    const std::vector<LayoutFinding> shifted = HostLayoutCheck::check(&unread);
+    stack.pop();
+    EXPECT_LE(unread, HostLayoutCheck::kUnreadShare);
+    EXPECT_EQ(std::count_if(shifted.begin(), shifted.end(),
+                            [](const LayoutFinding& f) {
+                                return f.kind == LayoutFinding::Kind::ShowsThrough && f.label == u8"路人甲";
+                            }),
+              1);
+
+    // A picture over the screen that the frame was not drawn with.
+    engine::Director::getInstance()->drawFrame();
+    engine::Sprite* later = block(400, 300);
+    later->setPosition(engine::Point(480, 320));
+    popup->addChild(later);
+    HostLayoutCheck::check(&unread);
+    EXPECT_GT(unread, 0.15);
 }
 
 TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
@@ -555,6 +763,8 @@ TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
         {LayoutFinding::Kind::Cut, "ui/a.png", "25 points past the bottom edge", false},
         {LayoutFinding::Kind::SticksOut, "ui/b.png", "", true},
         {LayoutFinding::Kind::SticksOut, "ui/b.png", "3 points past the left edge", false},
+        // A text that ends in a blank is held by the entry that names it.
+        {LayoutFinding::Kind::SticksOut, "ui/b.png ", "", true},
     };
     for (const Side& side : sides) {
         const LayoutFinding one{side.kind, "xpMall", side.text,
@@ -579,14 +789,14 @@ TEST_F(HostLayoutCheckTest, ARunFailsOnAFindingTheAcceptedListDoesNotHold) {
     EXPECT_EQ(host.run(), 1);
     const std::string printed =
         testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    EXPECT_EQ(host.layoutFindings(), 7);
-    EXPECT_EQ(host.unacceptedLayoutFindings(), 6);
-    EXPECT_NE(printed.find("run.script:1: 6 layout findings (1 accepted): "), std::string::npos) << printed;
+    EXPECT_EQ(host.layoutFindings(), 8);
+    EXPECT_EQ(host.unacceptedLayoutFindings(), 7);
+    EXPECT_NE(printed.find("run.script:1: 7 layout findings (1 accepted): "), std::string::npos) << printed;
     EXPECT_EQ(printed.find(u8"\"被盖住\""), std::string::npos) << printed;
     EXPECT_NE(printed.find(u8"\"出了边框\" cut by the frame: 24 points past the right edge"),
               std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("6 layout findings are not in the accepted list " + accepted), std::string::npos)
+    EXPECT_NE(printed.find("7 layout findings are not in the accepted list " + accepted), std::string::npos)
         << printed;
 }
 
@@ -610,3 +820,68 @@ TEST_F(HostLayoutCheckTest, TheConsoleNamesEachPieceOnceWithItsCount) {
 }
 
 }  // namespace
+
+// Rows of cells and column heads: a row of slots laid on a panel (a picture of its own, or one
+// painted on a backdrop) and run past its foot sticks out of it, where the same row inside a panel
+// does not; a row of reward cells with an item on each
+// and no word on or by them is an empty plate, where one with a count on each is not; a column
+// head with nothing under it while the heads beside it head their cells is an empty plate.
+TEST_F(HostLayoutCheckTest, FindsARowPastItsPanelRewardsWithoutWordsAndAnEmptyColumn) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    auto place = [](engine::Node* parent, engine::Node* node, float x, float y) {
+        node->setPosition(engine::Point(x, y));
+        parent->addChild(node);
+        return node;
+    };
+    place(popup, rimmed(920, 620, 4, 120), 480, 320);
+    // Two panels 100..300 x 160..400 and 340..540 x 160..400 (from the foot), each with a row of
+    // three slots 60 wide, 2 apart: the first row's top 10 points into its panel's foot, the
+    // second inside its panel.
+    for (float x : {200.0f, 440.0f}) {
+        place(popup, block(200, 240), x, 280);
+        for (int k = -1; k <= 1; ++k)
+            place(popup, rimmed(60, 60, 3, 90), x + k * 62.0f, x < 300 ? 140.0f : 230.0f);
+    }
+    // A backdrop 90..310 x 420..620 with a panel painted on its upper half (a rim line at 520), and
+    // a row of slots whose top stands 10 points on that panel.
+    std::vector<unsigned char> rgba(220 * 200 * 4, 255);
+    for (int y = 0; y < 200; ++y) {
+        const unsigned char grey = y < 100 ? 200 : y < 102 ? 60 : 150;
+        for (int x = 0; x < 220; ++x) std::fill_n(rgba.begin() + (size_t(y) * 220 + size_t(x)) * 4, 3, grey);
+    }
+    engine::Texture* texture = new engine::Texture();
+    texture->initWithData(rgba.data(), engine::PixelFormat::RGBA8888, 220, 200, engine::Size(220, 200));
+    engine::Sprite* backdrop = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    place(popup, backdrop, 200, 520);
+    for (int k = -1; k <= 1; ++k) place(popup, rimmed(60, 60, 3, 90), 200 + k * 62.0f, 500);
+    const std::string past =
+        "sticks out | CQSelectServerLayer | Sprite | Sprite (a row of 3, 50 points past the bottom edge)";
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::SticksOut), (std::vector<std::string>{past, past}));
+
+    // Reward cells at 600..790 x 40..100 with an item each and nothing else, and a row at
+    // 600..790 x 180..240 with a count on each.
+    for (float y : {70.0f, 210.0f}) {
+        for (int k = -1; k <= 1; ++k) {
+            engine::Node* cell = place(popup, rimmed(60, 60, 3, 90), 695 + k * 66.0f, y);
+            place(cell, block(36, 36), 30, 30);
+            if (y > 100) label(cell, "x5", 44, 12);
+        }
+    }
+    // Column heads with their cells, the last with none under it.
+    const float xs[] = {560, 660, 760, 860};
+    const char* heads[] = {u8"排名", u8"名称", u8"等级", u8"称号"};
+    for (int c = 0; c < 4; ++c) {
+        label(popup, heads[c], xs[c], 560);
+        if (c < 3) {
+            for (int r = 0; r < 3; ++r) label(popup, std::to_string(r + c).c_str(), xs[c], 520 - r * 36.0f);
+        }
+    }
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::EmptyPlate),
+              (std::vector<std::string>{
+                  "empty plate | CQSelectServerLayer | Sprite | no name or count (a row of 3)",
+                  u8"empty plate | CQSelectServerLayer | 称号 | no cell under it ()"}));
+}

@@ -114,6 +114,19 @@ TEST_F(SceneLoaderTest, EnteringAMapWaitsForTheMapAndItsTilesThenPlaysWithTheHud
     EXPECT_EQ(sound->as<OPERATION_GetMapSoundDetail>()->getMapId(), kMapA);
 }
 
+// A heads-up layer opened by name lies at the depth it was given, under a map scene opened after
+// it: the scene lifts it over itself when it plays.
+TEST_F(SceneLoaderTest, AHeadsUpLayerOpenedByNameStandsOverTheNextMapScene) {
+    manager()->pushLayerAtOnce("CQMainSceneLayer", 0, false);
+    manager()->pushLayerAtOnce("SceneLoader", 0, false);
+    ASSERT_TRUE(untilState(3));
+    engine::Layer* hud = manager()->getLayer("CQMainSceneLayer");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getZOrder(), SceneLoader::kHudZOrder);
+    EXPECT_GT(hud->getZOrder(), scene()->getZOrder());
+    EXPECT_TRUE(hud->isVisible());
+}
+
 TEST_F(SceneLoaderTest, AMissingTileHoldsTheSceneBeforeItsMapLayer) {
     const std::string tile = qorNetResMgr::getMapPngPathByName("tile1001.png");
     if (tile.find("png8") == std::string::npos) GTEST_SKIP() << "the tiles ship in the package";

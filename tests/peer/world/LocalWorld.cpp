@@ -26,6 +26,7 @@
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldMail.h"
 #include "peer/world/WorldMercenary.h"
+#include "peer/world/WorldPlot.h"
 #include "support/records/GameRecords.h"
 #include "support/records/MapRecords.h"
 #include "support/records/PlayerDataWriter.h"
@@ -194,6 +195,7 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
         {text(kEnemyNpcName), i32(enemyBeaten ? 1 : 0), i32(1), text(kFieldMapName), i16(kFieldMap), i16(kEnemyNpcTileX * 64),
          i16(kEnemyNpcTileY * 64), i32(-1)})};
     task.rewards = {records::rewardRecord(1, {i32(kBattleExp)}), records::rewardRecord(2, {i32(kBattleGold)})};
+    task.plot = WorldPlot::mainTaskPlot();
     block.tasks.push_back(task.rows());
     // The daily routine lists temple prayer (entry 5), star-card divination (entry 4) and the
     // common copies (entry 6), open from level 1.
@@ -658,6 +660,13 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
         return m_tBattle.answer(message, reply);
     }
     if (message.mainType == 38) return answerMail(message, session, reply);
+    if (WorldPlot::handles(message.mainType, message.subType)) {
+        if (!session.role) {
+            reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
+            return true;
+        }
+        return WorldPlot::answer(message, reply);
+    }
     if (message.mainType == 19 && message.subType == 16) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");

@@ -61,6 +61,7 @@
 #include "peer/world/WorldCopy.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldMail.h"
+#include "peer/world/WorldPlot.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldSkills.h"
 #include "peer/world_test/WorldLinkFixture.h"
@@ -72,6 +73,8 @@
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
 #include "gameunit/Role.h"
+#include "gameunit/TaskPlot.h"
+#include "ui/task/qorPlotManager.h"
 #include "support/records/GameRecords.h"
 #include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
@@ -1505,6 +1508,44 @@ TEST_F(LocalWorldScreenAnswerTest, TheDiceScreensActivityBarHasOneChestToOpen) {
         EXPECT_GT(desc.getRemainVitalityTimes(), 0);
         EXPECT_GT(desc.getBuyTimesUnitFee(), 0);
     }));
+}
+
+// The role's main task carries its plot: one section to play, the village head and the role
+// speaking, due in the valley's top left corner; its state once played is confirmed for that
+// section only.
+TEST_F(LocalWorldScreenAnswerTest, TheMainTaskCarriesItsPlotAndItsStateIsConfirmed) {
+    auto report = [](int task, int plot) {
+        auto* request = new TASK_SendTaskPlotState();
+        request->setTaskId(task);
+        request->setPlotId(plot);
+        return request;
+    };
+    EXPECT_TRUE(refused(report(peer::world::WorldPlot::kTaskId, peer::world::WorldPlot::kPlotId)))
+        << "no plot before the role";
+    ASSERT_TRUE(exchange(login(ids::kAccount, ids::kPassword), 10, 20));
+    // The login block read as the game reads it.
+    auto read = [](ACCOUNT_RoleActorLoginOk& ok) {
+        TOVRA::Role::shareRole()->initPlayerData(&ok);
+        TaskPlotDlgSection* section = qorPlotManager::getCurrentDlgSection();
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->getPlotId(), peer::world::WorldPlot::kPlotId);
+        ASSERT_EQ(section->getDlgDataArr()->count(), 3u);
+        auto* first = static_cast<TaskPlotDlgData*>(section->getDlgDataArr()->objectAtIndex(0));
+        EXPECT_EQ(first->getNpcName(), ids::kFriendNpcName);
+        EXPECT_EQ(first->getImgId(), ids::kFriendNpcFigure);
+        EXPECT_EQ(static_cast<TaskPlotDlgData*>(section->getDlgDataArr()->objectAtIndex(1))->getImgId(), -1);
+        auto* area = dynamic_cast<TaskPlotConditionByArea*>(section->getCondition());
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->getMapId(), ids::kFieldMap);
+    };
+    ASSERT_TRUE(answered<ACCOUNT_RoleActorLoginOk>(roleLogin(ids::kRoleName), read));
+    EXPECT_TRUE(answered<TASK_TaskPlotStateResult>(
+        report(peer::world::WorldPlot::kTaskId, peer::world::WorldPlot::kPlotId),
+        [](TASK_TaskPlotStateResult& result) { EXPECT_TRUE(result.getResult()); }));
+    EXPECT_TRUE(answered<TASK_TaskPlotStateResult>(report(peer::world::WorldPlot::kTaskId, 9),
+                                                   [](TASK_TaskPlotStateResult& result) {
+                                                       EXPECT_FALSE(result.getResult());
+                                                   }));
 }
 
 // The world boss is up: its entry takes the role onto the boss's ground (the valley as a
