@@ -77,3 +77,20 @@ TEST(ShippedPictures, FramesAndLinksLeaveTheirMiddleClear) {
         }
     }
 }
+
+TEST(ShippedPictures, MessageBoxTitleBarIsPartOfTheFramesBand) {
+    // The message box background lays its title bar over the top of its frame, and its screens
+    // centre their titles across the bar's lower edge: bar and frame are of one colour below the
+    // bar's top rule, so the title stands on one band.
+    const engine::PngFile::Decoded bar = shipped("ui/gongyong/ui_g_9_03.png");
+    const engine::PngFile::Decoded frame = shipped("ui/gongyong/ui_g_9_01.png");
+    ASSERT_GT(bar.width, 0);
+    ASSERT_GT(frame.width, 0);
+    auto at = [](const engine::PngFile::Decoded& png, int x, int y) {
+        const unsigned char* p = &png.rgba[(size_t(y) * png.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const std::vector<int> body = at(frame, frame.width / 2, frame.height / 2);
+    for (int y = 8; y < bar.height; ++y)
+        for (int x : {6, bar.width / 2, bar.width - 7}) EXPECT_EQ(at(bar, x, y), body) << x << "," << y;
+}

@@ -59,6 +59,9 @@ enum class Look {
     FaithMark,      // a disc of body with a cross of detail (the faith icon)
     ExpMark,        // a disc of body with an arrow of detail pointing up (the experience icon)
     TrainMark,      // a disc of body with a sword of detail pointing up (the training icon)
+    TitleBand,      // a message box's title bar: body with a rule of detail two pixels high three pixels under its
+                    // top and no border, its end columns clear (they lie on the frame's border), so that in the
+                    // frame's colour it is part of the band
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -161,7 +164,10 @@ const PictureRow kPictures[] = {
     {"ui/gongyong/ui_g_9_01.png", 48, 48, Look::Panel, {60, 44, 30, 255}, {150, 115, 60, 255}},
     {"ui/gongyong/ui_g_9_02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {120, 95, 60, 255}},
     {"ui/kuang/ui_kuang36.png", 48, 48, Look::Panel, {225, 212, 185, 255}, {165, 140, 100, 255}},
-    {"ui/gongyong/ui_g_9_03.png", 48, 33, Look::Panel, {110, 70, 35, 255}, {170, 125, 60, 255}},
+    // The title bar is of the frame's colour, so that it and the frame's strip under it, down to the
+    // inner panel 75 under the top, are one band: the titles centred 36 or so under the box's top (the
+    // divination screens', the account centre's) stood across the bar's lower edge.
+    {"ui/gongyong/ui_g_9_03.png", 48, 33, Look::TitleBand, {60, 44, 30, 255}, {170, 125, 60, 255}},
     {"ui/common/ui_g03.png", 40, 40, Look::CloseButton, {180, 70, 45, 255}, {240, 230, 210, 255}},
     {"ui/gongyong/ui_g03.png", 40, 40, Look::CloseButton, {170, 60, 60, 255}, {240, 235, 225, 255}},
     {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 255}, {160, 125, 70, 255}},
@@ -892,6 +898,11 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CloseButton: drawClose(c, row); break;
         case Look::BackButton: drawBack(c, row); break;
         case Look::Panel: drawPanel(c, row); break;
+        case Look::TitleBand:
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    c.set(x, y, x == 0 || x == c.width() - 1 ? Color4(0, 0, 0, 0) : y == 3 || y == 4 ? row.detail : row.body);
+            break;
         case Look::FieldFrame: drawFieldFrame(c, row); break;
         case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
         case Look::Disc: drawDisc(c, row.body, row.width / 2.0f - 1, 0, false); break;
