@@ -49,6 +49,8 @@ TEST(ShippedPictures, PicturesOfAWordCarryIt) {
         "ui/guide/n_tishixinxi15_02.png", "ui/main/nui_touxiang1.png",
         // The older system menu's title and entries.
         "text_sys.png", "menu_account.png", "menu_bug.png", "menu_exit.png",
+        // The arena frame's band.
+        "ui/pvp/nui_pvp04.png",
     };
     for (const char* path : kWorded) {
         const engine::PngFile::Decoded png = shipped(path);

@@ -62,6 +62,8 @@ enum class Look {
     TitleBand,      // a message box's title bar: body with a rule of detail two pixels high three pixels under its
                     // top and no border, its end columns clear (they lie on the frame's border), so that in the
                     // frame's colour it is part of the band
+    ArenaFrame,     // the arena's frame: a rim of detail, a band of body over the top with a light seam under it
+                    // and `words` on its middle, the inside clear and split into two columns by a seam at 590
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -338,6 +340,9 @@ const PictureRow kPictures[] = {
     // the values right of these captions and the experience bar along the bottom.
     {"ui/renwushuxing/n_renwushuxing05.png", 530, 490, Look::AttributeTable, {48, 38, 30, 240},
      {170, 130, 70, 255}},
+    // The arena's frame, 6 points lower than the screen: the panels standing 3 below its foot stay on
+    // the screen. The screen puts no title on its band: the band carries the arena's name.
+    {"ui/pvp/nui_pvp04.png", 1136, 634, Look::ArenaFrame, {110, 60, 30, 235}, {150, 100, 45, 255}, u8"竞技场", 30},
 };
 
 // The captions of the attribute table, right-aligned to end before the values the screens write (points
@@ -889,6 +894,30 @@ void drawHeadFrame(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The arena's frame, 1136 wide and centred on the screen: its title on the band over the top, in
+// the middle of the part a 960-point screen shows.
+void drawArenaFrame(Canvas& c, const PictureRow& row) {
+    constexpr int kBand = 62, kSeamFrom = 59, kColumnSeam = 587, kColumnSeamTo = 592;
+    const Color4 seam(200, 150, 70, 255);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const int m = std::min({x, y, c.width() - 1 - x, c.height() - 1 - y});
+            if (m < 6) {
+                c.set(x, y, row.detail);
+            } else if (y < kBand) {
+                c.set(x, y, y >= kSeamFrom ? seam : row.body);
+            } else if (x >= kColumnSeam && x <= kColumnSeamTo) {
+                c.set(x, y, seam);
+            }
+        }
+    if (row.words != nullptr) {
+        engine::FontFace& face = engine::FontFace::instance();
+        const int middle = (6 + kSeamFrom) / 2;
+        drawLine(c, engine::TextLayout::decodeUtf8(row.words), row.wordSize, c.width() / 2,
+                 middle - face.lineHeight(row.wordSize) / 2 + face.ascender(row.wordSize));
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -924,6 +953,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
+        case Look::ArenaFrame: drawArenaFrame(c, row); return c;
         case Look::Divider: drawDivider(c, row); break;
         case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
         case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
