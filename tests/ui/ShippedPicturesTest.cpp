@@ -49,8 +49,8 @@ TEST(ShippedPictures, PicturesOfAWordCarryIt) {
         "ui/guide/n_tishixinxi15_02.png", "ui/main/nui_touxiang1.png",
         // The older system menu's title and entries.
         "text_sys.png", "menu_account.png", "menu_bug.png", "menu_exit.png",
-        // The arena frame's band.
-        "ui/pvp/nui_pvp04.png",
+        // The arena frame's band and the temples of the prayer screen.
+        "ui/pvp/nui_pvp04.png", "ui/pray/n_qidao4.png", "ui/pray/n_qidao5.png", "ui/pray/n_qidao6.png",
     };
     for (const char* path : kWorded) {
         const engine::PngFile::Decoded png = shipped(path);

@@ -979,6 +979,64 @@ Canvas drawPicture(const PictureRow& row) {
     return c;
 }
 
+// ---- The temples of the prayer screen ----
+
+// A temple under a sky fading downward: a stone hall with columns, a pointed roof and a dark door,
+// on a ground strip; the temple's name across the sky over the roof, since the screen puts only the
+// week's contribution on the card.
+struct TempleRow {
+    const char* path;
+    Color4 skyTop, skyLow, stone, roof;
+    const char* name;  // UTF-8
+};
+
+const TempleRow kTemples[] = {
+    {"ui/pray/n_qidao4.png", {120, 160, 230, 255}, {220, 230, 250, 255}, {225, 220, 205, 255}, {80, 90, 170, 255},
+     u8"圣女大教堂"},
+    {"ui/pray/n_qidao5.png", {60, 60, 90, 255}, {150, 140, 170, 255}, {150, 150, 160, 255}, {70, 60, 110, 255},
+     u8"风暴祭坛"},
+    {"ui/pray/n_qidao6.png", {230, 150, 70, 255}, {250, 220, 150, 255}, {230, 200, 140, 255}, {170, 110, 30, 255},
+     u8"天堂裁判所"},
+};
+constexpr int kTempleWidth = 240, kTempleHeight = 340, kTempleNameSize = 24;
+
+Color4 mix(const Color4& a, const Color4& b, double t) {
+    return Color4(int(a.r + (b.r - a.r) * t), int(a.g + (b.g - a.g) * t), int(a.b + (b.b - a.b) * t), 255);
+}
+
+Canvas drawTemple(const TempleRow& row) {
+    const int w = kTempleWidth, h = kTempleHeight;
+    Canvas c(w, h);
+    const int ground = h - h / 8, hallTop = h / 2, peak = h / 6;
+    const int left = w / 6, right = w - w / 6;
+    const double cx = w / 2.0;
+    const Color4 dark(row.stone.r / 2, row.stone.g / 2, row.stone.b / 2, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color4 colour;
+            if (std::min({x, y, w - 1 - x, h - 1 - y}) < 3) {
+                colour = dark;
+            } else if (y >= ground) {
+                colour = mix({110, 90, 60, 255}, {70, 55, 35, 255}, double(y - ground) / std::max(1, h - ground));
+            } else if (y >= peak && y < hallTop &&
+                       std::abs(x - cx) <= double(y - peak) * (right - left) / 2 / (hallTop - peak) + 6) {
+                colour = row.roof;
+            } else if (y >= hallTop && x >= left && x < right) {
+                const bool door = std::abs(x - cx) < w / 10.0 && y > ground - (ground - hallTop) * 0.55;
+                colour = door ? Color4(30, 20, 15, 255) : (x - left) % 24 < 6 ? dark : row.stone;
+            } else {
+                colour = mix(row.skyTop, row.skyLow, double(y) / ground);
+            }
+            c.set(x, y, colour);
+        }
+    // The name's line centred between the card's rim and the roof's peak.
+    engine::FontFace& face = engine::FontFace::instance();
+    const int middle = (3 + peak) / 2;
+    drawLine(c, engine::TextLayout::decodeUtf8(row.name), kTempleNameSize, w / 2,
+             middle - face.lineHeight(kTempleNameSize) / 2 + face.ascender(kTempleNameSize));
+    return c;
+}
+
 // ---- Bitmap fonts ----
 
 struct FontRow {
@@ -1410,6 +1468,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const PictureRow& row : kPictures) {
         if (!drawPicture(row).save(root + "/" + row.path)) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", row.path);
+            ++failures;
+        }
+    }
+    for (const TempleRow& row : kTemples) {
+        if (!drawTemple(row).save(root + "/" + row.path)) {
             std::fprintf(stderr, "resgen: cannot write %s\n", row.path);
             ++failures;
         }
