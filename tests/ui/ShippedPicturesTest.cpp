@@ -96,3 +96,16 @@ TEST(ShippedPictures, MessageBoxTitleBarIsPartOfTheFramesBand) {
     for (int y = 8; y < bar.height; ++y)
         for (int x : {6, bar.width / 2, bar.width - 7}) EXPECT_EQ(at(bar, x, y), body) << x << "," << y;
 }
+
+TEST(ShippedPictures, LoadingBarFrameKeepsItsBorderOffTheLoadingText) {
+    // The loading text stands 2 over the frame's middle and runs from 2 to 25 of its 28 points: the
+    // rows between are the frame's body, no border.
+    const engine::PngFile::Decoded bar = shipped("ui/loading/n_laoding4.png");
+    ASSERT_EQ(bar.height, 28);
+    auto at = [&bar](int x, int y) {
+        const unsigned char* p = &bar.rgba[(size_t(y) * bar.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const std::vector<int> body = at(bar.width / 2, bar.height / 2);
+    for (int up = 3; up < 25; ++up) EXPECT_EQ(at(bar.width / 2, bar.height - 1 - up), body) << up;
+}

@@ -59,6 +59,7 @@ enum class Look {
     FaithMark,      // a disc of body with a cross of detail (the faith icon)
     ExpMark,        // a disc of body with an arrow of detail pointing up (the experience icon)
     TrainMark,      // a disc of body with a sword of detail pointing up (the training icon)
+    Trough,         // a bar's trough: body inside a border of detail two pixels wide
     TitleBand,      // a message box's title bar: body with a rule of detail two pixels high three pixels under its
                     // top and no border, its end columns clear (they lie on the frame's border), so that in the
                     // frame's colour it is part of the band
@@ -193,7 +194,9 @@ const PictureRow kPictures[] = {
     {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {240, 228, 204, 255}, {200, 174, 132, 255}},
     {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {224, 236, 240, 255}, {164, 198, 212, 255}},
     {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {242, 226, 234, 255}, {204, 172, 188, 255}},
-    {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
+    // The loading bar's frame: its loading text, 23 high and centred 2 over the frame's middle, runs
+    // from 2 to 25 of its 28 points, inside a border two pixels wide (a panel's six crossed it).
+    {"ui/loading/n_laoding4.png", 640, 28, Look::Trough, {40, 30, 22, 255}, {170, 130, 70, 255}},
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
     {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 255}, {200, 180, 120, 255}},
@@ -927,6 +930,11 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CloseButton: drawClose(c, row); break;
         case Look::BackButton: drawBack(c, row); break;
         case Look::Panel: drawPanel(c, row); break;
+        case Look::Trough:
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    c.set(x, y, std::min({x, y, c.width() - 1 - x, c.height() - 1 - y}) < 2 ? row.detail : row.body);
+            break;
         case Look::TitleBand:
             for (int y = 0; y < c.height(); ++y)
                 for (int x = 0; x < c.width(); ++x)
