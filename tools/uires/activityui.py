@@ -358,7 +358,9 @@ TABLE = [
     # and the gift-code page's section bar and input strip (three-slice).
     ("res", "ui/activity/nui_xiaozhushou6.png", 60, 60, framed((44, 32, 26, 255), RIM, 3)),
     ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
-    ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 100, banner),
+    # The banner hangs from 25 under the backdrop's top and ends 92 lower, where the title bar over
+    # the page begins, so that the bar stands under it instead of across its foot.
+    ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 92, banner),
     ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
     # The title bar over the page is 27 high between the banner and the page's head, both where the
     # screen sets them; its rim is one pixel wide, so that the 24-point title keeps clear of it.
