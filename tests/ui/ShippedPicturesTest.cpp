@@ -49,6 +49,8 @@ TEST(ShippedPictures, PicturesOfAWordCarryIt) {
         "ui/guide/n_tishixinxi15_02.png", "ui/main/nui_touxiang1.png",
         // The older system menu's title and entries.
         "text_sys.png", "menu_account.png", "menu_bug.png", "menu_exit.png",
+        // The arena frame's band and the temples of the prayer screen.
+        "ui/pvp/nui_pvp04.png", "ui/pray/n_qidao4.png", "ui/pray/n_qidao5.png", "ui/pray/n_qidao6.png",
     };
     for (const char* path : kWorded) {
         const engine::PngFile::Decoded png = shipped(path);
@@ -76,4 +78,34 @@ TEST(ShippedPictures, FramesAndLinksLeaveTheirMiddleClear) {
             EXPECT_EQ(alphaAt(png, 0, 0), 0) << c.path;
         }
     }
+}
+
+TEST(ShippedPictures, MessageBoxTitleBarIsPartOfTheFramesBand) {
+    // The message box background lays its title bar over the top of its frame, and its screens
+    // centre their titles across the bar's lower edge: bar and frame are of one colour below the
+    // bar's top rule, so the title stands on one band.
+    const engine::PngFile::Decoded bar = shipped("ui/gongyong/ui_g_9_03.png");
+    const engine::PngFile::Decoded frame = shipped("ui/gongyong/ui_g_9_01.png");
+    ASSERT_GT(bar.width, 0);
+    ASSERT_GT(frame.width, 0);
+    auto at = [](const engine::PngFile::Decoded& png, int x, int y) {
+        const unsigned char* p = &png.rgba[(size_t(y) * png.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const std::vector<int> body = at(frame, frame.width / 2, frame.height / 2);
+    for (int y = 8; y < bar.height; ++y)
+        for (int x : {6, bar.width / 2, bar.width - 7}) EXPECT_EQ(at(bar, x, y), body) << x << "," << y;
+}
+
+TEST(ShippedPictures, LoadingBarFrameKeepsItsBorderOffTheLoadingText) {
+    // The loading text stands 2 over the frame's middle and runs from 2 to 25 of its 28 points: the
+    // rows between are the frame's body, no border.
+    const engine::PngFile::Decoded bar = shipped("ui/loading/n_laoding4.png");
+    ASSERT_EQ(bar.height, 28);
+    auto at = [&bar](int x, int y) {
+        const unsigned char* p = &bar.rgba[(size_t(y) * bar.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const std::vector<int> body = at(bar.width / 2, bar.height / 2);
+    for (int up = 3; up < 25; ++up) EXPECT_EQ(at(bar.width / 2, bar.height - 1 - up), body) << up;
 }

@@ -59,6 +59,12 @@ enum class Look {
     FaithMark,      // a disc of body with a cross of detail (the faith icon)
     ExpMark,        // a disc of body with an arrow of detail pointing up (the experience icon)
     TrainMark,      // a disc of body with a sword of detail pointing up (the training icon)
+    Trough,         // a bar's trough: body inside a border of detail two pixels wide
+    TitleBand,      // a message box's title bar: body with a rule of detail two pixels high three pixels under its
+                    // top and no border, its end columns clear (they lie on the frame's border), so that in the
+                    // frame's colour it is part of the band
+    ArenaFrame,     // the arena's frame: a rim of detail, a band of body over the top with a light seam under it
+                    // and `words` on its middle, the inside clear and split into two columns by a seam at 590
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -161,7 +167,10 @@ const PictureRow kPictures[] = {
     {"ui/gongyong/ui_g_9_01.png", 48, 48, Look::Panel, {60, 44, 30, 255}, {150, 115, 60, 255}},
     {"ui/gongyong/ui_g_9_02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {120, 95, 60, 255}},
     {"ui/kuang/ui_kuang36.png", 48, 48, Look::Panel, {225, 212, 185, 255}, {165, 140, 100, 255}},
-    {"ui/gongyong/ui_g_9_03.png", 48, 33, Look::Panel, {110, 70, 35, 255}, {170, 125, 60, 255}},
+    // The title bar is of the frame's colour, so that it and the frame's strip under it, down to the
+    // inner panel 75 under the top, are one band: the titles centred 36 or so under the box's top (the
+    // divination screens', the account centre's) stood across the bar's lower edge.
+    {"ui/gongyong/ui_g_9_03.png", 48, 33, Look::TitleBand, {60, 44, 30, 255}, {170, 125, 60, 255}},
     {"ui/common/ui_g03.png", 40, 40, Look::CloseButton, {180, 70, 45, 255}, {240, 230, 210, 255}},
     {"ui/gongyong/ui_g03.png", 40, 40, Look::CloseButton, {170, 60, 60, 255}, {240, 235, 225, 255}},
     {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 255}, {160, 125, 70, 255}},
@@ -185,7 +194,9 @@ const PictureRow kPictures[] = {
     {"ui/loading/n_laoding1.png", 960, 640, Look::Backdrop, {240, 228, 204, 255}, {200, 174, 132, 255}},
     {"ui/loading/n_laoding2.png", 960, 640, Look::Backdrop, {224, 236, 240, 255}, {164, 198, 212, 255}},
     {"ui/loading/n_laoding3.png", 960, 640, Look::Backdrop, {242, 226, 234, 255}, {204, 172, 188, 255}},
-    {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
+    // The loading bar's frame: its loading text, 23 high and centred 2 over the frame's middle, runs
+    // from 2 to 25 of its 28 points, inside a border two pixels wide (a panel's six crossed it).
+    {"ui/loading/n_laoding4.png", 640, 28, Look::Trough, {40, 30, 22, 255}, {170, 130, 70, 255}},
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
     {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 255}, {200, 180, 120, 255}},
@@ -332,6 +343,9 @@ const PictureRow kPictures[] = {
     // the values right of these captions and the experience bar along the bottom.
     {"ui/renwushuxing/n_renwushuxing05.png", 530, 490, Look::AttributeTable, {48, 38, 30, 240},
      {170, 130, 70, 255}},
+    // The arena's frame, 6 points lower than the screen: the panels standing 3 below its foot stay on
+    // the screen. The screen puts no title on its band: the band carries the arena's name.
+    {"ui/pvp/nui_pvp04.png", 1136, 634, Look::ArenaFrame, {110, 60, 30, 235}, {150, 100, 45, 255}, u8"竞技场", 30},
 };
 
 // The captions of the attribute table, right-aligned to end before the values the screens write (points
@@ -883,6 +897,30 @@ void drawHeadFrame(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The arena's frame, 1136 wide and centred on the screen: its title on the band over the top, in
+// the middle of the part a 960-point screen shows.
+void drawArenaFrame(Canvas& c, const PictureRow& row) {
+    constexpr int kBand = 62, kSeamFrom = 59, kColumnSeam = 587, kColumnSeamTo = 592;
+    const Color4 seam(200, 150, 70, 255);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const int m = std::min({x, y, c.width() - 1 - x, c.height() - 1 - y});
+            if (m < 6) {
+                c.set(x, y, row.detail);
+            } else if (y < kBand) {
+                c.set(x, y, y >= kSeamFrom ? seam : row.body);
+            } else if (x >= kColumnSeam && x <= kColumnSeamTo) {
+                c.set(x, y, seam);
+            }
+        }
+    if (row.words != nullptr) {
+        engine::FontFace& face = engine::FontFace::instance();
+        const int middle = (6 + kSeamFrom) / 2;
+        drawLine(c, engine::TextLayout::decodeUtf8(row.words), row.wordSize, c.width() / 2,
+                 middle - face.lineHeight(row.wordSize) / 2 + face.ascender(row.wordSize));
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -892,6 +930,16 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CloseButton: drawClose(c, row); break;
         case Look::BackButton: drawBack(c, row); break;
         case Look::Panel: drawPanel(c, row); break;
+        case Look::Trough:
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    c.set(x, y, std::min({x, y, c.width() - 1 - x, c.height() - 1 - y}) < 2 ? row.detail : row.body);
+            break;
+        case Look::TitleBand:
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    c.set(x, y, x == 0 || x == c.width() - 1 ? Color4(0, 0, 0, 0) : y == 3 || y == 4 ? row.detail : row.body);
+            break;
         case Look::FieldFrame: drawFieldFrame(c, row); break;
         case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
         case Look::Disc: drawDisc(c, row.body, row.width / 2.0f - 1, 0, false); break;
@@ -913,6 +961,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
+        case Look::ArenaFrame: drawArenaFrame(c, row); return c;
         case Look::Divider: drawDivider(c, row); break;
         case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
         case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
@@ -935,6 +984,64 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Banner: drawBanner(c, row); break;
     }
     if (row.words != nullptr) drawWords(c, row);
+    return c;
+}
+
+// ---- The temples of the prayer screen ----
+
+// A temple under a sky fading downward: a stone hall with columns, a pointed roof and a dark door,
+// on a ground strip; the temple's name across the sky over the roof, since the screen puts only the
+// week's contribution on the card.
+struct TempleRow {
+    const char* path;
+    Color4 skyTop, skyLow, stone, roof;
+    const char* name;  // UTF-8
+};
+
+const TempleRow kTemples[] = {
+    {"ui/pray/n_qidao4.png", {120, 160, 230, 255}, {220, 230, 250, 255}, {225, 220, 205, 255}, {80, 90, 170, 255},
+     u8"圣女大教堂"},
+    {"ui/pray/n_qidao5.png", {60, 60, 90, 255}, {150, 140, 170, 255}, {150, 150, 160, 255}, {70, 60, 110, 255},
+     u8"风暴祭坛"},
+    {"ui/pray/n_qidao6.png", {230, 150, 70, 255}, {250, 220, 150, 255}, {230, 200, 140, 255}, {170, 110, 30, 255},
+     u8"天堂裁判所"},
+};
+constexpr int kTempleWidth = 240, kTempleHeight = 340, kTempleNameSize = 24;
+
+Color4 mix(const Color4& a, const Color4& b, double t) {
+    return Color4(int(a.r + (b.r - a.r) * t), int(a.g + (b.g - a.g) * t), int(a.b + (b.b - a.b) * t), 255);
+}
+
+Canvas drawTemple(const TempleRow& row) {
+    const int w = kTempleWidth, h = kTempleHeight;
+    Canvas c(w, h);
+    const int ground = h - h / 8, hallTop = h / 2, peak = h / 6;
+    const int left = w / 6, right = w - w / 6;
+    const double cx = w / 2.0;
+    const Color4 dark(row.stone.r / 2, row.stone.g / 2, row.stone.b / 2, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color4 colour;
+            if (std::min({x, y, w - 1 - x, h - 1 - y}) < 3) {
+                colour = dark;
+            } else if (y >= ground) {
+                colour = mix({110, 90, 60, 255}, {70, 55, 35, 255}, double(y - ground) / std::max(1, h - ground));
+            } else if (y >= peak && y < hallTop &&
+                       std::abs(x - cx) <= double(y - peak) * (right - left) / 2 / (hallTop - peak) + 6) {
+                colour = row.roof;
+            } else if (y >= hallTop && x >= left && x < right) {
+                const bool door = std::abs(x - cx) < w / 10.0 && y > ground - (ground - hallTop) * 0.55;
+                colour = door ? Color4(30, 20, 15, 255) : (x - left) % 24 < 6 ? dark : row.stone;
+            } else {
+                colour = mix(row.skyTop, row.skyLow, double(y) / ground);
+            }
+            c.set(x, y, colour);
+        }
+    // The name's line centred between the card's rim and the roof's peak.
+    engine::FontFace& face = engine::FontFace::instance();
+    const int middle = (3 + peak) / 2;
+    drawLine(c, engine::TextLayout::decodeUtf8(row.name), kTempleNameSize, w / 2,
+             middle - face.lineHeight(kTempleNameSize) / 2 + face.ascender(kTempleNameSize));
     return c;
 }
 
@@ -1369,6 +1476,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const PictureRow& row : kPictures) {
         if (!drawPicture(row).save(root + "/" + row.path)) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", row.path);
+            ++failures;
+        }
+    }
+    for (const TempleRow& row : kTemples) {
+        if (!drawTemple(row).save(root + "/" + row.path)) {
             std::fprintf(stderr, "resgen: cannot write %s\n", row.path);
             ++failures;
         }

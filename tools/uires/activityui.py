@@ -358,9 +358,13 @@ TABLE = [
     # and the gift-code page's section bar and input strip (three-slice).
     ("res", "ui/activity/nui_xiaozhushou6.png", 60, 60, framed((44, 32, 26, 255), RIM, 3)),
     ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
-    ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 100, banner),
+    # The banner hangs from 25 under the backdrop's top and ends 92 lower, where the title bar over
+    # the page begins, so that the bar stands under it instead of across its foot.
+    ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 92, banner),
     ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
-    ("res", "ui/activity/nui_huodong2.png", 580, 27, framed((90, 45, 30, 255), RIM, 2)),
+    # The title bar over the page is 27 high between the banner and the page's head, both where the
+    # screen sets them; its rim is one pixel wide, so that the 24-point title keeps clear of it.
+    ("res", "ui/activity/nui_huodong2.png", 580, 27, framed((90, 45, 30, 255), RIM, 1)),
     ("res", "ui/activity/nui_huodong4.png", 250, 56, row_plate((70, 50, 36, 255), RIM)),
     ("res", "ui/activity/nui_huodong5.png", 250, 56, row_plate((160, 100, 40, 255), GOLD)),
     ("res", "ui/activity/n_huodong10is.png", 18, 18,

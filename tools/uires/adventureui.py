@@ -102,15 +102,35 @@ def bar(colour):
     return look
 
 
-def bracket(w, h):
-    """The frame around a row's two bars: gold corners over a clear middle."""
+# An offer row's two bars, 230 long from 122 in the row, their tops 8 and 38 under the row's top: long
+# enough to end 10 short of their figures, which the row right-aligns at 420.
+BAR_LEFT, BAR_LENGTH, BAR_HEIGHT, BAR_TOPS = 122, 230, 16, (8, 38)
+
+
+def offer_row(inside, border, width):
+    """An offer row: a plate with an empty dark trough one pixel larger than each of its two bars, so
+    that a bar at 0 shows its length still to fill."""
+    def look(w, h):
+        rows = panel(inside, border, width)(w, h)
+        for top in BAR_TOPS:
+            for y in range(top - 1, top + BAR_HEIGHT + 1):
+                for x in range(BAR_LEFT - 1, BAR_LEFT + BAR_LENGTH + 1):
+                    edge = y in (top - 1, top + BAR_HEIGHT) or x in (BAR_LEFT - 1, BAR_LEFT + BAR_LENGTH)
+                    rows[y][x] = DARK_GOLD if edge else (25, 18, 12, 255)
+        return rows
+    return look
+
+
+def bar_cap(w, h):
+    """The gold cap that joins the left ends of a row's two bars: a bracket along the picture's left
+    edge, clear elsewhere, so that it leaves the bars running on to the right."""
     rows = []
     for y in range(h):
         row = []
         for x in range(w):
-            edge = min(x, y, w - 1 - x, h - 1 - y) < 2
-            corner = (x < 14 or x >= w - 14) and (y < 14 or y >= h - 14)
-            row.append(GOLD if edge and corner else CLEAR)
+            upright = x < 2 and 2 <= y < h - 2
+            tick = x < 8 and (2 <= y < 4 or h - 4 <= y < h - 2)
+            row.append(GOLD if upright or tick else CLEAR)
         rows.append(row)
     return rows
 
@@ -175,12 +195,12 @@ TABLE = [
     for multiple in range(2, 6)
 ] + [
     # An offer row plain and selected, its bars (reward degree, activity), the
-    # frame around them, the mark of no action and the award caption.
-    ("res", "ui/guild/n_gonghui17_01.png", 857, 69, panel((50, 38, 28, 255), DARK_GOLD, 2)),
-    ("res", "ui/guild/n_gonghui17_05.png", 857, 69, panel((85, 65, 40, 255), GOLD, 3)),
-    ("res", "ui/guild/n_gonghui17_02.png", 88, 16, bar((220, 130, 30, 255))),
-    ("res", "ui/guild/n_gonghui17_03.png", 88, 16, bar((60, 170, 60, 255))),
-    ("res", "ui/guild/n_gonghui17_04.png", 100, 64, bracket),
+    # cap on their left ends (centred at 166, 50 left of it is 116), the mark of no action and the award caption.
+    ("res", "ui/guild/n_gonghui17_01.png", 857, 69, offer_row((50, 38, 28, 255), DARK_GOLD, 2)),
+    ("res", "ui/guild/n_gonghui17_05.png", 857, 69, offer_row((85, 65, 40, 255), GOLD, 3)),
+    ("res", "ui/guild/n_gonghui17_02.png", BAR_LENGTH, BAR_HEIGHT, bar((220, 130, 30, 255))),
+    ("res", "ui/guild/n_gonghui17_03.png", BAR_LENGTH, BAR_HEIGHT, bar((60, 170, 60, 255))),
+    ("res", "ui/guild/n_gonghui17_04.png", 100, 64, bar_cap),
     ("res", "ui/guild/n_gonghui17_07.png", 120, 44, seal),
     ("res", "ui/guild/n_gonghui24_01.png", 48, 48, gift),
 ] + [

@@ -114,8 +114,10 @@ def rule(w, h):
 TABLE = [
     # place, path, width, height, look
     # The bag grid's panel: the bag screen and the bulk-sell screen set it at 367 in their frame,
-    # whose opening ends at 906.
-    ("res", "ui/beibao/n_beibao01.png", 539, 475, grid_panel),
+    # whose opening ends at 906, 71 up the bulk-sell frame: 446 high, it ends at 517, under the title
+    # the bulk-sell screen hangs from 58 under the frame's 606-point top, and over the four rows of
+    # cells its pages lay from 108.
+    ("res", "ui/beibao/n_beibao01.png", 539, 446, grid_panel),
     # The empty cell: as wide as a sixth of the bag's page (the panel's width less 34) with its
     # gaps, and low enough that four rows of cells, 7 apart above the bulk-sell bag's footer, end
     # under its title.

@@ -131,7 +131,10 @@ def ring(w, h):
 TABLE = [
     # place, path, width, height, look
     ("res", "ui/commoncopy/n_fuben02.png", 872, 512, drop_panel),
-    ("res", "ui/commoncopy/n_fuben03.png", 240, 40, framed((70, 40, 24, 235), (200, 160, 80, 255), 2)),
+    # The first-kill plate hangs from 15 under the frame's top, where the map frame's top lies 40
+    # lower: 24 high, it stays on the frame's band over the map; opaque, it hides the ornament hung
+    # behind its left part.
+    ("res", "ui/commoncopy/n_fuben03.png", 240, 24, framed((70, 40, 24, 255), (200, 160, 80, 255), 2)),
     ("res", "ui/commoncopy/n_fuben06_01.png", 190, 80, banner((120, 44, 30, 235), (240, 200, 110, 255), True)),
     ("res", "ui/commoncopy/n_fuben06_02.png", 190, 80, shine),
     ("res", "ui/commoncopy/n_fuben06_03.png", 190, 80, banner((120, 44, 30, 235), (240, 200, 110, 255), False)),

@@ -23,45 +23,6 @@ from uires import button, write_table  # noqa: E402
 CLEAR = (0, 0, 0, 0)
 
 
-def mix(a, b, t):
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
-
-
-def temple(sky_top, sky_low, stone, roof):
-    """A temple under a sky fading downward: a stone hall with columns, a
-    pointed roof and a dark door, on a ground strip."""
-    def look(w, h):
-        rows = []
-        ground = h - h // 8
-        hall_top = h // 2
-        left, right = w // 6, w - w // 6
-        cx = w / 2
-        dark = tuple(c // 2 for c in stone[:3]) + (255,)
-        for y in range(h):
-            row = []
-            for x in range(w):
-                if min(x, y, w - 1 - x, h - 1 - y) < 3:
-                    row.append(dark)
-                    continue
-                if y >= ground:
-                    row.append(mix((110, 90, 60), (70, 55, 35), (y - ground) / max(1, h - ground)))
-                    continue
-                # The roof: a triangle from the hall's top up to a third of the height.
-                peak = h // 6
-                if peak <= y < hall_top and abs(x - cx) <= (y - peak) * (right - left) / 2 / (hall_top - peak) + 6:
-                    row.append(roof)
-                    continue
-                if hall_top <= y < ground and left <= x < right:
-                    door = abs(x - cx) < w / 10 and y > ground - (ground - hall_top) * 0.55
-                    column = (x - left) % 24 < 6
-                    row.append((30, 20, 15, 255) if door else dark if column else stone)
-                    continue
-                row.append(mix(sky_top, sky_low, y / ground))
-            rows.append(row)
-        return rows
-    return look
-
-
 def figure_at_prayer(robe, halo):
     """A praying figure: a halo behind a round head, a robe widening to the
     ground, folded hands, on a soft light."""
@@ -215,14 +176,8 @@ RITES = [
 
 TABLE = [
     # place, path, width, height, look
-    # The temple choice screen: the three temples, today's mark and the chest;
-    # the item slot frame behind each temple (and around the rite picture).
-    ("res", "ui/pray/n_qidao4.png", 240, 340,
-     temple((120, 160, 230), (220, 230, 250), (225, 220, 205, 255), (80, 90, 170, 255))),
-    ("res", "ui/pray/n_qidao5.png", 240, 340,
-     temple((60, 60, 90), (150, 140, 170), (150, 150, 160, 255), (70, 60, 110, 255))),
-    ("res", "ui/pray/n_qidao6.png", 240, 340,
-     temple((230, 150, 70), (250, 220, 150), (230, 200, 140, 255), (170, 110, 30, 255))),
+    # The temple choice screen: today's mark and the chest (the three temples, which carry their
+    # names, are tools/resgen's); the item slot frame behind each temple (and around the rite picture).
     ("res", "ui/pray/n_qidao3.png", 120, 120, mark),
     ("res", "ui/pray/n_qidao1.png", 90, 72, chest((190, 120, 40, 255), (250, 215, 70, 255))),
     ("res", "ui/n_gongyong/n_huodong06.png", 48, 48, framed((235, 222, 190, 140), (170, 140, 90, 150), 3)),

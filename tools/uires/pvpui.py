@@ -136,26 +136,6 @@ def panel(fill, edge, width=3, inner=None):
     return look
 
 
-def arena_frame(w, h):
-    """The arena's frame: a bronze rim, the title band on top, a see-through inside split into the two columns at 590."""
-    rim, band, seam = (150, 100, 45, 255), (110, 60, 30, 235), (200, 150, 70, 255)
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            m = min(x, y, w - 1 - x, h - 1 - y)
-            if m < 6:
-                row.append(rim)
-            elif y < 62:
-                row.append(seam if y > 58 else band)
-            elif 587 <= x <= 592:
-                row.append(seam)
-            else:
-                row.append(CLEAR)
-        rows.append(row)
-    return rows
-
-
 def cross_swords(fill, edge):
     """A button in the fill with two crossed blades on it."""
     def look(w, h):
@@ -208,8 +188,7 @@ def badge(colour):
 TABLE = [
     # The arena screen.
     ("res", "ui/pvp/n_pvp26.png", 48, 48, panel((70, 45, 30, 255), (50, 30, 20, 255), 2)),
-    # 6 points lower than the screen: the panels standing 3 below its foot stay on the screen.
-    ("res", "ui/pvp/nui_pvp04.png", 1136, 634, arena_frame),
+    # (The arena's frame, whose band carries the arena's name, is tools/resgen's.)
     ("res", "ui/pvp/nui_pvp01.png", 470, 150, panel((235, 215, 170, 255), (140, 90, 40, 255), 3, (200, 170, 110, 255))),
     ("res", "ui/pvp/nui_pvp08.png", 320, 36, panel((40, 30, 20, 200), (150, 110, 50, 255), 2)),
     ("res", "ui/pvp/nui_pvp02.png", 440, 112, panel((230, 205, 160, 255), (130, 80, 35, 255), 3)),

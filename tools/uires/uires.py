@@ -428,25 +428,34 @@ def hand(w, h):
             for y in range(h)]
 
 
-def window_frame(side, bottom, band_from, rim=(185, 145, 80, 255), band=(120, 88, 50, 255)):
+def window_frame(side, bottom, band_from, rim=(185, 145, 80, 255), band=(120, 88, 50, 255), title_plate=None):
     """A window's frame round a clear opening: a gold line three pixels wide along its outer edge and two
     round the opening, rims `side` wide left and right and `bottom` high, and a band over the whole width
     from `band_from` points above the lower edge to the top. The window's body fills the opening, so
     that nothing of what lies under the window shows between body and frame; the title and the top
-    buttons stand on the band."""
+    buttons stand on the band. `title_plate`, (width, down_to), hangs a plate of the band down the
+    middle of the opening's top to `down_to` points above the lower edge, for a title centred lower
+    than the band reaches, so that it stands wholly on the band."""
     def look(w, h):
+        cx = w / 2
+        pw, down_to = title_plate if title_plate else (0, band_from)
+
+        def in_plate(x, up, grow):
+            return abs(x + 0.5 - cx) < pw / 2 + grow and up >= down_to - grow
+
         rows = []
         for y in range(h):
             up = h - 1 - y
             row = []
             for x in range(w):
                 outer = min(x, y, w - 1 - x, up)
-                inside = side <= x < w - side and bottom <= up < band_from
+                inside = side <= x < w - side and bottom <= up < band_from and not in_plate(x, up, 0)
                 if outer < 3:
                     row.append(rim)
                 elif inside:
                     row.append(CLEAR)
-                elif side - 2 <= x < w - side + 2 and bottom - 2 <= up < band_from + 2:
+                elif (side - 2 <= x < w - side + 2 and bottom - 2 <= up < band_from + 2 and
+                      not in_plate(x, up, -2)):
                     row.append(rim)
                 else:
                     row.append(band)
@@ -548,8 +557,10 @@ TABLE = [
     # whose top edge is the opening's; the band over it holds the title and the close and back
     # buttons. Its lower rim is 20 high, as the backdrop of the elite copies, set at the frame's
     # lower left, must leave its 17 lowest rows clear for the guild screens that hang it from 73
-    # points below the frame's top.
-    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 552)),
+    # points below the frame's top. The common titled background centres its title 68 points under
+    # the frame's top, across the panel's top edge: a plate of the band hangs down the middle to 516,
+    # wide enough for a title of five characters, so that the title stands wholly on the band.
+    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 552, title_plate=(220, 516))),
     # The copy and world-boss result layers: star slots, header, result box,
     # the claim button, the star index, the boss panels and the bag cell.
     ("res", "ui/copyentrance/ui_fubenjiesuan02.png", 48, 46, slot),

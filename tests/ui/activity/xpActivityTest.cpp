@@ -19,6 +19,8 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/render/Renderer.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Textures.h"
 #include "engine/ui/EditBox.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "support/records/RecordWriter.h"
@@ -405,6 +407,27 @@ TEST_F(xpActivityTest, TheNoticeLinkStandsOutFromThePage) {
         }
     }
     EXPECT_GE(best, 4.5) << "the link's letters against the page around them";
+}
+
+TEST_F(xpActivityTest, ThePagesTitleBarStandsUnderTheBanner) {
+    scriptList({}, {}, {});
+    scriptNotice({}, {});
+    xpActivity* screen = openWithNotice();
+    ASSERT_NE(screen, nullptr);
+    const engine::Texture* bannerTexture = engine::Textures::getInstance().textureForKey(xpActivity::kBannerImage);
+    engine::Node* banner = nullptr;
+    for (engine::Node* child : screen->getPanel()->getChildren().front()->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite != nullptr && bannerTexture != nullptr && sprite->getTexture() == bannerTexture) banner = sprite;
+    }
+    ASSERT_NE(banner, nullptr);
+    engine::Node* bar = screen->getRightTitleLabel()->getParent();
+    const auto lowY = [](engine::Node* node) { return node->convertToWorldSpace(engine::Point(0, 0)).y; };
+    const auto highY = [](engine::Node* node) {
+        return node->convertToWorldSpace(engine::Point(0, node->getContentSize().height)).y;
+    };
+    // The bar hangs from 150 under the frame's top, the banner from 25 under the backdrop's.
+    EXPECT_GE(lowY(banner), highY(bar) - 0.5f) << "the bar runs across the banner's foot";
 }
 
 TEST_F(xpActivityTest, TasksTakeTheirSliceOfTheRewardItems) {

@@ -12,6 +12,7 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Textures.h"
 #include "gameunit/GameItem.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/speAction/qorSpeShader.h"
@@ -136,6 +137,22 @@ TEST_F(xpCommonCopyTest, TheCloseButtonIsTwiceAsWideToTouchAndItsPictureStaysIns
         frame->convertToNodeSpace(picture->convertToWorldSpace(engine::Point(image.width, image.height)));
     EXPECT_NEAR(corner.x, size.width - 13, 0.5);
     EXPECT_NEAR(corner.y, size.height - 7, 0.5);
+}
+
+TEST_F(xpCommonCopyTest, TheFirstKillPlateStaysOnTheFramesBandOverTheMap) {
+    xpCommonCopy* copies = openWithChapters();
+    ASSERT_NE(copies, nullptr);
+    engine::Node* plate = copies->getFirstKillLabel()->getParent();
+    engine::Node* frame = plate->getParent();
+    const engine::Texture* map = engine::Textures::getInstance().textureForKey("ui/commoncopy/n_fuben05.png");
+    const engine::Sprite* mapFrame = nullptr;
+    for (engine::Node* child : frame->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite != nullptr && map != nullptr && sprite->getTexture() == map) mapFrame = sprite;
+    }
+    ASSERT_NE(mapFrame, nullptr);
+    // The plate hangs from 15 under the frame's top; the map frame's top lies 40 lower.
+    EXPECT_GE(plate->boundingBox().getMinY(), mapFrame->boundingBox().getMaxY());
 }
 
 TEST_F(xpCommonCopyTest, AClosedCopyShowsItsNumberedConditionsAndOpensTheFrameAfter107_14) {

@@ -135,6 +135,21 @@ TEST_F(KGuildOfferRewardNodeTest, RowsShowTheirKindBarsAndActionAndTheFirstIsSel
     EXPECT_EQ(bar(4, KGuildOfferRewardNode::kRewardBarTag)->getPercentage(), 0);
     EXPECT_TRUE(shows(row(0), u8"60％"));
     EXPECT_TRUE(shows(row(4), u8"150％"));
+    // Each bar runs on to just short of its figure, which the row right-aligns at 420 (10 short of
+    // a figure of three digits, a little more of a shorter one).
+    for (int tag : {KGuildOfferRewardNode::kActivityBarTag, KGuildOfferRewardNode::kRewardBarTag}) {
+        const engine::Rect reach = bar(4, tag)->boundingBox();
+        const engine::BitmapFontLabel* figure = nullptr;
+        for (engine::Node* child : row(4)->getChildren()) {
+            auto* label = dynamic_cast<engine::BitmapFontLabel*>(child);
+            const float middle = label != nullptr ? label->boundingBox().getMidY() : -1;
+            if (label != nullptr && middle > reach.getMinY() && middle < reach.getMaxY()) figure = label;
+        }
+        ASSERT_NE(figure, nullptr) << tag;
+        const float gap = figure->boundingBox().getMinX() - reach.getMaxX();
+        EXPECT_GE(gap, 0) << tag;
+        EXPECT_LE(gap, 40) << tag;
+    }
     EXPECT_EQ(m_pPage->getButtonItems()->count(), 2u);
     // The rows one under the other, twelve points apart.
     EXPECT_EQ(row(0)->boundingBox().getMinY() - row(1)->boundingBox().getMaxY(), 12);

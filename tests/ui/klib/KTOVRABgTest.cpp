@@ -7,6 +7,7 @@
 
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/platform/Files.h"
+#include "engine/render/PngFile.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Textures.h"
@@ -145,4 +146,40 @@ TEST_F(KTOVRABgTest, PanelDrawsBehindTitledPage) {
     snapshot("common_bg_box");
     // The box's inner plate shows at its middle.
     EXPECT_NE(pixel(480, 640 - 280), engine::Color4(0, 0, 0, 255));
+}
+
+// How many pixels of a shipped picture are not opaque in a box (in the picture's points, y up).
+static int clearPixelsIn(const std::string& picture, const engine::Rect& box) {
+    size_t size = 0;
+    unsigned char* data = engine::Files::getInstance().getFileData(picture, &size);
+    engine::PngFile::Decoded png;
+    const bool decoded = data != nullptr && engine::PngFile::decode(data, size, &png);
+    delete[] data;
+    if (!decoded) return -1;
+    int clear = 0;
+    for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y)
+        for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x)
+            if (png.rgba[(size_t(png.height - 1 - y) * png.width + x) * 4 + 3] != 255) ++clear;
+    return clear;
+}
+
+TEST_F(KTOVRABgTest, TitlesAndTabsStandWhollyOnTheirFramesBand) {
+    // The longest title a screen gives the common titled background: none of its box lies on the
+    // frame's opening, where the panel's top edge runs.
+    engine::Node* page = KTOVRA::createCommonBgForTitle(u8"服务器选择");
+    ASSERT_NE(page, nullptr);
+    auto* label = childOfType<engine::BitmapFontLabel>(page);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(clearPixelsIn("ui/n_gongyong/n_jiemian01.png", label->boundingBox()), 0);
+
+    // The tab pages set their tab row's foot 66 under the frame's top, 20 in: three tabs of the
+    // common tab picture stand on the band.
+    engine::Node* tabPage = KTOVRA::createCommonBgForTab();
+    engine::Sprite* tab = engine::Sprite::create("ui/renwushuxing/n_renwushuxing06.png");
+    ASSERT_TRUE(tabPage && tab);
+    const engine::Size tabSize = tab->getContentSize();
+    const float foot = tabPage->getContentSize().height - 66;
+    EXPECT_EQ(clearPixelsIn("ui/renwushuxing/n_renwushuxing13.png",
+                            engine::Rect(20, foot, 3 * tabSize.width, tabSize.height)),
+              0);
 }

@@ -11,6 +11,7 @@
 #include "OPERATION.h"
 #include "PLAYER.h"
 #include "TRADE.h"
+#include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItem.h"
 #include "qor/base/CQNotifyMsg.h"
@@ -273,6 +274,18 @@ TEST_F(xpBeiBaoSellAllTest, PictureWithTwoBasketItems) {
     EXPECT_EQ(screen->curItemIndexsCount(), 2);
     frames(2);
     snapshot("bag-sell-all");
+}
+
+TEST_F(xpBeiBaoSellAllTest, TheTitleStandsAboveTheBagPanel) {
+    xpBeiBaoSellAll* screen = open(48);
+    const engine::BitmapFontLabel* title = nullptr;
+    for (engine::Node* child : screen->getFrame()->getChildren())
+        if (auto* label = dynamic_cast<engine::BitmapFontLabel*>(child)) title = label;
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(screen->getBagPanel(), nullptr);
+    // Both in the frame: the title hangs from 58 under its top, the panel stands at (367, 71). The
+    // title font's line runs 6 points under its glyphs' feet.
+    EXPECT_LE(screen->getBagPanel()->boundingBox().getMaxY(), title->boundingBox().getMinY() + 6);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "OPERATION.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/shader/Shaders.h"
@@ -453,6 +454,23 @@ TEST_F(xpYongBingZhaoMuTest, ItConsumesWhatItHandlesAndPassesTheRestOnToTheProce
     skill.setMerId(11);
     deliver(skill);
     EXPECT_EQ(screen->getShownPanel()->getOtherSkillName(), u8"狐火");
+}
+
+TEST_F(xpYongBingZhaoMuTest, TheListsCaptionStandsAboveItsFirstRow) {
+    scriptList({entry(11, u8"甲")}, {});
+    xpYongBingZhaoMu* screen = open();
+    ASSERT_NE(screen, nullptr);
+    qorUiScrollLayer* list = screen->getListScroll();
+    const engine::BitmapFontLabel* caption = nullptr;
+    for (engine::Node* piece : list->getParent()->getChildren())
+        for (engine::Node* child : piece->getChildren())
+            if (auto* label = dynamic_cast<engine::BitmapFontLabel*>(child)) caption = label;
+    ASSERT_NE(caption, nullptr);
+    // The rows run down from the top of the list's clip, drawn over the header they stand under;
+    // the caption's font line runs 5 points under its glyphs' feet.
+    const float rowsTop = list->convertToWorldSpace(engine::Point(0, list->getClipRect().getMaxY())).y;
+    const float feet = caption->convertToWorldSpace(engine::Point(0, 5)).y;
+    EXPECT_GE(feet, rowsTop);
 }
 
 TEST_F(xpYongBingZhaoMuTest, ListIconsAreFramedByKindAndGreyWhenUnknown) {
