@@ -202,8 +202,9 @@ const PictureRow kPictures[] = {
     {"ui/renwushuxing/n_renwushuxing07.png", 150, 48, Look::Button, {200, 140, 60, 255}, {140, 95, 35, 255}},
     // The ornaments that hang plates and buttons and run down the sides of lists: a chain link
     // (links stand one on another, each over the last link's lower 2 pixels) and the rivet a
-    // chain hangs from, or that holds a panel's corner.
-    {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
+    // chain hangs from, or that holds a panel's corner. The framed windows hang the link 520 up
+    // their backdrop, 522 or 525 up the frame, under the band at 552: 27 high, it ends at the band.
+    {"ui/n_gongyong/n_jiemian04.png", 60, 27, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
     {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Rivet, {210, 170, 70, 255}, {110, 80, 25, 255}},
     {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
     // The note frame: the screens that use it draw their panel first and the
