@@ -359,7 +359,10 @@ TABLE = [
     ("res", "ui/activity/nui_xiaozhushou6.png", 60, 60, framed((44, 32, 26, 255), RIM, 3)),
     ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
     ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 100, banner),
-    ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
+    # The assistant hangs from 8 above the banner's lower edge at its left end, behind the first
+    # row of the list: 40 high, it ends 5 above that row's lower edge, hidden by it; at 52 its
+    # robe showed in the gap under the row.
+    ("res", "ui/activity/nui_xiaozhushou1.png", 44, 40, helper),
     ("res", "ui/activity/nui_huodong2.png", 580, 27, framed((90, 45, 30, 255), RIM, 2)),
     ("res", "ui/activity/nui_huodong4.png", 250, 56, row_plate((70, 50, 36, 255), RIM)),
     ("res", "ui/activity/nui_huodong5.png", 250, 56, row_plate((160, 100, 40, 255), GOLD)),
