@@ -28,13 +28,16 @@ CLEAR = (0, 0, 0, 0)
 GOLD = (235, 195, 80, 255)
 DARK_GOLD = (140, 95, 30, 255)
 
-# The card: 186 x 240, a little wider than the portrait's window (183). The
+# The card: 186 x 230, a little wider than the portrait's window (183). The
 # face frame's window over the portrait (columns and rows from the top: left,
 # top, right, bottom), under the name plate and the badge; the back's window
-# over its pattern.
-CARD_W, CARD_H = 186, 240
-FACE_WINDOW = (10, 68, 176, 222)
-BACK_WINDOW = (14, 24, 172, 226)
+# over its pattern. The catalogue shows the cards at 0.4 in rows 128 apart in a
+# 356-point clip that starts 8 above the first row: 230 high (92 shown), and the
+# type headers 92 high, the page ends under the third row.
+CARD_W, CARD_H = 186, 230
+FACE_WINDOW = (10, 68, 176, 212)
+BACK_WINDOW = (14, 24, 172, 216)
+HEADER_H = 92
 
 # Colours of the card types 1 to 4 (the card's type colours, a little softer).
 TYPE_COLOURS = [(70, 190, 90), (60, 180, 200), (200, 80, 200), (230, 150, 40)]
@@ -323,7 +326,7 @@ TABLE = [
     for i, colour in enumerate(TYPE_COLOURS)
 ] + [
     # The catalogue's type headers 0 to 3.
-    ("res", "ui/divine/n_xingxiangkapai01%d.png" % i, 100, 110, header(colour, 4 + i))
+    ("res", "ui/divine/n_xingxiangkapai01%d.png" % i, 100, HEADER_H, header(colour, 4 + i))
     for i, colour in enumerate(TYPE_COLOURS)
 ] + [
     # The name plates of the portraits.
