@@ -30,6 +30,7 @@ enum class Look {
     CheckBoxTicked, // the same with a tick
     CloseButton,    // disc with a cross
     Panel,          // filled panel with a border
+    LockedSlot,     // the panel with a padlock of detail, darkened, in its middle (a keyhole of body)
     FieldFrame,     // a panel with a thinner border, set 3 pixels in from a clear edge
     Ring,           // three quarters of a ring (the spinner)
     Disc,           // filled disc
@@ -128,7 +129,9 @@ const PictureRow kPictures[] = {
     {"com/com_scrollbar_mid.png", 8, 4, Look::Solid, {150, 160, 175, 255}, {0, 0, 0, 0}},
     {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
     {"ui/common/common_bg.png", 960, 640, Look::Backdrop, {38, 30, 24, 255}, {92, 70, 44, 255}},
-    {"ui/beibao/n_beibao02_03.png", 84, 84, Look::Panel, {55, 42, 30, 255}, {150, 120, 70, 255}},
+    // The slot that holds an icon, and the lock of a locked skill slot, bag page or inlay hole: a
+    // padlock in its middle, which the icon it holds covers.
+    {"ui/beibao/n_beibao02_03.png", 84, 84, Look::LockedSlot, {55, 42, 30, 255}, {150, 120, 70, 255}},
     // The icons of what a figure counts: gold, diamonds, faith, experience and training points.
     {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Coin, {240, 200, 40, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Gem, {90, 200, 255, 255}, {0, 0, 0, 0}},
@@ -503,6 +506,29 @@ void drawPanel(Canvas& c, const PictureRow& row) {
         for (int x = 0; x < c.width(); ++x) {
             bool border = x < 6 || y < 6 || x >= c.width() - 6 || y >= c.height() - 6;
             c.set(x, y, border ? row.detail : row.body);
+        }
+}
+
+// A padlock in the middle of the panel: a body 0.4 of the picture across and 0.3 high whose top
+// is at the middle, a shackle (a half ring with legs down to the body) over it, both in the
+// detail darkened, and a keyhole of body in the lock's middle.
+void drawLockedSlot(Canvas& c, const PictureRow& row) {
+    drawPanel(c, row);
+    const float w = float(c.width()), h = float(c.height());
+    const float cx = w / 2, top = h / 2, bodyW = w * 0.4f, bodyH = h * 0.3f;
+    const float outer = w * 0.15f, inner = outer - std::max(3.0f, w * 0.06f);
+    const Color4 metal = shade(row.detail, -20);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float px = x + 0.5f, py = y + 0.5f, dx = px - cx;
+            const bool body = std::fabs(dx) <= bodyW / 2 && py >= top && py <= top + bodyH;
+            const float ay = py < top ? top - py : 0;
+            const float d = std::sqrt(dx * dx + ay * ay);
+            const bool shackle = py < top && py >= top - outer && d <= outer && d >= inner;
+            if (!body && !shackle) continue;
+            const float kx = dx, ky = py - (top + bodyH * 0.4f);
+            const bool hole = body && (kx * kx + ky * ky <= 9 || (std::fabs(kx) <= 1.5f && ky >= 0 && ky <= bodyH * 0.35f));
+            c.set(x, y, hole ? row.body : metal);
         }
 }
 
@@ -893,6 +919,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CloseButton: drawClose(c, row); break;
         case Look::BackButton: drawBack(c, row); break;
         case Look::Panel: drawPanel(c, row); break;
+        case Look::LockedSlot: drawLockedSlot(c, row); break;
         case Look::FieldFrame: drawFieldFrame(c, row); break;
         case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
         case Look::Disc: drawDisc(c, row.body, row.width / 2.0f - 1, 0, false); break;
