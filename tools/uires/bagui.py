@@ -114,8 +114,10 @@ def rule(w, h):
 TABLE = [
     # place, path, width, height, look
     # The bag grid's panel: the bag screen and the bulk-sell screen set it at 367 in their frame,
-    # whose opening ends at 906.
-    ("res", "ui/beibao/n_beibao01.png", 539, 475, grid_panel),
+    # whose opening ends at 906. The bulk-sell screen stands it at 71 in a frame 2 above its
+    # backdrop, whose two grid-side ornaments hang from 520 to 547 on the backdrop: 478 high, the
+    # panel hides them whole instead of leaving their tops showing over its edge.
+    ("res", "ui/beibao/n_beibao01.png", 539, 478, grid_panel),
     # The empty cell: as wide as a sixth of the bag's page (the panel's width less 34) with its
     # gaps, and low enough that four rows of cells, 7 apart above the bulk-sell bag's footer, end
     # under its title.
