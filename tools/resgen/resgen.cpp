@@ -60,6 +60,9 @@ enum class Look {
     FaithMark,      // a disc of body with a cross of detail (the faith icon)
     ExpMark,        // a disc of body with an arrow of detail pointing up (the experience icon)
     TrainMark,      // a disc of body with a sword of detail pointing up (the training icon)
+    MatFrame,       // a frame over a popup's panel: a border of detail, a mat of body out to a clear
+                    // opening 18 in from the sides and 12 from the top (the border alone at the
+                    // bottom), a light line along the opening's top and sides
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -215,7 +218,11 @@ const PictureRow kPictures[] = {
     // bottom ornament (the title band and bar sit 8 and 6 points in on both
     // sides) and high enough to hold the result and buy dialogs' 489 x 380
     // panel with a rim above and below.
-    {"ui/tishixinxi/n_tishixinxi1.png", 520, 404, Look::Panel, {0, 0, 0, 0}, {150, 115, 60, 255}},
+    // The popups' frame, drawn over the panel they centre in it (489 x 380, or 485 x 374): its
+    // opening starts at the taller panel's top, under which the popups hang their title strip, and
+    // is narrower than either panel; at the bottom the frame is only its border, over which the
+    // popups lay their bottom strip 6 below the panel.
+    {"ui/tishixinxi/n_tishixinxi1.png", 520, 404, Look::MatFrame, {110, 80, 45, 255}, {150, 115, 60, 255}},
     {"ui/tishixinxi/n_tishixinxi6.png", 504, 40, Look::Solid, {110, 80, 45, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi2.png", 508, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi3.png", 520, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
@@ -563,6 +570,19 @@ void drawCap(Canvas& c, const PictureRow& row, bool roundAtTop) {
             for (int x = cut; x < row.width - cut; ++x) c.set(x, y, row.detail);
         }
     }
+}
+
+void drawMatFrame(Canvas& c, const PictureRow& row) {
+    const int sideMat = 18, topMat = 12, border = 6;
+    const Color4 line = shade(row.detail, 50);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const int across = std::min(x, c.width() - 1 - x), up = c.height() - 1 - y;
+            if (across >= sideMat && y >= topMat && up >= border) continue;
+            const bool edge = across < border || y < border || up < border;
+            const bool rim = across >= sideMat - 2 && y >= topMat - 2;
+            c.set(x, y, edge ? row.detail : rim ? line : row.body);
+        }
 }
 
 void drawBackdrop(Canvas& c, const PictureRow& row) {
@@ -919,6 +939,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::CloseButton: drawClose(c, row); break;
         case Look::BackButton: drawBack(c, row); break;
         case Look::Panel: drawPanel(c, row); break;
+        case Look::MatFrame: drawMatFrame(c, row); break;
         case Look::LockedSlot: drawLockedSlot(c, row); break;
         case Look::FieldFrame: drawFieldFrame(c, row); break;
         case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
