@@ -173,29 +173,38 @@ void TextLayout::coverage(std::vector<unsigned char>* mask, int width, int heigh
 }
 
 void TextLayout::render(std::vector<unsigned char>* rgba, int width, int height, TextAlignment hAlign,
-                        VerticalTextAlignment vAlign, const Color3& fill, int strokeWidth,
+                        VerticalTextAlignment vAlign, const Color3& fill, float strokeWidth,
                         const Color3& stroke) const {
     rgba->assign(size_t(width) * size_t(height) * 4, 0);
     if (width <= 0 || height <= 0) return;
     std::vector<unsigned char> mask;
     coverage(&mask, width, height, hAlign, vAlign);
     std::vector<unsigned char> outline;
-    if (strokeWidth > 0) {  // the fill's coverage grown by the stroke width
+    if (strokeWidth > 0) {
+        // The fill's coverage grown by the stroke width: a pixel d away from an inked one is
+        // covered by the share of it within the width, clamp(width + 0.5 - d, 0, 1), so that a
+        // stroke of 1.5 stays a pixel and a half and its edge is soft.
+        struct Tap {
+            int dx, dy, weight;  // weight out of 256
+        };
+        std::vector<Tap> taps;
+        const int r = int(std::floor(strokeWidth + 0.5f));
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const float share = strokeWidth + 0.5f - std::sqrt(float(dx * dx + dy * dy));
+                const int weight = int(std::lround(std::min(1.0f, share) * 256));
+                if (weight > 0) taps.push_back({dx, dy, weight});
+            }
         outline.assign(mask.size(), 0);
-        int r = strokeWidth;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                unsigned char best = 0;
-                for (int dy = -r; dy <= r; ++dy) {
-                    int yy = y + dy;
-                    if (yy < 0 || yy >= height) continue;
-                    for (int dx = -r; dx <= r; ++dx) {
-                        int xx = x + dx;
-                        if (xx < 0 || xx >= width || dx * dx + dy * dy > r * r) continue;
-                        best = std::max(best, mask[size_t(yy) * size_t(width) + size_t(xx)]);
-                    }
+                int best = 0;
+                for (const Tap& t : taps) {
+                    const int yy = y + t.dy, xx = x + t.dx;
+                    if (yy < 0 || yy >= height || xx < 0 || xx >= width) continue;
+                    best = std::max(best, mask[size_t(yy) * size_t(width) + size_t(xx)] * t.weight / 256);
                 }
-                outline[size_t(y) * size_t(width) + size_t(x)] = best;
+                outline[size_t(y) * size_t(width) + size_t(x)] = static_cast<unsigned char>(best);
             }
         }
     }

@@ -31,9 +31,9 @@ class TextLayout {
     int getPixelSize() const { return m_nPixelSize; }
 
     // Draws the lines into a premultiplied RGBA picture of width x height (top row
-    // first), aligned in it; the stroke (width > 0) goes under the fill.
+    // first), aligned in it; the stroke (width > 0, in pixels, fractions too) goes under the fill.
     void render(std::vector<unsigned char>* rgba, int width, int height, TextAlignment hAlign,
-                VerticalTextAlignment vAlign, const Color3& fill, int strokeWidth = 0,
+                VerticalTextAlignment vAlign, const Color3& fill, float strokeWidth = 0,
                 const Color3& stroke = Color3()) const;
 
     // Characters laid out by every layout made so far (what measuring and

@@ -156,7 +156,7 @@ void TtfLabel::updateTexture() {
         vAlign = VerticalTextAlignment::Top;
     }
     std::vector<unsigned char> rgba;
-    int stroke = m_tDef.strokeEnabled ? std::max(0, int(std::lround(m_tDef.strokeSize))) : 0;
+    const float stroke = m_tDef.strokeEnabled ? std::max(0.0f, m_tDef.strokeSize) : 0.0f;
     layout.render(&rgba, w, h, hAlign, vAlign, m_tDef.fillColor, stroke, m_tDef.strokeColor);
     // The texture takes the rendered pixels as they are (premultiplied): no copy.
     Texture* texture = new Texture();

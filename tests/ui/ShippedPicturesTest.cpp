@@ -109,3 +109,23 @@ TEST(ShippedPictures, LoadingBarFrameKeepsItsBorderOffTheLoadingText) {
     const std::vector<int> body = at(bar.width / 2, bar.height / 2);
     for (int up = 3; up < 25; ++up) EXPECT_EQ(at(bar.width / 2, bar.height - 1 - up), body) << up;
 }
+
+// The popups' frame is drawn over the panel they centre in it (489 x 380 or 485 x 374): its
+// sides and top reach in to the panels' edges, so nothing under the popup shows between them.
+TEST(ShippedPictures, ThePopupFrameReachesItsPanels) {
+    const engine::PngFile::Decoded png = shipped("ui/tishixinxi/n_tishixinxi1.png");
+    ASSERT_EQ(png.width, 520);
+    ASSERT_EQ(png.height, 404);
+    // How far in from an edge the frame is opaque, along the middle row or column.
+    auto reach = [&](int x, int y, int dx, int dy) {
+        const int limit = dx != 0 ? png.width : png.height;
+        int n = 0;
+        while (n < limit && alphaAt(png, x + n * dx, y + n * dy) == 255) ++n;
+        return n;
+    };
+    const int side = (png.width - 485) / 2, top = (png.height - 380) / 2;
+    EXPECT_GT(reach(0, png.height / 2, 1, 0), side) << "left";
+    EXPECT_GT(reach(png.width - 1, png.height / 2, -1, 0), side) << "right";
+    EXPECT_GE(reach(png.width / 2, 0, 0, 1), top) << "top";
+    EXPECT_EQ(alphaAt(png, png.width / 2, png.height / 2), 0);
+}

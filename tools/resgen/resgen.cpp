@@ -30,6 +30,7 @@ enum class Look {
     CheckBoxTicked, // the same with a tick
     CloseButton,    // disc with a cross
     Panel,          // filled panel with a border
+    LockedSlot,     // the panel with a padlock of detail, darkened, in its middle (a keyhole of body)
     FieldFrame,     // a panel with a thinner border, set 3 pixels in from a clear edge
     Ring,           // three quarters of a ring (the spinner)
     Disc,           // filled disc
@@ -65,6 +66,9 @@ enum class Look {
                     // frame's colour it is part of the band
     ArenaFrame,     // the arena's frame: a rim of detail, a band of body over the top with a light seam under it
                     // and `words` on its middle, the inside clear and split into two columns by a seam at 590
+    MatFrame,       // a frame over a popup's panel: a border of detail, a mat of body out to a clear
+                    // opening 18 in from the sides and 12 from the top (the border alone at the
+                    // bottom), a light line along the opening's top and sides
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -134,7 +138,9 @@ const PictureRow kPictures[] = {
     {"com/com_scrollbar_mid.png", 8, 4, Look::Solid, {150, 160, 175, 255}, {0, 0, 0, 0}},
     {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
     {"ui/common/common_bg.png", 960, 640, Look::Backdrop, {38, 30, 24, 255}, {92, 70, 44, 255}},
-    {"ui/beibao/n_beibao02_03.png", 84, 84, Look::Panel, {55, 42, 30, 255}, {150, 120, 70, 255}},
+    // The slot that holds an icon, and the lock of a locked skill slot, bag page or inlay hole: a
+    // padlock in its middle, which the icon it holds covers.
+    {"ui/beibao/n_beibao02_03.png", 84, 84, Look::LockedSlot, {55, 42, 30, 255}, {150, 120, 70, 255}},
     // The icons of what a figure counts: gold, diamonds, faith, experience and training points.
     {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Coin, {240, 200, 40, 255}, {0, 0, 0, 0}},
     {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Gem, {90, 200, 255, 255}, {0, 0, 0, 0}},
@@ -213,8 +219,9 @@ const PictureRow kPictures[] = {
     {"ui/renwushuxing/n_renwushuxing07.png", 150, 48, Look::Button, {200, 140, 60, 255}, {140, 95, 35, 255}},
     // The ornaments that hang plates and buttons and run down the sides of lists: a chain link
     // (links stand one on another, each over the last link's lower 2 pixels) and the rivet a
-    // chain hangs from, or that holds a panel's corner.
-    {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
+    // chain hangs from, or that holds a panel's corner. The framed windows hang the link 520 up
+    // their backdrop, 522 or 525 up the frame, under the band at 552: 27 high, it ends at the band.
+    {"ui/n_gongyong/n_jiemian04.png", 60, 27, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
     {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Rivet, {210, 170, 70, 255}, {110, 80, 25, 255}},
     {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
     // The note frame: the screens that use it draw their panel first and the
@@ -222,7 +229,11 @@ const PictureRow kPictures[] = {
     // bottom ornament (the title band and bar sit 8 and 6 points in on both
     // sides) and high enough to hold the result and buy dialogs' 489 x 380
     // panel with a rim above and below.
-    {"ui/tishixinxi/n_tishixinxi1.png", 520, 404, Look::Panel, {0, 0, 0, 0}, {150, 115, 60, 255}},
+    // The popups' frame, drawn over the panel they centre in it (489 x 380, or 485 x 374): its
+    // opening starts at the taller panel's top, under which the popups hang their title strip, and
+    // is narrower than either panel; at the bottom the frame is only its border, over which the
+    // popups lay their bottom strip 6 below the panel.
+    {"ui/tishixinxi/n_tishixinxi1.png", 520, 404, Look::MatFrame, {110, 80, 45, 255}, {150, 115, 60, 255}},
     {"ui/tishixinxi/n_tishixinxi6.png", 504, 40, Look::Solid, {110, 80, 45, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi2.png", 508, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
     {"ui/tishixinxi/n_tishixinxi3.png", 520, 12, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
@@ -519,6 +530,29 @@ void drawPanel(Canvas& c, const PictureRow& row) {
         }
 }
 
+// A padlock in the middle of the panel: a body 0.4 of the picture across and 0.3 high whose top
+// is at the middle, a shackle (a half ring with legs down to the body) over it, both in the
+// detail darkened, and a keyhole of body in the lock's middle.
+void drawLockedSlot(Canvas& c, const PictureRow& row) {
+    drawPanel(c, row);
+    const float w = float(c.width()), h = float(c.height());
+    const float cx = w / 2, top = h / 2, bodyW = w * 0.4f, bodyH = h * 0.3f;
+    const float outer = w * 0.15f, inner = outer - std::max(3.0f, w * 0.06f);
+    const Color4 metal = shade(row.detail, -20);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float px = x + 0.5f, py = y + 0.5f, dx = px - cx;
+            const bool body = std::fabs(dx) <= bodyW / 2 && py >= top && py <= top + bodyH;
+            const float ay = py < top ? top - py : 0;
+            const float d = std::sqrt(dx * dx + ay * ay);
+            const bool shackle = py < top && py >= top - outer && d <= outer && d >= inner;
+            if (!body && !shackle) continue;
+            const float kx = dx, ky = py - (top + bodyH * 0.4f);
+            const bool hole = body && (kx * kx + ky * ky <= 9 || (std::fabs(kx) <= 1.5f && ky >= 0 && ky <= bodyH * 0.35f));
+            c.set(x, y, hole ? row.body : metal);
+        }
+}
+
 // The field frame: stretched to a field's height and stacked at a step a little shorter than
 // it, the frames still stand apart, as the clear edge takes the difference.
 void drawFieldFrame(Canvas& c, const PictureRow& row) {
@@ -550,6 +584,19 @@ void drawCap(Canvas& c, const PictureRow& row, bool roundAtTop) {
             for (int x = cut; x < row.width - cut; ++x) c.set(x, y, row.detail);
         }
     }
+}
+
+void drawMatFrame(Canvas& c, const PictureRow& row) {
+    const int sideMat = 18, topMat = 12, border = 6;
+    const Color4 line = shade(row.detail, 50);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const int across = std::min(x, c.width() - 1 - x), up = c.height() - 1 - y;
+            if (across >= sideMat && y >= topMat && up >= border) continue;
+            const bool edge = across < border || y < border || up < border;
+            const bool rim = across >= sideMat - 2 && y >= topMat - 2;
+            c.set(x, y, edge ? row.detail : rim ? line : row.body);
+        }
 }
 
 void drawBackdrop(Canvas& c, const PictureRow& row) {
@@ -940,6 +987,8 @@ Canvas drawPicture(const PictureRow& row) {
                 for (int x = 0; x < c.width(); ++x)
                     c.set(x, y, x == 0 || x == c.width() - 1 ? Color4(0, 0, 0, 0) : y == 3 || y == 4 ? row.detail : row.body);
             break;
+        case Look::MatFrame: drawMatFrame(c, row); break;
+        case Look::LockedSlot: drawLockedSlot(c, row); break;
         case Look::FieldFrame: drawFieldFrame(c, row); break;
         case Look::Ring: drawDisc(c, row.body, row.width / 2.0f - 2, row.width / 2.0f - 10, true); break;
         case Look::Disc: drawDisc(c, row.body, row.width / 2.0f - 1, 0, false); break;

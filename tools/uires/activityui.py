@@ -361,7 +361,10 @@ TABLE = [
     # The banner hangs from 25 under the backdrop's top and ends 92 lower, where the title bar over
     # the page begins, so that the bar stands under it instead of across its foot.
     ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 92, banner),
-    ("res", "ui/activity/nui_xiaozhushou1.png", 44, 52, helper),
+    # The assistant hangs from 8 above the banner's lower edge at its left end, behind the first
+    # row of the list: 40 high, it ends above that row's lower edge, hidden by it; at 52 its
+    # robe showed in the gap under the row.
+    ("res", "ui/activity/nui_xiaozhushou1.png", 44, 40, helper),
     # The title bar over the page is 27 high between the banner and the page's head, both where the
     # screen sets them; its rim is one pixel wide, so that the 24-point title keeps clear of it.
     ("res", "ui/activity/nui_huodong2.png", 580, 27, framed((90, 45, 30, 255), RIM, 1)),

@@ -38,8 +38,19 @@ def banner(w, h):
     return rows
 
 
+# The clear columns at the stamp's left: the sign-in row sets it 15 left of the row, and the rows
+# stand 11 or 12 in from the reward list's left edge, so that its drawing starts inside the list.
+STAMP_CLEAR = 4
+
+
 def stamp_mark(w, h):
-    """A red oval stamp with a tick inside."""
+    """A red oval stamp with a tick inside, clear in its STAMP_CLEAR columns at the left."""
+    inner = stamp(w - STAMP_CLEAR, h)
+    return [[CLEAR] * STAMP_CLEAR + row for row in inner]
+
+
+def stamp(w, h):
+    """The red oval stamp with a tick inside, filling the picture."""
     rows = [[CLEAR] * w for _ in range(h)]
     cx, cy = (w - 1) / 2, (h - 1) / 2
     for y in range(h):
@@ -122,7 +133,7 @@ TABLE = [
     ("res", "ui/award/itemImage_194.png", 60, 60, gift),
     # The login day card and the claimed stamp of both.
     ("res", "ui/award/nui_lianxdl1.png", 210, 476, framed((70, 50, 36, 255), GOLD, 3)),
-    ("res", "ui/award/nui_lianxdl2.png", 110, 56, stamp_mark),
+    ("res", "ui/award/nui_lianxdl2.png", 110, 56, stamp),
     # The invite tab: the title ribbon, the list's right edge, the row
     # separator and the two row backgrounds.
     ("res", "ui/award/nui_yaoqingjl1.png", 320, 48, ribbon),

@@ -28,13 +28,22 @@ CLEAR = (0, 0, 0, 0)
 GOLD = (235, 195, 80, 255)
 DARK_GOLD = (140, 95, 30, 255)
 
-# The card: 186 x 240, a little wider than the portrait's window (183). The
+# The card: 186 x 230, a little wider than the portrait's window (183). The
 # face frame's window over the portrait (columns and rows from the top: left,
 # top, right, bottom), under the name plate and the badge; the back's window
-# over its pattern.
-CARD_W, CARD_H = 186, 240
-FACE_WINDOW = (10, 68, 176, 222)
-BACK_WINDOW = (14, 24, 172, 226)
+# over its pattern. The catalogue shows the cards at 0.4 in rows 128 apart in a
+# 356-point clip that starts 8 above the first row: 230 high (92 shown), and the
+# type headers 92 high, the page ends under the third row.
+CARD_W, CARD_H = 186, 230
+FACE_WINDOW = (10, 68, 176, 212)
+BACK_WINDOW = (14, 24, 172, 216)
+HEADER_H = 92
+
+# The rules' titles: the rules page stacks, 10 apart from the top of its 430-point clip, a title
+# (30 higher than its picture), the 200-high table, the second title and its table; 72 high, the
+# second title ends 6 above the clip's lower edge and its table starts 4 below it, so that the
+# first page ends on the second title.
+RULE_TITLE_H = 72
 
 # Colours of the card types 1 to 4 (the card's type colours, a little softer).
 TYPE_COLOURS = [(70, 190, 90), (60, 180, 200), (200, 80, 200), (230, 150, 40)]
@@ -212,7 +221,9 @@ def rule_title(kind):
     marks = {"card": (120, 40, 20, 255), "star": (255, 250, 220, 255)}
 
     def look(w, h):
-        card_w, card_h, gap = 18, 28, 8
+        # The small cards grow with the ribbon: 18 x 28, 8 apart, on a 44-high ribbon.
+        card_h = round(h * 28 / 44)
+        card_w, gap = round(card_h * 18 / 28), round(card_h * 8 / 28)
         start = (w - 4 * card_w - 3 * gap) // 2
         top = (h - card_h) // 2
 
@@ -323,7 +334,7 @@ TABLE = [
     for i, colour in enumerate(TYPE_COLOURS)
 ] + [
     # The catalogue's type headers 0 to 3.
-    ("res", "ui/divine/n_xingxiangkapai01%d.png" % i, 100, 110, header(colour, 4 + i))
+    ("res", "ui/divine/n_xingxiangkapai01%d.png" % i, 100, HEADER_H, header(colour, 4 + i))
     for i, colour in enumerate(TYPE_COLOURS)
 ] + [
     # The name plates of the portraits.
@@ -331,10 +342,10 @@ TABLE = [
     for i, image in enumerate(PORTRAIT_IDS)
 ] + [
     # The entry screen's rules: titles, the cards of the rows, the grade letters.
-    ("res", "ui/divine/ui_kapai12_09.png", 320, 44, rule_title("type")),
-    ("res", "ui/divine/ui_kapai12_10.png", 320, 44, rule_title("card")),
-    ("res", "ui/divine/ui_kapai12_11.png", 320, 44, rule_title("camp")),
-    ("res", "ui/divine/ui_kapai13_11.png", 320, 44, rule_title("star")),
+    ("res", "ui/divine/ui_kapai12_09.png", 320, RULE_TITLE_H, rule_title("type")),
+    ("res", "ui/divine/ui_kapai12_10.png", 320, RULE_TITLE_H, rule_title("card")),
+    ("res", "ui/divine/ui_kapai12_11.png", 320, RULE_TITLE_H, rule_title("camp")),
+    ("res", "ui/divine/ui_kapai13_11.png", 320, RULE_TITLE_H, rule_title("star")),
     ("res", "ui/divine/ui_kapai12_01.png", 94, 160, small_card(TYPE_COLOURS[0], "star")),
     ("res", "ui/divine/ui_kapai12_03.png", 94, 160, small_card(TYPE_COLOURS[1], "star")),
     ("res", "ui/divine/ui_kapai12_04.png", 94, 160, small_card(TYPE_COLOURS[2], "star")),

@@ -37,10 +37,18 @@ def backdrop(colour, top):
     return look
 
 
+# The clear columns at the row's right end: the guild list stretches the row three times to its
+# 894-point width from 14 inside the frame, whose opening ends at 906; so stretched, the band ends
+# at 902, 4 points inside the opening on both sides, and leaves the opening's gold line whole.
+ROW_CLEAR = 2
+
+
 def row_band(w, h):
-    """A list row: a dark translucent band, a thin light line at its top and bottom."""
+    """A list row: a dark translucent band, a thin light line at its top and bottom, clear in its
+    last ROW_CLEAR columns."""
     edge, inside = (150, 120, 80, 255), (40, 30, 25, 200)
-    return [[edge if y < 2 or y >= h - 2 else inside for x in range(w)] for y in range(h)]
+    return [[CLEAR if x >= w - ROW_CLEAR else edge if y < 2 or y >= h - 2 else inside for x in range(w)]
+            for y in range(h)]
 
 
 # The emblem's clear band at its bottom: the adventure hall writes its title on the emblem with

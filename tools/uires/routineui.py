@@ -110,8 +110,10 @@ def tick(w, h):
 
 TABLE = [
     # place, path, width, height, look
-    # The dice task screen: its window, the die faces, the vitality bar and the chests.
-    ("res", "ui/routine/n_suiji01.png", 780, 520, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
+    # The dice task screen: its window, the die faces, the vitality bar and the chests. The window
+    # is high enough that the close button stands inside its upper right corner, over the last
+    # chest's number.
+    ("res", "ui/routine/n_suiji01.png", 780, 570, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
     ("res", "ui/routine/n_suiji02.png", 640, 22, bar_frame),
     ("res", "ui/routine/n_suiji03.png", 636, 16, bar_fill),
     ("res", "ui/routine/n_suiji04.png", 620, 210, framed((70, 55, 40, 230), (140, 110, 60, 255), 2)),
@@ -176,7 +178,9 @@ def random_task():
                fileNameData={"path": "ui/routine/n_suiji01.png"}),
         label("title", "每日随机任务", 0, 228, 28, GOLD, ax=0.5),
         widget("Panel", "topButtons", touchAble=True, children=[
-            btn("exitBn", "ui/n_gongyong/n_jiemian07.png", "", 358, 228),
+            # The close button is drawn twice its picture's size, 96 points across: it stands 4
+            # inside the window's upper right corner (the window reaches 285 up and 390 across).
+            btn("exitBn", "ui/n_gongyong/n_jiemian07.png", "", 338, 233),
             btn("buyDiceBn", big, "购买色子", 250, -222),
         ]),
         widget("LoadingBar", "vitalityBar", x=-318, y=120, anchorPointX=0.0, anchorPointY=0.5, ignoreSize=True,

@@ -106,8 +106,10 @@ def diamond(fill, rim):
 
 TABLE = [
     # place, path, width, height, look
-    # The board under the window's panel (the panel's inside is clear), 16 clear columns first.
-    ("res", "ui/jineng/x_jnmianban07.png", 966, 612, board(16)),
+    # The board under the window's panel (the panel's inside is clear), 13 clear columns first:
+    # the skill screen sets it 35 left of its 916-point frame, centred on the 960-point screen, so
+    # the board starts at the screen's left edge with nothing of the map beside it.
+    ("res", "ui/jineng/x_jnmianban07.png", 966, 612, board(13)),
     # The skill page's right-hand frame: its window shows the title plate with the two lists;
     # the band below it carries the bar (the slots stand 26 to 110 up, from 51 across).
     ("res", "ui/jineng/nui_jinengxuexi4.png", 540, 490, window_frame((86, 64, 44, 255), GOLD, 8, 118, 532, 482)),

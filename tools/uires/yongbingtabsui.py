@@ -45,9 +45,16 @@ def arrow_right(fill, rim):
 
 def inherit_panel(w, h):
     """The inheritance tab's panel: a dark frame, a lighter well under each
-    mercenary column and a strip across the bottom behind the pill and the buttons."""
+    mercenary column and a strip across the bottom behind the pill and the buttons.
+    The wells stand where they stand on a panel 880 wide, the columns' places; a wider
+    panel reaches the edges of the frame's opening, whose own gold line edges it there, so
+    its sides have no rim of their own."""
     rows = framed(DARK, GOLD, 3)(w, h)
-    for x0 in (22, w - 292):
+    extra = (w - 880) // 2
+    if extra > 0:
+        paint(rows, 0, 3, 3, h - 3, DARK)
+        paint(rows, w - 3, 3, w, h - 3, DARK)
+    for x0 in (22 + extra, w - 292 - extra):
         paint(rows, x0, 14, x0 + 270, h - 140, RIM)
         paint(rows, x0 + 2, 16, x0 + 268, h - 142, (64, 46, 36, 245))
     paint(rows, 12, h - 72, w - 12, h - 70, RIM)
@@ -93,7 +100,10 @@ TABLE = [
     # The inheritance tab: its panel and the ring in its middle, the arrows,
     # the column title plate, the head frame, the skill slot (also the list's
     # nine-slice back), the pill's check box and tick, and the rate's plate.
-    ("res", "ui/yongbing/n_yongbing43.png", 880, 560, inherit_panel),
+    # The panel is centred 10 left of the middle of the tab's 903-point background, which the
+    # mercenary screen sets 13 in from its frame: 904 wide, it reaches both sides of the frame's
+    # opening (10 to 906), so neither the background nor the backdrop shows beside it.
+    ("res", "ui/yongbing/n_yongbing43.png", 904, 560, inherit_panel),
     ("res", "ui/yongbing/n_yongbing14.png", 180, 150, emblem),
     ("res", "ui/n_gongyong/n_jiemian33.png", 40, 30, arrow_right((250, 214, 110, 255), (110, 70, 20, 255))),
     ("res", "ui/chongzhi/n_chongzhi2.png", 260, 36, plate((70, 46, 34, 255), RIM)),

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from activityui import paint, plate, well  # noqa: E402
+from activityui import paint, plate  # noqa: E402
 from loginui import framed  # noqa: E402
 from uires import PLACES, ROOT, write_table  # noqa: E402
 
@@ -96,10 +96,9 @@ def star_ring(w, h):
 
 
 def xuemai_window(w, h):
-    """The bloodline window: a dark frame, a strip behind the potential stars."""
-    rows = framed(DARK, GOLD, 4)(w, h)
-    well(rows, 10, h - 62, 340, h - 12, (60, 42, 32, 255), RIM)
-    return rows
+    """The shared dark panel in a gold frame. It holds nothing of one screen (a strip behind the
+    bloodline's potential stars peeked above the sign-in rewards and behind the recruit name)."""
+    return framed(DARK, GOLD, 4)(w, h)
 
 
 def currency_box(w, h):
@@ -147,10 +146,13 @@ TABLE = [
     # place, path, width, height, look
     # The new-mercenary popup's title over the figure.
     ("res", "ui/yongbing/nui_yingbingtishi1.png", 220, 50, popup_title),
-    # The bloodline screen; also the right panel of the award panel's sign-in tab, which sets it
-    # 346 right of the tab's left edge, 12 into the award frame: 558 wide, it ends at the frame's
-    # outer edge.
-    ("res", "ui/n_gongyong/n_jiemian24.png", 558, 540, xuemai_window),
+    # The dark panel of seven screens: the bloodline window, the recruit detail panel (365 into
+    # the recruit frame, whose opening ends at 906), the gallery's info panel (at 363), the
+    # training panel (367 into the bag's frame, 18 up: it ends at the opening's right edge and
+    # under the band at 552), the sign-in tab's right panel, the mercenary skills and the skill
+    # learning's right panel. 539 wide, the recruit panel's 515-point condition box at 12 has
+    # 12 points on its right too.
+    ("res", "ui/n_gongyong/n_jiemian24.png", 539, 534, xuemai_window),
     ("res", "ui/yongbing/n_yongbing20.png", 200, 52, currency_box),
     ("res", "ui/yongbing/n_yongbing38.png", 60, 30, bar),
     ("res", "ui/yongbing/n_yongbing39.png", 560, 192, value_table),

@@ -137,7 +137,9 @@ TABLE = [
     ("res", "ui/yongbing/n_yongbing47_01.png", 83, 83, ring(SLATE, SLATE_DARK)),
     ("res", "ui/yongbing/nui_zhaomu03.png", 30, 30, badge),
     ("res", "ui/yongbing/nui_zhaomu05.png", 180, 270, figure_frame),
-    ("res", "ui/yongbing/nui_zhaomu01.png", 336, 380, attribute_panel),
+    # 208 into the 539-point recruit panel, 326 wide it ends 5 inside the panel's gold frame; 378
+    # high from 47 under the panel's top, it ends above the condition box.
+    ("res", "ui/yongbing/nui_zhaomu01.png", 326, 378, attribute_panel),
     ("res", "ui/yongbing/nui_zhaomu02.png", 220, 30, header),
     ("res", "ui/yongbing/ui_ybzm08.png", 347, 514, card_background),
     ("res", "ui/yongbing/ui_ybzm02.png", 96, 48, button((180, 110, 40, 255), GOLD)),

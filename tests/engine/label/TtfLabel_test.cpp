@@ -162,6 +162,35 @@ TEST(TtfLabel, StrokeDrawsAroundTheFill) {
     EXPECT_GT(redInk(stroked), 20);
 }
 
+// A stroke of a pixel and a half is drawn as one: wider than a pixel's, narrower than two
+// pixels', and its outer edge soft (part-covered pixels of the stroke's colour).
+TEST(TtfLabel, AFractionalStrokeIsAsWideAsItsSize) {
+    auto strokeInk = [](float size, int* soft) {
+        FontDefinition def;
+        def.fontSize = 30;
+        def.fillColor = Color3(255, 255, 255);
+        def.strokeEnabled = true;
+        def.strokeColor = Color3(255, 0, 0);
+        def.strokeSize = size;
+        TtfLabel* l = TtfLabel::createWithFontDefinition("O", def);
+        const gl::TextureImage* img = gl::textureImage(l->getTexture()->getName());
+        int ink = 0;
+        *soft = 0;
+        for (size_t i = 0; i < img->rgba.size(); i += 4) {
+            const int red = img->rgba[i] - img->rgba[i + 1];  // the stroke's share, premultiplied
+            if (red <= 0) continue;
+            ink += red;
+            *soft += img->rgba[i + 1] == 0 && img->rgba[i + 3] > 0 && img->rgba[i + 3] < 200;
+        }
+        return ink;
+    };
+    int soft1 = 0, soft15 = 0, soft2 = 0;
+    const int one = strokeInk(1, &soft1), oneAndAHalf = strokeInk(1.5f, &soft15), two = strokeInk(2, &soft2);
+    EXPECT_GT(oneAndAHalf, one);
+    EXPECT_LT(oneAndAHalf, two);
+    EXPECT_GT(soft15, 20);
+}
+
 TEST(TtfLabel, LabelsAreRenderedAgainAfterAContextReload) {
     TtfLabel* l = TtfLabel::create("again", "Helvetica", 20);
     gl::loseContext();
