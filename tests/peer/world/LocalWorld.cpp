@@ -366,6 +366,7 @@ bool LocalWorld::faultFromName(const std::string& name, Fault& fault, Mutation& 
 LocalWorld::LocalWorld(const std::string& folder)
     : m_tFiles(folder),
       m_tResources(m_tFiles.servedFolder()),
+      m_tBattle(m_tRole),
       m_tPrayer(m_tClock, m_tRole, m_tBag),
       m_tForge(m_tRole),
       m_tMall(m_tRole),
