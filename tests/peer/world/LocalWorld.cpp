@@ -146,8 +146,9 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     block.friends = {records::friendRecord(41, u8"墨羽", 0, 1, true, 1, 30, 4, 2),
                      records::friendRecord(42, u8"青禾", 1, 0, false, 0, 12, 8, 0)};
     block.droppedPairs = {{9, u8"晨曦一区"}, {10, kRoleName}};
-    block.titles = {records::reputationRecord(61, 500, u8"勇者", true),
-                    records::reputationRecord(62, 700, u8"智者", false)};
+    block.titles.clear();
+    for (const WorldRole::Title& title : WorldRole::titles())
+        block.titles.push_back(records::reputationRecord(title.id, title.value, title.name, title.borne));
     records::BuffRecord buff;
     buff.name = u8"疾行";
     block.buffs = {buff.rows()};
@@ -630,7 +631,7 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             return true;
         }
         return WorldRanking::answer(
-            message, {m_tRole.level(), m_tRole.power(), m_bGuildFounded ? m_strGuildName : std::string()}, reply);
+            message, {m_tRole.level(), m_tRole.power(), m_tRole.guild(), WorldRole::title()}, reply);
     }
     if (message.mainType == WorldRecruit::kMainType) {
         if (!session.role) {
@@ -1151,7 +1152,7 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
             // The founded guild heads the list; the area's guilds follow by rank.
             std::vector<WorldGuild> guilds;
             if (m_bGuildFounded) {
-                guilds.push_back({kFoundedGuildId, m_strGuildName.c_str(), kRoleName, kFoundedGuildLevel,
+                guilds.push_back({kFoundedGuildId, m_tRole.guild().c_str(), kRoleName, kFoundedGuildLevel,
                                   m_tGuildHall.memberCount(), kFoundedGuildMemberLimit, 0, false});
             }
             guilds.insert(guilds.end(), std::begin(kGuilds), std::end(kGuilds));
@@ -1212,11 +1213,11 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
                 return true;
             }
             m_bGuildFounded = true;
-            m_strGuildName = create->getCommunityName();
+            m_tRole.joinGuild(create->getCommunityName());
             m_strGuildDeclaration = create->getDeclaration();
             COMMUNITY_CreateCommunityOk founded;
             founded.setCommunityId(kFoundedGuildId);
-            founded.setCommunityName(m_strGuildName);
+            founded.setCommunityName(m_tRole.guild());
             reply = GameTestReply::of(founded);
             return true;
         }
@@ -1229,7 +1230,7 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
             }
             COMMUNITY_EnterCommunityOk details;
             details.setCommunityId(kFoundedGuildId);
-            details.setCommunityName(m_strGuildName);
+            details.setCommunityName(m_tRole.guild());
             details.setPresidentName(kRoleName);
             details.setMemberCount(m_tGuildHall.memberCount());
             details.setTotalMember(kFoundedGuildMemberLimit);

@@ -179,9 +179,8 @@ class LocalWorld {
     size_t m_uRefusals = 0;
     int m_nLastMap = 0;       // where the role last stood
     bool m_bDropped = false;  // the link-drop fault has been played
-    // The guild the role founded, once it has.
+    // The guild the role founded, once it has (its name is the role's guild).
     bool m_bGuildFounded = false;
-    std::string m_strGuildName;
     std::string m_strGuildDeclaration;
     WorldGuildHall m_tGuildHall;  // its members and applicants
 };

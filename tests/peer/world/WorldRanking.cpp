@@ -35,7 +35,7 @@ const char* const kFirst[] = {u8"苍", u8"云", u8"寒", u8"秋", u8"墨", u8"�
 const char* const kSecond[] = {u8"澜", u8"山", u8"霜", u8"月", u8"川", u8"鹭", u8"星", u8"歌", u8"照", u8"雪"};
 constexpr int kFirstCount = static_cast<int>(sizeof kFirst / sizeof kFirst[0]);
 constexpr int kSecondCount = static_cast<int>(sizeof kSecond / sizeof kSecond[0]);
-constexpr int kPlayers = 100;
+constexpr int kPlayers = WorldRanking::kPlayers;
 static_assert(kPlayers <= kFirstCount * kSecondCount, "a name for each player");
 constexpr int kAboveTheRole = WorldRanking::kRoleLevelRank - 1;
 
@@ -50,13 +50,19 @@ const char* guildOf(int index) {
     return kGuilds[index % kGuildCount].name;
 }
 
-struct Other {
-    int id;
-    std::string name;
-    int level;
-    int power;
-    std::string guild;
-};
+// The titles the area's players bear, one each: the three strongest a title of their own, the
+// next ones the titles of the strong, the many the titles of those still on their way.
+const char* const kTitles[] = {u8"屠龙勇士", u8"荣耀骑士", u8"百战英豪", u8"神殿守护", u8"远行者",
+                               u8"猎狼人",   u8"见习骑士", u8"新星"};
+
+const char* titleOf(int index) {
+    if (index < 3) return kTitles[index];
+    if (index < 12) return kTitles[3 + index % 2];
+    if (index < 40) return kTitles[5 + index % 2];
+    return kTitles[7];
+}
+
+using Other = WorldRanking::Player;
 
 // The area's player of index 0 (the strongest) to kPlayers - 1.
 Other player(int index) {
@@ -66,6 +72,7 @@ Other player(int index) {
     other.level = index < kAboveTheRole ? 19 - index : std::max(1, kRoleLevel - (index - kAboveTheRole) / 4);
     other.power = std::max(900, 9800 - 120 * index);
     other.guild = guildOf(index);
+    other.title = titleOf(index);
     return other;
 }
 
@@ -103,7 +110,7 @@ records::RankListRow rowOf(const Board& board, int place, const WorldRanking::St
     row.level = std::to_string(role ? standing.level : other.level);
     row.power = std::to_string(role ? standing.power : other.power);
     row.guild = role ? standing.guild : other.guild;
-    row.info = std::string();
+    row.info = role ? standing.title : other.title;
     row.tendency = place % 4 == 1 ? 1 : place % 4 == 2 ? -1 : 0;
     if (board.mainId == 2) {
         // The guild board ranks the area's guilds, as their list has them: level, members and
@@ -180,9 +187,12 @@ records::ArenaRankRow ladderRow(int group, int place, const WorldRanking::Standi
 
 }  // namespace
 
+WorldRanking::Player WorldRanking::areaPlayer(int index) {
+    return player(std::clamp(index, 0, kPlayers - 1));
+}
+
 WorldRanking::Player WorldRanking::arenaPlayer(int rank) {
-    const Other other = player(playerAt(4, rank - 1));
-    return {other.name, other.level, other.power};
+    return player(playerAt(4, rank - 1));
 }
 
 bool WorldRanking::answer(const GameTestMessage& request, const Standing& role, GameTestReply& reply) {

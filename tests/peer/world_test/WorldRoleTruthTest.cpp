@@ -24,6 +24,7 @@
 #include "TEMPLEPRAY.h"
 #include "engine/base/Array.h"
 #include "gameunit/Requirement.h"
+#include "gameunit/Reputation.h"
 #include "gameunit/Role.h"
 #include "gameunit/Skill.h"
 #include "gameunit/Task.h"
@@ -170,23 +171,35 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     for (engine::Object* object : *role()->getMercenaryList())
         mercenaryNames.push_back(static_cast<xpYongBingDes*>(object)->name);
     int ownRows = 0;
-    std::map<std::string, std::pair<std::string, std::string>> players;
+    // A player's level, power, guild and title by name, as the first board that listed it.
+    using Figures = std::vector<std::string>;
+    std::map<std::string, Figures> players;
+    // The role's title: the one of its login's titles it bears.
+    std::string borne;
+    for (engine::Object* object : *role()->m_pTitles) {
+        auto* title = static_cast<TOVRA::Reputation*>(object);
+        if (title->m_bFlag) borne = title->m_strName.getStlString();
+    }
+    EXPECT_FALSE(borne.empty());
     take(20, [&](AbstractData* m) {
         auto* page = dynamic_cast<OPERATION_SendRankList*>(m);
         if (page == nullptr) return;
         for (int i = 0; i < page->getName().length(); ++i) {
             const std::string& name = page->getName()[i];
             for (const std::string& taken : mercenaryNames) EXPECT_NE(name, taken) << "a player named as a mercenary";
-            // A name stands for one player, the same on every board.
-            const std::pair<std::string, std::string> figures(page->getLevel()[i], page->getPlayerBattlePower()[i]);
+            // A name stands for one player, the same on every board, each with a title.
+            const Figures figures{page->getLevel()[i], page->getPlayerBattlePower()[i], page->getGuildName()[i],
+                                  page->getInfo()[i]};
             auto seen = players.emplace(name, figures);
             EXPECT_EQ(seen.first->second, figures) << name;
+            EXPECT_FALSE(page->getInfo()[i].empty()) << name << " bears no title";
             if (name != ids::kRoleName) continue;
             ++ownRows;
             SCOPED_TRACE(std::to_string(page->getSubValue()));
             EXPECT_EQ(page->getLevel()[i], std::to_string(level));
             EXPECT_EQ(page->getPlayerBattlePower()[i], std::to_string(power));
             EXPECT_EQ(page->getGuildName()[i], guild);
+            EXPECT_EQ(page->getInfo()[i], borne);
             EXPECT_EQ(page->getPlayerRank(), u8"我的排名: " + std::to_string(page->getStart() + i + 1));
             if (page->getSubValue() == 4) {
                 EXPECT_EQ(page->getStart() + i + 1, arenaRank);
@@ -224,6 +237,41 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
         << "the offering leaves the bag before the result comes";
     EXPECT_GT(faithGained, 0);
     EXPECT_EQ(role()->m_nFaith, faith + faithGained);
+
+    // The week's prayer ranking: the role at its level, power and guild, the others the area's
+    // players as the rankings list them.
+    int prayerRows = 0;
+    take(104, [&](AbstractData* m) {
+        auto* ranking = dynamic_cast<TEMPLEPRAY_ResponseRanking*>(m);
+        if (ranking == nullptr) return;
+        DynArray<signed char> bytes = ranking->getRankings();
+        ByteArrayInputStream source(bytes);
+        DataInputStream in(&source, false);
+        for (int i = 0; i < ranking->getCount(); ++i, ++prayerRows) {
+            const int id = in.readInt();
+            in.readInt();
+            in.readInt();
+            const std::string name = in.readString();
+            const std::string rowLevel = std::to_string(in.readInt());
+            const std::string rowGuild = in.readString();
+            const std::string rowPower = std::to_string(in.readInt());
+            in.readInt();
+            if (id == ids::kRoleId) {
+                EXPECT_EQ(name, ids::kRoleName);
+                EXPECT_EQ(rowLevel, std::to_string(level));
+                EXPECT_EQ(rowPower, std::to_string(power));
+                EXPECT_EQ(rowGuild, guild);
+                continue;
+            }
+            auto listed = players.find(name);
+            ASSERT_NE(listed, players.end()) << name << " is none of the area's players";
+            EXPECT_EQ(listed->second[0], rowLevel) << name;
+            EXPECT_EQ(listed->second[1], rowPower) << name;
+            EXPECT_EQ(listed->second[2], rowGuild) << name;
+        }
+    });
+    ASSERT_TRUE(ask(new TEMPLEPRAY_RequestRanking(), 104, 15));
+    EXPECT_EQ(prayerRows, 4);
 
     // A mercenary's star detail shows the attributes its record carries.
     std::vector<int> star;
