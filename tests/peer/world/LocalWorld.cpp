@@ -854,11 +854,12 @@ bool LocalWorld::answerShop(const GameTestMessage& message, const Session& sessi
         return true;
     }
     if (message.mainType == 12) {
-        // The first-recharge reward: three items on its picture, not claimable before a payment.
+        // The first-recharge reward: three stacks on its picture (ten potions, five scrolls and two
+        // red gems), not claimable before a payment.
         REWARD_GetRewardListOk list;
         list.setRechargeRewardId(arrayOf<int>({7101, 7102, 7103}));
         list.setRechargeRewardIcon(arrayOf<int>({kShopIcons[0], kShopIcons[1], kShopIcons[2]}));
-        list.setRechargeRewardNum(arrayOf<int>({1, 50, 200}));
+        list.setRechargeRewardNum(arrayOf<int>({10, 5, 2}));
         list.setCanPrize(false);
         list.setIconId(kFirstChargePicture);
         reply = GameTestReply::of(list);
