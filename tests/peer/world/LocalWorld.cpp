@@ -136,12 +136,12 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     records::ItemRecord stored;
     stored.makeId = 201;
     stored.name = u8"回春药水";
-    stored.desc = u8"恢复少量生命#战斗外使用";
+    stored.desc = stored.name + u8"#恢复少量生命#战斗外使用";
     stored.kind = 3;
     block.bankItems.push_back(stored.rows());
     stored.makeId = 202;
     stored.name = u8"传送卷轴";
-    stored.desc = u8"回到晨风镇#战斗外使用";
+    stored.desc = stored.name + u8"#回到晨风镇#战斗外使用";
     block.bankItems.push_back(stored.rows());
     block.friends = {records::friendRecord(41, u8"墨羽", 0, 1, true, 1, 30, 4, 2),
                      records::friendRecord(42, u8"青禾", 1, 0, false, 0, 12, 8, 0)};

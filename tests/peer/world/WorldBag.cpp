@@ -182,7 +182,7 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
         item.makeId = piece.makeId;
         item.itemId = piece.itemId;
         item.name = piece.name;
-        item.desc = u8"卸下的装备#可重新穿上";
+        item.desc = piece.name + u8"#卸下后可重新穿上";
         item.extraText = u8"装备";
         item.kind = 0;
         item.count = 1;
