@@ -123,15 +123,17 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     block.job = kRoleJob;
     // Level, gold, battle power and attributes as the role has them now.
     role.fill(block);
-    // What the game shows of the rest reads as the area's own.
-    records::SkillRecord skill;
-    skill.name = u8"烈焰斩";
-    skill.desc = u8"挥出燃烧的一击，造成物理伤害。";
-    block.skills = {skill.rows()};
-    skill.id = 302;
-    skill.name = u8"坚韧";
-    skill.desc = u8"提高生命上限。";
-    block.skills.push_back(skill.rows());
+    // What the game shows of the rest reads as the area's own. The skills the role has learned,
+    // as its skill lists hold them.
+    block.skills.clear();
+    for (const WorldSkills::Owner& owner : WorldSkills::owners()) {
+        if (owner.id >= 0) continue;
+        for (const std::vector<WorldSkills::Entry>* list : {&owner.active, &owner.passive}) {
+            for (const WorldSkills::Entry& entry : *list) {
+                if (entry.state == 0 && entry.level > 0) block.skills.push_back(WorldSkills::recordOf(entry).rows());
+            }
+        }
+    }
     block.bankItems.clear();
     records::ItemRecord stored;
     stored.makeId = 201;

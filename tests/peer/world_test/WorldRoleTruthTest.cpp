@@ -29,6 +29,7 @@
 #include "gameunit/Skill.h"
 #include "gameunit/Task.h"
 #include "net/socket/qorNetConnect.h"
+#include "peer/world/WorldBattle.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldRanking.h"
 #include "peer/world/WorldRecruit.h"
@@ -130,6 +131,10 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     EXPECT_EQ(goalDone(), 0);
     // The role fights alone, as its stance says: its own power is the power the world sends.
     EXPECT_EQ(role()->getSelfPower(), role()->m_nPower);
+    // The skill it opens its battle with is one it has learned.
+    std::vector<std::string> learned;
+    for (engine::Object* object : *role()->m_pSkills) learned.push_back(static_cast<TOVRA::Skill*>(object)->getName());
+    EXPECT_NE(std::find(learned.begin(), learned.end(), ids::WorldBattle::kRoleSkill), learned.end());
 
     // Into the valley, where the wolf king falls: a level, more power, the task's goal met.
     auto* door = new OPERATION_TouchDoor();
