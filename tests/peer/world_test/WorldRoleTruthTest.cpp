@@ -350,6 +350,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
                 in.readByte();
                 EXPECT_EQ(std::find(mercenaryNames.begin(), mercenaryNames.end(), name), mercenaryNames.end())
                     << "the recruiter offers " << name << ", whom the role has";
+                EXPECT_EQ(players.count(name), 0u) << "the recruiter offers " << name << ", a player of the area";
             }
         }
     });
