@@ -145,8 +145,13 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     stored.name = u8"传送卷轴";
     stored.desc = stored.name + u8"#回到晨风镇#战斗外使用";
     block.bankItems.push_back(stored.rows());
-    block.friends = {records::friendRecord(41, u8"墨羽", 0, 1, true, 1, 30, 4, 2),
-                     records::friendRecord(42, u8"青禾", 1, 0, false, 0, 12, 8, 0)};
+    // The two friends, players of the area at their levels there.
+    auto levelOf = [](int id) {
+        WorldRanking::Player player;
+        return WorldRanking::areaPlayerOf(id, player) ? player.level : 1;
+    };
+    block.friends = {records::friendRecord(41, u8"墨羽", 0, 1, true, 1, levelOf(41), 4, 2),
+                     records::friendRecord(42, u8"青禾", 1, 0, false, 0, levelOf(42), 8, 0)};
     block.droppedPairs = {{9, u8"晨曦一区"}, {10, kRoleName}};
     block.titles.clear();
     for (const WorldRole::Title& title : WorldRole::titles())
@@ -633,7 +638,7 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             return true;
         }
         return WorldRanking::answer(
-            message, {m_tRole.level(), m_tRole.power(), m_tRole.guild(), WorldRole::title()}, reply);
+            message, {m_tRole.level(), m_tRole.power(), m_tRole.guild(), WorldRole::title(), guildMembers()}, reply);
     }
     if (message.mainType == WorldRecruit::kMainType) {
         if (!session.role) {
@@ -795,6 +800,15 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
         return m_tSkills.answer(message, reply);
     }
     return answerMap(message, session, reply);
+}
+
+std::vector<int> LocalWorld::guildMembers() const {
+    std::vector<int> ids;
+    if (!m_bGuildFounded) return ids;
+    for (const WorldGuildHall::Player& member : m_tGuildHall.members()) {
+        if (member.id != kRoleId) ids.push_back(member.id);
+    }
+    return ids;
 }
 
 bool LocalWorld::answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply) {

@@ -135,6 +135,8 @@ class LocalWorld {
     // The guild list, the right to found a guild, its founding, its details and its hall's lists.
     bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
+    // The players the role let into its guild, by id (none before it founds one).
+    std::vector<int> guildMembers() const;
     // The founded guild's adventure hall (WorldAdventure); refused for a role without it.
     bool answerAdventure(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // Messages the server takes without an answer: the heartbeat (80/4), the logout (10/27), the position report

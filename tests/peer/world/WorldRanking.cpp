@@ -64,14 +64,36 @@ const char* titleOf(int index) {
 
 using Other = WorldRanking::Player;
 
+// The area's players the role meets beside the rankings, in their places of the area: those who
+// speak in the town's chat and the role's two friends, who ask to join its guild (they are in
+// none of the area's guilds), under the ids the chat and the friend list know them by.
+struct Known {
+    int index;
+    int id;
+    const char* name;
+    bool guildless;
+};
+const Known kKnown[] = {{0, 20001, u8"风行", false},
+                        {1, 41, u8"墨羽", true},
+                        {2, 20003, u8"小米", false},
+                        {3, 20002, u8"清茶", false},
+                        {6, 42, u8"青禾", true}};
+
 // The area's player of index 0 (the strongest) to kPlayers - 1.
 Other player(int index) {
     Other other;
     other.id = 8000 + index;
     other.name = nameOf(index);
+    bool guildless = false;
+    for (const Known& known : kKnown) {
+        if (known.index != index) continue;
+        other.id = known.id;
+        other.name = known.name;
+        guildless = known.guildless;
+    }
     other.level = index < kAboveTheRole ? 19 - index : std::max(1, kRoleLevel - (index - kAboveTheRole) / 4);
     other.power = std::max(900, 9800 - 120 * index);
-    other.guild = guildOf(index);
+    other.guild = guildless ? "" : guildOf(index);
     other.title = titleOf(index);
     return other;
 }
@@ -109,7 +131,9 @@ records::RankListRow rowOf(const Board& board, int place, const WorldRanking::St
     row.name = role ? std::string(kRoleName) : other.name;
     row.level = std::to_string(role ? standing.level : other.level);
     row.power = std::to_string(role ? standing.power : other.power);
-    row.guild = role ? standing.guild : other.guild;
+    const bool member =
+        std::find(standing.guildMembers.begin(), standing.guildMembers.end(), other.id) != standing.guildMembers.end();
+    row.guild = role || member ? standing.guild : other.guild;
     row.info = role ? standing.title : other.title;
     row.tendency = place % 4 == 1 ? 1 : place % 4 == 2 ? -1 : 0;
     if (board.mainId == 2) {
@@ -179,8 +203,10 @@ records::ArenaRankRow ladderRow(int group, int place, const WorldRanking::Standi
     row.name = role ? std::string(kRoleName) : other.name;
     row.ranking = place + 1;
     row.trend = place % 3 == 1 ? 2 : place % 3 == 2 ? -1 : 0;
+    const bool member =
+        std::find(standing.guildMembers.begin(), standing.guildMembers.end(), other.id) != standing.guildMembers.end();
     row.level = role ? standing.level : other.level;
-    row.guild = role ? standing.guild : other.guild;
+    row.guild = role || member ? standing.guild : other.guild;
     row.power = role ? standing.power : other.power;
     return row;
 }
@@ -189,6 +215,15 @@ records::ArenaRankRow ladderRow(int group, int place, const WorldRanking::Standi
 
 WorldRanking::Player WorldRanking::areaPlayer(int index) {
     return player(std::clamp(index, 0, kPlayers - 1));
+}
+
+bool WorldRanking::areaPlayerOf(int id, Player& out) {
+    for (const Known& known : kKnown) {
+        if (known.id != id) continue;
+        out = player(known.index);
+        return true;
+    }
+    return false;
 }
 
 WorldRanking::Player WorldRanking::arenaPlayer(int rank) {

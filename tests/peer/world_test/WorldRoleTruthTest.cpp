@@ -19,10 +19,12 @@
 #include "LADDER.h"
 #include "MERCENARY.h"
 #include "OPERATION.h"
+#include "PLAYER.h"
 #include "TASK.h"
 #include "SKILL.h"
 #include "TEMPLEPRAY.h"
 #include "engine/base/Array.h"
+#include "gameunit/Friend.h"
 #include "gameunit/Requirement.h"
 #include "gameunit/Reputation.h"
 #include "gameunit/Role.h"
@@ -34,6 +36,7 @@
 #include "peer/world/WorldRanking.h"
 #include "peer/world/WorldRecruit.h"
 #include "peer/world_test/WorldLinkFixture.h"
+#include "support/records/RecordWriter.h"
 #include "support/records/RoleModel.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
@@ -156,6 +159,15 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     found->setCommunityName(guild);
     found->setDeclaration(u8"同心协力");
     ASSERT_TRUE(ask(found, 32, 32));
+    // The first of the role's friends who ask to join is let in.
+    const int friendId = static_cast<TOVRA::Friend*>(role()->m_pFriends->objectAtIndex(0))->m_nId;
+    auto* approve = new COMMUNITY_ApproveMember();
+    approve->setCommunityId(ids::kFoundedGuildId);
+    DynArray<int> applicant(1);
+    applicant[0] = friendId;
+    approve->setPlayerId(applicant);
+    approve->setIsApproved(1);
+    ASSERT_TRUE(ask(approve, 32, 15));
 
     // The arena's standing: the role's power, and a rank the arena board agrees with.
     int arenaRank = 0;
@@ -223,6 +235,43 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
         ASSERT_TRUE(ask(list, 20, 76));
     }
     EXPECT_EQ(ownRows, 2);
+    // The role's friends and the players who speak in the chat are players of the boards, at the
+    // levels the friend list and the chat's descriptions give them; the friend let in is of the
+    // role's guild there.
+    std::map<std::string, std::string> levels;
+    for (engine::Object* object : *role()->m_pFriends) {
+        auto* known = static_cast<TOVRA::Friend*>(object);
+        levels[known->m_strName.getStlString()] = std::to_string(known->m_nLevel);
+        if (known->m_nId == friendId) {
+            ASSERT_EQ(players.count(known->m_strName.getStlString()), 1u);
+            EXPECT_EQ(players[known->m_strName.getStlString()][2], guild);
+        }
+    }
+    take(21, [&](AbstractData* m) {
+        count(m);
+        auto* described = dynamic_cast<PLAYER_RequestChatPlayerDescResult*>(m);
+        if (described == nullptr) return;
+        DynArray<signed char> bytes = described->getChatPlayerInfos();
+        ByteArrayInputStream source(bytes);
+        DataInputStream in(&source, false);
+        const int count = in.readInt();
+        for (int i = 0; i < count; ++i) {
+            in.readInt();
+            const std::string name = in.readString();
+            levels[name] = std::to_string(in.readInt());
+            in.readByte();
+            in.readByte();
+        }
+    });
+    auto* speakers = new PLAYER_RequestChatPlayerDesc();
+    speakers->setPlayerIds(records::arrayOf<int>({20001, 20002, 20003}));
+    ASSERT_TRUE(ask(speakers, 21, 46));
+    EXPECT_EQ(levels.size(), 5u);
+    for (const auto& [name, known] : levels) {
+        auto listed = players.find(name);
+        ASSERT_NE(listed, players.end()) << name << " is on no board";
+        EXPECT_EQ(listed->second[0], known) << name;
+    }
 
     // A prayer of the first rite takes one holy water from the bag and brings the faith its
     // result names.
