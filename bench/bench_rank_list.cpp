@@ -1,5 +1,6 @@
 // The general ranking screen at a long list: appending 50 pages of 20 rows as
-// they arrive one by one (row building, the layout after each page), and one
+// they arrive one by one, each asked for as the list reaches its end (row
+// building, the layout after each page; the asking is not timed), and one
 // drawn frame of the 1,000-row list scrolled to its middle, beside a list box
 // filled with 1,000 plain label rows drawn the same way. Goal: a page well
 // within one 16.7 ms frame; the two drawn frames show what a ranking row's own
@@ -60,6 +61,13 @@ void page(OPERATION_SendRankList& message, int start) {
     out.fill(message);
 }
 
+// The screen asks for the rows after its last as it does once the player has scrolled to the end:
+// a page is taken only as the answer to its request.
+void askNextPage(KRankLayer* screen) {
+    screen->getRankList()->scrollToEnd(0);
+    benchworld::stepFrames(1);
+}
+
 // The screen open on the game's screens with its sub type chosen and no rows.
 KRankLayer* openScreen(qorGameMgr* manager) {
     manager->pushLayerAtOnce(KRankLayer::kName, 0, false);
@@ -83,9 +91,12 @@ void BM_AppendFiftyPagesOfTwentyRows(benchmark::State& state) {
             state.SkipWithError("the screen did not open");
             break;
         }
-        state.ResumeTiming();
-        for (OPERATION_SendRankList* one : pages) screen->netProtocolCallback(one);
-        state.PauseTiming();
+        for (OPERATION_SendRankList* one : pages) {
+            askNextPage(screen);
+            state.ResumeTiming();
+            screen->netProtocolCallback(one);
+            state.PauseTiming();
+        }
         if (screen->getRankList()->getItemCount() != kRows) state.SkipWithError("rows missing");
         manager->popLayerAtOnce(KRankLayer::kName, false);
         benchworld::stepFrames(1);
@@ -115,6 +126,7 @@ void drawScrolledFrames(benchmark::State& state, const std::function<void(KRankL
 void BM_DrawScrolledFrameOfTheThousandRowRanking(benchmark::State& state) {
     drawScrolledFrames(state, [](KRankLayer* screen) {
         for (int p = 0; p < kPages; ++p) {
+            askNextPage(screen);
             OPERATION_SendRankList message;
             page(message, p * kPageRows);
             screen->netProtocolCallback(&message);

@@ -33,6 +33,7 @@
 #include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "platform/NativeEntry.h"
+#include "ui/loagin/CQStoredPassword.h"
 
 extern "C" void Java_com_tovra_wrapper_nativeInitChannelSdk(JNIEnv*, jobject);
 
@@ -233,6 +234,8 @@ bool Host::setUp() {
     JNI_OnLoad(engine::FakeJniEnv::getInstance().javaVM(), nullptr);
     Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
                                                  m_options.width, m_options.height);
+    // The login's first seal or reveal of the stored password costs no frame its set-up.
+    CQStoredPassword::prepare();
     return appIsLaunched();
 }
 

@@ -33,6 +33,7 @@
 #include "scene/CQFuncMenuLayer.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/xpOperLog.h"
+#include "ui/guild/KGuildData.h"
 #include "ui/copy/xpCopyEntranceEliteBuy.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KUi.h"
@@ -185,7 +186,8 @@ const Route kRoutes[] = {
     {32, 74,
      [](CQProtocolProcessor*, AbstractData* m) {
          const int guildId = static_cast<COMMUNITY_ResetCommunityId*>(m)->getCommunityId();
-         Role::shareRole()->m_nGuildId = guildId;
+         // The role's guild and position change at once; the guild screens hear of it.
+         KGuildData::setRoleGuild(guildId);
          if (guildId < 1) {
              qorGameMgr* screens = qorGameMgr::sharedGameMgr();
              for (const char* name : kGuildScreens) {

@@ -197,6 +197,8 @@ void CQMainSceneLayer::setChatMsgBg(engine::Node* node) {
 }
 
 void CQMainSceneLayer::onExit() {
+    // The chat window is let go with the layer: a later login makes a new one.
+    setChatLayer(nullptr);
     qorUiTouchLayer::onExit();
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(
         handlesegment_selector(&CQMainSceneLayer::handleSegmentFunc), this, kRewardMainType);

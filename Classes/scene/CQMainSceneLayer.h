@@ -100,7 +100,7 @@ class CQMainSceneLayer : public qorUiTouchLayer {
   private:
     // Opens the screen (z-order 0), first hiding this layer when asked.
     void openScreen(const char* name, bool fade, bool hideFirst);
-    // The chat window opened last, held until the next one or the layer's end.
+    // The chat window opened last, held until the next one or until the layer leaves the stage.
     void setChatLayer(engine::Layer* layer);
 
     qorUiProgessBar* m_pExpBar = nullptr;  // a child

@@ -50,13 +50,85 @@ long findTooDeep(const char* text, size_t length) {
     return -1;
 }
 
+// Walks the number literals of a parsed text in document order (the order
+// in which the tree's number nodes are met) and tells whether each names a
+// whole number: no digit other than 0 stands after the point once the
+// exponent has moved it.
+class NumberLiterals {
+  public:
+    NumberLiterals(const char* text, size_t length) : m_pText(text), m_nLength(length) {}
+
+    bool nextIsWhole() {
+        // Strings (names included) hold no literal; true, false and null no digit or '-'.
+        while (m_nAt < m_nLength) {
+            const char c = m_pText[m_nAt];
+            if (c == '"') {
+                skipString();
+            } else if (c == '-' || (c >= '0' && c <= '9')) {
+                return readNumber();
+            } else {
+                ++m_nAt;
+            }
+        }
+        return false;
+    }
+
+  private:
+    void skipString() {
+        for (++m_nAt; m_nAt < m_nLength; ++m_nAt) {
+            if (m_pText[m_nAt] == '\\') {
+                ++m_nAt;
+            } else if (m_pText[m_nAt] == '"') {
+                ++m_nAt;
+                return;
+            }
+        }
+    }
+    bool isDigit() const { return m_nAt < m_nLength && m_pText[m_nAt] >= '0' && m_pText[m_nAt] <= '9'; }
+    bool readNumber() {
+        if (m_pText[m_nAt] == '-') ++m_nAt;
+        int64_t digits = 0;      // digits read, integer and fraction
+        int64_t point = 0;       // digits before the point
+        int64_t lastNonZero = -1;
+        for (; isDigit(); ++m_nAt, ++digits) {
+            if (m_pText[m_nAt] != '0') lastNonZero = digits;
+        }
+        point = digits;
+        if (m_nAt < m_nLength && m_pText[m_nAt] == '.') {
+            for (++m_nAt; isDigit(); ++m_nAt, ++digits) {
+                if (m_pText[m_nAt] != '0') lastNonZero = digits;
+            }
+        }
+        int64_t exponent = 0;
+        if (m_nAt < m_nLength && (m_pText[m_nAt] == 'e' || m_pText[m_nAt] == 'E')) {
+            ++m_nAt;
+            bool negative = false;
+            if (m_nAt < m_nLength && (m_pText[m_nAt] == '+' || m_pText[m_nAt] == '-')) {
+                negative = m_pText[m_nAt] == '-';
+                ++m_nAt;
+            }
+            for (; isDigit(); ++m_nAt) {
+                // Past the length of any text the exponent decides alone.
+                if (exponent < (int64_t(1) << 40)) exponent = exponent * 10 + (m_pText[m_nAt] - '0');
+            }
+            if (negative) exponent = -exponent;
+        }
+        // No digit but 0: zero, whatever the exponent.
+        return lastNonZero < 0 || lastNonZero < point + exponent;
+    }
+
+    const char* m_pText;
+    size_t m_nLength;
+    size_t m_nAt = 0;
+};
+
 Node* newNode(int type) {
     Node* node = new Node();
     node->type = type;
     return node;
 }
 
-Node* convert(const cJSON* item) {
+Node* convert(const cJSON* item, NumberLiterals& literals) {
     Node* node = newNode(TypeNull);
     if (item->string != nullptr) {
         node->name = copyText(item->string);
@@ -77,6 +149,7 @@ Node* convert(const cJSON* item) {
             node->valueint = engine::clampToInt(item->valuedouble);
             node->valuefloat = static_cast<float>(item->valuedouble);
             node->valuedouble = item->valuedouble;
+            node->valuewhole = literals.nextIsWhole();
             break;
         case cJSON_String:
             node->type = TypeString;
@@ -87,7 +160,7 @@ Node* convert(const cJSON* item) {
             node->type = (item->type & 0xFF) == cJSON_Array ? TypeArray : TypeObject;
             Node* last = nullptr;
             for (const cJSON* member = item->child; member != nullptr; member = member->next) {
-                Node* converted = convert(member);
+                Node* converted = convert(member, literals);
                 converted->prev = last;
                 if (last == nullptr) {
                     node->child = converted;
@@ -160,7 +233,8 @@ Node* parse(const char* text, size_t length) {
             return nullptr;
         }
     }
-    Node* root = convert(tree);
+    NumberLiterals literals(text, length);
+    Node* root = convert(tree, literals);
     cJSON_Delete(tree);
     t_lastError = -1;
     return root;
@@ -236,6 +310,7 @@ Node* createNumber(double value) {
     node->valueint = engine::clampToInt(value);
     node->valuefloat = static_cast<float>(value);
     node->valuedouble = value;
+    node->valuewhole = std::isfinite(value) && std::floor(value) == value;
     return node;
 }
 

@@ -28,6 +28,9 @@ struct Node {
     int32_t valueint = 0;         // numbers: truncated toward zero, clamped to int32; true: 1
     float valuefloat = 0.0f;      // numbers
     double valuedouble = 0.0;     // numbers, as read or made
+    // Numbers: the text names a whole number (told from its digits, which a
+    // double near 2^53 no longer holds); a made number: its value is whole.
+    bool valuewhole = false;
     char* name = nullptr;         // owned; members of an object
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
@@ -45,7 +46,12 @@ struct State {
     // raw
     GLint unpackAlignment = 4;
     GLuint nextName = 1;
-    std::map<GLuint, StoredTexture> textures;
+    // The live textures by name (names are never reused, so a slot stays empty once its texture
+    // is deleted), and beside them, as dense as names, whether a texture's pixels are still to be
+    // made: a draw looks at that byte, not at the texture.
+    std::vector<std::unique_ptr<StoredTexture>> textures;
+    std::vector<unsigned char> pixelsPending;
+    int liveTextures = 0;
     GLenum error = NO_ERROR;
     AttribPointer pointers[3];
     float lineWidth = 1.0f;
@@ -64,10 +70,18 @@ void setError(GLenum e) {
     if (state().error == NO_ERROR) state().error = e;
 }
 
-StoredTexture* bound() {
+StoredTexture* find(GLuint name) {
     State& s = state();
-    auto it = s.textures.find(s.boundTexture);
-    return it == s.textures.end() ? nullptr : &it->second;
+    return name < s.textures.size() ? s.textures[name].get() : nullptr;
+}
+
+StoredTexture* bound() {
+    return find(state().boundTexture);
+}
+
+void setPending(GLuint name, StoredTexture* t, PixelSource source) {
+    t->pending = std::move(source);
+    state().pixelsPending[name] = t->pending ? 1 : 0;
 }
 
 // A texture whose pixels are still to be made gets them now; one whose source fails is one
@@ -75,7 +89,7 @@ StoredTexture* bound() {
 void makePixels(GLuint name, StoredTexture* t) {
     if (!t->pending) return;
     PixelSource source = std::move(t->pending);
-    t->pending = nullptr;
+    setPending(name, t, nullptr);
     Renderer::instance().textureChanging(name);
     const size_t bytes = size_t(t->image.width) * size_t(t->image.height) * 4;
     std::vector<unsigned char> rgba;
@@ -186,8 +200,11 @@ void deleteTexture(GLuint texture) {
     State& s = state();
     if (texture == 0) return;
     Renderer::instance().textureChanging(texture);
-    auto found = s.textures.find(texture);
-    if (found != s.textures.end()) s.textures.erase(found);
+    if (find(texture) != nullptr) {
+        s.textures[texture].reset();
+        s.pixelsPending[texture] = 0;
+        --s.liveTextures;
+    }
     if (s.boundTexture == texture) {
         s.boundTexture = 0;
         s.textureKnown = false;
@@ -245,7 +262,10 @@ void genTextures(GLsizei n, GLuint* names) {
     State& s = state();
     for (GLsizei i = 0; i < n; ++i) {
         names[i] = s.nextName++;
-        s.textures[names[i]];
+        s.textures.resize(size_t(names[i]) + 1);
+        s.pixelsPending.resize(size_t(names[i]) + 1, 0);
+        s.textures[names[i]] = std::make_unique<StoredTexture>();
+        ++s.liveTextures;
     }
 }
 
@@ -257,10 +277,10 @@ void texParameteri(GLenum target, GLenum pname, GLint param) {
 }
 
 GLint getTexParameter(GLuint texture, GLenum pname) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end()) return 0;
-    auto p = it->second.params.find(pname);
-    return p == it->second.params.end() ? 0 : p->second;
+    const StoredTexture* t = find(texture);
+    if (t == nullptr) return 0;
+    auto p = t->params.find(pname);
+    return p == t->params.end() ? 0 : p->second;
 }
 
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
@@ -276,7 +296,7 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
     if (!t) return setError(INVALID_OPERATION);
     if (level > 0) return;  // only level 0 is drawn; mipmap levels are accepted and dropped
     Renderer::instance().textureChanging(state().boundTexture);
-    t->pending = nullptr;
+    setPending(state().boundTexture, t, nullptr);
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -300,7 +320,7 @@ void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);
     Renderer::instance().textureChanging(state().boundTexture);
-    t->pending = nullptr;
+    setPending(state().boundTexture, t, nullptr);
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -318,30 +338,29 @@ void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, siz
     t->image.compressed = false;
     t->image.rgba.clear();
     t->image.rgba.shrink_to_fit();
-    t->pending = std::move(source);
+    setPending(state().boundTexture, t, std::move(source));
     t->pendingBytes = heldBytes > 0 ? heldBytes : size_t(width) * size_t(height) * 4;
 }
 
 size_t textureBytesHeld(GLuint texture) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end()) return 0;
-    const StoredTexture& t = it->second;
-    return t.pending ? t.pendingBytes : t.image.rgba.capacity();
+    const StoredTexture* t = find(texture);
+    if (t == nullptr) return 0;
+    return t->pending ? t->pendingBytes : t->image.rgba.capacity();
 }
 
 std::vector<unsigned char> takePixels(GLuint texture) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end() || it->second.pending) return std::vector<unsigned char>();
+    StoredTexture* t = find(texture);
+    if (t == nullptr || t->pending) return std::vector<unsigned char>();
     Renderer::instance().textureChanging(texture);
-    std::vector<unsigned char> rgba = std::move(it->second.image.rgba);
-    it->second.image.rgba.clear();
-    it->second.image.width = it->second.image.height = 0;
+    std::vector<unsigned char> rgba = std::move(t->image.rgba);
+    t->image.rgba.clear();
+    t->image.width = t->image.height = 0;
     return rgba;
 }
 
 bool hasPixelsYet(GLuint texture) {
-    auto it = state().textures.find(texture);
-    return it != state().textures.end() && !it->second.pending;
+    const StoredTexture* t = find(texture);
+    return t != nullptr && !t->pending;
 }
 
 void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
@@ -376,7 +395,7 @@ void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsiz
         return setError(INVALID_VALUE);
     if (level == 0) {
         Renderer::instance().textureChanging(state().boundTexture);
-        t->pending = nullptr;
+        setPending(state().boundTexture, t, nullptr);
         t->image.compressed = true;
     }
 }
@@ -512,18 +531,23 @@ bool isEnabled(GLenum cap) {
 
 // --- texture store -----------------------------------------------------------------
 
+void makePixelsNow(GLuint texture) {
+    State& s = state();
+    if (texture < s.pixelsPending.size() && s.pixelsPending[texture] != 0) makePixels(texture, find(texture));
+}
+
 const TextureImage* textureImage(GLuint texture) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end()) return nullptr;
-    makePixels(texture, &it->second);
-    return &it->second.image;
+    StoredTexture* t = find(texture);
+    if (t == nullptr) return nullptr;
+    makePixels(texture, t);
+    return &t->image;
 }
 
 bool isTexture(GLuint texture) {
-    return state().textures.count(texture) != 0;
+    return find(texture) != nullptr;
 }
 int liveTextureCount() {
-    return int(state().textures.size());
+    return state().liveTextures;
 }
 
 // --- context loss ------------------------------------------------------------------
@@ -532,6 +556,8 @@ void loseContext() {
     State& s = state();
     Renderer::instance().textureChanging(0);
     s.textures.clear();
+    s.pixelsPending.clear();
+    s.liveTextures = 0;
     s.boundTexture = 0;
     s.textureKnown = false;
     s.programKnown = false;

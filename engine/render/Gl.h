@@ -153,6 +153,9 @@ struct TextureImage {
 };
 // Null when the name is not a live texture.
 const TextureImage* textureImage(GLuint texture);
+// The pixels of a texture still to make them are made now (nothing for another name); found by
+// the name's index, so a draw of a texture that has them touches nothing of it.
+void makePixelsNow(GLuint texture);
 bool isTexture(GLuint texture);
 int liveTextureCount();
 

@@ -1,5 +1,6 @@
 #include "ByteArrayInputStream.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/Assert.h"
@@ -67,6 +68,23 @@ int ByteArrayInputStream::read(DynArray<signed char>& b, int off, int len) {
         return 0;
     }
     std::memcpy(b.getPtr() + off, m_arrBuf.getPtr() + m_nPos, static_cast<size_t>(n));
+    m_nPos += n;
+    return n;
+}
+
+int ByteArrayInputStream::read(signed char* b, int off, int len) {
+    if (b == nullptr || off < 0 || len < 0 || static_cast<int64_t>(off) + len > INT32_MAX) {
+        // The stream's own checks report what was wrong with the call.
+        return InputStream::read(b, off, len);
+    }
+    if (len == 0) {
+        return 0;
+    }
+    if (m_nPos >= m_nCount) {
+        return -1;
+    }
+    const int n = len < m_nCount - m_nPos ? len : m_nCount - m_nPos;
+    std::memcpy(b + off, m_arrBuf.getPtr() + m_nPos, static_cast<size_t>(n));
     m_nPos += n;
     return n;
 }

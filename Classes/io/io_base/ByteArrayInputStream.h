@@ -22,6 +22,8 @@ public:
     bool markSupported() override;
     int read() override;
     int read(DynArray<signed char>& b, int off, int len) override;
+    // At most len bytes at b + off in one copy; -1 at the end.
+    int read(signed char* b, int off, int len) override;
     void reset() override;
     long long skip(long long n) override;
 

@@ -1,5 +1,6 @@
 #include "ui/chat/CQChatLayer.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -212,7 +213,7 @@ bool CQChatLayer::handleNetProtocol(AbstractData* message) {
 }
 
 CQChatLayer::HistoryBatch::HistoryBatch(const DynArray<signed char>& data, int records)
-    : bytes(data), count(records) {
+    : bytes(data), count(std::clamp(records, 0, std::max(0, data.length()) / kMinRecordBytes)) {
     source = std::make_unique<ByteArrayInputStream>(bytes);
     in = std::make_unique<DataInputStream>(source.get(), false);
 }
@@ -258,11 +259,36 @@ void CQChatLayer::takeLine(const CHANNEL_Chat& chat) {
         passLine(chat, false);
         return;
     }
-    if (m_waiting.size() >= kWaitingMax) {
-        engine::log("chat: %zu lines wait already; the oldest is dropped", m_waiting.size());
-        m_waiting.pop_front();
-    }
     m_waiting.push_back(Waiting{chat, nullptr});
+    ++m_nWaitingRecords;
+    dropOldestPastBound();
+}
+
+size_t CQChatLayer::recordsOf(const Waiting& waiting) {
+    if (waiting.batch == nullptr) return 1;
+    return static_cast<size_t>(std::max(0, waiting.batch->count - waiting.batch->read));
+}
+
+void CQChatLayer::dropOldestPastBound() {
+    if (m_nWaitingRecords <= kWaitingMax) return;
+    engine::log("chat: %zu lines wait; the oldest past %zu are dropped", m_nWaitingRecords, kWaitingMax);
+    while (m_nWaitingRecords > kWaitingMax && !m_waiting.empty()) {
+        Waiting& first = m_waiting.front();
+        const size_t surplus = m_nWaitingRecords - kWaitingMax;
+        const size_t records = recordsOf(first);
+        if (records <= surplus) {
+            m_nWaitingRecords -= records;
+            m_waiting.pop_front();
+            continue;
+        }
+        // Part of the oldest batch: its first records are read past.
+        CHANNEL_Chat skipped;
+        for (size_t n = 0; n < surplus && first.batch->next(skipped); ++n) --m_nWaitingRecords;
+        if (first.batch->read >= first.batch->count || first.batch->in->isOverRead()) {
+            m_nWaitingRecords -= recordsOf(first);
+            m_waiting.pop_front();
+        }
+    }
 }
 
 void CQChatLayer::passWaitingLines() {
@@ -271,35 +297,35 @@ void CQChatLayer::passWaitingLines() {
         if (first.batch == nullptr) {
             const CHANNEL_Chat chat = first.chat;
             m_waiting.pop_front();
+            --m_nWaitingRecords;
             ++m_nPassedThisFrame;
             passLine(chat, false);
             continue;
         }
         CHANNEL_Chat chat;
         if (!first.batch->next(chat)) {
+            m_nWaitingRecords -= recordsOf(first);
             m_waiting.pop_front();
             continue;
         }
+        --m_nWaitingRecords;
         ++m_nPassedThisFrame;
         passLine(chat, true);
     }
 }
 
 size_t CQChatLayer::getWaitingLineCount() const {
-    size_t lines = 0;
-    for (const Waiting& waiting : m_waiting) {
-        lines +=
-            waiting.batch == nullptr ? 1 : static_cast<size_t>(waiting.batch->count - waiting.batch->read);
-    }
-    return lines;
+    return m_nWaitingRecords;
 }
 
 void CQChatLayer::gCHANNEL_ChatSync(CHANNEL_ChatSync* message) {
     if (message == nullptr) return;
     // Read a record at a time as the frames allow, after what waits already.
     auto batch = std::make_shared<HistoryBatch>(message->getChatSync(), message->getCount());
-    if (m_waiting.size() >= kWaitingMax) m_waiting.pop_front();
+    if (batch->count == 0) return;
     m_waiting.push_back(Waiting{CHANNEL_Chat(), batch});
+    m_nWaitingRecords += recordsOf(m_waiting.back());
+    dropOldestPastBound();
     passWaitingLines();
 }
 

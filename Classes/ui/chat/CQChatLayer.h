@@ -33,7 +33,7 @@ class CQChatLayer : public qorUiScreenLayer {
     static constexpr int kChannelMainType = 22;
     // Chat lines handed to the manager in one frame; the rest (a history
     // batch, a flood) wait for the next frames in order, the newest
-    // kWaitingMax of them.
+    // kWaitingMax of them, each record of a batch counted.
     static constexpr int kLinesPerFrame = 100;
     static constexpr size_t kWaitingMax = 4000;
 
@@ -84,6 +84,9 @@ class CQChatLayer : public qorUiScreenLayer {
   private:
     // A history batch read a record at a time.
     struct HistoryBatch {
+        // The bytes of the smallest record: six ints and three empty strings.
+        static constexpr int kMinRecordBytes = 6 * 4 + 3 * 2;
+        // The count is held to what the bytes can carry.
         HistoryBatch(const DynArray<signed char>& data, int records);
         ~HistoryBatch();
         HistoryBatch(const HistoryBatch&) = delete;
@@ -108,8 +111,13 @@ class CQChatLayer : public qorUiScreenLayer {
     // The waiting lines the frame still allows, oldest first.
     void passWaitingLines();
     static void passLine(const CHANNEL_Chat& chat, bool replayed);
+    // The records still to come of one waiting entry.
+    static size_t recordsOf(const Waiting& waiting);
+    // The oldest waiting records dropped until no more than kWaitingMax wait.
+    void dropOldestPastBound();
 
     std::deque<Waiting> m_waiting;
+    size_t m_nWaitingRecords = 0;  // the records of every waiting entry
     int m_nPassedThisFrame = 0;
 
     CQTabControl* m_pTabControl = nullptr;        // a child of the background

@@ -212,6 +212,14 @@ void KChatBaseChannel::layOutWaitingLines() {
     }
 }
 
+bool KChatBaseChannel::takeLayoutBudget(int bytes) {
+    if (!isShown() || !m_waitingLines.empty()) return false;
+    if (m_bLaidOutThisFrame && bytes > m_nLayoutBytesLeft) return false;
+    m_nLayoutBytesLeft -= bytes;
+    m_bLaidOutThisFrame = true;
+    return true;
+}
+
 void KChatBaseChannel::dropWaitingLines() {
     for (CQChatMsg* msg : m_waitingLines) msg->release();
     m_waitingLines.clear();

@@ -89,6 +89,10 @@ class KChatBaseChannel : public engine::Menu {
     void layOutWaitingLines();
     // Forgets the waiting lines.
     void dropWaitingLines();
+    // Whether a line of that many bytes may be laid out in this frame, by the
+    // rule of showLine (shown, nothing waiting before it, the frame's budget);
+    // true takes the bytes from the budget.
+    bool takeLayoutBudget(int bytes);
     // Adds the line to the message list, aligned and scrolled to its end.
     virtual void layOutLine(CQChatMsg* msg);
 

@@ -17,6 +17,7 @@
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/chat/CQChatMsg.h"
+#include "ui/chat/ChatManager.h"
 #include "ui/klib/KChatExpression.h"
 #include "ui/klib/KInputDlg.h"
 #include "ui/klib/KSpineJson.h"
@@ -286,6 +287,9 @@ void KChatData::gPLAYER_SendFriendGiftList(AbstractData* message) {
 bool KChatData::initPlayerInfoWithData(PlayerInfo& info, DataInputStream& in) {
     info.id = in.readInt();
     info.name = in.readString();
+    // Cut as a chat line's names are, before anything lays it out.
+    if (info.name.size() > ChatManager::kMaxNameBytes)
+        info.name = ChatManager::cutReceivedText(info.name, ChatManager::kMaxNameBytes, -1);
     info.playerLevel = in.readInt();
     info.job = in.readByte();
     info.vipLevel = in.readByte();

@@ -1,11 +1,13 @@
 #include "ui/chat/KChatFriendChannel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "AbstractData.h"
 #include "engine/base/Array.h"
+#include "engine/base/Clamp.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "gameunit/Friend.h"
@@ -98,24 +100,34 @@ bool KChatFriendChannel::init() {
 
 void KChatFriendChannel::update(float dt) {
     KChatBaseChannel::update(dt);
+    layOutHistory();
+    // The cards wait while the page is not shown; the frame it shows rebuilds them once.
+    engine::Array* friends = roleFriends();
+    const int records = friends != nullptr ? static_cast<int>(friends->count()) : 0;
+    const size_t carded = m_pPlayerList->getPlayers().size() + m_pendingCards.size();
+    if (static_cast<size_t>(records) != carded) m_bFriendCardsStale = true;
+    if (m_bFriendCardsStale && isShown()) {
+        sortRoleFriend();
+        loadFriendItemFromRole();
+    } else if (isShown()) {
+        addPendingCards();
+    }
     if (m_pPlayerList->getSelectedPlayerId() != m_nCurFriendId) {
         m_nCurFriendId = m_pPlayerList->getSelectedPlayerId();
         initUiCurFriend();
         loadMsgForCacheByFriendId(m_nCurFriendId);
     }
-    engine::Array* friends = roleFriends();
-    const int records = friends != nullptr ? static_cast<int>(friends->count()) : 0;
-    if (records != static_cast<int>(m_pPlayerList->getPlayers().size())) {
-        sortRoleFriend();
-        loadFriendItemFromRole();
-    }
-    if (m_nCurFriendId < 0 && m_pPlayerList->getItemCount() > 0) m_pPlayerList->setSelectedByIndex(0);
+    if (m_nCurFriendId < 0 && m_pendingCards.empty() && m_pPlayerList->getItemCount() > 0)
+        m_pPlayerList->setSelectedByIndex(0);
 }
 
 void KChatFriendChannel::onEnter() {
     KChatBaseChannel::onEnter();
     m_bRunning = true;
-    if (m_bFriendCardsStale) loadFriendItemFromRole();
+    if (m_bFriendCardsStale && isShown()) {
+        sortRoleFriend();
+        loadFriendItemFromRole();
+    }
     if (m_nCurFriendId < 0) m_pChatSend->setVisible(false);
 }
 
@@ -147,19 +159,36 @@ void KChatFriendChannel::sortRoleFriend() {
 
 void KChatFriendChannel::loadFriendItemFromRole() {
     m_bFriendCardsStale = false;
-    const int selected = m_pPlayerList->getSelectedPlayerId();
+    // The card selected stays selected; while cards wait, the one that is to be.
+    const int selected = m_pendingCards.empty() ? m_pPlayerList->getSelectedPlayerId() : m_nPendingSelect;
     m_pPlayerList->delAllPlayer();
+    m_pendingCards.clear();
+    m_nPendingSelect = -1;
     engine::Array* friends = roleFriends();
     if (friends == nullptr) return;
-    for (int i = static_cast<int>(friends->count()) - 1; i >= 0; --i) {
-        KChatData::PlayerInfo info = infoOf(static_cast<TOVRA::Friend*>(friends->objectAtIndex(i)));
-        addFriendItem(info);
+    for (engine::Object* object : *friends) m_pendingCards.push_back(infoOf(static_cast<TOVRA::Friend*>(object)));
+    if (!m_pendingCards.empty()) m_nPendingSelect = selected >= 0 ? selected : m_pendingCards.front().id;
+    addPendingCards();
+}
+
+void KChatFriendChannel::addPendingCards() {
+    if (m_pendingCards.empty()) return;
+    // In the list's order, each card after the last: no card already there is moved.
+    for (int n = 0; n < kCardsPerFrame && !m_pendingCards.empty(); ++n) {
+        KChatData::PlayerInfo info = m_pendingCards.front();
+        m_pendingCards.pop_front();
+        m_pPlayerList->addPlayer(info, false);
+        if (info.id == m_nPendingSelect) m_pPlayerList->setSelectedById(info.id);
     }
-    if (friends->count() > 0) {
-        const int first = static_cast<TOVRA::Friend*>(friends->objectAtIndex(0))->m_nId;
-        m_pPlayerList->setSelectedById(selected >= 0 ? selected : first);
-    }
+    if (m_pendingCards.empty() && m_pPlayerList->getSelectedPlayerId() < 0 && m_nPendingSelect >= 0)
+        m_pPlayerList->setSelectedById(m_nPendingSelect);
     m_pPlayerList->alignItemWithPadding(-6, 0);
+}
+
+void KChatFriendChannel::dropPendingCard(int id) {
+    m_pendingCards.erase(std::remove_if(m_pendingCards.begin(), m_pendingCards.end(),
+                                        [id](const KChatData::PlayerInfo& info) { return info.id == id; }),
+                         m_pendingCards.end());
 }
 
 void KChatFriendChannel::addFriendItem(KChatData::PlayerInfo& info) {
@@ -243,16 +272,36 @@ void KChatFriendChannel::initUiCurFriend() {
 void KChatFriendChannel::loadMsgForCacheByFriendId(int id) {
     // The history holds the lines that waited too.
     dropWaitingLines();
+    m_historyWaiting.clear();
     m_pMessageList->delAllMessage();
+    m_pMessageList->alignItem();
     if (id < 0) return;
     KChatData* data = KChatData::shareChatData();
     if (KChatData::FriendMsgRecord* record = data->getFriendMsgRecordById(id)) {
-        for (const KChatData::MsgRecord& msg : record->msgs) m_pMessageList->addFriendRecord(msg);
+        // Only the lines the list keeps are laid out, over the frames to come.
+        const size_t kept = static_cast<size_t>(std::max(0, m_pMessageList->getItemCountMax()));
+        const size_t from = record->msgs.size() > kept ? record->msgs.size() - kept : 0;
+        m_historyWaiting.assign(record->msgs.begin() + static_cast<std::ptrdiff_t>(from), record->msgs.end());
         if (data->getCurChannel() == kFriendChannel) {
             data->setFriendMessageUnreadByPlayerId(id, false);
             m_pPlayerList->setPlayerUnreadFlag(id, false);
         }
     }
+    layOutHistory();
+}
+
+void KChatFriendChannel::layOutHistory() {
+    bool added = false;
+    while (!m_historyWaiting.empty()) {
+        const CHANNEL_Chat& chat = m_historyWaiting.front().chat;
+        const int bytes = engine::clampToInt(
+            static_cast<double>(chat.getMsg().size() + chat.getSrcName().size() + chat.getDestName().size()));
+        if (!takeLayoutBudget(bytes)) break;
+        m_pMessageList->addFriendRecord(m_historyWaiting.front());
+        m_historyWaiting.pop_front();
+        added = true;
+    }
+    if (!added) return;
     m_pMessageList->alignItem();
     m_pMessageList->scrollToEnd(1.0f);
 }
@@ -277,7 +326,15 @@ void KChatFriendChannel::addToListBox(CQChatMsg* msg) {
             refreshFriendCards();
         }
     }
-    if (m_nCurFriendId >= 0 && (src == m_nCurFriendId || dest == m_nCurFriendId)) showLine(msg);
+    if (m_nCurFriendId < 0 || (src != m_nCurFriendId && dest != m_nCurFriendId)) return;
+    if (!m_historyWaiting.empty() && record != nullptr && !record->msgs.empty()) {
+        // Behind the history still to be laid out.
+        m_historyWaiting.push_back(record->msgs.back());
+        const size_t kept = static_cast<size_t>(std::max(0, m_pMessageList->getItemCountMax()));
+        while (m_historyWaiting.size() > kept) m_historyWaiting.pop_front();
+        return;
+    }
+    showLine(msg);
 }
 
 bool KChatFriendChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
@@ -299,9 +356,10 @@ bool KChatFriendChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
 }
 
 void KChatFriendChannel::refreshFriendCards() {
-    sortRoleFriend();
-    // Off the stage (the chat window closed) the cards are rebuilt once, when the page shows.
-    if (m_bRunning) {
+    // While the page is not shown (the window closed, or another tab in front) the cards
+    // are sorted and rebuilt once, when it shows.
+    if (isShown()) {
+        sortRoleFriend();
         loadFriendItemFromRole();
     } else {
         m_bFriendCardsStale = true;
@@ -323,6 +381,7 @@ void KChatFriendChannel::dropOldStrangers() {
         m_strangerOrder.pop_front();
         if (!isStranger(id)) continue;
         m_pPlayerList->delPlayerById(id);
+        dropPendingCard(id);
         TOVRA::Role::shareRole()->removeFriend(id);
         --strangers;
     }
@@ -361,12 +420,14 @@ bool KChatFriendChannel::onReceiveData(AbstractData* message) {
             m_disableTouch.setDisable(0);
             const int id = data->getDeletedFriendId();
             m_pPlayerList->delPlayerById(id);
+            dropPendingCard(id);
             m_pPlayerList->alignItemWithPadding(-6, 0);
             TOVRA::Role::shareRole()->removeFriend(id);
             m_nCurFriendId = -1;
             initUiCurFriend();
             m_pMessageList->delAllMessage();
             dropWaitingLines();
+            m_historyWaiting.clear();
             return true;
         }
         case kSubOperationResult:
@@ -452,6 +513,7 @@ void KChatFriendChannel::clearFriendNotConfirmAndNoUnread() {
         auto* entry = static_cast<TOVRA::Friend*>(friends->objectAtIndex(static_cast<unsigned int>(i)));
         if (entry->m_nRelation <= 1 && !data->hasFriendMessageUnreadByPlayerId(entry->m_nId)) {
             m_pPlayerList->delPlayerById(entry->m_nId);
+            dropPendingCard(entry->m_nId);
             friends->removeObjectAtIndex(static_cast<unsigned int>(i));
         }
     }

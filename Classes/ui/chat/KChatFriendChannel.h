@@ -5,9 +5,11 @@
 // buttons), the private history with him and, for a friend, the input bar.
 // A stranger who writes is described and listed as a chat partner (the
 // newest kMaxStrangers are kept); leaving the page drops such partners unless
-// their conversation is unread. Off the stage the cards wait for the page to
-// show before they are rebuilt. Unread
-// conversations light the chat entry of the main screen.
+// their conversation is unread. While the page is not shown (off the stage,
+// or hidden behind another tab) the cards wait for it to show before they
+// are rebuilt, kCardsPerFrame a frame; a partner's history is laid out over
+// frames within the pages' per-frame budget. Unread conversations light the
+// chat entry of the main screen.
 #pragma once
 
 #include <deque>
@@ -23,6 +25,8 @@ class KChatFriendChannel : public KChatBaseChannel {
     static constexpr float kLockSeconds = 5;
     // Chat partners who are no friends kept on the role's list: the newest.
     static constexpr int kMaxStrangers = 100;
+    // Friend cards made in one frame; the rest follow in the next frames.
+    static constexpr int kCardsPerFrame = 32;
 
     static KChatFriendChannel* create();
     KChatFriendChannel() { m_nChannelFlag = -8; }
@@ -54,11 +58,19 @@ class KChatFriendChannel : public KChatBaseChannel {
     void clearFriendNotConfirmAndNoUnread();
 
     int getCurFriendId() const { return m_nCurFriendId; }
+    // History lines of the selected partner still to be laid out.
+    size_t getHistoryWaiting() const { return m_historyWaiting.size(); }
 
   private:
-    // Sorts the role's list and rebuilds the cards from it, or, off the
-    // stage, leaves the rebuild for when the page shows.
+    // Sorts the role's list and rebuilds the cards from it, or, while the
+    // page is not shown, leaves both for when it shows.
     void refreshFriendCards();
+    // The history lines the frame's budget still allows, oldest first.
+    void layOutHistory();
+    // The next kCardsPerFrame waiting cards, the one to select selected once made.
+    void addPendingCards();
+    // A partner gone from the role's list gets no card.
+    void dropPendingCard(int id);
     // Drops the oldest chat partners who are no friends past kMaxStrangers.
     void dropOldStrangers();
 
@@ -70,4 +82,10 @@ class KChatFriendChannel : public KChatBaseChannel {
     bool m_bRunning = false;
     // The friend cards wait for a rebuild from the role's sorted list.
     bool m_bFriendCardsStale = false;
+    // The selected partner's history not laid out yet, oldest first (a line
+    // that comes meanwhile joins it, so the order holds).
+    std::deque<KChatData::MsgRecord> m_historyWaiting;
+    // The cards still to be made, in the list's order, and the one to select among them.
+    std::deque<KChatData::PlayerInfo> m_pendingCards;
+    int m_nPendingSelect = -1;
 };

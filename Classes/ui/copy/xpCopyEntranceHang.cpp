@@ -298,6 +298,10 @@ float xpCopyEntranceHang::fillBlock(engine::Node* block, int round, const std::s
     KSpineJson root;
     if (!root.initWithString(text.c_str())) return h;
     const std::string lootName = qorUtil::atu_rtStr(kLootName);
+    // A round shows no more than the results list holds: its lines and icon rows end
+    // at the list's height, and what lies past it is not made.
+    const float limit = m_pContentScrollLayer != nullptr ? m_pContentScrollLayer->getContentSize().height : 0;
+    int dropped = 0;
     std::vector<KSpineJson> loot;
     if (root.getType() == 6) {
         for (KSpineJson member = root.getItemAt(0); !member.empty(); member = member.getNext()) {
@@ -307,12 +311,20 @@ float xpCopyEntranceHang::fillBlock(engine::Node* block, int round, const std::s
                 loot.push_back(member);
                 continue;
             }
+            if (h >= limit) {
+                ++dropped;
+                continue;
+            }
             // A long name is cut between characters, never inside one.
             const std::string line =
                 KTOVRA::getPrefixForUTF8Bytes(name, kMaxNameBytes) + " +" + std::to_string(member.getInt(0));
             h += hangLabel(block, KTOVRA::createLabelForDefaultIcon(line.c_str(), 18, kResultColour),
                            engine::Point(0, 1), 0, h);
         }
+    }
+    if (!loot.empty() && h >= limit) {
+        dropped += static_cast<int>(loot.size());
+        loot.clear();
     }
     if (!loot.empty()) {
         const std::string caption = lootName + ":";
@@ -325,6 +337,12 @@ float xpCopyEntranceHang::fillBlock(engine::Node* block, int round, const std::s
             if (k > 0 && k % 3 == 0) {
                 x = 0;
                 y = engine::clampToInt(y - (slot.height + kIconRowGap));
+            }
+            // The first row always shows; a later one only while it ends inside the list.
+            if (k > 0 && k % 3 == 0 && -y + slot.height > limit) {
+                y = engine::clampToInt(y + (slot.height + kIconRowGap));
+                dropped += static_cast<int>(loot.size() - k);
+                break;
             }
             const int itemId = loot[k].getItemAt(0).getInt(0);
             const int count = loot[k].getItemAt(1).getInt(0);
@@ -349,6 +367,10 @@ float xpCopyEntranceHang::fillBlock(engine::Node* block, int round, const std::s
             }
         }
         h = slot.height + kIconRowGap - y;
+    }
+    if (dropped > 0) {
+        engine::log("xpCopyEntranceHang: round %d shows its first entries; %d more are not shown", round + 1,
+                    dropped);
     }
     root.dispose();
     return h;

@@ -40,10 +40,10 @@ void KDivineScreen::onEnter() {
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     const SEL_HandleSegment handler = handlesegment_selector(&KDivineScreen::onReceiveData);
     net->registerHandleSegment(handler, this, KDivineData::kMainType, 0);
-    if (!m_bFirstShow) {
-        praynav::keepHud(m_bHoldsHud);
-        return;
-    }
+    // A screen switched to from one that hid the heads-up layer keeps it hidden, also
+    // while it waits unseen for its first reply.
+    praynav::keepHud(m_bHoldsHud);
+    if (!m_bFirstShow) return;
     net->registerHandleSegment(handler, this, qorErrProtocol::kMainType, 0);
     setVisible(false);
 }

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorErrProtocol.h"
+#include "ui/guild/xpGuildShareData.h"
 
 namespace GuildRequest {
 
@@ -20,9 +21,13 @@ constexpr signed char kMainCommunity = 32;
 
 // sendRequest's answer as a number (1 when there was no connection and the
 // handlers got -127/2, else 0), or -1 with nothing sent when the factory gives
-// no message of that class.
+// no message of that class or the role lacks the right the request needs.
 template <typename Message, typename Fill>
 int send(signed char subType, bool waitsForReply, Fill fill) {
+    if (!xpGuildShareData::shareXpGuildShareData()->mayRequest(subType)) {
+        engine::log("guild: 32/%d not sent, the role lacks its right", subType);
+        return -1;
+    }
     AbstractData* created = ProtocolCreator::New(kMainCommunity, subType);
     Message* request = dynamic_cast<Message*>(created);
     if (request == nullptr) {

@@ -1,8 +1,10 @@
 #include "ui/guild/KGuildData.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "COMMUNITY.h"
+#include "engine/platform/Notifications.h"
 #include "gameunit/Role.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
@@ -149,8 +151,8 @@ bool KGuildData::gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommunityOk* message
     info.nextExperience = message->getNextExperience();
     info.notice = message->getNotice();
     MemberItemData& member = getRoleMemberItemData();
-    member.position = message->getPosition();
     member.contribution = message->getContribute();
+    setRolePosition(message->getPosition());
     return true;
 }
 
@@ -188,12 +190,27 @@ bool KGuildData::gCOMMUNITY_SendCommunityMemberList(COMMUNITY_SendCommunityMembe
         member.battlePower = powers[i];
         m_memberList.push_back(member);
     }
+    takeRolePosition(message);
     return true;
+}
+
+void KGuildData::takeRolePosition(const COMMUNITY_SendCommunityMemberList* message) {
+    if (message == nullptr) return;
+    const DynArray<int>& ids = message->getPlayerId();
+    const DynArray<int>& positions = message->getPosition();
+    const int rows = std::min(ids.length(), positions.length());
+    const int own = TOVRA::Role::shareRole()->getRoleId();
+    for (int i = 0; i < rows; ++i) {
+        if (ids[i] == own) {
+            setRolePosition(positions[i]);
+            return;
+        }
+    }
 }
 
 bool KGuildData::gCOMMUNITY_CreateCommunityOk(COMMUNITY_CreateCommunityOk* message) {
     if (message == nullptr) return false;
-    TOVRA::Role::shareRole()->m_nGuildId = message->getCommunityId();
+    setRoleGuild(message->getCommunityId());
     return true;
 }
 
@@ -342,6 +359,24 @@ KGuildData::GuildInfo& KGuildData::getRoleGuildInfo() {
 KGuildData::MemberItemData& KGuildData::getRoleMemberItemData() {
     static MemberItemData s_member;
     return s_member;
+}
+
+void KGuildData::setRoleGuild(int guildId) {
+    TOVRA::Role* role = TOVRA::Role::shareRole();
+    const bool changed = role->m_nGuildId != guildId;
+    role->m_nGuildId = guildId;
+    if (guildId < 1) role->m_strGuildName = String();
+    if (!changed && guildId >= 1) return;
+    getRoleMemberItemData() = MemberItemData();
+    getRoleGuildInfo() = GuildInfo();
+    engine::Notifications::getInstance().postNotification(kRoleGuildChanged);
+}
+
+void KGuildData::setRolePosition(int position) {
+    MemberItemData& member = getRoleMemberItemData();
+    if (member.position == position) return;
+    member.position = position;
+    engine::Notifications::getInstance().postNotification(kRoleGuildChanged);
 }
 
 const char* KGuildData::getPositionName(int position) {

@@ -143,6 +143,16 @@ class KGuildData : public engine::Object {
     // The role's own records, kept for the whole run; callers change them in place.
     static GuildInfo& getRoleGuildInfo();
     static MemberItemData& getRoleMemberItemData();
+    // What the guild screens hear when the role's guild or position changes.
+    static constexpr const char* kRoleGuildChanged = "guild_role_changed";
+    // The role joins, leaves (an id below 1) or changes its guild: the role's
+    // guild id is set and, for another guild, its own records start afresh
+    // (position unknown) at once.
+    static void setRoleGuild(int guildId);
+    // The role's position in its guild as the server tells it.
+    static void setRolePosition(int position);
+    // The position of the role's own row in a member list, when it has one (a demotion shows there).
+    static void takeRolePosition(const COMMUNITY_SendCommunityMemberList* message);
     // The GBK name of positions 0 to 4, null for any other.
     static const char* getPositionName(int position);
     // The first task of the id, null when there is none.

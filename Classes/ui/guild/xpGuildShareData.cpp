@@ -55,6 +55,25 @@ bool xpGuildShareData::canOperRegister() const {
     return roleIsOneOf({kPresident, kVicePresident, kElder});
 }
 
+bool xpGuildShareData::mayRequest(int subType) const {
+    switch (subType) {
+        case 20:  // the declaration
+        case 37:  // the group mail: both behind the declaration page's buttons
+            return canModifyGuildNotice();
+        case 24:  // the presidency handed over
+            return roleIsOneOf({kPresident});
+        case 26:  // quitting
+            return canQuitGuild();
+        case 33:  // a position raised or lowered
+        case 57:  // a member expelled
+            return canOperJob();
+        case 14:  // an applicant approved or refused
+            return canOperRegister();
+        default:
+            return true;
+    }
+}
+
 std::string xpGuildShareData::getGuildJob(int position) const {
     const char* name = KGuildData::getPositionName(position);
     return name != nullptr ? std::string(name) : std::string();

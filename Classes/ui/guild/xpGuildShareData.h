@@ -32,6 +32,11 @@ class xpGuildShareData : public engine::Object {
     // President, vice president and elder.
     bool canOperRegister() const;
 
+    // Whether the role holds the right a hall request of that COMMUNITY sub
+    // type needs, read now (a request that needs none: true). Every guild
+    // request is checked here when it is sent.
+    bool mayRequest(int subType) const;
+
     // The GBK name of positions 0 to 4, "" for any other value.
     std::string getGuildJob(int position) const;
 

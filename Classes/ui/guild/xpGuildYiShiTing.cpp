@@ -163,6 +163,8 @@ bool xpGuildYiShiTing::handleSegmentFunc(AbstractData* message) {
         case 11: {
             // Taken only by the two tabs that show it; on the others it goes on.
             auto* members = dynamic_cast<COMMUNITY_SendCommunityMemberList*>(message);
+            // The role's own row tells its position, whatever the tab.
+            KGuildData::takeRolePosition(members);
             const int tab = xpGuildShareData::shareXpGuildShareData()->m_nCurTab;
             if (tab == 1) page->gCOMMUNITY_SendCommunityMemberList(members);
             if (tab == 2) page->gCOMMUNITY_SendCommunityMemberListJob(members);

@@ -11,6 +11,7 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/platform/Notifications.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
@@ -34,6 +35,20 @@
 #include "ui/klib/kCommon.h"
 
 namespace {
+
+// What the hall's popups act for, read when the role's guild or position changes.
+bool inGuild() {
+    return TOVRA::Role::shareRole()->m_nGuildId >= 1;
+}
+bool mayWriteNotice() {
+    return inGuild() && xpGuildShareData::shareXpGuildShareData()->canModifyGuildNotice();
+}
+bool mayOperJob() {
+    return inGuild() && xpGuildShareData::shareXpGuildShareData()->canOperJob();
+}
+bool mayApprove() {
+    return inGuild() && xpGuildShareData::shareXpGuildShareData()->canOperRegister();
+}
 
 const char* const kHallName = "xpGuildYiShiTing";
 const char* const kBannerImage = "ui/guild/n_gonghui11.png";
@@ -153,14 +168,31 @@ void xpGuildYiShiTingContent::initComponent() {
     m_pScrollLayer->setScrollType(0);
 }
 
+void xpGuildYiShiTingContent::onEnter() {
+    qorUiTouchLayer::onEnter();
+    engine::Notifications::getInstance().addObserver(this, &xpGuildYiShiTingContent::onRoleGuildChanged,
+                                                     KGuildData::kRoleGuildChanged, nullptr);
+}
+
 void xpGuildYiShiTingContent::onExit() {
-    if (m_pRegisterBox != nullptr) {
-        if (m_pRegisterBox->getParent() != nullptr) m_pRegisterBox->removeFromParent();
-        m_pRegisterBox->release();
-        m_pRegisterBox = nullptr;
-    }
+    engine::Notifications::getInstance().removeObserver(this, KGuildData::kRoleGuildChanged);
+    closeRegisterBox();
     m_tPopups.closeAll();
     qorUiTouchLayer::onExit();
+}
+
+void xpGuildYiShiTingContent::closeRegisterBox() {
+    if (m_pRegisterBox == nullptr) return;
+    if (m_pRegisterBox->getParent() != nullptr) m_pRegisterBox->removeFromParent();
+    m_pRegisterBox->release();
+    m_pRegisterBox = nullptr;
+}
+
+void xpGuildYiShiTingContent::onRoleGuildChanged(engine::Object* sender) {
+    (void)sender;
+    m_tPopups.closeDisallowed();
+    if (!mayApprove()) closeRegisterBox();
+    refreshRights();
 }
 
 bool xpGuildYiShiTingContent::isCurrentTab(int tab) const {
@@ -604,6 +636,7 @@ void xpGuildYiShiTingContent::gCOMMUNITY_ModifyDeclarationOk(COMMUNITY_ModifyDec
 }
 
 void xpGuildYiShiTingContent::gCOMMUNITY_ExitCommunityOk() {
+    KGuildData::setRoleGuild(0);
     qorGameMgr::sharedGameMgr()->popLayer(kHallName, true);
 }
 
@@ -617,7 +650,7 @@ void xpGuildYiShiTingContent::gCOMMUNITY_ChangePositionOk() {
 }
 
 void xpGuildYiShiTingContent::gCOMMUNITY_ChangePresidentOk() {
-    KGuildData::getRoleMemberItemData().position = 4;
+    KGuildData::setRolePosition(4);
     gCOMMUNITY_ChangePositionOk();
 }
 
@@ -644,7 +677,7 @@ void xpGuildYiShiTingContent::onClickGuildMail(engine::Object* sender) {
 
 void xpGuildYiShiTingContent::openEntry(unsigned char kind) {
     qorSysGameLayer* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
-    m_tPopups.open(root, xpGuildYiShiTingEnterNotice::create(kind));
+    m_tPopups.open(root, xpGuildYiShiTingEnterNotice::create(kind), &mayWriteNotice);
 }
 
 void xpGuildYiShiTingContent::onClickQuitGuild(engine::Object* sender) {
@@ -696,7 +729,7 @@ void xpGuildYiShiTingContent::onClickJob(engine::Object* sender) {
         return;
     }
     m_nCurOperatingIndex = button->getTag();
-    m_tPopups.open(root, xpGuildYiShiTingOperJob::create(this));
+    m_tPopups.open(root, xpGuildYiShiTingOperJob::create(this), &mayOperJob);
 }
 
 void xpGuildYiShiTingContent::onClickNextPrePage(engine::Object* sender) {

@@ -53,9 +53,14 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
 
     // The page background, the row menu and the list (not yet on a page).
     void initComponent();
+    // Hears of the role's guild and position while on the stage.
+    void onEnter() override;
     // An application's answer dialog, the position popup and the entry popup
     // do not outlive the page: they close with it.
     void onExit() override;
+    // The role left its guild or its position changed: the popups and the
+    // answer dialog whose right is gone close at once; the row buttons follow.
+    void onRoleGuildChanged(engine::Object* sender);
 
     // Every touch is claimed; one that begins inside the list's clip rectangle
     // reaches the row items, and a move turns it into a cancel.
@@ -153,6 +158,7 @@ class xpGuildYiShiTingContent : public qorUiTouchLayer {
     bool isCurrentTab(int tab) const;
     // The declaration or group-mail entry (xpGuildYiShiTingEnterNotice's kinds) on the root layer.
     void openEntry(unsigned char kind);
+    void closeRegisterBox();
 
     qorUiScrollLayer* m_pScrollLayer = nullptr;       // retained
     engine::Sprite* m_pPageBg = nullptr;              // a child

@@ -4,8 +4,10 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/platform/Notifications.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/touch/Touch.h"
+#include "gameunit/Role.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
@@ -183,9 +185,17 @@ void xpGuildYiShiTingList::update(float dt) {
 void xpGuildYiShiTingList::onEnter() {
     qorUiTouchLayer::onEnter();
     scheduleUpdate();
+    engine::Notifications::getInstance().addObserver(this, &xpGuildYiShiTingList::onRoleGuildChanged,
+                                                     KGuildData::kRoleGuildChanged, nullptr);
+}
+
+void xpGuildYiShiTingList::onRoleGuildChanged(engine::Object* sender) {
+    (void)sender;
+    m_tPopups.closeDisallowed();
 }
 
 void xpGuildYiShiTingList::onExit() {
+    engine::Notifications::getInstance().removeObserver(this, KGuildData::kRoleGuildChanged);
     unscheduleUpdate();
     m_tPopups.closeAll();
     qorUiTouchLayer::onExit();
@@ -221,5 +231,6 @@ void xpGuildYiShiTingList::onClickRecharge(engine::Object* sender) {
     if (dialog == nullptr) return;
     const engine::Size window = qorUtil::getWinSize();
     dialog->setPosition(window.width / 2, window.height / 2);
-    m_tPopups.open(root, dialog);
+    // A donation goes to the role's guild: the dialog closes once the role leaves it.
+    m_tPopups.open(root, dialog, [] { return TOVRA::Role::shareRole()->m_nGuildId >= 1; });
 }

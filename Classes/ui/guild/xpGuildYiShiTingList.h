@@ -39,6 +39,8 @@ class xpGuildYiShiTingList : public qorUiTouchLayer {
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
+    // The role left its guild: the donation dialog closes at once.
+    void onRoleGuildChanged(engine::Object* sender);
 
     // Every touch is claimed; one that did not move and ends inside the list's
     // clip rectangle goes to the tabs.

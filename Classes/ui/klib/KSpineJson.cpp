@@ -216,7 +216,8 @@ bool KSpineJson::getItemText(const char* name, std::string& out) const {
     // double read may stand for a neighbour too (2^53 + 1 reads as 2^53).
     constexpr double kExact = 9007199254740992.0;
     const double value = child->valuedouble;
-    if (child->type == engine::json::TypeNumber && value > -kExact && value < kExact &&
+    // The text must name a whole number: just below 2^53 a fraction no longer shows in the double.
+    if (child->type == engine::json::TypeNumber && child->valuewhole && value > -kExact && value < kExact &&
         std::floor(value) == value) {
         out = std::to_string(static_cast<long long>(value));
         return true;

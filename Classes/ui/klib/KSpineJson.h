@@ -49,7 +49,8 @@ public:
     float getItemFloat(const char* name, float def) const;
     int getItemInt(const char* name, int def) const;
     // The child's own text: a string as it stands, a number as the integer it
-    // holds, exactly (so only below 2^53 in size). False, out untouched, for anything else.
+    // holds, exactly (so only below 2^53 in size) and only when its text names a whole number.
+    // False, out untouched, for anything else.
     bool getItemText(const char* name, std::string& out) const;
     // True exactly for a child that is true; the default when missing.
     bool getItemBoolean(const char* name, bool def) const;

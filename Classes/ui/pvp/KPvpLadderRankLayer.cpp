@@ -1,5 +1,6 @@
 #include "ui/pvp/KPvpLadderRankLayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -95,7 +96,7 @@ void KPvpLadderRankLayer::onEnter() {
     const std::string name = TOVRA::Role::shareRole()->m_strName.getStlString();
     if (m_tParts.searchBox != nullptr) m_tParts.searchBox->setText(name.c_str());
     sLADDER_RequestLadderRankingByName(name.c_str());
-    m_bSearchAsked = true;
+    m_vSearches.push_back(name);
 }
 
 void KPvpLadderRankLayer::onExit() {
@@ -132,13 +133,14 @@ void KPvpLadderRankLayer::sLADDER_RequestLadderRankingByName(const char* name) {
 
 void KPvpLadderRankLayer::update(float dt) {
     (void)dt;
-    if (m_tParts.rankList != nullptr && m_nSelectedGroup >= 0 && !m_bListComplete) {
+    if (m_tParts.rankList != nullptr && m_nSelectedGroup >= 0) {
         int first = -1;
         int last = -1;
         m_tParts.rankList->getVisibleItemRange(first, last);
-        if (m_nRequestedRows - last <= 6) {
-            sLADDER_RequestLadderRanking(m_nSelectedGroup, m_nRequestedRows, KRankFrame::kPageRows);
-            m_nRequestedRows += KRankFrame::kPageRows;
+        const KRankPages::Range range = m_tPages.next(last, KRankFrame::kPageRows, 6);
+        if (range.count > 0) {
+            sLADDER_RequestLadderRanking(m_nSelectedGroup, range.start, KRankFrame::kPageRows);
+            m_tPages.asked(KRankPages::Range{range.start, KRankFrame::kPageRows});
         }
     }
     updateUiInfo();
@@ -148,7 +150,8 @@ void KPvpLadderRankLayer::update(float dt) {
 
 bool KPvpLadderRankLayer::netProtocolCallback(AbstractData* message) {
     if (message == nullptr) return false;
-    if (isSearchFailure(message)) m_bSearchAsked = false;
+    // A failed search is the oldest one out: the searches are answered in the order sent.
+    if (isSearchFailure(message) && !m_vSearches.empty()) m_vSearches.pop_front();
     if (KTOVRA::isRequestFailed(message, kMainLadder, 15)) {
         NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("查找的玩家未进入排行榜!"), 1);
         return false;
@@ -180,30 +183,34 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
     auto* page = dynamic_cast<LADDER_ResponseLadderRanking*>(message);
     if (page == nullptr || m_tParts.rankList == nullptr) return false;
     if (page->getGroupId() - 1 != m_nSelectedGroup) return false;
-    // Pages come in the order they were asked for, each going on from the last shown rank;
-    // a page nobody asked for (no rows asked for beyond those shown, or one that does not go on
-    // from them) is left alone.
-    if (m_tParts.rankList->getItemCount() >= m_nRequestedRows) return false;
+    // A page answers the range out that holds its first row's rank; its rows go where their
+    // ranks fall inside that range, and the rows it does not cover stay.
     const DynArray<DynArray<signed char> >& rows = page->getGroupLadders();
     const int ownId = TOVRA::Role::shareRole()->getRoleId();
+    KRankPages::Range answered;
+    bool taken = false;
+    bool whole = true;
+    int64_t last = -1;
     for (int i = 0; i < rows.length(); ++i) {
         KPvpRankRecord record;
         // A row that does not decode whole ends the page, as one that cannot be built does.
         if (!record.initWithData(rows[i])) {
             engine::log("KPvpLadderRankLayer: row %d of the page of group %d is cut short", i,
                         m_nSelectedGroup);
-            return false;
+            whole = false;
+            break;
         }
-        const int next = m_tParts.rankList->getItemCount();
-        if (next >= m_nRequestedRows || int64_t(record.getRanking()) != int64_t(next) + 1) {
-            if (i == 0) {
+        const int index = KRankFrame::rankIndex(record.getRanking());
+        if (!taken) {
+            if (index < 0 || !m_tPages.takeHolding(index, answered)) {
                 engine::log("KPvpLadderRankLayer: a page of group %d from rank %d was not asked for",
                             m_nSelectedGroup, record.getRanking());
                 return false;
             }
-            break;
+            taken = true;
         }
-        record.setIndex(KRankFrame::rankIndex(record.getRanking()));
+        if (index < 0 || !answered.contains(index)) continue;
+        record.setIndex(index);
         if (record.getPlayerId() == ownId) {
             m_nOwnRank = record.getRanking();
             m_nOwnGroup = m_nSelectedGroup;
@@ -212,28 +219,43 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
         engine::MenuItem* row = createRankListItem(record.getRanking(), record.getTrend(), record.getName(),
                                                    decimal(record.getNumberA()), decimal(record.getNumberC()),
                                                    record.getTextB(), decimal(record.getNumberD()));
-        if (row == nullptr) return false;
+        if (row == nullptr) {
+            whole = false;
+            break;
+        }
         row->setTag(record.getPlayerId());
-        m_tParts.rankList->addItem(row);
+        if (m_tPages.put(answered, index, row)) last = std::max<int64_t>(last, index);
     }
+    if (!taken) {
+        // An empty page answers the oldest range out: the group ends where that range starts.
+        if (!whole || !m_tPages.takeOldest(answered)) return false;
+        m_tPages.endAt(answered.start);
+    } else if (whole && rows.length() < KRankFrame::kPageRows) {
+        // A short page: the group ends after its last row.
+        m_tPages.endAt(std::max<int64_t>(answered.start, last + 1));
+    }
+    m_tPages.show(m_tParts.rankList);
     m_tParts.rankList->alignItemWithPadding(2, 0);
-    if (rows.length() < KRankFrame::kPageRows) m_bListComplete = true;
+    if (!whole) return false;
     locateFindRank();
     return true;
 }
 
 bool KPvpLadderRankLayer::gLADDER_ResponseLadderRankingByName(AbstractData* message) {
     auto* found = dynamic_cast<LADDER_ResponseLadderRankingByName*>(message);
-    // Only the answer to this screen's own search, once.
-    if (found == nullptr || !m_bSearchAsked) return false;
-    m_bSearchAsked = false;
+    // The searches are answered in the order sent: this one answers the oldest out. Only the
+    // answer to the latest moves the screen; an earlier one still tells the role's own rank.
+    if (found == nullptr || m_vSearches.empty()) return false;
+    const std::string searched = m_vSearches.front();
+    m_vSearches.pop_front();
+    const bool latest = m_vSearches.empty();
     const int group = found->getGroupId() - 1;
     if (group < 0 || group >= kGroups) return false;
     const DynArray<DynArray<signed char> >& ranking = found->getRanking();
     if (ranking.length() == 0) {
+        if (!latest) return true;
         m_nFindIndex = -1;
         m_nFindGroup = 0;
-        const std::string searched = m_tParts.searchBox != nullptr ? m_tParts.searchBox->getText() : "";
         KTOVRA::popupNotify((searched + qorUtil::atu_rtStr("未能进入排行榜!")).c_str());
         initUiMyRank();
         return true;
@@ -243,12 +265,14 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRankingByName(AbstractData* mess
         engine::log("KPvpLadderRankLayer: the found row is cut short");
         return false;
     }
-    m_nFindGroup = group;
-    m_nFindIndex = KRankFrame::rankIndex(record.getRanking());
     if (record.getPlayerId() == TOVRA::Role::shareRole()->getRoleId()) {
         m_nOwnRank = record.getRanking();
         m_nOwnGroup = group;
+        initUiMyRank();
     }
+    if (!latest) return true;
+    m_nFindGroup = group;
+    m_nFindIndex = KRankFrame::rankIndex(record.getRanking());
     selectGroup(group);
     return true;
 }
@@ -318,9 +342,8 @@ void KPvpLadderRankLayer::locateFindRank() {
 void KPvpLadderRankLayer::selectGroup(int group) {
     KRankFrame::showSelectedAt(this, group);
     m_nSelectedGroup = group;
-    m_nRequestedRows = 0;
-    m_bListComplete = false;
-    if (m_tParts.rankList != nullptr) m_tParts.rankList->removeAllItems();
+    m_tPages.reset();
+    m_tPages.show(m_tParts.rankList);
     initUiMyRank();
 }
 
@@ -345,7 +368,7 @@ void KPvpLadderRankLayer::onClickFindPlayerButton(engine::Object* sender) {
         return;
     }
     sLADDER_RequestLadderRankingByName(text.c_str());
-    m_bSearchAsked = true;
+    m_vSearches.push_back(text);
 }
 
 void KPvpLadderRankLayer::onClickExitButton(engine::Object* sender) {

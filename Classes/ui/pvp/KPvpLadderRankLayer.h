@@ -5,11 +5,13 @@
 // and the recharge button. Touching a row opens the player action menu.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "qor/sptMap/qorFontSetting.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/pvp/KRankFrame.h"
+#include "ui/pvp/KRankPages.h"
 
 class AbstractData;
 class KUiListBox;
@@ -71,8 +73,9 @@ class KPvpLadderRankLayer : public qorUiScreenLayer {
     engine::Node* getBackground() const { return m_tParts.background; }
     engine::Node* getOwnStrip() const { return m_tParts.ownStrip; }
     int getSelectedGroup() const { return m_nSelectedGroup; }
-    int getRequestedRows() const { return m_nRequestedRows; }
-    bool isListComplete() const { return m_bListComplete; }
+    int getRequestedRows() const { return m_tPages.getRequestedRows(); }
+    bool isListComplete() const { return m_tPages.isComplete(); }
+    int getSearchesOut() const { return static_cast<int>(m_vSearches.size()); }
     int getFindIndex() const { return m_nFindIndex; }
     int getFindGroup() const { return m_nFindGroup; }
     int getOwnGroup() const { return m_nOwnGroup; }
@@ -93,8 +96,7 @@ class KPvpLadderRankLayer : public qorUiScreenLayer {
     int m_nSelectedGroup = 0;
     int m_nShownGold = -1;
     int m_nShownDiamonds = -1;
-    int m_nRequestedRows = 0;
-    bool m_bListComplete = false;
-    bool m_bSearchAsked = false;  // a search was sent and its answer has not come
+    KRankPages m_tPages;
+    std::deque<std::string> m_vSearches;  // the names searched for whose answers have not come, oldest first
     bool m_bRegistered = false;
 };

@@ -112,16 +112,19 @@ void KRankLayer::sOPERATION_GetPlayerRank(int main, int sub, const char* name) {
 
 void KRankLayer::update(float dt) {
     (void)dt;
-    if (m_tParts.rankList != nullptr && m_nSelectedMain >= 0 && m_nSelectedSub >= 0 && !m_bListComplete) {
+    if (m_tParts.rankList != nullptr && m_nSelectedMain >= 0 && m_nSelectedSub >= 0) {
         int first = -1;
         int last = -1;
         m_tParts.rankList->getVisibleItemRange(first, last);
-        if (int64_t(m_nRequestedRows) - last <= 6 && m_nRequestedRows <= INT32_MAX - KRankFrame::kPageRows) {
-            sOPERATION_GetRankList(m_nSelectedMain, m_nSelectedSub, m_nRequestedRows, KRankFrame::kPageRows);
-            m_nRequestedRows += KRankFrame::kPageRows;
-        }
+        askRows(m_tPages.next(last, KRankFrame::kPageRows, 6));
     }
     updateUiInfo();
+}
+
+void KRankLayer::askRows(const KRankPages::Range& range) {
+    if (range.count <= 0) return;
+    sOPERATION_GetRankList(m_nSelectedMain, m_nSelectedSub, range.start, range.count);
+    m_tPages.asked(range);
 }
 
 // ---- messages --------------------------------------------------------------------------------
@@ -180,8 +183,7 @@ bool KRankLayer::gOPERATION_SendRankTitle(AbstractData* message) {
     initUiSubList();
     setTabTouch(true);
     if (m_nSelectedMain >= 0 && m_nSelectedSub >= 0) {
-        m_nRequestedRows = 0;
-        m_bListComplete = false;
+        m_tPages.reset();
         return true;
     }
     return false;
@@ -192,9 +194,14 @@ bool KRankLayer::gOPERATION_SendRankList(AbstractData* message) {
     if (page == nullptr || m_tParts.rankList == nullptr) return false;
     if (!sameId(page->getMainValue(), m_nSelectedMain) || !sameId(page->getSubValue(), m_nSelectedSub))
         return false;
+    // Only the answer to a page asked for, once; its rows go where they fall.
     const int start = page->getStart();
+    KRankPages::Range answered;
+    if (!m_tPages.takeStarting(start, answered)) {
+        engine::log("KRankLayer: a page from row %d was not asked for", start);
+        return false;
+    }
     if (start == 0) {
-        m_tParts.rankList->removeAllItems();
         const int sub = getSubTypeIndex(m_nSelectedSub);
         if (sub < 0) return false;
         m_vSubTypes[static_cast<size_t>(sub)].titles.clear();
@@ -212,23 +219,28 @@ bool KRankLayer::gOPERATION_SendRankList(AbstractData* message) {
     const DynArray<std::string>& infos = page->getInfo();
     // The server sends the per-row arrays parallel; a shorter one ends the page there.
     const int rows = std::min({ids.length(), tendency.length(), names.length(), levels.length(),
-                               powers.length(), guilds.length(), infos.length()});
+                               powers.length(), guilds.length(), infos.length(), answered.count});
     if (rows < ids.length()) {
         engine::log("KRankLayer: a page of %d players carries rows for %d", ids.length(), rows);
     }
-    // Rows the list already shows (a page asked for again, or overlapping) are not added twice.
-    const int shown = m_tParts.rankList->getItemCount();
+    bool built = true;
     for (int j = 0; j < rows; ++j) {
-        if (int64_t(start) + j < shown) continue;
-        const int rank = static_cast<int>(std::min<int64_t>(int64_t(start) + j + 1, INT32_MAX));
+        const int64_t index = int64_t(start) + j;
+        const int rank = static_cast<int>(std::min<int64_t>(index + 1, INT32_MAX));
         engine::MenuItem* row =
             createRankListItem(rank, tendency[j], names[j], levels[j], powers[j], guilds[j], infos[j]);
-        if (row == nullptr) return false;
+        if (row == nullptr) {
+            built = false;
+            break;
+        }
         row->setTag(ids[j]);
-        m_tParts.rankList->addItem(row);
+        m_tPages.put(answered, index, row);
     }
+    // Fewer rows than asked for: the list ends after them.
+    if (built && rows < answered.count) m_tPages.endAt(int64_t(start) + rows);
+    m_tPages.show(m_tParts.rankList);
     m_tParts.rankList->alignItemWithPadding(2, 0);
-    if (page->getCount() > rows) m_bListComplete = true;
+    if (!built) return false;
     locateFindRank();
     initUiMyRank(page->getPlayerRank());
     return true;
@@ -243,15 +255,10 @@ bool KRankLayer::gOPERATION_SendPlayerRank(AbstractData* message) {
     if (m_tParts.rankList == nullptr) return false;
     if (m_nFindIndex < m_tParts.rankList->getItemCount()) {
         locateFindRank();
-    } else if (m_nSelectedMain >= 0 && m_nSelectedSub >= 0 && !m_bListComplete) {
-        // One page from the rows asked for so far that reaches six rows past the found one;
-        // nothing when those rows are asked for already (their page is on its way).
-        const int64_t reach = std::min<int64_t>(INT32_MAX, int64_t(m_nFindIndex) + 7);
-        if (reach > m_nRequestedRows) {
-            const int count = static_cast<int>(reach - m_nRequestedRows);
-            sOPERATION_GetRankList(m_nSelectedMain, m_nSelectedSub, m_nRequestedRows, count);
-            m_nRequestedRows = static_cast<int>(reach);
-        }
+    } else if (m_nSelectedMain >= 0 && m_nSelectedSub >= 0) {
+        // The rows still missing up to six past the found one; nothing when they are all
+        // asked for already (their pages are on their way).
+        askRows(m_tPages.through(int64_t(m_nFindIndex) + 7));
     }
     return true;
 }
@@ -376,8 +383,7 @@ void KRankLayer::onClickSubListItem(engine::Object* sender) {
     if (position < 0) return;
     KRankFrame::showSelectedAt(this, position);
     m_nSelectedSub = sub;
-    m_nRequestedRows = 0;
-    m_bListComplete = false;
+    m_tPages.reset();
 }
 
 void KRankLayer::onClickRankListItem(engine::Object* sender) {

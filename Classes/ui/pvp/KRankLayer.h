@@ -13,6 +13,7 @@
 #include "qor/sptMap/qorFontSetting.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/pvp/KRankFrame.h"
+#include "ui/pvp/KRankPages.h"
 
 class AbstractData;
 class CQTabControl;
@@ -100,13 +101,15 @@ class KRankLayer : public qorUiScreenLayer {
     const std::vector<SubType>& getSubTypes() const { return m_vSubTypes; }
     int getSelectedMain() const { return m_nSelectedMain; }
     int getSelectedSub() const { return m_nSelectedSub; }
-    int getRequestedRows() const { return m_nRequestedRows; }
-    bool isListComplete() const { return m_bListComplete; }
+    int getRequestedRows() const { return m_tPages.getRequestedRows(); }
+    bool isListComplete() const { return m_tPages.isComplete(); }
     int getFindIndex() const { return m_nFindIndex; }
     int getNoPlayerMode() const { return m_nNoPlayerMode; }
 
   private:
     void setTabTouch(bool on);
+    // Asks for the rows of the selected sub type in that range; nothing for an empty one.
+    void askRows(const KRankPages::Range& range);
 
     qorFontSetting m_tFontSetting;
     KRankFrame::Parts m_tParts;
@@ -119,7 +122,6 @@ class KRankLayer : public qorUiScreenLayer {
     int m_nSelectedSub = -1;
     std::vector<MainType> m_vMainTypes;
     int m_nSelectedMain = -1;
-    int m_nRequestedRows = 0;
-    bool m_bListComplete = false;
+    KRankPages m_tPages;
     bool m_bRegistered = false;
 };

@@ -259,13 +259,7 @@ engine::Node* JRisingStar::createMercenaryInfo(xpYongBingDes* mercenary) {
 }
 
 void JRisingStar::PaddingMercenary() {
-    engine::Array* list = TOVRA::Role::shareRole()->getMercenaryList();
-    m_vCardIds.clear();
-    if (list != nullptr) {
-        for (engine::Object* object : *list) {
-            if (auto* mercenary = dynamic_cast<xpYongBingDes*>(object)) m_vCardIds.push_back(mercenary->id);
-        }
-    }
+    m_vCardIds = roleMercenaryIds();
     m_bManyMercenaries = m_vCardIds.size() > static_cast<size_t>(kMaxPlainCards);
     const engine::Size panel = m_pListPanel->getContentSize();
     engine::Node* column = nullptr;
@@ -309,10 +303,19 @@ xpYongBingDes* JRisingStar::findMercenary(int mercenaryId) const {
     return TOVRA::Role::shareRole()->getMercenary(mercenaryId);
 }
 
+std::vector<int> JRisingStar::roleMercenaryIds() {
+    std::vector<int> ids;
+    if (engine::Array* list = TOVRA::Role::shareRole()->getMercenaryList()) {
+        for (engine::Object* object : *list) {
+            if (auto* mercenary = dynamic_cast<xpYongBingDes*>(object)) ids.push_back(mercenary->id);
+        }
+    }
+    return ids;
+}
+
 bool JRisingStar::dropGoneCards() {
-    bool gone = false;
-    for (int id : m_vCardIds) gone = gone || findMercenary(id) == nullptr;
-    if (!gone) return false;
+    // The cards follow the role's list: one gone, gained or moved lays them out again.
+    if (roleMercenaryIds() == m_vCardIds) return false;
     // The cards are laid out again from the role's list; the selected one stays selected
     // while its mercenary is held, else the first is.
     const int selected = m_pSelCard != nullptr ? m_pSelCard->getTag() : -1;
@@ -344,11 +347,18 @@ void JRisingStar::onEnter() {
     net->registerHandleSegment(handlesegment_selector(&JRisingStar::SegmentHandler), this, kMercenaryMainType, 0);
     net->registerHandleSegment(handlesegment_selector(&JRisingStar::SegmentHandler), this, kPlayerMainType, 0);
     qorUiTouchLayer::onEnter();
+    scheduleUpdate();
     // Asked on every visit: a reply that came while the tab was away was not its own.
     if (m_pSelCard != nullptr) RequestMERCENARY_GetMercenaryStarDetail(m_pSelCard->getTag());
 }
 
+void JRisingStar::update(float /*dt*/) {
+    // A mercenary gained or lost while the tab shows gets or loses its card; not under a finger.
+    if (!m_bTouchPending) dropGoneCards();
+}
+
 void JRisingStar::onExit() {
+    unscheduleUpdate();
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     m_bItemDescPending = false;
     m_bTouchPending = false;
@@ -415,7 +425,12 @@ void JRisingStar::onMcSelFuncCall(engine::Object* sender) {
         m_pSelFrame = frame;
         m_pSelCard = item;
     }
-    if (m_pOwner != nullptr) m_pOwner->setCurMercenaryId(item->getTag());
+    if (m_pOwner != nullptr) {
+        // Another mercenary chosen: nothing is raised before his own detail says he may be.
+        if (m_pOwner->getCurMercenaryId() != item->getTag() && m_pStarUpButton != nullptr)
+            m_pStarUpButton->setEnabled(false);
+        m_pOwner->setCurMercenaryId(item->getTag());
+    }
     // While the tab is being built it is off the stage: its visit asks.
     if (isRunning()) RequestMERCENARY_GetMercenaryStarDetail(item->getTag());
 }
@@ -455,6 +470,9 @@ bool JRisingStar::SegmentHandler(AbstractData* message) {
     if (main == kMercenaryMainType && sub == kStarDetailSub) {
         auto* detail = dynamic_cast<MERCENARY_SendMercenaryStarDetail*>(message);
         if (detail == nullptr) return false;
+        // Only the detail of the mercenary selected now: a late one for another changes nothing.
+        dropGoneCards();
+        if (m_pSelCard == nullptr || detail->getMerId() != m_pSelCard->getTag()) return false;
         ReceiveMERCENARY_SendMercenaryStarDetail(detail);
         return true;
     }

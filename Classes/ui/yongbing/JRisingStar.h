@@ -49,6 +49,8 @@ class JRisingStar : public qorUiTouchLayer {
     void onEnter() override;
     // Drops the handlers.
     void onExit() override;
+    // The cards follow the role's mercenaries while the tab is on the stage.
+    void update(float dt) override;
     // A tap chooses the card under it; a drag (which scrolls the list) chooses nothing.
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
@@ -101,8 +103,11 @@ class JRisingStar : public qorUiTouchLayer {
     static void fillStarRow(engine::Node* row, int stars);
     // The role's mercenary of that id, or null.
     xpYongBingDes* findMercenary(int mercenaryId) const;
-    // Lays the cards out again when a card's mercenary is no longer the role's; true then.
+    // Lays the cards out again when the role's mercenaries are no longer those the cards show
+    // (one gone, gained or moved); true then.
     bool dropGoneCards();
+    // The ids of the role's mercenaries, in its list's order.
+    static std::vector<int> roleMercenaryIds();
 
     xpYongBing* m_pOwner;                         // not retained; the owner clears it
     std::vector<int> m_vCardIds;                  // the mercenaries the cards show

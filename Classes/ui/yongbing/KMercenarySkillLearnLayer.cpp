@@ -7,6 +7,7 @@
 
 #include "MERCENARY.h"
 #include "engine/base/Array.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
@@ -104,11 +105,11 @@ bool failed(AbstractData* message, int mainType, int subType) {
     return error->getErrMainType() == mainType && error->getErrSubType() == subType;
 }
 
-// The network layer's failure of a request of the mercenary main type.
-bool failedOwn(AbstractData* message) {
-    auto* error = dynamic_cast<qorErrProtocol*>(message);
-    return error != nullptr && message->getMainType() == qorErrProtocol::kMainType &&
-           error->getErrMainType() == KMercenarySkillLearnLayer::kMainType;
+// The reset of the cool-down, whose answer or failure ends the lock it set.
+constexpr int kResetSub = 40;
+
+int64_t nowSeconds() {
+    return engine::Clock::getInstance().micros() / 1000000;
 }
 
 }  // namespace
@@ -302,8 +303,11 @@ bool KMercenarySkillLearnLayer::netProtocolCallback(AbstractData* message) {
         if (message->getSubType() == 31) gMERCENARY_SendMercenarySkillCd(message);
         if (message->getSubType() == 33) consumed = gMERCENARY_SendMercenaryPosSkillList(message);
     }
-    // A request that failed, or one of this window's that was never answered, lifts the lock.
-    if (KTOVRA::isProtocolError(message) || failedOwn(message)) m_touch.setDisable(0);
+    // The reset that failed, or that was never answered, lifts its own lock only.
+    if (endsResetLock(message)) {
+        m_touch.setDisable(0);
+        m_nResetSentSeconds = -1;
+    }
     if (m_bFirstReply && !m_bClosing && failed(message, kMainType, 32)) {
         // Without the slot's list the window never shows: back to the overview.
         engine::log("KMercenarySkillLearnLayer: the slot's skill list did not come; the window closes");
@@ -317,8 +321,17 @@ bool KMercenarySkillLearnLayer::netProtocolCallback(AbstractData* message) {
     return consumed;
 }
 
+bool KMercenarySkillLearnLayer::endsResetLock(AbstractData* message) const {
+    if (m_nResetSentSeconds < 0 || !failed(message, kMainType, kResetSub)) return false;
+    // An error answer or a send that failed comes in turn; a time-out names when its request
+    // was written, so that of an earlier reset is told from this one's.
+    if (message->getSubType() != qorErrProtocol::kSubOverTime) return true;
+    return static_cast<qorErrProtocol*>(message)->getSendTime() >= m_nResetSentSeconds;
+}
+
 bool KMercenarySkillLearnLayer::gMERCENARY_SendMercenarySkillCd(AbstractData* /*message*/) {
     m_touch.setDisable(0);
+    m_nResetSentSeconds = -1;
     return false;
 }
 
@@ -618,8 +631,9 @@ void KMercenarySkillLearnLayer::onClickResetCDButton(engine::Object* /*sender*/)
 void KMercenarySkillLearnLayer::onInquireResetCD(int answer) {
     m_touch.setDisable(0);
     if (answer != 2) return;
-    KMercenarySkillData::sMERCENARY_ResetMercenarySkillCd();
+    m_nResetSentSeconds = nowSeconds();
     m_touch.setDisable(kLockSeconds);
+    KMercenarySkillData::sMERCENARY_ResetMercenarySkillCd();
 }
 
 void KMercenarySkillLearnLayer::goBack() {

@@ -8,6 +8,8 @@
 // on the stage it takes every touch.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Callback.h"
 #include "qor/sptMap/qorFontSetting.h"
 #include "ui/base/qorUiScreenLayer.h"
@@ -83,6 +85,9 @@ class KMercenarySkillLearnLayer : public qorUiScreenLayer {
     engine::Node* findNode(int tag) const;
 
   private:
+    // The failure of the reset that set the lock (not of an earlier one).
+    bool endsResetLock(AbstractData* message) const;
+
     KMercenarySkillLearnLayer();
     // Calls the back callback and closes with the dialog animation.
     void goBack();
@@ -100,4 +105,5 @@ class KMercenarySkillLearnLayer : public qorUiScreenLayer {
     engine::ObjectCallback m_backCallback;
     bool m_bFirstReply = true;
     bool m_bClosing = false;
+    int64_t m_nResetSentSeconds = -1;  // when the reset that holds the lock was sent; -1 for none
 };

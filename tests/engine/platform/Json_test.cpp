@@ -66,6 +66,35 @@ TEST(Json, NumbersTruncateAndClampIntoInt32) {
     }
 }
 
+// Whether a number is whole is read from its digits: near 2^53 the double no longer tells.
+TEST(Json, ANumberIsWholeByItsDigitsNotItsDouble) {
+    struct Case {
+        const char* text;
+        bool whole;
+    } cases[] = {
+        {"0", true},         {"-12", true},        {"12.000", true},      {"1.5", false},
+        {"4503599627370497.3", false},            {"4503599627370497", true},
+        {"7.7e1", true},     {"7.75e1", false},    {"100e-2", true},      {"123e-2", false},
+        {"0.0e-400", true},  {"1e400", true},      {"-0.5", false},       {"5E+0", true},
+    };
+    for (const Case& c : cases) {
+        Parsed doc(c.text);
+        ASSERT_NE(nullptr, doc.root) << c.text;
+        EXPECT_EQ(c.whole, doc.root->valuewhole) << c.text;
+    }
+    // Each number node gets the digits of its own literal, strings with digits in between.
+    Parsed doc(R"({"a1.5": "2.5", "b": [3, 4.25, {"c": 5}], "d": -0.0})");
+    ASSERT_NE(nullptr, doc.root);
+    json::Node* list = json::getObjectItem(doc.root, "b");
+    EXPECT_TRUE(json::getArrayItem(list, 0)->valuewhole);
+    EXPECT_FALSE(json::getArrayItem(list, 1)->valuewhole);
+    EXPECT_TRUE(json::getObjectItem(json::getArrayItem(list, 2), "c")->valuewhole);
+    EXPECT_TRUE(json::getObjectItem(doc.root, "d")->valuewhole);
+    json::Node* made = json::createNumber(2.5);
+    EXPECT_FALSE(made->valuewhole);
+    json::free(made);
+}
+
 TEST(Json, LookupFoldsAsciiCaseOnlyAndTakesTheFirstMatch) {
     // "\xC4" and "\xE4" differ only in a bit that a non-ASCII case rule would fold.
     Parsed doc("{\"ZOrder\": 1, \"zorder\": 2, \"\xC4\xE3\": 3, \"\xE4\xE3\": 4}");

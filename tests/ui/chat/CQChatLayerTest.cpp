@@ -286,6 +286,30 @@ TEST_F(CQChatLayerTest, ALargeHistoryReplaysOverFramesAndALiveLineComesAfterIt) 
     EXPECT_EQ(popped->getMsg(), "live");
 }
 
+// The waiting bound counts records, not batches: however many batches come, no more than the
+// bound wait, the oldest dropped, and a live line after them reaches the manager within the
+// frames the bound takes.
+TEST_F(CQChatLayerTest, TheWaitingBoundCountsTheRecordsOfEveryBatch) {
+    ASSERT_NE(chat()->getChat(), nullptr);
+    std::vector<ChatLineRecord> records;
+    for (int i = 0; i < 3000; ++i) records.push_back({-1, u8"系统", -1, "", "old " + std::to_string(i)});
+    std::unique_ptr<CHANNEL_ChatSync> batch = records::newChatSync(3000, records);
+    window()->onUpdate(0);
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(window()->handleNetProtocol(batch.get()));
+    EXPECT_LE(window()->getWaitingLineCount(), CQChatLayer::kWaitingMax);
+    CHANNEL_Chat live = records::chatOf(worldLine("live"));
+    EXPECT_TRUE(window()->handleNetProtocol(&live));
+    EXPECT_EQ(window()->getWaitingLineCount(), CQChatLayer::kWaitingMax);
+    const int bound = static_cast<int>(CQChatLayer::kWaitingMax) / CQChatLayer::kLinesPerFrame;
+    int frames = 0;
+    while (chat()->getCurMessageList()->count() == 0 && frames < 10 * bound) {
+        window()->onUpdate(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_EQ(frames, bound);
+    EXPECT_EQ(window()->getWaitingLineCount(), 0u);
+}
+
 TEST_F(CQChatLayerTest, HistoryReachesThePagesOnlyAndNoFurtherThanItsBytes) {
     ASSERT_NE(chat()->getChat(), nullptr);
     // Count 0: nothing.
@@ -341,7 +365,7 @@ TEST_F(CQChatLayerTest, OpensOnTheWorldPageThenOnThePageLastShown) {
     EXPECT_TRUE(onlyPageShown(CQChatLayer::kGuildPage));
 }
 
-TEST_F(CQChatLayerTest, TheHeadsUpLayerHoldsTheWindowItOpenedUntilItGoes) {
+TEST_F(CQChatLayerTest, TheHeadsUpLayerHoldsTheWindowItOpenedUntilItLeavesTheStage) {
     CQMainSceneLayer* hud = openFromHud();
     ASSERT_NE(hud, nullptr);
     CQChatLayer* opened = window();
@@ -350,10 +374,13 @@ TEST_F(CQChatLayerTest, TheHeadsUpLayerHoldsTheWindowItOpenedUntilItGoes) {
     chat()->releaseChat();
     engine::PoolManager::drainMainPool();
     EXPECT_EQ(opened->retainCount(), 2u) << "the heads-up layer still holds the window it opened";
+    // Something else still holds the layer: the window goes when the layer leaves the stage.
+    hud->retain();
     manager()->popLayerAtOnce("CQMainSceneLayer", false);
     frames(1);
     engine::PoolManager::drainMainPool();
-    EXPECT_EQ(opened->retainCount(), 1u) << "and lets it go with itself";
+    EXPECT_EQ(opened->retainCount(), 1u) << "and lets it go when it leaves";
+    hud->release();
     opened->release();
 }
 

@@ -18,6 +18,7 @@
 #include "support/records/RecordWriter.h"
 #include "ui/chat/CQChatMsg.h"
 #include "ui/chat/ChatFixture.h"
+#include "ui/chat/ChatManager.h"
 #include "ui/chat/KChatItemShowMenu.h"
 #include "ui/klib/KInputDlg.h"
 
@@ -232,6 +233,36 @@ TEST_F(KChatDataTest, DescriptionsCutAnywhereKeepOnlyTheWholeOnes) {
     reply.setChatPlayerInfos(write({i32(-4), i32(101), text("Ann"), i32(30), i8(2), i8(5)}));
     data()->onReceiveData(&reply);
     EXPECT_TRUE(data()->getLastPlayerInfo().empty());
+}
+
+// A described player's name is cut as a chat line's names are, between characters and marked,
+// before any page lays it out; the fields after it still read.
+TEST_F(KChatDataTest, ADescribedNameIsCutByTheChatLinesRule) {
+    std::string chinese;
+    for (int i = 0; i < 21000; ++i) chinese += u8"云";
+    struct Case {
+        const char* what;
+        std::string name;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"at the bound", std::string(ChatManager::kMaxNameBytes, 'a'), false},
+        {"one byte past it", std::string(ChatManager::kMaxNameBytes + 1, 'a'), true},
+        {"63,000 bytes of wide characters", chinese, true},
+    };
+    using namespace records;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER_RequestChatPlayerDescResult reply;
+        reply.setChatPlayerInfos(write({i32(1), i32(101), text(c.name), i32(30), i8(2), i8(5)}));
+        data()->onReceiveData(&reply);
+        ASSERT_EQ(1u, data()->getLastPlayerInfo().size());
+        const KChatData::PlayerInfo& info = data()->getLastPlayerInfo()[0];
+        EXPECT_LE(info.name.size(), ChatManager::kMaxNameBytes);
+        EXPECT_EQ(info.name, c.cut ? ChatManager::cutReceivedText(c.name, ChatManager::kMaxNameBytes, -1) : c.name);
+        EXPECT_EQ(30, info.playerLevel);
+        EXPECT_EQ(5, info.vipLevel);
+    }
 }
 
 TEST_F(KChatDataTest, AddRemoveAndGiftRepliesFillTheirRecords) {

@@ -4,6 +4,7 @@
 // question and its answer, and a picture of the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "ui/chat/CQChatMsg.h"
 #include "ui/chat/CQChatSend.h"
 #include "ui/chat/ChatFixture.h"
+#include "ui/chat/ChatLines.h"
 #include "ui/chat/KChatFriendChannel.h"
 #include "ui/chat/KChatMessageList.h"
 #include "ui/chat/KChatPlayerList.h"
@@ -217,10 +219,71 @@ TEST_F(KChatFriendChannelTest, StrangersKeepTheNewestHundredAndOffTheStageTheCar
     EXPECT_NE(nullptr, KChatData::getFriendFromRole(10)) << "friends stay";
     EXPECT_EQ(0, page->getPlayerList()->getItemCount()) << "no card is built off the stage";
     root()->addChild(page);
-    frames(1);
+    EXPECT_EQ(KChatFriendChannel::kCardsPerFrame, page->getPlayerList()->getItemCount()) << "a frame's cards";
+    frames(3);
     EXPECT_EQ(KChatFriendChannel::kMaxStrangers + 1, page->getPlayerList()->getItemCount());
     page->removeFromParent();
     page->release();
+}
+
+// Behind another tab the page is on the stage but not shown: a friend's unread line and a
+// stranger's description rebuild no card until the page shows, and then once.
+TEST_F(KChatFriendChannelTest, AHiddenPageRebuildsNoCardUntilItShows) {
+    for (int id = 1; id <= 127; ++id) mate(id, "Mate" + std::to_string(id), id);
+    KChatFriendChannel* page = openPage();
+    ASSERT_NE(page, nullptr);
+    frames(3);  // the cards, kCardsPerFrame a frame
+    ASSERT_EQ(127, page->getPlayerList()->getItemCount());
+    page->setVisible(false);
+    data()->setCurChannel(0);
+    // Held, so that no card made anew could take the place of an old one.
+    const std::vector<engine::Node*> before = *page->getPlayerList()->getItems();
+    for (engine::Node* card : before) card->retain();
+    page->addToListBox(privateLine(5, kOwnId, "Mate5", "hi"));
+    page->addToListBox(privateLine(600, kOwnId, "Stranger", "hello"));
+    using namespace records;
+    PLAYER_RequestChatPlayerDescResult reply;
+    reply.setChatPlayerInfos(write({i32(1), i32(600), text("Stranger"), i32(5), i8(0), i8(0)}));
+    data()->onReceiveData(&reply);
+    ASSERT_TRUE(page->gPLAYER_RequestChatPlayerDescResult(&reply));
+    frames(3);
+    EXPECT_EQ(before, *page->getPlayerList()->getItems()) << "no card rebuilt while hidden";
+    page->setVisible(true);
+    frames(1);
+    EXPECT_EQ(KChatFriendChannel::kCardsPerFrame, page->getPlayerList()->getItemCount()) << "rebuilt once it shows";
+    frames(3);
+    EXPECT_EQ(128, page->getPlayerList()->getItemCount());
+    EXPECT_EQ(5, ids(page->getPlayerList()).front()) << "sorted when it shows: the unread friend first";
+    for (engine::Node* card : before) card->release();
+    notices();
+    page->removeFromParent();
+}
+
+// A partner's history is laid out over the frames within the pages' per-frame budget, and a
+// line that comes meanwhile follows it.
+TEST_F(KChatFriendChannelTest, APartnersHistoryIsLaidOutOverFramesWithinTheBudget) {
+    mate(10, "Mate", 20);
+    const std::string text(300, 'a');
+    for (int i = 0; i < 100; ++i) data()->addFriendMsgRecord(privateLine(10, kOwnId, "Mate", text));
+    const int perFrame = KChatBaseChannel::kLayoutBytesPerFrame / static_cast<int>(text.size() + 4) + 1;
+    KChatFriendChannel* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(10, page->getCurFriendId());
+    KChatMessageList* list = page->getMessageList();
+    EXPECT_LE(list->getItemCount(), 2 * perFrame) << "not the whole history in the page's first two frames";
+    int frameCount = 0;
+    while (page->getHistoryWaiting() > 0 && frameCount < 200) {
+        if (frameCount == 5) page->addToListBox(privateLine(10, kOwnId, "Mate", "live"));
+        const int before = list->getItemCount();
+        frames(1);
+        EXPECT_LE(list->getItemCount() - before, perFrame);
+        ++frameCount;
+    }
+    EXPECT_GE(frameCount, 100 / perFrame - 2);
+    EXPECT_EQ(std::min(101, list->getItemCountMax()), list->getItemCount());
+    const std::vector<std::string> last = pieces(list->getItems()->back());
+    EXPECT_NE(std::find(last.begin(), last.end(), "live"), last.end()) << "the live line last";
+    page->removeFromParent();
 }
 
 TEST_F(KChatFriendChannelTest, TheAddedFriendIsTakenTheStatusesPassOnToTheProcessor) {

@@ -251,6 +251,43 @@ TEST_F(CopyEntranceHangTest, AHostileResultShowsThreeRoundsAndCutsLongNamesBetwe
         << ::testing::PrintToString(texts(blocks[0]));
 }
 
+// A round makes no more entries than the results list shows: its first reward lines and loot
+// rows, up to the list's height, however many the server sends.
+TEST_F(CopyEntranceHangTest, ARoundMakesNoMoreEntriesThanTheListShows) {
+    xpCopyEntranceHang* hang = openSweep(false);
+    ASSERT_NE(hang, nullptr);
+    struct Case {
+        const char* what;
+        int lines;
+        int loot;
+    };
+    for (const Case& c : {Case{"reward lines", 2000, 0}, Case{"loot", 2, 3000}, Case{"both", 2000, 3000}}) {
+        SCOPED_TRACE(c.what);
+        std::string text = "{";
+        for (int i = 0; i < c.lines; ++i) text += "\"r" + std::to_string(i) + "\":1,";
+        for (int i = 0; i < c.loot; ++i)
+            text += u8"\"战利品\":[" + std::to_string(9000 + i) + ",1," + std::to_string(kDropIcon) + "],";
+        text.back() = '}';
+        INSTANCE_ResponseWipeOut result;
+        DynArray<std::string> rounds(1);
+        rounds[0] = text;
+        result.setDescription(rounds);
+        deliver(result);
+        const std::vector<engine::Node*> blocks = blocksOf(hang);
+        ASSERT_EQ(blocks.size(), 1u);
+        const float list = hang->getContentScrollLayer()->getContentSize().height;
+        const engine::Size slot = KTOVRA::getImageSize(KTOVRA::CIcon::getDefaultBg());
+        EXPECT_LE(blocks[0]->getContentSize().height, list + slot.height + 6) << "at most one row past the list";
+        EXPECT_LE(blocks[0]->getChildrenCount(), 60u);
+        EXPECT_EQ(hang->getMenuItems()->getItemCount(), static_cast<int>(iconsOf(blocks[0]).size()));
+        frames(10);
+        EXPECT_TRUE(shows(blocks[0], "r0 +1")) << "the first entries are the ones shown";
+        if (c.loot > 0 && c.lines < 100) {
+            EXPECT_GE(iconsOf(blocks[0]).size(), 3u);
+        }
+    }
+}
+
 TEST_F(CopyEntranceHangTest, AResultWithoutASweepDialogIsConsumedAndChangesNothing) {
     ChapterRecord chapter;
     CopyRecord copy = copyAt(1, 0, 0);

@@ -179,6 +179,30 @@ TEST_F(KDivineEntryLayerTest, TheWaysOnHoldTheCatalogue) {
     }
 }
 
+// From the entry to the play screen the heads-up layer stays hidden, also in the frames the play
+// screen waits unseen for its first reply; it shows again once the play screen leaves.
+TEST_F(KDivineEntryLayerTest, TheHeadsUpLayerStaysHiddenWhileThePlayScreenWaitsForItsFirstReply) {
+    manager()->unRegisterLayerCeateFunc(KDivinePlayLayer::kName);
+    manager()->registerLayerCreateFunc(KDivinePlayLayer::kName, &qorCreateLayer<KDivinePlayLayer>);
+    KDivineEntryLayer* entry = openShown();
+    ASSERT_FALSE(m_pHud->isVisible());
+    entry->onClickEnterButton(nullptr);
+    int shown = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        frames(1);
+        shown += m_pHud->isVisible() ? 1 : 0;
+    }
+    auto* play = dynamic_cast<KDivinePlayLayer*>(manager()->getLayer(KDivinePlayLayer::kName));
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->isWaitingFirstReply());
+    EXPECT_EQ(manager()->getLayer(kName), nullptr);
+    EXPECT_EQ(shown, 0);
+    manager()->popLayerAtOnce(KDivinePlayLayer::kName, false);
+    frames(2);
+    EXPECT_TRUE(m_pHud->isVisible());
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+}
+
 TEST_F(KDivineEntryLayerTest, OnlyTheCatalogueAndThePoolAreTaken) {
     openShown();
     klibtest::PassedOn* after = klibtest::PassedOn::attach(103);

@@ -3,9 +3,11 @@
 // waits for its reply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "COMMUNITY.h"
 #include "GuildFixture.h"
@@ -25,6 +27,7 @@ TEST_F(GuildRequestsTest, EachSenderSendsItsMessageWithItsFieldsAndReplyWait) {
         int sub;
         bool waits;
         std::function<void(const peer::GameTestMessage&)> check;
+        int position = 0;  // the role's, which holds the request's right
     };
     const Case cases[] = {
         // The guild model's requests.
@@ -82,7 +85,7 @@ TEST_F(GuildRequestsTest, EachSenderSendsItsMessageWithItsFieldsAndReplyWait) {
              EXPECT_EQ(m.as<COMMUNITY_ModifyDeclaration>()->getCommunityId(), 32);
              EXPECT_EQ(m.as<COMMUNITY_ModifyDeclaration>()->getDeclaration(), u8"同心");
          }},
-        {"quit", [] { return xpGuildYiShiTing::rCOMMUNITY_ExitCommunity(); }, 26, true, nullptr},
+        {"quit", [] { return xpGuildYiShiTing::rCOMMUNITY_ExitCommunity(); }, 26, true, nullptr, 1},
         {"group mail", [] { return xpGuildYiShiTing::rCOMMUNITY_SendGroupMail(u8"集合"); }, 37, true,
          [](const peer::GameTestMessage& m) {
              EXPECT_EQ(m.as<COMMUNITY_SendGroupMail>()->getMailContent(), u8"集合");
@@ -140,6 +143,7 @@ TEST_F(GuildRequestsTest, EachSenderSendsItsMessageWithItsFieldsAndReplyWait) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        KGuildData::getRoleMemberItemData().position = c.position;
         const unsigned int before = watches();
         EXPECT_EQ(c.send(), 0);
         std::optional<peer::GameTestMessage> message = sent(32, static_cast<signed char>(c.sub));
@@ -149,6 +153,45 @@ TEST_F(GuildRequestsTest, EachSenderSendsItsMessageWithItsFieldsAndReplyWait) {
         if (c.check) c.check(*message);
     }
     EXPECT_EQ(m_tServer.queuedMessageCount(), 0u) << "one message per request";
+    data->release();
+}
+
+// A request that needs a right goes out only while the role's position holds it, read when it
+// is sent, whoever sends it; one that needs none goes out whatever the position.
+TEST_F(GuildRequestsTest, ARequestGoesOutOnlyWhileTheRolesPositionHoldsItsRight) {
+    KGuildData* data = KGuildData::retainData();
+    struct Case {
+        const char* name;
+        std::function<int()> send;
+        int sub;
+        std::vector<int> allowed;  // the positions, of -1 to 4, that may send it
+    };
+    const std::vector<int> all = {-1, 0, 1, 2, 3, 4};
+    const Case cases[] = {
+        {"declaration", [] { return xpGuildYiShiTing::rCOMMUNITY_ModifyDeclaration(12, u8"同心"); }, 20, {0, 1}},
+        {"group mail", [] { return xpGuildYiShiTing::rCOMMUNITY_SendGroupMail(u8"集合"); }, 37, {0, 1}},
+        {"hand over", [] { return xpGuildYiShiTing::rCOMMUNITY_ChangePresident(500, 705); }, 24, {0}},
+        {"quit", [] { return xpGuildYiShiTing::rCOMMUNITY_ExitCommunity(); }, 26, {1, 2, 3, 4}},
+        {"raise", [] { return xpGuildYiShiTing::rCOMMUNITY_ChangePosition(702, 1); }, 33, {0, 1, 2}},
+        {"expel", [] { return xpGuildYiShiTing::rCOMMUNITY_FiredMemberNew(703); }, 57, {0, 1, 2}},
+        {"hall approve", [] { return xpGuildYiShiTing::rCOMMUNITY_ApproveMember(12, 701, 1); }, 14, {0, 1, 2}},
+        {"approve", [&] { return data->sCOMMUNITY_ApproveMember(12, 701, true); }, 14, {0, 1, 2}},
+        {"member list", [] { return xpGuildYiShiTing::rCOMMUNITY_GetCommunityMemberListNew(12, 1); }, 56, all},
+        {"donate", [] { return xpGuildYiShiTing::rCOMMUNITY_Contribute(5); }, 72, all},
+    };
+    for (const Case& c : cases) {
+        for (int position : all) {
+            SCOPED_TRACE(testing::Message() << c.name << " at position " << position);
+            KGuildData::getRoleMemberItemData().position = position;
+            const bool allowed = std::find(c.allowed.begin(), c.allowed.end(), position) != c.allowed.end();
+            EXPECT_EQ(c.send(), allowed ? 0 : -1);
+            if (allowed) {
+                EXPECT_TRUE(sent(32, static_cast<signed char>(c.sub)).has_value());
+            }
+        }
+    }
+    net()->sendNetData();
+    EXPECT_FALSE(m_tServer.nextMessage(150).has_value()) << "nothing went out without its right";
     data->release();
 }
 

@@ -160,7 +160,7 @@ TEST_F(xpGuildYiShiTingContentTest, PagingFollowsThePageOfPages) {
 TEST_F(xpGuildYiShiTingContentTest, ThePositionListLeavesTheRoleOutAndKeepsTheReplysStripes) {
     xpGuildYiShiTing* hall = openHall(0);
     ASSERT_NE(hall, nullptr);
-    showMembers(hall, 2, {{701, "a"}, {kRole, "me"}, {703, "c"}, {704, "d"}});
+    showMembers(hall, 2, {{701, "a"}, {kRole, "me", 0}, {703, "c"}, {704, "d"}});
     const std::vector<engine::Node*> shown = rows(hall);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_TRUE(shows(shown[0], "a"));

@@ -10,6 +10,7 @@
 #include "GuildFixture.h"
 #include "engine/ui/ImeDispatcher.h"
 #include "ui/base/Input.h"
+#include "ui/guild/KGuildData.h"
 #include "ui/guild/xpGuildYiShiTingEnterNotice.h"
 
 namespace guildtest {
@@ -48,6 +49,7 @@ class xpGuildYiShiTingEnterNoticeTest : public GuildFixture {
 
 TEST_F(xpGuildYiShiTingEnterNoticeTest, OkSendsTheTextCuttingADeclarationToAHundredUnits) {
     TOVRA::Role::shareRole()->m_nGuildId = 88;
+    KGuildData::getRoleMemberItemData().position = 0;  // the president, who may write both
     answerRequests();
     const std::string chinese = u8"会";
     const struct {

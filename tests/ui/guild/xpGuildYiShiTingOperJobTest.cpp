@@ -9,6 +9,7 @@
 
 #include "GuildHallFixture.h"
 #include "engine/sprite/NineSliceSprite.h"
+#include "ui/base/Input.h"
 #include "ui/guild/KGuildData.h"
 #include "ui/guild/xpGuildJiSiDonate.h"
 #include "ui/guild/xpGuildYiShiTingEnterNotice.h"
@@ -189,15 +190,69 @@ TEST_F(xpGuildYiShiTingOperJobTest, RightsFollowTheRolesPositionAtEachPress) {
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->isEnabled());
 
+    popup->retain();
     COMMUNITY_EnterCommunityOk demoted;
     fillDetails(demoted, 4);
     ASSERT_TRUE(arrives(demoted));
     EXPECT_FALSE(row->isEnabled()) << "the details bring the new position";
+    EXPECT_FALSE(isOpen(popup)) << "the popup closes with the right";
     popup->onClickUp(nullptr);
     EXPECT_TRUE(nothingSent(32, 33));
-    EXPECT_FALSE(isOpen(popup));
+    popup->release();
     hall->getContent()->onClickJob(row);
     EXPECT_TRUE(popups<xpGuildYiShiTingOperJob>().empty());
+}
+
+// Leaving the guild or losing a right takes effect at once, not after the hall's fade: the
+// role's guild and position change with the message, the popups that act for the lost right
+// close, and one still held sends nothing when pressed.
+TEST_F(xpGuildYiShiTingOperJobTest, LeavingOrLosingTheRightClosesThePopupsAtOnce) {
+    struct Case {
+        const char* what;
+        int guildAfter;
+        int positionAfter;
+        bool donationStays;
+    };
+    for (const Case& c : {Case{"left the guild", 0, -1, false}, Case{"demoted to member", kGuild, 4, true}}) {
+        SCOPED_TRACE(c.what);
+        xpGuildYiShiTing* hall = nullptr;
+        xpGuildYiShiTingOperJob* popup = popupFor(0, &hall);
+        ASSERT_NE(popup, nullptr);
+        popup->retain();
+        hall->retain();
+        hall->getContent()->onClickModifyGuild(nullptr);
+        hall->getList()->onClickRecharge(nullptr);
+        ASSERT_EQ(popups<xpGuildYiShiTingEnterNotice>().size(), 1u);
+        xpGuildYiShiTingEnterNotice* entry = popups<xpGuildYiShiTingEnterNotice>().front();
+        entry->retain();
+        entry->getInput()->setString(u8"同心协力");
+        if (c.guildAfter == 0) {
+            COMMUNITY_ResetCommunityId reset;
+            reset.setCommunityId(0);
+            ASSERT_TRUE(arrives(reset));
+        } else {
+            // The member list shows the role's own row with its new position.
+            auto list = members({{kRole, u8"流云", 4}, {702, u8"青禾", 3}});
+            ASSERT_TRUE(arrives(*list));
+        }
+        EXPECT_EQ(TOVRA::Role::shareRole()->m_nGuildId, c.guildAfter);
+        EXPECT_EQ(KGuildData::getRoleMemberItemData().position, c.positionAfter);
+        EXPECT_FALSE(isOpen(popup)) << "closed with the message, not after a fade";
+        EXPECT_TRUE(popups<xpGuildYiShiTingEnterNotice>().empty());
+        EXPECT_EQ(popups<xpGuildJiSiDonate>().size(), c.donationStays ? 1u : 0u);
+        // Pressed by another road all the same: the right is read when the request is sent.
+        popup->onClickUp(nullptr);
+        entry->onEnterCodeOk(nullptr);
+        EXPECT_TRUE(nothingSent(32, 33));
+        EXPECT_TRUE(nothingSent(32, 20));
+        entry->release();
+        popup->release();
+        if (manager()->getLayer(xpGuildYiShiTing::kName) != nullptr) hall->onClose(nullptr);
+        hall->release();
+        frames(30);
+        EXPECT_TRUE(popups<xpGuildJiSiDonate>().empty()) << "the rest close with the hall";
+        TOVRA::Role::shareRole()->m_nGuildId = kGuild;
+    }
 }
 
 TEST_F(xpGuildYiShiTingOperJobTest, APopupGoneBeforeItsAnswerIsForgottenByTheBox) {

@@ -224,6 +224,12 @@ TEST_F(LoginObjTest, ALaterLoginScreenKeepsOneRegistrationAndBecomesTheDelegate)
         {"0", "{\"userid\":-9007199254740993}", nullptr},
         {"0", "{\"userid\":\"u-88x\"}", "ANY_u-88x"},
         {"0", "{\"userid\":1.5}", nullptr},
+        // Not whole, though the double read is: a fraction just below 2^53 no longer shows in it.
+        {"0", "{\"userid\":4503599627370497.3}", nullptr},
+        {"0", "{\"userid\":4503599627370497}", "ANY_4503599627370497"},
+        {"0", "{\"userid\":77.0}", "ANY_77"},
+        {"0", "{\"userid\":7.7e1}", "ANY_77"},
+        {"0", "{\"userid\":7.75e1}", nullptr},
         {"0", "{\"userid\":1e300}", nullptr},
         {"0", "{\"userid\":\"\"}", nullptr},
         {"0", "{\"userid\":true}", nullptr},

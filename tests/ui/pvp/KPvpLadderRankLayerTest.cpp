@@ -362,6 +362,129 @@ TEST_F(KPvpLadderRankLayerTest, APageNotAskedForOrNotGoingOnFromTheShownRowsIsLe
     }
 }
 
+// The rows are kept by rank whatever the pages hold: a page goes where its ranks fall inside the
+// range it answers, and a range still missing is asked for again once the list reaches it.
+TEST_F(KPvpLadderRankLayerTest, PagesInAnyOrderKeepEveryRowAndAGapIsAskedForAgain) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> pages;  // the ranks of the pages after the first, each one asked
+        std::vector<int> begins;              // the page requests after the first
+        int rows;
+    };
+    auto ranks = [](int first, int n) {
+        std::vector<int> out;
+        for (int i = 0; i < n; ++i) out.push_back(first + i);
+        return out;
+    };
+    auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {"in order", {ranks(21, 20), ranks(41, 20)}, {20, 40}, 60},
+        {"broken mid-way", {join(ranks(21, 4), ranks(30, 16)), ranks(25, 20), ranks(45, 20)}, {20, 24, 44}, 64},
+        {"out of step", {ranks(31, 20), ranks(21, 20), ranks(41, 20)}, {20, 20, 40}, 60},
+        {"out of rank order", {join(ranks(31, 10), ranks(21, 10)), ranks(41, 20)}, {20, 40}, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen* screen = openQuiet();
+        ASSERT_NE(screen, nullptr);
+        frames(2);
+        ASSERT_EQ(takeAll(7).size(), 1u);
+        ASSERT_TRUE(arrivePage(1, players(1, 20)));
+        std::vector<int> begins;
+        for (const std::vector<int>& page : c.pages) {
+            // Scrolled on until the next page is asked for.
+            std::vector<peer::GameTestMessage> asked;
+            for (int tries = 0; tries < 8 && asked.empty(); ++tries) {
+                drag(screen->getRankList(), 500);
+                asked = takeAll(7);
+            }
+            ASSERT_EQ(asked.size(), 1u);
+            begins.push_back(asked[0].as<LADDER_RequestLadderRanking>()->getBegin());
+            std::vector<ArenaRankRow> rows;
+            for (int rank : page) rows.push_back(players(rank, 1).front());
+            ASSERT_TRUE(arrivePage(1, rows));
+            // The first page again, after the later ones: nobody asked, nothing lost.
+            LADDER_ResponseLadderRanking again;
+            this->page(again, 1, players(1, 20));
+            EXPECT_FALSE(screen->netProtocolCallback(&again));
+        }
+        EXPECT_EQ(begins, c.begins);
+        std::vector<int> ids;
+        for (engine::Node* row : this->rows(screen->getRankList())) ids.push_back(row->getTag() - 7000);
+        EXPECT_EQ(ids, ranks(1, c.rows));
+        EXPECT_FALSE(screen->isListComplete());
+        screen->onClickExitButton(nullptr);
+        frames(40);
+        takeAll(7);
+    }
+}
+
+// The searches are answered in the order sent: each answer goes to its own search, and only the
+// answer to the latest moves the screen; an earlier one still tells the role's own rank.
+TEST_F(KPvpLadderRankLayerTest, TwoSearchesOutAreEachAnsweredByTheirOwnReply) {
+    struct Answer {
+        int wireGroup;  // 0: the search failed
+        int rank;       // 0: nobody found
+        bool own;
+    };
+    struct Case {
+        const char* what;
+        Answer first;  // to the search for the role's name on entry
+        Answer second;  // to the search for another name
+        int selected;
+        int findIndex;
+        std::string ownLine;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"both found", {2, 8, true}, {3, 12, false}, 2, 11, u8"我的排名: 不属于该组别", ""},
+        {"the entry search unanswered", {0, 0, false}, {3, 12, false}, 2, 11, u8"我的排名: 不属于该组别", ""},
+        {"the other player not ranked", {2, 8, true}, {1, 0, false}, 0, -1, u8"我的排名: 不属于该组别",
+         u8"疾风未能进入排行榜!"},
+        {"the role found in the group shown", {1, 8, true}, {1, 12, false}, 0, 11, u8"我的排名: 8", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        Screen* screen = open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(sent(102, 15).has_value());
+        screen->getSearchBox()->setText(u8"疾风");
+        screen->onClickFindPlayerButton(nullptr);
+        ASSERT_EQ(screen->getSearchesOut(), 2);
+        for (const Answer& a : {c.first, c.second}) {
+            if (a.wireGroup == 0) {
+                qorErrProtocol failed;
+                failed.setMainType(qorErrProtocol::kMainType);
+                failed.setSubType(qorErrProtocol::kSubOverTime);
+                failed.setErrMainType(102);
+                failed.setErrSubType(15);
+                EXPECT_FALSE(screen->netProtocolCallback(&failed));
+                continue;
+            }
+            LADDER_ResponseLadderRankingByName found;
+            found.setGroupId(static_cast<signed char>(a.wireGroup));
+            found.setRanking(a.rank > 0 ? records::ladderRows(players(a.rank, 1, a.own ? a.rank : -1))
+                                        : DynArray<DynArray<signed char> >(0));
+            EXPECT_TRUE(screen->netProtocolCallback(&found));
+        }
+        EXPECT_EQ(screen->getSearchesOut(), 0);
+        EXPECT_EQ(screen->getSelectedGroup(), c.selected);
+        EXPECT_EQ(screen->getFindIndex(), c.findIndex);
+        EXPECT_EQ(screen->getOwnRank(), c.first.own ? c.first.rank : -1);
+        EXPECT_EQ(ownLine(screen->getOwnStrip()), c.ownLine);
+        EXPECT_EQ(notice(), c.notice);
+        NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+        screen->onClickExitButton(nullptr);
+        frames(40);
+        takeAll(15);
+        takeAll(7);
+    }
+}
+
 // A highlight matches the whole row index: rank 0x1000001 is not rank 1, and no rank is "none".
 TEST_F(KPvpLadderRankLayerTest, AHighlightMatchesTheWholeRankOnly) {
     engine::Node* root = engine::Node::create();

@@ -4,6 +4,7 @@
 // the page asked for a search beyond the loaded rows, the main type that
 // lists no players, a touched row, and the screen's picture.
 #include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,35 @@ class KRankLayerTest : public RankScreenFixture<20, Screen> {
         if (!arriveMains(mainTypes) || !arriveSubs(subTypes)) return nullptr;
         return screen;
     }
+    // The player ids of the shown rows, in order; and those of the rows from start on.
+    static std::vector<int> ids(Screen* screen) {
+        std::vector<int> out;
+        for (engine::Node* row : rows(screen->getRankList())) out.push_back(row->getTag());
+        return out;
+    }
+    static std::vector<int> idsFrom(int start, int n) {
+        std::vector<int> out;
+        for (int i = 0; i < n; ++i) out.push_back(9000 + start + i);
+        return out;
+    }
+    // The start and count of each row request the server got so far, taken off its queue.
+    std::vector<std::pair<int, int>> rowsAsked() {
+        std::vector<std::pair<int, int>> out;
+        for (const peer::GameTestMessage& one : takeAll(75)) {
+            auto* request = one.as<OPERATION_GetRankList>();
+            if (request->getSubValue() >= 0) out.emplace_back(request->getStart(), request->getCount());
+        }
+        return out;
+    }
+    void search(Screen* screen, int rank) {
+        screen->getSearchBox()->setText(u8"玩家");
+        screen->onClickFindPlayerButton(nullptr);
+        OPERATION_SendPlayerRank found;
+        found.setMainValue(0);
+        found.setSubValue(1);
+        found.setRank(rank);
+        EXPECT_TRUE(arrive(found));
+    }
     // The main type whose sub types were asked for last; -100 for none.
     int subAsked() {
         int main = -100;
@@ -156,6 +186,10 @@ TEST_F(KRankLayerTest, IdsTheServerDoesNotListFallBackToTheFirstTabAndSubTypeAnd
               (std::vector<std::string>{"4", u8"玩家4", "47", "79700", u8"风暴"}));
     EXPECT_EQ(ownLine(screen->getOwnStrip()), u8"我的排名: 7");
     EXPECT_FALSE(screen->isListComplete());
+    // The pushed pages carry no serial: the busy spinner of the waiting requests would take the drag.
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+    drag(screen->getRankList(), 500);
+    ASSERT_EQ(screen->getRequestedRows(), 40);
     ASSERT_TRUE(arrivePage(pageOf(0, 1, 20, 5)));
     EXPECT_EQ(screen->getRankList()->getItemCount(), 25);
     EXPECT_TRUE(screen->isListComplete()) << "fewer rows than asked for";
@@ -175,6 +209,9 @@ TEST_F(KRankLayerTest, APageWhoseArraysAreShorterThanItsPlayersBuildsRowsUpToThe
     };
     for (const Case& c : {Case{"name", 3}, Case{"tendency", 2}, Case{"info", 4}, Case{"none", 6}}) {
         SCOPED_TRACE(c.shortened);
+        // The sub type chosen again: its first page is asked for anew.
+        screen->onClickSubListItem(rows(screen->getSubList())[1]);
+        frames(2);
         OPERATION_SendRankList message;
         pageOf(0, 1, 0, 6).fill(message);
         const std::string which = c.shortened;
@@ -264,13 +301,71 @@ TEST_F(KRankLayerTest, ASearchAsksOnlyForRowsBeyondThoseAskedForAndNoRowShowsTwi
         if (c.rank < 20) {
             EXPECT_EQ(highlighted(screen), std::vector<int>{c.rank});
         }
-        // A page that overlaps the shown rows adds only those beyond them.
-        ASSERT_TRUE(arrivePage(pageOf(0, 1, 12, 20)));
-        std::vector<int> ids;
-        for (engine::Node* row : rows(screen->getRankList())) ids.push_back(row->getTag());
-        std::vector<int> expected;
-        for (int i = 0; i < 32; ++i) expected.push_back(9000 + i);
-        EXPECT_EQ(ids, expected);
+        // A page from a row nobody asked for, overlapping the shown rows, changes nothing.
+        OPERATION_SendRankList overlapping;
+        pageOf(0, 1, 12, 20).fill(overlapping);
+        EXPECT_FALSE(screen->netProtocolCallback(&overlapping));
+        EXPECT_EQ(ids(screen), idsFrom(0, 20));
+        screen->onClickExitButton(nullptr);
+        frames(40);
+        takeAll(75);
+    }
+}
+
+// The rows are kept by rank whatever order the pages come in: each answer goes where its rows
+// fall and only to a request out, and no row once shown is lost.
+TEST_F(KRankLayerTest, PagesInAnyOrderKeepEveryRowWhereItsRankFalls) {
+    struct Step {
+        enum Kind { kPage, kSearch, kReselect } kind;
+        int start;  // a page's start, or the rank searched
+        int n;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::pair<int, int>> asked;  // the row requests, in order
+        int rows;
+    };
+    using S = Step;
+    const Case cases[] = {
+        {"in order", {{S::kPage, 0, 20}, {S::kSearch, 30, 0}, {S::kPage, 20, 17}}, {{0, 20}, {20, 17}}, 37},
+        {"out of step", {{S::kSearch, 30, 0}, {S::kPage, 20, 17}, {S::kPage, 0, 20}}, {{0, 20}, {20, 17}}, 37},
+        {"the first page again after the later ones",
+         {{S::kPage, 0, 20}, {S::kSearch, 30, 0}, {S::kPage, 20, 17}, {S::kPage, 0, 20}},
+         {{0, 20}, {20, 17}},
+         37},
+        {"the first page asked twice, answered twice",
+         {{S::kReselect, 0, 0}, {S::kPage, 0, 20}, {S::kPage, 0, 20}, {S::kSearch, 30, 0}, {S::kPage, 20, 17}},
+         {{0, 20}, {0, 20}, {20, 17}},
+         37},
+        {"a page that does not go on from the shown rows",
+         {{S::kPage, 0, 20}, {S::kPage, 100, 5}, {S::kSearch, 30, 0}, {S::kPage, 20, 17}},
+         {{0, 20}, {20, 17}},
+         37},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen* screen = openWith({{u8"个人"}, {0}}, {{u8"等级"}, {1}});
+        ASSERT_NE(screen, nullptr);
+        frames(2);
+        std::vector<std::pair<int, int>> asked = rowsAsked();
+        for (const Step& step : c.steps) {
+            if (step.kind == S::kPage) {
+                ASSERT_TRUE(arrivePage(pageOf(0, 1, step.start, step.n, step.n)));
+            }
+            if (step.kind == S::kSearch) search(screen, step.start);
+            if (step.kind == S::kReselect) {
+                screen->onClickSubListItem(rows(screen->getSubList())[1]);
+                frames(2);
+            }
+            for (const auto& one : rowsAsked()) asked.push_back(one);
+        }
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(ids(screen), idsFrom(0, c.rows));
+        const std::vector<engine::Node*> shown = rows(screen->getRankList());
+        if (shown.size() > 25) {
+            EXPECT_EQ(cells(shown[25])[0], "26") << "ranks shown where they fall";
+        }
         screen->onClickExitButton(nullptr);
         frames(40);
         takeAll(75);

@@ -239,6 +239,37 @@ TEST_F(JRisingStarTest, TheCardsFollowTheRolesMercenariesById) {
     EXPECT_EQ(tab->getSelCard()->getTag(), 77);
 }
 
+// A detail is taken only for the mercenary selected now, and a mercenary gained while the tab
+// shows gets its card on the next frame, the selected one kept.
+TEST_F(JRisingStarTest, ALateDetailForAnotherChangesNothingAndAGainedMercenaryGetsItsCard) {
+    threeMercenaries();
+    JRisingStar* tab = starTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(sent(60, 70).has_value());
+    tapNode(cardOf(tab, 1));
+    tapNode(cardOf(tab, 0));
+    ASSERT_EQ(tab->getSelCard()->getTag(), 77);
+    MERCENARY_SendMercenaryStarDetail late;
+    fill(late, 78, 1);
+    EXPECT_FALSE(tab->SegmentHandler(&late)) << "for 78, while 77 is selected";
+    EXPECT_FALSE(tab->getStarUpButton()->isEnabled());
+    tapNode(tab->getStarUpButton());
+    EXPECT_TRUE(nothingSent(60, 72));
+
+    records::MercenaryRecord gained;
+    gained.id = 80;
+    gained.name = u8"\u98de\u96ea";
+    MERCENARY_NewMercenary arrival;
+    arrival.setData(records::write(gained.rows()));
+    ASSERT_TRUE(pushAndWait(arrival, [] { return !childrenOf<xpGetYongBingShow>(shared()).empty(); }));
+    for (xpGetYongBingShow* popup : childrenOf<xpGetYongBingShow>(shared())) popup->removeFromParentAndCleanup(true);
+    frames(1);
+    EXPECT_EQ(tab->getCardIds(), (std::vector<int>{77, 78, 79, 80}));
+    EXPECT_EQ(tab->getCardMenu()->getItemArray()->count(), 4u);
+    ASSERT_NE(tab->getSelCard(), nullptr);
+    EXPECT_EQ(tab->getSelCard()->getTag(), 77);
+}
+
 TEST_F(JRisingStarTest, PushesGoOnToTheProcessorWhileTheTabIsShown) {
     threeMercenaries();
     JRisingStar* tab = starTab();

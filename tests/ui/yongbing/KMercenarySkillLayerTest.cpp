@@ -422,6 +422,41 @@ TEST_F(KMercenarySkillLayerTest, AfterAResetTouchesWaitForTheCoolDownOrAnErrorAt
     }
 }
 
+// A reset's lock ends on its own failure: not on an earlier reset's time-out that comes while
+// it holds, nor on another request's.
+TEST_F(KMercenarySkillLayerTest, ALockEndsOnItsOwnResetsTimeOutOnly) {
+    fourSlots();
+    KMercenarySkillLearnLayer* layer = learnLayer(2, slotList(2, candidates()));
+    layer->onClickResetCDButton(nullptr);
+    layer->onInquireResetCD(2);
+    const int64_t first = nowSeconds();
+    deliverCoolDown(0, false);
+    ASSERT_FALSE(layer->isLocked());
+    frames(120);  // two seconds on
+    layer->onClickResetCDButton(nullptr);
+    layer->onInquireResetCD(2);
+    ASSERT_TRUE(layer->isLocked());
+    struct Case {
+        const char* what;
+        int kind;
+        int sub;
+        bool ownTime;  // sent when the lock's reset was
+        bool lifts;
+    };
+    for (const Case& c : {Case{"the first reset's time-out", 1, 40, false, false},
+                          Case{"another request's time-out", 1, 32, true, false},
+                          Case{"another request's failed send", 2, 30, true, false},
+                          Case{"its own time-out", 1, 40, true, true}}) {
+        SCOPED_TRACE(c.what);
+        failure(c.kind, c.sub, c.ownTime ? nowSeconds() : first);
+        EXPECT_EQ(layer->isLocked(), !c.lifts);
+    }
+    closeShownBox();
+    layer->removeFromParentAndCleanup(true);
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
+    frames(2);
+}
+
 TEST_F(KMercenarySkillLayerTest, WithoutTheSlotsListTheWindowGoesBackAndTheOverviewGetsTheTouch) {
     fourSlots();
     KMercenarySkillLayer* overviewLayer = overview();

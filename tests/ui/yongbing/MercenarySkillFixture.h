@@ -119,15 +119,18 @@ class MercenarySkillFixture : public YongBingFixture {
         fillCoolDown(cd, seconds, cold, unit, fee);
         deliver(cd);
     }
-    // The network layer's failure message for a request of 60/sub: a reply time-out (1) or a failed send (2).
-    static void failure(int kind, int sub) {
+    // The network layer's failure message for a request of 60/sub: a reply time-out (1) or a failed send (2),
+    // of a request written at that second (-1: the clock's now).
+    static void failure(int kind, int sub, int64_t sentSeconds = -1) {
         qorErrProtocol error;
         error.setMainType(qorErrProtocol::kMainType);
         error.setSubType(static_cast<signed char>(kind));
         error.setErrMainType(60);
         error.setErrSubType(static_cast<signed char>(sub));
+        error.setSendTime(static_cast<int32_t>(sentSeconds >= 0 ? sentSeconds : nowSeconds()));
         deliver(error);
     }
+    static int64_t nowSeconds() { return engine::Clock::getInstance().micros() / 1000000; }
     // Every request of that type sent so far, taken from the server's queue.
     int drain(signed char mainType, signed char subType, int waitMs = 150) {
         net()->sendNetData();
