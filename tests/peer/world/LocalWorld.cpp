@@ -377,7 +377,7 @@ LocalWorld::LocalWorld(const std::string& folder)
       m_tBattle(m_tRole),
       m_tPrayer(m_tClock, m_tRole, m_tBag),
       m_tForge(m_tRole),
-      m_tMall(m_tRole),
+      m_tMall(m_tRole, m_tBag),
       m_tStar(m_tRole) {
     m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
     // Everything the world sends leaves here: a lying world damages it on its way out.

@@ -1,7 +1,7 @@
 // The demo's road against the local world, with the game's own readers: what each reply says
-// about the role (its level, battle power, guild and job, its bag's counts, its mercenaries'
-// jobs, attributes and skills, its task's progress) agrees with what the others say, and the
-// next login carries what the replies told.
+// about the role (its level, battle power, guild and job, its bag's counts and what it buys, its
+// mercenaries' jobs, attributes and skills, its task's progress) agrees with what the others
+// say, and the next login carries what the replies told.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "TASK.h"
 #include "SKILL.h"
 #include "TEMPLEPRAY.h"
+#include "TRADE.h"
 #include "engine/base/Array.h"
 #include "gameunit/Friend.h"
 #include "gameunit/Requirement.h"
@@ -33,6 +34,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldForge.h"
+#include "peer/world/WorldMall.h"
 #include "peer/world/WorldRanking.h"
 #include "peer/world/WorldRecruit.h"
 #include "peer/world_test/WorldLinkFixture.h"
@@ -115,7 +117,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     });
     // The pushes (items and properties, task progress, a new mercenary) reach the role through
     // the game's own processor, which the connection registers.
-    for (int main : {19, 20, 24, 32, 42, 60, 101, 102, 104}) take(main, [&](AbstractData* m) { count(m); });
+    for (int main : {19, 20, 24, 28, 32, 42, 60, 101, 102, 104}) take(main, [&](AbstractData* m) { count(m); });
 
     auto* login = new ACCOUNT_Login();
     login->setAccountName(ids::kAccount);
@@ -415,6 +417,17 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     ASSERT_TRUE(framesUntil([&] { return role()->getItemCount(ids::WorldRecruit::kMaterialItemId) < tokens; }));
     const int tokensLeft = role()->getItemCount(ids::WorldRecruit::kMaterialItemId);
 
+    // What the mystery shop sells for the role's gold lies in its bag; the sold offer, bought
+    // again, takes and gives nothing.
+    const int gold = role()->m_nGold;
+    for (int round = 0; round < 2; ++round) {
+        auto* buy = new TRADE_BuySecretShopItem();
+        buy->setId(ids::WorldMall::kFirstOffer);
+        ASSERT_TRUE(ask(buy, 28, 107));
+        EXPECT_EQ(role()->m_nGold, gold - ids::WorldMall::kFirstOfferPrice) << "round " << round;
+        EXPECT_EQ(role()->getItemCount(ids::WorldMall::kFirstOfferItem), 5) << "round " << round;
+    }
+
     // The next login carries what the replies told.
     const int mercenaries = static_cast<int>(role()->getMercenaryList()->count());
     auto* again = new ACCOUNT_RoleActorLogin();
@@ -426,6 +439,8 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     EXPECT_EQ(role()->getSelfPower(), power);
     EXPECT_EQ(role()->getItemCount(ids::WorldForge::kHolyWaterItem), holyWater - 1);
     EXPECT_EQ(role()->getItemCount(ids::WorldRecruit::kMaterialItemId), tokensLeft);
+    EXPECT_EQ(role()->getItemCount(ids::WorldMall::kFirstOfferItem), 5);
+    EXPECT_EQ(role()->m_nGold, gold - ids::WorldMall::kFirstOfferPrice);
     EXPECT_EQ(role()->m_nFaith, faith + faithGained);
     EXPECT_EQ(goalDone(), 1);
     EXPECT_EQ(static_cast<int>(role()->getMercenaryList()->count()), mercenaries);
