@@ -25,6 +25,8 @@ Equipment* Equipment::create() {
 Equipment::Equipment() {
     m_nCount = 1;
     m_uIconReady = 0;
+    // A piece is equipment from the start; a hand-made plain item is not (GameItem).
+    m_nKind = 0;
 }
 
 bool Equipment::load(DataInputStream* in) {

@@ -136,7 +136,9 @@ class GameItem : public engine::Object {
     signed char m_cTradeFlags = 0;
     short m_nLookType = 0;
     signed char m_cPalette = 0;
-    int m_nKind = 0;
+    // An item made by hand (a reward, a price, a drop shown by its id and icon) is a plain item,
+    // which shows its count; its record, when one is read, says whether it is equipment.
+    int m_nKind = -1;
     int m_nStrengthenLevel = 0;
     signed char m_cQuality = 0;
     int m_nValueD = 0;

@@ -124,31 +124,39 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     block.job = kRoleJob;
     // Level, gold, battle power and attributes as the role has them now.
     role.fill(block);
-    // What the game shows of the rest reads as the area's own.
-    records::SkillRecord skill;
-    skill.name = u8"烈焰斩";
-    skill.desc = u8"挥出燃烧的一击，造成物理伤害。";
-    block.skills = {skill.rows()};
-    skill.id = 302;
-    skill.name = u8"坚韧";
-    skill.desc = u8"提高生命上限。";
-    block.skills.push_back(skill.rows());
+    // What the game shows of the rest reads as the area's own. The skills the role has learned,
+    // as its skill lists hold them.
+    block.skills.clear();
+    for (const WorldSkills::Owner& owner : WorldSkills::owners()) {
+        if (owner.id >= 0) continue;
+        for (const std::vector<WorldSkills::Entry>* list : {&owner.active, &owner.passive}) {
+            for (const WorldSkills::Entry& entry : *list) {
+                if (entry.state == 0 && entry.level > 0) block.skills.push_back(WorldSkills::recordOf(entry).rows());
+            }
+        }
+    }
     block.bankItems.clear();
     records::ItemRecord stored;
     stored.makeId = 201;
     stored.name = u8"回春药水";
-    stored.desc = u8"恢复少量生命#战斗外使用";
+    stored.desc = stored.name + u8"#恢复少量生命#战斗外使用";
     stored.kind = 3;
     block.bankItems.push_back(stored.rows());
     stored.makeId = 202;
     stored.name = u8"传送卷轴";
-    stored.desc = u8"回到晨风镇#战斗外使用";
+    stored.desc = stored.name + u8"#回到晨风镇#战斗外使用";
     block.bankItems.push_back(stored.rows());
-    block.friends = {records::friendRecord(41, u8"墨羽", 0, 1, true, 1, 30, 4, 2),
-                     records::friendRecord(42, u8"青禾", 1, 0, false, 0, 12, 8, 0)};
+    // The two friends, players of the area at their levels there.
+    auto levelOf = [](int id) {
+        WorldRanking::Player player;
+        return WorldRanking::areaPlayerOf(id, player) ? player.level : 1;
+    };
+    block.friends = {records::friendRecord(41, u8"墨羽", 0, 1, true, 1, levelOf(41), 4, 2),
+                     records::friendRecord(42, u8"青禾", 1, 0, false, 0, levelOf(42), 8, 0)};
     block.droppedPairs = {{9, u8"晨曦一区"}, {10, kRoleName}};
-    block.titles = {records::reputationRecord(61, 500, u8"勇者", true),
-                    records::reputationRecord(62, 700, u8"智者", false)};
+    block.titles.clear();
+    for (const WorldRole::Title& title : WorldRole::titles())
+        block.titles.push_back(records::reputationRecord(title.id, title.value, title.name, title.borne));
     records::BuffRecord buff;
     buff.name = u8"疾行";
     block.buffs = {buff.rows()};
@@ -368,9 +376,10 @@ bool LocalWorld::faultFromName(const std::string& name, Fault& fault, Mutation& 
 LocalWorld::LocalWorld(const std::string& folder)
     : m_tFiles(folder),
       m_tResources(m_tFiles.servedFolder()),
+      m_tBattle(m_tRole),
       m_tPrayer(m_tClock, m_tRole, m_tBag),
       m_tForge(m_tRole),
-      m_tMall(m_tRole),
+      m_tMall(m_tRole, m_tBag),
       m_tStar(m_tRole) {
     m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
     // Everything the world sends leaves here: a lying world damages it on its way out.
@@ -631,7 +640,7 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             return true;
         }
         return WorldRanking::answer(
-            message, {m_tRole.level(), m_tRole.power(), m_bGuildFounded ? m_strGuildName : std::string()}, reply);
+            message, {m_tRole.level(), m_tRole.power(), m_tRole.guild(), WorldRole::title(), guildMembers()}, reply);
     }
     if (message.mainType == WorldRecruit::kMainType) {
         if (!session.role) {
@@ -802,6 +811,15 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
     return answerMap(message, session, reply);
 }
 
+std::vector<int> LocalWorld::guildMembers() const {
+    std::vector<int> ids;
+    if (!m_bGuildFounded) return ids;
+    for (const WorldGuildHall::Player& member : m_tGuildHall.members()) {
+        if (member.id != kRoleId) ids.push_back(member.id);
+    }
+    return ids;
+}
+
 bool LocalWorld::answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply) {
     if (!session.role) {
         reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
@@ -861,11 +879,12 @@ bool LocalWorld::answerShop(const GameTestMessage& message, const Session& sessi
         return true;
     }
     if (message.mainType == 12) {
-        // The first-recharge reward: three items on its picture, not claimable before a payment.
+        // The first-recharge reward: three stacks on its picture (ten potions, five scrolls and two
+        // red gems), not claimable before a payment.
         REWARD_GetRewardListOk list;
         list.setRechargeRewardId(arrayOf<int>({7101, 7102, 7103}));
         list.setRechargeRewardIcon(arrayOf<int>({kShopIcons[0], kShopIcons[1], kShopIcons[2]}));
-        list.setRechargeRewardNum(arrayOf<int>({1, 50, 200}));
+        list.setRechargeRewardNum(arrayOf<int>({10, 5, 2}));
         list.setCanPrize(false);
         list.setIconId(kFirstChargePicture);
         reply = GameTestReply::of(list);
@@ -1159,7 +1178,7 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
             // The founded guild heads the list; the area's guilds follow by rank.
             std::vector<WorldGuild> guilds;
             if (m_bGuildFounded) {
-                guilds.push_back({kFoundedGuildId, m_strGuildName.c_str(), kRoleName, kFoundedGuildLevel,
+                guilds.push_back({kFoundedGuildId, m_tRole.guild().c_str(), kRoleName, kFoundedGuildLevel,
                                   m_tGuildHall.memberCount(), kFoundedGuildMemberLimit, 0, false});
             }
             guilds.insert(guilds.end(), std::begin(kGuilds), std::end(kGuilds));
@@ -1220,11 +1239,11 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
                 return true;
             }
             m_bGuildFounded = true;
-            m_strGuildName = create->getCommunityName();
+            m_tRole.joinGuild(create->getCommunityName());
             m_strGuildDeclaration = create->getDeclaration();
             COMMUNITY_CreateCommunityOk founded;
             founded.setCommunityId(kFoundedGuildId);
-            founded.setCommunityName(m_strGuildName);
+            founded.setCommunityName(m_tRole.guild());
             reply = GameTestReply::of(founded);
             return true;
         }
@@ -1237,7 +1256,7 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
             }
             COMMUNITY_EnterCommunityOk details;
             details.setCommunityId(kFoundedGuildId);
-            details.setCommunityName(m_strGuildName);
+            details.setCommunityName(m_tRole.guild());
             details.setPresidentName(kRoleName);
             details.setMemberCount(m_tGuildHall.memberCount());
             details.setTotalMember(kFoundedGuildMemberLimit);

@@ -135,6 +135,8 @@ class LocalWorld {
     // The guild list, the right to found a guild, its founding, its details and its hall's lists.
     bool answerGuild(const GameTestMessage& message, Session& session, GameTestReply& reply);
     bool answerMail(const GameTestMessage& message, const Session& session, GameTestReply& reply);
+    // The players the role let into its guild, by id (none before it founds one).
+    std::vector<int> guildMembers() const;
     // The founded guild's adventure hall (WorldAdventure); refused for a role without it.
     bool answerAdventure(const GameTestMessage& message, const Session& session, GameTestReply& reply);
     // Messages the server takes without an answer: the heartbeat (80/4), the logout (10/27), the position report
@@ -179,9 +181,8 @@ class LocalWorld {
     size_t m_uRefusals = 0;
     int m_nLastMap = 0;       // where the role last stood
     bool m_bDropped = false;  // the link-drop fault has been played
-    // The guild the role founded, once it has.
+    // The guild the role founded, once it has (its name is the role's guild).
     bool m_bGuildFounded = false;
-    std::string m_strGuildName;
     std::string m_strGuildDeclaration;
     WorldGuildHall m_tGuildHall;  // its members and applicants
 };

@@ -1,6 +1,7 @@
 #include "peer/world/WorldActivity.h"
 
 #include <string>
+#include <vector>
 
 #include "DAILYTASK.h"
 #include "EXCHANGECODE.h"
@@ -8,6 +9,7 @@
 #include "REWARD.h"
 #include "TASK.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldRanking.h"
 #include "support/records/ActivityRecords.h"
 #include "support/records/RecordWriter.h"
 #include "support/sptMap/PngPackWriter.h"
@@ -105,9 +107,17 @@ Bytes WorldActivity::dayBytes(int day) {
     details.setAllPrize(arrayOf<int>({kAllPrizes[0], kAllPrizes[1]}));
     details.setAllPrizeIcon(arrayOf<int>({kAllPrizes[0], kAllPrizes[1]}));
     details.setAllPrizeCount(arrayOf<int>({2, 10}));
-    details.setRankDesc(u8"排名&1 青锋&2 白羽&3 墨染");
+    // The day's three first are the area's three strongest players, as the rankings name them.
+    std::string ranked = u8"排名";
+    std::vector<int> rankedIds;
+    for (int place = 0; place < 3; ++place) {
+        const WorldRanking::Player player = WorldRanking::areaPlayer(place);
+        ranked += "&" + std::to_string(place + 1) + " " + player.name;
+        rankedIds.push_back(player.id);
+    }
+    details.setRankDesc(ranked);
     details.setRankDesc2(u8"成绩&35&33&31");
-    details.setRankPlayerId(arrayOf<int>({20001, 20002, 20003}));
+    details.setRankPlayerId(arrayOf(rankedIds));
     details.setRankSelfDesc(u8"我的排名：15");
     details.setPrizeState(0);
     return GamePacketWriter::messageBytes(details);

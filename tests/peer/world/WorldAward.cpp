@@ -52,22 +52,31 @@ Bytes loginDays() {
     std::vector<records::LoginDayRecord> days;
     const char* const titles[] = {u8"第一天", u8"第二天", u8"第三天", u8"第四天",
                                   u8"第五天", u8"第六天", u8"第七天"};
-    // Each day its own rewards (item id and icon alike), richer as the days go on.
-    const std::vector<std::vector<int>> rewards = {
-        {kGoldBagIcon, kPotionIcon},
-        {kGoldBagIcon, kScrollIcon, kPotionIcon},
-        {kStrengthenStoneIcon, kScrollIcon, kRubyIcon},
-        {kStrengthenStoneIcon, kSapphireIcon, kRubyIcon, kPotionIcon},
-        {kGoldBagIcon, kStrengthenStoneIcon, kSapphireIcon, kScrollIcon},
-        {kRubyIcon, kSapphireIcon, kStrengthenStoneIcon, kGoldBagIcon, kPotionIcon},
-        {kHorseIcon, kRubyIcon, kSapphireIcon, kStrengthenStoneIcon, kGoldBagIcon, kScrollIcon},
+    // Each day its own rewards (item id and icon alike) with their counts, richer as the days go
+    // on; every day fills four of the card's six cells or more.
+    struct Reward {
+        int icon;
+        int count;
+    };
+    const std::vector<std::vector<Reward>> rewards = {
+        {{kGoldBagIcon, 1}, {kPotionIcon, 2}, {kScrollIcon, 1}, {kStrengthenStoneIcon, 2}},
+        {{kGoldBagIcon, 2}, {kScrollIcon, 2}, {kPotionIcon, 3}, {kStrengthenStoneIcon, 3}},
+        {{kStrengthenStoneIcon, 5}, {kScrollIcon, 3}, {kRubyIcon, 1}, {kPotionIcon, 3}, {kGoldBagIcon, 2}},
+        {{kStrengthenStoneIcon, 6}, {kSapphireIcon, 1}, {kRubyIcon, 1}, {kPotionIcon, 5}, {kScrollIcon, 3}},
+        {{kGoldBagIcon, 3}, {kStrengthenStoneIcon, 8}, {kSapphireIcon, 2}, {kScrollIcon, 4}, {kRubyIcon, 2},
+         {kPotionIcon, 5}},
+        {{kRubyIcon, 3}, {kSapphireIcon, 3}, {kStrengthenStoneIcon, 10}, {kGoldBagIcon, 4}, {kPotionIcon, 8},
+         {kScrollIcon, 5}},
+        {{kHorseIcon, 1}, {kRubyIcon, 5}, {kSapphireIcon, 5}, {kStrengthenStoneIcon, 15}, {kGoldBagIcon, 5},
+         {kScrollIcon, 8}},
     };
     for (int i = 0; i < 7; ++i) {
         records::LoginDayRecord day;
         day.title = titles[i];
         day.description = u8"连续登录<c00ff00>" + std::to_string(i + 1) + u8"</c>天可领取";
         day.items.clear();
-        for (int icon : rewards[static_cast<size_t>(i)]) day.items.push_back({icon, icon, 1 + i});
+        for (const Reward& reward : rewards[static_cast<size_t>(i)])
+            day.items.push_back({reward.icon, reward.icon, reward.count});
         day.state = i == 0 ? 2 : (i == 1 ? 1 : 0);
         days.push_back(day);
     }

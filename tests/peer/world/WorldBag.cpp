@@ -104,6 +104,22 @@ std::vector<Bytes> WorldBag::spend(int itemId, int count) {
     return {itemMessage(elements)};
 }
 
+std::vector<DynArray<signed char>> WorldBag::receive(const records::ItemRecord& item) {
+    if (item.count <= 0) return {};
+    for (size_t slot = 0; slot < m_vItems.size(); ++slot) {
+        records::ItemRecord& stack = m_vItems[slot];
+        if (stack.itemId != item.itemId) continue;
+        stack.count = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(stack.count) + item.count, INT16_MAX));
+        const int index = static_cast<int>(slot);
+        return {records::itemElement(kRemovedItems, {i8(1), i32(index)}),
+                records::itemElement(kNewItems, records::Rows{i8(1)} + stack.rows() + records::Rows{i32(index)})};
+    }
+    if (static_cast<int>(m_vItems.size()) >= m_nCapacity) return {};
+    const int index = static_cast<int>(m_vItems.size());
+    m_vItems.push_back(item);
+    return {records::itemElement(kNewItems, records::Rows{i8(1)} + item.rows() + records::Rows{i32(index)})};
+}
+
 bool WorldBag::answer(const GameTestMessage& request, GameTestReply& reply) {
     if (request.mainType == 28 && request.subType == 104) {
         TRADE_PriceResult offer;
@@ -182,7 +198,7 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
         item.makeId = piece.makeId;
         item.itemId = piece.itemId;
         item.name = piece.name;
-        item.desc = u8"卸下的装备#可重新穿上";
+        item.desc = piece.name + u8"#卸下后可重新穿上";
         item.extraText = u8"装备";
         item.kind = 0;
         item.count = 1;

@@ -4,6 +4,7 @@
 // basket (28/7), each answered with 28/6 and the removals and gold as one item message 20/52,
 // the bag arranged (21/84 with 21/85, its items in bag order), and a worn piece taken off into
 // the bag or a piece of the bag put on (21/20 with 21/21 and the moves as one item message).
+// What the role spends leaves its stacks and what it buys joins them.
 // The bag starts as the forge dresses it at a login; the forge keeps what is worn.
 #pragma once
 
@@ -40,6 +41,11 @@ class WorldBag {
     // tells the client (each stack changed leaves its slot and comes back with what is left), or
     // nothing when the bag holds fewer.
     std::vector<Bytes> spend(int itemId, int count);
+    // Puts the item's count into the bag: onto the stack of the same item when the bag holds
+    // one, else into a new slot at the end; the item elements that tell the client (the stack
+    // leaves its slot and comes back with its new count, or the new slot), or none when the bag
+    // has no free slot for it.
+    std::vector<DynArray<signed char>> receive(const records::ItemRecord& item);
 
     const std::vector<records::ItemRecord>& items() const { return m_vItems; }
     int capacity() const { return m_nCapacity; }

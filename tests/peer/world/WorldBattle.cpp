@@ -1,5 +1,7 @@
 #include "peer/world/WorldBattle.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "OPERATION.h"
 #include "TASK.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldRole.h"
 #include "support/records/GameRecords.h"
 #include "support/records/PlayerDataWriter.h"
 #include "support/records/RecordWriter.h"
@@ -46,14 +49,11 @@ const char* const kLevelUpTip = u8"新的副本已经开放，快去看看吧！
 struct LevelGain {
     int id;
     int place;  // in the login block's attributes
-    int loginValue;
     int gain;
 };
 // Life, minimum physical attack, armour and hit.
-const std::vector<LevelGain> kLevelGains = {{30, kRoleLifePlace, kRoleAttributes[kRoleLifePlace], 120},
-                                            {16, kRoleAttackPlace, kRoleAttributes[kRoleAttackPlace], 15},
-                                            {20, kRoleArmourPlace, kRoleAttributes[kRoleArmourPlace], 8},
-                                            {24, kRoleHitPlace, kRoleAttributes[kRoleHitPlace], 5}};
+const std::vector<LevelGain> kLevelGains = {
+    {30, kRoleLifePlace, 120}, {16, kRoleAttackPlace, 15}, {20, kRoleArmourPlace, 8}, {24, kRoleHitPlace, 5}};
 // The level-up heals the role to its new life (current life: 32) and raises its battle power (42).
 const int kPropertyLife = 32;
 const int kPropertyPower = 42;
@@ -64,8 +64,8 @@ const int kPropertyCurrentExp = 50;
 const int kPropertyNeededExp = 49;
 const int kRoleExpPlace = 7;
 const int kRoleNeededExpPlace = 8;
-const int kExpLeftOver = kRoleAttributes[kRoleExpPlace] + kBattleExp - kRoleAttributes[kRoleNeededExpPlace];
-static_assert(kExpLeftOver >= 0, "the battle's experience completes the role's level");
+static_assert(kRoleAttributes[kRoleExpPlace] + kBattleExp >= kRoleAttributes[kRoleNeededExpPlace],
+              "the battle's experience completes the role's level at its first login");
 
 sptAni::Colour colour(unsigned char r, unsigned char g, unsigned char b) {
     return sptAni::Colour{r, g, b, 255};
@@ -249,25 +249,36 @@ GameTestReply WorldBattle::startReply() {
     return GameTestReply::of(start);
 }
 
-// The rewards of a won battle.
-static records::Rows levelUpRows() {
+// The rewards of a won battle: gold and experience, and, when the experience completes the
+// role's level, the next level with what is left over towards the one after it, its gains
+// over the role's figures as they stand, and its tip.
+static records::Rows wonRows(const WorldRole& role) {
     using records::i32;
     using records::i8;
-    // Gold and experience, then the next level with the experience towards the one after it, its
-    // gains over the login values and its tip.
+    const int64_t experience = static_cast<int64_t>(role.attribute(kRoleExpPlace)) + kBattleExp;
+    const int64_t leftOver = experience - role.attribute(kRoleNeededExpPlace);
+    if (leftOver < 0) {
+        return records::propertyElement({{kPropertyGold, kBattleGold},
+                                         {kPropertyExp, kBattleExp},
+                                         {kPropertyCurrentExp, static_cast<int>(experience)}});
+    }
     records::Rows rows{i8(1), i8(3 + 2 + static_cast<int>(kLevelGains.size()) + 2 + 1)};
     rows = rows + records::Rows{i8(kPropertyGold), i32(kBattleGold), i8(kPropertyExp), i32(kBattleExp)};
-    rows = rows + records::Rows{i8(kPropertyLevel), i32(kRoleLevel + 1)};
-    rows = rows + records::Rows{i8(kPropertyCurrentExp), i32(kExpLeftOver), i8(kPropertyNeededExp),
-                                i32(WorldBattle::kNextLevelExp)};
-    for (const LevelGain& gain : kLevelGains) rows = rows + records::Rows{i8(gain.id), i32(gain.loginValue + gain.gain)};
-    const LevelGain& life = kLevelGains.front();
-    rows = rows + records::Rows{i8(kPropertyLife), i32(life.loginValue + life.gain)};
-    rows = rows + records::Rows{i8(kPropertyPower), i32(records::PlayerDataBlock().power + kPowerGain)};
+    rows = rows + records::Rows{i8(kPropertyLevel), i32(role.level() + 1)};
+    rows = rows + records::Rows{i8(kPropertyCurrentExp), i32(static_cast<int>(std::min<int64_t>(leftOver, INT32_MAX))),
+                                i8(kPropertyNeededExp), i32(WorldBattle::kNextLevelExp)};
+    const auto raised = [&role](const LevelGain& gain) {
+        return static_cast<int>(
+            std::min<int64_t>(static_cast<int64_t>(role.attribute(gain.place)) + gain.gain, INT32_MAX));
+    };
+    for (const LevelGain& gain : kLevelGains) rows = rows + records::Rows{i8(gain.id), i32(raised(gain))};
+    rows = rows + records::Rows{i8(kPropertyLife), i32(raised(kLevelGains.front()))};
+    rows = rows + records::Rows{i8(kPropertyPower),
+                                i32(static_cast<int>(std::min<int64_t>(int64_t{role.power()} + kPowerGain, INT32_MAX)))};
     return rows + records::Rows{i8(kPropertyTip), records::text(kLevelUpTip)};
 }
 
-GameTestReply WorldBattle::battleReply(bool cutShort) {
+GameTestReply WorldBattle::battleReply(bool cutShort, const WorldRole& role) {
     // The count announces every round, cut short or not.
     BATTLE_BattleEnd battle;
     battle.setCount(static_cast<short>(rounds().size()));
@@ -276,7 +287,7 @@ GameTestReply WorldBattle::battleReply(bool cutShort) {
     rewards.setFromBattle(1);
     DynArray<DynArray<signed char> > elements(1);
     records::Rows won = records::propertyElement({{kPropertyGold, kBattleGold}, {kPropertyExp, kBattleExp}});
-    if (!cutShort) won = levelUpRows();
+    if (!cutShort) won = wonRows(role);
     elements[0] = records::write(won);
     rewards.setItems(elements);
     if (cutShort) return replyOf({&battle, &rewards});
@@ -336,7 +347,7 @@ bool WorldBattle::answer(const GameTestMessage& request, GameTestReply& reply) {
         // A ready report without a battle of this link (a replay of a stored report) gets nothing.
         if (m_sStarted.erase(request.client) == 1) {
             const bool cut = m_bCutShort;
-            reply = battleReply(cut);
+            reply = battleReply(cut, m_rRole);
             if (!cut) m_bEnemyBeaten = true;
         }
         return true;

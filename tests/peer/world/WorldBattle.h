@@ -34,8 +34,13 @@ sptAni::AnimationSet monsterFigure();
 // plays ship with the application's resources, where the battle screen reads them.
 std::vector<WorldFile> battleFiles();
 
+class WorldRole;
+
 class WorldBattle {
   public:
+    // The level-up a won battle brings starts from the role as it stands when the battle ends.
+    explicit WorldBattle(const WorldRole& role) : m_rRole(role) {}
+
     // The skill the role opens the battle with (a skill of the warrior jobs).
     static const char* const kRoleSkill;
     // The cause of the error answer to a battle request for anything but the hostile NPC.
@@ -55,7 +60,7 @@ class WorldBattle {
     // goes out whole, the monster's removal from the map; the error
     // answer (flag -1) to the request of this main and sub type.
     static GameTestReply startReply();
-    static GameTestReply battleReply(bool cutShort);
+    static GameTestReply battleReply(bool cutShort, const WorldRole& role);
     static GameTestReply refusal(signed char mainType, signed char subType, const std::string& cause);
 
     // The stance (24/15) answering 24/14: the role alone on kRoleSlot of the kStanceSlots,
@@ -80,6 +85,7 @@ class WorldBattle {
     bool answer(const GameTestMessage& request, GameTestReply& reply);
 
   private:
+    const WorldRole& m_rRole;
     std::atomic<bool> m_bCutShort{false};
     std::atomic<bool> m_bEnemyBeaten{false};
     std::set<size_t> m_sStarted;  // links whose battle was started and not yet sent

@@ -4,26 +4,32 @@
 #include "PLAYER.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldRanking.h"
 #include "support/records/RecordWriter.h"
 
 namespace peer::world {
 
 namespace {
 
-// The players who speak in the town: id, name, level, job and VIP level.
+// The players who speak in the town, area players of the rankings: id, name, job and VIP level;
+// their levels are the area's (WorldRanking).
 struct Speaker {
     int id;
     const char* name;
-    int level;
     int job;
     int vip;
 };
 
 const Speaker kSpeakers[] = {
-    {20001, u8"\u98ce\u884c", 32, 0, 2},
-    {20002, u8"\u6e05\u8336", 18, 4, 0},
-    {20003, u8"\u5c0f\u7c73", 25, 8, 1},
+    {20001, u8"\u98ce\u884c", 0, 2},
+    {20002, u8"\u6e05\u8336", 4, 0},
+    {20003, u8"\u5c0f\u7c73", 8, 1},
 };
+
+int levelOf(const Speaker& speaker) {
+    WorldRanking::Player player;
+    return WorldRanking::areaPlayerOf(speaker.id, player) ? player.level : 1;
+}
 
 // The descriptions of the asked players the world knows (21/45 answered with 21/46).
 GameTestReply describe(const PLAYER_RequestChatPlayerDesc& asked) {
@@ -34,7 +40,7 @@ GameTestReply describe(const PLAYER_RequestChatPlayerDesc& asked) {
         for (const Speaker& speaker : kSpeakers) {
             if (speaker.id != ids[i]) continue;
             known = known + records::Rows{records::i32(speaker.id), records::text(speaker.name),
-                                          records::i32(speaker.level), records::i8(speaker.job),
+                                          records::i32(levelOf(speaker)), records::i8(speaker.job),
                                           records::i8(speaker.vip)};
             ++count;
         }

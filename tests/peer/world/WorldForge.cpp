@@ -101,6 +101,8 @@ WorldForge::WorldForge(const WorldRole& role) : m_rRole(role) {
         piece.itemId = 6000 + worn.makeId;
         piece.slot = worn.slot;
         piece.name = worn.name;
+        // Its details open with its name.
+        piece.desc = std::string(worn.name) + u8"#可在铁匠铺强化";
         piece.quality = worn.quality;
         piece.strengthenWord = worn.level;
         piece.iconId = worn.icon;
@@ -123,13 +125,14 @@ void WorldForge::dress(records::PlayerDataBlock& block) const {
 }
 
 std::vector<records::ItemRecord> WorldForge::bagItems() {
+    // Each description opens with the item's name, the title line of its details.
     // The iron ore first, then the three swords and the gems, which compose into nothing.
     std::vector<records::ItemRecord> items;
     records::ItemRecord ore;
     ore.makeId = kOreMakeId;
     ore.itemId = kOreItem;
     ore.name = u8"铁矿石";
-    ore.desc = u8"山谷里采来的矿石#三块可合成精铁锭";
+    ore.desc = ore.name + u8"#山谷里采来的矿石#三块可合成精铁锭";
     ore.extraText = u8"合成材料";
     ore.kind = 5;
     ore.count = kOreCount;
@@ -138,7 +141,7 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
     items.push_back(ore);
     records::ItemRecord sword;
     sword.name = u8"青铜短剑";
-    sword.desc = u8"镇上铁匠打造的短剑#攻击+12";
+    sword.desc = sword.name + u8"#镇上铁匠打造的短剑#攻击+12";
     sword.extraText = u8"铁匠铺出品";
     sword.matingInfoId = kNoCompound;
     sword.iconId = kWorn[2].icon;
@@ -152,7 +155,7 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
         item.makeId = gem.makeId;
         item.itemId = gem.itemId;
         item.name = gem.name;
-        item.desc = u8"可镶嵌在装备上的宝石#镶嵌后提升属性";
+        item.desc = item.name + u8"#可镶嵌在装备上的宝石#镶嵌后提升属性";
         item.extraText = u8"宝石";
         item.kind = kGemKind;
         item.count = 1;
@@ -168,14 +171,14 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
     stack.makeId = 420;
     stack.itemId = kHolyWaterItem;
     stack.name = u8"圣水";
-    stack.desc = u8"神殿祈祷时献上的圣水#修士仪式与神父仪式各用一瓶";
+    stack.desc = stack.name + u8"#神殿祈祷时献上的圣水#修士仪式与神父仪式各用一瓶";
     stack.extraText = u8"祈祷用品";
     stack.iconId = kPotionIcon;
     items.push_back(stack);
     stack.makeId = 421;
     stack.itemId = kRecruitTokenItem;
     stack.name = u8"招募令";
-    stack.desc = u8"佣兵队长认得的令牌#招募佣兵时交出";
+    stack.desc = stack.name + u8"#佣兵队长认得的令牌#招募佣兵时交出";
     stack.extraText = u8"招募用品";
     stack.iconId = kScrollIcon;
     items.push_back(stack);

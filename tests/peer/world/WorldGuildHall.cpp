@@ -5,6 +5,7 @@
 
 #include "COMMUNITY.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldRanking.h"
 #include "support/records/PlayerDataWriter.h"
 
 namespace peer::world {
@@ -23,11 +24,17 @@ DynArray<T> column(const std::vector<WorldGuildHall::Player>& players, Field fie
 WorldGuildHall::WorldGuildHall() {
     m_vMembers.push_back({kRoleId, kRoleName, kRoleLevel, static_cast<signed char>(kRoleJob), kRoleVipLevel,
                           records::PlayerDataBlock().power, kPresident, 0, true, u8"\u5728\u7ebf"});  // online
-    // The role's two friends, as its friend list has them (id, level, job, VIP).
+    // The role's two friends, as its friend list has them (id, job, VIP), at their level and
+    // power among the area's players.
+    m_vApplicants.push_back({41, u8"\u58a8\u7fbd", 0, 4, 2, 0, kOrdinaryMember, 0, true, u8"\u5728\u7ebf"});
     m_vApplicants.push_back(
-        {41, u8"\u58a8\u7fbd", 30, 4, 2, 3420, kOrdinaryMember, 0, true, u8"\u5728\u7ebf"});
-    m_vApplicants.push_back(
-        {42, u8"\u9752\u79be", 12, 8, 0, 1580, kOrdinaryMember, 0, false, u8"1\u5929\u524d"});  // a day ago
+        {42, u8"\u9752\u79be", 0, 8, 0, 0, kOrdinaryMember, 0, false, u8"1\u5929\u524d"});  // a day ago
+    for (Player& applicant : m_vApplicants) {
+        WorldRanking::Player area;
+        if (!WorldRanking::areaPlayerOf(applicant.id, area)) continue;
+        applicant.level = area.level;
+        applicant.battlePower = area.power;
+    }
 }
 
 void WorldGuildHall::follow(int32_t level, int32_t power) {

@@ -18,6 +18,9 @@ constexpr int kRefreshCost = 50;
 // The role's properties a purchase takes from.
 constexpr int kDiamondProperty = 64;
 constexpr int kGoldProperty = 65;
+// The kinds of the bag's stacks: goods used up (potions, scrolls, stones) and gems to inlay.
+constexpr int kGoodsKind = 3;
+constexpr int kGemKind = 6;
 
 // The item store's groups and their items: id, name, icon, diamonds, the line under the name.
 struct StoreItem {
@@ -48,21 +51,37 @@ const std::vector<StoreGroup>& storeGroups() {
     return groups;
 }
 
+// The bag's stack of what an offer sells: its item, name, icon and count; its details open with
+// its name as every item's do. The gems are the gems the forge inlays.
+records::ItemRecord boughtItem(const records::MysteryOfferRecord& offer) {
+    records::ItemRecord item;
+    item.makeId = offer.itemId;
+    item.itemId = offer.itemId;
+    item.name = offer.name;
+    item.desc = offer.name + u8"#神秘商店购得";
+    item.extraText = u8"神秘商店";
+    item.kind = offer.iconId == kRubyIcon || offer.iconId == kSapphireIcon ? kGemKind : kGoodsKind;
+    item.count = offer.count;
+    item.iconId = offer.iconId;
+    item.matingInfoId = -1;
+    return item;
+}
+
 }  // namespace
 
-WorldMall::WorldMall(const WorldRole& role) : m_rRole(role) {
+WorldMall::WorldMall(const WorldRole& role, WorldBag& bag) : m_rRole(role), m_rBag(bag) {
     const char* const names[] = {u8"\u751f\u547d\u836f\u6c34", u8"\u9b54\u6cd5\u5377\u8f74", u8"\u7ea2\u5b9d\u77f3",
                                  u8"\u84dd\u5b9d\u77f3", u8"\u5f3a\u5316\u77f3", u8"\u91d1\u5e01\u888b"};
     const int32_t icons[] = {kPotionIcon, kScrollIcon, kRubyIcon, kSapphireIcon, kStrengthenStoneIcon, kGoldBagIcon};
     for (int i = 0; i < 6; ++i) {
         records::MysteryOfferRecord offer;
-        offer.id = 301 + i;
-        offer.itemId = 6201 + i;
+        offer.id = kFirstOffer + i;
+        offer.itemId = kFirstOfferItem + i;
         offer.iconId = icons[i];
         offer.name = names[i];
         offer.count = i % 2 == 0 ? 5 : 1;
         offer.buyable = i == 2 ? 0 : 1;
-        offer.price = 100 * (i + 1);
+        offer.price = kFirstOfferPrice * (i + 1);
         offer.currency = i % 2;
         m_vOffers.push_back(offer);
     }
@@ -131,22 +150,20 @@ bool WorldMall::answer(const GameTestMessage& request, GameTestReply& reply) {
         case 108: {
             auto* buy = request.as<TRADE_BuySecretShopItem>();
             if (buy == nullptr) return false;
-            const records::MysteryOfferRecord* bought = nullptr;
-            for (records::MysteryOfferRecord& offer : m_vOffers) {
-                if (offer.id == buy->getId() && offer.buyable != 0) {
-                    offer.buyable = 0;
-                    bought = &offer;
-                }
-            }
             std::vector<Bytes> messages;
-            if (bought != nullptr) {
-                // The price leaves the role's gold or diamonds.
+            for (records::MysteryOfferRecord& offer : m_vOffers) {
+                if (offer.id != buy->getId() || offer.buyable == 0) continue;
+                const std::vector<DynArray<signed char>> stack = m_rBag.receive(boughtItem(offer));
+                if (stack.empty()) break;
+                offer.buyable = 0;
+                // The price leaves the role's gold or diamonds and the stack joins the bag.
+                std::vector<DynArray<signed char>> changes = {records::write(records::propertyElement(
+                    {{offer.currency == 0 ? kGoldProperty : kDiamondProperty, -offer.price}}))};
+                changes.insert(changes.end(), stack.begin(), stack.end());
                 OPERATION_GetItem paid;
-                DynArray<DynArray<signed char>> changes(1);
-                changes[0] = records::write(records::propertyElement(
-                    {{bought->currency == 0 ? kGoldProperty : kDiamondProperty, -bought->price}}));
-                paid.setItems(changes);
+                paid.setItems(records::arrayOf<DynArray<signed char>>(changes));
                 messages.push_back(GamePacketWriter::messageBytes(paid));
+                break;
             }
             messages.push_back(shopBytes());
             reply = GameTestReply::withMessages(messages);

@@ -8,6 +8,7 @@
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldRanking.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 
@@ -37,12 +38,9 @@ const Names kRites[] = {
     {u8"\u6559\u7687\u4eea\u5f0f", u8"\u5723\u70db"},  // 教皇仪式, 圣烛
     {u8"\u5723\u5973\u4eea\u5f0f", u8"\u5723\u5fbd"}  // 圣女仪式, 圣徽
 };
-// The other players of the week's ranking and their guilds, from the top.
-const Names kOthers[] = {
-    {u8"\u661f\u6cb3", u8"\u6668\u66e6"},  // 星河, 晨曦
-    {u8"\u843d\u65e5", u8""},  // 落日
-    {u8"\u767d\u77f3", u8"\u6668\u66e6"}  // 白石, 晨曦
-};
+// The other players of the week's ranking, from the top: the area's players of these indices
+// (WorldRanking), and their week's contribution.
+const int kOthers[] = {0, 3, 9};
 const int kOtherContribution[] = {900, 620, 410};
 // The first two rites' offering: the bag's holy water.
 const int kOfferingItem = WorldForge::kHolyWaterItem;
@@ -77,13 +75,14 @@ std::vector<records::RiteRecord> WorldPrayer::rites() {
 std::vector<records::PrayRankRecord> WorldPrayer::ranking(const Day& day) const {
     std::vector<records::PrayRankRecord> rows;
     for (int i = 0; i < 3; ++i) {
+        const WorldRanking::Player other = WorldRanking::areaPlayer(kOthers[i]);
         records::PrayRankRecord row;
-        row.roleId = 20000 + i;
+        row.roleId = other.id;
         row.lastWeekRanking = i + 1;
-        row.name = kOthers[i].first;
-        row.level = 30 - 4 * i;
-        row.guildName = kOthers[i].second;
-        row.power = 9000 - 1500 * i;
+        row.name = other.name;
+        row.level = other.level;
+        row.guildName = other.guild;
+        row.power = other.power;
         row.weekContribution = kOtherContribution[i];
         rows.push_back(row);
     }
@@ -94,7 +93,7 @@ std::vector<records::PrayRankRecord> WorldPrayer::ranking(const Day& day) const 
         row.lastWeekRanking = 0;
         row.name = kRoleName;
         row.level = m_rRole.level();
-        row.guildName = "";
+        row.guildName = m_rRole.guild();
         row.power = m_rRole.power();
         row.weekContribution = own;
         rows.push_back(row);

@@ -35,7 +35,7 @@ const char* const kFirst[] = {u8"苍", u8"云", u8"寒", u8"秋", u8"墨", u8"�
 const char* const kSecond[] = {u8"澜", u8"山", u8"霜", u8"月", u8"川", u8"鹭", u8"星", u8"歌", u8"照", u8"雪"};
 constexpr int kFirstCount = static_cast<int>(sizeof kFirst / sizeof kFirst[0]);
 constexpr int kSecondCount = static_cast<int>(sizeof kSecond / sizeof kSecond[0]);
-constexpr int kPlayers = 100;
+constexpr int kPlayers = WorldRanking::kPlayers;
 static_assert(kPlayers <= kFirstCount * kSecondCount, "a name for each player");
 constexpr int kAboveTheRole = WorldRanking::kRoleLevelRank - 1;
 
@@ -50,22 +50,51 @@ const char* guildOf(int index) {
     return kGuilds[index % kGuildCount].name;
 }
 
-struct Other {
+// The titles the area's players bear, one each: the three strongest a title of their own, the
+// next ones the titles of the strong, the many the titles of those still on their way.
+const char* const kTitles[] = {u8"屠龙勇士", u8"荣耀骑士", u8"百战英豪", u8"神殿守护", u8"远行者",
+                               u8"猎狼人",   u8"见习骑士", u8"新星"};
+
+const char* titleOf(int index) {
+    if (index < 3) return kTitles[index];
+    if (index < 12) return kTitles[3 + index % 2];
+    if (index < 40) return kTitles[5 + index % 2];
+    return kTitles[7];
+}
+
+using Other = WorldRanking::Player;
+
+// The area's players the role meets beside the rankings, in their places of the area: those who
+// speak in the town's chat and the role's two friends, who ask to join its guild (they are in
+// none of the area's guilds), under the ids the chat and the friend list know them by.
+struct Known {
+    int index;
     int id;
-    std::string name;
-    int level;
-    int power;
-    std::string guild;
+    const char* name;
+    bool guildless;
 };
+const Known kKnown[] = {{0, 20001, u8"风行", false},
+                        {1, 41, u8"墨羽", true},
+                        {2, 20003, u8"小米", false},
+                        {3, 20002, u8"清茶", false},
+                        {6, 42, u8"青禾", true}};
 
 // The area's player of index 0 (the strongest) to kPlayers - 1.
 Other player(int index) {
     Other other;
     other.id = 8000 + index;
     other.name = nameOf(index);
+    bool guildless = false;
+    for (const Known& known : kKnown) {
+        if (known.index != index) continue;
+        other.id = known.id;
+        other.name = known.name;
+        guildless = known.guildless;
+    }
     other.level = index < kAboveTheRole ? 19 - index : std::max(1, kRoleLevel - (index - kAboveTheRole) / 4);
     other.power = std::max(900, 9800 - 120 * index);
-    other.guild = guildOf(index);
+    other.guild = guildless ? "" : guildOf(index);
+    other.title = titleOf(index);
     return other;
 }
 
@@ -102,8 +131,10 @@ records::RankListRow rowOf(const Board& board, int place, const WorldRanking::St
     row.name = role ? std::string(kRoleName) : other.name;
     row.level = std::to_string(role ? standing.level : other.level);
     row.power = std::to_string(role ? standing.power : other.power);
-    row.guild = role ? standing.guild : other.guild;
-    row.info = std::string();
+    const bool member =
+        std::find(standing.guildMembers.begin(), standing.guildMembers.end(), other.id) != standing.guildMembers.end();
+    row.guild = role || member ? standing.guild : other.guild;
+    row.info = role ? standing.title : other.title;
     row.tendency = place % 4 == 1 ? 1 : place % 4 == 2 ? -1 : 0;
     if (board.mainId == 2) {
         // The guild board ranks the area's guilds, as their list has them: level, members and
@@ -172,17 +203,31 @@ records::ArenaRankRow ladderRow(int group, int place, const WorldRanking::Standi
     row.name = role ? std::string(kRoleName) : other.name;
     row.ranking = place + 1;
     row.trend = place % 3 == 1 ? 2 : place % 3 == 2 ? -1 : 0;
+    const bool member =
+        std::find(standing.guildMembers.begin(), standing.guildMembers.end(), other.id) != standing.guildMembers.end();
     row.level = role ? standing.level : other.level;
-    row.guild = role ? standing.guild : other.guild;
+    row.guild = role || member ? standing.guild : other.guild;
     row.power = role ? standing.power : other.power;
     return row;
 }
 
 }  // namespace
 
+WorldRanking::Player WorldRanking::areaPlayer(int index) {
+    return player(std::clamp(index, 0, kPlayers - 1));
+}
+
+bool WorldRanking::areaPlayerOf(int id, Player& out) {
+    for (const Known& known : kKnown) {
+        if (known.id != id) continue;
+        out = player(known.index);
+        return true;
+    }
+    return false;
+}
+
 WorldRanking::Player WorldRanking::arenaPlayer(int rank) {
-    const Other other = player(playerAt(4, rank - 1));
-    return {other.name, other.level, other.power};
+    return player(playerAt(4, rank - 1));
 }
 
 bool WorldRanking::answer(const GameTestMessage& request, const Standing& role, GameTestReply& reply) {

@@ -29,15 +29,16 @@ struct Kind {
     int life, attack, armour, speed;
     const char* skill;
     const char* skillDesc;
+    int skillIcon;  // one of the skills' icons (WorldSkills), not a face
 };
 
 // The first kind costs five tokens of the nine the role carries; the others more.
 const Kind kKinds[] = {
     {WorldRecruit::kFirstKnown, u8"石岩", 0, u8"战士", true, 5, kRecruitFigures[0], 1200, 150, 90, 80, u8"震地",
-     u8"对前排敌人造成<c00FF00>120%</c>伤害"},
-    {302, u8"飞羽", 12, u8"游侠", true, 12, kRecruitFigures[1], 900, 170, 50, 120, u8"连射", u8"连续射出三支箭矢"},
-    {303, u8"灵狐", 8, u8"法师", false, 20, kRecruitFigures[2], 800, 210, 40, 100, u8"狐火", u8"召唤狐火灼烧敌人"},
-    {304, u8"白鹭", 4, u8"牧师", false, 30, kRecruitFigures[3], 1000, 90, 60, 95, u8"治愈", u8"为生命最低的队友恢复生命"},
+     u8"对前排敌人造成<c00FF00>120%</c>伤害", 68},
+    {302, u8"飞羽", 12, u8"游侠", true, 12, kRecruitFigures[1], 900, 170, 50, 120, u8"连射", u8"连续射出三支箭矢", 64},
+    {303, u8"灵狐", 8, u8"法师", false, 20, kRecruitFigures[2], 800, 210, 40, 100, u8"狐火", u8"召唤狐火灼烧敌人", 61},
+    {304, u8"素心", 4, u8"牧师", false, 30, kRecruitFigures[3], 1000, 90, 60, 95, u8"治愈", u8"为生命最低的队友恢复生命", 67},
 };
 
 std::string detailIntro(const Kind& kind) {
@@ -60,7 +61,7 @@ std::vector<int> valuesOf(const Kind& kind) {
 records::Rows skillSlots(const Kind& kind) {
     records::SkillRecord skill;
     skill.id = 3500 + kind.merId % 100;
-    skill.iconId = kMercenaryIcon;
+    skill.iconId = kind.skillIcon;
     skill.name = kind.skill;
     skill.desc = kind.skillDesc;
     skill.curEffect = kind.skillDesc;
@@ -122,7 +123,7 @@ bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, std::ve
             detail.aniId = kind->figure;
             detail.skillName = kind->skill;
             detail.skillDesc = kind->skillDesc;
-            detail.skillIconId = kMercenaryIcon;
+            detail.skillIconId = kind->skillIcon;
             detail.intro = detailIntro(*kind);
             detail.condition1 = u8"角色等级达到10级";
             detail.condition2 = kind->known ? u8"已结识" : u8"在山谷中击败狼王后结识";

@@ -91,6 +91,18 @@ WorldRole::WorldRole()
       m_nPower(records::PlayerDataBlock().power),
       m_vAttributes(std::begin(kRoleAttributes), std::end(kRoleAttributes)) {}
 
+const std::vector<WorldRole::Title>& WorldRole::titles() {
+    static const std::vector<Title> held = {{61, 500, u8"勇者", true}, {62, 700, u8"智者", false}};
+    return held;
+}
+
+std::string WorldRole::title() {
+    for (const Title& held : titles()) {
+        if (held.borne) return held.name;
+    }
+    return std::string();
+}
+
 void WorldRole::follow(const GameTestReply& reply) {
     for (const GameTestOutPacket& packet : reply.packets) {
         for (const Bytes& bytes : packet.messages) {

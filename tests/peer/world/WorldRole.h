@@ -3,9 +3,11 @@
 // messages 20/52 in its answers: a won battle's gold, experience and level-up, a sale, a purchase,
 // a claim, a strengthening), by the rules the game applies them with: gold, diamonds, faith,
 // stamina and training points add to what the role has, the rest replace it. A later login
-// carries what the client was last told.
+// carries what the client was last told. Beside the figures it keeps the guild the role is in
+// and the titles it holds, the one it bears among them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "peer/game/GameTestRecords.h"
@@ -18,6 +20,15 @@ namespace peer::world {
 
 class WorldRole {
   public:
+    // A title of the role as the login block carries it: id, value, name and whether the role
+    // bears it (the record's flag).
+    struct Title {
+        int id;
+        int value;
+        const char* name;
+        bool borne;
+    };
+
     WorldRole();
 
     // Takes the property changes of the answer's item messages (a message that does not
@@ -33,6 +44,14 @@ class WorldRole {
     // The login block's attribute at place (see kRoleAttributes).
     int attribute(int place) const { return m_vAttributes[static_cast<size_t>(place)]; }
 
+    // The guild the role is in ("" while it is in none); the founding of one puts it there.
+    const std::string& guild() const { return m_strGuild; }
+    void joinGuild(const std::string& name) { m_strGuild = name; }
+
+    // The role's titles, and the name of the one it bears, as the rankings show it.
+    static const std::vector<Title>& titles();
+    static std::string title();
+
   private:
     void apply(int id, int value);
 
@@ -41,6 +60,7 @@ class WorldRole {
     int m_nDiamonds;
     int m_nPower;
     std::vector<int> m_vAttributes;
+    std::string m_strGuild;
 };
 
 }  // namespace peer::world

@@ -40,10 +40,11 @@ records::SkillRecord WorldSkills::recordOf(const Entry& entry) {
     return skill;
 }
 
+// The role's first active skill is the one it opens its battles with (WorldBattle::kRoleSkill).
 const std::vector<WorldSkills::Owner>& WorldSkills::owners() {
     static const std::vector<Owner> s_owners = {
         {-1,
-         {{0, 3101, 61, u8"烈焰斩", 0, 3, 14, 300, u8"造成<c00ff00>150%</c>物理伤害", u8"造成<c00ff00>165%</c>物理伤害"},
+         {{0, 3101, 61, u8"旋风斩", 0, 3, 14, 300, u8"造成<c00ff00>150%</c>物理伤害", u8"造成<c00ff00>165%</c>物理伤害"},
           {0, 3102, 62, u8"寒冰箭", 0, 0, 10, 200, u8"未学习", u8"造成<c00ff00>120%</c>法术伤害"}},
          {{0, 3201, 63, u8"坚韧", 1, 2, 12, 250, u8"生命上限提高<c00ff00>5%</c>", u8"生命上限提高<c00ff00>8%</c>"},
           {-1, 0, 0, "", 1, 0, 0, 0, "", ""},

@@ -4,6 +4,6 @@
 if(TARGET local_world OR NOT TARGET test_support OR NOT TARGET game_test_server)
   return()
 endif()
-add_library(world_battle STATIC ${CMAKE_CURRENT_LIST_DIR}/WorldBattle.cpp)
+add_library(world_battle STATIC ${CMAKE_CURRENT_LIST_DIR}/WorldBattle.cpp ${CMAKE_CURRENT_LIST_DIR}/WorldRole.cpp)
 target_include_directories(world_battle PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
 target_link_libraries(world_battle PUBLIC test_support game_test_server)

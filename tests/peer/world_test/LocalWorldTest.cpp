@@ -72,6 +72,7 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMap.h"
 #include "qor/sptMap/qorSptTileDes.h"
+#include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
 #include "gameunit/TaskPlot.h"
 #include "ui/task/qorPlotManager.h"
@@ -1660,9 +1661,10 @@ TEST_F(LocalWorldScreenAnswerTest, TheScreensOpeningRequestsAreAnswered) {
     store->release();
 }
 
-// A mystery-shop purchase takes its price from the role (a property change of its gold) before
-// the shop shows the offer sold, and buying a sold offer again takes nothing; a shake of the
-// money tree takes its diamonds and gives its gold.
+// A mystery-shop purchase takes its price from the role (a property change of its gold) and puts
+// what it sells into the bag (a new stack of five potions in the slot after the last) before the
+// shop shows the offer sold, and buying a sold offer again takes and gives nothing; a shake of
+// the money tree takes its diamonds and gives its gold.
 TEST_F(LocalWorldScreenAnswerTest, APurchaseAndAShakeChangeTheRolesGoldAndDiamonds) {
     logIn();
     std::vector<DynArray<signed char>> changes;
@@ -1671,7 +1673,8 @@ TEST_F(LocalWorldScreenAnswerTest, APurchaseAndAShakeChangeTheRolesGoldAndDiamon
         for (int i = 0; i < item.getItems().length(); ++i) changes.push_back(item.getItems()[i]);
     };
     net()->registerHandleSegment(handlesegment_selector(&CheckOf<OPERATION_GetItem>::onMessage), paid, 20, 1);
-    // The first offer: 100 gold.
+    const size_t bagBefore = m_tWorld.bagItemCount();
+    // The first offer: 100 gold for five potions.
     for (int round = 0; round < 2; ++round) {
         auto* buy = new TRADE_BuySecretShopItem();
         buy->setId(301);
@@ -1682,10 +1685,15 @@ TEST_F(LocalWorldScreenAnswerTest, APurchaseAndAShakeChangeTheRolesGoldAndDiamon
     EXPECT_TRUE(answered<TRADE_AskBuyMoneyResult>(shake, [](TRADE_AskBuyMoneyResult&) {}));
     net()->unRegisterHandleSegment(paid);
     paid->release();
+    EXPECT_EQ(m_tWorld.bagItemCount(), bagBefore + 1);
     const std::vector<DynArray<signed char>> expected = {
         records::write(records::propertyElement({{65, -100}})),
         records::write(records::propertyElement({{64, -20}, {65, 5000}}))};
-    ASSERT_EQ(changes.size(), expected.size());
+    // The price, the new stack (a new-items element), the tree's change.
+    ASSERT_EQ(changes.size(), expected.size() + 1);
+    ASSERT_GT(changes[1].length(), 0);
+    EXPECT_EQ(changes[1][0], 2);
+    changes.erase(changes.begin() + 1);
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(changes[i].length(), expected[i].length());
@@ -1694,8 +1702,8 @@ TEST_F(LocalWorldScreenAnswerTest, APurchaseAndAShakeChangeTheRolesGoldAndDiamon
 }
 
 // A later login carries the role as the world's answers left it: the won battle's level, life,
-// gold and the experience past the level's need, a purchase's price, the money tree's diamonds
-// and gold, and the founded guild; the store shows the diamonds left.
+// gold and the experience past the level's need, a purchase's price and what it bought, the
+// money tree's diamonds and gold, and the founded guild; the store shows the diamonds left.
 TEST_F(LocalWorldScreenAnswerTest, ALaterLoginCarriesTheRoleAsTheAnswersLeftIt) {
     logIn();
     ASSERT_TRUE(exchange(touchDoor(ids::kDoorId), 20, 71));
@@ -1733,6 +1741,11 @@ TEST_F(LocalWorldScreenAnswerTest, ALaterLoginCarriesTheRoleAsTheAnswersLeftIt) 
         EXPECT_EQ(role->m_nHp, role->m_nMaxHp);
         EXPECT_EQ(role->m_nGold, records::PlayerDataBlock().gold + ids::kBattleGold - 100 + 5000);
         EXPECT_EQ(role->m_nDiamond, ids::kRoleDiamonds - 20);
+        // What the purchase bought lies in the bag.
+        EXPECT_EQ(role->getItemCount(peer::world::WorldMall::kFirstOfferItem), 5);
+        TOVRA::GameItem* potions = role->findItem(peer::world::WorldMall::kFirstOfferItem, 3);
+        ASSERT_NE(potions, nullptr);
+        EXPECT_STREQ(potions->m_strName.cstr(), u8"生命药水");
         EXPECT_EQ(ok.getGuildId(), ids::kFoundedGuildId);
     };
     EXPECT_TRUE(answered<ACCOUNT_RoleActorLoginOk>(roleLogin(ids::kRoleName), read));

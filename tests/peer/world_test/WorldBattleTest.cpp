@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "BATTLE.h"
+#include "OPERATION.h"
 #include "engine/menu/Menu.h"
 #include "gameunit/Npc.h"
 #include "gameunit/Role.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldRole.h"
 #include "qor/sptMap/AnimatePlayer.h"
+#include "support/records/GameRecords.h"
+#include "support/records/RecordWriter.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUnit.h"
@@ -78,7 +82,8 @@ class WorldBattleTest : public BattleScreenFixture {
         return nullptr;
     }
 
-    WorldBattle m_tBattle;
+    world::WorldRole m_tRole;
+    WorldBattle m_tBattle{m_tRole};
 };
 
 TEST_F(WorldBattleTest, TheHostileNpcsBattlePlaysToTheRolesWin) {
@@ -190,7 +195,8 @@ TEST(WorldBattleAnswerTest, BadAndEarlyRequestsGetTheServersAnswers) {
     // task's goal met.
     const Head none{0, 0, 0, 0}, start{0, 24, 3, 1}, battle{0, 24, 13, 4}, refused{-1, 24, 1, 1};
 
-    WorldBattle handler;
+    world::WorldRole role;
+    WorldBattle handler(role);
     const struct {
         const char* name;
         peer::GameTestMessage message;
@@ -215,13 +221,47 @@ TEST(WorldBattleAnswerTest, BadAndEarlyRequestsGetTheServersAnswers) {
     }
     // Beaten once, the monster stays off the map; a battle cut short beats nothing.
     EXPECT_TRUE(handler.enemyBeaten());
-    WorldBattle cut;
+    WorldBattle cut(role);
     cut.setCutShort(true);
     peer::GameTestReply reply;
     cut.answer(request(0, 24, 1, battleRequest(world::kEnemyNpcId)), reply);
     cut.answer(request(0, 24, 10, nullptr), reply);
     EXPECT_TRUE(head(reply) == (Head{0, 24, 13, 2}));
     EXPECT_FALSE(cut.enemyBeaten());
+}
+
+// The level a won battle brings starts from the role as the world's answers left it, not from
+// its first login: a role that grew before the battle rises from where it stood; one whose
+// experience falls short of its level's need only gains the experience.
+TEST(WorldBattleAnswerTest, TheLevelUpRaisesTheRoleAsItStands) {
+    using records::propertyElement;
+    auto changed = [](const std::vector<std::pair<int, int>>& properties) {
+        OPERATION_GetItem items;
+        items.setFromBattle(0);
+        items.setItems(records::arrayOf<DynArray<signed char>>({records::write(propertyElement(properties))}));
+        return peer::GameTestReply::of(items);
+    };
+    // By property id: the level (48), battle power (42), maximum life (30), physical attack (16),
+    // experience (50) and the experience the level needs (49).
+    world::WorldRole grown;
+    grown.follow(changed({{48, 14}, {42, 6100}, {30, 2300}, {16, 200}, {50, 5990}, {49, 6000}}));
+    world::WorldRole after = grown;
+    after.follow(WorldBattle::battleReply(false, grown));
+    EXPECT_EQ(after.level(), 15);
+    EXPECT_EQ(after.power(), 6100 + 180);
+    EXPECT_EQ(after.attribute(world::kRoleLifePlace), 2300 + 120);
+    EXPECT_EQ(after.attribute(world::kRoleAttackPlace), 200 + 15);
+    EXPECT_EQ(after.attribute(world::kRoleArmourPlace), world::kRoleAttributes[world::kRoleArmourPlace] + 8);
+    EXPECT_EQ(after.attribute(7), 5990 + world::kBattleExp - 6000);
+
+    world::WorldRole behind;
+    behind.follow(changed({{50, 100}}));
+    after = behind;
+    after.follow(WorldBattle::battleReply(false, behind));
+    EXPECT_EQ(after.level(), world::kRoleLevel);
+    EXPECT_EQ(after.power(), behind.power());
+    EXPECT_EQ(after.attribute(7), 100 + world::kBattleExp);
+    EXPECT_EQ(after.gold(), behind.gold() + world::kBattleGold);
 }
 
 }  // namespace

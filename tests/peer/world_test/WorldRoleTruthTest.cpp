@@ -1,7 +1,7 @@
 // The demo's road against the local world, with the game's own readers: what each reply says
-// about the role (its level, battle power, guild and job, its bag's counts, its mercenaries'
-// jobs, attributes and skills, its task's progress) agrees with what the others say, and the
-// next login carries what the replies told.
+// about the role (its level, battle power, guild and job, its bag's counts and what it buys, its
+// mercenaries' jobs, attributes and skills, its task's progress) agrees with what the others
+// say, and the next login carries what the replies told.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,19 +19,26 @@
 #include "LADDER.h"
 #include "MERCENARY.h"
 #include "OPERATION.h"
+#include "PLAYER.h"
 #include "TASK.h"
 #include "SKILL.h"
 #include "TEMPLEPRAY.h"
+#include "TRADE.h"
 #include "engine/base/Array.h"
+#include "gameunit/Friend.h"
 #include "gameunit/Requirement.h"
+#include "gameunit/Reputation.h"
 #include "gameunit/Role.h"
 #include "gameunit/Skill.h"
 #include "gameunit/Task.h"
 #include "net/socket/qorNetConnect.h"
+#include "peer/world/WorldBattle.h"
 #include "peer/world/WorldForge.h"
+#include "peer/world/WorldMall.h"
 #include "peer/world/WorldRanking.h"
 #include "peer/world/WorldRecruit.h"
 #include "peer/world_test/WorldLinkFixture.h"
+#include "support/records/RecordWriter.h"
 #include "support/records/RoleModel.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
@@ -110,7 +117,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     });
     // The pushes (items and properties, task progress, a new mercenary) reach the role through
     // the game's own processor, which the connection registers.
-    for (int main : {19, 20, 24, 32, 42, 60, 101, 102, 104}) take(main, [&](AbstractData* m) { count(m); });
+    for (int main : {19, 20, 24, 28, 32, 42, 60, 101, 102, 104}) take(main, [&](AbstractData* m) { count(m); });
 
     auto* login = new ACCOUNT_Login();
     login->setAccountName(ids::kAccount);
@@ -129,6 +136,10 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     EXPECT_EQ(goalDone(), 0);
     // The role fights alone, as its stance says: its own power is the power the world sends.
     EXPECT_EQ(role()->getSelfPower(), role()->m_nPower);
+    // The skill it opens its battle with is one it has learned.
+    std::vector<std::string> learned;
+    for (engine::Object* object : *role()->m_pSkills) learned.push_back(static_cast<TOVRA::Skill*>(object)->getName());
+    EXPECT_NE(std::find(learned.begin(), learned.end(), ids::WorldBattle::kRoleSkill), learned.end());
 
     // Into the valley, where the wolf king falls: a level, more power, the task's goal met.
     auto* door = new OPERATION_TouchDoor();
@@ -150,6 +161,15 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     found->setCommunityName(guild);
     found->setDeclaration(u8"同心协力");
     ASSERT_TRUE(ask(found, 32, 32));
+    // The first of the role's friends who ask to join is let in.
+    const int friendId = static_cast<TOVRA::Friend*>(role()->m_pFriends->objectAtIndex(0))->m_nId;
+    auto* approve = new COMMUNITY_ApproveMember();
+    approve->setCommunityId(ids::kFoundedGuildId);
+    DynArray<int> applicant(1);
+    applicant[0] = friendId;
+    approve->setPlayerId(applicant);
+    approve->setIsApproved(1);
+    ASSERT_TRUE(ask(approve, 32, 15));
 
     // The arena's standing: the role's power, and a rank the arena board agrees with.
     int arenaRank = 0;
@@ -170,23 +190,35 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     for (engine::Object* object : *role()->getMercenaryList())
         mercenaryNames.push_back(static_cast<xpYongBingDes*>(object)->name);
     int ownRows = 0;
-    std::map<std::string, std::pair<std::string, std::string>> players;
+    // A player's level, power, guild and title by name, as the first board that listed it.
+    using Figures = std::vector<std::string>;
+    std::map<std::string, Figures> players;
+    // The role's title: the one of its login's titles it bears.
+    std::string borne;
+    for (engine::Object* object : *role()->m_pTitles) {
+        auto* title = static_cast<TOVRA::Reputation*>(object);
+        if (title->m_bFlag) borne = title->m_strName.getStlString();
+    }
+    EXPECT_FALSE(borne.empty());
     take(20, [&](AbstractData* m) {
         auto* page = dynamic_cast<OPERATION_SendRankList*>(m);
         if (page == nullptr) return;
         for (int i = 0; i < page->getName().length(); ++i) {
             const std::string& name = page->getName()[i];
             for (const std::string& taken : mercenaryNames) EXPECT_NE(name, taken) << "a player named as a mercenary";
-            // A name stands for one player, the same on every board.
-            const std::pair<std::string, std::string> figures(page->getLevel()[i], page->getPlayerBattlePower()[i]);
+            // A name stands for one player, the same on every board, each with a title.
+            const Figures figures{page->getLevel()[i], page->getPlayerBattlePower()[i], page->getGuildName()[i],
+                                  page->getInfo()[i]};
             auto seen = players.emplace(name, figures);
             EXPECT_EQ(seen.first->second, figures) << name;
+            EXPECT_FALSE(page->getInfo()[i].empty()) << name << " bears no title";
             if (name != ids::kRoleName) continue;
             ++ownRows;
             SCOPED_TRACE(std::to_string(page->getSubValue()));
             EXPECT_EQ(page->getLevel()[i], std::to_string(level));
             EXPECT_EQ(page->getPlayerBattlePower()[i], std::to_string(power));
             EXPECT_EQ(page->getGuildName()[i], guild);
+            EXPECT_EQ(page->getInfo()[i], borne);
             EXPECT_EQ(page->getPlayerRank(), u8"我的排名: " + std::to_string(page->getStart() + i + 1));
             if (page->getSubValue() == 4) {
                 EXPECT_EQ(page->getStart() + i + 1, arenaRank);
@@ -205,6 +237,43 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
         ASSERT_TRUE(ask(list, 20, 76));
     }
     EXPECT_EQ(ownRows, 2);
+    // The role's friends and the players who speak in the chat are players of the boards, at the
+    // levels the friend list and the chat's descriptions give them; the friend let in is of the
+    // role's guild there.
+    std::map<std::string, std::string> levels;
+    for (engine::Object* object : *role()->m_pFriends) {
+        auto* known = static_cast<TOVRA::Friend*>(object);
+        levels[known->m_strName.getStlString()] = std::to_string(known->m_nLevel);
+        if (known->m_nId == friendId) {
+            ASSERT_EQ(players.count(known->m_strName.getStlString()), 1u);
+            EXPECT_EQ(players[known->m_strName.getStlString()][2], guild);
+        }
+    }
+    take(21, [&](AbstractData* m) {
+        count(m);
+        auto* described = dynamic_cast<PLAYER_RequestChatPlayerDescResult*>(m);
+        if (described == nullptr) return;
+        DynArray<signed char> bytes = described->getChatPlayerInfos();
+        ByteArrayInputStream source(bytes);
+        DataInputStream in(&source, false);
+        const int count = in.readInt();
+        for (int i = 0; i < count; ++i) {
+            in.readInt();
+            const std::string name = in.readString();
+            levels[name] = std::to_string(in.readInt());
+            in.readByte();
+            in.readByte();
+        }
+    });
+    auto* speakers = new PLAYER_RequestChatPlayerDesc();
+    speakers->setPlayerIds(records::arrayOf<int>({20001, 20002, 20003}));
+    ASSERT_TRUE(ask(speakers, 21, 46));
+    EXPECT_EQ(levels.size(), 5u);
+    for (const auto& [name, known] : levels) {
+        auto listed = players.find(name);
+        ASSERT_NE(listed, players.end()) << name << " is on no board";
+        EXPECT_EQ(listed->second[0], known) << name;
+    }
 
     // A prayer of the first rite takes one holy water from the bag and brings the faith its
     // result names.
@@ -224,6 +293,41 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
         << "the offering leaves the bag before the result comes";
     EXPECT_GT(faithGained, 0);
     EXPECT_EQ(role()->m_nFaith, faith + faithGained);
+
+    // The week's prayer ranking: the role at its level, power and guild, the others the area's
+    // players as the rankings list them.
+    int prayerRows = 0;
+    take(104, [&](AbstractData* m) {
+        auto* ranking = dynamic_cast<TEMPLEPRAY_ResponseRanking*>(m);
+        if (ranking == nullptr) return;
+        DynArray<signed char> bytes = ranking->getRankings();
+        ByteArrayInputStream source(bytes);
+        DataInputStream in(&source, false);
+        for (int i = 0; i < ranking->getCount(); ++i, ++prayerRows) {
+            const int id = in.readInt();
+            in.readInt();
+            in.readInt();
+            const std::string name = in.readString();
+            const std::string rowLevel = std::to_string(in.readInt());
+            const std::string rowGuild = in.readString();
+            const std::string rowPower = std::to_string(in.readInt());
+            in.readInt();
+            if (id == ids::kRoleId) {
+                EXPECT_EQ(name, ids::kRoleName);
+                EXPECT_EQ(rowLevel, std::to_string(level));
+                EXPECT_EQ(rowPower, std::to_string(power));
+                EXPECT_EQ(rowGuild, guild);
+                continue;
+            }
+            auto listed = players.find(name);
+            ASSERT_NE(listed, players.end()) << name << " is none of the area's players";
+            EXPECT_EQ(listed->second[0], rowLevel) << name;
+            EXPECT_EQ(listed->second[1], rowPower) << name;
+            EXPECT_EQ(listed->second[2], rowGuild) << name;
+        }
+    });
+    ASSERT_TRUE(ask(new TEMPLEPRAY_RequestRanking(), 104, 15));
+    EXPECT_EQ(prayerRows, 4);
 
     // A mercenary's star detail shows the attributes its record carries.
     std::vector<int> star;
@@ -297,6 +401,7 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
                 in.readByte();
                 EXPECT_EQ(std::find(mercenaryNames.begin(), mercenaryNames.end(), name), mercenaryNames.end())
                     << "the recruiter offers " << name << ", whom the role has";
+                EXPECT_EQ(players.count(name), 0u) << "the recruiter offers " << name << ", a player of the area";
             }
         }
     });
@@ -312,6 +417,17 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     ASSERT_TRUE(framesUntil([&] { return role()->getItemCount(ids::WorldRecruit::kMaterialItemId) < tokens; }));
     const int tokensLeft = role()->getItemCount(ids::WorldRecruit::kMaterialItemId);
 
+    // What the mystery shop sells for the role's gold lies in its bag; the sold offer, bought
+    // again, takes and gives nothing.
+    const int gold = role()->m_nGold;
+    for (int round = 0; round < 2; ++round) {
+        auto* buy = new TRADE_BuySecretShopItem();
+        buy->setId(ids::WorldMall::kFirstOffer);
+        ASSERT_TRUE(ask(buy, 28, 107));
+        EXPECT_EQ(role()->m_nGold, gold - ids::WorldMall::kFirstOfferPrice) << "round " << round;
+        EXPECT_EQ(role()->getItemCount(ids::WorldMall::kFirstOfferItem), 5) << "round " << round;
+    }
+
     // The next login carries what the replies told.
     const int mercenaries = static_cast<int>(role()->getMercenaryList()->count());
     auto* again = new ACCOUNT_RoleActorLogin();
@@ -323,6 +439,8 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
     EXPECT_EQ(role()->getSelfPower(), power);
     EXPECT_EQ(role()->getItemCount(ids::WorldForge::kHolyWaterItem), holyWater - 1);
     EXPECT_EQ(role()->getItemCount(ids::WorldRecruit::kMaterialItemId), tokensLeft);
+    EXPECT_EQ(role()->getItemCount(ids::WorldMall::kFirstOfferItem), 5);
+    EXPECT_EQ(role()->m_nGold, gold - ids::WorldMall::kFirstOfferPrice);
     EXPECT_EQ(role()->m_nFaith, faith + faithGained);
     EXPECT_EQ(goalDone(), 1);
     EXPECT_EQ(static_cast<int>(role()->getMercenaryList()->count()), mercenaries);

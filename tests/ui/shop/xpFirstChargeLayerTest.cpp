@@ -8,6 +8,7 @@
 #include "PLAYER.h"
 #include "REWARD.h"
 #include "ShopFixture.h"
+#include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
@@ -138,6 +139,15 @@ TEST_F(xpFirstChargeLayerTest, ThePictureCarriesTheRewardsAndTheButtonTheListAsk
         x = static_cast<float>(static_cast<int>(x + cells[i]->getContentSize().width + 11));
     }
     EXPECT_EQ(cells[2]->getGameItem()->getCount(), 300);
+    // Each reward shows its count where it is a stack: the items the list makes are no equipment.
+    const char* const shown[] = {"", "20", "300"};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        std::string count;
+        for (engine::Node* child : cells[i]->getItemSprite()->getChildren()) {
+            if (auto* label = dynamic_cast<engine::BitmapFontLabel*>(child)) count = label->getString();
+        }
+        EXPECT_EQ(count, shown[i]) << "reward " << i;
+    }
     // Not claimable: the recharge button.
     EXPECT_TRUE(screen->getChargeButton()->isVisible());
     EXPECT_TRUE(screen->getChargeButton()->isEnabled());
