@@ -90,6 +90,35 @@ TEST_F(qorCryptFileDataTest, TextureCacheReadsScrambledImagesAndFallsBackForEmpt
     EXPECT_EQ(pB->width, 3);
     EXPECT_EQ(pB->rgba, pA->rgba);
 
+    // A picture longer than the start the loader reads first is read whole, unscrambled, when
+    // its pixels are made: the same pixels from the plain and the scrambled file.
+    std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> vGrain;
+    for (int i = 0; i < 48 * 48; ++i) {
+        sptAni::Chunk tPixel;
+        tPixel.x = static_cast<short>(i % 48);
+        tPixel.y = static_cast<short>(i / 48);
+        tPixel.w = 1;
+        tPixel.h = 1;
+        const unsigned uValue = unsigned(i) * 2654435761u;
+        vGrain.push_back({tPixel, sptAni::Colour{static_cast<unsigned char>(uValue >> 24),
+                                                 static_cast<unsigned char>(uValue >> 16),
+                                                 static_cast<unsigned char>(uValue >> 8), 255}});
+    }
+    const std::vector<unsigned char> vLarge = sptAni::encodePng(48, 48, vGrain);
+    ASSERT_GT(vLarge.size(), engine::Texture::kPngStartBytes + qorCryptFileData::kMarkLength);
+    engine::Texture* pLargePlain = tCache.addImage(write("large.png", vLarge));
+    engine::Texture* pLargeScrambled = tCache.addImage(write("large_scrambled.png", sptAni::scramble(vLarge)));
+    ASSERT_NE(pLargePlain, nullptr);
+    ASSERT_NE(pLargeScrambled, nullptr);
+    EXPECT_EQ(pLargeScrambled->getPixelsWide(), 48);
+    const engine::gl::TextureImage* pC = engine::gl::textureImage(pLargePlain->getName());
+    const engine::gl::TextureImage* pD = engine::gl::textureImage(pLargeScrambled->getName());
+    ASSERT_NE(pC, nullptr);
+    ASSERT_NE(pD, nullptr);
+    ASSERT_EQ(pC->width, 48);
+    EXPECT_EQ(pD->rgba, pC->rgba);
+    EXPECT_EQ(pC->rgba[(5 * 48 + 7) * 4], static_cast<unsigned char>((unsigned(5 * 48 + 7) * 2654435761u) >> 24));
+
     // The mark alone: a scrambled file of no bytes gives no texture, and no default.
     const std::string strDefault = write("default.png", png());
     tCache.setDefaultTextureFile(strDefault);
