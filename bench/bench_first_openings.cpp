@@ -11,14 +11,16 @@
 // (those the town had decoded ahead too, once the decoding thread is done with them) and every
 // glyph (the font face itself is read again before the timing: in the game it is open before any
 // screen). The screen is opened at once and its first frame runs, drawn but not
-// rasterised, as the host does for a frame nobody saves (each picture is decoded all the same:
-// on the picture workers from its texture's making, its pixels taken at its first draw, waited
-// for there if a worker is still at it).
+// rasterised, as the host does for a frame nobody saves (each picture it draws is decoded all the
+// same: on the picture workers from its first draw, its pixels taken at the frame's end, where
+// the main thread decodes those no worker has begun and waits for those under way).
 //
 // The figures of that push and frame: its main-thread CPU time (the benchmark's time, manual, in
 // ms, and opening_ms); wall_ms, the same stretch in wall time; and all_cpu_ms, the CPU of every
 // thread of the process from the push until its other threads have settled after the frame (the
-// picture workers done with what the opening gave them). The CPU column is the runner's own,
+// picture workers done with what the opening gave them); pictures, decoded_mpx and
+// decode_cpu_ms, the pictures decoded in that stretch, their megapixels and the CPU their decodes
+// took on all threads (what the pixels alone cost). The CPU column is the runner's own,
 // which only waits. A screen that is not there after its push (its creator refuses) is skipped
 // with the reason; one that closes itself in its first frame says so in its label. Each screen
 // opens once per run; --benchmark_repetitions=3 gives the median of three. Last, the worst
@@ -52,6 +54,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/SpriteFrames.h"
+#include "engine/texture/PngDecodeJobs.h"
 #include "engine/texture/Textures.h"
 #include "gameunit/Role.h"
 #include "qor/base/qorGameMgr.h"
@@ -79,11 +82,15 @@ const int kGiveUpMs = 180000;
 const int kSettleGiveUpMs = 2000;
 const int kSettleStepMs = 5;
 
-// One opening's figures in ms: main-thread CPU, wall time, CPU over all threads.
+// One opening's figures in ms: main-thread CPU, wall time, CPU over all threads; and the
+// pictures it had decoded, their megapixels and the CPU of their decodes on all threads.
 struct Figures {
     double cpu = 0;
     double wall = 0;
     double allCpu = 0;
+    double pictures = 0;
+    double megapixels = 0;
+    double decodeCpu = 0;
 };
 
 // Each screen's openings, one per repetition.
@@ -196,6 +203,7 @@ std::string openInTheTown(const std::string& name) {
     perfControl("enable");
     const auto wallStart = std::chrono::steady_clock::now();
     const double othersStart = otherThreadsCpuMillis();
+    const engine::PngDecodeJobs::Totals decodesStart = engine::PngDecodeJobs::totals();
     const double cpuStart = benchworld::threadCpuMillis();
     manager->pushLayerAtOnce(name, 0, false);
     const bool made = manager->getLayer(name) != nullptr;
@@ -205,12 +213,15 @@ std::string openInTheTown(const std::string& name) {
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     const double allCpuMs = cpuMs + settledOtherThreadsCpuMillis() - othersStart;
+    const engine::PngDecodeJobs::Totals decodes = engine::PngDecodeJobs::totals();
     if (!made) return reply("skipped", "no screen after its push: its creator refuses");
     // A screen that closes itself in its first frame (a check that only sends its request) has
     // had its whole opening.
     const bool closedItself = manager->getLayer(name) == nullptr;
-    char figures[96];
-    std::snprintf(figures, sizeof figures, "%.4f %.4f %.4f %d", cpuMs, wallMs, allCpuMs, closedItself ? 1 : 0);
+    char figures[160];
+    std::snprintf(figures, sizeof figures, "%.4f %.4f %.4f %d %ld %.4f %.4f", cpuMs, wallMs, allCpuMs,
+                  closedItself ? 1 : 0, decodes.decoded - decodesStart.decoded,
+                  (decodes.pixels - decodesStart.pixels) / 1e6, decodes.cpuMillis - decodesStart.cpuMillis);
     benchworld::leaveMapScene();
     return reply("opened", figures);
 }
@@ -226,12 +237,17 @@ void BM_FirstOpening(benchmark::State& state, const std::string& name) {
         const std::string said = openInOwnProcess(name);
         Figures figures;
         int closedItself = 0;
-        if (std::sscanf(said.c_str(), "opened %lf %lf %lf %d", &figures.cpu, &figures.wall, &figures.allCpu,
-                        &closedItself) == 4) {
+        long pictures = 0;
+        if (std::sscanf(said.c_str(), "opened %lf %lf %lf %d %ld %lf %lf", &figures.cpu, &figures.wall,
+                        &figures.allCpu, &closedItself, &pictures, &figures.megapixels, &figures.decodeCpu) == 7) {
+            figures.pictures = double(pictures);
             state.SetIterationTime(figures.cpu / 1000);
             state.counters["opening_ms"] = figures.cpu;
             state.counters["wall_ms"] = figures.wall;
             state.counters["all_cpu_ms"] = figures.allCpu;
+            state.counters["pictures"] = figures.pictures;
+            state.counters["decoded_mpx"] = figures.megapixels;
+            state.counters["decode_cpu_ms"] = figures.decodeCpu;
             if (closedItself != 0) state.SetLabel("closed itself in its first frame");
             openings()[name].push_back(figures);
         } else {
@@ -247,13 +263,17 @@ void BM_FirstOpening(benchmark::State& state, const std::string& name) {
 
 // A screen's medians over its repetitions, figure by figure.
 Figures medians(const std::vector<Figures>& runs) {
-    std::vector<double> cpu, wall, allCpu;
+    std::vector<double> cpu, wall, allCpu, pictures, megapixels, decodeCpu;
     for (const Figures& run : runs) {
         cpu.push_back(run.cpu);
         wall.push_back(run.wall);
         allCpu.push_back(run.allCpu);
+        pictures.push_back(run.pictures);
+        megapixels.push_back(run.megapixels);
+        decodeCpu.push_back(run.decodeCpu);
     }
-    return Figures{median(cpu), median(wall), median(allCpu)};
+    return Figures{median(cpu),      median(wall),       median(allCpu),
+                   median(pictures), median(megapixels), median(decodeCpu)};
 }
 
 // The worst of the openings measured so far in the run, by main-thread CPU, with the worst wall
@@ -305,10 +325,12 @@ void printByCost() {
               [](const auto& a, const auto& b) { return a.first.cpu > b.first.cpu; });
     std::printf("\nFirst openings by main-thread CPU (ms), %zu screens, resources %s:\n", byCost.size(),
                 benchworld::resourcesFolder().c_str());
-    std::printf("  %-26s %8s %8s %8s\n", "screen", "main", "wall", "all");
+    std::printf("  %-26s %8s %8s %8s %8s %8s %8s\n", "screen", "main", "wall", "all", "pictures", "Mpx",
+                "decode");
     for (const auto& opening : byCost) {
-        std::printf("  %-26s %8.2f %8.2f %8.2f\n", opening.second.c_str(), opening.first.cpu, opening.first.wall,
-                    opening.first.allCpu);
+        const Figures& f = opening.first;
+        std::printf("  %-26s %8.2f %8.2f %8.2f %8.0f %8.2f %8.2f\n", opening.second.c_str(), f.cpu, f.wall, f.allCpu,
+                    f.pictures, f.megapixels, f.decodeCpu);
     }
     std::printf("Worst: %s, %.2f ms\n", byCost.front().second.c_str(), byCost.front().first.cpu);
 }
