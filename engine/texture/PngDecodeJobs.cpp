@@ -237,8 +237,9 @@ void PngDecodeJobs::decodeOnWorker(Job& job) {
 }
 
 std::shared_ptr<PngDecodeJobs::Job> PngDecodeJobs::start(std::shared_ptr<const std::vector<unsigned char>> png,
-                                                         int width, int height, std::vector<unsigned char> buffer) {
-    return std::make_shared<Job>(std::move(png), nullptr, width, height, std::move(buffer), std::string());
+                                                         int width, int height, std::vector<unsigned char> buffer,
+                                                         std::string origin) {
+    return std::make_shared<Job>(std::move(png), nullptr, width, height, std::move(buffer), std::move(origin));
 }
 
 std::shared_ptr<PngDecodeJobs::Job> PngDecodeJobs::startReading(FileReader read, int width, int height,

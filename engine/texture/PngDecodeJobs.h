@@ -56,9 +56,9 @@ class PngDecodeJobs {
     };
 
     // The decode of a PNG whose header says width x height, into buffer (any capacity, empty
-    // too), to be queued or finished. Main thread.
+    // too), to be queued or finished. Main thread. origin names the file in the totals.
     static std::shared_ptr<Job> start(std::shared_ptr<const std::vector<unsigned char>> png, int width, int height,
-                                      std::vector<unsigned char> buffer);
+                                      std::vector<unsigned char> buffer, std::string origin = std::string());
     // The same for a PNG file read whole by the reader when it is decoded (on the worker, into
     // a buffer the thread keeps for the next file).
     // origin names the file in the totals.

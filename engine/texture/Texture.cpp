@@ -98,13 +98,13 @@ PngJobSource pngJobSource(
 
 }  // namespace
 
-bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png) {
+bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png, const std::string& origin) {
     int width = 0, height = 0;
     bool hasAlpha = false;
     if (!PngFile::readHeader(png.data(), png.size(), &width, &height, &hasAlpha)) return false;
     auto bytes = std::make_shared<const std::vector<unsigned char>>(std::move(png));
-    PngJobSource made = pngJobSource(width, height, [&bytes](int w, int h, std::vector<unsigned char> buffer) {
-        return PngDecodeJobs::start(std::move(bytes), w, h, std::move(buffer));
+    PngJobSource made = pngJobSource(width, height, [&bytes, &origin](int w, int h, std::vector<unsigned char> buffer) {
+        return PngDecodeJobs::start(std::move(bytes), w, h, std::move(buffer), origin);
     });
     setPixelsOnFirstUse(width, height, hasAlpha, std::move(made.source), made.heldBytes, std::move(made.hurry));
     return true;
@@ -119,7 +119,7 @@ bool Texture::initWithPngFileOnFirstUse(std::vector<unsigned char>&& start, size
         !PngFile::readHeader(start.data(), start.size(), &width, &height, &hasAlpha)) {
         // The whole file in hand, or a start that does not hold what comes before the image data.
         if (start.size() < fileSize && (!readWhole || !readWhole(&start))) return false;
-        return initWithPngOnFirstUse(std::move(start));
+        return initWithPngOnFirstUse(std::move(start), origin);
     }
     PngJobSource made =
         pngJobSource(width, height, [&readWhole, &origin](int w, int h, std::vector<unsigned char> buffer) {

@@ -36,7 +36,8 @@ class Texture : public Object {
     // frame needs them (or it is read; waited for then if the decode is under way): its size and
     // alpha come from the file's header now. A texture never drawn nor read is never decoded.
     // False when the bytes are not a PNG with a sound header.
-    bool initWithPngOnFirstUse(std::vector<unsigned char>&& png);
+    // origin names the file in the decodes' totals (PngDecodeJobs::totals).
+    bool initWithPngOnFirstUse(std::vector<unsigned char>&& png, const std::string& origin = std::string());
     // The same from the start of a PNG file of fileSize bytes: the file is read whole by
     // readWhole (on a picture worker) only when it is decoded. A start that holds the whole file,
     // or not all the chunks before the image data, has the file read whole now.

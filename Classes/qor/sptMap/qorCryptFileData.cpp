@@ -49,7 +49,8 @@ std::string lowerCase(const std::string& strText) {
 }
 
 // The texture of a file's bytes, which it takes: a PNG keeps the buffer the file was read into.
-engine::Texture* textureFromBytes(std::vector<unsigned char>&& vBytes) {
+// strOrigin names the file in the decodes' totals.
+engine::Texture* textureFromBytes(std::vector<unsigned char>&& vBytes, const std::string& strOrigin) {
     engine::Texture* pTexture = new engine::Texture();
     bool bOk = false;
     if (vBytes.size() >= 4 && std::memcmp(vBytes.data(), "CCZ!", 4) == 0) {
@@ -57,7 +58,7 @@ engine::Texture* textureFromBytes(std::vector<unsigned char>&& vBytes) {
     } else {
         // A picture is decoded on a worker from now on and becomes the texture's pixels when it
         // is first drawn: the main thread goes on building the screen meanwhile.
-        bOk = pTexture->initWithPngOnFirstUse(std::move(vBytes));
+        bOk = pTexture->initWithPngOnFirstUse(std::move(vBytes), strOrigin);
     }
     if (!bOk) {
         pTexture->release();
@@ -138,7 +139,7 @@ engine::Texture* qorCryptFileData::loadTexture(const std::string& strFullPath) {
         if (!engine::Files::readWholeFile(engine::Files::getInstance().fullPathForFilename(strFullPath), &vBytes) ||
             vBytes.empty())
             return nullptr;
-        return textureFromBytes(std::move(vBytes));
+        return textureFromBytes(std::move(vBytes), strFullPath);
     }
     if (strLower.find(".pkm") != std::string::npos) {
         engine::log("qorCryptFileData: ETC images are not supported: %s", strFullPath.c_str());
@@ -158,7 +159,7 @@ engine::Texture* qorCryptFileData::loadTexture(const std::string& strFullPath) {
     if (!bRead || uSize == 0) return nullptr;
     const bool bPack = vStart.size() >= 4 && std::memcmp(vStart.data(), "CCZ!", 4) == 0;
     if (vStart.size() < uSize && bPack && !readImageBytes(strPath, &vStart)) return nullptr;
-    if (vStart.size() >= uSize || bPack) return textureFromBytes(std::move(vStart));
+    if (vStart.size() >= uSize || bPack) return textureFromBytes(std::move(vStart), strPath);
     engine::Texture* pTexture = new engine::Texture();
     if (!pTexture->initWithPngFileOnFirstUse(std::move(vStart), uSize, [strPath](std::vector<unsigned char>* pBytes) {
             return readImageBytes(strPath, pBytes);

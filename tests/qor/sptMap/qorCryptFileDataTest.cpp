@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/texture/PngDecodeJobs.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/Textures.h"
 #include "qor/sptMap/SptAniFixture.h"
@@ -133,6 +134,38 @@ TEST_F(qorCryptFileDataTest, TextureCacheReadsScrambledImagesAndFallsBackForEmpt
     tCache.setDefaultTextureFile("");
     EXPECT_EQ(tCache.addImage(write("empty2.png", {})), nullptr);
     tCache.setDefaultTextureFile(strSavedDefault);
+}
+
+// A file decoded again once its texture went is counted in the decodes' totals by its name,
+// whether the loader's first read held the whole file (a small picture) or only its start.
+TEST_F(qorCryptFileDataTest, AFileDecodedAgainIsCountedByItsName) {
+    engine::Textures& tCache = engine::Textures::getInstance();
+    std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> vGrain;
+    for (int i = 0; i < 48 * 48; ++i) {
+        sptAni::Chunk tPixel;
+        tPixel.x = static_cast<short>(i % 48);
+        tPixel.y = static_cast<short>(i / 48);
+        tPixel.w = 1;
+        tPixel.h = 1;
+        const unsigned uValue = unsigned(i) * 2654435761u;
+        vGrain.push_back({tPixel, sptAni::Colour{static_cast<unsigned char>(uValue >> 24),
+                                                 static_cast<unsigned char>(uValue >> 16),
+                                                 static_cast<unsigned char>(uValue >> 8), 255}});
+    }
+    const std::vector<unsigned char> vLarge = sptAni::encodePng(48, 48, vGrain);
+    ASSERT_GT(vLarge.size(), engine::Texture::kPngStartBytes + qorCryptFileData::kMarkLength);
+    const std::string strSmall = write("again_small.png", png());
+    const std::string strLarge = write("again_large.png", vLarge);
+    const long nBefore = engine::PngDecodeJobs::totals().filesDecodedAgain;
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        for (const std::string& strPath : {strSmall, strLarge}) {
+            engine::Texture* pTexture = tCache.addImage(strPath);
+            ASSERT_NE(pTexture, nullptr);
+            ASSERT_NE(engine::gl::textureImage(pTexture->getName()), nullptr);  // decoded
+            tCache.removeTexture(pTexture);
+        }
+    }
+    EXPECT_EQ(engine::PngDecodeJobs::totals().filesDecodedAgain - nBefore, 2);
 }
 
 }  // namespace
