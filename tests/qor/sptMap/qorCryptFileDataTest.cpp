@@ -32,6 +32,23 @@ class qorCryptFileDataTest : public SptAniTest {
         tRect.h = 2;
         return sptAni::encodePng(3, 2, {{tRect, sptAni::Colour{200, 10, 60, 255}}});
     }
+    // 48 x 48 pixels of grain: a file longer than the start the loader reads first. Pixel i is
+    // (i * 2654435761) >> 24 in red.
+    std::vector<unsigned char> grainPng() {
+        std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> vGrain;
+        for (int i = 0; i < 48 * 48; ++i) {
+            sptAni::Chunk tPixel;
+            tPixel.x = static_cast<short>(i % 48);
+            tPixel.y = static_cast<short>(i / 48);
+            tPixel.w = 1;
+            tPixel.h = 1;
+            const unsigned uValue = unsigned(i) * 2654435761u;
+            vGrain.push_back({tPixel, sptAni::Colour{static_cast<unsigned char>(uValue >> 24),
+                                                     static_cast<unsigned char>(uValue >> 16),
+                                                     static_cast<unsigned char>(uValue >> 8), 255}});
+        }
+        return sptAni::encodePng(48, 48, vGrain);
+    }
 };
 
 TEST_F(qorCryptFileDataTest, MarkAndPlainFilesAsTheyArePresented) {
@@ -93,19 +110,7 @@ TEST_F(qorCryptFileDataTest, TextureCacheReadsScrambledImagesAndFallsBackForEmpt
 
     // A picture longer than the start the loader reads first is read whole, unscrambled, when
     // its pixels are made: the same pixels from the plain and the scrambled file.
-    std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> vGrain;
-    for (int i = 0; i < 48 * 48; ++i) {
-        sptAni::Chunk tPixel;
-        tPixel.x = static_cast<short>(i % 48);
-        tPixel.y = static_cast<short>(i / 48);
-        tPixel.w = 1;
-        tPixel.h = 1;
-        const unsigned uValue = unsigned(i) * 2654435761u;
-        vGrain.push_back({tPixel, sptAni::Colour{static_cast<unsigned char>(uValue >> 24),
-                                                 static_cast<unsigned char>(uValue >> 16),
-                                                 static_cast<unsigned char>(uValue >> 8), 255}});
-    }
-    const std::vector<unsigned char> vLarge = sptAni::encodePng(48, 48, vGrain);
+    const std::vector<unsigned char> vLarge = grainPng();
     ASSERT_GT(vLarge.size(), engine::Texture::kPngStartBytes + qorCryptFileData::kMarkLength);
     engine::Texture* pLargePlain = tCache.addImage(write("large.png", vLarge));
     engine::Texture* pLargeScrambled = tCache.addImage(write("large_scrambled.png", sptAni::scramble(vLarge)));
@@ -140,19 +145,7 @@ TEST_F(qorCryptFileDataTest, TextureCacheReadsScrambledImagesAndFallsBackForEmpt
 // whether the loader's first read held the whole file (a small picture) or only its start.
 TEST_F(qorCryptFileDataTest, AFileDecodedAgainIsCountedByItsName) {
     engine::Textures& tCache = engine::Textures::getInstance();
-    std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> vGrain;
-    for (int i = 0; i < 48 * 48; ++i) {
-        sptAni::Chunk tPixel;
-        tPixel.x = static_cast<short>(i % 48);
-        tPixel.y = static_cast<short>(i / 48);
-        tPixel.w = 1;
-        tPixel.h = 1;
-        const unsigned uValue = unsigned(i) * 2654435761u;
-        vGrain.push_back({tPixel, sptAni::Colour{static_cast<unsigned char>(uValue >> 24),
-                                                 static_cast<unsigned char>(uValue >> 16),
-                                                 static_cast<unsigned char>(uValue >> 8), 255}});
-    }
-    const std::vector<unsigned char> vLarge = sptAni::encodePng(48, 48, vGrain);
+    const std::vector<unsigned char> vLarge = grainPng();
     ASSERT_GT(vLarge.size(), engine::Texture::kPngStartBytes + qorCryptFileData::kMarkLength);
     const std::string strSmall = write("again_small.png", png());
     const std::string strLarge = write("again_large.png", vLarge);
