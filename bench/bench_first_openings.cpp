@@ -1,9 +1,9 @@
 // The first opening of every registered screen, opened by its name through the screen manager
 // on a role in the town. Each opening runs in a process of its own, forked from the runner
 // (which starts no engine itself), so nothing an earlier opening read, decoded or laid out is
-// still at hand. That process sets up the engine, connects to the loopback game server (which
-// answers nothing, so a screen's first requests wait for their replies as in play, where a
-// failed one would close some screens at once) and enters the map scene of a plain map with the
+// still at hand. That process starts the small local world in a process of its own, logs its
+// game connection in to it as the world's role (so that a screen's requests get the world's
+// answers, as in play), sets up the engine and enters the map scene of a plain map with the
 // role (level 35, four mercenaries, in a guild but for the guild list, the tutorial closed) and
 // the heads-up layer above it; a screen the town already shows (the map scene, the heads-up
 // layer) is closed first. Then the picture and font caches are emptied of all that no shown
@@ -11,20 +11,26 @@
 // (those the town had decoded ahead too, once the decoding thread is done with them) and every
 // glyph (the font face itself is read again before the timing: in the game it is open before any
 // screen). The screen is opened at once and its first frame runs, drawn but not
-// rasterised, as the host does for a frame nobody saves (each picture is decoded all the same:
-// on the picture workers from its texture's making, its pixels taken at its first draw, waited
-// for there if a worker is still at it).
+// rasterised, as the host does for a frame nobody saves (each picture it draws is decoded all the
+// same: on the picture workers from its first draw, its pixels taken at the frame's end, where
+// the main thread decodes those no worker has begun and waits for those under way).
 //
 // The figures of that push and frame: its main-thread CPU time (the benchmark's time, manual, in
 // ms, and opening_ms); wall_ms, the same stretch in wall time; and all_cpu_ms, the CPU of every
 // thread of the process from the push until its other threads have settled after the frame (the
-// picture workers done with what the opening gave them). The CPU column is the runner's own,
-// which only waits. A screen that is not there after its push (its creator refuses) is skipped
+// picture workers done with what the opening gave them); pictures, decoded_mpx and
+// decode_cpu_ms, the pictures decoded in that stretch, their megapixels and the CPU their decodes
+// took on all threads (what the pixels alone cost). Then the frames that fill the screen:
+// kFillFrames more, kFillGapMs of wall time apart, in which the world's answers to the
+// screen's requests arrive and are shown; fill_ms and fill_wall_ms are the slowest of them in
+// main-thread CPU and in wall time (none rasterised, as the first). The CPU column is the
+// runner's own, which only waits. A screen that is not there after its push (its creator refuses) is skipped
 // with the reason; one that closes itself in its first frame says so in its label. Each screen
 // opens once per run; --benchmark_repetitions=3 gives the median of three. Last, the worst
 // opening of the run (the medians of a screen's repetitions) in each figure, with the screens as
 // the label, then every opening by cost. The goal: each at most 8.35 ms of main-thread CPU and of
-// wall time, half a frame, and at most 16.7 ms of CPU over all threads.
+// wall time, half a frame, and at most 16.7 ms of CPU over all threads; each frame that fills
+// it at most 8.35 ms of main-thread CPU and of wall time.
 //
 // The pictures are those of the project's Resources/, or of another resources folder given as
 // --resources=DIR (the art-like copies of tools/artset: target art_resources).
@@ -52,15 +58,16 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/SpriteFrames.h"
+#include "engine/texture/PngDecodeJobs.h"
 #include "engine/texture/Textures.h"
 #include "gameunit/Role.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorScreenRegistry.h"
 #include "qor/sptMap/qorCryptFileData.h"
-#include "support/BenchGameLink.h"
 #include "support/BenchProcess.h"
 #include "support/BenchResources.h"
 #include "support/BenchWorld.h"
+#include "support/BenchWorldLink.h"
 #include "support/CpuTime.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/loagin/CQStoredPassword.h"
@@ -79,11 +86,23 @@ const int kGiveUpMs = 180000;
 const int kSettleGiveUpMs = 2000;
 const int kSettleStepMs = 5;
 
-// One opening's figures in ms: main-thread CPU, wall time, CPU over all threads.
+// The frames after the first in which the screen fills with the world's answers, and the wall
+// time between them.
+const int kFillFrames = 30;
+const int kFillGapMs = 2;
+
+// One opening's figures in ms: main-thread CPU, wall time, CPU over all threads; and the
+// pictures it had decoded, their megapixels and the CPU of their decodes on all threads; the
+// slowest of the frames that fill it, in main-thread CPU and wall time.
 struct Figures {
     double cpu = 0;
     double wall = 0;
     double allCpu = 0;
+    double pictures = 0;
+    double megapixels = 0;
+    double decodeCpu = 0;
+    double fillCpu = 0;
+    double fillWall = 0;
 };
 
 // Each screen's openings, one per repetition.
@@ -169,6 +188,8 @@ void perfControl(const char* what) {
 
 std::string openInTheTown(const std::string& name) {
     perfControl("disable");
+    // Before this process has threads of its own: the world's process is forked.
+    benchworld::WorldLink world(benchworld::writablePath() + "world");
     benchworld::MapFiles map;
     map.looseTiles = true;
     benchworld::writeMercenaryFigure();
@@ -176,11 +197,10 @@ std::string openInTheTown(const std::string& name) {
     engine::Renderer::instance().setRasterEnabled(false);
     // As the host does before its frame loop.
     CQStoredPassword::prepare();
-    const benchworld::GameLink link;
-    if (!link.connected()) return reply("failed", "no connection to the loopback game server");
+    std::string why;
+    if (!world.logIn(&why)) return reply("failed", why);
     dressRole(name);
     qorGameMgr* manager = benchworld::openGameScreens();
-    std::string why;
     if (benchworld::enterMapScene(map.mapId, kRoleX, kRoleY, kFigure, nullptr, &why) == nullptr) {
         return reply("failed", "the town: " + why);
     }
@@ -196,6 +216,7 @@ std::string openInTheTown(const std::string& name) {
     perfControl("enable");
     const auto wallStart = std::chrono::steady_clock::now();
     const double othersStart = otherThreadsCpuMillis();
+    const engine::PngDecodeJobs::Totals decodesStart = engine::PngDecodeJobs::totals();
     const double cpuStart = benchworld::threadCpuMillis();
     manager->pushLayerAtOnce(name, 0, false);
     const bool made = manager->getLayer(name) != nullptr;
@@ -205,12 +226,30 @@ std::string openInTheTown(const std::string& name) {
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     const double allCpuMs = cpuMs + settledOtherThreadsCpuMillis() - othersStart;
+    const engine::PngDecodeJobs::Totals decodes = engine::PngDecodeJobs::totals();
     if (!made) return reply("skipped", "no screen after its push: its creator refuses");
     // A screen that closes itself in its first frame (a check that only sends its request) has
     // had its whole opening.
     const bool closedItself = manager->getLayer(name) == nullptr;
-    char figures[96];
-    std::snprintf(figures, sizeof figures, "%.4f %.4f %.4f %d", cpuMs, wallMs, allCpuMs, closedItself ? 1 : 0);
+    double fillCpuMs = 0, fillWallMs = 0;
+    for (int frame = 0; frame < kFillFrames; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kFillGapMs));
+        perfControl("enable");
+        const auto frameWallStart = std::chrono::steady_clock::now();
+        const double frameCpuStart = benchworld::threadCpuMillis();
+        director->stepFrame(benchworld::kFrameSeconds);
+        const double frameCpuMs = benchworld::threadCpuMillis() - frameCpuStart;
+        const double frameWallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameWallStart).count();
+        perfControl("disable");
+        fillCpuMs = std::max(fillCpuMs, frameCpuMs);
+        fillWallMs = std::max(fillWallMs, frameWallMs);
+    }
+    char figures[200];
+    std::snprintf(figures, sizeof figures, "%.4f %.4f %.4f %d %ld %.4f %.4f %.4f %.4f", cpuMs, wallMs, allCpuMs,
+                  closedItself ? 1 : 0, decodes.decoded - decodesStart.decoded,
+                  (decodes.pixels - decodesStart.pixels) / 1e6, decodes.cpuMillis - decodesStart.cpuMillis,
+                  fillCpuMs, fillWallMs);
     benchworld::leaveMapScene();
     return reply("opened", figures);
 }
@@ -226,12 +265,20 @@ void BM_FirstOpening(benchmark::State& state, const std::string& name) {
         const std::string said = openInOwnProcess(name);
         Figures figures;
         int closedItself = 0;
-        if (std::sscanf(said.c_str(), "opened %lf %lf %lf %d", &figures.cpu, &figures.wall, &figures.allCpu,
-                        &closedItself) == 4) {
+        long pictures = 0;
+        if (std::sscanf(said.c_str(), "opened %lf %lf %lf %d %ld %lf %lf %lf %lf", &figures.cpu, &figures.wall,
+                        &figures.allCpu, &closedItself, &pictures, &figures.megapixels, &figures.decodeCpu,
+                        &figures.fillCpu, &figures.fillWall) == 9) {
+            figures.pictures = double(pictures);
             state.SetIterationTime(figures.cpu / 1000);
             state.counters["opening_ms"] = figures.cpu;
             state.counters["wall_ms"] = figures.wall;
             state.counters["all_cpu_ms"] = figures.allCpu;
+            state.counters["pictures"] = figures.pictures;
+            state.counters["decoded_mpx"] = figures.megapixels;
+            state.counters["decode_cpu_ms"] = figures.decodeCpu;
+            state.counters["fill_ms"] = figures.fillCpu;
+            state.counters["fill_wall_ms"] = figures.fillWall;
             if (closedItself != 0) state.SetLabel("closed itself in its first frame");
             openings()[name].push_back(figures);
         } else {
@@ -247,26 +294,39 @@ void BM_FirstOpening(benchmark::State& state, const std::string& name) {
 
 // A screen's medians over its repetitions, figure by figure.
 Figures medians(const std::vector<Figures>& runs) {
-    std::vector<double> cpu, wall, allCpu;
+    std::vector<double> cpu, wall, allCpu, pictures, megapixels, decodeCpu, fillCpu, fillWall;
     for (const Figures& run : runs) {
+        fillCpu.push_back(run.fillCpu);
+        fillWall.push_back(run.fillWall);
         cpu.push_back(run.cpu);
         wall.push_back(run.wall);
         allCpu.push_back(run.allCpu);
+        pictures.push_back(run.pictures);
+        megapixels.push_back(run.megapixels);
+        decodeCpu.push_back(run.decodeCpu);
     }
-    return Figures{median(cpu), median(wall), median(allCpu)};
+    return Figures{median(cpu),        median(wall),      median(allCpu),  median(pictures),
+                   median(megapixels), median(decodeCpu), median(fillCpu), median(fillWall)};
 }
 
 // The worst of the openings measured so far in the run, by main-thread CPU, with the worst wall
 // time and CPU over all threads, and how many screens pass half a frame in each.
 void BM_WorstFirstOpening(benchmark::State& state) {
-    std::string worstName, worstWallName, worstAllName;
+    std::string worstName, worstWallName, worstAllName, worstFillName;
     Figures worst;
-    int overCpu = 0, overWall = 0, overAll = 0;
+    int overCpu = 0, overWall = 0, overAll = 0, fillOverCpu = 0, fillOverWall = 0;
     for (const auto& opening : openings()) {
         const Figures m = medians(opening.second);
         overCpu += m.cpu > kHalfFrameMs ? 1 : 0;
         overWall += m.wall > kHalfFrameMs ? 1 : 0;
         overAll += m.allCpu > 2 * kHalfFrameMs ? 1 : 0;
+        fillOverCpu += m.fillCpu > kHalfFrameMs ? 1 : 0;
+        fillOverWall += m.fillWall > kHalfFrameMs ? 1 : 0;
+        if (worstFillName.empty() || m.fillCpu > worst.fillCpu) {
+            worstFillName = opening.first;
+            worst.fillCpu = m.fillCpu;
+        }
+        worst.fillWall = std::max(worst.fillWall, m.fillWall);
         if (worstName.empty() || m.cpu > worst.cpu) {
             worstName = opening.first;
             worst.cpu = m.cpu;
@@ -287,10 +347,15 @@ void BM_WorstFirstOpening(benchmark::State& state) {
         }
         state.SetIterationTime(worst.cpu / 1000);
     }
-    state.SetLabel(worstName + ", wall " + worstWallName + ", all threads " + worstAllName);
+    state.SetLabel(worstName + ", wall " + worstWallName + ", all threads " + worstAllName + ", filling " +
+                   worstFillName);
     state.counters["worst_ms"] = worst.cpu;
     state.counters["worst_wall_ms"] = worst.wall;
     state.counters["worst_all_cpu_ms"] = worst.allCpu;
+    state.counters["worst_fill_ms"] = worst.fillCpu;
+    state.counters["worst_fill_wall_ms"] = worst.fillWall;
+    state.counters["fill_over_half_frame"] = fillOverCpu;
+    state.counters["fill_wall_over_half_frame"] = fillOverWall;
     state.counters["screens"] = static_cast<double>(openings().size());
     state.counters["over_half_frame"] = overCpu;
     state.counters["wall_over_half_frame"] = overWall;
@@ -305,10 +370,12 @@ void printByCost() {
               [](const auto& a, const auto& b) { return a.first.cpu > b.first.cpu; });
     std::printf("\nFirst openings by main-thread CPU (ms), %zu screens, resources %s:\n", byCost.size(),
                 benchworld::resourcesFolder().c_str());
-    std::printf("  %-26s %8s %8s %8s\n", "screen", "main", "wall", "all");
+    std::printf("  %-26s %8s %8s %8s %8s %8s %8s %8s %8s\n", "screen", "main", "wall", "all", "pictures", "Mpx",
+                "decode", "fill", "fillwall");
     for (const auto& opening : byCost) {
-        std::printf("  %-26s %8.2f %8.2f %8.2f\n", opening.second.c_str(), opening.first.cpu, opening.first.wall,
-                    opening.first.allCpu);
+        const Figures& f = opening.first;
+        std::printf("  %-26s %8.2f %8.2f %8.2f %8.0f %8.2f %8.2f %8.2f %8.2f\n", opening.second.c_str(), f.cpu,
+                    f.wall, f.allCpu, f.pictures, f.megapixels, f.decodeCpu, f.fillCpu, f.fillWall);
     }
     std::printf("Worst: %s, %.2f ms\n", byCost.front().second.c_str(), byCost.front().first.cpu);
 }

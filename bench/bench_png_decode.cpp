@@ -5,7 +5,9 @@
 // fields of colour, a stripe and grain, saved as libpng saves by default (as a
 // server's packages ship), at about 0.5 and about 2 bytes a pixel. The
 // project's own pictures are nearly flat, so on them a decode measures long
-// matches; on art it measures the inflating and unfiltering a game pays.
+// matches; on art it measures the inflating and unfiltering a game pays. Last,
+// the coarse art decoded by the engine into buffers kept from the decode before,
+// as the game's picture workers decode.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -183,6 +185,27 @@ void BM_libpng_decode_art_coarse(benchmark::State& state) {
     decodeAll<&engine::PngFile::decodeWithLibpng>(state, artPictures(kCoarseGrain));
 }
 
+// The engine's decoder as a game runs it: each picture into a buffer kept from the last decode
+// (the pixel buffers of textures gone), so that no page is faulted in nor cleared for it. The
+// figures above pay for a fresh buffer each time, as libpng does.
+void BM_PngFile_decode_art_coarse_reused(benchmark::State& state) {
+    const std::vector<Picture>& list = artPictures(kCoarseGrain);
+    size_t pixels = 0;
+    std::vector<engine::PngFile::Decoded> kept(list.size());
+    for (const Picture& picture : list) pixels += picture.pixels;
+    for (auto _ : state) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!engine::PngFile::decode(list[i].bytes.data(), list[i].bytes.size(), &kept[i])) {
+                state.SkipWithError("decode failed");
+                return;
+            }
+            benchmark::DoNotOptimize(kept[i].rgba.data());
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(pixels));
+    state.counters["pictures"] = double(list.size());
+}
+
 // What a texture load pays before the upload: the decode and the premultiply.
 void BM_Image_initWithImageData(benchmark::State& state) {
     const std::vector<Picture>& list = pictures();
@@ -209,6 +232,7 @@ BENCHMARK(BM_PngFile_decode_art_fine)->Unit(benchmark::kMillisecond)->MeasurePro
 BENCHMARK(BM_libpng_decode_art_fine)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PngFile_decode_art_coarse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_libpng_decode_art_coarse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PngFile_decode_art_coarse_reused)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_Image_initWithImageData)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -28,6 +28,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/texture/PngDecodeJobs.h"
 #include "engine/ui/ImeDispatcher.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/WNetSocketConnection.h"
@@ -170,6 +171,16 @@ void Host::summarise() {
                  (m_nLayoutFindings == 1 ? " layout finding" : " layout findings");
         if (m_pAccepted) layout += " (" + std::to_string(m_nLayoutFindings - m_nUnacceptedFindings) + " accepted)";
     }
+    // What the pictures' decodes cost, and the slowest frame in wall time.
+    const engine::PngDecodeJobs::Totals decodes = engine::PngDecodeJobs::totals();
+    engine::log("tovra_host: %ld pictures decoded (%.1f Mpx, %.1f ms of CPU; %ld by the main thread, %ld decoded "
+                "for nothing, %ld files more than once), %ld built and gone undecoded; slowest frame in wall time "
+                "%d: %.1f ms",
+                decodes.decoded, decodes.pixels / 1e6, decodes.cpuMillis, decodes.decodedOnMain,
+                decodes.decodedUnused, decodes.filesDecodedAgain, decodes.builtNeverDecoded, m_nSlowestWallFrame,
+                m_dSlowestWallMillis);
+    for (const std::string& file : engine::PngDecodeJobs::filesDecodedAgain(16))
+        engine::log("tovra_host: decoded more than once: %s", file.c_str());
     // The slowest frame by main-thread CPU time ends the line.
     engine::logNotice("tovra_host: stopped after %d frames; %d %s saved%s, %ld %s and %ld %s logged; log: %s"
                       "; slowest frame %d: %.1f ms CPU",
@@ -189,6 +200,10 @@ void Host::noteFrameTime(double cpuMillis, double wallMillis) {
     if (cpuMillis > m_dSlowestFrameMillis) {
         m_dSlowestFrameMillis = cpuMillis;
         m_nSlowestFrame = m_nFrames;
+    }
+    if (wallMillis > m_dSlowestWallMillis) {
+        m_dSlowestWallMillis = wallMillis;
+        m_nSlowestWallFrame = m_nFrames;
     }
 }
 

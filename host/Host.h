@@ -109,6 +109,8 @@ class Host {
     int m_nFrames = 0;
     int m_nSlowestFrame = 0;
     double m_dSlowestFrameMillis = 0.0;  // main-thread CPU
+    int m_nSlowestWallFrame = 0;
+    double m_dSlowestWallMillis = 0.0;  // wall time
     double m_dPictureMillis = 0.0;       // real time spent saving pictures, apart from the frames
     int m_nPictures = 0;
     int m_nVideoFrames = 0;

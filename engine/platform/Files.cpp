@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -173,12 +174,30 @@ size_t readAndClose(int fd, unsigned char* out, size_t size) {
 }  // namespace
 
 bool Files::readWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
-    bytes->clear();
     size_t size = 0;
     const int fd = path.empty() ? -1 : openWhole(path, &size);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        bytes->clear();
+        return false;
+    }
+    // What the buffer held is read over: only room it did not have yet is cleared first.
     bytes->resize(size);
     bytes->resize(readAndClose(fd, bytes->data(), size));
+    return true;
+}
+
+bool Files::readFileStart(const std::string& path, size_t maxBytes, std::vector<unsigned char>* bytes,
+                          size_t* fileSize) {
+    size_t size = 0;
+    *fileSize = 0;
+    const int fd = path.empty() ? -1 : openWhole(path, &size);
+    if (fd < 0) {
+        bytes->clear();
+        return false;
+    }
+    bytes->resize(std::min(size, maxBytes));
+    bytes->resize(readAndClose(fd, bytes->data(), bytes->size()));
+    *fileSize = size;
     return true;
 }
 

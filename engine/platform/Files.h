@@ -49,8 +49,13 @@ class Files {
     // The whole regular file at the path (used as it is, not looked for), at most kMaxFileBytes;
     // false and no bytes when it is missing, larger, not a regular file (a pipe, a device or a
     // folder is refused without being waited on) or cannot be read. A file that gets shorter
-    // while it is read gives what was there.
+    // while it is read gives what was there. The bytes go into the buffer's own storage (a
+    // buffer used again costs no fresh memory).
     static bool readWholeFile(const std::string& path, std::vector<unsigned char>* bytes);
+    // The first maxBytes of such a file (all of a shorter one), and its whole size; false and no
+    // bytes as readWholeFile.
+    static bool readFileStart(const std::string& path, size_t maxBytes, std::vector<unsigned char>* bytes,
+                              size_t* fileSize);
     // The largest file read whole: no resource comes near it.
     static constexpr size_t kMaxFileBytes = 64u * 1024 * 1024;
 

@@ -20,6 +20,7 @@ struct StoredTexture {
     TextureImage image;
     std::map<GLenum, GLint> params;
     PixelSource pending;  // the pixels, made at the first use
+    PixelHurry hurry;     // told at the first draw
     size_t pendingBytes = 0;  // what the source holds for them meanwhile
 };
 
@@ -48,9 +49,11 @@ struct State {
     GLuint nextName = 1;
     // The live textures by name (names are never reused, so a slot stays empty once its texture
     // is deleted), and beside them, as dense as names, whether a texture's pixels are still to be
-    // made: a draw looks at that byte, not at the texture.
+    // made (kPending, kPending | kWanted once drawn): a draw looks at that byte, not at the
+    // texture.
     std::vector<std::unique_ptr<StoredTexture>> textures;
     std::vector<unsigned char> pixelsPending;
+    std::vector<GLuint> wanted;  // drawn with their pixels still to be made, in draw order
     int liveTextures = 0;
     GLenum error = NO_ERROR;
     AttribPointer pointers[3];
@@ -66,6 +69,8 @@ State& state() {
     return s;
 }
 
+enum : unsigned char { kPending = 1, kWanted = 2 };
+
 void setError(GLenum e) {
     if (state().error == NO_ERROR) state().error = e;
 }
@@ -79,9 +84,10 @@ StoredTexture* bound() {
     return find(state().boundTexture);
 }
 
-void setPending(GLuint name, StoredTexture* t, PixelSource source) {
+void setPending(GLuint name, StoredTexture* t, PixelSource source, PixelHurry hurry = nullptr) {
     t->pending = std::move(source);
-    state().pixelsPending[name] = t->pending ? 1 : 0;
+    t->hurry = t->pending ? std::move(hurry) : nullptr;
+    state().pixelsPending[name] = t->pending ? kPending : 0;
 }
 
 // A texture whose pixels are still to be made gets them now; one whose source fails is one
@@ -327,7 +333,8 @@ void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&
     t->image.rgba = std::move(rgba);
 }
 
-void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, size_t heldBytes) {
+void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, size_t heldBytes,
+                          PixelHurry hurry) {
     if (width < 0 || height < 0 || width > kMaxTextureSize || height > kMaxTextureSize || !source)
         return setError(INVALID_VALUE);
     StoredTexture* t = bound();
@@ -338,7 +345,7 @@ void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, siz
     t->image.compressed = false;
     t->image.rgba.clear();
     t->image.rgba.shrink_to_fit();
-    setPending(state().boundTexture, t, std::move(source));
+    setPending(state().boundTexture, t, std::move(source), std::move(hurry));
     t->pendingBytes = heldBytes > 0 ? heldBytes : size_t(width) * size_t(height) * 4;
 }
 
@@ -536,6 +543,36 @@ void makePixelsNow(GLuint texture) {
     if (texture < s.pixelsPending.size() && s.pixelsPending[texture] != 0) makePixels(texture, find(texture));
 }
 
+void wantPixels(GLuint texture) {
+    State& s = state();
+    if (texture >= s.pixelsPending.size() || s.pixelsPending[texture] != kPending) return;
+    s.pixelsPending[texture] = kPending | kWanted;
+    s.wanted.push_back(texture);
+    StoredTexture* t = find(texture);
+    if (t->hurry) {
+        PixelHurry hurry = std::move(t->hurry);
+        t->hurry = nullptr;
+        hurry();
+    }
+}
+
+void makeWantedPixels() {
+    State& s = state();
+    // Taken first: making pixels may want others (a texture made from another's).
+    while (!s.wanted.empty()) {
+        std::vector<GLuint> wanted;
+        wanted.swap(s.wanted);
+        for (size_t i = wanted.size(); i-- > 0;) makePixelsNow(wanted[i]);
+    }
+}
+
+size_t wantedCount() {
+    State& s = state();
+    size_t count = 0;
+    for (GLuint name : s.wanted) count += name < s.pixelsPending.size() && s.pixelsPending[name] != 0 ? 1 : 0;
+    return count;
+}
+
 const TextureImage* textureImage(GLuint texture) {
     StoredTexture* t = find(texture);
     if (t == nullptr) return nullptr;
@@ -557,6 +594,7 @@ void loseContext() {
     Renderer::instance().textureChanging(0);
     s.textures.clear();
     s.pixelsPending.clear();
+    s.wanted.clear();
     s.liveTextures = 0;
     s.boundTexture = 0;
     s.textureKnown = false;

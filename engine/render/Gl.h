@@ -108,14 +108,28 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
 void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&& rgba);
 // Makes width * height RGBA8 pixels, top row first; false when it cannot.
 using PixelSource = std::function<bool(std::vector<unsigned char>* rgba)>;
+// Told that the pixels will be asked for within the frame, so that their making can begin
+// elsewhere meanwhile (a picture worker).
+using PixelHurry = std::function<void()>;
 // The bound texture is width x height now and gets its level-0 pixels from the source at its
 // first use (on the main thread): the first draw with it bound, recorded whether or not the
-// frame is rasterised, textureImage, texSubImage2D. A source that fails leaves it one
-// transparent pixel (logged), so that a damaged picture costs no memory for the size it
-// claimed. Another upload before that use replaces the source, a deletion drops it.
-// heldBytes: what the source holds meanwhile for the pixels to come (textureBytesHeld), 0 for
-// width * height * 4.
-void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, size_t heldBytes = 0);
+// frame is rasterised, textureImage, texSubImage2D. A draw does not wait for them: it tells the
+// source to hurry (wantPixels), and the pixels of every texture a frame drew are made when the
+// renderer first needs them, at the latest at the frame's end (makeWantedPixels). A source
+// that fails leaves it one transparent pixel (logged), so that a damaged picture costs no
+// memory for the size it claimed. Another upload before that use replaces the source, a
+// deletion drops it. heldBytes: what the source holds meanwhile for the pixels to come
+// (textureBytesHeld), 0 for width * height * 4.
+void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, size_t heldBytes = 0,
+                          PixelHurry hurry = nullptr);
+// The texture's pixels are wanted within the frame: the first call for a texture still to make
+// them tells its source to hurry and notes it for makeWantedPixels; nothing for another name.
+void wantPixels(GLuint texture);
+// The pixels of every texture wanted since the last call are made, the last wanted first (a
+// picture worker takes the first ones meanwhile).
+void makeWantedPixels();
+// Textures wanted and not yet made.
+size_t wantedCount();
 // The memory a texture's pixels hold: the capacity of its buffer (which may be larger than its
 // pixels: a reused one), or for pixels still to be made what their source holds; 0 for no
 // texture.

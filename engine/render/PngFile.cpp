@@ -168,11 +168,15 @@ struct Layout {
     uint32_t paletteSize = 0;
     bool hasTransparency = false;
     unsigned char keyGray = 0, keyRed = 0, keyGreen = 0, keyBlue = 0;  // tRNS colour of gray and RGB, low bytes
-    // The image data: where a lone IDAT chunk lies in the file, else the chunks joined in the
-    // thread's buffer (kept from one picture to the next, so that it costs no page faults).
+    // The image data: where a lone IDAT chunk lies in the file; else, in a file the decode may
+    // rearrange, the chunks moved together where the first lies (over the chunk headers between
+    // them), or the chunks joined in the thread's buffer (kept from one picture to the next, so
+    // that it costs no page faults).
+    unsigned char* rearrangeable = nullptr;  // the file's bytes, when the decode may move them
     const unsigned char* compressed = nullptr;
     size_t compressedSize = 0;
     int dataChunks = 0;
+    const unsigned char* lastChunk = nullptr;  // the body of the last IDAT chunk
     std::vector<unsigned char>* join = nullptr;  // the thread's buffer, or ownJoin
     std::vector<unsigned char> ownJoin;          // on a thread whose buffer has gone (at exit)
 };
@@ -284,12 +288,11 @@ bool readChunks(const unsigned char* data, size_t size, Layout* layout) {
             if (layout->dataChunks++ == 0) {
                 layout->compressed = body;
                 layout->compressedSize = length;
+                layout->lastChunk = body;
             } else {
-                std::vector<unsigned char>& joined = *layout->join;
-                if (layout->dataChunks == 2) joined.assign(layout->compressed, layout->compressed + layout->compressedSize);
-                joined.insert(joined.end(), body, body + length);
-                layout->compressed = joined.data();
-                layout->compressedSize = joined.size();
+                // Gathered once the whole file is found sound (gatherData).
+                layout->compressedSize += length;
+                layout->lastChunk = body;
             }
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             return sawData && length == 0;
@@ -297,6 +300,31 @@ bool readChunks(const unsigned char* data, size_t size, Layout* layout) {
             return false;  // a critical chunk this decoder does not know
         }
     }
+}
+
+// The image data of several IDAT chunks in one run: moved together where the first lies, over
+// the chunk headers and checksums between them, in a file that may be rearranged (each moves
+// to bytes before it, already read); else joined in the thread's buffer.
+void gatherData(const unsigned char* data, Layout* layout) {
+    if (layout->dataChunks < 2) return;
+    const size_t first = size_t(layout->compressed - data);
+    const size_t end = size_t(layout->lastChunk - data);
+    unsigned char* to = nullptr;
+    if (layout->rearrangeable != nullptr) {
+        to = layout->rearrangeable + first;
+    } else {
+        layout->join->resize(layout->compressedSize);
+        to = layout->join->data();
+    }
+    size_t at = 0;
+    for (size_t pos = first - 8; pos <= end - 8;) {
+        const uint32_t length = bigEndian32(data + pos);
+        if (std::memcmp(data + pos + 4, "IDAT", 4) != 0) break;
+        if (to + at != data + pos + 8) std::memmove(to + at, data + pos + 8, length);
+        at += length;
+        pos += size_t(length) + 12;
+    }
+    layout->compressed = to;
 }
 
 inline unsigned char paeth(int a, int b, int c) {
@@ -447,11 +475,15 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
 // libdeflate and unfiltered into the RGBA rows, premultiplied a row behind when asked (the row
 // below is unfiltered against the straight one). Gives the pixels libpng gives; false when the
 // picture is not one it takes.
-bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out, bool premultiply) {
+bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out, bool premultiply,
+                  unsigned char* rearrangeable, bool* moved) {
     Layout layout;
+    layout.rearrangeable = rearrangeable;
     layout.join = joinBufferFor(&layout);
     const TrimJoin trim{layout.join};
     if (!readChunks(data, size, &layout)) return false;
+    *moved = rearrangeable != nullptr && layout.dataChunks > 1;
+    gatherData(data, &layout);
     const size_t width = layout.width;
     const size_t height = layout.height;
     const size_t stride = width * size_t(layout.channels);
@@ -564,9 +596,21 @@ bool dataCouldHoldPixels(const unsigned char* data, size_t size) {
 }  // namespace
 
 bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out, bool premultiplied) {
+    return decodeIn(data, size, nullptr, out, premultiplied);
+}
+
+bool PngFile::decodeFile(std::vector<unsigned char>* file, Decoded* out, bool premultiplied) {
+    return decodeIn(file->data(), file->size(), file->data(), out, premultiplied);
+}
+
+bool PngFile::decodeIn(const unsigned char* data, size_t size, unsigned char* rearrangeable, Decoded* out,
+                       bool premultiplied) {
     if (!isPng(data, size)) return false;
     if (!dataCouldHoldPixels(data, size)) return false;
-    if (decodeDirect(data, size, out, premultiplied)) return true;
+    bool moved = false;
+    if (decodeDirect(data, size, out, premultiplied, rearrangeable, &moved)) return true;
+    // Image data moved together is no file libpng can read.
+    if (moved) return false;
     if (!decodeWithLibpng(data, size, out)) return false;
     if (premultiplied && out->hasAlpha) {
         premultiply(out->rgba.data(), out->rgba.size() / 4);

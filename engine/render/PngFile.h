@@ -26,6 +26,11 @@ class PngFile {
     // premultiplied: a picture with alpha comes with its colours times its alpha (premultiply).
     // The pixels go into out->rgba's own storage where it is large enough.
     static bool decode(const unsigned char* data, size_t size, Decoded* out, bool premultiplied = false);
+    // The same for a file's bytes that the decode may rearrange: the image data of several
+    // chunks is moved together where it lies instead of being joined in another buffer. False
+    // when it does not decode, and then also where the file was rearranged before its data
+    // turned out damaged (libpng cannot take it then: decode a fresh read of the file).
+    static bool decodeFile(std::vector<unsigned char>* file, Decoded* out, bool premultiplied = false);
     // The same through libpng alone: the reference the direct decoder is held to.
     static bool decodeWithLibpng(const unsigned char* data, size_t size, Decoded* out);
     // Each RGBA pixel's colour times its alpha, (c * a + 127) / 255; opaque pixels are left alone.
@@ -44,6 +49,11 @@ class PngFile {
     // (Files::writeReplacing). False when any write fails.
     static bool write(const std::string& path, int width, int height, const unsigned char* rgba,
                       RowOrder order = RowOrder::TopFirst);
+
+  private:
+    // decode, with the file's bytes at rearrangeable when they may be rearranged (else null).
+    static bool decodeIn(const unsigned char* data, size_t size, unsigned char* rearrangeable, Decoded* out,
+                         bool premultiplied);
 };
 
 }  // namespace engine

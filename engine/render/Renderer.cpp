@@ -295,15 +295,34 @@ void Renderer::setThreadCount(int count) {
 }
 
 void Renderer::textureChanging(gl::GLuint texture) {
+    // The pixels made for the waiting draws are the images those draws wanted.
+    if (m_bMakingPixels) return;
     for (const Command& c : m_vCommands) {
-        if (c.tex != nullptr && (texture == 0 || c.state.texture == texture)) {
+        if ((c.tex != nullptr || c.texToCome) && (texture == 0 || c.state.texture == texture)) {
             flush();
             return;
         }
     }
 }
 
+void Renderer::makeWantedPixels() {
+    if (m_bMakingPixels) return;
+    m_bMakingPixels = true;
+    gl::makeWantedPixels();
+    for (Command& c : m_vCommands) {
+        if (!c.texToCome) continue;
+        c.texToCome = false;
+        if (hasImage(c.state)) {
+            c.tex = gl::textureImage(c.state.texture);
+        } else {
+            c.count = 0;
+        }
+    }
+    m_bMakingPixels = false;
+}
+
 void Renderer::flush() {
+    makeWantedPixels();
     if (m_vCommands.empty()) return;
     const int fh = m_frame.getHeight();
     const int threads = m_nWaitingRows >= kThreadedRows ? m_nThreads : 1;
@@ -418,9 +437,11 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
         m_vLogKeys[m_nLogSize - 1] = LogKey();
     }
     bool textured = state.textured && (!program || program->usesTexture());
-    // A texture whose pixels are made at its first use gets them at its first draw, rasterised
-    // or not: a frame nobody looks at costs what it would on a screen.
-    if (textured) gl::makePixelsNow(state.texture);
+    // A texture whose pixels are made at its first use has them made from its first draw on,
+    // rasterised or not (a frame nobody looks at costs what it would on a screen), and ready by
+    // the flush that rasterises it: the frame goes on recording meanwhile.
+    const bool texToCome = textured && !gl::hasPixelsYet(state.texture);
+    if (texToCome) gl::wantPixels(state.texture);
     rec.texture = textured ? state.texture : 0;
     rec.blendSrc = state.blendSrc;
     rec.blendDst = state.blendDst;
@@ -437,7 +458,7 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     effective.textured = textured;
     const int fw = m_frame.getWidth(), fh = m_frame.getHeight();
     if (!m_bRaster || fw == 0 || fh == 0) return;
-    if (textured && !hasImage(effective)) return;
+    if (textured && !texToCome && !hasImage(effective)) return;
     if (mode != gl::TRIANGLES && mode != gl::TRIANGLE_STRIP && mode != gl::TRIANGLE_FAN) {
         ENGINE_ASSERT(mode == gl::TRIANGLES);
         return;
@@ -467,7 +488,8 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     c.first = m_vVertices.size();
     c.count = count;
     c.state = effective;
-    c.tex = textured ? gl::textureImage(effective.texture) : nullptr;
+    c.tex = textured && !texToCome ? gl::textureImage(effective.texture) : nullptr;
+    c.texToCome = texToCome;
     if (program && program->getFragmentFunction()) {
         c.fragment = int(m_vFragments.size());
         m_vFragments.push_back(Fragment{program->getFragmentFunction(), program->getUniforms()});

@@ -136,6 +136,10 @@ class Renderer {
     }
     bool isSpanPathEnabled() const { return m_bSpanPath; }
 
+    // The pixels the frame's draws wanted are made, and the waiting draws of textures that were
+    // still to make them take their images (a draw without one draws nothing).
+    void makeWantedPixels();
+
   private:
     // What one thread needs while it rasterises.
     struct Scratch {
@@ -154,6 +158,7 @@ class Renderer {
         int count = 0;
         DrawState state;                         // textured only when the program samples
         const gl::TextureImage* tex = nullptr;   // the texture sampled, null when none
+        bool texToCome = false;                  // its texture's pixels are made at the flush
         int fragment = -1;                       // its entry in m_vFragments, -1 when none
         bool plainColour = false;                // the program draws its colour and samples nothing
         int rowLo = 0, rowHi = 0;                // frame rows it can touch
@@ -195,6 +200,7 @@ class Renderer {
     std::vector<Command> m_vCommands;             // the draws waiting, in order
     std::vector<RenderVertex> m_vVertices;
     std::vector<Fragment> m_vFragments;
+    bool m_bMakingPixels = false;  // in makeWantedPixels: the textures it makes are not changing
     int64_t m_nWaitingRows = 0;  // rows the waiting draws cover, summed: the batch's size
     int m_nThreads = 1;
     std::unique_ptr<Pool> m_pPool;

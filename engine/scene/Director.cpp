@@ -117,6 +117,8 @@ void Director::drawScene() {
         m_pRunningScene->visit();
     }
     if (m_fnEndFrame) m_fnEndFrame();
+    // The pictures the frame drew have their pixels by its end, whoever drew it.
+    Renderer::instance().makeWantedPixels();
 }
 
 void Director::stepFrame(float dt) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Threads.h"
 #include "engine/render/PngFile.h"
+#include "engine/texture/PngDecodeJobs.h"
 
 namespace engine {
 
@@ -43,13 +44,17 @@ PictureDecoder::Picture PictureDecoder::decodeJob(const Job& job) {
     picture.batch = job.batch;
     std::vector<unsigned char> bytes;
     PngFile::Decoded decoded;
-    if (job.reader && job.reader(job.path, &bytes) && PngFile::decode(bytes.data(), bytes.size(), &decoded, true)) {
+    if (!job.reader || !job.reader(job.path, &bytes)) return picture;
+    const double cpuStart = PngDecodeJobs::threadCpuMillis();
+    if (PngFile::decode(bytes.data(), bytes.size(), &decoded, true)) {
         picture.decoded = true;
         picture.width = decoded.width;
         picture.height = decoded.height;
         picture.hasAlpha = decoded.hasAlpha;
         picture.rgba = std::move(decoded.rgba);
     }
+    PngDecodeJobs::countDecode(job.path, double(picture.width) * double(picture.height),
+                               PngDecodeJobs::threadCpuMillis() - cpuStart);
     return picture;
 }
 

@@ -59,13 +59,20 @@ bool Texture::initByTakingPixels(std::vector<unsigned char>&& rgba, int width, i
     return true;
 }
 
-bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png) {
-    int width = 0, height = 0;
-    bool hasAlpha = false;
-    if (!PngFile::readHeader(png.data(), png.size(), &width, &height, &hasAlpha)) return false;
-    auto bytes = std::make_shared<const std::vector<unsigned char>>(std::move(png));
-    newName();
-    // The decode begins now on a worker; a texture dropped unused cancels it.
+namespace {
+
+// The pixel source and hurry of a texture whose pixels are the decode of the job makeJob makes
+// (width, height, the buffer to decode into): the decode begins on a worker at the first draw; a
+// texture dropped unused cancels it.
+struct PngJobSource {
+    gl::PixelSource source;
+    gl::PixelHurry hurry;
+    size_t heldBytes = 0;
+};
+
+PngJobSource pngJobSource(
+    int width, int height,
+    const std::function<std::shared_ptr<PngDecodeJobs::Job>(int, int, std::vector<unsigned char>)>& makeJob) {
     struct Hold {
         std::shared_ptr<PngDecodeJobs::Job> job;
         ~Hold() {
@@ -76,20 +83,58 @@ bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png) {
     // A row longer each: the filter types, in the buffer before they are undone.
     const size_t decodeBytes = (size_t(width) * 4 + 1) * size_t(height);
     std::vector<unsigned char> buffer = PixelBuffers::take(decodeBytes);
-    const size_t held = std::max(buffer.capacity(), decodeBytes);
-    hold->job = PngDecodeJobs::start(std::move(bytes), width, height, std::move(buffer));
-    gl::texImage2DOnFirstUse(
-        width, height,
-        [hold](std::vector<unsigned char>* rgba) {
-            if (PngDecodeJobs::finish(*hold->job, rgba)) return true;
-            PixelBuffers::keep(std::move(*rgba));  // the buffer serves another picture
-            rgba->clear();
-            return false;
-        },
-        held);
+    PngJobSource made;
+    made.heldBytes = std::max(buffer.capacity(), decodeBytes);
+    hold->job = makeJob(width, height, std::move(buffer));
+    made.source = [hold](std::vector<unsigned char>* rgba) {
+        if (PngDecodeJobs::finish(*hold->job, rgba)) return true;
+        PixelBuffers::keep(std::move(*rgba));  // the buffer serves another picture
+        rgba->clear();
+        return false;
+    };
+    made.hurry = [hold] { PngDecodeJobs::queue(hold->job); };
+    return made;
+}
+
+}  // namespace
+
+bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png, const std::string& origin) {
+    int width = 0, height = 0;
+    bool hasAlpha = false;
+    if (!PngFile::readHeader(png.data(), png.size(), &width, &height, &hasAlpha)) return false;
+    auto bytes = std::make_shared<const std::vector<unsigned char>>(std::move(png));
+    PngJobSource made = pngJobSource(width, height, [&bytes, &origin](int w, int h, std::vector<unsigned char> buffer) {
+        return PngDecodeJobs::start(std::move(bytes), w, h, std::move(buffer), origin);
+    });
+    setPixelsOnFirstUse(width, height, hasAlpha, std::move(made.source), made.heldBytes, std::move(made.hurry));
+    return true;
+}
+
+bool Texture::initWithPngFileOnFirstUse(std::vector<unsigned char>&& start, size_t fileSize,
+                                        std::function<bool(std::vector<unsigned char>* bytes)> readWhole,
+                                        const std::string& origin) {
+    int width = 0, height = 0;
+    bool hasAlpha = false;
+    if (start.size() >= fileSize || !readWhole ||
+        !PngFile::readHeader(start.data(), start.size(), &width, &height, &hasAlpha)) {
+        // The whole file in hand, or a start that does not hold what comes before the image data.
+        if (start.size() < fileSize && (!readWhole || !readWhole(&start))) return false;
+        return initWithPngOnFirstUse(std::move(start), origin);
+    }
+    PngJobSource made =
+        pngJobSource(width, height, [&readWhole, &origin](int w, int h, std::vector<unsigned char> buffer) {
+            return PngDecodeJobs::startReading(std::move(readWhole), w, h, std::move(buffer), origin);
+        });
+    setPixelsOnFirstUse(width, height, hasAlpha, std::move(made.source), made.heldBytes, std::move(made.hurry));
+    return true;
+}
+
+void Texture::setPixelsOnFirstUse(int width, int height, bool hasAlpha, gl::PixelSource source, size_t heldBytes,
+                                  gl::PixelHurry hurry) {
+    newName();
+    gl::texImage2DOnFirstUse(width, height, std::move(source), heldBytes, std::move(hurry));
     setSize(PixelFormat::RGBA8888, width, height, Size(float(width), float(height)));
     m_bPremultipliedAlpha = hasAlpha;
-    return true;
 }
 
 void Texture::newName() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -30,10 +32,22 @@ class Texture : public Object {
     // are times alpha).
     bool initByTakingPixels(std::vector<unsigned char>&& rgba, int width, int height, bool premultiplied);
     // From the bytes of a PNG file, decoded (premultiplied where it has alpha) on a picture
-    // worker from now on (PngDecodeJobs), the pixels becoming the texture's when it is first used
-    // (drawn, read; waited for then if the decode is under way): its size and alpha come from
-    // the file's header now. False when the bytes are not a PNG with a sound header.
-    bool initWithPngOnFirstUse(std::vector<unsigned char>&& png);
+    // worker from its first draw on (PngDecodeJobs), the pixels becoming the texture's when the
+    // frame needs them (or it is read; waited for then if the decode is under way): its size and
+    // alpha come from the file's header now. A texture never drawn nor read is never decoded.
+    // False when the bytes are not a PNG with a sound header.
+    // origin names the file in the decodes' totals (PngDecodeJobs::totals).
+    bool initWithPngOnFirstUse(std::vector<unsigned char>&& png, const std::string& origin = std::string());
+    // The same from the start of a PNG file of fileSize bytes: the file is read whole by
+    // readWhole (on a picture worker) only when it is decoded. A start that holds the whole file,
+    // or not all the chunks before the image data, has the file read whole now.
+    // origin names the file in the decodes' totals (PngDecodeJobs::totals).
+    bool initWithPngFileOnFirstUse(std::vector<unsigned char>&& start, size_t fileSize,
+                                   std::function<bool(std::vector<unsigned char>* bytes)> readWhole,
+                                   const std::string& origin = std::string());
+    // The bytes of a PNG file's start that initWithPngFileOnFirstUse is given: room for the
+    // header and a palette and its transparency, and for small ancillary chunks.
+    static constexpr size_t kPngStartBytes = 4096;
     // pixels: pw * ph pixels of the format, top row first. A texture that was
     // initialised before gets a new name; the old one is deleted.
     bool initWithData(const void* pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
@@ -62,6 +76,10 @@ class Texture : public Object {
   protected:
     // A new name, bound, with the texture's parameters; the old name is deleted.
     void newName();
+    // A new name of width x height whose pixels the source makes at the texture's first use
+    // (gl::texImage2DOnFirstUse).
+    void setPixelsOnFirstUse(int width, int height, bool hasAlpha, gl::PixelSource source, size_t heldBytes,
+                             gl::PixelHurry hurry);
     void setSize(PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize);
 
     gl::GLuint m_uName;

@@ -39,13 +39,17 @@ void Textures::setImageLoader(ImageLoader loader, ImageReader reader) {
 
 Texture* Textures::decode(const std::string& fullPath) const {
     if (m_fnLoader) return m_fnLoader(fullPath);
-    std::vector<unsigned char> bytes;
-    if (!Image::readFile(fullPath, &bytes)) {
+    // The file's start gives the picture's size; the whole file is read when it is decoded.
+    std::vector<unsigned char> start;
+    size_t fileSize = 0;
+    if (!Files::readFileStart(fullPath, Texture::kPngStartBytes, &start, &fileSize)) {
         logTag("Textures", "cannot read image file %s", fullPath.c_str());
         return nullptr;
     }
     Texture* texture = new Texture();
-    if (!texture->initWithPngOnFirstUse(std::move(bytes))) {
+    if (!texture->initWithPngFileOnFirstUse(std::move(start), fileSize, [fullPath](std::vector<unsigned char>* bytes) {
+            return Files::readWholeFile(fullPath, bytes);
+        }, fullPath)) {
         texture->release();
         return nullptr;
     }

@@ -12,12 +12,9 @@ namespace {
 
 engine::PngFile::Decoded shipped(const std::string& path) {
     engine::PngFile::Decoded png;
-    size_t size = 0;
-    unsigned char* data =
-        engine::Files::getInstance().getFileData(std::string(PROJECT_RESOURCES_DIR) + "/" + path, &size);
-    if (data == nullptr) return png;
-    engine::PngFile::decode(data, size, &png);
-    delete[] data;
+    std::vector<unsigned char> bytes;
+    if (!engine::Files::readWholeFile(std::string(PROJECT_RESOURCES_DIR) + "/" + path, &bytes)) return png;
+    engine::PngFile::decode(bytes.data(), bytes.size(), &png);
     return png;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -47,15 +48,17 @@ std::string lowerCase(const std::string& strText) {
     return strLower;
 }
 
-engine::Texture* textureFromBytes(const unsigned char* pBytes, size_t uSize) {
+// The texture of a file's bytes, which it takes: a PNG keeps the buffer the file was read into.
+// strOrigin names the file in the decodes' totals.
+engine::Texture* textureFromBytes(std::vector<unsigned char>&& vBytes, const std::string& strOrigin) {
     engine::Texture* pTexture = new engine::Texture();
     bool bOk = false;
-    if (uSize >= 4 && std::memcmp(pBytes, "CCZ!", 4) == 0) {
-        bOk = pTexture->initWithPVRData(pBytes, uSize);
+    if (vBytes.size() >= 4 && std::memcmp(vBytes.data(), "CCZ!", 4) == 0) {
+        bOk = pTexture->initWithPVRData(vBytes.data(), vBytes.size());
     } else {
         // A picture is decoded on a worker from now on and becomes the texture's pixels when it
         // is first drawn: the main thread goes on building the screen meanwhile.
-        bOk = pTexture->initWithPngOnFirstUse(std::vector<unsigned char>(pBytes, pBytes + uSize));
+        bOk = pTexture->initWithPngOnFirstUse(std::move(vBytes), strOrigin);
     }
     if (!bOk) {
         pTexture->release();
@@ -68,29 +71,48 @@ engine::Texture* textureFromBytes(const unsigned char* pBytes, size_t uSize) {
 }  // namespace
 
 qorCryptFileData::qorCryptFileData(const std::string& strPath)
-    : m_bIsCrypt(false), m_uSize(0) {
-    size_t uSize = 0;
-    m_pData.reset(engine::Files::getInstance().getFileData(strPath, &uSize));
-    if (!m_pData) {
+    : m_bIsCrypt(false), m_bHasData(false) {
+    const std::string strFull = engine::Files::getInstance().fullPathForFilename(strPath);
+    if (!engine::Files::readWholeFile(strFull, &m_vData) || m_vData.empty()) {
+        m_vData.clear();
         return;
     }
-    m_uSize = uSize;
-    if (m_uSize > 6 && std::memcmp(m_pData.get(), kMark, kMarkLength) == 0) {
-        m_bIsCrypt = true;
-        scramble(m_pData.get() + kMarkLength, m_uSize - kMarkLength);
+    m_bHasData = true;
+    m_bIsCrypt = present(&m_vData);
+}
+
+bool qorCryptFileData::present(std::vector<unsigned char>* pBytes) {
+    if (pBytes->size() <= 6 || std::memcmp(pBytes->data(), kMark, kMarkLength) != 0) return false;
+    // Unscrambled one mark's length nearer the start, so that the bytes stay where they were read
+    // and the mark goes without another copy.
+    const size_t uSize = pBytes->size() - kMarkLength;
+    unsigned char* pData = pBytes->data();
+    const unsigned char* pKey = key();
+    size_t j = 0;
+    for (; j + kKeyLength <= uSize; j += kKeyLength) {
+        for (size_t k = 0; k < kKeyLength; ++k)
+            pData[j + k] = static_cast<unsigned char>(pData[j + k + kMarkLength] ^ pKey[k]);
     }
+    for (size_t k = 0; j < uSize; ++j, ++k) {
+        pData[j] = static_cast<unsigned char>(pData[j + kMarkLength] ^ pKey[k]);
+    }
+    pBytes->resize(uSize);
+    return true;
 }
 
 qorCryptFileData::~qorCryptFileData() {}
 
 size_t qorCryptFileData::getSize() const {
-    if (!m_pData) return 0;
-    return m_bIsCrypt ? m_uSize - kMarkLength : m_uSize;
+    return m_vData.size();
 }
 
 const unsigned char* qorCryptFileData::getBuffer() const {
-    if (!m_pData) return nullptr;
-    return m_bIsCrypt ? m_pData.get() + kMarkLength : m_pData.get();
+    return m_bHasData ? m_vData.data() : nullptr;
+}
+
+std::vector<unsigned char> qorCryptFileData::takeBytes() {
+    m_bHasData = false;
+    return std::move(m_vData);
 }
 
 const unsigned char* qorCryptFileData::key() {
@@ -113,32 +135,58 @@ void qorCryptFileData::scramble(unsigned char* pData, size_t uSize) {
 engine::Texture* qorCryptFileData::loadTexture(const std::string& strFullPath) {
     const std::string strLower = lowerCase(strFullPath);
     if (strLower.find(".pvr") != std::string::npos) {
-        size_t uSize = 0;
-        std::unique_ptr<unsigned char[]> pData(
-            engine::Files::getInstance().getFileData(strFullPath, &uSize));
-        return pData ? textureFromBytes(pData.get(), uSize) : nullptr;
+        std::vector<unsigned char> vBytes;
+        if (!engine::Files::readWholeFile(engine::Files::getInstance().fullPathForFilename(strFullPath), &vBytes) ||
+            vBytes.empty())
+            return nullptr;
+        return textureFromBytes(std::move(vBytes), strFullPath);
     }
     if (strLower.find(".pkm") != std::string::npos) {
         engine::log("qorCryptFileData: ETC images are not supported: %s", strFullPath.c_str());
         return nullptr;
     }
-    std::unique_ptr<qorCryptFileData> pFile(new qorCryptFileData(strFullPath));
+    // The start of the file is read now, for the picture's size; the whole file when the picture
+    // is decoded (on a picture worker, at its first draw).
+    std::string strPath = strFullPath;
+    std::vector<unsigned char> vStart;
+    size_t uSize = 0;
+    bool bRead = readImageStart(strPath, &vStart, &uSize);
     const std::string& strDefault = engine::Textures::getInstance().getDefaultTextureFile();
-    if (pFile->getBuffer() == nullptr && !strDefault.empty()) {
-        pFile.reset(new qorCryptFileData(engine::Files::getInstance().fullPathForFilename(strDefault)));
+    if (!bRead && !strDefault.empty()) {
+        strPath = engine::Files::getInstance().fullPathForFilename(strDefault);
+        bRead = readImageStart(strPath, &vStart, &uSize);
     }
-    if (pFile->getBuffer() == nullptr || pFile->getSize() == 0) {
+    if (!bRead || uSize == 0) return nullptr;
+    const bool bPack = vStart.size() >= 4 && std::memcmp(vStart.data(), "CCZ!", 4) == 0;
+    if (vStart.size() < uSize && bPack && !readImageBytes(strPath, &vStart)) return nullptr;
+    if (vStart.size() >= uSize || bPack) return textureFromBytes(std::move(vStart), strPath);
+    engine::Texture* pTexture = new engine::Texture();
+    if (!pTexture->initWithPngFileOnFirstUse(std::move(vStart), uSize, [strPath](std::vector<unsigned char>* pBytes) {
+            return readImageBytes(strPath, pBytes);
+        }, strPath)) {
+        pTexture->release();
         return nullptr;
     }
-    return textureFromBytes(pFile->getBuffer(), pFile->getSize());
+    pTexture->autorelease();
+    return pTexture;
+}
+
+bool qorCryptFileData::readImageStart(const std::string& strFullPath, std::vector<unsigned char>* pBytes,
+                                      size_t* pSize) {
+    *pSize = 0;
+    if (!engine::Files::readFileStart(strFullPath, engine::Texture::kPngStartBytes + kMarkLength, pBytes, pSize) ||
+        pBytes->empty())
+        return false;
+    if (present(pBytes)) *pSize -= kMarkLength;
+    return true;
 }
 
 bool qorCryptFileData::readImageBytes(const std::string& strFullPath, std::vector<unsigned char>* pBytes) {
-    pBytes->clear();
-    const qorCryptFileData tFile(strFullPath);
-    if (tFile.getBuffer() == nullptr || tFile.getSize() == 0) return false;
-    pBytes->assign(tFile.getBuffer(), tFile.getBuffer() + tFile.getSize());
-    return true;
+    if (!engine::Files::readWholeFile(engine::Files::getInstance().fullPathForFilename(strFullPath), pBytes) ||
+        pBytes->empty())
+        return false;
+    present(pBytes);
+    return !pBytes->empty();
 }
 
 void qorCryptFileData::installTextureLoader() {

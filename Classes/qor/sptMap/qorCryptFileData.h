@@ -1,11 +1,10 @@
 // A whole file read into memory. A file that begins with the scramble mark
-// "spkfile" is unscrambled in place and presented without the mark; any other
-// file is presented unchanged. The texture cache reads every image file
+// "spkfile" is unscrambled where it was read and presented without the mark; any
+// other file is presented unchanged. The texture cache reads every image file
 // through it (installTextureLoader).
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,8 @@ class qorCryptFileData {
     size_t getSize() const;
     // Null without file data; past the mark when scrambled; else the bytes.
     const unsigned char* getBuffer() const;
+    // The presented bytes, taken (the file has none after): the buffer they were read into.
+    std::vector<unsigned char> takeBytes();
 
     // Combines every byte with the configured key in place; the key index
     // starts at 0 for data[0]. Scrambling and unscrambling are the same.
@@ -39,9 +40,14 @@ class qorCryptFileData {
     // file yields no bytes; a PNG is decoded when the texture is first used.
     // An autoreleased texture or null.
     static engine::Texture* loadTexture(const std::string& strFullPath);
-    // A picture file's bytes as loadTexture reads them, unscrambled; false when it cannot be
-    // read or is empty. Safe on the texture cache's decoding thread.
+    // A picture file's bytes as loadTexture reads them, unscrambled, into the buffer's own
+    // storage; false when it cannot be read or is empty. Safe on the texture cache's decoding
+    // thread and the picture workers.
     static bool readImageBytes(const std::string& strFullPath, std::vector<unsigned char>* pBytes);
+    // The first bytes of a picture file as readImageBytes presents them (at most
+    // engine::Texture::kPngStartBytes) and the size of the whole as presented (0 for the mark
+    // alone); false when it cannot be read or is empty.
+    static bool readImageStart(const std::string& strFullPath, std::vector<unsigned char>* pBytes, size_t* pSize);
     // Makes loadTexture the texture cache's image loader, readImageBytes its reader.
     static void installTextureLoader();
 
@@ -49,7 +55,11 @@ class qorCryptFileData {
     qorCryptFileData& operator=(const qorCryptFileData&) = delete;
 
   private:
+    // A file's bytes that begin with the mark are unscrambled and lose the mark: true; others
+    // are left as they are.
+    static bool present(std::vector<unsigned char>* pBytes);
+
     bool m_bIsCrypt;
-    std::unique_ptr<unsigned char[]> m_pData;
-    size_t m_uSize;
+    bool m_bHasData;
+    std::vector<unsigned char> m_vData;  // the presented bytes: the mark is gone from a scrambled file
 };

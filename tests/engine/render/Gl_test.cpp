@@ -141,3 +141,36 @@ TEST(Gl, PixelsMadeAtFirstUseAreMadeOnceForTheirOwnTexture) {
     gl::deleteTexture(names[0]);
     gl::deleteTexture(names[1]);
 }
+
+// A draw tells a texture whose pixels are still to be made to hurry, once, and notes it; the
+// frame's end makes the wanted ones, the last drawn first (a worker takes the first drawn
+// meanwhile), and leaves those only built, undrawn, without pixels. A wanted texture that goes
+// before the frame's end makes nothing.
+TEST(Gl, DrawnTexturesHurryAndAreMadeAtTheFramesEndTheLastDrawnFirst) {
+    std::vector<int> hurried, made;
+    gl::GLuint names[4] = {0, 0, 0, 0};
+    gl::genTextures(4, names);
+    for (int i = 0; i < 4; ++i) {
+        gl::bindTexture2D(names[i]);
+        gl::texImage2DOnFirstUse(
+            1, 1,
+            [&made, i](std::vector<unsigned char>* rgba) {
+                made.push_back(i);
+                rgba->assign(4, static_cast<unsigned char>(i));
+                return true;
+            },
+            0, [&hurried, i] { hurried.push_back(i); });
+    }
+    for (int i : {1, 2, 1, 3, 2}) gl::wantPixels(names[i]);
+    gl::deleteTexture(names[3]);
+    EXPECT_EQ(hurried, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(made.empty()) << "a draw does not wait for the pixels";
+    EXPECT_EQ(gl::wantedCount(), 2u);
+    gl::makeWantedPixels();
+    EXPECT_EQ(made, (std::vector<int>{2, 1}));
+    EXPECT_EQ(gl::wantedCount(), 0u);
+    EXPECT_FALSE(gl::hasPixelsYet(names[0])) << "built, never drawn";
+    gl::wantPixels(names[1]);  // made already: nothing
+    EXPECT_EQ(hurried.size(), 3u);
+    for (int i = 0; i < 3; ++i) gl::deleteTexture(names[i]);
+}

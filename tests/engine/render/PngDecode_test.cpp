@@ -33,8 +33,9 @@ void appendToString(png_structp png, png_bytep data, png_size_t length) {
 }
 
 // A picture of the form whose samples vary by row and column (so every filter type gets
-// picked by the writer's adaptive choice), as libpng writes it.
-std::string makePng(const Form& form, int width, int height) {
+// picked by the writer's adaptive choice), as libpng writes it; its image data in chunks of
+// at most idatBytes where given.
+std::string makePng(const Form& form, int width, int height, size_t idatBytes = 0) {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -47,6 +48,7 @@ std::string makePng(const Form& form, int width, int height) {
                  form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, 0, PNG_ALL_FILTERS);
+    if (idatBytes > 0) png_set_compression_buffer_size(png, idatBytes);
     std::vector<png_color> palette;
     if (form.colorType == PNG_COLOR_TYPE_PALETTE) {
         for (int i = 0; i < form.paletteSize; ++i)
@@ -109,7 +111,12 @@ void expectSameAsLibpng(const std::string& file, const std::string& what) {
     const bool fastOk = PngFile::decode(bytesOf(file), file.size(), &fast);
     const bool referenceOk = PngFile::decodeWithLibpng(bytesOf(file), file.size(), &reference);
     ASSERT_EQ(referenceOk, fastOk) << what;
+    // A file's bytes the decoder may rearrange: the same verdict and pixels.
+    std::vector<unsigned char> rearrangeable(file.begin(), file.end());
+    PngFile::Decoded inPlace;
+    ASSERT_EQ(referenceOk, PngFile::decodeFile(&rearrangeable, &inPlace)) << what;
     if (!referenceOk) return;
+    EXPECT_TRUE(reference.rgba == inPlace.rgba) << what;
     EXPECT_EQ(reference.width, fast.width) << what;
     EXPECT_EQ(reference.height, fast.height) << what;
     EXPECT_EQ(reference.hasAlpha, fast.hasAlpha) << what;
@@ -155,6 +162,36 @@ TEST(PngDecodeTest, EveryFormGivesLibpngsPixels) {
             ASSERT_FALSE(file.empty()) << form.name;
             expectSameAsLibpng(file, std::string(form.name) + " at " + std::to_string(size));
         }
+    }
+}
+
+// Image data in many chunks (as libpng writes large pictures: 8 KB a chunk) decodes to libpng's
+// pixels, read where it lies: in a file the decoder may rearrange, the chunks' data is moved
+// together over the chunk headers between them; damage in a later chunk gets libpng's verdict.
+TEST(PngDecodeTest, ImageDataInManyChunksDecodesWhereItLies) {
+    const Form forms[] = {
+        {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 0},
+        {"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, 0},
+        {"palette with alphas", PNG_COLOR_TYPE_PALETTE, 8, false, true, 256},
+    };
+    for (const Form& form : forms) {
+        const std::string file = makePng(form, 61, 47, 64);
+        ASSERT_FALSE(file.empty()) << form.name;
+        size_t chunks = 0;
+        for (size_t at = file.find("IDAT"); at != std::string::npos; at = file.find("IDAT", at + 4)) ++chunks;
+        EXPECT_GT(chunks, 4u) << form.name;
+        expectSameAsLibpng(file, std::string(form.name) + " in many chunks");
+        std::vector<unsigned char> rearranged(file.begin(), file.end());
+        PngFile::Decoded decoded;
+        ASSERT_TRUE(PngFile::decodeFile(&rearranged, &decoded)) << form.name;
+        EXPECT_NE(std::string(rearranged.begin(), rearranged.end()), file) << "moved where it lies";
+
+        // A checksum off in the fifth chunk.
+        std::string damaged = file;
+        size_t fifth = damaged.find("IDAT");
+        for (int i = 0; i < 4; ++i) fifth = damaged.find("IDAT", fifth + 4);
+        damaged[fifth + 6] = char(damaged[fifth + 6] ^ 0x21);
+        expectSameAsLibpng(damaged, std::string(form.name) + " with a damaged chunk");
     }
 }
 

@@ -55,6 +55,8 @@ TEST(PngDecodeJobsTest, EveryPictureGivesTheSamePixelsWhoeverDecodesIt) {
         std::vector<unsigned char> buffer;
         if (i % 3 == 0) buffer.reserve((size_t(w) * 4 + 1) * size_t(h));
         started.push_back({png, w, h, PngDecodeJobs::start(png, w, h, std::move(buffer))});
+        // Two in three are queued for the workers; the others wait for the main thread.
+        if (i % 3 != 2) PngDecodeJobs::queue(started.back().job);
     }
     // The last first: the workers take them from the front.
     for (size_t k = started.size(); k-- > 0;) {
@@ -77,6 +79,7 @@ TEST(PngDecodeJobsTest, CancelledDamagedAndMisSizedPicturesGiveNoPixels) {
     for (int i = 0; i < 16; ++i) {
         files.push_back(pictureFile(dir, 120, 90, i));
         jobs.push_back(PngDecodeJobs::start(files.back(), 120, 90, {}));
+        PngDecodeJobs::queue(jobs.back());
     }
     for (size_t i = 0; i < jobs.size(); i += 2) PngDecodeJobs::cancel(*jobs[i]);
     for (size_t i = 0; i < jobs.size(); ++i) {
@@ -118,6 +121,7 @@ Bytes s_atExit;
 // then still decodes, and nothing is queued on the workers that are gone.
 void decodeAfterTheWorkersWent() {
     auto job = PngDecodeJobs::start(s_atExit, 5, 4, {});
+    PngDecodeJobs::queue(job);
     std::vector<unsigned char> rgba;
     if (!PngDecodeJobs::finish(*job, &rgba) || rgba != decodedHere(s_atExit)) std::_Exit(3);
 }
@@ -136,6 +140,7 @@ TEST(PngDecodeJobsTest, WithoutWorkersOrAfterTheyWentPicturesAreDecodedOnTheMain
         {
             refuseThreadStarts(true);
             auto job = PngDecodeJobs::start(png, 5, 4, {});
+            PngDecodeJobs::queue(job);
             std::vector<unsigned char> rgba;
             bool ok = PngDecodeJobs::finish(*job, &rgba) && rgba == decodedHere(png);
             PictureDecoder decoder;
@@ -152,7 +157,8 @@ TEST(PngDecodeJobsTest, WithoutWorkersOrAfterTheyWentPicturesAreDecodedOnTheMain
         {
             s_atExit = png;
             std::atexit(decodeAfterTheWorkersWent);
-            auto job = PngDecodeJobs::start(png, 5, 4, {});  // the workers are made
+            auto job = PngDecodeJobs::start(png, 5, 4, {});
+            PngDecodeJobs::queue(job);  // the workers are made
             std::vector<unsigned char> rgba;
             std::exit(PngDecodeJobs::finish(*job, &rgba) ? 0 : 2);
         },

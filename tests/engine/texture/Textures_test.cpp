@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/PixelBuffers.h"
+#include "engine/texture/PngDecodeJobs.h"
 #include "engine/texture/Texture.h"
 
 using namespace engine;
@@ -299,6 +302,73 @@ TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
     ASSERT_EQ(pixels->rgba.size(), 2u * 2 * 4);
     EXPECT_EQ(pixels->rgba[1], 128);  // 255 × 128 / 255, premultiplied
     EXPECT_EQ(pixels->rgba[3], 128);
+    engine::Renderer::instance().setRasterEnabled(true);
+    director->reset();
+}
+
+// A picture made from its file's start has its file read whole and decoded only once a frame
+// draws it (on a worker or at the frame's end), once; one only built is never read whole nor
+// decoded, until its pixels are read. The pixels are the file's.
+TEST_F(TexturesTest, OnlyThePicturesAFrameDrawsAreReadWholeAndDecoded) {
+    std::vector<unsigned char> noisy(size_t(64) * 48 * 4);
+    uint32_t grain = 12345;
+    for (unsigned char& byte : noisy) {
+        grain ^= grain << 13;
+        grain ^= grain >> 17;
+        grain ^= grain << 5;
+        byte = static_cast<unsigned char>(grain);
+    }
+    for (size_t i = 3; i < noisy.size(); i += 4) noisy[i] = 255;
+    visualtest::writePng(m_dir.file("shown.png"), 64, 48, noisy);
+    visualtest::writePng(m_dir.file("built.png"), 64, 48, noisy);
+    std::mutex mutex;
+    std::map<std::string, int> reads;
+    Textures& cache = Textures::getInstance();
+    cache.setImageLoader([&](const std::string& full) -> Texture* {
+        std::vector<unsigned char> start;
+        size_t size = 0;
+        EXPECT_TRUE(Files::readFileStart(full, Texture::kPngStartBytes, &start, &size));
+        EXPECT_LT(start.size(), size) << "a file longer than its start";
+        Texture* texture = new Texture();
+        EXPECT_TRUE(texture->initWithPngFileOnFirstUse(std::move(start), size, [&, full](std::vector<unsigned char>* bytes) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++reads[full];
+            return Files::readWholeFile(full, bytes);
+        }));
+        texture->autorelease();
+        return texture;
+    });
+    const PngDecodeJobs::Totals before = PngDecodeJobs::totals();
+    Sprite* shown = Sprite::create("shown.png");
+    Sprite* built = Sprite::create("built.png");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->getContentSize(), Size(64, 48));
+    EXPECT_EQ(PngDecodeJobs::totals().queued, before.queued) << "nothing is decoded for a picture only built";
+    built->setVisible(false);
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    scene->addChild(shown);
+    scene->addChild(built);
+    director->runWithScene(scene);
+    director->setRenderingEnabled(true);
+    engine::Renderer::instance().setRasterEnabled(false);
+    for (int i = 0; i < 3; ++i) director->stepFrame(1.0f / 60);
+    EXPECT_TRUE(gl::hasPixelsYet(shown->getTexture()->getName()));
+    EXPECT_FALSE(gl::hasPixelsYet(built->getTexture()->getName()));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(reads[m_dir.file("shown.png")], 1);
+        EXPECT_EQ(reads[m_dir.file("built.png")], 0);
+    }
+    EXPECT_EQ(PngDecodeJobs::totals().decoded - before.decoded, 1);
+    EXPECT_EQ(PngDecodeJobs::totals().queued - before.queued, 1);
+    const gl::TextureImage* pixels = gl::textureImage(shown->getTexture()->getName());
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->rgba, noisy);
+    ASSERT_NE(gl::textureImage(built->getTexture()->getName()), nullptr);
+    EXPECT_EQ(gl::textureImage(built->getTexture()->getName())->rgba, noisy);
+    EXPECT_EQ(PngDecodeJobs::totals().decoded - before.decoded, 2);
     engine::Renderer::instance().setRasterEnabled(true);
     director->reset();
 }

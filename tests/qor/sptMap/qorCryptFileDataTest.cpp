@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/texture/PngDecodeJobs.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/Textures.h"
 #include "qor/sptMap/SptAniFixture.h"
@@ -30,6 +31,23 @@ class qorCryptFileDataTest : public SptAniTest {
         tRect.w = 3;
         tRect.h = 2;
         return sptAni::encodePng(3, 2, {{tRect, sptAni::Colour{200, 10, 60, 255}}});
+    }
+    // 48 x 48 pixels of grain: a file longer than the start the loader reads first. Pixel i is
+    // (i * 2654435761) >> 24 in red.
+    std::vector<unsigned char> grainPng() {
+        std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> vGrain;
+        for (int i = 0; i < 48 * 48; ++i) {
+            sptAni::Chunk tPixel;
+            tPixel.x = static_cast<short>(i % 48);
+            tPixel.y = static_cast<short>(i / 48);
+            tPixel.w = 1;
+            tPixel.h = 1;
+            const unsigned uValue = unsigned(i) * 2654435761u;
+            vGrain.push_back({tPixel, sptAni::Colour{static_cast<unsigned char>(uValue >> 24),
+                                                     static_cast<unsigned char>(uValue >> 16),
+                                                     static_cast<unsigned char>(uValue >> 8), 255}});
+        }
+        return sptAni::encodePng(48, 48, vGrain);
     }
 };
 
@@ -90,6 +108,23 @@ TEST_F(qorCryptFileDataTest, TextureCacheReadsScrambledImagesAndFallsBackForEmpt
     EXPECT_EQ(pB->width, 3);
     EXPECT_EQ(pB->rgba, pA->rgba);
 
+    // A picture longer than the start the loader reads first is read whole, unscrambled, when
+    // its pixels are made: the same pixels from the plain and the scrambled file.
+    const std::vector<unsigned char> vLarge = grainPng();
+    ASSERT_GT(vLarge.size(), engine::Texture::kPngStartBytes + qorCryptFileData::kMarkLength);
+    engine::Texture* pLargePlain = tCache.addImage(write("large.png", vLarge));
+    engine::Texture* pLargeScrambled = tCache.addImage(write("large_scrambled.png", sptAni::scramble(vLarge)));
+    ASSERT_NE(pLargePlain, nullptr);
+    ASSERT_NE(pLargeScrambled, nullptr);
+    EXPECT_EQ(pLargeScrambled->getPixelsWide(), 48);
+    const engine::gl::TextureImage* pC = engine::gl::textureImage(pLargePlain->getName());
+    const engine::gl::TextureImage* pD = engine::gl::textureImage(pLargeScrambled->getName());
+    ASSERT_NE(pC, nullptr);
+    ASSERT_NE(pD, nullptr);
+    ASSERT_EQ(pC->width, 48);
+    EXPECT_EQ(pD->rgba, pC->rgba);
+    EXPECT_EQ(pC->rgba[(5 * 48 + 7) * 4], static_cast<unsigned char>((unsigned(5 * 48 + 7) * 2654435761u) >> 24));
+
     // The mark alone: a scrambled file of no bytes gives no texture, and no default.
     const std::string strDefault = write("default.png", png());
     tCache.setDefaultTextureFile(strDefault);
@@ -104,6 +139,26 @@ TEST_F(qorCryptFileDataTest, TextureCacheReadsScrambledImagesAndFallsBackForEmpt
     tCache.setDefaultTextureFile("");
     EXPECT_EQ(tCache.addImage(write("empty2.png", {})), nullptr);
     tCache.setDefaultTextureFile(strSavedDefault);
+}
+
+// A file decoded again once its texture went is counted in the decodes' totals by its name,
+// whether the loader's first read held the whole file (a small picture) or only its start.
+TEST_F(qorCryptFileDataTest, AFileDecodedAgainIsCountedByItsName) {
+    engine::Textures& tCache = engine::Textures::getInstance();
+    const std::vector<unsigned char> vLarge = grainPng();
+    ASSERT_GT(vLarge.size(), engine::Texture::kPngStartBytes + qorCryptFileData::kMarkLength);
+    const std::string strSmall = write("again_small.png", png());
+    const std::string strLarge = write("again_large.png", vLarge);
+    const long nBefore = engine::PngDecodeJobs::totals().filesDecodedAgain;
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        for (const std::string& strPath : {strSmall, strLarge}) {
+            engine::Texture* pTexture = tCache.addImage(strPath);
+            ASSERT_NE(pTexture, nullptr);
+            ASSERT_NE(engine::gl::textureImage(pTexture->getName()), nullptr);  // decoded
+            tCache.removeTexture(pTexture);
+        }
+    }
+    EXPECT_EQ(engine::PngDecodeJobs::totals().filesDecodedAgain - nBefore, 2);
 }
 
 }  // namespace

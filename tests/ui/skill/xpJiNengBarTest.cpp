@@ -374,6 +374,7 @@ TEST_F(xpJiNengBarTest, ASecondFingerDuringThePressIsIgnoredUntilTheFirstTouchEn
     std::optional<std::vector<int>> sentBar = barSent();
     ASSERT_TRUE(sentBar.has_value());
     EXPECT_EQ(*sentBar, (std::vector<int>{101, -1, -1, -1}));
+    settle();
     // The first touch ended: the next one presses and drags again.
     hold(other);
     ASSERT_TRUE(page->isDragging());
