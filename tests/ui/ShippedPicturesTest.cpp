@@ -14,7 +14,7 @@ engine::PngFile::Decoded shipped(const std::string& path) {
     engine::PngFile::Decoded png;
     size_t size = 0;
     unsigned char* data =
-        engine::Files::getInstance().getFileData(std::string(PROJECT_RESOURCES_DIR) + "/" + path, "rb", &size);
+        engine::Files::getInstance().getFileData(std::string(PROJECT_RESOURCES_DIR) + "/" + path, &size);
     if (data == nullptr) return png;
     engine::PngFile::decode(data, size, &png);
     delete[] data;
