@@ -61,7 +61,9 @@ class JComPoseTest : public ForgingFixture {
         std::optional<peer::GameTestMessage> asked = sent(21, 76, 500);
         return asked.has_value() ? asked->as<PLAYER_ItemCompoundDesc>()->getItemId() : -1;
     }
-    void recipe(const std::string& have) {
+    // The recipe answering the newest request the server got, or the request sent in that serial.
+    void recipe(const std::string& have) { recipe(have, lastSerialOf(21, 76)); }
+    void recipe(const std::string& have, int32_t serial) {
         PLAYER_ItemCompoundDescResult result;
         result.setCompoundItemId(7300);
         result.setItemIconId(1000);
@@ -69,7 +71,7 @@ class JComPoseTest : public ForgingFixture {
         result.setItemCompoundDesc(u8"铁矿石X3");
         result.setNeedMoney(u8"金币：200");
         result.setHaveCountDesc(have);
-        arrive(result);
+        arrive(result, serial);
     }
     // The bag's count of material 0 set by the server (kind 4: store, item id, kind, index, count).
     void countOfFirst(int count) {
@@ -212,16 +214,17 @@ TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     shows("", false, false);
     EXPECT_EQ(compose->getResultFrame()->getChildrenCount(), 0u);
     EXPECT_EQ(askedRecipe(), 7001);
+    const int32_t second = lastSerialOf(21, 76);
     recipe("4");
     shows("4", true, false);
-    // One nobody asked for: the buttons wait for a fresh answer, asked once more.
-    recipe("9");
-    shows("4", false, false);
-    EXPECT_EQ(askedRecipe(), 7001);
-    recipe("4");
+    // The same answer again, and one in a packet of no request: nothing changes, nothing is asked.
+    recipe("9", second);
+    recipe("9", -1);
     shows("4", true, false);
+    EXPECT_EQ(askedRecipe(), -1);
 
-    // A refused request is answered by its failure: the next recipe answers the next request.
+    // A refused request is answered by its failure, in the request's packet: a refusal in
+    // another packet ends nothing; the next recipe answers the next request.
     tap(cell(compose, 0)->getItemEntry());
     EXPECT_EQ(askedRecipe(), 7000);
     qorErrProtocol refused;
@@ -229,34 +232,32 @@ TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     refused.setSubType(qorErrProtocol::kSubError);
     refused.setErrMainType(21);
     refused.setErrSubType(76);
-    net()->processProtocol(&refused);
-    takeFloating();
+    deliver(refused, second);
     tap(cell(compose, 1)->getItemEntry());
+    EXPECT_EQ(askedRecipe(), -1) << "the request out still waits";
+    deliver(refused, lastSerialOf(21, 76));
+    takeFloating();
     EXPECT_EQ(askedRecipe(), 7001);
     recipe("6");
     shows("6", true, true);
 }
 
-// A recipe reply that comes twice is not taken as the next material's for
-// good: the next material's own answer, now a doubt, asks again, and the
-// buttons follow the fresh answer.
-TEST_F(JComPoseTest, ARecipeAnswerTwiceLeavesTheNextMaterialWaitingForAFreshAnswer) {
+// A recipe reply that comes twice while the next material's request is out is
+// not the next material's: its buttons stay off, and its own answer is taken.
+TEST_F(JComPoseTest, ARecipeAnswerTwiceIsNotTakenForTheNextMaterialsRequest) {
     JComPose* compose = page({material(0, 6), material(1, 1)});
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(askedRecipe(), 7000);
+    const int32_t first = lastSerialOf(21, 76);
     tap(cell(compose, 1)->getItemEntry());
-    recipe("6");
+    recipe("6", first);
     EXPECT_EQ(askedRecipe(), 7001);
-    recipe("6");  // the first material's answer again
-    recipe("1");  // the second material's own
+    recipe("6", first);  // the first material's answer again
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
     EXPECT_FALSE(compose->getComposeButton()->isEnabled());
     EXPECT_FALSE(compose->getOneKeyButton()->isEnabled());
-    EXPECT_EQ(askedRecipe(), 7001);
-    recipe("1");
+    recipe("1");  // the second material's own
     EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "1");
-    EXPECT_FALSE(compose->getComposeButton()->isEnabled());
-    // A second doubt for the same selection asks no more.
-    recipe("6");
     EXPECT_FALSE(compose->getComposeButton()->isEnabled());
     EXPECT_EQ(askedRecipe(), -1);
 }
@@ -267,11 +268,15 @@ TEST_F(JComPoseTest, ALostRecipeRequestEndsAfterItsTimeOut) {
     JComPose* compose = page({material(0, 6), material(1, 5)});
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(askedRecipe(), 7000);
+    const int32_t lost = lastSerialOf(21, 76);
     tap(cell(compose, 1)->getItemEntry());
     frames(1, JComPose::kRecipeTimeOutMillis / 1000.0f - 1);
     EXPECT_EQ(askedRecipe(), -1);
     frames(1, 1.5f);
     EXPECT_EQ(askedRecipe(), 7001);
+    // The lost one's answer, late, while the next is out: not the next one's.
+    recipe("9", lost);
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
     recipe("5");
     EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "5");
     EXPECT_TRUE(compose->getComposeButton()->isEnabled());
