@@ -391,7 +391,7 @@ void JComPose::onEnter() {
 void JComPose::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     // Answers that come while the page is away are not seen: the next visit asks afresh,
-    // and a late answer then is a doubt.
+    // and a late answer then names no request out.
     m_nRecipeOut = 0;
     m_nRecipeWanted = 0;
     m_tRecipe.clear();

@@ -260,6 +260,22 @@ TEST_F(JComPoseTest, ARecipeAnswerTwiceIsNotTakenForTheNextMaterialsRequest) {
     EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "1");
     EXPECT_FALSE(compose->getComposeButton()->isEnabled());
     EXPECT_EQ(askedRecipe(), -1);
+
+    // Closed with a request out and opened again: that request's answer, late, is not the
+    // new opening's.
+    tap(cell(compose, 0)->getItemEntry());
+    EXPECT_EQ(askedRecipe(), 7000);
+    const int32_t earlier = lastSerialOf(21, 76);
+    close();
+    compose = page({material(0, 6), material(1, 1)});
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(askedRecipe(), 7000);
+    recipe("6", earlier);
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
+    EXPECT_FALSE(compose->getComposeButton()->isEnabled());
+    recipe("6");
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "6");
+    EXPECT_TRUE(compose->getComposeButton()->isEnabled());
 }
 
 // A recipe request that is never answered ends after its time-out: the
