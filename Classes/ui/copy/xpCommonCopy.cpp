@@ -415,7 +415,7 @@ void xpCommonCopy::initChapter(xpChapterDesc* chapter) {
     }
     setCurChapter(chapter);
     m_pWorldMap->initChapterMap(chapter);
-    if (m_pChapterNameLabel != nullptr) m_pChapterNameLabel->setString(chapter->getChapterName().c_str());
+    if (m_pChapterNameLabel != nullptr) m_pChapterNameLabel->setString(qorServerText::cutName(chapter->getChapterName()).c_str());
     m_pEnterButton->setEnabled(false);
     m_pHangButton->setEnabled(false);
     const int last = static_cast<int>(m_pChapterList->count()) - 1;

@@ -189,7 +189,7 @@ engine::Node* xpVipPageLayer::buildPage(int page, const DynArray<std::string>& p
         right->addChild(cell);
         const engine::Size c = cell->getContentSize();
         if (engine::TtfLabel* name =
-                engine::TtfLabel::create(gifts.names[page][k].c_str(), qorUtil::getFontNameChinese(), 16)) {
+                engine::TtfLabel::create(qorServerText::cutName(gifts.names[page][k]).c_str(), qorUtil::getFontNameChinese(), 16)) {
             name->setColor(kNameColour);
             name->setAnchorPoint(engine::Point(0.5f, 1));
             name->setPosition(engine::Point(c.width / 2, -3));

@@ -309,7 +309,7 @@ void KSkillLearnLayer::initUiLeftList() {
         plate->setAnchorPoint(engine::Point(0.5f, 0));
         plate->setPosition(cell.width / 2, m);
         item->addChild(plate);
-        engine::TtfLabel* name = makeLabel(record.m_strName, 18, kCellNameColour);
+        engine::TtfLabel* name = makeLabel(qorServerText::cutName(record.m_strName), 18, kCellNameColour);
         if (name == nullptr) break;
         name->setAnchorPoint(engine::Point(0.5f, 0.5f));
         name->setPosition(kPlateWidth / 2, kPlateHeight / 2);

@@ -385,7 +385,7 @@ bool qorPlotLayer::nextStoryDlg() {
     if (line->getNpcDrawId() == -1) {
         TOVRA::AnimatePlayer* body = TOVRA::Role::shareRole()->getBodyPlayer();
         initSpriteWithAni(body != nullptr ? body->getAnimation(0) : nullptr);
-        m_pNameLabel->setString(TOVRA::Role::shareRole()->m_strName.getStlString().c_str());
+        m_pNameLabel->setString(qorServerText::cutName(TOVRA::Role::shareRole()->m_strName.getStlString()).c_str());
         m_pNameLabel->setColor(kRoleNameColour);
     } else {
         if (qorSptAnimation* onMap = TOVRA::SceneLoader::getNpcPlotAni(line->getNpcDrawId())) {

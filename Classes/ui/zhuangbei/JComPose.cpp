@@ -31,6 +31,7 @@
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpCCMenuItemSprite.h"
@@ -443,7 +444,7 @@ int JComPose::leadingCount(const std::string& text) {
 
 void JComPose::receivePLAYER_ItemCompoundDescResult(PLAYER_ItemCompoundDescResult* recipe) {
     const std::string have = recipe->getHaveCountDesc();
-    m_pCountLabel->setString(have.c_str());
+    m_pCountLabel->setString(qorServerText::cutName(have).c_str());
     const int count = leadingCount(have);
     if (count > kComposeAbove && m_pComposeButton != nullptr) {
         m_pComposeButton->setEnabled(true);
@@ -455,9 +456,9 @@ void JComPose::receivePLAYER_ItemCompoundDescResult(PLAYER_ItemCompoundDescResul
         icon->setPosition(middleOf(m_pResultFrame));
         m_pResultFrame->addChild(icon);
     }
-    m_pNameLabel->setString((qorUtil::atu_rtStr("合成道具：") + recipe->getItemName()).c_str());
-    m_pCostLabel->setString((qorUtil::atu_rtStr("合成消耗：") + recipe->getItemCompoundDesc()).c_str());
-    m_pMoneyLabel->setString(recipe->getNeedMoney().c_str());
+    m_pNameLabel->setString((qorUtil::atu_rtStr("合成道具：") + qorServerText::cutName(recipe->getItemName())).c_str());
+    m_pCostLabel->setString((qorUtil::atu_rtStr("合成消耗：") + qorServerText::cut(recipe->getItemCompoundDesc())).c_str());
+    m_pMoneyLabel->setString(qorServerText::cutName(recipe->getNeedMoney()).c_str());
 }
 
 void JComPose::reflashMaterialCount() {

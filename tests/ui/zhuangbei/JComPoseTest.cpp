@@ -10,6 +10,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpCCMenuItemSprite.h"
 #include "ui/klib/CIcon.h"
@@ -194,6 +195,41 @@ TEST_F(JComPoseTest, TheRecipesHaveCountEnablesTheButtonsWhichSendTheCompose) {
         ASSERT_TRUE(asked.has_value());
         EXPECT_EQ(asked->as<PLAYER_ItemCompound>()->getCompoundId(), 7000);
         EXPECT_EQ(asked->as<PLAYER_ItemCompound>()->getOnce(), once);
+    }
+}
+
+// The recipe's texts are the server's: each is cut before the page lays it
+// out, so a hostile one builds about what an ordinary one does.
+TEST_F(JComPoseTest, HostileRecipeTextsAreCutBeforeLayout) {
+    JComPose* compose = page(materials(1));
+    ASSERT_NE(compose, nullptr);
+    ASSERT_EQ(askedRecipe(), 7000);
+    recipe("6");
+    const int usualNodes = scenesupport::countNodes(compose);
+    const double usualArea = scenesupport::labelArea(compose);
+    using Result = PLAYER_ItemCompoundDescResult;
+    const std::pair<const char*, void (*)(Result&, const std::string&)> fields[] = {
+        {"name", [](Result& r, const std::string& t) { r.setItemName(t); }},
+        {"cost", [](Result& r, const std::string& t) { r.setItemCompoundDesc(t); }},
+        {"money", [](Result& r, const std::string& t) { r.setNeedMoney(t); }},
+        {"count", [](Result& r, const std::string& t) { r.setHaveCountDesc(t); }}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field.first);
+            compose->ForcedSelectByIndex(0);
+            ASSERT_EQ(askedRecipe(), 7000);
+            PLAYER_ItemCompoundDescResult result;
+            result.setCompoundItemId(7300);
+            result.setItemIconId(1000);
+            result.setItemName(u8"精铁锭");
+            result.setItemCompoundDesc(u8"铁矿石X3");
+            result.setNeedMoney(u8"金币：200");
+            result.setHaveCountDesc("6");
+            field.second(result, hostile.text);
+            arrive(result, lastSerialOf(21, 76));
+            EXPECT_LT(scenesupport::countNodes(compose) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(compose) - usualArea, 300000);
+        }
     }
 }
 
