@@ -328,7 +328,7 @@ void xpGuildYiShiTingContent::gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommuni
 
 engine::TtfLabel* xpGuildYiShiTingContent::cellLabel(const std::string& text) const {
     engine::TtfLabel* label =
-        engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), kCellFontSize);
+        engine::TtfLabel::create(qorServerText::cutName(text).c_str(), qorUtil::getFontNameChinese(), kCellFontSize);
     if (label != nullptr) label->setColor(kCellColour);
     return label;
 }
@@ -671,7 +671,7 @@ void xpGuildYiShiTingContent::onClickRegister(engine::Object* sender) {
     m_nCurOperatingIndex = button->getTag();
     // The answer goes for this applicant, whatever list shows when it comes.
     m_nRegisterPlayerId = getCurOperatingPlayerId();
-    const std::string text = "<" + getCurOperatingPlayerName() + qorUtil::atu_rtStr(">申请加入公会");
+    const std::string text = "<" + qorServerText::cutName(getCurOperatingPlayerName()) + qorUtil::atu_rtStr(">申请加入公会");
     xpNotifyDlgBox* box =
         xpNotifyDlgBox::create(text, qorUtil::atu_rtStr("同意申请"), qorUtil::atu_rtStr("取消申请"), this,
                                notifymsg_selector(&xpGuildYiShiTingContent::callRegisterBox));

@@ -101,6 +101,27 @@ TEST_F(xpGuildYiShiTingContentTest, AHostileDeclarationIsCutBeforeLayout) {
     }
 }
 
+// A member's name and login state are the server's: each cell cuts its text
+// before it lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(xpGuildYiShiTingContentTest, HostileMemberTextsAreCutBeforeTheCellsLayThemOut) {
+    xpGuildYiShiTing* hall = openHall(0);
+    ASSERT_NE(hall, nullptr);
+    showMembers(hall, 1, {Member{701, u8"墨羽", 1, 120, false, u8"1天前", 5, 3420}});
+    ASSERT_EQ(rows(hall).size(), 1u);
+    const int usualNodes = scenesupport::countNodes(rows(hall)[0]);
+    const double usualArea = scenesupport::labelArea(rows(hall)[0]);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (bool name : {true, false}) {
+            SCOPED_TRACE(std::string(hostile.name) + (name ? " in the name" : " in the login state"));
+            showMembers(hall, 1, {Member{701, name ? hostile.text : u8"墨羽", 1, 120, false,
+                                         name ? u8"1天前" : hostile.text, 5, 3420}});
+            ASSERT_EQ(rows(hall).size(), 1u);
+            EXPECT_LT(scenesupport::countNodes(rows(hall)[0]) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(rows(hall)[0]) - usualArea, 300000);
+        }
+    }
+}
+
 TEST_F(xpGuildYiShiTingContentTest, EachListHasItsColumns) {
     xpGuildYiShiTing* hall = openHall(0);
     ASSERT_NE(hall, nullptr);
