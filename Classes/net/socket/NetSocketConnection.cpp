@@ -32,12 +32,12 @@ NetSocketConnection::~NetSocketConnection() {
     delete m_pHeartBeatThread;
 }
 
-void NetSocketConnection::send(AbstractData* message, bool waitFlag) {
+int32_t NetSocketConnection::send(AbstractData* message, bool waitFlag) {
     if (!getIsNetEffect()) {
         delete message;
-        return;
+        return -1;
     }
-    m_pConnection->send(message, waitFlag);
+    return m_pConnection->send(message, waitFlag);
 }
 
 void NetSocketConnection::connectError() {

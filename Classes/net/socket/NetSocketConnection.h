@@ -31,8 +31,9 @@ class NetSocketConnection : public engine::Object {
     virtual bool getIsNetEffect() const { return m_bIsNetEffect.load(); }
     virtual void setIsNetEffect(bool effect) { m_bIsNetEffect.store(effect); }
 
-    // Queued only while sending is enabled; otherwise the message is deleted.
-    void send(AbstractData* message, bool waitFlag);
+    // Queued only while sending is enabled; otherwise the message is deleted. The
+    // serial its packet will carry, or -1 when it was deleted unsent.
+    int32_t send(AbstractData* message, bool waitFlag);
     void sendListener();
     void receiveListener();
     void closeSocket();

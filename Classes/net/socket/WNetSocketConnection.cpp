@@ -246,14 +246,18 @@ void WNetSocketConnection::setIsWriteable(bool) {}
 
 // ---- sending ----
 
-void WNetSocketConnection::send(AbstractData* message, bool waitFlag) {
+int32_t WNetSocketConnection::send(AbstractData* message, bool waitFlag) {
     bool made = false;
+    int32_t serial = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_pSendManager->isFull()) {
             flushSendProtocols();
             made = !m_dqPackets.empty();
         }
+        // The messages still queued (while the socket is closed) take the serials before it.
+        serial = m_nSerial;
+        for (unsigned int ahead = m_pSendManager->size(); ahead > 0; --ahead) serial = advanceSerial(serial);
         m_pSendManager->pushProtocol(message);
         if (waitFlag && m_nLastSendTime.load() == 0) {
             m_bIsReceivedMessage.store(false);
@@ -263,6 +267,11 @@ void WNetSocketConnection::send(AbstractData* message, bool waitFlag) {
     if (made) {
         tryWriteNow();
     }
+    return serial;
+}
+
+int32_t WNetSocketConnection::advanceSerial(int32_t serial) {
+    return serial < 0 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(serial) + 1u);
 }
 
 void WNetSocketConnection::flushSendProtocols() {
@@ -403,7 +412,7 @@ void WNetSocketConnection::writeProtocolHead(std::vector<signed char>& packet, i
     putInt32(packet, session);
     m_pCheckHelp->check(session);
     putInt32(packet, m_nSerial);
-    m_nSerial = m_nSerial < 0 ? 0 : m_nSerial + 1;
+    m_nSerial = advanceSerial(m_nSerial);
     m_pCheckHelp->check(m_nSerial);
     putInt32(packet, length);
     m_pCheckHelp->check(static_cast<int32_t>(length));

@@ -76,7 +76,9 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
     void closeSocket();
     // Queues the message (taking it over); a message already waiting is made into its
     // packet first and written as far as the socket takes it at once. Any thread.
-    void send(AbstractData* message, bool waitFlag);
+    // Returns the serial its packet will carry: every message queued becomes one
+    // packet, in order, so it is known now.
+    int32_t send(AbstractData* message, bool waitFlag);
     // Makes the waiting message into one packet for the writer. The mutex must be held.
     void flushSendProtocols();
     // The sending thread's step: the waiting message, then every packet made, each
@@ -119,6 +121,9 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
 
     int getSession() const { return m_nSession.load(); }
     int getSerialCounter() const;
+    // The serial counter after a packet with this serial: a negative one gives 0, any
+    // other the next (past the largest, the smallest, which the next packet makes 0).
+    static int32_t advanceSerial(int32_t serial);
     // The main and sub types of the messages put into packets since the last call, oldest first
     // (at most kMaxMadeTypes are kept): what a fast run of the host waits for an answer to.
     std::vector<std::pair<int, int>> takeMadeTypes();

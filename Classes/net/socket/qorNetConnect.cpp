@@ -200,6 +200,18 @@ float qorNetConnect::getSendTotal() {
 // ---- requests ----
 
 bool qorNetConnect::sendRequest(AbstractData* message) {
+    int32_t serial = kNoSerial;
+    return send(message, serial);
+}
+
+int32_t qorNetConnect::sendRequestForReply(AbstractData* message) {
+    int32_t serial = kNoSerial;
+    send(message, serial);
+    return serial;
+}
+
+bool qorNetConnect::send(AbstractData* message, int32_t& serial) {
+    serial = kNoSerial;
     if (message == nullptr) {
         return false;
     }
@@ -215,13 +227,14 @@ bool qorNetConnect::sendRequest(AbstractData* message) {
         if (message->getIsCheckReturnOverTime()) {
             NotifyManager::shareNotifyManager()->showCircleLoading();
         }
-        connection->send(message, true);
+        serial = connection->send(message, true);
         return false;
     }
     qorNetHandleNode* node = getHandleNodeFromMainType(message->getMainType());
     if (node != nullptr) {
         qorErrProtocol* error =
             makeError(qorErrProtocol::kSubError, message->getMainType(), message->getSubType());
+        error->setSerial(kNoSerial);
         error->setCause(qorUtil::atu_rtStr("网络连接超时，协议发送失败"));
         handleProtocol(node, error);
         delete error;
@@ -306,6 +319,8 @@ void qorNetConnect::processProtocol(ProtocolReader* reader) {
         }
         qorErrProtocol* error =
             makeError(qorErrProtocol::kSubError, answer.getMainType(), answer.getSubType());
+        // The packet of the failed request's serial carried it.
+        error->setSerial(reader->getSerial());
         error->setCause(answer.getCause());
         processProtocol(error);
         delete error;
@@ -332,6 +347,8 @@ bool qorNetConnect::handleProtocol(qorNetHandleNode* node, ProtocolReader* reade
         delete message;
         return false;
     }
+    // The serial of its packet: a reply names the request it answers by it.
+    message->setSerial(reader->getSerial());
     message->dump("RECEIVE PROTOCOL: ");
     bool handled = handleProtocol(node, message);
     delete message;

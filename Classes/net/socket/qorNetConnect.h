@@ -3,6 +3,7 @@
 // to the handlers registered for its main type, in priority order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -63,6 +64,12 @@ class qorNetConnect {
     // Takes ownership of the message in every case. Returns true only when no
     // connection existed (the request's handlers got the -127/2 message).
     bool sendRequest(AbstractData* message);
+    // As sendRequest; the serial of the packet the request goes out in, which every
+    // answer to it echoes (a received message's getSerial, a failure's too), or
+    // kNoSerial when it did not go out. Serials count per connection (getGeneration).
+    int32_t sendRequestForReply(AbstractData* message);
+    // The serial of no packet: a request that did not go out, a failure made here.
+    static constexpr int32_t kNoSerial = -1;
     // Typed-parameter segments are not sent.
     bool sendRequest(SmartPointer<TOVRA::Segment>& segment);
     // Reports the role's map position (nothing while going into a copy).
@@ -96,6 +103,9 @@ class qorNetConnect {
     qorNetConnect& operator=(const qorNetConnect&) = delete;
 
   private:
+    // Sends; true only when no connection existed; the serial as sendRequestForReply's.
+    bool send(AbstractData* message, int32_t& serial);
+
     bool m_bForbid;
     engine::Array* m_pHandleNodes;  // of qorNetHandleNode, retained
     ISocketDelegate* m_pSocketDelegate;

@@ -5,6 +5,7 @@
 #include "engine/base/Array.h"
 #include "engine/scene/Node.h"
 #include "qor/base/ErrShowLayer.h"
+#include "ui/base/qorServerText.h"
 
 NotifyManager NotifyManager::m_ShareNotifyManager;
 bool NotifyManager::m_firstRun = true;
@@ -23,7 +24,10 @@ NotifyManager::~NotifyManager() {
 void NotifyManager::SendNotifyMsg(const std::string& text, int showType, engine::Object* listener,
                                   SEL_NotifyMsg selector, int width, int height) {
     if (text.empty()) return;
-    m_pMsgQueue->addObject(CQNotifyMsg::create(text, showType, listener, selector, width, height));
+    // Most notices carry a server's text (a refusal's cause, a push): each is cut to the one
+    // bound before the floating text or the box lays it out.
+    m_pMsgQueue->addObject(
+        CQNotifyMsg::create(qorServerText::cut(text), showType, listener, selector, width, height));
 }
 
 int NotifyManager::findFirst(bool stringOnly) const {

@@ -22,8 +22,8 @@ class NotifyManager {
     // Not retained; null while no layer is on the scene.
     virtual void setErrShowLayer(ErrShowLayer* layer) { m_pErrShowLayer = layer; }
 
-    // An empty text is ignored; otherwise the notice is queued and shown from
-    // the layer's next update on.
+    // An empty text is ignored; otherwise the notice is queued, cut to the one
+    // bound for server text, and shown from the layer's next update on.
     void SendNotifyMsg(const std::string& text, int showType, engine::Object* listener = nullptr,
                        SEL_NotifyMsg selector = nullptr, int width = 0, int height = 0);
 

@@ -17,6 +17,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/copy/xpCopyEntrance.h"
 #include "ui/klib/DownloadImage.h"
 #include "ui/klib/KChatJsonNode.h"
@@ -226,8 +227,8 @@ void KAssistantLayer::gPLAYER_SendAssistant(PLAYER_SendAssistant* message) {
         std::string title;
         std::string note;
         KUi::splitString(titles[i], "&", title, note, false);
-        m_vTabTitles.push_back(title);
-        m_vTabNotes.push_back(note);
+        m_vTabTitles.push_back(qorServerText::cutName(title));
+        m_vTabNotes.push_back(qorServerText::cut(note));
     }
 
     initUiLeftList();
@@ -340,14 +341,14 @@ void KAssistantLayer::initUiRightList() {
         entry->addChild(icon);
         const float textX = icon->getPositionX() * 2;
         if (engine::TtfLabel* title =
-                engine::TtfLabel::create(info.title.c_str(), KTOVRA::defaultFont(), 24)) {
+                engine::TtfLabel::create(qorServerText::cutName(info.title).c_str(), KTOVRA::defaultFont(), 24)) {
             title->setColor(kTitleColour);
             title->setAnchorPoint(engine::Point(0, 0.5f));
             title->setPosition(textX, 81);
             entry->addChild(title);
         }
         KChatJsonNode* description = KChatJsonNode::create(320, 8, 18, kDescriptionColour);
-        description->initWithString(info.description);
+        description->initWithString(qorServerText::cut(info.description));
         description->setAnchorPoint(engine::Point(0, 1));
         description->setPosition(textX, 62);
         entry->addChild(description);

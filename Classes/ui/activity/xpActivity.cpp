@@ -17,6 +17,7 @@
 #include "ui/activity/xpActivityList.h"
 #include "ui/activity/xpActivityTaskDesc.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KTOVRA.h"
 
@@ -242,7 +243,7 @@ void xpActivity::gDAILYTASK_CommitDailyTaskOk(DAILYTASK_CommitDailyTaskOk* resul
 }
 
 void xpActivity::updateRightTitle(std::string name) {
-    if (m_pRightTitleLabel != nullptr) m_pRightTitleLabel->setString(name.c_str());
+    if (m_pRightTitleLabel != nullptr) m_pRightTitleLabel->setString(qorServerText::cutName(name).c_str());
 }
 
 void xpActivity::updateCodeContent() {

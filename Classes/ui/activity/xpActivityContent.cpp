@@ -137,11 +137,13 @@ void xpActivityContent::gDAILYTASK_SendPublicNoticeUrl(DAILYTASK_SendPublicNotic
     if (notice == nullptr) return;
     clearPage();
     float y = kClipHeight - 8;
-    addText(notice->getContent(), static_cast<int>(kClipWidth - 60), 30, y, kPaleText, 20);
+    // The notice is a page that scrolls: the long bounds.
+    addText(qorServerText::cutLong(notice->getContent()), static_cast<int>(kClipWidth - 60), 30, y, kPaleText, 20);
     m_tNoticeUrls = notice->getUrl();
     const DynArray<std::string> texts = notice->getText();
     for (int i = 0; i < texts.length(); ++i) {
-        engine::TtfLabel* label = engine::TtfLabel::create(texts[i].c_str(), qorUtil::getFontNameChinese(), 18);
+        engine::TtfLabel* label =
+            engine::TtfLabel::create(qorServerText::cut(texts[i]).c_str(), qorUtil::getFontNameChinese(), 18);
         if (label == nullptr) continue;
         // The dark red of a link alone would sink into the page's dark backdrop: a rim of the
         // page's pale text colour keeps its letters readable (drawn into the text, so that no
@@ -387,13 +389,13 @@ void xpActivityContent::initTaskContent(DAILYTASK_SendDailyTaskInfo* info) {
     }
 
     addSection("活动时间", y);
-    addText(qorUtil::atu_rtStr("截止日期:") + info->getTaskTime() + "\n" + qorUtil::atu_rtStr("领取日期:") +
-                info->getRewardTime(),
+    addText(qorUtil::atu_rtStr("截止日期:") + qorServerText::cutName(info->getTaskTime()) + "\n" +
+                qorUtil::atu_rtStr("领取日期:") + qorServerText::cutName(info->getRewardTime()),
             static_cast<int>(kClipWidth - 90), kLeft, y, kPaleText, kGap);
     addSection("活动内容", y);
-    addText(info->getTaskDesc(), static_cast<int>(kClipWidth - 90), kIndent, y, kPaleText, kGap);
+    addText(qorServerText::cut(info->getTaskDesc()), static_cast<int>(kClipWidth - 90), kIndent, y, kPaleText, kGap);
     addSection("活动提示", y);
-    addText(info->getTipDesc(), static_cast<int>(kClipWidth - 90), kIndent, y, kPaleText, kGap);
+    addText(qorServerText::cut(info->getTipDesc()), static_cast<int>(kClipWidth - 90), kIndent, y, kPaleText, kGap);
     m_pScrollLayer->autoCalContentSize();
 }
 

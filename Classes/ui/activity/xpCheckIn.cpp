@@ -30,6 +30,7 @@
 #include "ui/activity/xpDateItemDesc.h"
 #include "ui/activity/xpDateRewardDesc.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/role/xpBeiBaoGeDes.h"
@@ -329,7 +330,7 @@ void xpCheckIn::getPrizeDesc(const DynArray<signed char>& bytes) {
 
 void xpCheckIn::setCalendarData(const std::string& yearMonth, const DynArray<int>& dates,
                                 const DynArray<unsigned char>& states) {
-    if (m_pMonthLabel != nullptr) m_pMonthLabel->setString(yearMonth.c_str());
+    if (m_pMonthLabel != nullptr) m_pMonthLabel->setString(qorServerText::cutName(yearMonth).c_str());
     for (int i = 0; i < kCells && i < dates.length() && i < states.length(); ++i) {
         xpDateItemDesc* cell = getDateItem(i);
         cell->setDate(dates[i]);

@@ -14,6 +14,7 @@
 #include "ui/activity/xpSevenDaysContent.h"
 #include "ui/activity/xpSevenDaysList.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool xpSevenDays::handleSegmentFunc(AbstractData* message) {
             if (day == nullptr) return false;
             if (m_pDayContent != nullptr) m_pDayContent->initTaskContent(day, m_nCurrentDay);
             if (m_pTitleLabel != nullptr) {
-                m_pTitleLabel->setString((day->getDayText() + day->getDayConditonDesc()).c_str());
+                m_pTitleLabel->setString(qorServerText::cut(day->getDayText() + day->getDayConditonDesc()).c_str());
             }
             return true;
         }

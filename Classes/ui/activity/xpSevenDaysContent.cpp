@@ -15,6 +15,7 @@
 #include "ui/activity/xpSevenDays.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
@@ -56,7 +57,8 @@ xpSevenDaysContent* xpSevenDaysContent::create() {
 void xpSevenDaysContent::addLines(const std::string& text, int wrapWidth, const engine::Color3& colour,
                                   float x, float& y) {
     std::vector<std::string> pieces;
-    WUtil::stringSplit(text, '&', pieces);
+    // The server's text: its lines are as many as it holds, so it is cut to the one bound first.
+    WUtil::stringSplit(qorServerText::cut(text), '&', pieces);
     for (const std::string& piece : pieces) {
         qorHyperTextLayer* line =
             qorHyperTextLayer::create(piece.c_str(), wrapWidth, qorUtil::getFontNameChinese(), 16, false);

@@ -34,4 +34,8 @@ std::string cutName(const std::string& name) {
     return cut(name, kMaxNameBytes, -1, -1);
 }
 
+std::string cutLong(const std::string& text) {
+    return cut(text, kMaxLongBytes, kMaxLongLines, kMaxLongRuns);
+}
+
 }  // namespace qorServerText

@@ -16,6 +16,10 @@ constexpr int kMaxLines = 16;
 constexpr int kMaxRuns = 32;
 // A name: its bytes alone.
 constexpr size_t kMaxNameBytes = 64;
+// A text given a room of many lines that scrolls (a mail's body): larger bounds of the same kinds.
+constexpr size_t kMaxLongBytes = 4096;
+constexpr int kMaxLongLines = 128;
+constexpr int kMaxLongRuns = 128;
 
 // The text within maxBytes bytes, maxLines line breaks and maxRuns colour
 // runs (a bound below 0: none), cut as above; the text itself when it fits.
@@ -23,5 +27,7 @@ std::string cut(const std::string& text, size_t maxBytes = kMaxBytes, int maxLin
                 int maxRuns = kMaxRuns);
 // A name within kMaxNameBytes.
 std::string cutName(const std::string& name);
+// A text of a room of many lines within the long bounds.
+std::string cutLong(const std::string& text);
 
 }  // namespace qorServerText

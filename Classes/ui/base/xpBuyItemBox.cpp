@@ -30,6 +30,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/KTOVRA.h"
 
 using TOVRA::GameItem;
@@ -356,7 +357,7 @@ void xpBuyItemBox::setBuyItemBoxInfo(int iconId, const std::string& name, int pr
                                                      m_nItemId, 0);
     const float textX = 90;
     float textY = static_cast<int>(height(m_pIconFrame));
-    engine::TtfLabel* nameLabel = label(name, engine::Point(0, 1), textX, textY);
+    engine::TtfLabel* nameLabel = label(qorServerText::cutName(name), engine::Point(0, 1), textX, textY);
     if (nameLabel != nullptr) m_pIconFrame->addChild(nameLabel);
     textY = static_cast<int>(textY - height(nameLabel) - gap);
     // A price that is no price (0 or below) shows none; nothing is bought at it.
@@ -366,7 +367,7 @@ void xpBuyItemBox::setBuyItemBoxInfo(int iconId, const std::string& name, int pr
               engine::Point(0, 1), textX, textY);
     if (priceLabel != nullptr) m_pIconFrame->addChild(priceLabel);
     textY = static_cast<int>(textY - height(priceLabel) - gap);
-    const std::string descText = utf8("描述: ") + desc;
+    const std::string descText = utf8("描述: ") + qorServerText::cut(desc);
     qorHyperTextLayer* descLayer =
         qorHyperTextLayer::create(descText.c_str(), 350, qorUtil::getFontNameChinese(), kFontSize, false);
     descLayer->setTextColor(kDescColour);

@@ -27,6 +27,7 @@
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/CQTabControl.h"
+#include "ui/base/qorServerText.h"
 #include "ui/guide/xpGuideLayer.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/CAnimateNode.h"
@@ -75,8 +76,9 @@ int lowBitsOf(engine::Object* sender) {
     return node != nullptr ? (node->getTag() & kLowBits) : -1;
 }
 
+// The lists' and the detail's lines are the server's texts: each is cut by the bound.
 engine::TtfLabel* listLabel(const std::string& text, const char* font, float size, const engine::Color3& colour) {
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), font, size);
+    engine::TtfLabel* label = engine::TtfLabel::create(qorServerText::cut(text).c_str(), font, size);
     if (label == nullptr) return nullptr;
     label->setColor(colour);
     label->setAnchorPoint(engine::Point(0, 0.5f));
@@ -726,7 +728,8 @@ void KStanceLayer::initUiStanceItem(engine::Node* item) {
             const char* text = getRuneStanceDescById(info.m_nRuneId);
             // A rune the list does not know: drawn again at the next redraw.
             if (text == nullptr) return;
-            if (engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(text, kStanceFont)) {
+            if (engine::BitmapFontLabel* label =
+                    engine::BitmapFontLabel::create(qorServerText::cutName(text).c_str(), kStanceFont)) {
                 label->setPosition(engine::Point(a, 28));
                 item->addChild(label, 2, kTagRuneDecoration);
             }

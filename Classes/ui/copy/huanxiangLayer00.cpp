@@ -20,6 +20,7 @@
 #include "qor/base/qorUtil.h"
 #include "qor/speAction/qorSpeSprite.h"
 #include "qor/sptMap/qorFontSetting.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/copy/IHuanxianComDelegate.h"
@@ -219,7 +220,7 @@ void huanxiangLayer00::build() {
     addChild(m_pMenu);
 
     engine::TtfLabel* rouletteText =
-        engine::TtfLabel::create(overview != nullptr ? overview->getRandomDesc().c_str() : "",
+        engine::TtfLabel::create(overview != nullptr ? qorServerText::cut(overview->getRandomDesc()).c_str() : "",
                                  qorUtil::getFontNameChinese(), kRouletteTextSize);
     rouletteText->setColor(kRouletteColour);
     rouletteText->setAnchorPoint(engine::Point(0.5f, 0));
@@ -434,7 +435,7 @@ void huanxiangLayer00::upData_superCopy() {
     huanxiang_chapterData* chapter = currentChapter();
     huanxiang_copyData* copy =
         chapter != nullptr ? chapter->getCopyDataByID(chapter->getSuperCopyId()) : nullptr;
-    m_pSuperCopyLabel->setString(copy != nullptr ? copy->getCopyName().c_str() : "");
+    m_pSuperCopyLabel->setString(copy != nullptr ? qorServerText::cutName(copy->getCopyName()).c_str() : "");
 }
 
 void huanxiangLayer00::upData_enter() {

@@ -25,6 +25,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/copy/qorSendGoInCommonCopy.h"
 #include "ui/copy/xpChapterDesc.h"
@@ -346,7 +347,8 @@ void xpCommonCopy::showOpenConditions(const xpCopyDesc* copy) {
     int y = static_cast<int>(size.height - 80);
     const int width = static_cast<int>(size.width);
     std::vector<std::string> parts;
-    WUtil::stringSplit(copy->getOpenCon(), '#', parts);
+    // The server's conditions: their lines are as many as they hold, so they are cut to the one bound first.
+    WUtil::stringSplit(qorServerText::cut(copy->getOpenCon()), '#', parts);
     int k = 1;
     for (const std::string& part : parts) {
         const std::string text = std::to_string(k++) + "." + part;
@@ -413,7 +415,7 @@ void xpCommonCopy::initChapter(xpChapterDesc* chapter) {
     }
     setCurChapter(chapter);
     m_pWorldMap->initChapterMap(chapter);
-    if (m_pChapterNameLabel != nullptr) m_pChapterNameLabel->setString(chapter->getChapterName().c_str());
+    if (m_pChapterNameLabel != nullptr) m_pChapterNameLabel->setString(qorServerText::cutName(chapter->getChapterName()).c_str());
     m_pEnterButton->setEnabled(false);
     m_pHangButton->setEnabled(false);
     const int last = static_cast<int>(m_pChapterList->count()) - 1;

@@ -27,6 +27,7 @@
 #include "qor/base/qorUtil.h"
 #include "scene/qorRolePosOpr.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpDialogBox.h"
 #include "ui/base/xpUiVirtualMenu.h"
@@ -276,7 +277,7 @@ void xpCopyEntrance::initChapter(xpCopyEntranceChapterDesc* chapter) {
     const engine::Size area = m_pChapterBg->getContentSize();
     if (engine::Sprite* plate = KTOVRA::placeSprite(m_pChapterBg, kTitlePlateImage, engine::Point(0.5f, 1),
                                        engine::Point(area.width / 2, area.height - 16))) {
-        if (engine::TtfLabel* name = label(chapter->getChapterName(), 24, kChapterNameColour)) {
+        if (engine::TtfLabel* name = label(qorServerText::cutName(chapter->getChapterName()), 24, kChapterNameColour)) {
             name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
             plate->addChild(name);
         }

@@ -27,6 +27,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/copy/xpCopyEntrance.h"
 #include "ui/copy/xpCopyEntranceCopyDesc.h"
 #include "ui/copy/xpCopyEntranceCopyDescNode.h"
@@ -125,7 +126,7 @@ void xpCopyEntranceHang::initCommon(xpCopyEntranceCopyDescNode* node) {
                                        engine::Point(panel.width / 2, panel.height - 35))) {
         plate->setZOrder(1);
         if (engine::TtfLabel* name =
-                engine::TtfLabel::create(copy->getCopyName().c_str(), qorUtil::getFontNameChinese(), 20)) {
+                engine::TtfLabel::create(qorServerText::cutName(copy->getCopyName()).c_str(), qorUtil::getFontNameChinese(), 20)) {
             name->setColor(kNameColour);
             name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
             plate->addChild(name);

@@ -20,6 +20,7 @@
 #include "qor/base/qorBgMask.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/copy/xpCopyEntrance.h"
 #include "ui/copy/xpCopyEntranceCopyDesc.h"
@@ -102,7 +103,7 @@ void xpCopyEntranceSelect::initCommon(xpCopyEntranceCopyDescNode* node) {
     if (engine::Sprite* header =
             KTOVRA::placeSprite(board, kHeaderImage, engine::Point(0.5f, 1), engine::Point(kBoardSize.width / 2, kBoardSize.height))) {
         if (engine::TtfLabel* name =
-                engine::TtfLabel::create(copy->getCopyName().c_str(), qorUtil::getFontNameChinese(), 20)) {
+                engine::TtfLabel::create(qorServerText::cutName(copy->getCopyName()).c_str(), qorUtil::getFontNameChinese(), 20)) {
             name->setColor(kNameColour);
             name->setPosition(header->getContentSize().width / 2, header->getContentSize().height - 20);
             header->addChild(name);

@@ -14,6 +14,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorScale2Sprite.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiListBox.h"
 #include "ui/base/xpMarkNode.h"
 #include "ui/divine/KPrayNavigation.h"
@@ -180,7 +181,8 @@ engine::MenuItem* KPrayContributeRankLayer::createUiRankItem(const KPrayData::Co
             continue;
         }
         engine::TtfLabel* cell =
-            engine::TtfLabel::create(cells[i].c_str(), m_tFontSetting.getFontType(), m_tFontSetting.getFontSize());
+            engine::TtfLabel::create(qorServerText::cutName(cells[i]).c_str(), m_tFontSetting.getFontType(),
+                                     m_tFontSetting.getFontSize());
         if (cell == nullptr) continue;
         cell->setColor(m_tFontSetting.getFontColor());
         cell->setPosition(middle);

@@ -22,6 +22,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpCCMenuItemSprite.h"
 #include "ui/battle/qorBattleLoading.h"
@@ -155,7 +156,7 @@ void xpEquipmentTipsNode::showPanel(TOVRA::GameItem* item) {
                 cell->addChild(frame);
             }
             if (engine::TtfLabel* name =
-                    engine::TtfLabel::create(item->m_strName.cstr(), qorUtil::getFontNameChinese(), 18)) {
+                    engine::TtfLabel::create(qorServerText::cutName(item->m_strName.cstr()).c_str(), qorUtil::getFontNameChinese(), 18)) {
                 const qorFontSetting colour = qorFontPool::sharedFontPool()->getFontSettingArrObj(
                     qorUtil::atu_rtBuf("装备颜色"), item->m_cQuality);
                 name->setAnchorPoint(engine::Point(0.5f, 1));

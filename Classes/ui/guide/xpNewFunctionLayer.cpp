@@ -18,6 +18,7 @@
 #include "gameunit/Role.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/guide/xpGuideDesc.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/yongbing/xpYongBingDes.h"
@@ -113,7 +114,7 @@ void xpNewFunctionLayer::setNewFunctionInfo(xpGuideConditionDesc* condition) {
     engine::TtfLabel* label = nullptr;
     if (equipment) {
         if (TOVRA::GameItem* item = equipmentItem(guideId)) {
-            label = engine::TtfLabel::create(qorUtil::atu_rtBuf(item->m_strName.getStlString().c_str()),
+            label = engine::TtfLabel::create(qorUtil::atu_rtBuf(qorServerText::cutName(item->m_strName.getStlString()).c_str()),
                                              KTOVRA::defaultFont(), 18);
             if (label != nullptr) label->setColor(engine::Color3(255, 255, 0));
         }

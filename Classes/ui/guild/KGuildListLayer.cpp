@@ -15,6 +15,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/guild/GuildRequest.h"
 #include "ui/guild/GuildScreenFrame.h"
 #include "ui/guild/KGuildCreateDlg.h"
@@ -237,7 +238,8 @@ engine::MenuItem* KGuildListLayer::createGuildItem(const KGuildData::GuildItemDa
     };
     auto text = [&](const std::string& shown, int column) {
         engine::TtfLabel* label =
-            engine::TtfLabel::create(shown.c_str(), m_fontSetting.getFontType(), m_fontSetting.getFontSize());
+            engine::TtfLabel::create(qorServerText::cutName(shown).c_str(), m_fontSetting.getFontType(),
+                                     m_fontSetting.getFontSize());
         if (label == nullptr) return false;
         label->setColor(m_fontSetting.getFontColor());
         place(label, column);

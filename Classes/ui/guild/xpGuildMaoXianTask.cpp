@@ -18,6 +18,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/qorScale2Sprite.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/guild/GuildRequest.h"
 #include "ui/guild/xpGuildMaoXian.h"
@@ -168,7 +169,7 @@ void xpGuildMaoXianTask::showNextReward() {
     engine::Node* root = qorGameMgr::sharedGameMgr()->getSharedLayer();
     engine::Sprite* plate = engine::Sprite::create(kRewardNotice);
     if (root == nullptr || plate == nullptr) return;
-    const std::string text = m_rewardTexts.front();
+    const std::string text = qorServerText::cut(m_rewardTexts.front());
     m_rewardTexts.pop_front();
     const engine::Size size = plate->getContentSize();
     qorHyperTextLayer* rich = qorHyperTextLayer::create(text.c_str(), static_cast<int>(size.width),

@@ -22,6 +22,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -256,9 +257,9 @@ void xpGuildYiShiTingContent::gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommuni
                                                      engine::Point(bg.width / 2, bg.height - 10))) {
         const engine::Size b = banner->getContentSize();
         const float y0 = static_cast<float>(static_cast<int>(b.height - 62));
-        figureLabel(banner, message->getCommunityName(), kFigureFontSize, kGuildNameColour,
+        figureLabel(banner, qorServerText::cutName(message->getCommunityName()), kFigureFontSize, kGuildNameColour,
                     engine::Point(0.5f, 1), engine::Point(b.width / 2, b.height - 17));
-        figureLabel(banner, qorUtil::atu_rtStr("公会会长:") + message->getPresidentName(), kFigureFontSize,
+        figureLabel(banner, qorUtil::atu_rtStr("公会会长:") + qorServerText::cutName(message->getPresidentName()), kFigureFontSize,
                     kFigureColour, engine::Point(0, 1), engine::Point(25, y0));
         figureLabel(banner,
                     qorUtil::atu_rtStr("公会人数:") + std::to_string(message->getMemberCount()) + "/" +
@@ -307,7 +308,7 @@ void xpGuildYiShiTingContent::gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommuni
         KTOVRA::placeSprite(panel, kDeclarationTitleImage, engine::Point(0.5f, 1),
                             engine::Point(p.width / 2, p.height - 10));
         qorHyperTextLayer* text =
-            qorHyperTextLayer::create(m_strDeclaration.c_str(), kDeclarationWidth,
+            qorHyperTextLayer::create(qorServerText::cut(m_strDeclaration).c_str(), kDeclarationWidth,
                                       qorUtil::getFontNameChinese(), kDeclarationFontSize, false);
         text->setTextColor(kDeclarationColour);
         text->setAnchorPoint(engine::Point(0, 0));
@@ -359,7 +360,7 @@ void xpGuildYiShiTingContent::gCOMMUNITY_EnterCommunityOk(COMMUNITY_EnterCommuni
 
 engine::TtfLabel* xpGuildYiShiTingContent::cellLabel(const std::string& text) const {
     engine::TtfLabel* label =
-        engine::TtfLabel::create(text.c_str(), qorUtil::getFontNameChinese(), kCellFontSize);
+        engine::TtfLabel::create(qorServerText::cutName(text).c_str(), qorUtil::getFontNameChinese(), kCellFontSize);
     if (label != nullptr) label->setColor(kCellColour);
     return label;
 }
@@ -632,7 +633,7 @@ void xpGuildYiShiTingContent::gCOMMUNITY_SendApprovingMemberList(COMMUNITY_SendA
 void xpGuildYiShiTingContent::gCOMMUNITY_ModifyDeclarationOk(COMMUNITY_ModifyDeclarationOk* message) {
     if (message == nullptr) return;
     m_strDeclaration = message->getDeclaration();
-    if (m_pDeclarationText != nullptr) m_pDeclarationText->setText(m_strDeclaration.c_str());
+    if (m_pDeclarationText != nullptr) m_pDeclarationText->setText(qorServerText::cut(m_strDeclaration).c_str());
 }
 
 void xpGuildYiShiTingContent::gCOMMUNITY_ExitCommunityOk() {
@@ -703,7 +704,7 @@ void xpGuildYiShiTingContent::onClickRegister(engine::Object* sender) {
     m_nCurOperatingIndex = button->getTag();
     // The answer goes for this applicant, whatever list shows when it comes.
     m_nRegisterPlayerId = getCurOperatingPlayerId();
-    const std::string text = "<" + getCurOperatingPlayerName() + qorUtil::atu_rtStr(">申请加入公会");
+    const std::string text = "<" + qorServerText::cutName(getCurOperatingPlayerName()) + qorUtil::atu_rtStr(">申请加入公会");
     xpNotifyDlgBox* box =
         xpNotifyDlgBox::create(text, qorUtil::atu_rtStr("同意申请"), qorUtil::atu_rtStr("取消申请"), this,
                                notifymsg_selector(&xpGuildYiShiTingContent::callRegisterBox));

@@ -9,6 +9,7 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/klib/KTOVRA.h"
 
@@ -135,7 +136,7 @@ void kComFatigueDlg::gTRADE_PriceResult(AbstractData* message) {
     if (answer->getSuccess() == 1) {
         m_pContentNode->removeAllChildrenWithCleanup(true);
         engine::TtfLabel* label =
-            engine::TtfLabel::create(answer->getDesc().c_str(), qorUtil::getFontNameChinese(), 24);
+            engine::TtfLabel::create(qorServerText::cut(answer->getDesc()).c_str(), qorUtil::getFontNameChinese(), 24);
         if (label != nullptr) {
             label->setColor(engine::Color3(0, 0, 0));
             m_pContentNode->addChild(label);

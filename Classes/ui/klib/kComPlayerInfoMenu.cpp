@@ -9,6 +9,7 @@
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/chat/KChatData.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KNetPlayerInfo.h"
@@ -89,7 +90,7 @@ bool kComPlayerInfoMenu::initWithPlayer(int playerId, const std::string& name) {
         background->setAnchorPoint(engine::Point(0, 0));
         background->setPosition(0, 0);
         getLayoutNode()->addChild(background, -1);
-        engine::TtfLabel* label = engine::TtfLabel::create(name.c_str(), qorUtil::getFontNameChinese(), 18);
+        engine::TtfLabel* label = engine::TtfLabel::create(qorServerText::cutName(name).c_str(), qorUtil::getFontNameChinese(), 18);
         if (label != nullptr) {
             label->setColor(engine::Color3(255, 153, 0));
             label->setPosition(width / 2, height - 22);

@@ -24,6 +24,7 @@
 #include "ui/base/CQClipLayer.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRAUtf8.h"
@@ -242,7 +243,7 @@ void CQCreatePlayerLayer::setServerIdName(const std::string& name) {
     if (name.empty()) {
         m_pServerNameLabel->setString(qorUtil::atu_rtBuf("选择服务器"));
     } else {
-        const std::string text = std::string(qorUtil::atu_rtBuf("当前分区: ")) + name;
+        const std::string text = std::string(qorUtil::atu_rtBuf("当前分区: ")) + qorServerText::cutName(name);
         m_pServerNameLabel->setString(text.c_str());
     }
 }

@@ -12,6 +12,7 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
+#include "ui/base/qorServerText.h"
 #include "ui/chat/KChatBaseChannel.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRALayoutButton.h"
@@ -38,7 +39,7 @@ CQDataServerList* recordOf(engine::Node* item) {
 engine::Sprite* namedImage(const char* file, const std::string& name, const engine::Color3& colour) {
     engine::Sprite* image = engine::Sprite::create(file);
     if (image == nullptr) return nullptr;
-    engine::TtfLabel* label = engine::TtfLabel::create(name.c_str(), KTOVRA::defaultFont(), kItemFontSize);
+    engine::TtfLabel* label = engine::TtfLabel::create(qorServerText::cutName(name).c_str(), KTOVRA::defaultFont(), kItemFontSize);
     if (label == nullptr) return nullptr;
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(engine::Point(kItemTextInset, image->getContentSize().height / 2));

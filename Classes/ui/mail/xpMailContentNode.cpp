@@ -18,6 +18,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/Input.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/mail/xpMailRequest.h"
 #include "ui/mail/xpMailSprites.h"
@@ -210,7 +211,7 @@ void xpMailContentNode::initSenderHeader(const _xpMailDetailDesc& desc) {
     const engine::Size size = plate->getContentSize();
     label(qorUtil::atu_rtBuf("【发件人】"), 20, kHeaderColour, engine::Point(1, 0.5f),
           engine::Point(-3, size.height / 2), plate);
-    label(desc.sourceName.c_str(), 20, kHeaderColour, engine::Point(0.5f, 0.5f),
+    label(qorServerText::cutName(desc.sourceName).c_str(), 20, kHeaderColour, engine::Point(0.5f, 0.5f),
           engine::Point(size.width / 2, size.height / 2), plate);
 }
 
@@ -246,6 +247,8 @@ void xpMailContentNode::initFullReadingText(const _xpMailDetailDesc& desc) {
     float y = std::trunc(area.height - kTextMargin);
     std::string content = desc.content;
     qorUtil::replace_all(content, "\\n", "\n");
+    // A mail's body scrolls: it has the long bounds.
+    content = qorServerText::cutLong(content);
     qorHyperTextLayer* text = qorHyperTextLayer::create(content.c_str(), static_cast<int>(area.width - 30),
                                                         qorUtil::getFontNameChinese(), 20, false);
     text->setTextColor(kTextColour);
@@ -253,7 +256,7 @@ void xpMailContentNode::initFullReadingText(const _xpMailDetailDesc& desc) {
     text->setPosition(engine::Point(kTextMargin, y));
     m_pContentScroll->addChild(text);
     y = std::trunc(y - text->getContentSize().height - 50);
-    label(desc.postTime.c_str(), 18, kTextColour, engine::Point(1, 0), engine::Point(area.width - 30, y),
+    label(qorServerText::cutName(desc.postTime).c_str(), 18, kTextColour, engine::Point(1, 0), engine::Point(area.width - 30, y),
           m_pContentScroll);
     if (desc.attachmentType == -1) return;
 
@@ -274,7 +277,7 @@ void xpMailContentNode::initFullReadingText(const _xpMailDetailDesc& desc) {
         m_pIconFrame->setPosition(engine::Point(20, y));
         m_pContentScroll->addChild(m_pIconFrame);
         const engine::Size frame = m_pIconFrame->getContentSize();
-        label(desc.attachmentName.c_str(), 18, kAttachmentColour, engine::Point(0, 0),
+        label(qorServerText::cutName(desc.attachmentName).c_str(), 18, kAttachmentColour, engine::Point(0, 0),
               engine::Point(frame.width + 8, 0), m_pIconFrame);
         y = std::trunc(y - frame.height - 8);
     }
@@ -285,8 +288,9 @@ void xpMailContentNode::initFullReadingText(const _xpMailDetailDesc& desc) {
 void xpMailContentNode::initShortReadingText(const _xpMailDetailDesc& desc) {
     if (m_pContentScroll == nullptr || m_pContentArea == nullptr) return;
     const engine::Size area = m_pContentArea->getContentSize();
-    qorHyperTextLayer* text = qorHyperTextLayer::create(
-        desc.content.c_str(), static_cast<int>(area.width - 30), qorUtil::getFontNameChinese(), 20, false);
+    qorHyperTextLayer* text =
+        qorHyperTextLayer::create(qorServerText::cutLong(desc.content).c_str(), static_cast<int>(area.width - 30),
+                                  qorUtil::getFontNameChinese(), 20, false);
     text->setTextColor(kTextColour);
     text->setAnchorPoint(engine::Point(0, 0));
     text->setPosition(engine::Point(kTextMargin, area.height - kTextMargin));

@@ -4,6 +4,7 @@
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorUtil.h"
+#include "ui/base/qorServerText.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ void xpMailTitleItem::setMallTitleDesc(const _xpMailTitleDesc& desc) {
     // The title starts 5 points after the envelope, counted in the item's space.
     float x = m_pIconHolder->getPositionX() + 5;
     if (icon != nullptr) x += icon->getPositionX() + icon->getContentSize().width;
-    engine::TtfLabel* label = engine::TtfLabel::create(desc.title.c_str(), qorUtil::getFontNameChinese(), 20);
+    // The server's title: a name's bound.
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(qorServerText::cutName(desc.title).c_str(), qorUtil::getFontNameChinese(), 20);
     if (label == nullptr) return;
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(engine::Point(x, getContentSize().height / 2));

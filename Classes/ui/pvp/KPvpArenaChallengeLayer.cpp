@@ -24,6 +24,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/copy/xpCopyEntranceEliteBuy.h"
 #include "ui/klib/KTOVRA.h"
@@ -375,7 +376,7 @@ void KPvpArenaChallengeLayer::refreshRoleInfo() {
         lv->setPosition(engine::Point(80, 20));
         panel->addChild(lv);
     }
-    label(panel, role->m_strName.getStlString(), m_tFontSetting.getFontSize(), kNameColour,
+    label(panel, qorServerText::cutName(role->m_strName.getStlString()), m_tFontSetting.getFontSize(), kNameColour,
           engine::Point(0.5f, 0.5f), engine::Point(310, 126));
     const int rank = m_pData->getArenaInfo().getCurRank();
     label(panel, rank <= 0 ? gbk("我的排名：--") : format("我的排行：%d", rank), m_tFontSetting.getFontSize(),

@@ -14,6 +14,7 @@
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "qor/base/qorUtil.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/KTOVRA.h"
 
 int KPvpVsAni::s_nSrcJob = 0;
@@ -88,7 +89,7 @@ engine::Node* KPvpVsAni::makeSide(int job, const std::string& name, bool mirrore
     plate->setContentSize(engine::Size(kPlateWidth, kPlateHeight));
     plate->setPosition(engine::Point(0, kPlateY));
     group->addChild(plate);
-    engine::TtfLabel* label = engine::TtfLabel::create(name.c_str(), KTOVRA::defaultFont(), kNameSize);
+    engine::TtfLabel* label = engine::TtfLabel::create(qorServerText::cutName(name).c_str(), KTOVRA::defaultFont(), kNameSize);
     label->setColor(engine::Color3(255, 160, 0));
     label->setPosition(engine::Point(0, kPlateY));
     group->addChild(label);

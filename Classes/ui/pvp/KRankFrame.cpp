@@ -14,6 +14,7 @@
 #include "engine/ui/EditBox.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRABg.h"
 #include "ui/klib/KUi.h"
@@ -380,7 +381,7 @@ engine::MenuItemSprite* KRankFrame::createRow(int rank, int change, const std::v
     x += width(1);
     for (size_t t = 0; t < texts.size(); ++t) {
         engine::TtfLabel* label =
-            engine::TtfLabel::create(texts[t].c_str(), font.getFontType(), kRowTextSize);
+            engine::TtfLabel::create(qorServerText::cutName(texts[t]).c_str(), font.getFontType(), kRowTextSize);
         if (label == nullptr) return nullptr;
         label->setColor(kRowTextColour);
         label->setPosition(engine::Point(x + width(t + 2) / 2.0f, middle));
@@ -410,7 +411,8 @@ void KRankFrame::locate(engine::Node* root, KUiListBox* list, int& findIndex) {
 void KRankFrame::setOwnLine(engine::Node* strip, const std::string& text, const qorFontSetting& font) {
     if (strip == nullptr) return;
     strip->removeAllChildrenWithCleanup(true);
-    engine::TtfLabel* label = engine::TtfLabel::create(text.c_str(), font.getFontType(), font.getFontSize());
+    engine::TtfLabel* label =
+        engine::TtfLabel::create(qorServerText::cut(text).c_str(), font.getFontType(), font.getFontSize());
     if (label == nullptr) return;
     label->setColor(kRowTextColour);
     label->setAnchorPoint(engine::Point(0, 0.5f));

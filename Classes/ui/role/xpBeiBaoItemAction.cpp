@@ -5,7 +5,6 @@
 #include "AbstractData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorOverTimeProcess.h"
@@ -63,27 +62,28 @@ bool xpBeiBaoItemAction::send(AbstractData* request) {
         return false;
     }
     request->setIsCheckReturnOverTime(true);
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    NetSocketConnection* connection = net->getNetSocketConnection();
+    const int main = request->getMainType();
+    const int sub = request->getSubType();
     // A link that is up but not live drops the request unsent: nothing is waited for then.
-    const bool queued = connection != nullptr && connection->getIsNetEffect();
-    if (queued) {
-        m_nMain = request->getMainType();
-        m_nSub = request->getSubType();
-        m_nSentAt = nowMillis();
-        m_nGeneration = net->getGeneration();
-        // Ahead of every screen, so that no handler that consumes the answer hides it.
-        for (int main : kWatchedMainTypes) {
-            net->registerHandleSegment(handlesegment_selector(&xpBeiBaoItemAction::handleSegmentFunc), this,
-                                       main, INT_MAX);
-        }
+    if (!m_tOut.send(request)) return true;
+    m_nMain = main;
+    m_nSub = sub;
+    m_nSentAt = nowMillis();
+    m_nGeneration = qorNetConnect::sharedNetConnect()->getGeneration();
+    // Ahead of every screen, so that no handler that consumes the answer hides it.
+    qorNetConnect* net = qorNetConnect::sharedNetConnect();
+    for (int watched : kWatchedMainTypes) {
+        net->registerHandleSegment(handlesegment_selector(&xpBeiBaoItemAction::handleSegmentFunc), this, watched,
+                                   INT_MAX);
     }
-    net->sendRequest(request);
     return true;
 }
 
 bool xpBeiBaoItemAction::handleSegmentFunc(AbstractData* message) {
     if (m_nMain == 0 || message == nullptr) return false;
+    // Only what came in the packet answering the action's own request: the same reply
+    // again, or a late one of an earlier action, names another serial.
+    if (!m_tOut.isAnsweredBy(message)) return false;
     // A failure: a server error (-127/2) or the reply timer running out (-127/1).
     auto* failure = message->getMainType() == qorErrProtocol::kMainType
                         ? dynamic_cast<qorErrProtocol*>(message)
@@ -103,6 +103,7 @@ bool xpBeiBaoItemAction::handleSegmentFunc(AbstractData* message) {
 void xpBeiBaoItemAction::end() {
     m_nMain = 0;
     m_nSub = 0;
+    m_tOut.clear();
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     for (int main : kWatchedMainTypes) {
         net->unRegisterHandleSegment(handlesegment_selector(&xpBeiBaoItemAction::handleSegmentFunc), this, main);

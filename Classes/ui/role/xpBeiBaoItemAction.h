@@ -3,14 +3,17 @@
 // the role, whichever screen sends it and however often a screen is opened
 // and closed, because a second one sent before the first is answered would
 // name a position the first has moved. The one out ends on its reply, on a
-// failure naming its request (-127), or, whatever else arrives, once its
-// time-out has passed or the connection it went out on is gone. While one
-// is out it watches the messages ahead of the screens and consumes none.
+// failure naming its request (-127), each in the packet answering it (the
+// same reply again, or a late one of an earlier action, ends nothing), or,
+// whatever else arrives, once its time-out has passed or the connection it
+// went out on is gone. While one is out it watches the messages ahead of the
+// screens and consumes none.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/base/Object.h"
+#include "net/socket/qorRequestSerial.h"
 
 class AbstractData;
 
@@ -24,7 +27,7 @@ class xpBeiBaoItemAction : public engine::Object {
     // is out from then on when the link took it. False, and the request is
     // deleted unsent, while another action is out.
     bool send(AbstractData* request);
-    // Ends the action out when the message answers it; never consumes.
+    // Ends the action out when the message answers its request; never consumes.
     bool handleSegmentFunc(AbstractData* message);
 
     // The reply timer's time-out: its failure normally ends the wait first.
@@ -34,6 +37,7 @@ class xpBeiBaoItemAction : public engine::Object {
     xpBeiBaoItemAction() = default;
     void end();
 
+    qorRequestSerial m_tOut;
     int m_nMain = 0;  // the request out (0 with none)
     int m_nSub = 0;
     int64_t m_nSentAt = 0;

@@ -20,6 +20,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpBattlePowerFontNode.h"
 #include "ui/klib/KChatJsonNode.h"
@@ -167,7 +168,8 @@ void xpItemChaKan::clearContents() {
 
 float xpItemChaKan::addLine(const std::string& text, float x, float y, int width, float fontSize,
                             const engine::Color3& colour, bool hang) {
-    qorHyperTextLayer* line = qorHyperTextLayer::create(text.c_str(), width, qorUtil::getFontNameChinese(), fontSize, hang);
+    qorHyperTextLayer* line = qorHyperTextLayer::create(qorServerText::cut(text).c_str(), width,
+                                                        qorUtil::getFontNameChinese(), fontSize, hang);
     line->setTextColor(colour);
     if (hang) line->setAnchorPoint(engine::Point(0, 1));
     line->setPosition(x, y);
@@ -196,14 +198,16 @@ void xpItemChaKan::setItemInfo(TOVRA::GameItem* item, int job, int level, int me
     if (item == nullptr) return;
 
     std::vector<std::string> sections;
-    WUtil::stringSplit(item->m_strDesc.getStlString(), '#', sections);
+    // The sections and lines the description makes are as many as it holds: the whole is
+    // bounded as a scrolling text, then each line by the one bound.
+    WUtil::stringSplit(qorServerText::cutLong(item->m_strDesc.getStlString()), '#', sections);
     if (sections.size() <= 1) return;
     const bool equipment = item->getItemType() == 0;
     const float frameWidth = kWidth;
     const float frameHeight = kHeight;
 
     KChatJsonNode* title = KChatJsonNode::create(kWidth, 0, 18, engine::Color3(255, 255, 255));
-    title->initWithString(sections[0]);
+    title->initWithString(qorServerText::cut(sections[0]));
     title->fitContentSize();
     title->setAnchorPoint(engine::Point(0.5f, 0.5f));
     title->setPosition(frameWidth / 2, frameHeight - 22);

@@ -10,6 +10,7 @@
 #include "gameunit/Equipment.h"
 #include "gameunit/GameItem.h"
 #include "qor/base/qorUtil.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KNetPlayerInfo.h"
 #include "ui/role/xpBeiBaoGeDes.h"
@@ -141,7 +142,7 @@ bool xpOtherRenWu::init() {
     m_pRows->setPosition(kRowsInset.x, height - kRowsInset.y);
     m_pBackground->addChild(m_pRows);
     if (engine::TtfLabel* name =
-            engine::TtfLabel::create(player->m_strName.c_str(), qorUtil::getFontNameChinese(), kFontSize)) {
+            engine::TtfLabel::create(qorServerText::cutName(player->m_strName.c_str()).c_str(), qorUtil::getFontNameChinese(), kFontSize)) {
         name->setColor(kNameColour);
         name->setPosition(kWidth / 2, height - kNameDrop);
         m_pBackground->addChild(name);

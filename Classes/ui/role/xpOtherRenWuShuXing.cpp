@@ -9,6 +9,7 @@
 #include "platform/WUtil.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/role/xpItemChaKan.h"
 #include "ui/yongbing/xpYongBingDes.h"
 
@@ -104,8 +105,9 @@ engine::Node* xpOtherRenWuShuXing::addText(const std::string& text, float size, 
 
 void xpOtherRenWuShuXing::addRichText(const std::string& text, int width, float size, bool hang,
                                       const engine::Color3& colour) {
+    // Another player's texts are the server's: cut to the one bound before layout.
     qorHyperTextLayer* block =
-        qorHyperTextLayer::create(text.c_str(), width, qorUtil::getFontNameChinese(), size, hang);
+        qorHyperTextLayer::create(qorServerText::cut(text).c_str(), width, qorUtil::getFontNameChinese(), size, hang);
     block->setTextColor(colour);
     const float height = block->getContentSize().height;
     // Its top at the line: a hanging block lies above its origin, the others below it.
@@ -131,12 +133,13 @@ void xpOtherRenWuShuXing::initEquip(TOVRA::Equipment* equipment) {
     beginFrame();
     if (equipment == nullptr) return;
     std::vector<std::string> parts;
-    WUtil::stringSplit(equipment->m_strDesc.getStlString(), '#', parts);
+    WUtil::stringSplit(qorServerText::cutLong(equipment->m_strDesc.getStlString()), '#', parts);
     // Without a second part the card keeps its bare background.
     if (parts.size() < 2) return;
 
     const char* font = qorUtil::getFontNameChinese();
-    qorHyperTextLayer* name = qorHyperTextLayer::create(parts[0].c_str(), kEquipWidth, font, 18, true);
+    qorHyperTextLayer* name =
+        qorHyperTextLayer::create(qorServerText::cut(parts[0]).c_str(), kEquipWidth, font, 18, true);
     const float nameHeight = name->getContentSize().height;
     name->setAnchorPoint(engine::Point(0, 0));
     name->setPosition(0, m_fY - nameHeight);

@@ -20,6 +20,7 @@
 #include "qor/base/qorPrice.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/CIconButton.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/klib/KTOVRA.h"
@@ -230,7 +231,7 @@ void KMysteryShop::initUiItemList() {
         x += gapX + cellSize.width;
         if (cell == nullptr) continue;
 
-        if (engine::TtfLabel* name = label(offer.name, 18, kNameColour)) {
+        if (engine::TtfLabel* name = label(qorServerText::cutName(offer.name), 18, kNameColour)) {
             name->setAnchorPoint(engine::Point(0, 0.5f));
             name->setPosition(engine::Point(30, 140));
             cell->addChild(name);
@@ -302,7 +303,7 @@ void KMysteryShop::initUiTime() {
         shown->setPosition(engine::Point(122, size.height / 2));
         area->addChild(shown);
     }
-    if (engine::TtfLabel* time = label(m_strNextRefreshTime, 24, kTimeColour)) {
+    if (engine::TtfLabel* time = label(qorServerText::cutName(m_strNextRefreshTime), 24, kTimeColour)) {
         time->setAnchorPoint(engine::Point(0.5f, 0.5f));
         time->setPosition(engine::Point(size.width / 2, size.height / 2));
         area->addChild(time);

@@ -13,6 +13,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/role/xpItemChaKan.h"
 
@@ -81,10 +82,10 @@ void xpMallSprite::setBuyItemInfo(TOVRA::GameItem* item, const engine::ObjectCal
     m_strPriceText = price == -1 ? item->getStorePriceStr() : currencyName + ": " + qorUtil::intTostring(price);
 
     const engine::Size size = getContentSize();
-    cellLabel(this, m_strPriceText, kPriceColour, size.height - 106);
-    cellLabel(this, item->m_strName.getStlString(), kNameColour, size.height - 7);
-    qorHyperTextLayer* desc = qorHyperTextLayer::create(item->m_strExtraString.c_str(), kDescWidth,
-                                                        qorUtil::getFontNameChinese(), 16, false);
+    cellLabel(this, qorServerText::cutName(m_strPriceText), kPriceColour, size.height - 106);
+    cellLabel(this, qorServerText::cutName(item->m_strName.getStlString()), kNameColour, size.height - 7);
+    qorHyperTextLayer* desc = qorHyperTextLayer::create(qorServerText::cut(item->m_strExtraString).c_str(),
+                                                        kDescWidth, qorUtil::getFontNameChinese(), 16, false);
     desc->setTextColor(kDescColour);
     desc->setAnchorPoint(engine::Point(0, 0));
     desc->setPosition(engine::Point(11, 95));

@@ -17,6 +17,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
@@ -148,7 +149,8 @@ engine::Node* xpVipPageLayer::buildPage(int page, const DynArray<std::string>& p
     // A page without a privilege text shows no lines.
     if (page < privileges.length()) {
         std::vector<std::string> lines;
-        WUtil::stringSplit(privileges[page], '&', lines);
+        // The server's text: its lines are as many as it holds, so it is cut to the one bound first.
+        WUtil::stringSplit(qorServerText::cut(privileges[page]), '&', lines);
         int y = static_cast<int>(l.height - 75);
         for (const std::string& line : lines) {
             qorHyperTextLayer* text =
@@ -187,7 +189,7 @@ engine::Node* xpVipPageLayer::buildPage(int page, const DynArray<std::string>& p
         right->addChild(cell);
         const engine::Size c = cell->getContentSize();
         if (engine::TtfLabel* name =
-                engine::TtfLabel::create(gifts.names[page][k].c_str(), qorUtil::getFontNameChinese(), 16)) {
+                engine::TtfLabel::create(qorServerText::cutName(gifts.names[page][k]).c_str(), qorUtil::getFontNameChinese(), 16)) {
             name->setColor(kNameColour);
             name->setAnchorPoint(engine::Point(0.5f, 1));
             name->setPosition(engine::Point(c.width / 2, -3));

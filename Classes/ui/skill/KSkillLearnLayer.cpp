@@ -26,6 +26,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/CIcon.h"
 #include "ui/klib/DownloadImage.h"
 #include "ui/klib/KChatJsonNode.h"
@@ -308,7 +309,7 @@ void KSkillLearnLayer::initUiLeftList() {
         plate->setAnchorPoint(engine::Point(0.5f, 0));
         plate->setPosition(cell.width / 2, m);
         item->addChild(plate);
-        engine::TtfLabel* name = makeLabel(record.m_strName, 18, kCellNameColour);
+        engine::TtfLabel* name = makeLabel(qorServerText::cutName(record.m_strName), 18, kCellNameColour);
         if (name == nullptr) break;
         name->setAnchorPoint(engine::Point(0.5f, 0.5f));
         name->setPosition(kPlateWidth / 2, kPlateHeight / 2);
@@ -372,13 +373,13 @@ void KSkillLearnLayer::initUiRightList() {
         y -= title->getContentSize().height + kGap;
         KChatJsonNode* body = KChatJsonNode::create(static_cast<int>(width), 8, 18, kDetailColour);
         if (body == nullptr) return false;
-        body->initWithString("    " + text);
+        body->initWithString("    " + qorServerText::cut(text));
         addTopLeft(body, 0);
         y -= body->getContentSize().height + 16;
         return separator();
     };
 
-    engine::TtfLabel* name = makeLabel(record->m_strName, 22, kDetailColour);
+    engine::TtfLabel* name = makeLabel(qorServerText::cutName(record->m_strName), 22, kDetailColour);
     if (name == nullptr) return;
     addTopLeft(name, 0);
     y -= name->getContentSize().height + 12;
@@ -395,7 +396,7 @@ void KSkillLearnLayer::initUiRightList() {
     const engine::Size iconSize = icon->getContentSize();
     KChatJsonNode* cost = KChatJsonNode::create(KChatJsonNode::kNoWrap, 0, 18, kDetailColour);
     if (cost == nullptr) return;
-    cost->initWithString(record->m_strCostItemName + "(<cff0000>" +
+    cost->initWithString(qorServerText::cutName(record->m_strCostItemName) + "(<cff0000>" +
                          qorUtil::intTostring(KTOVRA::getBagItemCountById(record->m_nCostItemId)) + "/1</c>)");
     cost->setAnchorPoint(engine::Point(0, 0.5f));
     cost->setPosition(8 + iconSize.width + 8, y - iconSize.height / 2);

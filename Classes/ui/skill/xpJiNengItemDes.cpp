@@ -13,6 +13,7 @@
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KUiSmallWidgets.h"
@@ -77,7 +78,7 @@ void xpJiNengItemDes::setSkill(TOVRA::Skill* skill, qorUiVirtualMenu* menu, int 
     const char* caption = "学习";
     engine::TtfLabel* name = nullptr;
     if (state == 0 && skill != nullptr) {
-        name = engine::TtfLabel::create(skill->getName().c_str(), qorUtil::getFontNameChinese(), kNameFontSize);
+        name = engine::TtfLabel::create(qorServerText::cutName(skill->getName()).c_str(), qorUtil::getFontNameChinese(), kNameFontSize);
         if (name != nullptr) name->setColor(kNameColour);
         if (skill->getCurLevel() > 0) caption = "升级";
         qorNetResMgr* resources = qorNetResMgr::sharedResMgr();

@@ -18,6 +18,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/klib/KChatJsonNode.h"
 #include "ui/klib/KTOVRA.h"
@@ -165,7 +166,7 @@ void xpNewJiNengDescLayer::initCommon(TOVRA::Skill* skill, unsigned char change)
     float y = frameSize.height - 55;
     engine::Sprite* plate = engine::Sprite::create(kNamePlateImage);
     const std::string nameText =
-        m_pSkill->getName() + "  lv." + qorUtil::intTostring(m_pSkill->getCurLevel());
+        qorServerText::cutName(m_pSkill->getName()) + "  lv." + qorUtil::intTostring(m_pSkill->getCurLevel());
     engine::TtfLabel* name = makeLabel(nameText, 18, kNameColour);
     float nameHeight = 0;
     if (plate != nullptr) {
@@ -195,7 +196,7 @@ void xpNewJiNengDescLayer::initCommon(TOVRA::Skill* skill, unsigned char change)
         KChatJsonNode* text = KChatJsonNode::create(kRichWidth, 6, 18, effect.second.second);
         float height = caption != nullptr ? caption->getContentSize().height : 18;
         if (text != nullptr) {
-            text->initWithString(*effect.second.first);
+            text->initWithString(qorServerText::cut(*effect.second.first));
             placeTopLeft(frame, text, kLeft + captionWidth, y, kText);
             height = text->getContentSize().height;
         }

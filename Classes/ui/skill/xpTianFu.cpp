@@ -30,6 +30,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/qorScale2Sprite.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpMarkNode.h"
 #include "ui/base/xpMarkNotifyJsonPool.h"
@@ -608,7 +609,8 @@ void xpTianFu::setTainFuInfo(const std::string& markName, int iconId, const std:
                                                      rescallfunc_selector(&xpTianFu::downloadRes_itemIcon_CB),
                                                      iconId, 0);
     float y = height - 36;
-    if (engine::TtfLabel* talent = fontLabel(gbk("天赋:【") + talentName + gbk("】"), "巨岩天赋")) {
+    if (engine::TtfLabel* talent =
+            fontLabel(gbk("天赋:【") + qorServerText::cutName(talentName) + gbk("】"), "巨岩天赋")) {
         talent->setAnchorPoint(engine::Point(0, 1));
         talent->setPosition(engine::Point(kInfoTextX, y));
         m_pInfoNode->addChild(talent);
@@ -619,14 +621,14 @@ void xpTianFu::setTainFuInfo(const std::string& markName, int iconId, const std:
     qorHyperTextLayer* attributes =
         qorHyperTextLayer::create("", kInfoWrap, font, attrFont.getFontSize(), false);
     attributes->setTextColor(attrFont.getFontColor());
-    attributes->setText((gbk("天赋属性:") + talentDesc).c_str());
+    attributes->setText((gbk("天赋属性:") + qorServerText::cut(talentDesc)).c_str());
     attributes->setPosition(engine::Point(kInfoTextX, y));
     m_pInfoNode->addChild(attributes);
     y -= attributes->getContentSize().height + 8;
     const qorFontSetting bonusFont = KTOVRA::getFontSetting(kFontGroup, "天赋加成");
     qorHyperTextLayer* bonus = qorHyperTextLayer::create("", kInfoWrap, font, bonusFont.getFontSize(), false);
     bonus->setTextColor(bonusFont.getFontColor());
-    bonus->setText((gbk("魔痕加成:") + markAddDesc).c_str());
+    bonus->setText((gbk("魔痕加成:") + qorServerText::cut(markAddDesc)).c_str());
     bonus->setPosition(engine::Point(kInfoTextX, y));
     m_pInfoNode->addChild(bonus);
 

@@ -17,6 +17,7 @@
 #include "qor/sptMap/qorFontSetting.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpBuyItemBox.h"
 #include "ui/base/xpNotifyBox.h"
 #include "ui/klib/KTOVRA.h"
@@ -84,7 +85,7 @@ void xpTianFuSprite::setTainFuInfo(xpTianFuDes* tianFu, engine::Object* target, 
         rescallfunc_selector(&xpTianFuSprite::downloadRes_itemIcon_CB), m_pTianFu->talentId, 0);
     const engine::Size size = getContentSize();
     const std::string cost =
-        gbk("消耗:") + m_pTianFu->costItemName + "*" + std::to_string(m_pTianFu->costCount);
+        gbk("消耗:") + qorServerText::cutName(m_pTianFu->costItemName) + "*" + std::to_string(m_pTianFu->costCount);
     if (engine::TtfLabel* label = fontLabel(cost, "消耗")) {
         label->setAnchorPoint(engine::Point(1, 1));
         label->setPosition(engine::Point(size.width - 30, size.height - 40));
@@ -124,7 +125,7 @@ void xpTianFuSprite::downloadRes_itemIcon_CB(const char* fullPath, const char* /
         ring->addChild(icon);
     }
     float nameHeight = 0;
-    if (engine::TtfLabel* name = fontLabel(gbk("天赋:") + m_pTianFu->name, "巨岩")) {
+    if (engine::TtfLabel* name = fontLabel(gbk("天赋:") + qorServerText::cutName(m_pTianFu->name), "巨岩")) {
         name->setAnchorPoint(engine::Point(0, 1));
         name->setPosition(engine::Point(size.width + 20, size.height - 3));
         ring->addChild(name);
@@ -134,7 +135,7 @@ void xpTianFuSprite::downloadRes_itemIcon_CB(const char* fullPath, const char* /
     qorHyperTextLayer* desc =
         qorHyperTextLayer::create("", kDescWrap, qorUtil::getFontNameChinese(), font.getFontSize(), false);
     desc->setTextColor(font.getFontColor());
-    desc->setText(m_pTianFu->desc.c_str());
+    desc->setText(qorServerText::cut(m_pTianFu->desc).c_str());
     desc->setPosition(engine::Point(size.width + 20, size.height - nameHeight - 10 - font.getFontSize()));
     ring->addChild(desc);
 }

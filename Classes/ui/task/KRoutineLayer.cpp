@@ -21,6 +21,7 @@
 #include "scene/CQMainSceneLayer.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/DownloadImage.h"
 #include "ui/klib/KCocoUi.h"
@@ -239,7 +240,7 @@ void KRoutineLayer::onInitPage(engine::Node* page, void* pageIndex) {
             frame->setVisible(false);
         }
         if (engine::BitmapFontLabel* name =
-                engine::BitmapFontLabel::create(item->getName().c_str(), "ui/n_fnt_font/fubiaoti8.fnt")) {
+                engine::BitmapFontLabel::create(qorServerText::cutName(item->getName()).c_str(), "ui/n_fnt_font/fubiaoti8.fnt")) {
             name->setPosition(engine::Point(c.width / 2, 242));
             holder->addChild(name);
         }
@@ -287,7 +288,7 @@ void KRoutineLayer::initUiDes() {
     const KRoutineData::ItemData* item = KRoutineData::shareData()->getSelectedItemData();
     if (item == nullptr) return;
     const engine::Size size = area->getContentSize();
-    if (engine::TtfLabel* time = label(item->getTimeDes(), m_tFontSetting, 24)) {
+    if (engine::TtfLabel* time = label(qorServerText::cut(item->getTimeDes()), m_tFontSetting, 24)) {
         time->setPosition(engine::Point(size.width / 2, size.height - 14));
         area->addChild(time);
     }
@@ -297,10 +298,12 @@ void KRoutineLayer::initUiDes() {
     area->addChild(scroll);
     std::vector<engine::Node*> nodes;
     nodes.push_back(label(qorUtil::atu_rtStr("【游戏说明】"), m_tFontSetting, 22));
-    nodes.push_back(richBlock("    " + item->getItemDes(), m_tFontSetting, engine::Color3(100, 38, 0)));
+    nodes.push_back(
+        richBlock("    " + qorServerText::cut(item->getItemDes()), m_tFontSetting, engine::Color3(100, 38, 0)));
     nodes.push_back(engine::Sprite::create("ui/routine/n_richang6.png"));
     nodes.push_back(label(qorUtil::atu_rtStr("【奖励物品】"), m_tFontSetting, 22));
-    nodes.push_back(richBlock("    " + item->getAwardDes(), m_tFontSetting, engine::Color3(150, 0, 0)));
+    nodes.push_back(
+        richBlock("    " + qorServerText::cut(item->getAwardDes()), m_tFontSetting, engine::Color3(150, 0, 0)));
     // One under the other from the top, left-aligned, for the layer to move as one block.
     float y = 0;
     for (engine::Node* node : nodes) {

@@ -20,6 +20,7 @@
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/CIconButton.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KTOVRA.h"
@@ -250,12 +251,13 @@ void KTaskGoalLayer::initUiGoalItem(engine::Node* row, const KTaskGoalData::Goal
         KTOVRA::placeSprite(back, "ui/routine/n_mubiao2.png", engine::Point(0, 0), engine::Point(-15, 2));
     }
     const float size = m_tFontSetting.getFontSize();
-    if (engine::TtfLabel* title = engine::TtfLabel::create(goal->title.c_str(), m_tFontSetting.getFontType(), size)) {
+    if (engine::TtfLabel* title = engine::TtfLabel::create(qorServerText::cutName(goal->title).c_str(),
+                                                           m_tFontSetting.getFontType(), size)) {
         title->setColor(m_tFontSetting.getFontColor());
         title->setPosition(engine::Point(r.width / 2, r.height / 2 + size + 6));
         row->addChild(title);
     }
-    const std::string condition = qorUtil::atu_rtStr("【开启条件】：") + goal->condition;
+    const std::string condition = qorUtil::atu_rtStr("【开启条件】：") + qorServerText::cut(goal->condition);
     if (engine::TtfLabel* line = engine::TtfLabel::create(condition.c_str(), m_tFontSetting.getFontType(), size)) {
         line->setColor(goal->status != 0 ? m_tFontSetting.getFontColor() : kUnmetColour);
         line->setPosition(engine::Point(r.width / 2, r.height / 2 - size + 4));
@@ -285,7 +287,8 @@ void KTaskGoalLayer::initUiGoalDetail() {
     const engine::Size d = pane->getContentSize();
     const float size = m_tFontSetting.getFontSize();
 
-    const std::string text = qorUtil::atu_rtStr("【成就描述】") + "\n" + qorUtil::atu_rtStr("　　") + goal->des;
+    const std::string text =
+        qorUtil::atu_rtStr("【成就描述】") + "\n" + qorUtil::atu_rtStr("　　") + qorServerText::cut(goal->des);
     qorHyperTextLayer* rich =
         qorHyperTextLayer::create(text.c_str(), static_cast<int>(d.width), m_tFontSetting.getFontType(), size, true);
     rich->setTextColor(m_tFontSetting.getFontColor());
@@ -330,7 +333,7 @@ void KTaskGoalLayer::initUiGoalDetail() {
             }
         }
         if (engine::TtfLabel* des =
-                engine::TtfLabel::create(award.getDes().c_str(), m_tFontSetting.getFontType(), size)) {
+                engine::TtfLabel::create(qorServerText::cut(award.getDes()).c_str(), m_tFontSetting.getFontType(), size)) {
             des->setColor(m_tFontSetting.getFontColor());
             des->setAnchorPoint(engine::Point(0, 0.5f));
             des->setPosition(engine::Point(100, s.height / 2));

@@ -14,6 +14,7 @@
 #include "qor/base/qorUtil.h"
 #include "scene/qorFntBtSpriteCreate.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/KChatJsonNode.h"
 #include "ui/klib/KCocoUi.h"
@@ -136,14 +137,18 @@ void qorAppTaskItem::loadText() {
     addChild(m_pTextNode, 2);
 
     std::vector<Line> lines;
-    lines.push_back({m_pTask->taskStyleStr() + m_pTask->m_strName, "1", -10, true});
+    // The name and goals are the server's: each is cut to the one bound, and the goals are
+    // no more than the bound's lines.
+    const std::string name = qorServerText::cutName(m_pTask->m_strName);
+    lines.push_back({m_pTask->taskStyleStr() + name, "1", -10, true});
     lines.push_back({qorUtil::atu_rtStr("【任务目标】"), "2", -7, false});
     const std::vector<std::string> goals = m_pTask->splitDescCondition();
     const std::vector<bool> states = m_pTask->splitDescConditionState();
     const bool random = m_pTask->m_nStyle == kRandomTaskStyle;
-    for (size_t i = 0; i < goals.size(); ++i) {
+    for (size_t i = 0; i < goals.size() && i < static_cast<size_t>(qorServerText::kMaxLines); ++i) {
         const bool met = i < states.size() && states[i];
-        lines.push_back({random ? m_pTask->m_strName + goals[i] : goals[i], met ? "3" : "4", 0, false});
+        const std::string goal = qorServerText::cut(goals[i]);
+        lines.push_back({random ? name + goal : goal, met ? "3" : "4", 0, false});
     }
     lines.push_back({qorUtil::atu_rtStr("【任务奖励】"), "2", -7, false});
 

@@ -29,6 +29,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/guide/xpGuideManagement.h"
@@ -345,7 +346,8 @@ void qorNpcTaskDialog::initWithTouchNpcResult(int pictureId, OPERATION_TouchNpcR
 
 engine::Array* qorNpcTaskDialog::createPage(const std::string& text, const std::string& extra) {
     std::vector<std::string> parts;
-    WUtil::stringSplit(text, '%', parts);
+    // The pages a task's talk makes are as many as it holds: it is bounded as a long text.
+    WUtil::stringSplit(qorServerText::cutLong(text), '%', parts);
     if (parts.empty()) parts.push_back(qorUtil::atu_rtStr("数据错误补上"));
     if (parts.size() % 2 != 0) parts.push_back(qorUtil::atu_rtStr("数据错误补上：接受任务"));
     parts[parts.size() - 2] += "\n" + extra;
@@ -390,7 +392,7 @@ void qorNpcTaskDialog::initWithBase(engine::Array* pages, int pictureId, const s
                                                          pictureId, 0);
     }
     m_strPortraitPath.clear();
-    m_strTitle = title.substr(0, title.find('&'));
+    m_strTitle = qorServerText::cutName(title.substr(0, title.find('&')));
 }
 
 void qorNpcTaskDialog::npcResDownload(const char* fullPath, const char*, int userData) {
@@ -531,7 +533,7 @@ void qorNpcTaskDialog::reflash() {
     if (m_pPageArr == nullptr || m_pPageArr->count() == 0 || m_pBackground == nullptr) return;
     int index = std::min<int>(m_nPageIndex, static_cast<int>(m_pPageArr->count()) - 1);
     auto* page = static_cast<qorNpcTaskPage*>(m_pPageArr->objectAtIndex(index));
-    m_pTalkText->setText(page->getStrDes()->getString().c_str());
+    m_pTalkText->setText(qorServerText::cut(page->getStrDes()->getString()).c_str());
 
     m_pTaskList->removeAllChildrenWithCleanup(true);
     m_pFuncList->removeAllChildrenWithCleanup(true);
@@ -565,7 +567,7 @@ void qorNpcTaskDialog::initItemLayer(qorUiScrollLayer* list, engine::Array* text
             this, static_cast<void (engine::Object::*)(engine::Object*)>(&qorNpcTaskDialog::onClickItem), style);
         if (item == nullptr) continue;
         item->setTag(static_cast<engine::Integer*>(tags->objectAtIndex(i))->getValue());
-        item->setString(static_cast<engine::String*>(texts->objectAtIndex(i))->getString());
+        item->setString(qorServerText::cut(static_cast<engine::String*>(texts->objectAtIndex(i))->getString()));
         item->setPosition(engine::Point(0, y));
         y -= item->getContentSize().height;
         m_pButtons->addItem(item);

@@ -26,6 +26,7 @@
 #include "qor/sptMap/qorSptAnimation.h"
 #include "scene/SceneLoader.h"
 #include "ui/base/qorScale2Sprite.h"
+#include "ui/base/qorServerText.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/KCCLayout.h"
 #include "ui/klib/KTOVRAUtf8.h"
@@ -384,7 +385,7 @@ bool qorPlotLayer::nextStoryDlg() {
     if (line->getNpcDrawId() == -1) {
         TOVRA::AnimatePlayer* body = TOVRA::Role::shareRole()->getBodyPlayer();
         initSpriteWithAni(body != nullptr ? body->getAnimation(0) : nullptr);
-        m_pNameLabel->setString(TOVRA::Role::shareRole()->m_strName.getStlString().c_str());
+        m_pNameLabel->setString(qorServerText::cutName(TOVRA::Role::shareRole()->m_strName.getStlString()).c_str());
         m_pNameLabel->setColor(kRoleNameColour);
     } else {
         if (qorSptAnimation* onMap = TOVRA::SceneLoader::getNpcPlotAni(line->getNpcDrawId())) {
@@ -399,7 +400,7 @@ bool qorPlotLayer::nextStoryDlg() {
                                                sptanidownloadfunc_selector(&qorPlotLayer::npcResDownload),
                                                m_nAwaitedFigureId);
         }
-        m_pNameLabel->setString(line->getNpcName().c_str());
+        m_pNameLabel->setString(qorServerText::cutName(line->getNpcName()).c_str());
         m_pNameLabel->setColor(kNpcNameColour);
     }
     adjustCurSprite();
@@ -471,11 +472,13 @@ bool qorPlotLayer::nextSentence() {
         ++m_uDlgIndex;
         return nextStoryDlg();
     }
+    // A sentence is typed out a character a frame, each frame the whole of what is typed
+    // drawn again: it is cut to the one bound first.
     if (m_pFullScreen != nullptr) {
-        m_pFullScreen->setText(sentence);
+        m_pFullScreen->setText(qorServerText::cut(sentence));
     } else {
         m_pSentenceLabel->setDimensions(m_tTextRect.size);
-        m_strSentence = sentence;
+        m_strSentence = qorServerText::cut(sentence);
         m_nTypedCount = 0;
         m_pSentenceLabel->setString("");
         m_pSentenceLabel->setAnchorPoint(engine::Point(0, 1));

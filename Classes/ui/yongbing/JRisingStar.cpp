@@ -27,6 +27,7 @@
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/CIcon.h"
@@ -237,7 +238,7 @@ engine::Node* JRisingStar::createMercenaryInfo(xpYongBingDes* mercenary) {
                                    engine::Point(card.width + 30, card.height / 2));
     frame->setTag(kSelFrameTag);
     frame->setVisible(false);
-    place(holder, label(qorUtil::atu_rtStr("名称：") + mercenary->name, kCardTextSize, kCardText),
+    place(holder, label(qorUtil::atu_rtStr("名称：") + qorServerText::cutName(mercenary->name), kCardTextSize, kCardText),
           engine::Point(0, 0), engine::Point(100, card.height - 30));
     place(holder, label(qorUtil::atu_rtStr("职业：") + mercenary->getJob(), kCardTextSize, kCardText),
           engine::Point(0, 0), engine::Point(100, card.height - 48));

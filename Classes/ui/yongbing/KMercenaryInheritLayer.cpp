@@ -18,6 +18,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpBuyItemBox.h"
 #include "ui/klib/CIcon.h"
 #include "ui/klib/CIconButton.h"
@@ -380,7 +381,7 @@ void KMercenaryInheritLayer::initUiPillInfo() {
     const float x = box->getContentSize().width / 2;
     KTOVRA::setMenuItemSpriteSizeScale(box, 3);
     qorFontSetting font = m_fontSetting;
-    place(area, label(font, m_data->m_pillInfo.desc, 16, font.getFontColor()), engine::Point(0, 0.5f),
+    place(area, label(font, qorServerText::cut(m_data->m_pillInfo.desc), 16, font.getFontColor()), engine::Point(0, 0.5f),
           engine::Point(x, 0));
 }
 
@@ -441,7 +442,7 @@ KListPopMenu* KMercenaryInheritLayer::createMercenaryList() {
             textX = head->boundingBox().getMaxX() + 4;
             middle = head->boundingBox().getMidY();
         }
-        place(item, label(m_fontSetting, mercenary->name, 18, kGreen), engine::Point(0, 0.5f),
+        place(item, label(m_fontSetting, qorServerText::cutName(mercenary->name), 18, kGreen), engine::Point(0, 0.5f),
               engine::Point(textX, middle + 12));
         place(item, label(m_fontSetting, mercenary->getJob(), 18, kGreen), engine::Point(0, 0.5f),
               engine::Point(textX, middle - 12));

@@ -25,6 +25,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/klib/CIcon.h"
 #include "ui/klib/KCocoUi.h"
@@ -406,7 +407,7 @@ void KMercenarySkillLearnLayer::initUiSkillList() {
                 }
             }
         }
-        const std::string name = qorUtil::atu_rtStr("【") + skill->getName() + qorUtil::atu_rtStr("】");
+        const std::string name = qorUtil::atu_rtStr("【") + qorServerText::cutName(skill->getName()) + qorUtil::atu_rtStr("】");
         if (engine::TtfLabel* label = ttf(name, font, kNameFontSize, kDark)) {
             label->setPosition(engine::Point(208, cs.height - 28));
             cell->addChild(label);
@@ -453,7 +454,7 @@ void KMercenarySkillLearnLayer::initUiSkillDetail() {
         add(ttf(qorUtil::atu_rtStr(gbk), font, kHeadingFontSize, kHeadingColour));
     };
     auto text = [&](const std::string& body) {
-        const std::string indented = "    " + body;
+        const std::string indented = "    " + qorServerText::cut(body);
         qorHyperTextLayer* label =
             qorHyperTextLayer::create(indented.c_str(), kDetailWidth, font, size, false);
         label->setTextColor(colour);
@@ -484,7 +485,7 @@ void KMercenarySkillLearnLayer::initUiSkillDetail() {
         y -= is.height + gap;
         const float tx = x + 8 + is.width + 8;
         const float midY = icon->getPositionY() - is.height / 2;
-        if (engine::TtfLabel* name = ttf(skill->m_strLearnItemName, font, size, colour)) {
+        if (engine::TtfLabel* name = ttf(qorServerText::cutName(skill->m_strLearnItemName), font, size, colour)) {
             name->setAnchorPoint(engine::Point(0, 0.5f));
             name->setPosition(engine::Point(tx, midY + is.height / 4));
             details->addNode(name);

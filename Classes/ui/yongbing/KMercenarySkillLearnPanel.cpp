@@ -31,6 +31,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpOperLog.h"
@@ -614,7 +615,9 @@ struct Column {
         y -= twoBodies ? 2 * body.getFontSize() : label->getContentSize().height + body.getFontSize();
         return label;
     }
-    void text(const std::string& content, int width) {
+    // A skill's texts are the server's: cut to the one bound before layout.
+    void text(const std::string& serverText, int width) {
+        const std::string content = qorServerText::cut(serverText);
         qorHyperTextLayer* label =
             qorHyperTextLayer::create(content.c_str(), width, body.getFontType(), body.getFontSize(), false);
         label->setTextColor(body.getFontColor());
@@ -654,7 +657,7 @@ void KMercenarySkillLearnPanel::updateSkillDetailsUiForLearn() {
         icon->setPosition(engine::Point(kDetailsX + 45, y - 28));
         m_detailsNode->addChild(icon, 0, kItemIconTag);
     }
-    column.label(skill->m_strLearnItemName, engine::Point(0, 0.5f),
+    column.label(qorServerText::cutName(skill->m_strLearnItemName), engine::Point(0, 0.5f),
                  engine::Point(kDetailsX + 100, y - body + 4));
     column.label(formatted("拥有: %d", KTOVRA::getBagItemCountById(skill->m_nLearnItemId)),
                  engine::Point(0, 0.5f), engine::Point(kDetailsX + 100, y - 2 * body - 4));

@@ -12,6 +12,7 @@
 #include "qor/base/qorUtil.h"
 #include "qor/speAction/qorSpeShader.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/yongbing/xpYongBingZhaoMu.h"
 
@@ -144,19 +145,20 @@ void xpYongBingKaPai::initYongBingInZhaoMu() {
     const char* font = qorUtil::getFontNameChinese();
     float y = 115;
     const engine::Point anchor(0, 1);
-    if (engine::TtfLabel* nameLine = KTOVRA::addLabel(this, qorUtil::atu_rtStr("名字 ") + cardName, font, 20, kText,
+    if (engine::TtfLabel* nameLine = KTOVRA::addLabel(this, qorUtil::atu_rtStr("名字 ") + qorServerText::cutName(cardName), font, 20, kText,
                                                       anchor, engine::Point(19, y))) {
         y -= nameLine->getContentSize().height + 10;
     }
     if (engine::TtfLabel* special =
             KTOVRA::addLabel(this, qorUtil::atu_rtStr("绝技 "), font, 20, kText, anchor, engine::Point(19, y))) {
-        qorHyperTextLayer* name = qorHyperTextLayer::create(specialName.c_str(), 200, font, 20, false);
+        qorHyperTextLayer* name =
+            qorHyperTextLayer::create(qorServerText::cut(specialName).c_str(), 200, font, 20, false);
         name->setTextColor(kText);
         name->setPosition(19 + special->getContentSize().width, y);
         addChild(name);
         y -= special->getContentSize().height + 10;
     }
-    KTOVRA::addLabel(this, qorUtil::atu_rtStr("职业 ") + cardJob, font, 20, kText, anchor, engine::Point(19, y));
+    KTOVRA::addLabel(this, qorUtil::atu_rtStr("职业 ") + qorServerText::cutName(cardJob), font, 20, kText, anchor, engine::Point(19, y));
     setContentSize(size);
 }
 

@@ -27,6 +27,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/yongbing/xpYongBingKaPai.h"
@@ -57,7 +58,9 @@ engine::Sprite* spriteOr(const char* file, const engine::Size& fallback) {
 
 qorHyperTextLayer* richText(engine::Node* parent, const std::string& text, int width, float size,
                             const engine::Color3& colour, const engine::Point& at) {
-    qorHyperTextLayer* rich = qorHyperTextLayer::create(text.c_str(), width, qorUtil::getFontNameChinese(), size, false);
+    // The gallery's texts are the server's: cut to the one bound before layout.
+    qorHyperTextLayer* rich =
+        qorHyperTextLayer::create(qorServerText::cut(text).c_str(), width, qorUtil::getFontNameChinese(), size, false);
     rich->setTextColor(colour);
     rich->setPosition(at);
     parent->addChild(rich);

@@ -21,6 +21,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/klib/CAnimateNode.h"
 #include "ui/klib/KTOVRA.h"
@@ -65,8 +66,9 @@ engine::TtfLabel* goldTitle(engine::Node* parent, const char* gbk, const engine:
 
 qorHyperTextLayer* richText(engine::Node* parent, const std::string& text, int width, float size,
                             const engine::Color3& colour, const engine::Point& anchor, const engine::Point& at) {
-    // Hanging below its origin, the first line at the top.
-    qorHyperTextLayer* rich = qorHyperTextLayer::create(text.c_str(), width, font(), size, false);
+    // Hanging below its origin, the first line at the top. The texts are the server's
+    // (the recruit's extra, introduction, skill and conditions): cut to the one bound.
+    qorHyperTextLayer* rich = qorHyperTextLayer::create(qorServerText::cut(text).c_str(), width, font(), size, false);
     rich->setTextColor(colour);
     rich->setAnchorPoint(anchor);
     rich->setPosition(at);
@@ -238,7 +240,7 @@ void xpYongBingZhaoMuObjDesc::initMercenaryPannel() {
 
     buildFigure(background, top);
     engine::TtfLabel* nameLabel =
-        label(background, name, 20, kLight, engine::Point(0, 1), engine::Point(210, top - 20));
+        label(background, qorServerText::cutName(name), 20, kLight, engine::Point(0, 1), engine::Point(210, top - 20));
     const float nameWidth = nameLabel != nullptr ? nameLabel->getContentSize().width : 0;
     richText(background, nameExtra, 200, 18, kLight, engine::Point(0, 0), engine::Point(210 + nameWidth, top - 20));
     buildAttributes(background, top, 198);
@@ -278,7 +280,7 @@ void xpYongBingZhaoMuObjDesc::buildAttributes(engine::Node* background, float to
                                   &m_tDetails.attrText2};
     const engine::Point places[] = {{70, h - 55}, {70, h - 82}, {w / 2 + 40, h - 55}, {w / 2 + 40, h - 82}};
     for (int i = 0; i < 4; ++i) {
-        m_arrAttributes[i] = label(panel, *texts[i], 18, kLight, engine::Point(0, 0), places[i]);
+        m_arrAttributes[i] = label(panel, qorServerText::cut(*texts[i]), 18, kLight, engine::Point(0, 0), places[i]);
     }
 
     goldTitle(panel, "技能", engine::Point(c, h - 108));
@@ -286,7 +288,7 @@ void xpYongBingZhaoMuObjDesc::buildAttributes(engine::Node* background, float to
     m_pSkillFrame->setPosition(10, 162);
     panel->addChild(m_pSkillFrame);
     const float frameWidth = m_pSkillFrame->getContentSize().width;
-    label(panel, m_tDetails.skillName, 20, kSkillGreen, engine::Point(0, 0), engine::Point(frameWidth + 20, 210));
+    label(panel, qorServerText::cutName(m_tDetails.skillName), 20, kSkillGreen, engine::Point(0, 0), engine::Point(frameWidth + 20, 210));
     richText(panel, m_tDetails.skillDesc, 220, 16, kLight, engine::Point(0, 0), engine::Point(frameWidth + 20, 207));
 
     m_pMaterialLine = label(panel, materialText(GetMerterialItemCountInBag()), 18, kMaterial,
@@ -378,7 +380,7 @@ void xpYongBingZhaoMuObjDesc::updateSkillInfo(const std::string& skillName, int 
     if (skillIconId != -1) requestIcon(skillIconId);
     m_pOtherSkillFrame->removeAllChildrenWithCleanup(true);
     if (skillIconId == -1) return;
-    label(m_pOtherSkillFrame, skillName, 24, kMaterial, engine::Point(0, 0), engine::Point(95, 5));
+    label(m_pOtherSkillFrame, qorServerText::cutName(skillName), 24, kMaterial, engine::Point(0, 0), engine::Point(95, 5));
     richText(m_pOtherSkillFrame, qorUtil::atu_rtStr("【效果】") + desc, 242, 18, kLight, engine::Point(0, 0),
              engine::Point(0, -4));
 }

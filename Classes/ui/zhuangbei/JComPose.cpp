@@ -25,13 +25,13 @@
 #include "gameunit/GameItem.h"
 #include "gameunit/Role.h"
 #include "gameunit/xpCommon.h"
-#include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "engine/base/Clock.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpCCMenuItemSprite.h"
@@ -392,9 +392,10 @@ void JComPose::onEnter() {
 void JComPose::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
     // Answers that come while the page is away are not seen: the next visit asks afresh,
-    // and a late answer then is a doubt.
+    // and a late answer then names no request out.
     m_nRecipeOut = 0;
     m_nRecipeWanted = 0;
+    m_tRecipe.clear();
     unscheduleUpdate();
     xpForgeCommon::stopSuccess(m_pAnimation);
     qorUiTouchLayer::onExit();
@@ -424,7 +425,6 @@ void JComPose::onItemSelected(xpBeiBaoGeDes* cell) {
     TOVRA::GameItem* item = cell != nullptr && cell->getState() != 0 ? cell->getGameItem() : nullptr;
     if (item == nullptr) return;
     m_nSelectedItemId = item->getItemId();
-    m_bRecipeAskedAgain = false;
     requestPLAYER_ItemCompoundDesc(item->getItemId());
     if (KTOVRA::CIcon* icon = KTOVRA::CIcon::create(item->m_nIconId)) {
         icon->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -444,7 +444,7 @@ int JComPose::leadingCount(const std::string& text) {
 
 void JComPose::receivePLAYER_ItemCompoundDescResult(PLAYER_ItemCompoundDescResult* recipe) {
     const std::string have = recipe->getHaveCountDesc();
-    m_pCountLabel->setString(have.c_str());
+    m_pCountLabel->setString(qorServerText::cutName(have).c_str());
     const int count = leadingCount(have);
     if (count > kComposeAbove && m_pComposeButton != nullptr) {
         m_pComposeButton->setEnabled(true);
@@ -456,9 +456,9 @@ void JComPose::receivePLAYER_ItemCompoundDescResult(PLAYER_ItemCompoundDescResul
         icon->setPosition(middleOf(m_pResultFrame));
         m_pResultFrame->addChild(icon);
     }
-    m_pNameLabel->setString((qorUtil::atu_rtStr("合成道具：") + recipe->getItemName()).c_str());
-    m_pCostLabel->setString((qorUtil::atu_rtStr("合成消耗：") + recipe->getItemCompoundDesc()).c_str());
-    m_pMoneyLabel->setString(recipe->getNeedMoney().c_str());
+    m_pNameLabel->setString((qorUtil::atu_rtStr("合成道具：") + qorServerText::cutName(recipe->getItemName())).c_str());
+    m_pCostLabel->setString((qorUtil::atu_rtStr("合成消耗：") + qorServerText::cut(recipe->getItemCompoundDesc())).c_str());
+    m_pMoneyLabel->setString(qorServerText::cutName(recipe->getNeedMoney()).c_str());
 }
 
 void JComPose::reflashMaterialCount() {
@@ -496,18 +496,15 @@ void JComPose::requestPLAYER_ItemCompoundDesc(int itemId) {
     auto* request = new PLAYER_ItemCompoundDesc();
     request->setItemId(itemId);
     // Only a request that goes out is answered: a lost link drops it unanswered.
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    NetSocketConnection* connection = net->getNetSocketConnection();
-    const bool queued = connection != nullptr && connection->getIsNetEffect();
-    if (queued) {
+    if (m_tRecipe.send(request)) {
         m_nRecipeOut = itemId;
         m_nRecipeSentAt = engine::Clock::getInstance().millis();
     }
-    net->sendRequest(request);
 }
 
 void JComPose::endRecipeRequest() {
     m_nRecipeOut = 0;
+    m_tRecipe.clear();
     const int wanted = m_nRecipeWanted;
     m_nRecipeWanted = 0;
     if (wanted != 0 && wanted == m_nSelectedItemId) requestPLAYER_ItemCompoundDesc(wanted);
@@ -557,24 +554,17 @@ bool JComPose::SegmentHandler(AbstractData* message) {
     }
     // A refused recipe request is answered by its failure.
     if (KTOVRA::isRequestFailed(message, kMainPlayer, kSubRecipeRequest)) {
-        if (m_nRecipeOut != 0) endRecipeRequest();
+        if (m_nRecipeOut != 0 && m_tRecipe.isAnsweredBy(message)) endRecipeRequest();
         return false;
     }
     if (main != kMainPlayer) return false;
     if (sub == kSubRecipe) {
         auto* recipe = dynamic_cast<PLAYER_ItemCompoundDescResult*>(message);
         if (recipe == nullptr) return false;
-        // The recipe names no material: it answers the one request out.
-        if (m_nRecipeOut == 0) {
-            // A reply twice or late: the panel may show it for the wrong material. The buttons
-            // wait for a fresh answer.
-            engine::log("JComPose: a recipe nobody asked for is dropped; the buttons wait for a fresh one");
-            if (m_pComposeButton != nullptr) m_pComposeButton->setEnabled(false);
-            if (m_pOneKeyButton != nullptr) m_pOneKeyButton->setEnabled(false);
-            if (m_nSelectedItemId != 0 && !m_bRecipeAskedAgain) {
-                m_bRecipeAskedAgain = true;
-                requestPLAYER_ItemCompoundDesc(m_nSelectedItemId);
-            }
+        // The recipe names no material: it answers the request out when it came in that
+        // request's packet. A reply twice, or one of an earlier request, changes nothing.
+        if (m_nRecipeOut == 0 || !m_tRecipe.isAnsweredBy(message)) {
+            engine::log("JComPose: a recipe answering no request out is dropped");
             return false;
         }
         const int asked = m_nRecipeOut;

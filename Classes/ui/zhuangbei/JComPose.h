@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/scene/Geometry.h"
+#include "net/socket/qorRequestSerial.h"
 #include "ui/base/qorUiTouchLayer.h"
 
 class AbstractData;
@@ -76,9 +77,9 @@ class JComPose : public qorUiTouchLayer {
     void requestPLAYER_ItemCompoundDesc(int itemId);
     // Takes 20/52 not from a battle, 21/75 and the 21/77 that answers the
     // request for the selected material (an answer for an earlier selection is
-    // dropped); a failed 21/76 ends the request out. An answer with none out
-    // is a doubt (a reply twice, or one late): what the panel shows may be
-    // another material's, so the buttons wait for a fresh answer asked again.
+    // dropped); a failed 21/76 ends the request out. A recipe or failure that
+    // came in another packet than the request out's (a reply twice, or one
+    // late) answers nothing and changes nothing.
     bool SegmentHandler(AbstractData* message);
     void receivePLAYER_ItemCompoundDescResult(PLAYER_ItemCompoundDescResult* recipe);
     void receivePLAYER_ItemCompoundResult(PLAYER_ItemCompoundResult* result);
@@ -181,8 +182,8 @@ class JComPose : public qorUiTouchLayer {
     int m_nRecipeOut = 0;
     int64_t m_nRecipeSentAt = 0;
     int m_nRecipeWanted = 0;
-    // The selected material was asked for again after a doubt: a second doubt asks no more.
-    bool m_bRecipeAskedAgain = false;
+    // The packet serial the request out went in, which its answer echoes.
+    qorRequestSerial m_tRecipe;
 
   public:
     // As long as the reply timer gives any request.

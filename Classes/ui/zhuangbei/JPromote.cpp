@@ -19,6 +19,7 @@
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/CIcon.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/zhuangbei/JStrengthen.h"
@@ -324,7 +325,7 @@ void JPromote::receiveEQUIPMENT_SendEquipUpdateQualityDetail(EQUIPMENT_SendEquip
     const std::string names[2] = {detail->getCurEquName(), detail->getNextEquName()};
     const std::string level = std::string("LV ") + std::to_string(detail->getCurStrengthLev());
     for (int side = 0; side < 2; ++side) {
-        m_pNames[side]->setText(names[side].c_str());
+        m_pNames[side]->setText(qorServerText::cut(names[side]).c_str());
         m_pNames[side]->setPositionX(m_pNames[side]->getParent()->getContentSize().width / 2 -
                                      m_pNames[side]->getContentSize().width / 2);
         m_pLevels[side]->setString(level.c_str());

@@ -24,6 +24,7 @@
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/CIcon.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
@@ -346,14 +347,14 @@ void JStrengthen::gEQUIPMENT_SendEquipStrengthenDetail(EQUIPMENT_SendEquipStreng
             icon->setPosition(engine::Point(frame.width / 2, frame.height / 2));
             m_pIconFrame->addChild(icon);
         }
-        m_pNameLabel->setString(item->m_strName.cstr());
+        m_pNameLabel->setString(qorServerText::cutName(item->m_strName.cstr()).c_str());
         m_pNameLabel->setColor(xpForgeCommon::gradeColour(item));
     }
 
     // The attributes of this piece only: nothing of the piece shown before stays.
     xpForgeCommon::fillAttributeRows(m_pAttributes, detail->getCurPropDesc(), detail->getNextPropDesc());
 
-    const std::string& required = detail->getStrengthLevDesc();
+    const std::string required = qorServerText::cut(detail->getStrengthLevDesc());
     m_pRequiredLevel->setText(required.c_str());
     if (leadingInt(required) > TOVRA::Role::shareRole()->getLevel()) {
         setButtonsEnabled(false);

@@ -13,6 +13,7 @@
 #include "qor/base/qorFontPool.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/AnimatePlayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/role/xpBeiBaoGeDes.h"
 #include "ui/zhuangbei/xpZhuangBei.h"
 
@@ -52,7 +53,7 @@ void xpForgeCommon::fillAttributeRows(engine::TtfLabel* const rows[2][3], const 
         for (int column = 0; column < 3; ++column) rows[row][column]->setString("");
     }
     std::vector<std::string> lines;
-    WUtil::stringSplit(now, ';', lines);
+    WUtil::stringSplit(qorServerText::cut(now), ';', lines);
     for (size_t i = 0; i < lines.size() && i < 2; ++i) {
         std::vector<std::string> parts;
         WUtil::stringSplit(lines[i], '&', parts);
@@ -60,7 +61,7 @@ void xpForgeCommon::fillAttributeRows(engine::TtfLabel* const rows[2][3], const 
         rows[i][0]->setString(parts[0].c_str());
         rows[i][1]->setString(parts[1].c_str());
     }
-    WUtil::stringSplit(next, ';', lines);
+    WUtil::stringSplit(qorServerText::cut(next), ';', lines);
     for (size_t i = 0; i < lines.size(); ++i) rows[i == 0 ? 0 : 1][2]->setString(lines[i].c_str());
 }
 

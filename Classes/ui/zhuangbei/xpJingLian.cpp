@@ -324,7 +324,7 @@ void xpJingLian::gEQUIPMENT_SendEquipRefineDetail(EQUIPMENT_SendEquipRefineDetai
         const engine::Size frame = m_pIconFrame->getContentSize();
         icon->setPosition(engine::Point(frame.width / 2, frame.height / 2));
         m_pIconFrame->addChild(icon);
-        m_pNameLabel->setString(item->m_strName.cstr());
+        m_pNameLabel->setString(qorServerText::cutName(item->m_strName.cstr()).c_str());
         m_pNameLabel->setColor(xpForgeCommon::gradeColour(item));
     }
     m_pArrowPair->setVisible(true);

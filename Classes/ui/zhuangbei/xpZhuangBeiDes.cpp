@@ -6,6 +6,7 @@
 #include "qor/base/qorFontPool.h"
 #include "qor/base/qorNetResMgr.h"
 #include "qor/base/qorUtil.h"
+#include "ui/base/qorServerText.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void xpZhuangBeiDes::fillHolder(const char* picture, bool colouredBySetting) {
     const qorFontSetting setting =
         qorFontPool::sharedFontPool()->getFontSetting(qorUtil::atu_rtBuf("装备强化"), qorUtil::atu_rtBuf("牛洗头"));
     engine::TtfLabel* label =
-        engine::TtfLabel::create(m_strName.c_str(), qorUtil::getFontNameChinese(), setting.getFontSize());
+        engine::TtfLabel::create(qorServerText::cutName(m_strName).c_str(), qorUtil::getFontNameChinese(), setting.getFontSize());
     if (label == nullptr) return;
     label->setColor(colouredBySetting ? setting.getFontColor() : kNameColour);
     label->setAnchorPoint(engine::Point(0.5f, 1));

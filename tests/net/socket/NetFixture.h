@@ -34,6 +34,7 @@ struct Seen {
     signed char errMainType;
     signed char errSubType;
     std::string cause;
+    int32_t serial = 0;  // the serial of the packet that brought it
 };
 
 // A handler target that records every message offered to it.
@@ -42,6 +43,7 @@ class Recorder : public engine::Object {
     Recorder(std::vector<Seen>* log, int tag, bool consume) : m_pLog(log), m_nTag(tag), m_bConsume(consume) {}
     bool onMessage(AbstractData* message) {
         Seen seen{m_nTag, message->getMainType(), message->getSubType(), 0, 0, ""};
+        seen.serial = message->getSerial();
         if (qorErrProtocol* error = dynamic_cast<qorErrProtocol*>(message)) {
             seen.errMainType = error->getErrMainType();
             seen.errSubType = error->getErrSubType();

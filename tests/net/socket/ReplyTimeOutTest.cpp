@@ -102,6 +102,52 @@ TEST_F(ReplyTimeOutTest, AServerErrorReachesOnlyTheErrorHandlers) {
     EXPECT_EQ(0u, packets()->getWatchCount());  // the reply's serial ended the watch
 }
 
+// Every answer of a request names it by the serial of the packet it went out in,
+// which the sender learns as it sends: its reply, the server's refusal, its time-out.
+TEST_F(ReplyTimeOutTest, EachAnswerCarriesTheSerialOfItsRequest) {
+    enum class Answer { Reply, Refusal, TimeOut };
+    handler(38, 1, true);
+    handler(qorErrProtocol::kMainType, 2, true);
+    for (Answer answer : {Answer::Reply, Answer::Refusal, Answer::TimeOut}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        m_vSeen.clear();
+        connect();
+        ERROR_ProtocolError refusal;
+        refusal.setFlag(-1);
+        refusal.setMainType(38);
+        refusal.setSubType(5);
+        if (answer == Answer::Reply) m_tServer.script(38, 5, mailReply());
+        if (answer == Answer::Refusal) m_tServer.script(38, 5, GameTestReply::of(refusal));
+        // Two ahead of it, so that its serial is not the first packet's.
+        for (int i = 0; i < 2; ++i) net()->sendRequest(new MAIL_NewMailNotify());
+        MAIL_SendMail* request = new MAIL_SendMail();
+        request->setIsCheckReturnOverTime(true);
+        const int32_t serial = net()->sendRequestForReply(request);
+        sendStep();
+        sendStep();
+        const auto got = m_tServer.waitForMessage(38, 5, 2000);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->serial, serial);
+        EXPECT_GT(serial, 0);
+        if (answer == Answer::TimeOut) {
+            advanceSeconds(15);
+            frame();
+        } else {
+            ASSERT_TRUE(framesUntil([&] { return !m_vSeen.empty(); }));
+        }
+        ASSERT_EQ(1u, m_vSeen.size());
+        EXPECT_EQ(answer == Answer::Reply ? 38 : -127, m_vSeen[0].mainType);
+        EXPECT_EQ(serial, m_vSeen[0].serial);
+        m_tServer.clearScript();
+        net()->closeConnection();
+    }
+    // Nothing goes out without a connection: no serial, and its failure names none.
+    m_vSeen.clear();
+    EXPECT_EQ(qorNetConnect::kNoSerial, net()->sendRequestForReply(new MAIL_SendMail()));
+    ASSERT_EQ(1u, m_vSeen.size());
+    EXPECT_EQ(qorNetConnect::kNoSerial, m_vSeen[0].serial);
+}
+
 // Both failures of a watched request go to the handlers registered for -127,
 // never to those of the request's own main type.
 class ErrorRoutingTest : public ReplyTimeOutTest, public ::testing::WithParamInterface<bool> {};

@@ -7,6 +7,7 @@
 #include "qor/base/MessageNotify.h"
 #include "qor/base/NoticeFixture.h"
 #include "qor/base/NotifyManager.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/system/qorSettingDlg.h"
 #include "ui/base/qorUiTouchLayer.h"
 #include "ui/base/uiCircleLoading.h"
@@ -111,6 +112,36 @@ TEST_F(ErrShowLayerTest, QueueSplitsFloatingTextsFromBoxesAndDropsEmptyTexts) {
     EXPECT_EQ(manager()->getErrShowLayer(), nullptr);
     manager()->showCircleLoading();  // no layer: nothing happens
     manager()->closeAllCircleLoading();
+}
+
+// A notice's text is mostly a server's: cut before the floating text or the
+// box lays it out, a hostile one shows about what an ordinary one does.
+TEST_F(ErrShowLayerTest, AHostileNoticeIsCutBeforeItIsShown) {
+    auto build = [&](const std::string& text, int showType, int& nodes, double& area) {
+        m_pLayer->removeFromParent();
+        manager()->clearAllNotifyMsg();
+        m_pLayer = ErrShowLayer::create();
+        scene()->addChild(m_pLayer, ErrShowLayer::kZOrder);
+        manager()->SendNotifyMsg(text, showType);
+        frames(1);
+        nodes = scenesupport::countNodes(m_pLayer);
+        area = scenesupport::labelArea(m_pLayer);
+    };
+    for (int showType : {1, 3}) {
+        SCOPED_TRACE(showType);
+        int usual = 0;
+        double usualArea = 0;
+        build(u8"<cFF0000>背包</c>已满", showType, usual, usualArea);
+        for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+            SCOPED_TRACE(hostile.name);
+            int nodes = 0;
+            double area = 0;
+            build(hostile.text, showType, nodes, area);
+            EXPECT_LT(nodes - usual, 120);
+            // A floating notice is one line: no more pixels than the screen has.
+            EXPECT_LT(area - usualArea, 960 * 640);
+        }
+    }
 }
 
 TEST_F(ErrShowLayerTest, BurstOfFloatingTextsShowsEachBrieflyAndOnlyTheLastToTheEnd) {

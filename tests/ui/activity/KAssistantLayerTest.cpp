@@ -18,6 +18,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "support/records/ActivityRecords.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/activity/ActivityFixture.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/activity/KAssistantLayer.h"
@@ -151,6 +152,37 @@ TEST_F(KAssistantLayerTest, TheTabsShowTheSuggestionsTheirBitsName) {
     frames(1);
     EXPECT_FALSE(layer->findNode("leftListArrow")->isVisible());
     EXPECT_FALSE(layer->findNode("rightListArrow")->isVisible());
+}
+
+// A suggestion's title and description and a tab's title and note are the
+// server's: each is cut before the screen lays it out, so a hostile one builds
+// about what an ordinary one does.
+TEST_F(KAssistantLayerTest, HostileSuggestionAndTabTextsAreCutBeforeLayout) {
+    KAssistantLayer* usual = open({suggestion(1, 1)}, {"推荐&今日推荐"});
+    ASSERT_NE(usual, nullptr);
+    const int usualNodes = scenesupport::countNodes(usual);
+    const double usualArea = scenesupport::labelArea(usual);
+    manager()->popLayerAtOnce(KAssistantLayer::kName, false);
+    frames(2);
+    const char* const fields[] = {"title", "description", "tab title", "tab note"};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const char* field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field);
+            AssistantRecord record = suggestion(1, 1);
+            std::string tab = "推荐&今日推荐";
+            const std::string which = field;
+            if (which == "title") record.title = hostile.text;
+            if (which == "description") record.description = hostile.text;
+            if (which == "tab title") tab = hostile.text + "&今日推荐";
+            if (which == "tab note") tab = "推荐&" + hostile.text;
+            KAssistantLayer* layer = open({record}, {tab});
+            ASSERT_NE(layer, nullptr);
+            EXPECT_LT(scenesupport::countNodes(layer) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(layer) - usualArea, 300000);
+            manager()->popLayerAtOnce(KAssistantLayer::kName, false);
+    frames(2);
+        }
+    }
 }
 
 TEST_F(KAssistantLayerTest, EightTabsInAListFiveHundredHighStandSeventeenApart) {

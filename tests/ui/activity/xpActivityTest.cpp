@@ -24,6 +24,7 @@
 #include "engine/ui/EditBox.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/activity/ActivityFixture.h"
 #include "ui/activity/xpActivity.h"
 #include "ui/activity/xpActivityContent.h"
@@ -377,6 +378,30 @@ double luminance(const engine::Color4& c) {
         return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+// The notice's text and its links' texts are the server's: each is cut before
+// the page lays it out, so a hostile one builds a bounded page.
+TEST_F(xpActivityTest, HostileNoticeTextsAreCutBeforeLayout) {
+    scriptList({}, {}, {});
+    scriptNotice({"官网"}, {"https://example.test/news"});
+    xpActivity* screen = openWithNotice();
+    ASSERT_NE(screen, nullptr);
+    xpActivityContent* content = screen->getActivityContent();
+    const int usualNodes = scenesupport::countNodes(content->getScrollLayer());
+    const double usualArea = scenesupport::labelArea(content->getScrollLayer());
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (bool link : {true, false}) {
+            SCOPED_TRACE(std::string(hostile.name) + (link ? " in a link" : " in the notice"));
+            DAILYTASK_SendPublicNoticeUrl notice;
+            fillNotice(notice, {link ? hostile.text : std::string("官网")}, {"https://example.test/news"});
+            if (!link) notice.setContent(hostile.text);
+            content->gDAILYTASK_SendPublicNoticeUrl(&notice);
+            // The notice scrolls, so it takes the long bounds.
+            EXPECT_LT(scenesupport::countNodes(content->getScrollLayer()) - usualNodes, link ? 120 : 300);
+            EXPECT_LT(scenesupport::labelArea(content->getScrollLayer()) - usualArea, link ? 300000 : 1000000);
+        }
+    }
 }
 
 TEST_F(xpActivityTest, TheNoticeLinkStandsOutFromThePage) {

@@ -43,6 +43,7 @@
 #include "qor/shell/ShellFixture.h"
 #include "qor/speAction/qorSpeNotify.h"
 #include "support/records/GameRecords.h"
+#include "support/scene/HostileTexts.h"
 #include "support/records/RoleModel.h"
 #include "ui/base/PopupFixture.h"
 #include "ui/base/xpBuyItemBox.h"
@@ -371,6 +372,25 @@ TEST_F(xpBuyItemBoxTest, AsksForTheDetailsShowsNothingYetSwallowsTouchesThenLays
         director()->frame().savePng(std::string(dir) + "/buy_item_box.png");
     }
     director()->setRenderingEnabled(false);
+}
+
+// The item's name and description are the server's: each is cut before the
+// dialog lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(xpBuyItemBoxTest, HostileDetailTextsAreCutBeforeLayout) {
+    CountedBox* box = openWithDetails(25);
+    const int usualNodes = scenesupport::countNodes(box);
+    const double usualArea = scenesupport::labelArea(box);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (bool name : {true, false}) {
+            SCOPED_TRACE(std::string(hostile.name) + (name ? " in the name" : " in the description"));
+            TRADE_SendBuyItemDetail detail;
+            fillDetails(detail, 25);
+            name ? detail.setName(hostile.text) : detail.setDesc(hostile.text);
+            deliver(detail);
+            EXPECT_LT(scenesupport::countNodes(box) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(box) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(xpBuyItemBoxTest, TheTotalTurnsRedWhenTheDiamondsFallShort) {

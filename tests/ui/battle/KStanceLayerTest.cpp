@@ -15,6 +15,7 @@
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/qorErrProtocol.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "scene/SceneLoader.h"
 #include "ui/battle/KStanceLayer.h"
@@ -484,6 +485,31 @@ TEST_F(KStanceLayerTest, RuneListGivesEachSlotItsFirstRune) {
         runes(c.bytes);
         EXPECT_EQ(screen->getRuneInfos().size(), c.count) << c.what;
         EXPECT_EQ(describe(runeSlots(screen)), c.slots) << c.what;
+    }
+}
+
+// A rune's name, value and description are the server's: each is cut before
+// the rune list lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(KStanceLayerTest, HostileRuneTextsAreCutBeforeLayout) {
+    KStanceLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    standardFormation();
+    runes(runeBytes(1, {kRed}));
+    const int usualNodes = scenesupport::countNodes(screen);
+    const double usualArea = scenesupport::labelArea(screen);
+    using Field = std::string Rune::*;
+    const std::pair<const char*, Field> fields[] = {
+        {"name", &Rune::name}, {"value", &Rune::value}, {"description", &Rune::desc}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field.first);
+            Rune rune = kRed;
+            rune.*field.second = hostile.text;
+            runes(runeBytes(1, {rune}));
+            frames(1);
+            EXPECT_LT(scenesupport::countNodes(screen) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(screen) - usualArea, 300000);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Textures.h"
 #include "ui/base/qorUiListBox.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "net/protocol/ProtocolCreator.h"
@@ -153,6 +154,31 @@ TEST_F(KPrayRankLayerTest, ANewRankingReplacesTheRows) {
     ASSERT_TRUE(arrive(none));
     EXPECT_TRUE(rows(screen).empty());
     EXPECT_NE(ownRow(screen), nullptr);
+}
+
+// A ranked player's name and guild are the server's: each cell cuts its text
+// before it lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(KPrayRankLayerTest, HostileNamesAreCutBeforeTheRowsLayThemOut) {
+    KPrayContributeRankLayer* screen = open<KPrayContributeRankLayer>();
+    TEMPLEPRAY_ResponseRanking usual;
+    fill(usual, {PrayRankRecord()});
+    ASSERT_TRUE(arrive(usual));
+    ASSERT_EQ(rows(screen).size(), 1u);
+    const int usualNodes = scenesupport::countNodes(rows(screen)[0]);
+    const double usualArea = scenesupport::labelArea(rows(screen)[0]);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (bool name : {true, false}) {
+            SCOPED_TRACE(std::string(hostile.name) + (name ? " in the name" : " in the guild"));
+            PrayRankRecord record;
+            (name ? record.name : record.guildName) = hostile.text;
+            TEMPLEPRAY_ResponseRanking ranking;
+            fill(ranking, {record});
+            ASSERT_TRUE(arrive(ranking));
+            ASSERT_EQ(rows(screen).size(), 1u);
+            EXPECT_LT(scenesupport::countNodes(rows(screen)[0]) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(rows(screen)[0]) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(KPrayRankLayerTest, EachRankingTakesOnlyItsOwnMessages) {

@@ -8,6 +8,8 @@
 
 #include "GuildHallFixture.h"
 #include "engine/sprite/NineSliceSprite.h"
+#include "support/scene/HostileTexts.h"
+#include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/xpNotifyDlgBox.h"
 #include "ui/guild/xpGuildYiShiTingEnterNotice.h"
 #include "ui/klib/kComPlayerInfoMenu.h"
@@ -68,6 +70,55 @@ TEST_F(xpGuildYiShiTingContentTest, ThePositionDecidesWhatThePagesOffer) {
 
         manager()->popLayerAtOnce(xpGuildYiShiTing::kName, false);
         frames(1);
+    }
+}
+
+// The declaration is the server's text: cut before layout, whether it comes
+// with the guild's details or in the answer to a change, a hostile one builds
+// about what an ordinary one does.
+TEST_F(xpGuildYiShiTingContentTest, AHostileDeclarationIsCutBeforeLayout) {
+    xpGuildYiShiTing* hall = openHall(0);
+    ASSERT_NE(hall, nullptr);
+    xpGuildYiShiTingContent* page = hall->getContent();
+    ASSERT_NE(page->getDeclarationText(), nullptr);
+    const int usual = scenesupport::countNodes(page->getDeclarationText());
+    const double usualArea = scenesupport::labelArea(page);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        COMMUNITY_ModifyDeclarationOk changed;
+        changed.setDeclaration(hostile.text);
+        ASSERT_TRUE(arrives(changed));
+        EXPECT_LT(scenesupport::countNodes(page->getDeclarationText()) - usual, 120);
+        COMMUNITY_EnterCommunityOk details;
+        fillDetails(details, 0);
+        details.setDeclaration(hostile.text);
+        details.setCommunityName(hostile.text);
+        details.setPresidentName(hostile.text);
+        ASSERT_TRUE(arrives(details));
+        ASSERT_NE(page->getDeclarationText(), nullptr);
+        EXPECT_LT(scenesupport::countNodes(page->getDeclarationText()) - usual, 120);
+        EXPECT_LT(scenesupport::labelArea(page) - usualArea, 300000);
+    }
+}
+
+// A member's name and login state are the server's: each cell cuts its text
+// before it lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(xpGuildYiShiTingContentTest, HostileMemberTextsAreCutBeforeTheCellsLayThemOut) {
+    xpGuildYiShiTing* hall = openHall(0);
+    ASSERT_NE(hall, nullptr);
+    showMembers(hall, 1, {Member{701, u8"墨羽", 1, 120, false, u8"1天前", 5, 3420}});
+    ASSERT_EQ(rows(hall).size(), 1u);
+    const int usualNodes = scenesupport::countNodes(rows(hall)[0]);
+    const double usualArea = scenesupport::labelArea(rows(hall)[0]);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (bool name : {true, false}) {
+            SCOPED_TRACE(std::string(hostile.name) + (name ? " in the name" : " in the login state"));
+            showMembers(hall, 1, {Member{701, name ? hostile.text : u8"墨羽", 1, 120, false,
+                                         name ? u8"1天前" : hostile.text, 5, 3420}});
+            ASSERT_EQ(rows(hall).size(), 1u);
+            EXPECT_LT(scenesupport::countNodes(rows(hall)[0]) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(rows(hall)[0]) - usualArea, 300000);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@
 #include "AbstractData.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Surface.h"
+#include "net/socket/NetSocketConnection.h"
+#include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
 #include "qor/base/ErrShowLayer.h"
@@ -71,6 +74,35 @@ class KNetPopupFixture : public shelltest::ShellFixture {
     }
     // Dispatches a message as the connection does with a received one.
     static void deliver(AbstractData& message) { net()->processProtocol(&message); }
+    // The same, as come in the packet of this serial: the answer to the request sent in it.
+    static void deliver(AbstractData& message, int32_t serial) {
+        message.setSerial(serial);
+        net()->processProtocol(&message);
+    }
+    // The serial of the newest request of this type the server got, once every packet the
+    // client made has arrived (what an answer to it echoes); -1 for none.
+    int32_t lastSerialOf(signed char mainType, signed char subType) {
+        net()->sendNetData();
+        NetSocketConnection* connection = net()->getNetSocketConnection();
+        if (connection == nullptr) return -1;
+        const int32_t lastMade = connection->getConnection()->getSerialCounter() - 1;
+        if (lastMade < 0) return -1;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::vector<peer::GameTestPacket> packets = m_tServer.packets();
+            bool arrived = false;
+            int32_t newest = -1;
+            for (const peer::GameTestPacket& packet : packets) {
+                arrived = arrived || packet.serial == lastMade;
+                for (const peer::GameTestMessage& message : packet.messages) {
+                    if (message.mainType == mainType && message.subType == subType) newest = packet.serial;
+                }
+            }
+            if (arrived) return newest;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return -1;
+    }
 
     static void tap(float x, float y, int id = 1) {
         engine::Surface* surface = engine::Surface::getInstance();

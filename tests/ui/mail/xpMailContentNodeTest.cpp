@@ -13,6 +13,7 @@
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/ui/EditBox.h"
 #include "qor/base/qorUtil.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/Input.h"
 #include "ui/base/WuiTextFieldTTF.h"
 #include "ui/base/qorHyperTextLayer.h"
@@ -113,6 +114,31 @@ TEST_F(xpMailContentNodeTest, TheReadingFormBreaksLinesAtBackslashNAndShowsNoAtt
     EXPECT_TRUE(row[1]->isVisible());
     EXPECT_EQ(row[0]->getPosition(), engine::Point(30, 0));
     EXPECT_EQ(row[1]->getPositionX(), 532 - 32 - row[1]->getContentSize().width);
+}
+
+// A mail's body is cut before layout with the long bounds of a scrolling room:
+// a hostile body builds a bounded text, in both reading forms.
+TEST_F(xpMailContentNodeTest, AHostileBodyIsCutBeforeLayoutInBothReadingForms) {
+    xpMailSystemContentNode* full = showPanel();
+    FormPanel* brief = FormPanel::create();
+    m_pFrame->addChild(brief);
+    brief->setMode(xpMailContentNode::kReading);
+    for (xpMailContentNode* panel : {static_cast<xpMailContentNode*>(full), static_cast<xpMailContentNode*>(brief)}) {
+        panel->updateMailDetail(mail(7, u8"<cFF0000>第一行</c>\n第二行"));
+        const int usual = scenesupport::countNodes(panel->getContentScroll());
+        for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+            SCOPED_TRACE(hostile.name);
+            panel->updateMailDetail(mail(7, hostile.text));
+            EXPECT_LT(scenesupport::countNodes(panel->getContentScroll()) - usual, 300);
+            ASSERT_NE(text(panel), nullptr);
+            bool marked = false;
+            for (engine::Object* label : *text(panel)->getLabels()) {
+                marked = marked || std::string(static_cast<engine::TtfLabel*>(label)->getString()).find(u8"…") !=
+                                       std::string::npos;
+            }
+            EXPECT_TRUE(marked) << "the cut is marked";
+        }
+    }
 }
 
 TEST_F(xpMailContentNodeTest, TheAttachmentIconArrivesWithItsCountFromTwoOn) {

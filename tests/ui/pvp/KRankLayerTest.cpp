@@ -11,6 +11,7 @@
 #include "OPERATION.h"
 #include "engine/ui/EditBox.h"
 #include "support/records/RankRecords.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/klib/kComPlayerInfoMenu.h"
 #include "ui/pvp/KRankLayer.h"
@@ -198,6 +199,35 @@ TEST_F(KRankLayerTest, IdsTheServerDoesNotListFallBackToTheFirstTabAndSubTypeAnd
     pageOf(0, 2, 0, 3).fill(other);
     EXPECT_FALSE(screen->netProtocolCallback(&other));
     EXPECT_EQ(screen->getRankList()->getItemCount(), 25);
+}
+
+// A ranked player's name, level, power and title and the own rank line are the
+// server's: each is cut before the list lays it out, so a hostile one builds
+// about what an ordinary one does.
+TEST_F(KRankLayerTest, HostileRowTextsAreCutBeforeLayout) {
+    Screen* screen = openWith({{u8"个人"}, {0}}, {{u8"等级"}, {1}});
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(arrivePage(pageOf(0, 1, 0, 1)));
+    const int usualNodes = scenesupport::countNodes(screen);
+    const double usualArea = scenesupport::labelArea(screen);
+    const char* const fields[] = {"name", "level", "power", "title", "own rank"};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const char* field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field);
+            RankPage page = pageOf(0, 1, 0, 1);
+            const std::string which = field;
+            if (which == "name") page.rows[0].name = hostile.text;
+            if (which == "level") page.rows[0].level = hostile.text;
+            if (which == "power") page.rows[0].power = hostile.text;
+            if (which == "title") page.rows[0].info = hostile.text;
+            if (which == "own rank") page.playerRank = hostile.text;
+            OPERATION_SendRankList message;
+            page.fill(message);
+            EXPECT_TRUE(screen->netProtocolCallback(&message));
+            EXPECT_LT(scenesupport::countNodes(screen) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(screen) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(KRankLayerTest, APageWhoseArraysAreShorterThanItsPlayersBuildsRowsUpToTheShortest) {

@@ -202,7 +202,7 @@ TEST_F(xpBeiBaoSellAllTest, TheBasketFollowsItsItemsWhateverChangesTheBag) {
                 2);
             // The sale's answer ends the role's item action, so that the next case may sell.
             TRADE_NpcShopSellResult done;
-            deliver(done);
+            deliver(done, sale->serial);
         }
         screen->removeFromParentAndCleanup(true);
         m_tServer.clearScript();

@@ -54,9 +54,11 @@ DynArray<DynArray<signed char>> elements(const std::vector<DynArray<signed char>
     return out;
 }
 
-// A failure naming a request: a server error (-127/2) or the reply timer (-127/1).
-void failure(int mainType, int subType, int kind = qorErrProtocol::kSubError) {
+// A failure naming a request: a server error (-127/2) or the reply timer (-127/1), as come
+// in the packet of the request's serial.
+void failure(int mainType, int subType, int32_t serial, int kind = qorErrProtocol::kSubError) {
     qorErrProtocol error;
+    error.setSerial(serial);
     error.setMainType(qorErrProtocol::kMainType);
     error.setSubType(static_cast<signed char>(kind));
     error.setErrMainType(static_cast<signed char>(mainType));
@@ -495,7 +497,7 @@ TEST_F(xpBeiBaoTest, EachButtonSendsItsRequest) {
         ASSERT_TRUE(request.has_value());
         c.check(*request);
         // An item action waits for its answer: a failure ends the wait.
-        failure(c.main, c.sub);
+        failure(c.main, c.sub, request->serial);
         bag->chaKanItem(nullptr);
     }
 }
@@ -549,7 +551,7 @@ TEST_F(xpBeiBaoTest, AnyChangeOfTheBagRefillsTheGridAndActionsNameTheItemTheCell
         EXPECT_EQ(bagCell(bag, 0)->getItemMakeId(), 77);
         EXPECT_EQ(bagCell(bag, 1)->getItemMakeId(), 1);
         EXPECT_EQ(bagCell(bag, 2)->getItemMakeId(), 2);
-        failure(c.main, c.sub);
+        failure(c.main, c.sub, request->serial);
         manager()->popLayerAtOnce("xpBeiBao", false);
         frames(1);
     }
@@ -575,13 +577,14 @@ TEST_F(xpBeiBaoTest, AnItemActionWaitsForItsReplyOrItsFailure) {
         const char* button;
         int main;
         int sub;
-        std::function<void()> answer;
+        std::function<void(int32_t)> answer;
     };
     const Case cases[] = {
-        {"sale: its result", 0, "出售", 28, 4, [&] { deliver(sold); }},
-        {"sale: a server error", 0, "出售", 28, 4, [] { failure(28, 4); }},
-        {"discard: its reply", 1, "丢弃", 21, 50, [&] { deliver(used); }},
-        {"discard: the reply timer", 1, "丢弃", 21, 50, [] { failure(21, 50, qorErrProtocol::kSubOverTime); }},
+        {"sale: its result", 0, "出售", 28, 4, [&](int32_t serial) { deliver(sold, serial); }},
+        {"sale: a server error", 0, "出售", 28, 4, [](int32_t serial) { failure(28, 4, serial); }},
+        {"discard: its reply", 1, "丢弃", 21, 50, [&](int32_t serial) { deliver(used, serial); }},
+        {"discard: the reply timer", 1, "丢弃", 21, 50,
+         [](int32_t serial) { failure(21, 50, serial, qorErrProtocol::kSubOverTime); }},
     };
     xpBeiBao* bag = open();
     ASSERT_NE(bag, nullptr);
@@ -594,7 +597,8 @@ TEST_F(xpBeiBaoTest, AnItemActionWaitsForItsReplyOrItsFailure) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isEnabled());
         button->activate();
-        ASSERT_TRUE(sent(main, sub).has_value());
+        const auto request = sent(main, sub);
+        ASSERT_TRUE(request.has_value());
         EXPECT_TRUE(bag->isActionPending());
         EXPECT_FALSE(button->isEnabled());
         button->activate();
@@ -605,12 +609,15 @@ TEST_F(xpBeiBaoTest, AnItemActionWaitsForItsReplyOrItsFailure) {
         EXPECT_FALSE(again->isEnabled());
         again->activate();
         EXPECT_TRUE(nothingSent(main, sub));
-        // Another request's failure and an unrelated message leave the wait.
-        failure(21, 20);
+        // Another request's failure, an unrelated message, and its own answer in another
+        // packet (one of an earlier request, or a push) leave the wait.
+        failure(21, 20, request->serial);
         PLAYER_BankResult banked;
-        deliver(banked);
+        deliver(banked, request->serial);
+        c.answer(request->serial - 1);
+        c.answer(-1);
         EXPECT_TRUE(bag->isActionPending());
-        c.answer();
+        c.answer(request->serial);
         EXPECT_FALSE(bag->isActionPending());
         bag->chaKanItem(bagCell(bag, c.cell));
         ASSERT_NE(buttonOf(bag, c.button), nullptr);
@@ -620,7 +627,9 @@ TEST_F(xpBeiBaoTest, AnItemActionWaitsForItsReplyOrItsFailure) {
 
 // The role's item actions are one in flight whichever screen sends them: a
 // bulk sale waits for the bag's sale, and a sale from the bag waits for the
-// bulk sale or a sale of an earlier opening of the bag.
+// bulk sale or a sale of an earlier opening of the bag. Each ends only on the
+// answers in its own request's packet: the first sale's answer again, or its
+// late failure, while the second is out ends nothing.
 TEST_F(xpBeiBaoTest, OneItemActionIsOutForTheRoleAcrossTheBagTheBulkSaleAndReopenings) {
     useRealScreen("xpBeiBaoSellAll");
     std::vector<TOVRA::GameItem*> items;
@@ -647,7 +656,8 @@ TEST_F(xpBeiBaoTest, OneItemActionIsOutForTheRoleAcrossTheBagTheBulkSaleAndReope
 
     // A sale from the bag, then the bulk sale before the sale's answer.
     sellFromBag(true);
-    ASSERT_TRUE(sent(28, 4).has_value());
+    const auto first = sent(28, 4);
+    ASSERT_TRUE(first.has_value());
     auto* bulk = openScreen<xpBeiBaoSellAll>("xpBeiBaoSellAll");
     ASSERT_NE(bulk, nullptr);
     EXPECT_FALSE(isOpen("xpBeiBao"));
@@ -657,16 +667,23 @@ TEST_F(xpBeiBaoTest, OneItemActionIsOutForTheRoleAcrossTheBagTheBulkSaleAndReope
     bulk->onClickDownMaiChu(nullptr);
     EXPECT_TRUE(nothingSent(28, 7));
     EXPECT_EQ(bulk->curItemIndexsCount(), 1) << "the basket waits for the sale's answer";
-    deliver(sold);
+    deliver(sold, first->serial);
     frames(1);
     EXPECT_TRUE(bulk->getSellButton()->isEnabled());
     bulk->onClickDownMaiChu(nullptr);
-    ASSERT_TRUE(sent(28, 7).has_value());
+    const auto second = sent(28, 7);
+    ASSERT_TRUE(second.has_value());
+
+    // The first sale's answer twice, and its failure late: the bulk sale is still out.
+    deliver(sold, first->serial);
+    failure(28, 4, first->serial, qorErrProtocol::kSubOverTime);
+    frames(1);
+    EXPECT_FALSE(bulk->getSellButton()->isEnabled());
 
     // The bulk sale is out: the bag opened after it sells nothing until its answer.
     sellFromBag(false);
     EXPECT_TRUE(nothingSent(28, 4));
-    deliver(sold);
+    deliver(sold, second->serial);
     frames(1);
     auto* bag = dynamic_cast<xpBeiBao*>(manager()->getLayer("xpBeiBao"));
     ASSERT_NE(bag, nullptr);
@@ -676,12 +693,17 @@ TEST_F(xpBeiBaoTest, OneItemActionIsOutForTheRoleAcrossTheBagTheBulkSaleAndReope
 
     // A sale, the bag closed and opened again, a second sale: it waits for the first.
     buttonOf(bag, "出售")->activate();
-    ASSERT_TRUE(sent(28, 4).has_value());
+    const auto third = sent(28, 4);
+    ASSERT_TRUE(third.has_value());
     manager()->popLayerAtOnce("xpBeiBao", false);
     frames(1);
     sellFromBag(false);
     EXPECT_TRUE(nothingSent(28, 4));
-    failure(28, 4);
+    deliver(sold, second->serial);
+    frames(1);
+    sellFromBag(false);
+    EXPECT_TRUE(nothingSent(28, 4));
+    failure(28, 4, third->serial);
     frames(1);
     sellFromBag(true);
     EXPECT_TRUE(sent(28, 4).has_value());
@@ -706,7 +728,8 @@ TEST_F(xpBeiBaoTest, AnActionWhoseAnswerIsNotNamedEndsAfterTheTimeOut) {
     bag->chaKanItem(bagCell(bag, 0));
     ASSERT_NE(buttonOf(bag, "使用"), nullptr);
     buttonOf(bag, "使用")->activate();
-    ASSERT_TRUE(sent(60, 51).has_value());
+    const auto first = sent(60, 51);
+    ASSERT_TRUE(first.has_value());
     ASSERT_TRUE(framesUntil([] { return role()->getBagItemList()->count() == 2; })) << "the item change came";
     EXPECT_TRUE(bag->isActionPending());
     frames(1, xpBeiBaoItemAction::kTimeOutMillis / 1000.0f - 2);
@@ -718,8 +741,14 @@ TEST_F(xpBeiBaoTest, AnActionWhoseAnswerIsNotNamedEndsAfterTheTimeOut) {
     EXPECT_TRUE(buttonOf(bag, "使用")->isEnabled());
     m_tServer.clearScript();
     buttonOf(bag, "使用")->activate();
-    EXPECT_TRUE(sent(60, 51).has_value());
-    failure(60, 51);
+    const auto second = sent(60, 51);
+    ASSERT_TRUE(second.has_value());
+    // The first use's reply, late, is not the second's.
+    PLAYER_UseItemResult late;
+    deliver(late, first->serial);
+    EXPECT_TRUE(bag->isActionPending());
+    failure(60, 51, second->serial);
+    EXPECT_FALSE(bag->isActionPending());
 }
 
 TEST_F(xpBeiBaoTest, TheButtonsOfEachKindOfItem) {

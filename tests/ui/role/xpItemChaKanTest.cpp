@@ -10,6 +10,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/texture/Textures.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -216,6 +217,36 @@ TEST_F(xpItemChaKanTest, DescriptionsOfAnyShapeAndSlotsOutOfRangeAreShownSafely)
             }
             frames(1);
             popup->removeFromParent();
+        }
+    }
+}
+
+// An item's description is the server's: its title, header lines and later
+// sections are cut before layout, and a hostile one builds about what an
+// ordinary one does.
+TEST_F(xpItemChaKanTest, AHostileDescriptionIsCutBeforeLayout) {
+    auto build = [&](const std::string& desc, int& nodes, double& area) {
+        records::ItemRecord record = stack(42, 1);
+        record.desc = desc;
+        xpItemChaKan* popup = popupOnRoot(item(record), 4, 10, -1, false);
+        nodes = scenesupport::countNodes(popup);
+        area = scenesupport::labelArea(popup);
+        popup->removeFromParent();
+    };
+    int usual = 0;
+    double usualArea = 0;
+    build(kSixSections, usual, usualArea);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        const std::string& h = hostile.text;
+        for (const std::string& desc : {h + u8"#绑定&可交易#物理攻击", u8"玄铁重剑#" + h + u8"#物理攻击",
+                                        u8"玄铁重剑#绑定&可交易#" + h}) {
+            SCOPED_TRACE(desc.substr(0, 16));
+            int nodes = 0;
+            double area = 0;
+            build(desc, nodes, area);
+            EXPECT_LT(nodes - usual, 120);
+            EXPECT_LT(area - usualArea, 300000);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "engine/platform/TempFolder.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Textures.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/klib/CIconButton.h"
 #include "ui/system/qorSettingDlg.h"
 
@@ -90,6 +91,25 @@ class KMysteryShopTest : public MallFixture {
         return nullptr;
     }
 };
+
+// An offer's name and the refresh time are the server's: each is cut before
+// the shop lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(KMysteryShopTest, HostileOfferNamesAndRefreshTimeAreCutBeforeLayout) {
+    KMysteryShop* screen = open();
+    shop(records::mysteryShopRows(sixOffers()), 50, "21:00");
+    const int usualNodes = scenesupport::countNodes(screen);
+    const double usualArea = scenesupport::labelArea(screen);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (bool name : {true, false}) {
+            SCOPED_TRACE(std::string(hostile.name) + (name ? " in a name" : " in the refresh time"));
+            std::vector<records::MysteryOfferRecord> offers = sixOffers();
+            if (name) offers[0].name = hostile.text;
+            shop(records::mysteryShopRows(offers), 50, name ? "21:00" : hostile.text);
+            EXPECT_LT(scenesupport::countNodes(screen) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(screen) - usualArea, 300000);
+        }
+    }
+}
 
 TEST_F(KMysteryShopTest, TheShopAsTheServerSendsIt) {
     role()->m_nDiamond = 480;

@@ -14,6 +14,7 @@
 #include "engine/base/Array.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
+#include "support/scene/HostileTexts.h"
 #include "support/scene/NodeBoxes.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -355,6 +356,28 @@ TEST_F(xpMallTest, WhichTabTheGroupListSelects) {
         store->removeFromParentAndCleanup(true);
         store->release();
         m_pStore = nullptr;
+    }
+}
+
+// A store item's name and text are the server's: each is cut before its cell
+// lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(xpMallTest, HostileItemTextsAreCutBeforeLayout) {
+    xpMall* store = open(xpMall::kNormalStore);
+    normalList(records::storeListRows(4, storeItems(1)));
+    ASSERT_EQ(store->getCells().size(), 1u);
+    const int usual = scenesupport::countNodes(store->getCells()[0]);
+    const double usualArea = scenesupport::labelArea(store->getCells()[0]);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        for (bool name : {true, false}) {
+            SCOPED_TRACE(name ? "name" : "text");
+            records::ItemRecord record = storeItem(5101, "Item0", 10);
+            (name ? record.name : record.extraString) = hostile.text;
+            normalList(records::storeListRows(4, {record}));
+            ASSERT_EQ(store->getCells().size(), 1u);
+            EXPECT_LT(scenesupport::countNodes(store->getCells()[0]) - usual, 120);
+            EXPECT_LT(scenesupport::labelArea(store->getCells()[0]) - usualArea, 300000);
+        }
     }
 }
 

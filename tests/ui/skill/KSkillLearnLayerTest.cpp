@@ -7,11 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/Files.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "qor/base/CQNotifyMsg.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/klib/DownloadImage.h"
 #include "ui/klib/KUiScrollLayer.h"
@@ -49,9 +51,13 @@ records::SkillRecord learnRecord(const Learnable& skill) {
 
 // The list reply: the count (the number of skills unless given), the records, the last cutBytes bytes left out.
 void fillList(SKILL_SendReplaceSkill& list, const std::vector<Learnable>& skills, int count = -1000,
-              int cutBytes = 0) {
+              int cutBytes = 0, const std::function<void(records::SkillRecord&)>& edit = {}) {
     records::Rows rows = {records::i8(count != -1000 ? count : static_cast<int>(skills.size()))};
-    for (const Learnable& skill : skills) rows = rows + learnRecord(skill).rows();
+    for (const Learnable& skill : skills) {
+        records::SkillRecord record = learnRecord(skill);
+        if (edit) edit(record);
+        rows = rows + record.rows();
+    }
     DynArray<signed char> bytes = records::write(rows);
     if (cutBytes > 0) {
         DynArray<signed char> cut(bytes.length() - cutBytes);
@@ -81,9 +87,10 @@ class KSkillLearnLayerTest : public SkillFixture {
         SkillFixture::TearDown();
     }
     // Opens the screen with the server answering 42/8 with the list; the request checked.
-    KSkillLearnLayer* openWith(const std::vector<Learnable>& skills) {
+    KSkillLearnLayer* openWith(const std::vector<Learnable>& skills,
+                               const std::function<void(records::SkillRecord&)>& edit = {}) {
         SKILL_SendReplaceSkill list;
-        fillList(list, skills);
+        fillList(list, skills, -1000, 0, edit);
         m_tServer.clearScript();
         m_tServer.script(42, 8, peer::GameTestReply::of(list));
         auto* screen = dynamic_cast<KSkillLearnLayer*>(open(KSkillLearnLayer::kName));
@@ -239,6 +246,34 @@ TEST_F(KSkillLearnLayerTest, EachCellShowsItsLevelAndATapShowsItsDetailsAndWheth
         ASSERT_NE(learnButton(screen), nullptr);
         EXPECT_EQ(learnButton(screen)->isEnabled(), c.learnable);
         EXPECT_TRUE(showsText(learnButton(screen), std::string("学习")));
+    }
+}
+
+// A skill's name, effects and cost item are the server's: each is cut before
+// the details lay it out, so a hostile one builds about what an ordinary one does.
+TEST_F(KSkillLearnLayerTest, HostileSkillTextsAreCutBeforeTheDetailsLayThemOut) {
+    KSkillLearnLayer* usual = openWith({{4001, 0, 5}});
+    ASSERT_NE(usual, nullptr);
+    const int usualNodes = scenesupport::countNodes(usual->findNode("rightList"));
+    const double usualArea = scenesupport::labelArea(usual->findNode("rightList"));
+    manager()->popLayerAtOnce(KSkillLearnLayer::kName, false);
+    frames(2);
+    using Field = std::string records::SkillRecord::*;
+    const std::pair<const char*, Field> fields[] = {{"name", &records::SkillRecord::name},
+                                                    {"current effect", &records::SkillRecord::curEffect},
+                                                    {"next effect", &records::SkillRecord::nextEffect},
+                                                    {"cost item", &records::SkillRecord::learnItemName}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field.first);
+            KSkillLearnLayer* screen =
+                openWith({{4001, 0, 5}}, [&](records::SkillRecord& r) { r.*field.second = hostile.text; });
+            ASSERT_NE(screen, nullptr);
+            EXPECT_LT(scenesupport::countNodes(screen->findNode("rightList")) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(screen->findNode("rightList")) - usualArea, 300000);
+            manager()->popLayerAtOnce(KSkillLearnLayer::kName, false);
+            frames(2);
+        }
     }
 }
 

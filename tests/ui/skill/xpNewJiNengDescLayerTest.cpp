@@ -5,8 +5,11 @@
 // window, and the change button that leaves for the learning screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "OPERATION.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/skill/KSkillLearnLayer.h"
 #include "ui/skill/SkillFixture.h"
@@ -47,7 +50,8 @@ class xpNewJiNengDescLayerTest : public SkillFixture {
         frames(1);
         return popups().size() == 1 ? popups().front() : nullptr;
     }
-    static TOVRA::Skill* skillOf(int id, int level, int needLevel, int cost) {
+    static TOVRA::Skill* skillOf(int id, int level, int needLevel, int cost,
+                                 const std::function<void(records::SkillRecord&)>& edit = {}) {
         records::SkillRecord record;
         record.id = id;
         record.name = "S" + std::to_string(id);
@@ -56,6 +60,7 @@ class xpNewJiNengDescLayerTest : public SkillFixture {
         record.upgradeCost = cost;
         record.curEffect = u8"造成<c00ff00>150%</c>伤害";
         record.nextEffect = u8"造成165%伤害";
+        if (edit) edit(record);
         records::RecordStream in(record.rows());
         TOVRA::Skill* skill = TOVRA::Skill::create();
         skill->load(in.get(), false);
@@ -254,6 +259,31 @@ TEST_F(xpNewJiNengDescLayerTest, OnlyAnUpdateOfItsOwnSkillIsAppliedAndTaken) {
         manager()->popLayerAtOnce(xpSkillLayer::kName, false);
         frames(2);
         drainRequests();
+    }
+}
+
+// The skill's name and effects are the server's: each is cut before the popup
+// lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(xpNewJiNengDescLayerTest, HostileSkillTextsAreCutBeforeLayout) {
+    xpNewJiNengDescLayer* usual = show(skillOf(303, 1, 1, 1), 0);
+    ASSERT_NE(usual, nullptr);
+    const int usualNodes = scenesupport::countNodes(usual);
+    const double usualArea = scenesupport::labelArea(usual);
+    usual->removeFromParent();
+    using Field = std::string records::SkillRecord::*;
+    const std::pair<const char*, Field> fields[] = {{"name", &records::SkillRecord::name},
+                                                    {"current effect", &records::SkillRecord::curEffect},
+                                                    {"next effect", &records::SkillRecord::nextEffect}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field.first);
+            xpNewJiNengDescLayer* popup =
+                show(skillOf(303, 1, 1, 1, [&](records::SkillRecord& r) { r.*field.second = hostile.text; }), 0);
+            ASSERT_NE(popup, nullptr);
+            EXPECT_LT(scenesupport::countNodes(popup) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(popup) - usualArea, 300000);
+            popup->removeFromParent();
+        }
     }
 }
 

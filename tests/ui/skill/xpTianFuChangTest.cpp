@@ -11,6 +11,7 @@
 #include "peer/game/GamePacketWriter.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/qorGameMgr.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/xpBuyItemBox.h"
 #include "ui/base/xpNotifyBox.h"
 #include "ui/role/xpRenWu.h"
@@ -92,6 +93,44 @@ TEST_F(xpTianFuChangTest, OnlyTheEditedMarksTalentsCanBeChosenAndNeverTheOneItHo
         EXPECT_EQ(buttonsEnabled(screen), c.enabled);
     }
     EXPECT_EQ(logs(), std::vector<int>(4, xpOperLog::toOperId(2, 1, 4, 4)));
+}
+
+// A talent's name, description and cost item are the server's: each is cut before its
+// entry lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(xpTianFuChangTest, HostileTalentTextsAreCutBeforeTheEntryLaysThemOut) {
+    xpTianFu* page = attach();
+    ASSERT_NE(page, nullptr);
+    page->onClickTalent(page->getMark(2)->getMarkButton());
+    // Each group holds one talent, whichever group the mark's tab shows.
+    auto groupsOf = [](const records::TalentRecord& talent) {
+        std::vector<std::vector<records::TalentRecord>> groups(3, {talent});
+        for (int i = 0; i < 3; ++i) groups[static_cast<size_t>(i)][0].talentId = 10 + i;
+        return groups;
+    };
+    xpTianFuChang* screen = openReplacement(groupsOf(talentOf(1, u8"巨岩")));
+    ASSERT_NE(screen, nullptr);
+    deliverDownloads();
+    ASSERT_EQ(entriesOf(screen).size(), 1u);
+    const int usualNodes = scenesupport::countNodes(entriesOf(screen)[0]);
+    const double usualArea = scenesupport::labelArea(entriesOf(screen)[0]);
+    using Field = std::string records::TalentRecord::*;
+    const std::pair<const char*, Field> fields[] = {{"name", &records::TalentRecord::name},
+                                                    {"description", &records::TalentRecord::desc},
+                                                    {"cost item", &records::TalentRecord::costItemName}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field.first);
+            records::TalentRecord talent = talentOf(1, u8"巨岩");
+            talent.*field.second = hostile.text;
+            screen->removeFromParentAndCleanup(true);
+            screen = openReplacement(groupsOf(talent));
+            ASSERT_NE(screen, nullptr);
+            deliverDownloads();
+            ASSERT_EQ(entriesOf(screen).size(), 1u);
+            EXPECT_LT(scenesupport::countNodes(entriesOf(screen)[0]) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(entriesOf(screen)[0]) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(xpTianFuChangTest, WithEnoughStarSandOnlyTheConfirmedAnswerSendsTheReplacementAfterTheScreenIsGone) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "net/socket/qorNetConnect.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KNetPopupFixture.h"
@@ -234,6 +235,47 @@ TEST_F(KTaskGoalLayerTest, TabsRowsAndDetail) {
     m_pScreen->onClickTabItem(bar->getChildren()[1]);
     EXPECT_EQ(rowSubTypes(), (std::vector<int>{8}));
     EXPECT_EQ(KTaskGoalData::shareData()->getSelectedMainType(), 3);
+}
+
+// A goal's title, condition, description and award text are cut before
+// layout: a hostile one builds about what an ordinary one does.
+TEST_F(KTaskGoalLayerTest, HostileGoalTextsAreCutBeforeLayout) {
+    auto goalWith = [](const std::string& title, const std::string& condition, const std::string& des,
+                       const std::string& award) {
+        return Rows{i16(1), i32(5), text(u8"成长"), i8(1), i32(11), text(condition), i32(77), i32(1), text(title),
+                    text(des), i16(1), i32(9003), i32(33), text(award), i32(1)};
+    };
+    auto build = [&](const Rows& rows, int& nodes, double& area) {
+        load(rows);
+        KTaskGoalLayer* screen = open();
+        nodes = scenesupport::countNodes(screen);
+        area = scenesupport::labelArea(screen);
+        m_pScreen->removeFromParentAndCleanup(true);
+        m_pScreen->release();
+        m_pScreen = nullptr;
+    };
+    int usual = 0;
+    double usualArea = 0;
+    build(goalWith("Goal 11", u8"等级达到11", u8"<cFF0000>达到</c>等级", "Potion"), usual, usualArea);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        const std::string& h = hostile.text;
+        const struct {
+            const char* field;
+            Rows rows;
+        } fields[] = {{"title", goalWith(h, u8"等级达到11", u8"达到等级", "Potion")},
+                      {"condition", goalWith("Goal 11", h, u8"达到等级", "Potion")},
+                      {"description", goalWith("Goal 11", u8"等级达到11", h, "Potion")},
+                      {"award", goalWith("Goal 11", u8"等级达到11", u8"达到等级", h)}};
+        for (const auto& f : fields) {
+            SCOPED_TRACE(f.field);
+            int nodes = 0;
+            double area = 0;
+            build(f.rows, nodes, area);
+            EXPECT_LT(nodes - usual, 120);
+            EXPECT_LT(area - usualArea, 300000);
+        }
+    }
 }
 
 // A real tap on a row selects it through the list.

@@ -24,6 +24,7 @@
 #include "qor/shell/ShellFixture.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/base/qorUiListBox.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -299,6 +300,36 @@ TEST_F(qorAppTaskLayerTest, TextShowsGoalsInTheirFontsAndCutsOrWrapsLongLines) {
     daily->loadText();
     EXPECT_NE(daily->getTextNode(), first);
     EXPECT_EQ(daily->getChildrenCount(), side->getChildrenCount());
+}
+
+// A task's name and goals are the server's: each is cut before its entry lays
+// it out, and an entry shows no more goals than the bound's lines, so a hostile
+// task builds about what an ordinary one does.
+TEST_F(qorAppTaskLayerTest, HostileTaskTextsAreCutBeforeLayout) {
+    qorUiVirtualMenu* buttons = qorUiVirtualMenu::create();
+    auto build = [&](const records::TaskRecord& record, int& nodes, double& area) {
+        qorAppTaskItem* entry = qorAppTaskItem::create(engine::ObjectCallback(), buttons, load(record), true, 0);
+        entry->loadText();
+        nodes = scenesupport::countNodes(entry);
+        area = scenesupport::labelArea(entry);
+    };
+    int usual = 0;
+    double usualArea = 0;
+    build(taskRecord(3, 1, {{"见到村长", true}, {"升到10级", false}}, "寻人"), usual, usualArea);
+    std::vector<Goal> many(120, Goal{"升到10级", false});
+    std::vector<std::pair<const char*, records::TaskRecord>> tasks = {{"120 goals", taskRecord(3, 1, many)}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        tasks.push_back({hostile.name, taskRecord(3, 1, {{"见到村长", true}}, hostile.text)});
+        tasks.push_back({hostile.name, taskRecord(3, 1, {{hostile.text, false}}, "寻人")});
+    }
+    for (const auto& task : tasks) {
+        SCOPED_TRACE(task.first);
+        int nodes = 0;
+        double area = 0;
+        build(task.second, nodes, area);
+        EXPECT_LT(nodes - usual, 60);
+        EXPECT_LT(area - usualArea, 300000);
+    }
 }
 
 // Abandoning asks the server; its removal moves a side task to the

@@ -24,8 +24,10 @@
 #include "qor/base/qorSharedData.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/WidgetPictureFixture.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/guide/GuideTables.h"
@@ -152,6 +154,37 @@ TEST_F(qorNpcTaskDialogTest, CreatePageSplitsTalkIntoPagesAndMendsMissingButtons
             EXPECT_EQ(page->getFuncItemArr()->count(), 0u);
         }
     }
+}
+
+// The talk, its entries and the title are cut before layout, and a talk's
+// pages are as many as a bounded talk holds: a hostile field builds about what
+// an ordinary one does.
+TEST_F(qorNpcTaskDialogTest, HostileTalkEntriesAndTitleAreCutBeforeLayout) {
+    auto ordinary = touchResult(9, {u8"<cFF0000>问路</c>"}, {"NPC_TASK"}, {1});
+    qorNpcTaskDialog* usualDialog = openWith(ordinary);
+    const int usual = scenesupport::countNodes(usualDialog);
+    const double usualArea = scenesupport::labelArea(usualDialog);
+    usualDialog->removeFromParent();
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        const struct {
+            const char* field;
+            std::unique_ptr<OPERATION_TouchNpcResult> result;
+        } fields[] = {{"talk", touchResult(9, {u8"问路"}, {"NPC_TASK"}, {1})},
+                      {"entry", touchResult(9, {hostile.text}, {"NPC_TASK"}, {1})},
+                      {"title", touchResult(9, {u8"问路"}, {"NPC_TASK"}, {1}, hostile.text)}};
+        fields[0].result->setContext(hostile.text);
+        for (const auto& f : fields) {
+            SCOPED_TRACE(f.field);
+            qorNpcTaskDialog* dialog = openWith(f.result);
+            EXPECT_LT(scenesupport::countNodes(dialog) - usual, 120);
+            EXPECT_LT(scenesupport::labelArea(dialog) - usualArea, 300000);
+            dialog->removeFromParent();
+        }
+    }
+    std::string breaks;
+    for (int i = 0; i < 40000; ++i) breaks += '%';
+    EXPECT_LE(qorNpcTaskDialog::createPage(breaks, "")->count(), qorServerText::kMaxLongBytes / 2 + 1);
 }
 
 // Main-task entries come first with their own index as tag; the click on the

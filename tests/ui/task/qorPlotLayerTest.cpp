@@ -14,6 +14,8 @@
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorGameMgr.h"
 #include "support/records/GameRecords.h"
+#include "support/scene/HostileTexts.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/WidgetPictureFixture.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
@@ -116,6 +118,26 @@ TEST_F(qorPlotLayerTest, LinesTypeOutSpeakersAndBlackPageThenTheFailedReportClos
     seconds(0.55f);
     EXPECT_FALSE(qorPlotManager::getIsPlotShowing());
     EXPECT_FALSE(section(t)->getPlayed());
+}
+
+// A sentence is typed out a character a tick, each tick drawing all typed so
+// far again: a hostile one is cut before, so it is typed out whole, marked as
+// cut, within the ticks of a bounded text.
+TEST_F(qorPlotLayerTest, AHostileSentenceIsCutBeforeItIsTypedOut) {
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        role()->TaskArr->removeAllObjects();
+        qorPlotManager::setIsPlotShowing(true);
+        holdMainTask({plotLine(0, hostile.text, -1, "")});
+        qorPlotLayer* layer = open();
+        seconds(0.6f);
+        ASSERT_TRUE(layer->getDlgBox()->isVisible());
+        frames(static_cast<int>(qorServerText::kMaxBytes) + 10, qorPlotLayer::getTypeInterval());
+        const std::string typed = shown(layer->getSentenceLabel());
+        EXPECT_LE(typed.size(), qorServerText::kMaxBytes);
+        EXPECT_EQ(typed.substr(typed.size() - std::string(u8"…").size()), u8"…") << "typed out whole";
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(qorPlotLayerTest, TheServersAnswerMarksThePlayedSectionOnlyWhenTrue) {

@@ -13,6 +13,7 @@
 #include "engine/menu/MenuItem.h"
 #include "gameunit/Skill.h"
 #include "qor/base/qorGameMgr.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KTOVRATouch.h"
 #include "ui/klib/KUiMenuItems.h"
@@ -299,6 +300,31 @@ TEST_F(KMercenarySkillLayerTest, ASlotHoldingASkillListsItFirstAndSlotZeroOffers
     EXPECT_TRUE(showsText(shown[0], u8"升级"));
     EXPECT_TRUE(showsText(shown[1], u8"更换"));
     EXPECT_TRUE(showsText(shown[2], u8"更换"));
+}
+
+// A candidate's name, effects and learning item are the server's: each is cut
+// before the window lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(KMercenarySkillLayerTest, HostileSkillTextsAreCutBeforeTheWindowLaysThemOut) {
+    KMercenarySkillLearnLayer* usual = learnLayer(2, slotList(2, candidates()));
+    const int usualNodes = scenesupport::countNodes(usual);
+    const double usualArea = scenesupport::labelArea(usual);
+    usual->removeFromParentAndCleanup(true);
+    using Field = std::string records::SkillRecord::*;
+    const std::pair<const char*, Field> fields[] = {{"name", &records::SkillRecord::name},
+                                                    {"current effect", &records::SkillRecord::curEffect},
+                                                    {"next effect", &records::SkillRecord::nextEffect},
+                                                    {"learning item", &records::SkillRecord::learnItemName}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field.first);
+            std::vector<records::SkillRecord> skills = candidates();
+            skills[0].*field.second = hostile.text;
+            KMercenarySkillLearnLayer* layer = learnLayer(2, slotList(2, skills));
+            EXPECT_LT(scenesupport::countNodes(layer) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(layer) - usualArea, 300000);
+            layer->removeFromParentAndCleanup(true);
+        }
+    }
 }
 
 TEST_F(KMercenarySkillLayerTest, AnEmptySlotWithNothingToLearnSaysSoGoesBackAndCloses) {

@@ -24,6 +24,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/speAction/qorSpeShader.h"
 #include "support/records/RecruitRecords.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/guide/GuideTables.h"
@@ -320,6 +321,37 @@ TEST_F(xpYongBingZhaoMuTest, TheDetailReplyBuildsOnePanelWithItsFigureAttributes
     fillDetails(stranger, records::recruitDetailReply(99, RecruitDetail()));
     arrive(stranger);
     EXPECT_EQ(screen->getShownPanel(), panel);
+}
+
+// The recruit's details are the server's texts: each is cut before layout, so
+// a hostile one builds about what an ordinary one does.
+TEST_F(xpYongBingZhaoMuTest, HostileDetailTextsAreCutBeforeLayout) {
+    RecruitDetail ordinary;
+    scriptList({entry(11, u8"甲")}, {});
+    scriptDetails(11, ordinary);
+    xpYongBingZhaoMu* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(asked(), 11);
+    ASSERT_TRUE(arrived(60, 8, 1));
+    ASSERT_NE(screen->getShownPanel(), nullptr);
+    const int usual = scenesupport::countNodes(screen->getShownPanel());
+    const double usualArea = scenesupport::labelArea(screen->getShownPanel());
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        for (std::string RecruitDetail::*field : {&RecruitDetail::skillName, &RecruitDetail::skillDesc,
+                                                  &RecruitDetail::intro, &RecruitDetail::condition1,
+                                                  &RecruitDetail::attr1}) {
+            RecruitDetail detail;
+            detail.*field = hostile.text;
+            MERCENARY_SendMercenaryIlluHandBook reply;
+            fillDetails(reply, records::recruitDetailReply(11, detail));
+            arrive(reply);
+            xpYongBingZhaoMuObjDesc* panel = screen->getShownPanel();
+            ASSERT_NE(panel, nullptr);
+            EXPECT_LT(scenesupport::countNodes(panel) - usual, 120);
+            EXPECT_LT(scenesupport::labelArea(panel) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(xpYongBingZhaoMuTest, TheRecruitButtonIsEnabledExactlyWhileTheBagHoldsTheMaterial) {

@@ -189,9 +189,12 @@ class ForgingFixture : public bagtest::BagFixture {
     }
 
     // ---- messages ----
-    // The server pushes the message; frames until the client has dispatched it.
-    void arrive(AbstractData& message) {
-        ASSERT_TRUE(m_tServer.push(0, peer::GameTestReply::of(message)));
+    // The server pushes the message (in a packet of that serial: the answer to the request
+    // sent in it); frames until the client has dispatched it.
+    void arrive(AbstractData& message, std::optional<int32_t> serial = std::nullopt) {
+        peer::GameTestReply reply = peer::GameTestReply::of(message);
+        if (serial.has_value()) reply.packets[0].serial = *serial;
+        ASSERT_TRUE(m_tServer.push(0, reply));
         const size_t before = m_nArrived;
         Counter probe(&m_nArrived, message.getMainType(), message.getSubType());
         net()->registerHandleSegment(handlesegment_selector(&Counter::onMessage), &probe, message.getMainType(), 1);

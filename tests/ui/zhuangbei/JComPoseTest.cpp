@@ -10,6 +10,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpCCMenuItemSprite.h"
 #include "ui/klib/CIcon.h"
@@ -61,7 +62,9 @@ class JComPoseTest : public ForgingFixture {
         std::optional<peer::GameTestMessage> asked = sent(21, 76, 500);
         return asked.has_value() ? asked->as<PLAYER_ItemCompoundDesc>()->getItemId() : -1;
     }
-    void recipe(const std::string& have) {
+    // The recipe answering the newest request the server got, or the request sent in that serial.
+    void recipe(const std::string& have) { recipe(have, lastSerialOf(21, 76)); }
+    void recipe(const std::string& have, int32_t serial) {
         PLAYER_ItemCompoundDescResult result;
         result.setCompoundItemId(7300);
         result.setItemIconId(1000);
@@ -69,7 +72,7 @@ class JComPoseTest : public ForgingFixture {
         result.setItemCompoundDesc(u8"铁矿石X3");
         result.setNeedMoney(u8"金币：200");
         result.setHaveCountDesc(have);
-        arrive(result);
+        arrive(result, serial);
     }
     // The bag's count of material 0 set by the server (kind 4: store, item id, kind, index, count).
     void countOfFirst(int count) {
@@ -195,6 +198,41 @@ TEST_F(JComPoseTest, TheRecipesHaveCountEnablesTheButtonsWhichSendTheCompose) {
     }
 }
 
+// The recipe's texts are the server's: each is cut before the page lays it
+// out, so a hostile one builds about what an ordinary one does.
+TEST_F(JComPoseTest, HostileRecipeTextsAreCutBeforeLayout) {
+    JComPose* compose = page(materials(1));
+    ASSERT_NE(compose, nullptr);
+    ASSERT_EQ(askedRecipe(), 7000);
+    recipe("6");
+    const int usualNodes = scenesupport::countNodes(compose);
+    const double usualArea = scenesupport::labelArea(compose);
+    using Result = PLAYER_ItemCompoundDescResult;
+    const std::pair<const char*, void (*)(Result&, const std::string&)> fields[] = {
+        {"name", [](Result& r, const std::string& t) { r.setItemName(t); }},
+        {"cost", [](Result& r, const std::string& t) { r.setItemCompoundDesc(t); }},
+        {"money", [](Result& r, const std::string& t) { r.setNeedMoney(t); }},
+        {"count", [](Result& r, const std::string& t) { r.setHaveCountDesc(t); }}};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const auto& field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field.first);
+            compose->ForcedSelectByIndex(0);
+            ASSERT_EQ(askedRecipe(), 7000);
+            PLAYER_ItemCompoundDescResult result;
+            result.setCompoundItemId(7300);
+            result.setItemIconId(1000);
+            result.setItemName(u8"精铁锭");
+            result.setItemCompoundDesc(u8"铁矿石X3");
+            result.setNeedMoney(u8"金币：200");
+            result.setHaveCountDesc("6");
+            field.second(result, hostile.text);
+            arrive(result, lastSerialOf(21, 76));
+            EXPECT_LT(scenesupport::countNodes(compose) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(compose) - usualArea, 300000);
+        }
+    }
+}
+
 TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     JComPose* compose = page(materials(2));
     ASSERT_NE(compose, nullptr);
@@ -212,16 +250,17 @@ TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     shows("", false, false);
     EXPECT_EQ(compose->getResultFrame()->getChildrenCount(), 0u);
     EXPECT_EQ(askedRecipe(), 7001);
+    const int32_t second = lastSerialOf(21, 76);
     recipe("4");
     shows("4", true, false);
-    // One nobody asked for: the buttons wait for a fresh answer, asked once more.
-    recipe("9");
-    shows("4", false, false);
-    EXPECT_EQ(askedRecipe(), 7001);
-    recipe("4");
+    // The same answer again, and one in a packet of no request: nothing changes, nothing is asked.
+    recipe("9", second);
+    recipe("9", -1);
     shows("4", true, false);
+    EXPECT_EQ(askedRecipe(), -1);
 
-    // A refused request is answered by its failure: the next recipe answers the next request.
+    // A refused request is answered by its failure, in the request's packet: a refusal in
+    // another packet ends nothing; the next recipe answers the next request.
     tap(cell(compose, 0)->getItemEntry());
     EXPECT_EQ(askedRecipe(), 7000);
     qorErrProtocol refused;
@@ -229,36 +268,50 @@ TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     refused.setSubType(qorErrProtocol::kSubError);
     refused.setErrMainType(21);
     refused.setErrSubType(76);
-    net()->processProtocol(&refused);
-    takeFloating();
+    deliver(refused, second);
     tap(cell(compose, 1)->getItemEntry());
+    EXPECT_EQ(askedRecipe(), -1) << "the request out still waits";
+    deliver(refused, lastSerialOf(21, 76));
+    takeFloating();
     EXPECT_EQ(askedRecipe(), 7001);
     recipe("6");
     shows("6", true, true);
 }
 
-// A recipe reply that comes twice is not taken as the next material's for
-// good: the next material's own answer, now a doubt, asks again, and the
-// buttons follow the fresh answer.
-TEST_F(JComPoseTest, ARecipeAnswerTwiceLeavesTheNextMaterialWaitingForAFreshAnswer) {
+// A recipe reply that comes twice while the next material's request is out is
+// not the next material's: its buttons stay off, and its own answer is taken.
+TEST_F(JComPoseTest, ARecipeAnswerTwiceIsNotTakenForTheNextMaterialsRequest) {
     JComPose* compose = page({material(0, 6), material(1, 1)});
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(askedRecipe(), 7000);
+    const int32_t first = lastSerialOf(21, 76);
     tap(cell(compose, 1)->getItemEntry());
-    recipe("6");
+    recipe("6", first);
     EXPECT_EQ(askedRecipe(), 7001);
-    recipe("6");  // the first material's answer again
-    recipe("1");  // the second material's own
+    recipe("6", first);  // the first material's answer again
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
     EXPECT_FALSE(compose->getComposeButton()->isEnabled());
     EXPECT_FALSE(compose->getOneKeyButton()->isEnabled());
-    EXPECT_EQ(askedRecipe(), 7001);
-    recipe("1");
+    recipe("1");  // the second material's own
     EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "1");
     EXPECT_FALSE(compose->getComposeButton()->isEnabled());
-    // A second doubt for the same selection asks no more.
-    recipe("6");
-    EXPECT_FALSE(compose->getComposeButton()->isEnabled());
     EXPECT_EQ(askedRecipe(), -1);
+
+    // Closed with a request out and opened again: that request's answer, late, is not the
+    // new opening's.
+    tap(cell(compose, 0)->getItemEntry());
+    EXPECT_EQ(askedRecipe(), 7000);
+    const int32_t earlier = lastSerialOf(21, 76);
+    close();
+    compose = page({material(0, 6), material(1, 1)});
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(askedRecipe(), 7000);
+    recipe("6", earlier);
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
+    EXPECT_FALSE(compose->getComposeButton()->isEnabled());
+    recipe("6");
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "6");
+    EXPECT_TRUE(compose->getComposeButton()->isEnabled());
 }
 
 // A recipe request that is never answered ends after its time-out: the
@@ -267,11 +320,15 @@ TEST_F(JComPoseTest, ALostRecipeRequestEndsAfterItsTimeOut) {
     JComPose* compose = page({material(0, 6), material(1, 5)});
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(askedRecipe(), 7000);
+    const int32_t lost = lastSerialOf(21, 76);
     tap(cell(compose, 1)->getItemEntry());
     frames(1, JComPose::kRecipeTimeOutMillis / 1000.0f - 1);
     EXPECT_EQ(askedRecipe(), -1);
     frames(1, 1.5f);
     EXPECT_EQ(askedRecipe(), 7001);
+    // The lost one's answer, late, while the next is out: not the next one's.
+    recipe("9", lost);
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "");
     recipe("5");
     EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "5");
     EXPECT_TRUE(compose->getComposeButton()->isEnabled());

@@ -6,6 +6,7 @@
 
 #include "ForgingFixture.h"
 #include "qor/sptMap/AnimatePlayer.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/qorHyperTextLayer.h"
 
 namespace forgingtest {
@@ -99,6 +100,26 @@ TEST_F(JStrengthenTest, AttributeRowsShowOnlyWhatTheDetailHolds) {
     EXPECT_EQ(row(strengthen, 0), (std::vector<std::string>{u8"攻击", "+8", "+9"}));
     EXPECT_EQ(row(strengthen, 1), (std::vector<std::string>{"", "", "+3"}));
     EXPECT_EQ(strengthen->getLevelLabel()->getString(), std::string("LV 5"));
+}
+
+// The required level and the attribute texts are the server's: each is cut
+// before the page lays it out, so a hostile one builds about what an ordinary one does.
+TEST_F(JStrengthenTest, HostileDetailTextsAreCutBeforeLayout) {
+    JStrengthen* strengthen = page();
+    ASSERT_NE(strengthen, nullptr);
+    show(kHelmet, 3, "10", 100, u8"生命&+120;防御&+35", u8"+150;+42");
+    const int usualNodes = scenesupport::countNodes(strengthen);
+    const double usualArea = scenesupport::labelArea(strengthen);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (int field = 0; field < 3; ++field) {
+            SCOPED_TRACE(std::string(hostile.name) + " in field " + std::to_string(field));
+            show(kHelmet, 3, field == 0 ? hostile.text : "10", 100,
+                 field == 1 ? u8"生命&" + hostile.text : u8"生命&+120;防御&+35",
+                 field == 2 ? hostile.text : u8"+150;+42");
+            EXPECT_LT(scenesupport::countNodes(strengthen) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(strengthen) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(JStrengthenTest, ADetailOfAnotherPieceChangesNothingAndTheButtonsKeepThePieceShown) {
