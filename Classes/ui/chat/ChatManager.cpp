@@ -1,6 +1,7 @@
 #include "ui/chat/ChatManager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,18 +80,26 @@ void ChatManager::enqueue(engine::Array* list, CQChatMsg* msg) {
 }
 
 std::string ChatManager::cutReceivedText(const std::string& text, size_t maxBytes, int maxLines) {
+    // Only the first maxBytes + 1 bytes are looked at: a text longer than that is cut anyway.
+    const size_t looked = maxBytes < text.size() ? maxBytes + 1 : text.size();
     size_t end = text.size();
     if (maxLines >= 0) {
-        size_t at = 0;
-        for (int breaks = 0; at < text.size(); ++at) {
-            if (text[at] == '\n' && ++breaks > maxLines) break;
+        int breaks = 0;
+        for (size_t at = 0; at < looked; ++at) {
+            const void* found = std::memchr(text.data() + at, '\n', looked - at);
+            if (found == nullptr) break;
+            at = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+            if (++breaks > maxLines) {
+                end = at;
+                break;
+            }
         }
-        end = at;
     }
     if (end <= maxBytes && end == text.size()) return text;
     static const std::string kMark = u8"…";
     const size_t room = std::min(end, maxBytes > kMark.size() ? maxBytes - kMark.size() : 0);
-    return KTOVRA::getPrefixForUTF8Bytes(text.substr(0, end), room) + kMark;
+    // The byte after the room tells whether the last character fits.
+    return KTOVRA::getPrefixForUTF8Bytes(text.substr(0, std::min(end, room + 1)), room) + kMark;
 }
 
 void ChatManager::pushChatMessage(const CHANNEL_Chat* chat) {

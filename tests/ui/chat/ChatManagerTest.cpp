@@ -144,6 +144,12 @@ TEST_F(ChatManagerTest, AReceivedLineIsCutBetweenCharactersWithAMark) {
         {"wide characters past the bytes", wide, wide.substr(0, 507) + u8"…"},
         {"past the line breaks", lines, sixteen + "ok" + u8"…"},
         {"sixteen line breaks stay", sixteen, sixteen},
+        {"at the bytes stays", std::string(ChatManager::kMaxTextBytes, 'a'), std::string(ChatManager::kMaxTextBytes, 'a')},
+        {"a byte past them", std::string(ChatManager::kMaxTextBytes + 1, 'a'),
+         std::string(ChatManager::kMaxTextBytes - 3, 'a') + u8"…"},
+        {"line breaks after the bytes", std::string(600, 'a') + lines,
+         std::string(ChatManager::kMaxTextBytes - 3, 'a') + u8"…"},
+        {"wide characters then line breaks", wide + lines, wide.substr(0, 507) + u8"…"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
