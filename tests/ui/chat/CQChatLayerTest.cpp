@@ -15,6 +15,7 @@
 #include "ProtocolCreator.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/menu/MenuItem.h"
 #include "net/socket/qorNetHandleNode.h"
 #include "qor/base/qorErrProtocol.h"
@@ -295,11 +296,19 @@ TEST_F(CQChatLayerTest, TheWaitingBoundCountsTheRecordsOfEveryBatch) {
     for (int i = 0; i < 3000; ++i) records.push_back({-1, u8"系统", -1, "", "old " + std::to_string(i)});
     std::unique_ptr<CHANNEL_ChatSync> batch = records::newChatSync(3000, records);
     window()->onUpdate(0);
+    engine::LogCapture log;
+    auto dropLines = [&] {
+        size_t n = 0;
+        for (const engine::LogLine& line : log.lines()) n += line.text.find("are dropped") != std::string::npos;
+        return n;
+    };
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(window()->handleNetProtocol(batch.get()));
     EXPECT_LE(window()->getWaitingLineCount(), CQChatLayer::kWaitingMax);
+    EXPECT_EQ(dropLines(), 2u) << "once for each batch that passed the bound";
     CHANNEL_Chat live = records::chatOf(worldLine("live"));
-    EXPECT_TRUE(window()->handleNetProtocol(&live));
+    for (int n = 0; n < 50; ++n) EXPECT_TRUE(window()->handleNetProtocol(&live));
     EXPECT_EQ(window()->getWaitingLineCount(), CQChatLayer::kWaitingMax);
+    EXPECT_EQ(dropLines(), 2u) << "the lines dropped in a frame wait for the frame's one log line";
     const int bound = static_cast<int>(CQChatLayer::kWaitingMax) / CQChatLayer::kLinesPerFrame;
     int frames = 0;
     while (chat()->getCurMessageList()->count() == 0 && frames < 10 * bound) {
@@ -308,6 +317,8 @@ TEST_F(CQChatLayerTest, TheWaitingBoundCountsTheRecordsOfEveryBatch) {
     }
     EXPECT_EQ(frames, bound);
     EXPECT_EQ(window()->getWaitingLineCount(), 0u);
+    EXPECT_EQ(dropLines(), 3u);
+    EXPECT_TRUE(log.contains("(50 dropped)"));
 }
 
 TEST_F(CQChatLayerTest, HistoryReachesThePagesOnlyAndNoFurtherThanItsBytes) {
