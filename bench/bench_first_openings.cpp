@@ -15,31 +15,34 @@
 // on the picture workers from its texture's making, its pixels taken at its first draw, waited
 // for there if a worker is still at it).
 //
-// The figure is that push and frame's main-thread CPU time: the benchmark's time (manual, in
-// ms) and opening_ms; wall_ms is the same stretch in wall time. The CPU column is the runner's
-// own, which only waits. A screen that is not there after its push (its creator refuses) is
-// skipped with the reason; one that closes itself in its first frame says so in its label.
-// Each screen opens once per run; --benchmark_repetitions=3 gives the median of three. Last, the
-// worst opening of the run (the median of a screen's repetitions) with its screen as the label,
-// then every opening by cost. The goal: each at most 8.35 ms, half a frame.
+// The figures of that push and frame: its main-thread CPU time (the benchmark's time, manual, in
+// ms, and opening_ms); wall_ms, the same stretch in wall time; and all_cpu_ms, the CPU of every
+// thread of the process from the push until its other threads have settled after the frame (the
+// picture workers done with what the opening gave them). The CPU column is the runner's own,
+// which only waits. A screen that is not there after its push (its creator refuses) is skipped
+// with the reason; one that closes itself in its first frame says so in its label. Each screen
+// opens once per run; --benchmark_repetitions=3 gives the median of three. Last, the worst
+// opening of the run (the medians of a screen's repetitions) in each figure, with the screens as
+// the label, then every opening by cost. The goal: each at most 8.35 ms of main-thread CPU and of
+// wall time, half a frame, and at most 16.7 ms of CPU over all threads.
+//
+// The pictures are those of the project's Resources/, or of another resources folder given as
+// --resources=DIR (the art-like copies of tools/artset: target art_resources).
 //
 // To profile the openings alone, run the bench under `perf record --control=fifo:CTL,ACK` with
 // BENCH_PERF_CTL=CTL and BENCH_PERF_ACK=ACK (two FIFOs): recording is on only from each opening
 // process's start (so that perf knows the process) to its set-up, and over the timed stretch.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,9 +58,12 @@
 #include "qor/base/qorScreenRegistry.h"
 #include "qor/sptMap/qorCryptFileData.h"
 #include "support/BenchGameLink.h"
-#include "support/CpuTime.h"
+#include "support/BenchProcess.h"
+#include "support/BenchResources.h"
 #include "support/BenchWorld.h"
+#include "support/CpuTime.h"
 #include "ui/guide/xpGuideManagement.h"
+#include "ui/loagin/CQStoredPassword.h"
 
 namespace {
 
@@ -68,9 +74,21 @@ const double kHalfFrameMs = 1000.0 / 60 / 2;
 // An opening process that has not answered by then is ended.
 const int kGiveUpMs = 180000;
 
-// Each screen's openings in ms of main-thread CPU, one per repetition.
-std::map<std::string, std::vector<double>>& openings() {
-    static std::map<std::string, std::vector<double>> s_openings;
+// How long the other threads may take to settle after the first frame (the picture workers
+// finishing what the opening gave them), and how often they are looked at meanwhile.
+const int kSettleGiveUpMs = 2000;
+const int kSettleStepMs = 5;
+
+// One opening's figures in ms: main-thread CPU, wall time, CPU over all threads.
+struct Figures {
+    double cpu = 0;
+    double wall = 0;
+    double allCpu = 0;
+};
+
+// Each screen's openings, one per repetition.
+std::map<std::string, std::vector<Figures>>& openings() {
+    static std::map<std::string, std::vector<Figures>> s_openings;
     return s_openings;
 }
 
@@ -82,7 +100,25 @@ double median(std::vector<double> values) {
 
 // ---- In the opening process ----
 
-// What one opening says: "opened CPU_MS WALL_MS CLOSED_ITSELF", "skipped REASON" or
+// The CPU the process's other threads have used so far.
+double otherThreadsCpuMillis() {
+    return benchworld::processCpuMillis() - benchworld::threadCpuMillis();
+}
+
+// The other threads' CPU once they have settled: the figure no longer grows from one look to the
+// next (the picture workers are done with what the opening gave them).
+double settledOtherThreadsCpuMillis() {
+    double before = otherThreadsCpuMillis();
+    for (int waited = 0; waited < kSettleGiveUpMs; waited += kSettleStepMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleStepMs));
+        const double now = otherThreadsCpuMillis();
+        if (now - before < 0.01) return now;
+        before = now;
+    }
+    return before;
+}
+
+// What one opening says: "opened CPU_MS WALL_MS ALL_CPU_MS CLOSED_ITSELF", "skipped REASON" or
 // "failed REASON".
 std::string reply(const char* word, const std::string& rest) {
     return std::string(word) + " " + rest + "\n";
@@ -138,6 +174,8 @@ std::string openInTheTown(const std::string& name) {
     benchworld::writeMercenaryFigure();
     benchworld::setUpWithMap(map);
     engine::Renderer::instance().setRasterEnabled(false);
+    // As the host does before its frame loop.
+    CQStoredPassword::prepare();
     const benchworld::GameLink link;
     if (!link.connected()) return reply("failed", "no connection to the loopback game server");
     dressRole(name);
@@ -157,6 +195,7 @@ std::string openInTheTown(const std::string& name) {
     engine::Director* director = engine::Director::getInstance();
     perfControl("enable");
     const auto wallStart = std::chrono::steady_clock::now();
+    const double othersStart = otherThreadsCpuMillis();
     const double cpuStart = benchworld::threadCpuMillis();
     manager->pushLayerAtOnce(name, 0, false);
     const bool made = manager->getLayer(name) != nullptr;
@@ -165,101 +204,36 @@ std::string openInTheTown(const std::string& name) {
     perfControl("disable");
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    const double allCpuMs = cpuMs + settledOtherThreadsCpuMillis() - othersStart;
     if (!made) return reply("skipped", "no screen after its push: its creator refuses");
     // A screen that closes itself in its first frame (a check that only sends its request) has
     // had its whole opening.
     const bool closedItself = manager->getLayer(name) == nullptr;
-    char figures[64];
-    std::snprintf(figures, sizeof figures, "%.4f %.4f %d", cpuMs, wallMs, closedItself ? 1 : 0);
+    char figures[96];
+    std::snprintf(figures, sizeof figures, "%.4f %.4f %.4f %d", cpuMs, wallMs, allCpuMs, closedItself ? 1 : 0);
     benchworld::leaveMapScene();
     return reply("opened", figures);
 }
 
-// The opening process: its own output goes nowhere, its answer into the pipe.
-[[noreturn]] void runOpening(const std::string& name, int answer) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    if (quiet >= 0) {
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        close(quiet);
-    }
-    const std::string said = openInTheTown(name);
-    ssize_t written = write(answer, said.data(), said.size());
-    (void)written;
-    close(answer);
-    // The writable folder goes with the process's statics.
-    std::exit(0);
-}
-
-// ---- In the runner ----
-
-// A forked process has only the thread that forked: engine threads of the runner would be missing.
-bool runnerIsSingleThreaded() {
-    std::error_code error;
-    auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
-    if (error) return false;
-    return std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)) == 1;
-}
-
-// The opening process's answer; "failed ..." when it ends without one, crashes or takes too long.
+// The opening's answer from a process of its own.
 std::string openInOwnProcess(const std::string& name) {
-    if (!runnerIsSingleThreaded())
-        return reply("failed", "the runner has threads: a forked opening would lack them");
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return reply("failed", "no pipe");
-    std::fflush(nullptr);
-    perfControl("enable");
-    const pid_t child = fork();
-    if (child < 0) {
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        return reply("failed", "no process");
-    }
-    if (child == 0) {
-        close(pipeFds[0]);
-        runOpening(name, pipeFds[1]);
-    }
-    close(pipeFds[1]);
-    std::string said;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGiveUpMs);
-    bool timedOut = false;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timedOut = true;
-            break;
-        }
-        pollfd wait{pipeFds[0], POLLIN, 0};
-        if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) continue;
-        char chunk[256];
-        const ssize_t got = read(pipeFds[0], chunk, sizeof chunk);
-        if (got <= 0) break;
-        said.append(chunk, static_cast<size_t>(got));
-    }
-    close(pipeFds[0]);
-    if (timedOut) kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (timedOut) return reply("failed", "no answer within " + std::to_string(kGiveUpMs / 1000) + " s");
-    // An answer stands whatever the process's end.
-    if (!said.empty()) return said;
-    if (WIFSIGNALED(status))
-        return reply("failed", "the opening ended on signal " + std::to_string(WTERMSIG(status)));
-    return reply("failed", "the opening ended without an answer");
+    return benchworld::answerFromOwnProcess([&name] { return openInTheTown(name); }, kGiveUpMs,
+                                            [] { perfControl("enable"); });
 }
 
 void BM_FirstOpening(benchmark::State& state, const std::string& name) {
     for (auto _ : state) {
         const std::string said = openInOwnProcess(name);
-        double cpuMs = 0, wallMs = 0;
+        Figures figures;
         int closedItself = 0;
-        if (std::sscanf(said.c_str(), "opened %lf %lf %d", &cpuMs, &wallMs, &closedItself) == 3) {
-            state.SetIterationTime(cpuMs / 1000);
-            state.counters["opening_ms"] = cpuMs;
-            state.counters["wall_ms"] = wallMs;
+        if (std::sscanf(said.c_str(), "opened %lf %lf %lf %d", &figures.cpu, &figures.wall, &figures.allCpu,
+                        &closedItself) == 4) {
+            state.SetIterationTime(figures.cpu / 1000);
+            state.counters["opening_ms"] = figures.cpu;
+            state.counters["wall_ms"] = figures.wall;
+            state.counters["all_cpu_ms"] = figures.allCpu;
             if (closedItself != 0) state.SetLabel("closed itself in its first frame");
-            openings()[name].push_back(cpuMs);
+            openings()[name].push_back(figures);
         } else {
             // "skipped: ..." or "failed: ...".
             std::string line = said.substr(0, said.find('\n'));
@@ -271,17 +245,39 @@ void BM_FirstOpening(benchmark::State& state, const std::string& name) {
     }
 }
 
-// The worst of the openings measured so far in the run.
+// A screen's medians over its repetitions, figure by figure.
+Figures medians(const std::vector<Figures>& runs) {
+    std::vector<double> cpu, wall, allCpu;
+    for (const Figures& run : runs) {
+        cpu.push_back(run.cpu);
+        wall.push_back(run.wall);
+        allCpu.push_back(run.allCpu);
+    }
+    return Figures{median(cpu), median(wall), median(allCpu)};
+}
+
+// The worst of the openings measured so far in the run, by main-thread CPU, with the worst wall
+// time and CPU over all threads, and how many screens pass half a frame in each.
 void BM_WorstFirstOpening(benchmark::State& state) {
-    std::string worstName;
-    double worstMs = 0;
-    int overHalfFrame = 0;
+    std::string worstName, worstWallName, worstAllName;
+    Figures worst;
+    int overCpu = 0, overWall = 0, overAll = 0;
     for (const auto& opening : openings()) {
-        const double ms = median(opening.second);
-        overHalfFrame += ms > kHalfFrameMs ? 1 : 0;
-        if (worstName.empty() || ms > worstMs) {
+        const Figures m = medians(opening.second);
+        overCpu += m.cpu > kHalfFrameMs ? 1 : 0;
+        overWall += m.wall > kHalfFrameMs ? 1 : 0;
+        overAll += m.allCpu > 2 * kHalfFrameMs ? 1 : 0;
+        if (worstName.empty() || m.cpu > worst.cpu) {
             worstName = opening.first;
-            worstMs = ms;
+            worst.cpu = m.cpu;
+        }
+        if (worstWallName.empty() || m.wall > worst.wall) {
+            worstWallName = opening.first;
+            worst.wall = m.wall;
+        }
+        if (worstAllName.empty() || m.allCpu > worst.allCpu) {
+            worstAllName = opening.first;
+            worst.allCpu = m.allCpu;
         }
     }
     for (auto _ : state) {
@@ -289,27 +285,41 @@ void BM_WorstFirstOpening(benchmark::State& state) {
             state.SkipWithError("no screen opened");
             break;
         }
-        state.SetIterationTime(worstMs / 1000);
+        state.SetIterationTime(worst.cpu / 1000);
     }
-    state.SetLabel(worstName);
-    state.counters["worst_ms"] = worstMs;
+    state.SetLabel(worstName + ", wall " + worstWallName + ", all threads " + worstAllName);
+    state.counters["worst_ms"] = worst.cpu;
+    state.counters["worst_wall_ms"] = worst.wall;
+    state.counters["worst_all_cpu_ms"] = worst.allCpu;
     state.counters["screens"] = static_cast<double>(openings().size());
-    state.counters["over_half_frame"] = overHalfFrame;
+    state.counters["over_half_frame"] = overCpu;
+    state.counters["wall_over_half_frame"] = overWall;
+    state.counters["all_cpu_over_frame"] = overAll;
 }
 
 void printByCost() {
-    std::vector<std::pair<double, std::string>> byCost;
-    for (const auto& opening : openings()) byCost.emplace_back(median(opening.second), opening.first);
+    std::vector<std::pair<Figures, std::string>> byCost;
+    for (const auto& opening : openings()) byCost.emplace_back(medians(opening.second), opening.first);
     if (byCost.empty()) return;
-    std::sort(byCost.rbegin(), byCost.rend());
-    std::printf("\nFirst openings by main-thread CPU (ms), %zu screens:\n", byCost.size());
-    for (const auto& opening : byCost) std::printf("  %-26s %8.2f\n", opening.second.c_str(), opening.first);
-    std::printf("Worst: %s, %.2f ms\n", byCost.front().second.c_str(), byCost.front().first);
+    std::sort(byCost.begin(), byCost.end(),
+              [](const auto& a, const auto& b) { return a.first.cpu > b.first.cpu; });
+    std::printf("\nFirst openings by main-thread CPU (ms), %zu screens, resources %s:\n", byCost.size(),
+                benchworld::resourcesFolder().c_str());
+    std::printf("  %-26s %8s %8s %8s\n", "screen", "main", "wall", "all");
+    for (const auto& opening : byCost) {
+        std::printf("  %-26s %8.2f %8.2f %8.2f\n", opening.second.c_str(), opening.first.cpu, opening.first.wall,
+                    opening.first.allCpu);
+    }
+    std::printf("Worst: %s, %.2f ms\n", byCost.front().second.c_str(), byCost.front().first.cpu);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!benchworld::takeResourcesOption(&argc, argv)) {
+        std::fprintf(stderr, "--resources names no folder\n");
+        return 1;
+    }
     for (const qorScreenRegistry::Screen& screen : qorScreenRegistry::screens()) {
         const std::string name = screen.name;
         benchmark::RegisterBenchmark(("BM_FirstOpening/" + name).c_str(),

@@ -1,7 +1,10 @@
 // Saves a 960 x 640 frame made of the project's pictures (a background, panels
 // and small icons over it, as a screen looks) with the engine's writer, beside
-// libpng at its default settings.
+// libpng at its default settings and at its fastest level, and libdeflate's
+// fastest level alone over the rows the writer filters (what its compression
+// costs, without the file).
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
@@ -86,8 +89,9 @@ void appendToString(png_structp png, png_bytep data, png_size_t length) {
 }
 void noFlush(png_structp) {}
 
-// libpng as the writer used it before: default level and filters, into memory.
-void BM_libpng_write(benchmark::State& state) {
+// libpng into memory, at the given zlib level (-1: its default level and filters; 1: the fastest
+// level with the filter the engine's writer uses, the row above).
+void libpngWrite(benchmark::State& state, int level) {
     const std::vector<unsigned char>& pixels = frame();
     std::vector<png_bytep> rows;
     for (int y = 0; y < kHeight; ++y)
@@ -101,6 +105,10 @@ void BM_libpng_write(benchmark::State& state) {
         png_set_write_fn(png, &bytes, appendToString, noFlush);
         png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        if (level >= 0) {
+            png_set_compression_level(png, level);
+            png_set_filter(png, 0, PNG_FILTER_UP);
+        }
         png_write_info(png, info);
         png_write_image(png, rows.data());
         png_write_end(png, nullptr);
@@ -111,9 +119,44 @@ void BM_libpng_write(benchmark::State& state) {
     state.counters["file_kb"] = double(size) / 1024.0;
 }
 
+void BM_libpng_write(benchmark::State& state) {
+    libpngWrite(state, -1);
+}
+
+void BM_libpng_write_fast(benchmark::State& state) {
+    libpngWrite(state, 1);
+}
+
+// libdeflate's fastest level over the frame's rows filtered as the writer filters them.
+void BM_libdeflate_fast(benchmark::State& state) {
+    const std::vector<unsigned char>& pixels = frame();
+    const size_t stride = size_t(kWidth) * 4;
+    std::vector<unsigned char> filtered((stride + 1) * kHeight);
+    for (size_t y = 0; y < size_t(kHeight); ++y) {
+        unsigned char* out = filtered.data() + y * (stride + 1);
+        const unsigned char* row = pixels.data() + y * stride;
+        out[0] = y == 0 ? 1 : 2;
+        for (size_t i = 0; i < stride; ++i)
+            out[1 + i] = static_cast<unsigned char>(y == 0 ? (i < 4 ? row[i] : row[i] - row[i - 4])
+                                                           : row[i] - row[i - stride]);
+    }
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    std::vector<unsigned char> compressed(libdeflate_zlib_compress_bound(compressor, filtered.size()));
+    size_t size = 0;
+    for (auto _ : state) {
+        size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed.data(),
+                                        compressed.size());
+        benchmark::DoNotOptimize(compressed.data());
+    }
+    libdeflate_free_compressor(compressor);
+    state.counters["file_kb"] = double(size) / 1024.0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_PngFile_write)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_libpng_write)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_libpng_write_fast)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_libdeflate_fast)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -33,6 +33,7 @@
 #include "net/socket/WNetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
 #include "platform/NativeEntry.h"
+#include "ui/loagin/CQStoredPassword.h"
 
 extern "C" void Java_com_tovra_wrapper_nativeInitChannelSdk(JNIEnv*, jobject);
 
@@ -233,6 +234,8 @@ bool Host::setUp() {
     JNI_OnLoad(engine::FakeJniEnv::getInstance().javaVM(), nullptr);
     Java_com_tovra_lib_EngineRenderer_nativeInit(engine::FakeJniEnv::getInstance().env(), nullptr,
                                                  m_options.width, m_options.height);
+    // The login's first seal or reveal of the stored password costs no frame its set-up.
+    CQStoredPassword::prepare();
     return appIsLaunched();
 }
 
@@ -550,25 +553,59 @@ void Host::checkLayout(const std::string& picture) {
     m_bLastFrameRasterised = false;
     ++m_nLayoutChecks;
     if (findings.empty()) return;
-    std::string line;
-    size_t shown = 0;
+    // The console names each piece once, with how often it was found and the first of its details.
+    struct Piece {
+        std::string summary;
+        int count = 0;
+        std::vector<std::string> details;
+    };
+    std::vector<Piece> pieces;
+    size_t shown = 0, accepted = 0;
     for (const LayoutFinding& finding : findings) {
-        const bool accepted = m_pAccepted && m_pAccepted->accepts(finding);
-        if (!accepted) ++m_nUnacceptedFindings;
-        // The log line holds the finding as an entry of the accepted list would.
-        engine::log("tovra_host: layout of %s: %s | %s | %s | %s%s%s%s", picture.c_str(),
+        const bool isAccepted = m_pAccepted && m_pAccepted->accepts(finding);
+        // The log line holds the finding whole, as an entry of the accepted list would.
+        engine::log("tovra_host: layout of %s: %s | %s | %s | %s%s%s%s%s", picture.c_str(),
                     LayoutFinding::kindName(finding.kind), finding.screen.c_str(), finding.label.c_str(),
                     finding.by.c_str(), finding.detail.empty() ? "" : " (", finding.detail.c_str(),
-                    finding.detail.empty() ? "" : ")");
-        if (accepted) continue;
-        line += (line.empty() ? "" : "; ") + finding.describe();
+                    finding.detail.empty() ? "" : ")", isAccepted ? " accepted" : "");
+        if (isAccepted) {
+            ++accepted;
+            continue;
+        }
+        ++m_nUnacceptedFindings;
         ++shown;
+        const std::string summary = finding.summary();
+        auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.summary == summary; });
+        if (piece == pieces.end()) {
+            pieces.push_back({summary, 0, {}});
+            piece = pieces.end() - 1;
+        }
+        ++piece->count;
+        if (!finding.detail.empty() &&
+            std::find(piece->details.begin(), piece->details.end(), finding.detail) == piece->details.end()) {
+            piece->details.push_back(finding.detail);
+        }
     }
     m_nLayoutFindings += int(findings.size());
-    if (line.empty()) return;
+    std::string line;
+    for (const Piece& piece : pieces) {
+        line += (line.empty() ? "" : "; ") + piece.summary;
+        if (piece.count > 1) line += " \u00d7" + std::to_string(piece.count);
+        for (size_t d = 0; d < piece.details.size() && d < kDetailsShown; ++d) {
+            line += (d == 0 ? ": " : ", ") + piece.details[d];
+        }
+        if (piece.details.size() > kDetailsShown) line += ", \u2026";
+    }
     flushSavedLine();
-    engine::logNotice("tovra_host: %s: %zu layout %s: %s", picture.c_str(), shown,
-                      shown == 1 ? "finding" : "findings", line.c_str());
+    const std::string acceptedText = accepted > 0 ? std::to_string(accepted) + " accepted" : std::string();
+    if (shown == 0) {
+        engine::logNotice("tovra_host: %s: %s layout %s", picture.c_str(), acceptedText.c_str(),
+                          accepted == 1 ? "finding" : "findings");
+        return;
+    }
+    engine::logNotice("tovra_host: %s: %zu layout %s%s%s%s: %s", picture.c_str(), shown,
+                      shown == 1 ? "finding" : "findings", acceptedText.empty() ? "" : " (",
+                      acceptedText.c_str(), acceptedText.empty() ? "" : ")", line.c_str());
 }
 
 void Host::flushSavedLine() {

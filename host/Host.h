@@ -101,6 +101,8 @@ class Host {
     // The script's pictures saved since the last console line that named them.
     std::string m_strSavedLine;
     static constexpr std::string::size_type kSavedLineWidth = 100;
+    // The details of one piece's findings that the console shows; the log has them all.
+    static constexpr size_t kDetailsShown = 2;
     int m_nFrames = 0;
     int m_nSlowestFrame = 0;
     double m_dSlowestFrameMillis = 0.0;  // main-thread CPU

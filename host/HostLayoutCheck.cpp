@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "HostScene.h"
@@ -25,7 +26,9 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/TintLayer.h"
 #include "engine/scene/MatrixStack.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +39,7 @@
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureAtlas.h"
 #include "engine/texture/Textures.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/base/ErrShowLayer.h"
@@ -50,6 +54,7 @@
 #include "ui/klib/KUiScrollBase.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/klib/KUiClipTouchLayer.h"
+#include "ui/klib/KUiSmallWidgets.h"
 
 using hostscene::SceneNode;
 
@@ -151,7 +156,9 @@ std::string describeNode(const engine::Node* node) {
     return picture.empty() ? name : name + " " + picture;
 }
 
-// The open screens and panels by their nodes, to name the screen a node is on.
+// The open screens and panels by their nodes, to name the screen a node is on. What it learns of
+// a node (and of the nodes above it) is kept, so that naming the screens of a whole scene walks
+// each node once; a class is named once.
 class Screens {
   public:
     Screens() {
@@ -170,18 +177,9 @@ class Screens {
     // what holds it among the children of the layer that holds the screens (the map, a notice), else
     // the scene's child that holds it.
     const engine::Node* nodeOf(const engine::Node* node) const {
-        const engine::Node* top = node;
-        const engine::Node* held = nullptr;
-        for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
-            if (m_mNames.count(up) != 0) return up;
-            const std::string name = hostscene::classNameOf(up);
-            for (const char* panel : HostScript::scriptPanels()) {
-                if (name == panel) return up;
-            }
-            if (held == nullptr && up->getParent() != nullptr && up->getParent() == m_pShared) held = up;
-            if (up->getParent() != nullptr) top = up;
-        }
-        return held != nullptr ? held : top;
+        const Above& above = aboveOf(node);
+        if (above.named != nullptr) return above.named;
+        return above.held != nullptr ? above.held : above.top;
     }
 
     // Whether the node (as nodeOf gives it) is an open screen, a panel, or what the layer that
@@ -191,16 +189,52 @@ class Screens {
         if (m_mNames.count(node) != 0 || (node->getParent() != nullptr && node->getParent() == m_pShared)) {
             return true;
         }
-        const std::string name = hostscene::classNameOf(node);
-        for (const char* panel : HostScript::scriptPanels()) {
-            if (name == panel) return true;
-        }
-        return false;
+        return isPanel(node);
     }
+    // Whether the screen manager opened the node as a screen.
+    bool isOpenScreen(const engine::Node* node) const { return m_mNames.count(node) != 0; }
 
   private:
+    // For a node: the nearest screen or panel at or above it, the node at or above it that the
+    // layer holding the screens holds, and the highest node above it below the scene.
+    struct Above {
+        const engine::Node* named = nullptr;
+        const engine::Node* held = nullptr;
+        const engine::Node* top = nullptr;
+    };
+    const Above& aboveOf(const engine::Node* node) const {
+        auto known = m_mAbove.find(node);
+        if (known != m_mAbove.end()) return known->second;
+        Above above;
+        const engine::Node* parent = node->getParent();
+        if (parent == nullptr) {
+            above.top = node;
+        } else {
+            const Above up = aboveOf(parent);
+            above.held = up.held != nullptr ? up.held : (parent == m_pShared ? node : nullptr);
+            above.top = parent->getParent() == nullptr ? node : up.top;
+            above.named = up.named;
+        }
+        if (m_mNames.count(node) != 0 || isPanel(node)) above.named = node;
+        // Found from the parent's, which the nearest screen above the node overrides: the
+        // nearest one wins.
+        return m_mAbove.emplace(node, above).first->second;
+    }
+    bool isPanel(const engine::Node* node) const {
+        const std::type_info& type = typeid(*node);
+        auto known = m_mPanelTypes.find(&type);
+        if (known != m_mPanelTypes.end()) return known->second;
+        const std::string name = hostscene::classNameOf(node);
+        bool panel = false;
+        for (const char* one : HostScript::scriptPanels()) panel = panel || name == one;
+        m_mPanelTypes.emplace(&type, panel);
+        return panel;
+    }
+
     std::unordered_map<const engine::Node*, std::string> m_mNames;
     const engine::Node* m_pShared = nullptr;
+    mutable std::unordered_map<const engine::Node*, Above> m_mAbove;
+    mutable std::unordered_map<const std::type_info*, bool> m_mPanelTypes;
 };
 
 // The box, in the label's own space, of the glyph pixels of a TTF label's texture; false when it
@@ -345,24 +379,55 @@ std::string missingCharacters(const engine::Node* node, const std::string& text)
     return joined;
 }
 
-// The pixels of one node's own drawing (its children aside) within its clips, drawn alone into the
-// renderer's cleared frame.
+// The pixels of one node's own drawing (its children aside), drawn alone into the renderer's
+// frame. Only the box the last drawing covered is cleared before the next one, so that a drawing
+// costs what it covers, not the frame.
 class SingleDraw {
   public:
-    SingleDraw() : m_rRenderer(engine::Renderer::instance()), m_bRaster(m_rRenderer.isRasterEnabled()) {
+    explicit SingleDraw(const PixelBox& frame)
+        : m_rRenderer(engine::Renderer::instance()), m_bRaster(m_rRenderer.isRasterEnabled()), m_tFrame(frame) {
         m_rRenderer.setRasterEnabled(true);
+        m_rRenderer.frame().clear(engine::Color4(0, 0, 0, 0));
     }
     ~SingleDraw() { m_rRenderer.setRasterEnabled(m_bRaster); }
 
-    void draw(engine::Node* node) {
-        engine::Frame& frame = m_rRenderer.frame();
-        frame.clear(engine::Color4(0, 0, 0, 0));
+    // Draws the node alone into the cleared frame; box is where it draws (frame pixels, origin top
+    // left), the frame when it cannot tell.
+    void draw(engine::Node* node, const PixelBox& box) {
+        clear();
+        over(node, box);
+    }
+    // Draws the node over what the frame holds, within the clip when one is given (a drawing
+    // that builds up several nodes, as the screen draws them).
+    void over(engine::Node* node, const PixelBox& box, const PixelBox* clip = nullptr) {
+        m_tDirty = unite(m_tDirty, box.intersect(m_tFrame));
         engine::MatrixStack& stack = engine::MatrixStack::getInstance();
         stack.pushMultiplied(node->nodeToWorldTransform());
-        engine::gl::disable(engine::gl::SCISSOR_TEST);
+        if (clip != nullptr) {
+            engine::gl::enable(engine::gl::SCISSOR_TEST);
+            engine::gl::scissor(clip->left, m_rRenderer.frame().getHeight() - clip->bottom,
+                                std::max(0, clip->right - clip->left), std::max(0, clip->bottom - clip->top));
+        } else {
+            engine::gl::disable(engine::gl::SCISSOR_TEST);
+        }
         node->draw();
         stack.pop();
         m_rRenderer.flush();
+        engine::gl::disable(engine::gl::SCISSOR_TEST);
+    }
+    // Clears what the drawings since the last clear covered.
+    void clear() {
+        engine::Frame& frame = m_rRenderer.frame();
+        const PixelBox box = m_tDirty.intersect(PixelBox{0, 0, frame.getWidth(), frame.getHeight()});
+        for (int y = box.top; y < box.bottom; ++y) {
+            std::fill_n(frame.pixelsAt(box.left, frame.getHeight() - 1 - y), size_t(box.right - box.left) * 4, 0);
+        }
+        m_tDirty = PixelBox();
+    }
+    // The alpha of the frame's pixel (frame pixels, origin top left; inside the frame).
+    int alphaAt(int x, int y) const {
+        const engine::Frame& frame = m_rRenderer.frame();
+        return frame.getPixels()[(size_t(frame.getHeight() - 1 - y) * size_t(frame.getWidth()) + size_t(x)) * 4 + 3];
     }
     // The opaque pixels of the last drawing in the box (frame pixels, origin top left).
     long opaqueIn(const PixelBox& box) {
@@ -397,8 +462,64 @@ class SingleDraw {
     }
 
   private:
+    static PixelBox unite(const PixelBox& a, const PixelBox& b) {
+        if (a.empty()) return b;
+        if (b.empty()) return a;
+        return PixelBox{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                        std::max(a.bottom, b.bottom)};
+    }
+
     engine::Renderer& m_rRenderer;
     bool m_bRaster;
+    PixelBox m_tFrame;
+    PixelBox m_tDirty;
+};
+
+// The ids of boxes by the cells of a grid over the frame they lie in, to find the boxes a box
+// meets without looking at every one.
+class BoxGrid {
+  public:
+    explicit BoxGrid(const PixelBox& frame) : m_tFrame(frame) {
+        m_nColumns = std::max(1, (frame.right - frame.left + kCell - 1) / kCell);
+        m_nRows = std::max(1, (frame.bottom - frame.top + kCell - 1) / kCell);
+        m_vCells.resize(size_t(m_nColumns) * size_t(m_nRows));
+    }
+    void add(size_t id, const PixelBox& box) {
+        if (id >= m_vStamp.size()) m_vStamp.resize(id + 1, 0);
+        forCells(box, [&](std::vector<size_t>& cell) { cell.push_back(id); });
+    }
+    // Calls f once for every id whose box lies in a cell that the box meets (the caller tests
+    // the boxes themselves).
+    template <typename F>
+    void query(const PixelBox& box, F f) {
+        ++m_nStamp;
+        forCells(box, [&](std::vector<size_t>& cell) {
+            for (size_t id : cell) {
+                if (m_vStamp[id] == m_nStamp) continue;
+                m_vStamp[id] = m_nStamp;
+                f(id);
+            }
+        });
+    }
+
+  private:
+    static constexpr int kCell = 32;
+    template <typename F>
+    void forCells(const PixelBox& box, F f) {
+        const PixelBox in = box.intersect(m_tFrame);
+        if (in.empty()) return;
+        const int c0 = (in.left - m_tFrame.left) / kCell, c1 = (in.right - 1 - m_tFrame.left) / kCell;
+        const int r0 = (in.top - m_tFrame.top) / kCell, r1 = (in.bottom - 1 - m_tFrame.top) / kCell;
+        for (int r = r0; r <= r1 && r < m_nRows; ++r) {
+            for (int c = c0; c <= c1 && c < m_nColumns; ++c) f(m_vCells[size_t(r) * size_t(m_nColumns) + size_t(c)]);
+        }
+    }
+
+    PixelBox m_tFrame;
+    int m_nColumns = 1, m_nRows = 1;
+    std::vector<std::vector<size_t>> m_vCells;
+    std::vector<unsigned> m_vStamp;
+    unsigned m_nStamp = 0;
 };
 
 // The box in the node's own space outside which nothing under it shows: the clip it tells, or that
@@ -408,6 +529,11 @@ bool clipBoxOf(const engine::Node* node, engine::Rect* box) {
     if (const auto* cliper = dynamic_cast<const qorUiCliper*>(node)) {
         if (!cliper->isEnableClip()) return false;
         *box = cliper->getClipRect();
+        return true;
+    }
+    // A clip node of the K library clips to its clip box.
+    if (const auto* clip = dynamic_cast<const KUiClipNode*>(node)) {
+        *box = engine::Rect(clip->getClipOrg(), clip->getClipSize());
         return true;
     }
     // A clip touch layer clips to its content size across (mode bit 2) and down (bit 1).
@@ -487,26 +613,102 @@ PixelBox drawnBoxOf(const engine::Node* node) {
     return box;
 }
 
-// Whether the node lies in a layer that does not hold the label but lies over its text, and that
-// holds the text's box, is a screen layer (a dialog) or is a quarter of the frame or more: a popup or
-// panel opened over it.
-bool overLayer(const engine::Node* node, const SeenLabel& label, const PixelBox& frame) {
-    for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
-        if (hostscene::isAncestor(up, label.node)) return false;
-        const auto* layer = dynamic_cast<const engine::Layer*>(up);
-        if (layer == nullptr || dynamic_cast<const engine::Menu*>(up) != nullptr) continue;
-        // What the layer draws: its content box need not be where its children are.
-        const PixelBox box = drawnBoxOf(up);
-        const long over = box.intersect(label.visible).area();
-        if (over == label.visible.area() ||
-            (over > 0 && (dynamic_cast<const qorUiScreenLayer*>(up) != nullptr ||
-                          box.intersect(frame).area() * 4 >= frame.area()))) {
-            return true;
+// What the check reads once of every node in the drawing order.
+struct Drawn {
+    engine::Node* node = nullptr;
+    const engine::LabelProtocol* label = nullptr;
+    // A sprite or a nine-slice picture, or a picture stretched to a length (its pieces aside).
+    bool picture = false;
+    // A layer opened over what it lies on: one that takes every touch on it (a dialog, a popup,
+    // a screen), as opening it over a screen makes it.
+    bool popup = false;
+    // What its own drawing covers on the surface: the frame when it cannot tell, empty when it
+    // draws nothing.
+    PixelBox box;
+    bool boxKnown = false;
+};
+
+// The innermost popup at or above each node (null when none), found once for each node.
+class Popups {
+  public:
+    explicit Popups(const std::unordered_map<const engine::Node*, bool>& popups) : m_rPopups(popups) {}
+    const engine::Node* above(const engine::Node* node) {
+        if (node == nullptr) return nullptr;
+        auto known = m_mAbove.find(node);
+        if (known != m_mAbove.end()) return known->second;
+        auto own = m_rPopups.find(node);
+        const engine::Node* found = own != m_rPopups.end() && own->second ? node : above(node->getParent());
+        m_mAbove.emplace(node, found);
+        return found;
+    }
+    // Whether the node lies in a popup that does not hold the label: one opened over it.
+    bool opensOver(const engine::Node* node, const engine::Node* label) {
+        const engine::Node* popup = above(node);
+        return popup != nullptr && popup != label && !hostscene::isAncestor(popup, label);
+    }
+
+  private:
+    const std::unordered_map<const engine::Node*, bool>& m_rPopups;
+    std::unordered_map<const engine::Node*, const engine::Node*> m_mAbove;
+};
+
+// Whether a player sees a node of the scene, by the rule of the script's text steps
+// (hostscene::whyNotSeen) but for the layers over it: only a popup (a layer opened over the screens
+// that takes every touch) hides it; they are found once for the scene.
+class Seen {
+  public:
+    Seen(const std::vector<SceneNode>& scene, const Screens& screens) : m_rScene(scene) {
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        for (size_t i = 0; i < scene.size(); ++i) {
+            if (scene[i].hiddenBy != nullptr) continue;
+            auto* layer = dynamic_cast<engine::Layer*>(scene[i].node);
+            if (layer == nullptr || dynamic_cast<engine::Menu*>(layer) != nullptr || !touches->isSwallowing(layer)) {
+                continue;
+            }
+            // Only a layer opened over the screens hides what it lies on: a list of the screen that
+            // takes its touches lies beside its texts.
+            if (!screens.isScreen(layer) &&
+                (layer->getParent() == nullptr || !screens.isOpenScreen(layer->getParent()))) {
+                continue;
+            }
+            m_vSwallowing.push_back({i, hostscene::surfaceBoxOf(layer)});
         }
     }
-    return false;
-}
+    // Whether a player sees the node at index at of the scene's nodes, whose box on the surface
+    // is box.
+    bool seen(size_t at, const engine::Rect& box) const {
+        const SceneNode& node = m_rScene[at];
+        if (node.hiddenBy != nullptr) return false;
+        const auto* tint = dynamic_cast<const engine::Tintable*>(node.node);
+        if (tint != nullptr && tint->getDisplayedOpacity() == 0) return false;
+        const engine::Size& frame = engine::Surface::getInstance()->getFrameSize();
+        const engine::Point centre(box.getMidX(), box.getMidY());
+        if (box.size.width <= 0 || box.size.height <= 0) return false;
+        if (centre.x < 0 || centre.y < 0 || centre.x >= frame.width || centre.y >= frame.height) return false;
+        for (const Layer& layer : m_vSwallowing) {
+            if (layer.at <= at || hostscene::isAncestor(node.node, m_rScene[layer.at].node)) continue;
+            if (layer.box.containsPoint(centre)) return false;
+        }
+        return true;
+    }
+    // Its index among the scene's nodes.
+    size_t indexOf(const engine::Node* node) const {
+        if (m_mIndex.empty()) {
+            for (size_t i = 0; i < m_rScene.size(); ++i) m_mIndex[m_rScene[i].node] = i;
+        }
+        auto it = m_mIndex.find(node);
+        return it != m_mIndex.end() ? it->second : m_rScene.size();
+    }
 
+  private:
+    struct Layer {
+        size_t at;
+        engine::Rect box;
+    };
+    const std::vector<SceneNode>& m_rScene;
+    std::vector<Layer> m_vSwallowing;
+    mutable std::unordered_map<const engine::Node*, size_t> m_mIndex;
+};
 
 // ---- pictures ----
 
@@ -752,11 +954,10 @@ std::string roundCut(const engine::Sprite* sprite, float scaleX, float scaleY) {
     return sides;
 }
 
-// The cut pictures among those a player sees.
-void pictureFindings(const std::vector<SceneNode>& scene,
-                     const std::unordered_map<const engine::Node*, size_t>& drawnAt, const Screens& screens,
-                     const PixelBox& frame, float scaleX, float scaleY, SingleDraw& single,
-                     std::vector<LayoutFinding>& findings) {
+// The pictures a player sees that stand for a thing, in the drawing order.
+std::vector<SeenPicture> seenPictures(const std::vector<SceneNode>& scene, const Seen& seen,
+                                      const std::unordered_map<const engine::Node*, size_t>& drawnAt,
+                                      const Screens& screens) {
     std::vector<SeenPicture> pictures;
     for (size_t i = 0; i < scene.size(); ++i) {
         auto* sprite = dynamic_cast<engine::Sprite*>(scene[i].node);
@@ -771,7 +972,7 @@ void pictureFindings(const std::vector<SceneNode>& scene,
         // Only the pictures of a screen or a panel: the map and its figures are not a layout.
         if (!screens.isScreen(screens.nodeOf(sprite))) continue;
         const engine::Rect surface = hostscene::surfaceBoxOf(sprite);
-        if (!hostscene::whyNotSeen(scene, i, surface).empty()) continue;
+        if (!seen.seen(i, surface)) continue;
         SeenPicture picture;
         picture.sprite = sprite;
         picture.box = PixelBox::of(surface);
@@ -784,17 +985,30 @@ void pictureFindings(const std::vector<SceneNode>& scene,
         picture.screen = screens.of(sprite);
         pictures.push_back(picture);
     }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const SeenPicture& a, const SeenPicture& b) { return a.drawn < b.drawn; });
+    return pictures;
+}
 
+// The cut pictures among those a player sees.
+void pictureFindings(const std::vector<SeenPicture>& pictures, const PixelBox& frame, float scaleX, float scaleY,
+                     SingleDraw& single, std::vector<LayoutFinding>& findings) {
     std::vector<bool> cut(pictures.size(), false);
+    std::vector<PixelBox> clips(pictures.size());
     for (size_t p = 0; p < pictures.size(); ++p) {
         const SeenPicture& picture = pictures[p];
         engine::Node* clipper = nullptr;
         const PixelBox clip = clipOf(picture.sprite, frame, &clipper);
+        clips[p] = clip;
         // Scrolled out of its clip: not shown.
         if (picture.box.intersect(clip).empty()) continue;
         // A picture in a clip is shown in what the clip leaves of the frame: one larger than that
         // (a map sliding in a window) is a backdrop there.
-        std::string sides = pictureOverhang(picture.box, frame, clip, scaleX, scaleY);
+        // What lies past the frame but also past the clips (a folded panel waiting out of its
+        // clip) is not seen: only what the clips show can run past the frame.
+        const PixelBox huge{-(1 << 20), -(1 << 20), 1 << 20, 1 << 20};
+        const PixelBox held = clipper != nullptr ? picture.box.intersect(clipOf(picture.sprite, huge, nullptr)) : picture.box;
+        std::string sides = pictureOverhang(held, frame, clip, scaleX, scaleY);
         std::string by = "the frame";
         if (sides.empty() && clipper != nullptr && !runsOn(picture.sprite, clipper, clip)) {
             sides = pictureOverhang(picture.box, clip, clip, scaleX, scaleY);
@@ -810,28 +1024,36 @@ void pictureFindings(const std::vector<SceneNode>& scene,
     }
 
     // A frame drawn over pictures of its screen: each picture drawn before it inside its box.
+    BoxGrid grid(frame);
+    for (size_t p = 0; p < pictures.size(); ++p) grid.add(p, pictures[p].box);
     for (size_t f = 0; f < pictures.size(); ++f) {
         const SeenPicture& frameSprite = pictures[f];
         std::unique_ptr<DrawnAlpha> over;
-        for (size_t p = 0; p < pictures.size(); ++p) {
+        std::vector<size_t> inside;
+        grid.query(frameSprite.box, [&](size_t p) {
             const SeenPicture& picture = pictures[p];
-            if (cut[p] || picture.drawn >= frameSprite.drawn || picture.screen != frameSprite.screen) continue;
+            if (cut[p] || picture.drawn >= frameSprite.drawn || picture.screen != frameSprite.screen) return;
             const PixelBox& outer = frameSprite.box;
             if (picture.box.left < outer.left || picture.box.top < outer.top ||
                 picture.box.right > outer.right || picture.box.bottom > outer.bottom) {
-                continue;
+                return;
             }
+            inside.push_back(p);
+        });
+        std::sort(inside.begin(), inside.end());
+        for (size_t p : inside) {
+            const SeenPicture& picture = pictures[p];
             if (isAncestorOrSelf(frameSprite.sprite, picture.sprite) ||
                 hostscene::isAncestor(picture.sprite, frameSprite.sprite)) {
                 continue;
             }
-            const PixelBox shown = picture.box.intersect(clipOf(picture.sprite, frame, nullptr));
+            const PixelBox shown = picture.box.intersect(clips[p]);
             if (shown.empty()) continue;
             if (!over) {
-                single.draw(frameSprite.sprite);
+                single.draw(frameSprite.sprite, frameSprite.box);
                 over.reset(new DrawnAlpha(engine::Renderer::instance().frame(), frameSprite.box));
             }
-            single.draw(picture.sprite);
+            single.draw(picture.sprite, picture.box);
             const DrawnAlpha own(engine::Renderer::instance().frame(), shown);
             const std::string sides = frameBands(*over, own, shown, scaleX, scaleY);
             if (sides.empty()) continue;
@@ -841,7 +1063,6 @@ void pictureFindings(const std::vector<SceneNode>& scene,
         }
     }
 }
-
 
 // ---- what is left over the screen pictured ----
 
@@ -939,6 +1160,326 @@ void overlayFindings(const std::unordered_map<const engine::Node*, size_t>& draw
     findings.push_back({Kind::Overlaid, pictured, "the heads-up layer", "CQMainSceneLayer", ""});
 }
 
+// ---- the window pictured ----
+
+// A window's pixel counts as opaque from this alpha on: what lies under a window shows through
+// anything less (a faint trace of it still reads as something under the window).
+constexpr int kWindowOpaqueAlpha = 250;
+// A pixel of what lies under a window shows through it when this much of its alpha comes through.
+constexpr int kThroughAlpha = 10;
+// What of a piece must come through (points, across and down together) before it shows through.
+constexpr float kThroughPoints = 12.0f;
+// A layer over this share of the frame or more whose colour is not opaque is a dim, not a window.
+constexpr double kDimShare = 0.9;
+// A window's body covers a tenth of the frame at least: smaller pictures are buttons.
+constexpr double kBodyShare = 0.1;
+// A body of this share of the frame or more is a window's frame, that holds its pieces.
+constexpr double kFrameShare = 0.4;
+
+// The newest window: the newest open screen, or a popup opened over it, with its body (its
+// largest picture) and its nodes' places in the drawing order.
+struct Window {
+    engine::Node* root = nullptr;
+    std::string screen;
+    size_t first = 0, last = 0;
+    size_t body = 0;
+    PixelBox box;
+    bool popup = false;
+    std::vector<size_t> dims;  // its dims: what it lays over the whole frame
+};
+
+bool isDim(const Drawn& drawn, const PixelBox& frame) {
+    if (dynamic_cast<const engine::TintLayer*>(drawn.node) == nullptr || drawn.box.empty()) return false;
+    if (double(drawn.box.intersect(frame).area()) < kDimShare * double(frame.area())) return false;
+    const auto* tint = dynamic_cast<const engine::TintLayer*>(drawn.node);
+    return tint->getDisplayedOpacity() < 255;
+}
+
+// The places in the drawing order of the node and all it holds (they are drawn one after
+// another), or false when it is not drawn.
+bool drawnRange(const std::vector<Drawn>& drawn, const std::unordered_map<const engine::Node*, size_t>& drawnAt,
+                const engine::Node* root, size_t* first, size_t* last) {
+    auto at = drawnAt.find(root);
+    if (at == drawnAt.end()) return false;
+    size_t lo = at->second, hi = at->second;
+    while (lo > 0 && hostscene::isAncestor(root, drawn[lo - 1].node)) --lo;
+    while (hi + 1 < drawn.size() && hostscene::isAncestor(root, drawn[hi + 1].node)) ++hi;
+    *first = lo;
+    *last = hi;
+    return true;
+}
+
+bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<const engine::Node*, size_t>& drawnAt,
+                  const Screens& screens, const PixelBox& frame, Window* window) {
+    std::string name;
+    engine::Node* screen = newestScreen(&name);
+    // The map and the heads-up layer over it are no window.
+    if (screen == nullptr || name == "SceneLoader" || name == "CQMainSceneLayer") return false;
+    size_t first = 0, last = 0;
+    if (!drawnRange(drawn, drawnAt, screen, &first, &last)) return false;
+    engine::Node* root = screen;
+    bool popup = false;
+    // A popup the screen opened (a layer of its own that takes every touch), or one opened beside
+    // the screens after it (a panel, a dialog): the one drawn last.
+    for (size_t i = drawn.size(); i-- > first;) {
+        const Drawn& one = drawn[i];
+        if (!one.popup || one.node == screen) continue;
+        const bool ownPopup = one.node->getParent() == screen;
+        const bool beside = i > last && screens.isScreen(one.node) && !screens.isOpenScreen(one.node);
+        if (!ownPopup && !beside) continue;
+        root = one.node;
+        popup = true;
+        break;
+    }
+    if (!drawnRange(drawn, drawnAt, root, &first, &last)) return false;
+    window->root = root;
+    window->screen = screens.of(root);
+    window->first = first;
+    window->last = last;
+    window->popup = popup;
+    long largest = 0;
+    for (size_t i = first; i <= last; ++i) {
+        const Drawn& one = drawn[i];
+        if (isDim(one, frame)) {
+            window->dims.push_back(i);
+            continue;
+        }
+        const bool colour = dynamic_cast<const engine::ColorLayer*>(one.node) != nullptr;
+        if (!(one.picture || colour) || !one.boxKnown) continue;
+        const long area = one.box.intersect(frame).area();
+        if (area > largest) {
+            largest = area;
+            window->body = i;
+        }
+    }
+    if (double(largest) < kBodyShare * double(frame.area())) return false;
+    window->box = drawn[window->body].box.intersect(frame);
+    return true;
+}
+
+// The name of a piece as a finding gives it: a label's text, a picture's file, else its class.
+std::string pieceName(const Drawn& drawn) {
+    if (drawn.label != nullptr && drawn.label->getString() != nullptr) return printable(drawn.label->getString());
+    const std::string picture = pictureOf(drawn.node);
+    return picture.empty() ? describeNode(drawn.node) : picture;
+}
+
+// Shows through: what lies under the window (drawn before it) shows inside the box of its body,
+// where the window's own pixels are not opaque. What comes through of each piece is read front to
+// back: a piece shows only what the window and the pieces between leave of it.
+void throughFindings(const std::vector<Drawn>& drawn, const Window& window, const Screens& screens,
+                     const PixelBox& frame, float scaleX, float scaleY, SingleDraw& single,
+                     std::vector<LayoutFinding>& findings) {
+    const PixelBox& box = window.box;
+    const int across = box.right - box.left;
+    single.clear();
+    for (size_t i = window.first; i <= window.last; ++i) {
+        const Drawn& one = drawn[i];
+        if (one.box.empty() || std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
+        const PixelBox clip = clipOf(one.node, frame, nullptr);
+        if (one.box.intersect(clip).intersect(box).empty()) continue;
+        single.over(one.node, one.box, &clip);
+    }
+    std::vector<unsigned char> cover(size_t(box.area()));
+    bool holes = false;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const int a = single.alphaAt(x, y);
+            cover[size_t(y - box.top) * size_t(across) + size_t(x - box.left)] = static_cast<unsigned char>(a);
+            holes = holes || a < kWindowOpaqueAlpha;
+        }
+    }
+    if (!holes) return;
+    const double needed = double(kThroughPoints) * double(scaleX) * double(scaleY);
+    std::map<std::pair<std::string, std::string>, long> through;
+    std::vector<std::pair<std::string, std::string>> order;
+    for (size_t i = window.first; i-- > 0;) {
+        const Drawn& one = drawn[i];
+        if (one.box.empty() || hostscene::isAncestor(one.node, window.root)) continue;
+        const PixelBox clip = clipOf(one.node, frame, nullptr);
+        const PixelBox part = one.box.intersect(clip).intersect(box);
+        if (part.empty()) continue;
+        const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
+        single.draw(one.node, one.box);
+        long shown = 0;
+        for (int y = part.top; y < part.bottom; ++y) {
+            for (int x = part.left; x < part.right; ++x) {
+                unsigned char& above = cover[size_t(y - box.top) * size_t(across) + size_t(x - box.left)];
+                const int own = single.alphaAt(x, y);
+                if (own == 0) continue;
+                const int comes = own * (255 - above) / 255;
+                if (comes >= kThroughAlpha) ++shown;
+                above = static_cast<unsigned char>(std::min(255, above + comes));
+            }
+        }
+        if (shown == 0) continue;
+        const std::pair<std::string, std::string> key{pieceName(one), screens.of(one.node)};
+        if (through.count(key) == 0) order.push_back(key);
+        through[key] += shown;
+    }
+    for (const auto& key : order) {
+        const long shown = through[key];
+        if (double(shown) < needed) continue;
+        char detail[64];
+        std::snprintf(detail, sizeof(detail), "%.0f square points inside the window",
+                      double(shown) / double(scaleX) / double(scaleY));
+        findings.push_back({Kind::ShowsThrough, window.screen, key.first, key.second, detail});
+    }
+}
+
+// A popup smaller than the frame over a screen it neither dims nor covers.
+void undimmedFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame,
+                      std::vector<LayoutFinding>& findings) {
+    if (!window.popup || !window.dims.empty()) return;
+    if (double(window.box.area()) >= kDimShare * double(frame.area())) return;
+    for (size_t i = window.first; i <= window.last; ++i) {
+        if (double(drawn[i].box.intersect(frame).area()) >= kDimShare * double(frame.area())) return;
+    }
+    std::string under;
+    newestScreen(&under);
+    findings.push_back({Kind::ShowsThrough, window.screen, "the screen under it",
+                        under.empty() ? std::string("no open screen") : under, "not dimmed"});
+}
+
+// Sticks out: a picture of the window (a panel, a card, a band, a cell, a button) runs past the
+// box of the window's body.
+void sticksOutFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame,
+                       float scaleX, float scaleY, std::vector<LayoutFinding>& findings) {
+    const Drawn& body = drawn[window.body];
+    // Only a window's frame holds its pieces: a bar along the frame's foot (the battle's) does not.
+    if (double(window.box.area()) < kFrameShare * double(frame.area())) return;
+    for (size_t i = window.first; i <= window.last; ++i) {
+        const Drawn& one = drawn[i];
+        if (i == window.body || !one.picture || !one.boxKnown || one.box.empty()) continue;
+        if (std::find(window.dims.begin(), window.dims.end(), i) != window.dims.end()) continue;
+        if (hostscene::isAncestor(one.node, body.node)) continue;
+        const auto* tint = dynamic_cast<const engine::Tintable*>(one.node);
+        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
+        const PixelBox shown = one.box.intersect(clipOf(one.node, frame, nullptr));
+        if (shown.empty()) continue;
+        const std::string sides = pictureOverhang(shown, window.box, window.box, scaleX, scaleY);
+        if (sides.empty()) continue;
+        findings.push_back({Kind::SticksOut, window.screen, pieceName(one), describeNode(body.node), sides});
+    }
+}
+
+// Whether the texture rect of the sprite holds no pixel at all.
+bool blankPicture(const engine::Sprite* sprite) {
+    const engine::Texture* texture = sprite->getTexture();
+    if (texture == nullptr) return false;
+    const engine::gl::TextureImage* image = engine::gl::textureImage(texture->getName());
+    if (image == nullptr || image->compressed || image->rgba.empty()) return false;
+    const engine::Rect& rect = sprite->getTextureRect();
+    const int x0 = std::max(0, int(std::lround(rect.origin.x))), y0 = std::max(0, int(std::lround(rect.origin.y)));
+    const int w = int(std::lround(sprite->isTextureRectRotated() ? rect.size.height : rect.size.width));
+    const int h = int(std::lround(sprite->isTextureRectRotated() ? rect.size.width : rect.size.height));
+    if (w <= 0 || h <= 0) return false;
+    for (int y = y0; y < y0 + h && y < image->height; ++y) {
+        for (int x = x0; x < x0 + w && x < image->width; ++x) {
+            if (image->rgba[(size_t(y) * size_t(image->width) + size_t(x)) * 4 + 3] != 0) return false;
+        }
+    }
+    return true;
+}
+
+// Empty plates: a ribbon, band or plate of the window (wide, low and filled) with nothing drawn
+// on it, and a picture of it that is blank.
+void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame,
+                        float scaleX, float scaleY, SingleDraw& single, const std::vector<const engine::Node*>& worded,
+                        std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
+    }
+    for (size_t i = window.first; i <= window.last; ++i) {
+        const Drawn& plate = drawn[i];
+        if (!plate.picture || !plate.boxKnown || plate.box.empty() || i == window.body) continue;
+        const auto* tint = dynamic_cast<const engine::Tintable*>(plate.node);
+        if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
+        const PixelBox shown = plate.box.intersect(clipOf(plate.node, frame, nullptr));
+        if (shown.area() * 2 < plate.box.area()) continue;
+        if (std::find(worded.begin(), worded.end(), plate.node) != worded.end()) continue;
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(plate.node);
+        if (sprite != nullptr && blankPicture(sprite)) {
+            findings.push_back({Kind::EmptyPlate, window.screen, pieceName(plate), "a blank picture", ""});
+            continue;
+        }
+        const float wide = float(plate.box.right - plate.box.left) / scaleX;
+        const float high = float(plate.box.bottom - plate.box.top) / scaleY;
+        if (wide < 60 || high < 16 || high > 90 || wide < 2.5f * high) continue;
+        single.draw(plate.node, plate.box);
+        if (single.opaqueIn(shown) * 2 < shown.area()) continue;
+        // Something on it: a text, a picture or any drawing of the screen whose middle lies on
+        // what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
+        // is not on it), drawn over it or held by it.
+        bool holds = false;
+        grid.query(plate.box, [&](size_t j) {
+            if (holds || j == i) return;
+            const Drawn& other = drawn[j];
+            const int cx = (other.box.left + other.box.right) / 2, cy = (other.box.top + other.box.bottom) / 2;
+            if (cx < shown.left || cx >= shown.right || cy < shown.top || cy >= shown.bottom) return;
+            if (single.alphaAt(cx, cy) < kOpaqueAlpha) return;
+            if (other.box.area() > plate.box.area() || hostscene::isAncestor(other.node, plate.node)) return;
+            if (j < i && !hostscene::isAncestor(plate.node, other.node)) return;
+            holds = true;
+        });
+        if (holds) continue;
+        findings.push_back({Kind::EmptyPlate, window.screen, pieceName(plate), "nothing on it", ""});
+    }
+}
+
+// Taller than its plate: the glyphs of a label are taller than the bar or plate it is centred on
+// (the picture drawn last under its middle, of its screen, its drawn rows there).
+void tallerFindings(const std::vector<Drawn>& drawn, const std::vector<SeenLabel>& labels, const Screens& screens,
+                    const PixelBox& frame, float scaleY, SingleDraw& single, std::vector<LayoutFinding>& findings) {
+    BoxGrid grid(frame);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].picture && drawn[i].boxKnown && !drawn[i].box.empty()) grid.add(i, drawn[i].box);
+    }
+    std::unordered_map<size_t, std::unique_ptr<DrawnAlpha>> plates;
+    for (const SeenLabel& label : labels) {
+        const int cx = (label.ink.left + label.ink.right) / 2, cy = (label.ink.top + label.ink.bottom) / 2;
+        const int inkHigh = label.ink.bottom - label.ink.top;
+        size_t plate = drawn.size();
+        grid.query(PixelBox{cx, cy, cx + 1, cy + 1}, [&](size_t j) {
+            const Drawn& one = drawn[j];
+            if (j >= label.drawn || (plate < drawn.size() && j < plate)) return;
+            if (cx < one.box.left || cx >= one.box.right || cy < one.box.top || cy >= one.box.bottom) return;
+            if (screens.nodeOf(one.node) != label.screenNode || hostscene::isAncestor(label.node, one.node)) return;
+            plate = j;
+        });
+        if (plate >= drawn.size()) continue;
+        const Drawn& one = drawn[plate];
+        if (one.box.bottom - one.box.top > 3 * inkHigh) continue;
+        auto& alpha = plates[plate];
+        if (!alpha) {
+            single.draw(one.node, one.box);
+            alpha.reset(new DrawnAlpha(engine::Renderer::instance().frame(), one.box));
+        }
+        const int left = std::max(label.ink.left, one.box.left), right = std::min(label.ink.right, one.box.right);
+        if (right <= left) continue;
+        auto filled = [&](int y) {
+            int count = 0;
+            for (int x = left; x < right; ++x) count += alpha->at(x, y) >= 128 ? 1 : 0;
+            return count * 10 >= (right - left) * 6;
+        };
+        if (!filled(cy)) continue;
+        int top = cy, bottom = cy + 1;
+        while (top > one.box.top && filled(top - 1)) --top;
+        while (bottom < one.box.bottom && filled(bottom)) ++bottom;
+        const int high = bottom - top;
+        // A line the text crosses is no plate; a text off the plate's middle is not centred on it.
+        if (high * 10 < inkHigh * 4 || std::abs((top + bottom) - 2 * cy) > high / 2 + 2) continue;
+        const float over = float(inkHigh - high) / scaleY;
+        if (over <= 1.0f) continue;
+        char detail[80];
+        std::snprintf(detail, sizeof(detail), "glyphs %.0f points high on a plate %.0f points high",
+                      float(inkHigh) / scaleY, float(high) / scaleY);
+        findings.push_back({Kind::TallerThanPlate, label.screen, label.text, describeNode(one.node), detail});
+    }
+}
+
 }  // namespace
 
 const char* LayoutFinding::kindName(Kind kind) {
@@ -953,11 +1494,19 @@ const char* LayoutFinding::kindName(Kind kind) {
             return "unreadable";
         case Kind::Overlaid:
             return "overlaid";
+        case Kind::ShowsThrough:
+            return "shows through";
+        case Kind::SticksOut:
+            return "sticks out";
+        case Kind::TallerThanPlate:
+            return "taller than its plate";
+        case Kind::EmptyPlate:
+            return "empty plate";
     }
     return "";
 }
 
-std::string LayoutFinding::describe() const {
+std::string LayoutFinding::summary() const {
     std::string line = screen + ": \"" + label + "\" ";
     switch (kind) {
         case Kind::Covered:
@@ -975,7 +1524,24 @@ std::string LayoutFinding::describe() const {
         case Kind::Overlaid:
             line = screen + ": overlaid by \"" + label + "\", " + by;
             break;
+        case Kind::ShowsThrough:
+            line += "shows through, from " + by;
+            break;
+        case Kind::SticksOut:
+            line += "sticks out of " + by;
+            break;
+        case Kind::TallerThanPlate:
+            line += "taller than its plate " + by;
+            break;
+        case Kind::EmptyPlate:
+            line += "an empty plate: " + by;
+            break;
     }
+    return line;
+}
+
+std::string LayoutFinding::describe() const {
+    std::string line = summary();
     if (!detail.empty()) line += " (" + detail + ")";
     return line;
 }
@@ -995,12 +1561,53 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
     const PixelBox frame{0, 0, int(frameSize.width), int(frameSize.height)};
     const float scaleX = surface->getScaleX(), scaleY = surface->getScaleY();
     const Screens screens;
+    const Seen seen(scene, screens);
 
-    // The labels a player sees, and the pictures whose label is empty.
+    // What each node is and draws, read once.
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    std::vector<Drawn> drawn(order.size());
+    std::unordered_map<const engine::Node*, bool> popupNodes;
+    for (size_t i = 0; i < order.size(); ++i) {
+        Drawn& one = drawn[i];
+        engine::Node* node = order[i];
+        one.node = node;
+        one.label = dynamic_cast<const engine::LabelProtocol*>(node);
+        const bool glyph = node->getParent() != nullptr &&
+                           dynamic_cast<const engine::LabelProtocol*>(node->getParent()) != nullptr;
+        one.picture = one.label == nullptr && !glyph && !isStretchedPiece(node) &&
+                      (dynamic_cast<const engine::Sprite*>(node) != nullptr ||
+                       dynamic_cast<const engine::NineSliceSprite*>(node) != nullptr ||
+                       dynamic_cast<const qorScale2Sprite*>(node) != nullptr);
+        auto* layer = dynamic_cast<engine::Layer*>(node);
+        // Opened over a screen: a screen, a panel or what lies beside the screens, or a layer a
+        // screen holds itself; a list or page deeper in a screen that takes its touches is no
+        // popup.
+        one.popup = layer != nullptr && dynamic_cast<engine::Menu*>(layer) == nullptr &&
+                    (screens.isScreen(node) || (node->getParent() != nullptr && screens.isOpenScreen(node->getParent()))) &&
+                    touches->isSwallowing(layer);
+        if (one.popup) popupNodes[node] = true;
+        engine::Rect box;
+        if (dynamic_cast<const qorScale2Sprite*>(node) != nullptr) {
+            // Its pieces draw it: its box is theirs.
+            one.box = PixelBox::of(hostscene::surfaceBoxOf(node));
+            one.boxKnown = !one.box.empty();
+        } else if (node->getDrawnBox(&box)) {
+            if (box.size.width > 0 && box.size.height > 0) one.box = PixelBox::of(hostscene::surfaceBoxOf(node, box));
+            one.boxKnown = true;
+        } else {
+            one.box = frame;
+        }
+    }
+    Popups popups(popupNodes);
+
+    // The labels a player sees, and the plates whose label is empty.
     std::vector<SeenLabel> labels;
+    std::vector<const engine::Node*> worded;
     for (size_t i = 0; i < scene.size(); ++i) {
         engine::Node* node = scene[i].node;
-        const auto* protocol = dynamic_cast<const engine::LabelProtocol*>(node);
+        auto at = drawnAt.find(node);
+        if (at == drawnAt.end()) continue;
+        const engine::LabelProtocol* protocol = drawn[at->second].label;
         if (protocol == nullptr || protocol->getString() == nullptr || scene[i].hiddenBy != nullptr) continue;
         SeenLabel label;
         label.node = node;
@@ -1015,23 +1622,24 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
             if (picture.empty()) continue;
             const auto* tint = dynamic_cast<const engine::Tintable*>(plate);
             if (tint != nullptr && tint->getDisplayedOpacity() == 0) continue;
-            bool worded = false;
+            bool words = false;
             for (const engine::Node* child : plate->getChildren()) {
                 const auto* other = dynamic_cast<const engine::LabelProtocol*>(child);
                 if (other != nullptr && child->isVisible() && other->getString() != nullptr &&
                     other->getString()[0] != '\0') {
-                    worded = true;
+                    words = true;
                 }
             }
             const PixelBox box = PixelBox::of(hostscene::surfaceBoxOf(plate));
             const PixelBox shown = box.intersect(clipOf(plate, frame, nullptr));
             // Only a plate a player sees: half of it or more on the frame, inside its clips.
-            if (worded || shown.area() * 2 < box.area()) continue;
-            findings.push_back(
-                {Kind::Unreadable, label.screen, "", "the picture " + picture + " has an empty label", ""});
+            if (words || shown.area() * 2 < box.area()) continue;
+            if (std::find(worded.begin(), worded.end(), plate) != worded.end()) continue;
+            worded.push_back(plate);
+            findings.push_back({Kind::EmptyPlate, label.screen, picture, "an empty label", ""});
             continue;
         }
-        if (!hostscene::whyNotSeen(scene, i, hostscene::surfaceBoxOf(node)).empty()) continue;
+        if (!seen.seen(i, hostscene::surfaceBoxOf(node))) continue;
         engine::Rect ink;
         if (!inkBoxOf(node, &ink)) continue;
         label.ink = PixelBox::of(hostscene::surfaceBoxOf(node, ink));
@@ -1039,16 +1647,17 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         label.visible = label.ink.intersect(label.clip);
         // Scrolled out of its clip: not shown, so nothing to read.
         if (label.visible.empty()) continue;
-        auto at = drawnAt.find(node);
-        if (at == drawnAt.end()) continue;
         label.drawn = at->second;
         labels.push_back(label);
     }
+    BoxGrid labelGrid(frame);
+    for (size_t l = 0; l < labels.size(); ++l) labelGrid.add(l, labels[l].visible);
 
     // Covered: every node that draws after a label over its box, drawn alone. A node of another
-    // screen, or of a layer that holds the label's box without holding the label (a popup opened
-    // over it), hides the label under that screen or layer once such nodes together paint a quarter
-    // of it: the player is not shown it, so it has no findings.
+    // screen, or of a popup opened over the label (a layer that takes every touch and does not
+    // hold the label), hides the label under that screen or popup once such nodes together paint
+    // a quarter of it: the player is not shown it, so it has no findings. A layer of the label's
+    // own screen that is no popup (a page, a list) covers it as any picture does.
     std::vector<std::vector<bool>> underOther(labels.size());
     std::vector<std::vector<LayoutFinding>> coveredBy(labels.size());
     // What the children of one node cover of a label together, and whether one of them alone did.
@@ -1057,27 +1666,26 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         bool reported = false;
     };
     std::map<std::pair<size_t, const engine::Node*>, Row> rows;
-    SingleDraw single;
+    SingleDraw single(frame);
+    std::vector<size_t> under;
     for (size_t n = 0; n < order.size(); ++n) {
-        engine::Node* node = order[n];
-        engine::Rect drawn;
-        PixelBox box = frame;
-        if (node->getDrawnBox(&drawn)) {
-            if (drawn.size.width <= 0 || drawn.size.height <= 0) continue;
-            box = PixelBox::of(hostscene::surfaceBoxOf(node, drawn));
-        }
-        std::vector<size_t> under;
-        for (size_t l = 0; l < labels.size(); ++l) {
+        const Drawn& one = drawn[n];
+        engine::Node* node = one.node;
+        if (one.box.empty()) continue;
+        under.clear();
+        labelGrid.query(one.box, [&](size_t l) {
             const SeenLabel& label = labels[l];
-            if (label.drawn >= n || !label.visible.intersects(box)) continue;
+            if (label.drawn >= n || !label.visible.intersects(one.box)) return;
             // The nodes a label lies on, and those it holds, are its own; the same text drawn again
             // over it (another state of a button, a shadow) is one text.
-            if (isAncestorOrSelf(node, label.node) || hostscene::isAncestor(label.node, node)) continue;
-            const auto* over = dynamic_cast<const engine::LabelProtocol*>(node);
-            if (over != nullptr && over->getString() != nullptr && label.raw == over->getString()) continue;
+            if (isAncestorOrSelf(node, label.node) || hostscene::isAncestor(label.node, node)) return;
+            if (one.label != nullptr && one.label->getString() != nullptr && label.raw == one.label->getString()) {
+                return;
+            }
             under.push_back(l);
-        }
+        });
         if (under.empty()) continue;
+        std::sort(under.begin(), under.end());
         const PixelBox clip = clipOf(node, frame, nullptr);
         const engine::Node* screen = screens.nodeOf(node);
         bool drawnAlone = false;
@@ -1086,18 +1694,17 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
             const PixelBox shown = label.visible.intersect(clip);
             if (shown.empty()) continue;
             if (!drawnAlone) {
-                single.draw(node);
+                single.draw(node, one.box);
                 drawnAlone = true;
             }
             // A node of a screen that does not hold the label (one opened over it), or of a popup.
-            if (!isAncestorOrSelf(screen, label.node) || overLayer(node, label, frame)) {
+            if (!isAncestorOrSelf(screen, label.node) || popups.opensOver(node, label.node)) {
                 std::vector<bool>& mask = underOther[l];
                 if (mask.empty()) mask.assign(size_t(label.visible.area()), false);
                 single.markOpaque(shown, label.visible, mask);
                 continue;
             }
             const double share = double(single.opaqueIn(shown)) / double(label.visible.area());
-            // A row of pictures (the tabs of a tab row) covers the text together.
             // A row of pictures (the tabs of a tab row) covers the text together: the pictures of one
             // node, or of one node's children (the tabs' buttons).
             const engine::Node* holders[2] = {
@@ -1156,8 +1763,15 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
 
     // Two texts on one another: the one drawn first is named with the other. A text drawn twice
     // a little apart (a shadow) is one text.
+    BoxGrid shownGrid(frame);
+    for (size_t l = 0; l < labels.size(); ++l) shownGrid.add(l, labels[l].visible);
     for (size_t a = 0; a < labels.size(); ++a) {
-        for (size_t b = a + 1; b < labels.size(); ++b) {
+        std::vector<size_t> near;
+        shownGrid.query(labels[a].visible, [&](size_t b) {
+            if (b > a) near.push_back(b);
+        });
+        std::sort(near.begin(), near.end());
+        for (size_t b : near) {
             const SeenLabel& first = labels[a].drawn < labels[b].drawn ? labels[a] : labels[b];
             const SeenLabel& second = &first == &labels[a] ? labels[b] : labels[a];
             // Texts of one screen: a screen opened over another, or a notice, is not its layout.
@@ -1180,7 +1794,15 @@ std::vector<LayoutFinding> HostLayoutCheck::check() {
         }
     }
 
-    pictureFindings(scene, drawnAt, screens, frame, scaleX, scaleY, single, findings);
+    tallerFindings(drawn, labels, screens, frame, scaleY, single, findings);
+    pictureFindings(seenPictures(scene, seen, drawnAt, screens), frame, scaleX, scaleY, single, findings);
+    Window window;
+    if (newestWindow(drawn, drawnAt, screens, frame, &window)) {
+        throughFindings(drawn, window, screens, frame, scaleX, scaleY, single, findings);
+        undimmedFindings(drawn, window, frame, findings);
+        sticksOutFindings(drawn, window, frame, scaleX, scaleY, findings);
+        emptyPlateFindings(drawn, window, frame, scaleX, scaleY, single, worded, findings);
+    }
     overlayFindings(drawnAt, findings);
     return findings;
 }
@@ -1224,6 +1846,28 @@ bool LayoutAcceptedList::load(const std::string& path, std::string& error) {
     return parse(content.str(), path, error);
 }
 
+namespace {
+
+const char* const kSideNames[] = {"left", "right", "top", "bottom"};
+
+// The sides a finding's detail names ("15 points past the right edge, 3 points over its top
+// edge"), with how deep (points).
+std::vector<std::pair<std::string, float>> sidesOf(const std::string& detail) {
+    std::vector<std::pair<std::string, float>> sides;
+    std::istringstream parts(detail);
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+        float points = 0;
+        if (std::sscanf(part.c_str(), " %f point", &points) != 1) continue;
+        for (const char* side : kSideNames) {
+            if (part.find(std::string(" ") + side + " edge") != std::string::npos) sides.push_back({side, points});
+        }
+    }
+    return sides;
+}
+
+}  // namespace
+
 bool LayoutAcceptedList::parse(const std::string& content, const std::string& fileName, std::string& error) {
     m_vEntries.clear();
     std::istringstream lines(content);
@@ -1243,40 +1887,73 @@ bool LayoutAcceptedList::parse(const std::string& content, const std::string& fi
             start = bar + 3;
         }
         const std::string where = fileName + ":" + std::to_string(number) + ": ";
-        if (fields.size() != 5) {
-            error = where + "an entry has five fields: KIND | SCREEN | TEXT | BY | REASON";
+        if (fields.size() != 5 && fields.size() != 6) {
+            error = where + "an entry has five fields, or six with the sides: KIND | SCREEN | TEXT | BY | [SIDES |] REASON";
             return false;
         }
-        LayoutFinding entry;
+        Entry entry;
         bool known = false;
-        for (Kind kind : {Kind::Covered, Kind::Cut, Kind::Overlapping, Kind::Unreadable, Kind::Overlaid}) {
+        for (Kind kind : {Kind::Covered, Kind::Cut, Kind::Overlapping, Kind::Unreadable, Kind::Overlaid,
+                          Kind::ShowsThrough, Kind::SticksOut, Kind::TallerThanPlate, Kind::EmptyPlate}) {
             if (fields[0] == LayoutFinding::kindName(kind)) {
-                entry.kind = kind;
+                entry.finding.kind = kind;
                 known = true;
             }
         }
         if (!known) {
-            error = where + "unknown kind \"" + fields[0] + "\" (covered, cut, overlapping, unreadable or overlaid)";
+            error = where + "unknown kind \"" + fields[0] +
+                    "\" (covered, cut, overlapping, unreadable, overlaid, shows through, sticks out, "
+                    "taller than its plate or empty plate)";
             return false;
         }
-        if (fields[1].empty() || fields[3].empty() || fields[4].empty()) {
+        if (fields[1].empty() || fields[3].empty() || fields.back().empty()) {
             error = where + "the screen, what it is by and the reason must be given";
             return false;
         }
-        entry.screen = fields[1];
-        entry.label = fields[2];
-        entry.by = fields[3];
+        if (fields.size() == 6) {
+            // SIDE or SIDE up to N (points), comma-separated.
+            std::istringstream terms(fields[4]);
+            std::string term;
+            while (std::getline(terms, term, ',')) {
+                char side[16] = {0};
+                float depth = 0;
+                const int read = std::sscanf(term.c_str(), " %15s up to %f", side, &depth);
+                bool named = false;
+                for (const char* one : kSideNames) named = named || std::string(side) == one;
+                if (read < 1 || !named) {
+                    error = where + "sides are left, right, top or bottom, each with \"up to N\" points or not: \"" +
+                            fields[4] + "\"";
+                    return false;
+                }
+                entry.sides.push_back({side, read == 2 ? depth : -1.0f});
+            }
+        }
+        entry.finding.screen = fields[1];
+        entry.finding.label = fields[2];
+        entry.finding.by = fields[3];
         m_vEntries.push_back(entry);
     }
     return true;
 }
 
 bool LayoutAcceptedList::accepts(const LayoutFinding& finding) const {
-    for (const LayoutFinding& entry : m_vEntries) {
-        if (entry.kind == finding.kind && entry.screen == finding.screen && entry.label == finding.label &&
-            entry.by == finding.by) {
-            return true;
+    const std::vector<std::pair<std::string, float>> sides = sidesOf(finding.detail);
+    for (const Entry& entry : m_vEntries) {
+        const LayoutFinding& accepted = entry.finding;
+        if (accepted.kind != finding.kind || accepted.screen != finding.screen || accepted.label != finding.label ||
+            accepted.by != finding.by) {
+            continue;
         }
+        // Every side the finding names, as deep as it is, is one the entry names.
+        bool covered = true;
+        for (const auto& side : sides) {
+            bool named = false;
+            for (const auto& allowed : entry.sides) {
+                named = named || (allowed.first == side.first && (allowed.second < 0 || side.second <= allowed.second));
+            }
+            covered = covered && named;
+        }
+        if (covered) return true;
     }
     return false;
 }

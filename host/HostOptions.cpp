@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/render/PngFile.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
     if (!pngPath.empty()) {
         // The picture is saved at the end of the run: where it goes is checked before the run. A
         // symbolic link is written through, so what it leads to is checked.
-        const std::string target = engine::PngFile::writeTarget(pngPath);
+        const std::string target = engine::Files::writeTarget(pngPath);
         const std::string folder = parentOf(target);
         if (!isFolder(folder) || access(folder.c_str(), W_OK) != 0) {
             error = "--png has no writable folder " + folder + ": " + pngPath;

@@ -4,7 +4,9 @@
 # holds a sanitizer's report. The pictures go into SHOTS, with the world's log (world.log) and the
 # host's (tovra.log, the previous run's as tovra.log.1).
 #   scripts/demo.sh HOST WORLD SCRIPT SHOTS [FAULT [HOST OPTIONS...]]
-# FAULT is one of tovra_world's faults (none by default). Of what SHOTS already holds, only the
+# FAULT is one of tovra_world's faults (none by default). TOVRA_DEMO_RESOURCES, when set, names the
+# resources folder the world hands the host instead of the project's (the art-like copies of
+# tools/artset, for instance). Of what SHOTS already holds, only the
 # pictures the script saves and the two logs are replaced; anything else there is left alone.
 set -uo pipefail
 if [ $# -lt 4 ]; then
@@ -30,7 +32,8 @@ done < <(sed 's/^\xEF\xBB\xBF//' "$script")
 log="$shots/world.log"
 rm -f -- "$log"
 folder=$(mktemp -d "${TMPDIR:-/tmp}/tovra_demo.XXXXXX")
-"$world" --folder "$folder/world" --fault "$fault" > "$log" 2>&1 &
+"$world" --folder "$folder/world" --fault "$fault" ${TOVRA_DEMO_RESOURCES:+--resources "$TOVRA_DEMO_RESOURCES"} \
+  > "$log" 2>&1 &
 world_pid=$!
 world_status=
 stop_world() {

@@ -30,12 +30,13 @@ grep -E '^[0-9]+% tests passed|^Total Test time' "$stage_logs/asan-tests.log" ||
 # threads write while the main thread reads, reconnects and closes; and the
 # renderer's threads, which rasterise a frame's draws by bands of rows; and the texture cache's
 # decoding thread, which decodes pictures while the main thread makes textures of the finished ones;
-# and the picture workers, which decode each new texture's PNG while the main thread builds on.
+# and the picture workers, which decode each new texture's PNG while the main thread builds on;
+# and the settings store's writer, which writes what a frame handed it while the next frames run.
 stage "configure build/tsan" tsan-configure cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORE_TSAN=ON -DCORE_BENCH=OFF
 stage "build build/tsan" tsan-build cmake --build build/tsan -j "$jobs" --target game_tests engine_tests
 stage "the threaded tests in build/tsan" tsan-tests \
   env TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
-  -R '^(PacketFramingTest|Cuts/PacketCuttingTest|LinkLossTest|Inputs/MalformedInputTest|Ports/NeverConnectedTest|qorNetConnectTest|ReplyTimeOutTest|Failures/ErrorRoutingTest|ReplySpinnerTest|SoakTest|SlowReaderTest|Peers/SlowReaderTest|Roads/LinkLossToLoginTest)\.|^RendererTest\.AnyNumberOfThreadsDrawsTheSameFrame$|^TexturesTest\.PicturesAskedForAheadAreDecodedOnTheDecodingThreadAndTakenBackByTheOpening$|^PngDecodeJobsTest\.'
+  -R '^(PacketFramingTest|Cuts/PacketCuttingTest|LinkLossTest|Inputs/MalformedInputTest|Ports/NeverConnectedTest|qorNetConnectTest|ReplyTimeOutTest|Failures/ErrorRoutingTest|ReplySpinnerTest|SoakTest|SlowReaderTest|Peers/SlowReaderTest|Roads/LinkLossToLoginTest)\.|^RendererTest\.AnyNumberOfThreadsDrawsTheSameFrame$|^TexturesTest\.PicturesAskedForAheadAreDecodedOnTheDecodingThreadAndTakenBackByTheOpening$|^PngDecodeJobsTest\.|^KeyValueStoreTest\.'
 
 stage "configure build/fuzz" fuzz-configure env CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORE_FUZZ=ON -DCORE_TESTS=OFF -DCORE_BENCH=OFF

@@ -54,7 +54,7 @@ bool BuildConfig::isReleaseBuild() {
 
 bool BuildConfig::load(const std::string& strPath, BuildConfig& tOut) {
     size_t uSize = 0;
-    std::unique_ptr<unsigned char[]> pData(engine::Files::getInstance().getFileData(strPath, "rb", &uSize));
+    std::unique_ptr<unsigned char[]> pData(engine::Files::getInstance().getFileData(strPath, &uSize));
     if (!pData) {
         engine::log("build configuration: cannot read %s", strPath.c_str());
         return false;

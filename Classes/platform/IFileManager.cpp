@@ -155,6 +155,6 @@ bool IFileManager::IsFileExist(const char* pPath) {
         return access(pPath, F_OK) == 0;
     }
     size_t uSize = 0;
-    std::unique_ptr<unsigned char[]> pData(engine::Files::getInstance().getFileData(pPath, "rb", &uSize));
+    std::unique_ptr<unsigned char[]> pData(engine::Files::getInstance().getFileData(pPath, &uSize));
     return pData != nullptr;
 }

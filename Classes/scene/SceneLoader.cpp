@@ -1632,6 +1632,14 @@ qorNetPlayer* SceneLoader::loadNetPlayer(int playerId, DataInputStream* stream) 
     player->setID(playerId);
     player->sceneNetPlayerShow();
     m_pNetPlayerArr->addObject(player);
+    // The index follows when it stood for the array as it was.
+    const unsigned int count = m_pNetPlayerArr->count();
+    if (m_nIndexedCount + 1 == count &&
+        (count == 1 ? m_pIndexedLast == nullptr : m_pIndexedLast == m_pNetPlayerArr->objectAtIndex(count - 2))) {
+        m_mNetPlayerPlaces.emplace(playerId, count - 1);
+        m_nIndexedCount = count;
+        m_pIndexedLast = player;
+    }
     return player;
 }
 
@@ -1717,9 +1725,35 @@ StageDoor* SceneLoader::getDoor(int id) const {
 
 qorNetPlayer* SceneLoader::getNetPlayerByID(int id) const {
     if (m_pNetPlayerArr == nullptr) return nullptr;
-    for (engine::Object* entry : *m_pNetPlayerArr) {
-        qorNetPlayer* player = static_cast<qorNetPlayer*>(entry);
-        if (player->getID() == id) return player;
+    const unsigned int count = m_pNetPlayerArr->count();
+    const engine::Object* last = count > 0 ? m_pNetPlayerArr->objectAtIndex(count - 1) : nullptr;
+    // The first player of each id, in array order.
+    auto reindex = [&] {
+        m_mNetPlayerPlaces.clear();
+        for (unsigned int i = 0; i < count; ++i) {
+            m_mNetPlayerPlaces.emplace(static_cast<qorNetPlayer*>(m_pNetPlayerArr->objectAtIndex(i))->getID(), i);
+        }
+        m_nIndexedCount = count;
+        m_pIndexedLast = last;
+    };
+    auto placed = [&]() -> qorNetPlayer* {
+        auto it = m_mNetPlayerPlaces.find(id);
+        if (it == m_mNetPlayerPlaces.end() || it->second >= count) return nullptr;
+        auto* player = static_cast<qorNetPlayer*>(m_pNetPlayerArr->objectAtIndex(it->second));
+        return player->getID() == id ? player : nullptr;
+    };
+    const bool stale = count != m_nIndexedCount || last != m_pIndexedLast;
+    if (stale) reindex();
+    if (qorNetPlayer* player = placed()) return player;
+    if (stale) return nullptr;
+    // Not where the index says, or not in it: the array changed in a way its count and last
+    // player do not show (a player replaced, an id changed), so it is walked as it stands.
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* player = static_cast<qorNetPlayer*>(m_pNetPlayerArr->objectAtIndex(i));
+        if (player->getID() == id) {
+            reindex();
+            return player;
+        }
     }
     return nullptr;
 }

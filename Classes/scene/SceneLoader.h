@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/scene/Geometry.h"
 #include "lib/brewlib/DynArray.h"
@@ -213,6 +214,9 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     // The first visible door with that id, or null.
     StageDoor* getDoor(int id) const;
     StageDoor* findTouchDoor(int id) const { return getDoor(id); }
+    // The first player of that id in the array, found through an index of its places, made
+    // again when the array changed under it; an id the index does not place is looked for in the
+    // array as it stands.
     qorNetPlayer* getNetPlayerByID(int id) const;
     // Hit tests in layer space, in list order.
     Npc* findTouchNpc(const engine::Point& point) const;
@@ -326,6 +330,11 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     Npc* m_pBeforPlotNpc = nullptr;           // retained
     int m_nMainMenuType = -1;
     engine::Array* m_pNetPlayerArr = nullptr;  // of qorNetPlayer, retained
+    // id → place in m_pNetPlayerArr, as the array stood with m_nIndexedCount players, the last
+    // m_pIndexedLast (not retained: only compared).
+    mutable std::unordered_map<int, unsigned int> m_mNetPlayerPlaces;
+    mutable unsigned int m_nIndexedCount = 0;
+    mutable const engine::Object* m_pIndexedLast = nullptr;
     bool m_bNpcBriefVisible = true;
     engine::Point m_tDefaultPos;
     int m_nCopyType = 0;

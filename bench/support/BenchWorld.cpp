@@ -26,6 +26,7 @@
 #include "qor/sptMap/qorPngResPool.h"
 #include "qor/sptMap/qorSptMapPool.h"
 #include "scene/SceneLoader.h"
+#include "support/BenchResources.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 #include "support/sptAni/SptAniSetWriter.h"
@@ -62,7 +63,7 @@ void setUpEngine() {
     s_done = true;
     engine::Clock::getInstance().useManualTime();
     const std::string& root = writablePath();
-    engine::Files::getInstance().setResourceRoot(PROJECT_RESOURCES_DIR);
+    engine::Files::getInstance().setResourceRoot(resourcesFolder());
     engine::Files::getInstance().setWritablePath(root);
     IFileManager::m_strWriteablePath = root;
     qorSptMapPool::sharedQorSptMapPool()->createMapPngPool(64);

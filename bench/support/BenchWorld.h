@@ -22,8 +22,8 @@ constexpr int kHeight = 640;
 // One frame of the engine clock.
 constexpr float kFrameSeconds = 1.0f / 60;
 
-// Once per program (later calls do nothing): the manual clock, the packaged
-// resources, the writable folder, the game's texture loader, a map tile pool
+// Once per program (later calls do nothing): the manual clock, the resources
+// folder (support/BenchResources.h), the writable folder, the game's texture loader, a map tile pool
 // of 64, the window and the software renderer hooked into the director, with
 // rendering on.
 void setUpEngine();

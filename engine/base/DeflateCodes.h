@@ -1,5 +1,5 @@
-// The fixed numbers of the deflate format (RFC 1951), shared by the stream
-// writer and the gzip reader: the lengths of codes 257-285 and the distances
+// The fixed numbers of the deflate format (RFC 1951), read by the gzip
+// reader: the lengths of codes 257-285 and the distances
 // of codes 0-29 (3.2.5), and the order in which a block sends the code length
 // code's lengths (3.2.7).
 #pragma once

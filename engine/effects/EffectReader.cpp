@@ -227,7 +227,7 @@ Node* EffectReader::readNodeGraph(const std::string& file) {
     }
     std::string path = Files::isAbsolutePath(file) ? file : inRoot(file);
     size_t size = 0;
-    unsigned char* data = Files::getInstance().getFileData(path, "rb", &size);
+    unsigned char* data = Files::getInstance().getFileData(path, &size);
     if (!data || size > kMaxEffectFile) {
         delete[] data;
         logTag("EffectReader", "effect file not found: %s", path.c_str());

@@ -1,6 +1,7 @@
 #include "engine/label/BitmapFont.h"
 
 #include <cctype>
+#include <charconv>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,7 +16,9 @@ namespace engine {
 namespace {
 
 const size_t kMaxFntFile = 4 * 1024 * 1024;
+// Every number of a font is a pixel measure within a page (a page is at most this wide).
 const long kMaxCoordinate = 16384;
+const long kMaxCodePoint = 0x10FFFF;
 
 // The key=value pairs of one line, in order; values may be quoted. A key given twice counts
 // with its last value. The views point into the line.
@@ -54,25 +57,19 @@ const std::string_view* fieldOf(const Fields& f, std::string_view key) {
     return nullptr;
 }
 
-// A whole decimal number as strtol reads one (leading white space, a sign), within the limits.
-bool numberOf(const Fields& f, std::string_view key, long* out) {
+// A whole decimal number (leading white space and a sign allowed) within [low, high]; false
+// for anything else, one out of range too.
+bool numberOf(const Fields& f, std::string_view key, long low, long high, long* out) {
     const std::string_view* found = fieldOf(f, key);
-    if (found == nullptr || found->empty()) return false;
-    const std::string_view text = *found;
-    const long limit = kMaxCoordinate * 256;
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i == text.size()) return false;
+    if (found == nullptr) return false;
+    const char* begin = found->data();
+    const char* const end = begin + found->size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+    if (begin < end && *begin == '+' && end - begin > 1 && begin[1] != '-') ++begin;
     long v = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-        if (v > limit) return false;
-    }
-    *out = negative ? -v : v;
+    const std::from_chars_result read = std::from_chars(begin, end, v);
+    if (read.ec != std::errc() || read.ptr != end || v < low || v > high) return false;
+    *out = v;
     return true;
 }
 
@@ -147,7 +144,7 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
     Files& files = Files::getInstance();
     std::string full = files.fullPathForFilename(fntFile);
     size_t size = 0;
-    unsigned char* data = full.empty() ? nullptr : files.getFileData(full, "rb", &size);
+    unsigned char* data = full.empty() ? nullptr : files.getFileData(full, &size);
     if (!data || size > kMaxFntFile) {
         delete[] data;
         logTag("BitmapFont", "font file not found: %s", fntFile.c_str());
@@ -168,20 +165,22 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
         fieldsOf(sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1), &f);
         long v = 0;
         if (tag == "common") {
-            if (numberOf(f, "lineHeight", &v) && v > 0) m_nLineHeight = int(v);
+            if (numberOf(f, "lineHeight", 1, kMaxCoordinate, &v)) m_nLineHeight = int(v);
         } else if (tag == "page") {
             long id = -1;
             const std::string_view* file = fieldOf(f, "file");
-            if (numberOf(f, "id", &id) && id == 0 && file != nullptr) pageFile = std::string(*file);
+            if (numberOf(f, "id", 0, 0, &id) && file != nullptr) pageFile = std::string(*file);
         } else if (tag == "char") {
+            // A character whose numbers are missing or out of range is left out; an offset or
+            // advance that is out of range counts as 0, as a missing one does.
             long id, x, y, w, h, xo = 0, yo = 0, xa = 0;
-            if (!numberOf(f, "id", &id) || id < 0 || id > 0x10FFFF || !numberOf(f, "x", &x) ||
-                !numberOf(f, "y", &y) || !numberOf(f, "width", &w) || !numberOf(f, "height", &h) || x < 0 ||
-                y < 0 || w < 0 || h < 0 || x + w > kMaxCoordinate || y + h > kMaxCoordinate)
+            if (!numberOf(f, "id", 0, kMaxCodePoint, &id) || !numberOf(f, "x", 0, kMaxCoordinate, &x) ||
+                !numberOf(f, "y", 0, kMaxCoordinate, &y) || !numberOf(f, "width", 0, kMaxCoordinate, &w) ||
+                !numberOf(f, "height", 0, kMaxCoordinate, &h) || x + w > kMaxCoordinate || y + h > kMaxCoordinate)
                 continue;
-            numberOf(f, "xoffset", &xo);
-            numberOf(f, "yoffset", &yo);
-            numberOf(f, "xadvance", &xa);
+            if (!numberOf(f, "xoffset", -kMaxCoordinate, kMaxCoordinate, &xo)) xo = 0;
+            if (!numberOf(f, "yoffset", -kMaxCoordinate, kMaxCoordinate, &yo)) yo = 0;
+            if (!numberOf(f, "xadvance", -kMaxCoordinate, kMaxCoordinate, &xa)) xa = 0;
             Glyph g;
             g.rect = Rect(float(x), float(y), float(w), float(h));
             g.xOffset = int(xo);
@@ -190,8 +189,8 @@ bool BitmapFont::initWithFile(const std::string& fntFile) {
             m_mGlyphs[uint32_t(id)] = g;
         } else if (tag == "kerning") {
             long a, b, amount;
-            if (numberOf(f, "first", &a) && numberOf(f, "second", &b) && numberOf(f, "amount", &amount) &&
-                a >= 0 && b >= 0)
+            if (numberOf(f, "first", 0, kMaxCodePoint, &a) && numberOf(f, "second", 0, kMaxCodePoint, &b) &&
+                numberOf(f, "amount", -kMaxCoordinate, kMaxCoordinate, &amount))
                 m_mKerning[std::make_pair(uint32_t(a), uint32_t(b))] = int(amount);
         }
     }

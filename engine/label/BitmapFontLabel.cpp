@@ -1,6 +1,7 @@
 #include "engine/label/BitmapFontLabel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/label/BitmapFont.h"
 #include "engine/shader/Shaders.h"
@@ -76,20 +77,21 @@ void BitmapFontLabel::layout() {
         else if (m_pFont->glyph(c))
             lines.back().push_back(c);
     }
-    std::vector<int> widths;
-    int widest = 0;
+    // Sums in 64 bits: a font's numbers are bounded, a text's length and the extra advance are not.
+    std::vector<int64_t> widths;
+    int64_t widest = 0;
     for (const auto& line : lines) {
-        int w = 0;
+        int64_t w = 0;
         for (size_t i = 0; i < line.size(); ++i) {
             w += m_pFont->glyph(line[i])->xAdvance;
-            if (i + 1 < line.size()) w += m_pFont->kerning(line[i], line[i + 1]) + m_nExtraAdvance;
+            if (i + 1 < line.size()) w += int64_t(m_pFont->kerning(line[i], line[i + 1])) + m_nExtraAdvance;
         }
         widths.push_back(w);
         widest = std::max(widest, w);
     }
-    const int lh = m_pFont->getLineHeight();
+    const int64_t lh = m_pFont->getLineHeight();
     const float boxW = m_fWidth > 0 ? m_fWidth : float(widest);
-    const float height = m_strText.empty() ? 0.0f : float(int(lines.size()) * lh);
+    const float height = m_strText.empty() ? 0.0f : float(int64_t(lines.size()) * lh);
     Texture* t = m_pFont->getTexture();
     const float tw = float(t->getPixelsWide()), th = float(t->getPixelsHigh());
     for (size_t li = 0; li < lines.size(); ++li) {
@@ -98,7 +100,7 @@ void BitmapFontLabel::layout() {
             pen = (boxW - float(widths[li])) / 2;
         else if (m_eAlignment == TextAlignment::Right)
             pen = boxW - float(widths[li]);
-        float lineTop = height - float(int(li) * lh);
+        float lineTop = height - float(int64_t(li) * lh);
         const std::vector<uint32_t>& line = lines[li];
         for (size_t i = 0; i < line.size(); ++i) {
             const BitmapFont::Glyph* g = m_pFont->glyph(line[i]);
@@ -114,7 +116,8 @@ void BitmapFontLabel::layout() {
             q.br.x = x1, q.br.y = y0, q.br.u = u1, q.br.v = v1;
             m_vQuads.push_back(q);
             pen += float(g->xAdvance);
-            if (i + 1 < line.size()) pen += float(m_pFont->kerning(line[i], line[i + 1]) + m_nExtraAdvance);
+            if (i + 1 < line.size())
+                pen += float(int64_t(m_pFont->kerning(line[i], line[i + 1])) + m_nExtraAdvance);
         }
     }
     m_tGlyphBox = quadsBox(m_vQuads.data(), m_vQuads.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Gl.h"
@@ -157,9 +158,9 @@ void TtfLabel::updateTexture() {
     std::vector<unsigned char> rgba;
     int stroke = m_tDef.strokeEnabled ? std::max(0, int(std::lround(m_tDef.strokeSize))) : 0;
     layout.render(&rgba, w, h, hAlign, vAlign, m_tDef.fillColor, stroke, m_tDef.strokeColor);
+    // The texture takes the rendered pixels as they are (premultiplied): no copy.
     Texture* texture = new Texture();
-    texture->initWithData(rgba.data(), PixelFormat::RGBA8888, w, h, Size(float(w), float(h)));
-    texture->setPremultipliedAlpha(true);
+    texture->initByTakingPixels(std::move(rgba), w, h, true);
     setTexture(texture);
     texture->release();
     setTextureRect(Rect(0, 0, size.width, size.height));

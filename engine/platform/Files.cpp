@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,40 +130,126 @@ bool Files::isFileExist(const std::string& name) const {
     return !path.empty() && isRegularFile(path);
 }
 
-unsigned char* Files::getFileData(const std::string& name, const char* mode, size_t* size) const {
-    size_t ignored = 0;
-    size_t& outSize = size ? *size : ignored;
-    outSize = 0;
-    std::string path = fullPathForFilename(name);
-    if (path.empty()) {
-        return nullptr;
-    }
-    (void)mode;  // read as it is: the same bytes in any mode on this platform
+namespace {
+
+// An open regular file and its size, at most Files::kMaxFileBytes; -1 for anything else (logged
+// when it is there but cannot be opened or is too large).
+int openWhole(const std::string& path, size_t* size) {
+    *size = 0;
     // Not blocking: a pipe or a device is opened only to be refused as not a regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) logTag("files", "cannot open %s", path.c_str());
-        return nullptr;
+        return -1;
     }
-    std::unique_ptr<unsigned char[]> data;
-    size_t length = 0;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        const size_t expected = static_cast<size_t>(st.st_size);
-        data.reset(new unsigned char[expected]);
-        while (length < expected) {
-            const ssize_t got = ::read(fd, data.get() + length, expected - length);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;  // the file got shorter meanwhile: what was there
-            length += static_cast<size_t>(got);
-        }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > Files::kMaxFileBytes) {
+        logTag("files", "%s is too large to read whole (%lld bytes)", path.c_str(),
+               static_cast<long long>(st.st_size));
+        ::close(fd);
+        return -1;
+    }
+    *size = static_cast<size_t>(st.st_size);
+    return fd;
+}
+
+// Up to size bytes of the file into out, then closed; how many there were.
+size_t readAndClose(int fd, unsigned char* out, size_t size) {
+    size_t length = 0;
+    while (length < size) {
+        const ssize_t got = ::read(fd, out + length, size - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;  // the file got shorter meanwhile: what was there
+        length += static_cast<size_t>(got);
     }
     ::close(fd);
-    if (!data || length == 0) {
+    return length;
+}
+
+}  // namespace
+
+bool Files::readWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+    bytes->clear();
+    size_t size = 0;
+    const int fd = path.empty() ? -1 : openWhole(path, &size);
+    if (fd < 0) return false;
+    bytes->resize(size);
+    bytes->resize(readAndClose(fd, bytes->data(), size));
+    return true;
+}
+
+unsigned char* Files::getFileData(const std::string& name, size_t* size) const {
+    size_t ignored = 0;
+    size_t& outSize = size ? *size : ignored;
+    outSize = 0;
+    std::string path = fullPathForFilename(name);
+    size_t expected = 0;
+    const int fd = path.empty() ? -1 : openWhole(path, &expected);
+    if (fd < 0) return nullptr;
+    if (expected == 0) {
+        ::close(fd);
         return nullptr;
     }
+    std::unique_ptr<unsigned char[]> data(new unsigned char[expected]);
+    const size_t length = readAndClose(fd, data.get(), expected);
+    if (length == 0) return nullptr;
     outSize = length;
     return data.release();
+}
+
+std::string Files::writeTarget(const std::string& path) {
+    // A symbolic link is written through: the file it names is replaced, the link stays.
+    std::string target = path;
+    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+        std::vector<char> link(static_cast<size_t>(PATH_MAX) + 1);
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size() - 1);
+        if (length <= 0) return target;
+        std::string next(link.data(), static_cast<size_t>(length));
+        if (next[0] != '/') {
+            const size_t slash = target.rfind('/');
+            if (slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+        }
+        target = next;
+    }
+    return target;
+}
+
+bool Files::writeReplacing(const std::string& path, std::initializer_list<Piece> pieces) {
+    if (path.empty()) return false;
+    const std::string target = writeTarget(path);
+    // A regular file (or none yet) is replaced whole through a temporary file; anything else (a
+    // device, a pipe) is written in place, never replaced.
+    struct stat info;
+    const bool inPlace = ::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    if (inPlace && S_ISDIR(info.st_mode)) return false;
+    const std::string tmp = inPlace ? target : target + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (const Piece& piece : pieces) {
+        const unsigned char* at = static_cast<const unsigned char*>(piece.data);
+        size_t left = piece.size;
+        while (ok && left > 0) {
+            const ssize_t wrote = ::write(fd, at, left);
+            if (wrote < 0 && errno == EINTR) continue;
+            ok = wrote > 0;
+            if (ok) {
+                at += wrote;
+                left -= static_cast<size_t>(wrote);
+            }
+        }
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (inPlace) return ok;
+    if (ok && ::rename(tmp.c_str(), target.c_str()) == 0) return true;
+    ::unlink(tmp.c_str());
+    return false;
 }
 
 void Files::setWritablePath(const std::string& folder) {

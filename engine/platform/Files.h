@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -41,9 +42,32 @@ class Files {
     // cannot be read. Two equal stamps mean the file was not written in between.
     static bool fileStamp(const std::string& fullPath, long long* size, long long* time);
 
-    // The whole file in a new[] buffer owned by the caller, its size in *size;
-    // null and size 0 when it cannot be read or is empty.
-    unsigned char* getFileData(const std::string& name, const char* mode, size_t* size) const;
+    // The whole file, found as fullPathForFilename finds it, in a new[] buffer owned by the
+    // caller, its size in *size; null and size 0 when it cannot be read (as readWholeFile) or
+    // is empty.
+    unsigned char* getFileData(const std::string& name, size_t* size) const;
+    // The whole regular file at the path (used as it is, not looked for), at most kMaxFileBytes;
+    // false and no bytes when it is missing, larger, not a regular file (a pipe, a device or a
+    // folder is refused without being waited on) or cannot be read. A file that gets shorter
+    // while it is read gives what was there.
+    static bool readWholeFile(const std::string& path, std::vector<unsigned char>* bytes);
+    // The largest file read whole: no resource comes near it.
+    static constexpr size_t kMaxFileBytes = 64u * 1024 * 1024;
+
+    // Bytes to write, one piece of a file.
+    struct Piece {
+        const void* data;
+        size_t size;
+    };
+    // Writes the pieces one after another as the whole file. A regular file (or a new one) is
+    // written to <file>.tmp and renamed into place, so that it is never half written, where
+    // <file> is the path or, for a symbolic link, the file it names; a target that is neither (a
+    // device, a pipe) is written in place and never replaced; a folder is refused. False when
+    // any write fails (the temporary file is removed).
+    static bool writeReplacing(const std::string& path, std::initializer_list<Piece> pieces);
+    // The file a write to the path replaces: the path, or the file its symbolic links lead to.
+    static std::string writeTarget(const std::string& path);
+    static constexpr int kMaxLinkHops = 16;
 
     // The host's folder for files the application writes, with a trailing '/'.
     void setWritablePath(const std::string& folder);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <system_error>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -84,6 +85,30 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// The whole file written beside it, synced and renamed over it: a crash leaves the old file or the
+// new one. False, logged, when it cannot be.
+bool writeWholeFile(const std::string& path, const std::string& text) {
+    size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        ::mkdir(path.substr(0, slash).c_str(), 0700);  // exists already in the usual case
+    }
+    std::string temporary = path + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        logTag("settings", "cannot write %s: %s", temporary.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    written = (::close(fd) == 0) && written;
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        logTag("settings", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::getInstance() {
@@ -101,7 +126,7 @@ void KeyValueStore::destroyInstance() {
 void KeyValueStore::flushChangesOfFrame() {
     KeyValueStore* store = sharedStore().get();
     if (store != nullptr && store->m_bChanged) {
-        store->flush();
+        store->flushInBackground();
     }
 }
 
@@ -110,6 +135,7 @@ KeyValueStore::KeyValueStore(const std::string& filePath) : m_sFilePath(filePath
 }
 
 KeyValueStore::~KeyValueStore() {
+    stopWriter();
     flush();
 }
 
@@ -139,7 +165,7 @@ void KeyValueStore::load() {
     }
 }
 
-bool KeyValueStore::save() const {
+std::string KeyValueStore::fileText() const {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& entry : m_mValues) {
         text.append("\t<key>");
@@ -149,25 +175,7 @@ bool KeyValueStore::save() const {
         text.append("</string>\n");
     }
     text.append("</dict>\n</plist>\n");
-
-    size_t slash = m_sFilePath.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-        ::mkdir(m_sFilePath.substr(0, slash).c_str(), 0700);  // exists already in the usual case
-    }
-    std::string temporary = m_sFilePath + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        logTag("settings", "cannot write %s: %s", temporary.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (!written || ::rename(temporary.c_str(), m_sFilePath.c_str()) != 0) {
-        logTag("settings", "cannot replace %s: %s", m_sFilePath.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return text;
 }
 
 void KeyValueStore::set(const std::string& key, const std::string& value) {
@@ -178,7 +186,7 @@ void KeyValueStore::set(const std::string& key, const std::string& value) {
         return;  // nothing changes
     }
     m_mValues[key.c_str()] = std::move(text);
-    m_bUnsaved = true;
+    ++m_nChanges;
     m_bChanged = true;
 }
 
@@ -228,11 +236,95 @@ void KeyValueStore::setStringForKey(const std::string& key, const std::string& v
     set(key, value);
 }
 
+bool KeyValueStore::hasUnsavedChanges() const {
+    const std::lock_guard<std::mutex> lock(m_tLock);
+    return m_nWrittenChanges != m_nChanges;
+}
+
 void KeyValueStore::flush() {
     m_bChanged = false;
-    if (m_bUnsaved && save()) {
-        m_bUnsaved = false;
+    waitForWrites();
+    // The writer is idle and only this thread hands it work: the file is this thread's now.
+    if (hasUnsavedChanges() && writeWholeFile(m_sFilePath, fileText())) {
+        const std::lock_guard<std::mutex> lock(m_tLock);
+        m_nWrittenChanges = m_nChanges;
     }
+}
+
+void KeyValueStore::flushInBackground() {
+    if (!m_bChanged) {
+        return;
+    }
+    m_bChanged = false;
+    if (!startWriter()) {
+        flush();
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_tLock);
+        m_sHandedText = fileText();
+        m_nHandedChanges = m_nChanges;
+        m_bHanded = true;
+    }
+    m_tWake.notify_one();
+}
+
+void KeyValueStore::waitForWrites() {
+    std::unique_lock<std::mutex> lock(m_tLock);
+    m_tWake.wait(lock, [this] { return !m_bHanded && !m_bWriting; });
+}
+
+bool KeyValueStore::startWriter() {
+    if (m_tWriter.joinable()) {
+        return true;
+    }
+    if (m_bWriterFailed) {
+        return false;
+    }
+    try {
+        m_tWriter = std::thread(&KeyValueStore::writerLoop, this);
+    } catch (const std::system_error&) {
+        logTag("settings", "no writer thread; the settings are written on the main thread");
+        m_bWriterFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void KeyValueStore::writerLoop() {
+    std::unique_lock<std::mutex> lock(m_tLock);
+    for (;;) {
+        m_tWake.wait(lock, [this] { return m_bHanded || m_bStopping; });
+        if (!m_bHanded) {
+            return;
+        }
+        // Values handed on while this one is written replace it: the latest is written next.
+        const std::string text = std::move(m_sHandedText);
+        const uint64_t changes = m_nHandedChanges;
+        m_sHandedText.clear();
+        m_bHanded = false;
+        m_bWriting = true;
+        lock.unlock();
+        const bool written = writeWholeFile(m_sFilePath, text);
+        lock.lock();
+        m_bWriting = false;
+        if (written) {
+            m_nWrittenChanges = changes;
+        }
+        m_tWake.notify_all();
+    }
+}
+
+void KeyValueStore::stopWriter() {
+    if (!m_tWriter.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_tLock);
+        m_bStopping = true;
+    }
+    m_tWake.notify_all();
+    m_tWriter.join();
 }
 
 }  // namespace engine

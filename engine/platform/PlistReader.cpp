@@ -443,7 +443,7 @@ Object* PlistReader::readFile(const std::string& fileName) {
     Files& files = Files::getInstance();
     std::string path = files.fullPathForFilename(fileName);
     size_t size = 0;
-    std::unique_ptr<unsigned char[]> data(path.empty() ? nullptr : files.getFileData(path, "rb", &size));
+    std::unique_ptr<unsigned char[]> data(path.empty() ? nullptr : files.getFileData(path, &size));
     if (!data) {
         logTag("plist", "cannot read %s", fileName.c_str());
         return nullptr;

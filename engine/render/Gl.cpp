@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@ struct StoredTexture {
     TextureImage image;
     std::map<GLenum, GLint> params;
     PixelSource pending;  // the pixels, made at the first use
+    size_t pendingBytes = 0;  // what the source holds for them meanwhile
 };
 
 struct AttribPointer {
@@ -44,7 +46,12 @@ struct State {
     // raw
     GLint unpackAlignment = 4;
     GLuint nextName = 1;
-    std::map<GLuint, StoredTexture> textures;
+    // The live textures by name (names are never reused, so a slot stays empty once its texture
+    // is deleted), and beside them, as dense as names, whether a texture's pixels are still to be
+    // made: a draw looks at that byte, not at the texture.
+    std::vector<std::unique_ptr<StoredTexture>> textures;
+    std::vector<unsigned char> pixelsPending;
+    int liveTextures = 0;
     GLenum error = NO_ERROR;
     AttribPointer pointers[3];
     float lineWidth = 1.0f;
@@ -52,8 +59,6 @@ struct State {
     bool scissorEnabled = false;
     std::vector<std::string> events;
     std::vector<RenderVertex> scratch;
-    std::vector<std::vector<unsigned char>> spares;  // oldest first
-    size_t spareBytes = 0;
 };
 
 State& state() {
@@ -65,24 +70,34 @@ void setError(GLenum e) {
     if (state().error == NO_ERROR) state().error = e;
 }
 
-StoredTexture* bound() {
+StoredTexture* find(GLuint name) {
     State& s = state();
-    auto it = s.textures.find(s.boundTexture);
-    return it == s.textures.end() ? nullptr : &it->second;
+    return name < s.textures.size() ? s.textures[name].get() : nullptr;
 }
 
-// A texture whose pixels are still to be made gets them now; one whose source fails is
-// transparent, at its size.
+StoredTexture* bound() {
+    return find(state().boundTexture);
+}
+
+void setPending(GLuint name, StoredTexture* t, PixelSource source) {
+    t->pending = std::move(source);
+    state().pixelsPending[name] = t->pending ? 1 : 0;
+}
+
+// A texture whose pixels are still to be made gets them now; one whose source fails is one
+// transparent pixel (drawn over its whole rectangle), whatever its size was to be.
 void makePixels(GLuint name, StoredTexture* t) {
     if (!t->pending) return;
     PixelSource source = std::move(t->pending);
-    t->pending = nullptr;
+    setPending(name, t, nullptr);
     Renderer::instance().textureChanging(name);
     const size_t bytes = size_t(t->image.width) * size_t(t->image.height) * 4;
     std::vector<unsigned char> rgba;
     if (!source(&rgba) || rgba.size() != bytes) {
         log("gl: the pixels of texture %u could not be made; it stays transparent", name);
-        rgba.assign(bytes, 0);
+        rgba = std::vector<unsigned char>(4, 0);
+        t->image.width = 1;
+        t->image.height = 1;
     }
     t->image.rgba = std::move(rgba);
 }
@@ -181,26 +196,14 @@ unsigned enabledVertexAttribs() {
     return state().attribs;
 }
 
-// Keeps a deleted texture's pixel buffer for the pixels of a texture to come (spareBuffer).
-void keepSpare(std::vector<unsigned char>&& rgba) {
-    State& s = state();
-    if (rgba.capacity() < kSmallestSpareBytes || rgba.capacity() > kSpareBytes) return;
-    s.spareBytes += rgba.capacity();
-    s.spares.push_back(std::move(rgba));
-    while (s.spareBytes > kSpareBytes) {
-        s.spareBytes -= s.spares.front().capacity();
-        s.spares.erase(s.spares.begin());
-    }
-}
-
 void deleteTexture(GLuint texture) {
     State& s = state();
     if (texture == 0) return;
     Renderer::instance().textureChanging(texture);
-    auto found = s.textures.find(texture);
-    if (found != s.textures.end()) {
-        keepSpare(std::move(found->second.image.rgba));
-        s.textures.erase(found);
+    if (find(texture) != nullptr) {
+        s.textures[texture].reset();
+        s.pixelsPending[texture] = 0;
+        --s.liveTextures;
     }
     if (s.boundTexture == texture) {
         s.boundTexture = 0;
@@ -259,7 +262,10 @@ void genTextures(GLsizei n, GLuint* names) {
     State& s = state();
     for (GLsizei i = 0; i < n; ++i) {
         names[i] = s.nextName++;
-        s.textures[names[i]];
+        s.textures.resize(size_t(names[i]) + 1);
+        s.pixelsPending.resize(size_t(names[i]) + 1, 0);
+        s.textures[names[i]] = std::make_unique<StoredTexture>();
+        ++s.liveTextures;
     }
 }
 
@@ -271,10 +277,10 @@ void texParameteri(GLenum target, GLenum pname, GLint param) {
 }
 
 GLint getTexParameter(GLuint texture, GLenum pname) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end()) return 0;
-    auto p = it->second.params.find(pname);
-    return p == it->second.params.end() ? 0 : p->second;
+    const StoredTexture* t = find(texture);
+    if (t == nullptr) return 0;
+    auto p = t->params.find(pname);
+    return p == t->params.end() ? 0 : p->second;
 }
 
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
@@ -290,7 +296,7 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
     if (!t) return setError(INVALID_OPERATION);
     if (level > 0) return;  // only level 0 is drawn; mipmap levels are accepted and dropped
     Renderer::instance().textureChanging(state().boundTexture);
-    t->pending = nullptr;
+    setPending(state().boundTexture, t, nullptr);
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
@@ -314,14 +320,14 @@ void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&
     StoredTexture* t = bound();
     if (!t) return setError(INVALID_OPERATION);
     Renderer::instance().textureChanging(state().boundTexture);
-    t->pending = nullptr;
+    setPending(state().boundTexture, t, nullptr);
     t->image.width = width;
     t->image.height = height;
     t->image.compressed = false;
     t->image.rgba = std::move(rgba);
 }
 
-void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source) {
+void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, size_t heldBytes) {
     if (width < 0 || height < 0 || width > kMaxTextureSize || height > kMaxTextureSize || !source)
         return setError(INVALID_VALUE);
     StoredTexture* t = bound();
@@ -332,28 +338,29 @@ void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source) {
     t->image.compressed = false;
     t->image.rgba.clear();
     t->image.rgba.shrink_to_fit();
-    t->pending = std::move(source);
+    setPending(state().boundTexture, t, std::move(source));
+    t->pendingBytes = heldBytes > 0 ? heldBytes : size_t(width) * size_t(height) * 4;
 }
 
-std::vector<unsigned char> spareBuffer(size_t bytes) {
-    State& s = state();
-    size_t best = s.spares.size();
-    for (size_t i = 0; i < s.spares.size(); ++i) {
-        const size_t capacity = s.spares[i].capacity();
-        if (capacity >= bytes && capacity / 2 <= bytes &&
-            (best == s.spares.size() || capacity < s.spares[best].capacity()))
-            best = i;
-    }
-    if (best == s.spares.size()) return std::vector<unsigned char>();
-    std::vector<unsigned char> buffer = std::move(s.spares[best]);
-    s.spares.erase(s.spares.begin() + long(best));
-    s.spareBytes -= buffer.capacity();
-    return buffer;
+size_t textureBytesHeld(GLuint texture) {
+    const StoredTexture* t = find(texture);
+    if (t == nullptr) return 0;
+    return t->pending ? t->pendingBytes : t->image.rgba.capacity();
+}
+
+std::vector<unsigned char> takePixels(GLuint texture) {
+    StoredTexture* t = find(texture);
+    if (t == nullptr || t->pending) return std::vector<unsigned char>();
+    Renderer::instance().textureChanging(texture);
+    std::vector<unsigned char> rgba = std::move(t->image.rgba);
+    t->image.rgba.clear();
+    t->image.width = t->image.height = 0;
+    return rgba;
 }
 
 bool hasPixelsYet(GLuint texture) {
-    auto it = state().textures.find(texture);
-    return it != state().textures.end() && !it->second.pending;
+    const StoredTexture* t = find(texture);
+    return t != nullptr && !t->pending;
 }
 
 void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
@@ -367,6 +374,9 @@ void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, 
         return setError(INVALID_VALUE);
     if (!pixels || width == 0 || height == 0 || level > 0) return;
     makePixels(state().boundTexture, t);
+    // One whose pixels could not be made is a single pixel now.
+    if (int64_t(x) + width > t->image.width || int64_t(y) + height > t->image.height)
+        return setError(INVALID_VALUE);
     Renderer::instance().textureChanging(state().boundTexture);
     unsigned char* dst = t->image.rgba.data() + (size_t(y) * size_t(t->image.width) + size_t(x)) * 4;
     unpackRows(pixels, type, width, height, state().unpackAlignment, dst, t->image.width);
@@ -385,7 +395,7 @@ void compressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsiz
         return setError(INVALID_VALUE);
     if (level == 0) {
         Renderer::instance().textureChanging(state().boundTexture);
-        t->pending = nullptr;
+        setPending(state().boundTexture, t, nullptr);
         t->image.compressed = true;
     }
 }
@@ -521,18 +531,23 @@ bool isEnabled(GLenum cap) {
 
 // --- texture store -----------------------------------------------------------------
 
+void makePixelsNow(GLuint texture) {
+    State& s = state();
+    if (texture < s.pixelsPending.size() && s.pixelsPending[texture] != 0) makePixels(texture, find(texture));
+}
+
 const TextureImage* textureImage(GLuint texture) {
-    auto it = state().textures.find(texture);
-    if (it == state().textures.end()) return nullptr;
-    makePixels(texture, &it->second);
-    return &it->second.image;
+    StoredTexture* t = find(texture);
+    if (t == nullptr) return nullptr;
+    makePixels(texture, t);
+    return &t->image;
 }
 
 bool isTexture(GLuint texture) {
-    return state().textures.count(texture) != 0;
+    return find(texture) != nullptr;
 }
 int liveTextureCount() {
-    return int(state().textures.size());
+    return state().liveTextures;
 }
 
 // --- context loss ------------------------------------------------------------------
@@ -541,8 +556,8 @@ void loseContext() {
     State& s = state();
     Renderer::instance().textureChanging(0);
     s.textures.clear();
-    s.spares.clear();
-    s.spareBytes = 0;
+    s.pixelsPending.clear();
+    s.liveTextures = 0;
     s.boundTexture = 0;
     s.textureKnown = false;
     s.programKnown = false;

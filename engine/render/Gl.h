@@ -110,16 +110,19 @@ void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&
 using PixelSource = std::function<bool(std::vector<unsigned char>* rgba)>;
 // The bound texture is width x height now and gets its level-0 pixels from the source at its
 // first use (on the main thread): the first draw with it bound, recorded whether or not the
-// frame is rasterised, textureImage, texSubImage2D. A source that fails leaves it transparent
-// (logged). Another upload before that use replaces the source, a deletion drops it.
-void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source);
-// A deleted texture's pixel buffer of a capacity from bytes to twice that, holding what it held
-// (a writer that writes every byte need not clear it), for the pixels of a texture to come: memory already in use costs no page faults, a fresh buffer one per 4 KB.
-// The store keeps those of 64 KB and more, up to kSpareBytes, the oldest going first. An empty
-// vector when none fits. Main thread.
-std::vector<unsigned char> spareBuffer(size_t bytes);
-constexpr size_t kSpareBytes = 16u * 1024 * 1024;
-constexpr size_t kSmallestSpareBytes = 64u * 1024;
+// frame is rasterised, textureImage, texSubImage2D. A source that fails leaves it one
+// transparent pixel (logged), so that a damaged picture costs no memory for the size it
+// claimed. Another upload before that use replaces the source, a deletion drops it.
+// heldBytes: what the source holds meanwhile for the pixels to come (textureBytesHeld), 0 for
+// width * height * 4.
+void texImage2DOnFirstUse(GLsizei width, GLsizei height, PixelSource source, size_t heldBytes = 0);
+// The memory a texture's pixels hold: the capacity of its buffer (which may be larger than its
+// pixels: a reused one), or for pixels still to be made what their source holds; 0 for no
+// texture.
+size_t textureBytesHeld(GLuint texture);
+// The made pixels of a texture about to be deleted, moved out (the texture has none after), so
+// that their buffer serves another; empty for one whose pixels are still to be made.
+std::vector<unsigned char> takePixels(GLuint texture);
 // False for a texture whose pixels are still to be made (and for no texture).
 bool hasPixelsYet(GLuint texture);
 void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
@@ -150,6 +153,9 @@ struct TextureImage {
 };
 // Null when the name is not a live texture.
 const TextureImage* textureImage(GLuint texture);
+// The pixels of a texture still to make them are made now (nothing for another name); found by
+// the name's index, so a draw of a texture that has them touches nothing of it.
+void makePixelsNow(GLuint texture);
 bool isTexture(GLuint texture);
 int liveTextureCount();
 

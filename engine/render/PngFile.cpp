@@ -1,13 +1,9 @@
 #include "engine/render/PngFile.h"
 
 #include <libdeflate.h>
-#include <limits.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -17,13 +13,16 @@
 #endif
 
 #include "engine/base/Assert.h"
-#include "engine/render/PngDeflater.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
 namespace {
 
 const size_t kSignatureSize = 8;
+// The largest join of image data chunks a thread keeps for the next picture.
+const size_t kMaxKeptJoin = 4u * 1024 * 1024;
 const int kMaxSide = 8192;
 // Pictures are checked against this before pixels are allocated (64 MiB of RGBA).
 const uint64_t kMaxPixels = 16u * 1024 * 1024;
@@ -42,6 +41,13 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
 }
 
 void silentWarning(png_structp, png_const_charp) {}
+
+// libpng's error, in the game's log (not on stderr), then back to the decode's setjmp: one line
+// for a picture that does not decode.
+[[noreturn]] void logError(png_structp png, png_const_charp message) {
+    logTag("png", "a picture does not decode: %s", message);
+    png_longjmp(png, 1);
+}
 
 uint32_t bigEndian32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -69,18 +75,24 @@ bool PngFile::readHeaderSize(const unsigned char* data, size_t size, int* width,
 bool PngFile::readHeader(const unsigned char* data, size_t size, int* width, int* height, bool* hasAlpha) {
     *hasAlpha = false;
     if (!readHeaderSize(data, size, width, height)) return false;
+    // The whole header chunk and its CRC before any of it is read.
+    if (size < 33) {
+        *width = *height = 0;
+        return false;
+    }
     const unsigned char* header = data + 16;
     const uint32_t headerLength = bigEndian32(data + 8);
     const int depth = header[8], colorType = header[9];
     const bool known = (colorType == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
                        (colorType == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
                        ((colorType == 2 || colorType == 4 || colorType == 6) && (depth == 8 || depth == 16));
-    if (headerLength != 13 || size < 33 || !known || uint64_t(*width) * uint64_t(*height) > kMaxPixels ||
+    if (headerLength != 13 || !known || uint64_t(*width) * uint64_t(*height) > kMaxPixels ||
         libdeflate_crc32(0, data + 12, 17) != bigEndian32(data + 29)) {
         *width = *height = 0;
         return false;
     }
-    bool transparency = false;
+    bool transparency = false, sawTransparency = false;
+    uint32_t paletteSize = 0;
     for (size_t pos = 33; pos <= size && size - pos >= 12;) {
         const uint32_t length = bigEndian32(data + pos);
         const unsigned char* type = data + pos + 4;
@@ -88,8 +100,17 @@ bool PngFile::readHeader(const unsigned char* data, size_t size, int* width, int
             *hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
             return true;
         }
-        if (std::memcmp(type, "tRNS", 4) == 0) transparency = true;
         if (size - pos - 12 < length) break;
+        // A transparency chunk counts as libpng counts it: whole, of the length its colour type
+        // takes (a palette's after the palette, at most one entry a colour), and only once.
+        const bool sound = libdeflate_crc32(0, type, size_t(length) + 4) == bigEndian32(type + 4 + length);
+        if (std::memcmp(type, "PLTE", 4) == 0 && sound && length % 3 == 0 && length > 0 && paletteSize == 0)
+            paletteSize = length / 3;
+        if (std::memcmp(type, "tRNS", 4) == 0 && sound && !sawTransparency) {
+            sawTransparency = true;
+            transparency = (colorType == 0 && length == 2) || (colorType == 2 && length == 6) ||
+                           (colorType == 3 && paletteSize > 0 && length > 0 && length <= paletteSize);
+        }
         pos += size_t(length) + 12;
     }
     *width = *height = 0;
@@ -98,18 +119,43 @@ bool PngFile::readHeader(const unsigned char* data, size_t size, int* width, int
 
 namespace {
 
-// One decompressor per thread, made on first use.
-libdeflate_decompressor* threadDecompressor() {
-    struct Free {
-        void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
-    };
-    thread_local std::unique_ptr<libdeflate_decompressor, Free> decompressor(libdeflate_alloc_decompressor());
-    return decompressor.get();
-}
+// Set on a thread once its decompressor has gone (a thread's own objects go before the
+// process's at exit, and a picture may still be decoded then).
+thread_local bool t_bDecompressorGone = false;
 
-uint16_t bigEndian16(const unsigned char* p) {
-    return uint16_t((p[0] << 8) | p[1]);
-}
+struct ThreadDecompressor {
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    ~ThreadDecompressor() {
+        libdeflate_free_decompressor(decompressor);
+        t_bDecompressorGone = true;
+    }
+};
+
+// The thread's decompressor, made on first use; one of its own for a decode on a thread whose
+// decompressor has gone.
+class Decompressor {
+  public:
+    Decompressor() {
+        if (t_bDecompressorGone) {
+            m_pOwn = libdeflate_alloc_decompressor();
+            m_pDecompressor = m_pOwn;
+            return;
+        }
+        thread_local ThreadDecompressor perThread;
+        m_pDecompressor = perThread.decompressor;
+    }
+    ~Decompressor() {
+        if (m_pOwn) libdeflate_free_decompressor(m_pOwn);
+    }
+    libdeflate_decompressor* get() const { return m_pDecompressor; }
+
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+  private:
+    libdeflate_decompressor* m_pOwn = nullptr;
+    libdeflate_decompressor* m_pDecompressor = nullptr;
+};
 
 // What the chunks of a picture the direct decoder takes say.
 struct Layout {
@@ -121,8 +167,36 @@ struct Layout {
     bool hasPalette = false;
     uint32_t paletteSize = 0;
     bool hasTransparency = false;
-    uint16_t keyGray = 0, keyRed = 0, keyGreen = 0, keyBlue = 0;  // tRNS colour of gray and RGB
-    std::vector<unsigned char> compressed;                        // the IDAT chunks, joined
+    unsigned char keyGray = 0, keyRed = 0, keyGreen = 0, keyBlue = 0;  // tRNS colour of gray and RGB, low bytes
+    // The image data: where a lone IDAT chunk lies in the file, else the chunks joined in the
+    // thread's buffer (kept from one picture to the next, so that it costs no page faults).
+    const unsigned char* compressed = nullptr;
+    size_t compressedSize = 0;
+    int dataChunks = 0;
+    std::vector<unsigned char>* join = nullptr;  // the thread's buffer, or ownJoin
+    std::vector<unsigned char> ownJoin;          // on a thread whose buffer has gone (at exit)
+};
+
+thread_local bool t_bJoinBufferGone = false;
+
+struct JoinBuffer {
+    std::vector<unsigned char> bytes;
+    ~JoinBuffer() { t_bJoinBufferGone = true; }
+};
+
+// The thread's buffer for joined image data; one of the layout's own once it has gone.
+std::vector<unsigned char>* joinBufferFor(Layout* layout) {
+    if (t_bJoinBufferGone) return &layout->ownJoin;
+    thread_local JoinBuffer buffer;
+    return &buffer.bytes;
+}
+
+// Lets go of a join of a large picture's chunks once the decode is over.
+struct TrimJoin {
+    std::vector<unsigned char>* join;
+    ~TrimJoin() {
+        if (join->capacity() > kMaxKeptJoin) std::vector<unsigned char>().swap(*join);
+    }
 };
 
 // Reads the chunks of an 8-bit, non-interlaced picture. False for anything
@@ -192,11 +266,13 @@ bool readChunks(const unsigned char* data, size_t size, Layout* layout) {
                 if (!layout->hasPalette || length == 0 || length > layout->paletteSize) return false;
                 for (uint32_t i = 0; i < length; ++i) layout->palette[i * 4 + 3] = body[i];
             } else if (layout->colorType == PNG_COLOR_TYPE_GRAY && length == 2) {
-                layout->keyGray = bigEndian16(body);
+                // 8-bit samples are compared with the key's low byte, as libpng compares them
+                // (a key above 255 is out of range, and libpng only warns of it).
+                layout->keyGray = body[1];
             } else if (layout->colorType == PNG_COLOR_TYPE_RGB && length == 6) {
-                layout->keyRed = bigEndian16(body);
-                layout->keyGreen = bigEndian16(body + 2);
-                layout->keyBlue = bigEndian16(body + 4);
+                layout->keyRed = body[1];
+                layout->keyGreen = body[3];
+                layout->keyBlue = body[5];
             } else {
                 return false;
             }
@@ -205,7 +281,16 @@ bool readChunks(const unsigned char* data, size_t size, Layout* layout) {
             if (dataEnded || (layout->colorType == PNG_COLOR_TYPE_PALETTE && !layout->hasPalette))
                 return false;
             sawData = true;
-            layout->compressed.insert(layout->compressed.end(), body, body + length);
+            if (layout->dataChunks++ == 0) {
+                layout->compressed = body;
+                layout->compressedSize = length;
+            } else {
+                std::vector<unsigned char>& joined = *layout->join;
+                if (layout->dataChunks == 2) joined.assign(layout->compressed, layout->compressed + layout->compressedSize);
+                joined.insert(joined.end(), body, body + length);
+                layout->compressed = joined.data();
+                layout->compressedSize = joined.size();
+            }
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             return sawData && length == 0;
         } else if (critical) {
@@ -224,49 +309,56 @@ inline unsigned char paeth(int a, int b, int c) {
 }
 
 #if defined(__SSE2__)
-inline __m128i load32(const unsigned char* p) {
-    int32_t v;
-    std::memcpy(&v, p, 4);
+// A pixel of N (3 or 4) bytes into the low lanes, the others zero; and back.
+template <int N>
+inline __m128i loadPixel(const unsigned char* p) {
+    int32_t v = 0;
+    std::memcpy(&v, p, N);
     return _mm_cvtsi32_si128(v);
 }
 
-inline void store32(unsigned char* p, __m128i v) {
+template <int N>
+inline void storePixel(unsigned char* p, __m128i v) {
     const int32_t x = _mm_cvtsi128_si32(v);
-    std::memcpy(p, &x, 4);
+    std::memcpy(p, &x, N);
 }
 
 inline __m128i abs16(__m128i x) {
     return _mm_max_epi16(x, _mm_sub_epi16(_mm_setzero_si128(), x));
 }
 
-// The four-byte pixels' filters, a pixel at a time in 16-bit lanes. Each reads its input before
-// it writes its output, so in may be out shifted right (the rows are unfiltered in place).
-void unfilterSub4(const unsigned char* in, unsigned char* out, size_t length) {
+// The filters of pixels of N bytes (RGB and RGBA), a pixel at a time in 16-bit lanes. Each reads
+// its input before it writes its output, so in may be out shifted right (the rows are
+// unfiltered in place); a pixel's store writes its own bytes only.
+template <int N>
+void unfilterSub(const unsigned char* in, unsigned char* out, size_t length) {
     __m128i left = _mm_setzero_si128();
-    for (size_t i = 0; i + 4 <= length; i += 4) {
-        left = _mm_add_epi8(left, load32(in + i));
-        store32(out + i, left);
+    for (size_t i = 0; i + N <= length; i += N) {
+        left = _mm_add_epi8(left, loadPixel<N>(in + i));
+        storePixel<N>(out + i, left);
     }
 }
 
-void unfilterAverage4(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
+template <int N>
+void unfilterAverage(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
     const __m128i zero = _mm_setzero_si128();
     __m128i left = zero;
-    for (size_t i = 0; i + 4 <= length; i += 4) {
-        const __m128i up = _mm_unpacklo_epi8(load32(prev + i), zero);
+    for (size_t i = 0; i + N <= length; i += N) {
+        const __m128i up = _mm_unpacklo_epi8(loadPixel<N>(prev + i), zero);
         const __m128i sum = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
-        const __m128i x = _mm_add_epi8(_mm_packus_epi16(sum, sum), load32(in + i));
-        store32(out + i, x);
+        const __m128i x = _mm_add_epi8(_mm_packus_epi16(sum, sum), loadPixel<N>(in + i));
+        storePixel<N>(out + i, x);
         left = _mm_unpacklo_epi8(x, zero);
     }
 }
 
 // Paeth: the neighbour nearest to left + up - upLeft, ties to left, then up.
-void unfilterPaeth4(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
+template <int N>
+void unfilterPaeth(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
     const __m128i zero = _mm_setzero_si128();
     __m128i a = zero, c = zero;  // left, up-left
-    for (size_t i = 0; i + 4 <= length; i += 4) {
-        const __m128i b = _mm_unpacklo_epi8(load32(prev + i), zero);
+    for (size_t i = 0; i + N <= length; i += N) {
+        const __m128i b = _mm_unpacklo_epi8(loadPixel<N>(prev + i), zero);
         const __m128i pa = abs16(_mm_sub_epi16(b, c));
         const __m128i pb = abs16(_mm_sub_epi16(a, c));
         const __m128i pc = abs16(_mm_sub_epi16(_mm_add_epi16(a, b), _mm_add_epi16(c, c)));
@@ -275,8 +367,8 @@ void unfilterPaeth4(const unsigned char* in, unsigned char* out, const unsigned 
         const __m128i bc = _mm_or_si128(_mm_and_si128(useB, c), _mm_andnot_si128(useB, b));
         const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
         const __m128i pred = _mm_or_si128(_mm_and_si128(notA, bc), _mm_andnot_si128(notA, a));
-        const __m128i x = _mm_add_epi8(_mm_packus_epi16(pred, pred), load32(in + i));
-        store32(out + i, x);
+        const __m128i x = _mm_add_epi8(_mm_packus_epi16(pred, pred), loadPixel<N>(in + i));
+        storePixel<N>(out + i, x);
         a = _mm_unpacklo_epi8(x, zero);
         c = b;
     }
@@ -304,8 +396,8 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
             return true;
         case 1:
 #if defined(__SSE2__)
-            if (bpp == 4) {
-                unfilterSub4(in, out, length);
+            if (bpp == 4 || bpp == 3) {
+                bpp == 4 ? unfilterSub<4>(in, out, length) : unfilterSub<3>(in, out, length);
                 return true;
             }
 #endif
@@ -322,8 +414,8 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
             return true;
         case 3:
 #if defined(__SSE2__)
-            if (bpp == 4 && prev) {
-                unfilterAverage4(in, out, prev, length);
+            if ((bpp == 4 || bpp == 3) && prev) {
+                bpp == 4 ? unfilterAverage<4>(in, out, prev, length) : unfilterAverage<3>(in, out, prev, length);
                 return true;
             }
 #endif
@@ -337,8 +429,8 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
             // With no row above (zeros), Paeth picks the left byte.
             if (!prev) return unfilterRow(1, in, out, prev, length, bpp);
 #if defined(__SSE2__)
-            if (bpp == 4) {
-                unfilterPaeth4(in, out, prev, length);
+            if (bpp == 4 || bpp == 3) {
+                bpp == 4 ? unfilterPaeth<4>(in, out, prev, length) : unfilterPaeth<3>(in, out, prev, length);
                 return true;
             }
 #endif
@@ -357,6 +449,8 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
 // picture is not one it takes.
 bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out, bool premultiply) {
     Layout layout;
+    layout.join = joinBufferFor(&layout);
+    const TrimJoin trim{layout.join};
     if (!readChunks(data, size, &layout)) return false;
     const size_t width = layout.width;
     const size_t height = layout.height;
@@ -388,10 +482,11 @@ bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out,
     }
     size_t inflated = 0;
     size_t consumed = 0;
-    if (libdeflate_zlib_decompress_ex(threadDecompressor(), layout.compressed.data(),
-                                      layout.compressed.size(), filtered, filteredSize, &consumed,
-                                      &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != filteredSize || consumed != layout.compressed.size())
+    const Decompressor decompressor;
+    if (!decompressor.get() ||
+        libdeflate_zlib_decompress_ex(decompressor.get(), layout.compressed, layout.compressedSize, filtered,
+                                      filteredSize, &consumed, &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filteredSize || consumed != layout.compressedSize)
         return false;
 
     unsigned char* const pixels = result.rgba.data();
@@ -443,8 +538,34 @@ bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out,
 
 }  // namespace
 
+namespace {
+
+// Whether the image data of a picture could inflate to its pixels: deflate makes at most 258
+// bytes of two bits, so data that cannot is refused before room for the pixels is made (a file
+// of a few bytes that claims a large picture). True where the header says too little to tell.
+bool dataCouldHoldPixels(const unsigned char* data, size_t size) {
+    if (size < 33 || std::memcmp(data + 12, "IHDR", 4) != 0) return true;
+    const uint64_t width = bigEndian32(data + 16), height = bigEndian32(data + 20);
+    if (width > uint64_t(kMaxSide) || height > uint64_t(kMaxSide)) return true;  // refused either way
+    const unsigned depth = data[24], colorType = data[25];
+    const unsigned channels = colorType == 0 || colorType == 3 ? 1 : colorType == 2 ? 3 : colorType == 4 ? 2 : 4;
+    const uint64_t pixelBytes = width * height * channels * depth / 8;
+    uint64_t compressed = 0;
+    for (size_t pos = kSignatureSize; size - pos >= 8;) {
+        const uint32_t length = bigEndian32(data + pos);
+        const size_t there = std::min<size_t>(length, size - pos - 8);
+        if (std::memcmp(data + pos + 4, "IDAT", 4) == 0) compressed += there;
+        if (there < length || size - pos - 8 - there < 4) break;
+        pos += size_t(length) + 12;
+    }
+    return compressed * 1032 >= pixelBytes;
+}
+
+}  // namespace
+
 bool PngFile::decode(const unsigned char* data, size_t size, Decoded* out, bool premultiplied) {
     if (!isPng(data, size)) return false;
+    if (!dataCouldHoldPixels(data, size)) return false;
     if (decodeDirect(data, size, out, premultiplied)) return true;
     if (!decodeWithLibpng(data, size, out)) return false;
     if (premultiplied && out->hasAlpha) {
@@ -499,7 +620,7 @@ void PngFile::premultiply(unsigned char* pixels, size_t count) {
 
 bool PngFile::decodeWithLibpng(const unsigned char* data, size_t size, Decoded* out) {
     if (!isPng(data, size)) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, silentWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, logError, silentWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -570,6 +691,11 @@ void closeChunk(std::vector<unsigned char>* out, size_t start, const char* type)
 // What a write needs, kept by each thread from one picture to the next: a frame saved again and
 // again reuses its buffers.
 struct EncodeBuffers {
+    struct FreeCompressor {
+        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+    };
+    // The fastest level: a frame is saved in a few milliseconds, smaller than zlib's fastest.
+    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor{libdeflate_alloc_compressor(1)};
     std::unique_ptr<unsigned char[]> filtered;
     size_t filteredCapacity = 0;
     std::unique_ptr<unsigned char[]> compressed;
@@ -593,7 +719,7 @@ struct EncodedPng {
 
 // The picture as a PNG file: 8-bit RGBA (opaque pictures too, so that one read back is a
 // picture with alpha, as it was written), every row filtered with the difference to the row
-// above (the first with the one to its left), compressed by the deflater made for such rows.
+// above (the first with the one to its left), compressed by libdeflate at its fastest level.
 // The same pixels always give the same bytes.
 bool encodePng(int width, int height, const unsigned char* rgba, PngFile::RowOrder order, EncodedPng* png) {
     thread_local EncodeBuffers buffers;
@@ -617,9 +743,11 @@ bool encodePng(int width, int height, const unsigned char* rgba, PngFile::RowOrd
         out[0] = 2;  // the row above
         for (size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
     }
-    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, PngDeflater::bound(filteredSize));
-    png->size =
-        PngDeflater::compress(buffers.filtered.get(), filteredSize, stride + 1, 4, buffers.compressed.get());
+    if (!buffers.compressor) return false;
+    const size_t bound = libdeflate_zlib_compress_bound(buffers.compressor.get(), filteredSize);
+    EncodeBuffers::ensure(&buffers.compressed, &buffers.compressedCapacity, bound);
+    png->size = libdeflate_zlib_compress(buffers.compressor.get(), buffers.filtered.get(), filteredSize,
+                                         buffers.compressed.get(), bound);
     if (png->size == 0 || png->size > 0x7FFFFFFFu) return false;
     png->data = buffers.compressed.get();
 
@@ -640,32 +768,7 @@ bool encodePng(int width, int height, const unsigned char* rgba, PngFile::RowOrd
     return true;
 }
 
-bool writeAll(FILE* f, const EncodedPng& png) {
-    return std::fwrite(png.head.data(), 1, png.head.size(), f) == png.head.size() &&
-           std::fwrite(png.data, 1, png.size, f) == png.size &&
-           std::fwrite(png.tail.data(), 1, png.tail.size(), f) == png.tail.size();
-}
-
 }  // namespace
-
-std::string PngFile::writeTarget(const std::string& path) {
-    // A symbolic link is written through: the file it names is replaced, the link stays.
-    std::string target = path;
-    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
-        struct stat info;
-        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
-        std::vector<char> link(static_cast<size_t>(PATH_MAX) + 1);
-        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size() - 1);
-        if (length <= 0) return target;
-        std::string next(link.data(), static_cast<size_t>(length));
-        if (next[0] != '/') {
-            const size_t slash = target.rfind('/');
-            if (slash != std::string::npos) next = target.substr(0, slash + 1) + next;
-        }
-        target = next;
-    }
-    return target;
-}
 
 bool PngFile::write(const std::string& path, int width, int height, const unsigned char* rgba,
                     RowOrder order) {
@@ -674,22 +777,9 @@ bool PngFile::write(const std::string& path, int width, int height, const unsign
     if (uint32_t(width) > kMaxWriteSide || uint32_t(height) > kMaxWriteSide) return false;
     EncodedPng bytes;
     if (!encodePng(width, height, rgba, order, &bytes)) return false;
-    const std::string target = writeTarget(path);
-    // A regular file (or none yet) is replaced whole through a temporary file; anything else (a
-    // device, a pipe) is written in place, never replaced.
-    struct stat info;
-    const bool inPlace = ::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-    if (inPlace && S_ISDIR(info.st_mode)) return false;
-    const std::string tmp = inPlace ? target : target + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = writeAll(f, bytes);
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (inPlace) return ok;
-    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return true;
-    std::remove(tmp.c_str());
-    return false;
+    return Files::writeReplacing(path, {{bytes.head.data(), bytes.head.size()},
+                                        {bytes.data, bytes.size},
+                                        {bytes.tail.data(), bytes.tail.size()}});
 }
 
 }  // namespace engine

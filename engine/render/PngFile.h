@@ -1,6 +1,5 @@
-// Reading and writing PNG files: decode from memory to RGBA8 and
-// save RGBA8 rows through a temporary file that is renamed into place (a
-// symbolic link is written through; a device or a pipe is written in place).
+// Reading and writing PNG files: decode from memory to RGBA8, and encode RGBA8
+// rows into a file.
 #pragma once
 
 #include <cstddef>
@@ -39,17 +38,12 @@ class PngFile {
     static bool readHeaderSize(const unsigned char* data, size_t size, int* width, int* height);
     // The order of the rows handed to write.
     enum class RowOrder { TopFirst, BottomFirst };
-    // Writes RGBA8 rows, in the given order, compressed fast (runs and repeats of the pixel to
-    // the left and of the row above: a 960 x 640 frame in a few milliseconds); the same pixels
-    // give the same bytes; sides over a million are refused. A regular file (or a new one) is written to
-    // <file>.tmp and renamed into place, where <file> is the path or, for a symbolic link, the
-    // file it names; a target that is neither (a device, a pipe) is written in place and never
-    // replaced; a folder is refused. False when any write fails.
+    // Writes RGBA8 rows, in the given order, each the difference to the row above, compressed
+    // by libdeflate at its fastest level (a 960 x 640 frame in a few milliseconds); the same
+    // pixels give the same bytes; sides over a million are refused. The file is replaced whole
+    // (Files::writeReplacing). False when any write fails.
     static bool write(const std::string& path, int width, int height, const unsigned char* rgba,
                       RowOrder order = RowOrder::TopFirst);
-    // The file a write to the path replaces: the path, or the file its symbolic links lead to.
-    static std::string writeTarget(const std::string& path);
-    static constexpr int kMaxLinkHops = 16;
 };
 
 }  // namespace engine

@@ -420,7 +420,7 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     bool textured = state.textured && (!program || program->usesTexture());
     // A texture whose pixels are made at its first use gets them at its first draw, rasterised
     // or not: a frame nobody looks at costs what it would on a screen.
-    if (textured) gl::textureImage(state.texture);
+    if (textured) gl::makePixelsNow(state.texture);
     rec.texture = textured ? state.texture : 0;
     rec.blendSrc = state.blendSrc;
     rec.blendDst = state.blendDst;

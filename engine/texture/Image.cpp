@@ -3,28 +3,13 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/PngFile.h"
 
 namespace engine {
 
-namespace {
-const long kMaxImageFile = 64L * 1024 * 1024;
-}  // namespace
-
 bool Image::readFile(const std::string& path, std::vector<unsigned char>* bytes) {
-    bytes->clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && size <= kMaxImageFile && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes->resize(size_t(size));
-        ok = size == 0 || std::fread(bytes->data(), 1, size_t(size), f) == size_t(size);
-    }
-    std::fclose(f);
-    if (!ok) bytes->clear();
-    return ok;
+    return Files::readWholeFile(path, bytes);
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t length, Format format) {

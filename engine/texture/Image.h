@@ -32,7 +32,7 @@ class Image : public Object {
 
     // Width and height from the file's header only; 0 x 0 (and false) on failure.
     static bool readSize(const std::string& path, int* width, int* height);
-    // The whole file; false when it cannot be read.
+    // The whole file, as Files::readWholeFile reads one.
     static bool readFile(const std::string& path, std::vector<unsigned char>* bytes);
 
   private:

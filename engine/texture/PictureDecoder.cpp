@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Threads.h"
 #include "engine/render/PngFile.h"
 
 namespace engine {
@@ -17,12 +18,39 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::add(const std::string& fullPath, Reader reader, uint64_t batch) {
+    Job job{fullPath, std::move(reader), batch};
+    bool queued = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_dJobs.push_back(Job{fullPath, std::move(reader), batch});
-        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+        if (m_thread.joinable() || startThread(&m_thread, [this] { run(); })) {
+            m_dJobs.push_back(std::move(job));
+            queued = true;
+        }
     }
-    m_wake.notify_one();
+    if (queued) {
+        m_wake.notify_one();
+        return;
+    }
+    // No thread could be started: decoded here, on the calling thread.
+    Picture picture = decodeJob(job);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_vFinished.push_back(std::move(picture));
+}
+
+PictureDecoder::Picture PictureDecoder::decodeJob(const Job& job) {
+    Picture picture;
+    picture.path = job.path;
+    picture.batch = job.batch;
+    std::vector<unsigned char> bytes;
+    PngFile::Decoded decoded;
+    if (job.reader && job.reader(job.path, &bytes) && PngFile::decode(bytes.data(), bytes.size(), &decoded, true)) {
+        picture.decoded = true;
+        picture.width = decoded.width;
+        picture.height = decoded.height;
+        picture.hasAlpha = decoded.hasAlpha;
+        picture.rgba = std::move(decoded.rgba);
+    }
+    return picture;
 }
 
 std::vector<PictureDecoder::Picture> PictureDecoder::takeFinished() {
@@ -44,6 +72,28 @@ void PictureDecoder::dropWaiting() {
     if (!m_bBusy) m_idle.notify_all();
 }
 
+bool PictureDecoder::settle(const std::string& fullPath) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (auto it = m_dJobs.begin(); it != m_dJobs.end(); ++it) {
+        if (it->path != fullPath) continue;
+        Picture picture;
+        picture.path = std::move(it->path);
+        picture.batch = it->batch;
+        m_vFinished.push_back(std::move(picture));
+        m_dJobs.erase(it);
+        if (m_dJobs.empty() && !m_bBusy) m_idle.notify_all();
+        return false;
+    }
+    if (!(m_bBusy && m_sBusyPath == fullPath)) {
+        for (const Picture& picture : m_vFinished) {
+            if (picture.path == fullPath) return picture.decoded;
+        }
+        return false;
+    }
+    m_idle.wait(lock, [this, &fullPath] { return !(m_bBusy && m_sBusyPath == fullPath); });
+    return true;
+}
+
 void PictureDecoder::waitUntilIdle() {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_idle.wait(lock, [this] { return m_dJobs.empty() && !m_bBusy; });
@@ -62,24 +112,14 @@ void PictureDecoder::run() {
         Job job = std::move(m_dJobs.front());
         m_dJobs.pop_front();
         m_bBusy = true;
+        m_sBusyPath = job.path;
         lock.unlock();
-        Picture picture;
-        picture.path = job.path;
-        picture.batch = job.batch;
-        std::vector<unsigned char> bytes;
-        PngFile::Decoded decoded;
-        if (job.reader && job.reader(job.path, &bytes) &&
-            PngFile::decode(bytes.data(), bytes.size(), &decoded, true)) {
-            picture.decoded = true;
-            picture.width = decoded.width;
-            picture.height = decoded.height;
-            picture.hasAlpha = decoded.hasAlpha;
-            picture.rgba = std::move(decoded.rgba);
-        }
+        Picture picture = decodeJob(job);
         lock.lock();
         m_vFinished.push_back(std::move(picture));
         m_bBusy = false;
-        if (m_dJobs.empty()) m_idle.notify_all();
+        m_sBusyPath.clear();
+        m_idle.notify_all();
     }
 }
 

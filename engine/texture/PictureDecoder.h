@@ -34,11 +34,16 @@ class PictureDecoder {
     PictureDecoder() = default;
     ~PictureDecoder();
 
+    // Where the thread cannot be started, the picture is read and decoded here instead.
     void add(const std::string& fullPath, Reader reader, uint64_t batch);
     // The pictures finished since the last call, in the order asked (a failed one with decoded false).
     std::vector<Picture> takeFinished();
     // The pictures not yet begun are finished at once, undecoded.
     void dropWaiting();
+    // For a picture that is needed now: one of the path not yet begun is finished at once,
+    // undecoded, so that the caller decodes it itself; one being decoded is waited for. False
+    // when none of the path is decoded or being decoded.
+    bool settle(const std::string& fullPath);
     // Blocks until every picture asked for is finished.
     void waitUntilIdle();
     // Pictures asked for and not yet taken back by takeFinished.
@@ -54,13 +59,16 @@ class PictureDecoder {
         uint64_t batch;
     };
     void run();
+    // Reads and decodes the job's picture, on whichever thread calls it.
+    static Picture decodeJob(const Job& job);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;  // a job came, or the decoder goes
-    std::condition_variable m_idle;  // the queue ran empty
+    std::condition_variable m_idle;  // the queue ran empty, or a picture was finished
     std::deque<Job> m_dJobs;
     std::vector<Picture> m_vFinished;
     bool m_bBusy = false;
+    std::string m_sBusyPath;  // the picture being decoded
     bool m_bStop = false;
     std::thread m_thread;
 };

@@ -1,15 +1,20 @@
 #include "engine/texture/PngDecodeJobs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <thread>
 #include <utility>
 
+#include "engine/base/Threads.h"
 #include "engine/render/PngFile.h"
 
 namespace engine {
 
 namespace {
+
+// Set when the workers have gone at exit: a texture made after that is decoded at its first use.
+std::atomic<bool> s_bWorkersGone{false};
 
 // The workers and their queue. A job leaves the queue when a worker takes it; one the main
 // thread finished or cancelled meanwhile is passed over.
@@ -18,6 +23,7 @@ class Workers {
     explicit Workers(int count) : m_nCount(count) {}
 
     ~Workers() {
+        s_bWorkersGone.store(true);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_bStop = true;
@@ -27,15 +33,21 @@ class Workers {
         for (std::thread& thread : m_vThreads) thread.join();
     }
 
-    void add(std::shared_ptr<PngDecodeJobs::Job> job, void (*run)(PngDecodeJobs::Job&)) {
+    // Queues the job; false when there is no worker to take it (none could be started): the
+    // main thread decodes it at its first use.
+    bool add(std::shared_ptr<PngDecodeJobs::Job> job, void (*run)(PngDecodeJobs::Job&)) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_dJobs.push_back(std::move(job));
             // One more worker while some are missing and every one is busy.
-            if (int(m_vThreads.size()) < m_nCount && m_nIdle == 0)
-                m_vThreads.emplace_back([this, run] { loop(run); });
+            if (int(m_vThreads.size()) < m_nCount && m_nIdle == 0) {
+                std::thread worker;
+                if (startThread(&worker, [this, run] { loop(run); })) m_vThreads.push_back(std::move(worker));
+            }
+            if (m_vThreads.empty()) return false;
+            m_dJobs.push_back(std::move(job));
         }
         m_wake.notify_one();
+        return true;
     }
 
     Workers(const Workers&) = delete;
@@ -110,7 +122,8 @@ void PngDecodeJobs::decodeOnWorker(Job& job) {
 std::shared_ptr<PngDecodeJobs::Job> PngDecodeJobs::start(std::shared_ptr<const std::vector<unsigned char>> png,
                                                          int width, int height, std::vector<unsigned char> buffer) {
     auto job = std::make_shared<Job>(std::move(png), width, height, std::move(buffer));
-    workers().add(job, decodeOnWorker);
+    // After the workers have gone at exit, and without any, the job waits for its first use.
+    if (!s_bWorkersGone.load()) workers().add(job, decodeOnWorker);
     return job;
 }
 

@@ -45,7 +45,8 @@ class PngDecodeJobs {
     };
 
     // Queues the decode of a PNG whose header says width x height, into buffer (any capacity,
-    // empty too). Main thread.
+    // empty too). Main thread. Where no worker can be started, or after the workers have gone at
+    // exit, the job is not queued: finish decodes it.
     static std::shared_ptr<Job> start(std::shared_ptr<const std::vector<unsigned char>> png, int width, int height,
                                       std::vector<unsigned char> buffer);
     // The job's pixels, width * height * 4, premultiplied where the picture has alpha: taken if a

@@ -1,5 +1,6 @@
 #include "engine/texture/Texture.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/PixelBuffers.h"
 #include "engine/texture/PngDecodeJobs.h"
 #include "engine/texture/TexturePVR.h"
 #include "engine/texture/Textures.h"
@@ -26,7 +28,10 @@ Texture::Texture()
 
 Texture::~Texture() {
     Textures::getInstance().unregisterForReload(this);
-    if (m_uName) gl::deleteTexture(m_uName);
+    if (m_uName) {
+        PixelBuffers::keepPixelsOf(m_uName);
+        gl::deleteTexture(m_uName);
+    }
     if (m_pShaderProgram) m_pShaderProgram->release();
 }
 
@@ -69,18 +74,29 @@ bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png) {
     };
     auto hold = std::make_shared<Hold>();
     // A row longer each: the filter types, in the buffer before they are undone.
-    hold->job = PngDecodeJobs::start(std::move(bytes), width, height,
-                                     gl::spareBuffer((size_t(width) * 4 + 1) * size_t(height)));
-    gl::texImage2DOnFirstUse(width, height, [hold](std::vector<unsigned char>* rgba) {
-        return PngDecodeJobs::finish(*hold->job, rgba);
-    });
+    const size_t decodeBytes = (size_t(width) * 4 + 1) * size_t(height);
+    std::vector<unsigned char> buffer = PixelBuffers::take(decodeBytes);
+    const size_t held = std::max(buffer.capacity(), decodeBytes);
+    hold->job = PngDecodeJobs::start(std::move(bytes), width, height, std::move(buffer));
+    gl::texImage2DOnFirstUse(
+        width, height,
+        [hold](std::vector<unsigned char>* rgba) {
+            if (PngDecodeJobs::finish(*hold->job, rgba)) return true;
+            PixelBuffers::keep(std::move(*rgba));  // the buffer serves another picture
+            rgba->clear();
+            return false;
+        },
+        held);
     setSize(PixelFormat::RGBA8888, width, height, Size(float(width), float(height)));
     m_bPremultipliedAlpha = hasAlpha;
     return true;
 }
 
 void Texture::newName() {
-    if (m_uName) gl::deleteTexture(m_uName);
+    if (m_uName) {
+        PixelBuffers::keepPixelsOf(m_uName);
+        gl::deleteTexture(m_uName);
+    }
     gl::GLuint name = 0;
     gl::genTextures(1, &name);
     gl::bindTexture2D(name);

@@ -62,6 +62,9 @@ Texture* Textures::addImage(const std::string& path) {
         logTag("Textures", "image not found: %s", path.c_str());
         return nullptr;
     }
+    // A picture still to be decoded ahead is decoded once: here, if the decoding thread has not
+    // begun it, else by that thread, waited for.
+    if (m_sAheadPaths.count(full) != 0 && decoder().settle(full)) takeInDecodedAhead();
     if (Texture* kept = takeKept(full)) {
         addEntry(full, kept);  // the kept hold becomes the cache's
         return kept;
@@ -129,8 +132,8 @@ void Textures::removeUnusedTextures() {
 }
 
 void Textures::keep(const std::string& fullPath, Texture* texture) {
-    const size_t bytes =
-        size_t(std::max(texture->getPixelsWide(), 0)) * size_t(std::max(texture->getPixelsHigh(), 0)) * 4;
+    // What its pixels hold, which may be more than their size (a reused buffer).
+    const size_t bytes = gl::textureBytesHeld(texture->getName());
     Kept kept{fullPath, texture, 0, 0, bytes};
     // One too large for the whole allowance is not kept.
     if (bytes == 0 || bytes > kKeptBytes || !Files::fileStamp(fullPath, &kept.fileSize, &kept.fileTime))

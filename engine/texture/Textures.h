@@ -56,8 +56,9 @@ class Textures {
     int count() const { return int(m_vTextures.size()); }
     int keptCount() const { return int(m_vKept.size()); }
     size_t keptBytes() const { return m_nKeptBytes; }
-    // What the textures kept aside (dropped ones, and those decoded ahead) may hold.
-    static constexpr size_t kKeptBytes = 32u * 1024 * 1024;  // 32 MB of RGBA pixels
+    // What the textures kept aside (dropped ones, and those decoded ahead) may hold: the memory
+    // their pixels take (gl::textureBytesHeld).
+    static constexpr size_t kKeptBytes = 32u * 1024 * 1024;
 
     // The pictures of a screen that is about to open: each is read and decoded ahead on the
     // decoding thread (PictureDecoder), in the order given; the end of each frame

@@ -19,6 +19,7 @@
 #include "HostOptions.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture.h"
@@ -100,6 +101,7 @@ class HostLayoutCheckTest : public ::testing::Test {
   protected:
     void TearDown() override {
         if (m_pHolder != nullptr) m_pHolder->removeFromParent();
+        if (m_pPopup != nullptr) m_pPopup->removeFromParent();
         qorGameMgr* manager = qorGameMgr::sharedGameMgr();
         const std::list<std::string> open = manager->getLayerOrder();
         for (auto name = open.rbegin(); name != open.rend(); ++name) {
@@ -177,13 +179,18 @@ class HostLayoutCheckTest : public ::testing::Test {
             piece->setPosition(engine::Point(x, 200));
             row->addChild(piece);
         }
-        // A popup opened over a text (a layer that holds its box) hides it: no finding.
+        // A popup opened over a text (a layer beside the screens that takes every touch) hides it:
+        // no finding.
         label(m_pHolder, u8"弹窗下面", 300, 200);
         engine::Layer* popup = engine::Layer::create();
+        popup->setTouchMode(engine::Layer::TouchMode::OneByOne);
         popup->setTouchEnabled(true);
-        m_pHolder->addChild(popup);
+        popup->setContentSize(engine::Size(120, 60));
+        popup->setPosition(engine::Point(240, 170));
+        qorGameMgr::sharedGameMgr()->getSharedLayer()->addChild(popup, 100001);
+        m_pPopup = popup;
         engine::Sprite* sheet = block(120, 60);
-        sheet->setPosition(engine::Point(300, 200));
+        sheet->setPosition(engine::Point(60, 30));
         popup->addChild(sheet);
         // A clean one far from the rest.
         label(m_pHolder, u8"一切正常", 480, 60);
@@ -219,8 +226,29 @@ class HostLayoutCheckTest : public ::testing::Test {
         return lines;
     }
 
+    // The launched core's screen, its own children hidden, with a popup of its own that takes
+    // every touch (the window the check reads).
+    engine::Layer* openPopup() {
+        engine::Node* screen = qorGameMgr::sharedGameMgr()->getLayer("CQSelectServerLayer");
+        if (screen == nullptr) return nullptr;
+        for (engine::Node* child : screen->getChildren()) child->setVisible(false);
+        engine::Layer* popup = engine::Layer::create();
+        popup->setTouchMode(engine::Layer::TouchMode::OneByOne);
+        popup->setTouchEnabled(true);
+        screen->addChild(popup, 10);
+        return popup;
+    }
+    std::vector<std::string> findingsOf(LayoutFinding::Kind kind, const std::string& text) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : findingsOf(kind)) {
+            if (line.find(" | " + text + " | ") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    }
+
     enginetest::TempFolder m_tFolder;
     engine::Node* m_pHolder = nullptr;
+    engine::Node* m_pPopup = nullptr;
     // What the layer that holds the screens held once launched, the holder among it.
     std::vector<engine::Node*> m_vBeside;
     bool m_bLaunched = false;
@@ -254,7 +282,7 @@ TEST_F(HostLayoutCheckTest, FindsTheCoveredTheCutTheOverlappingAndTheUnreadableL
     label(away, "", 20, 20);
     const std::vector<std::string> withPlate = findings();
     EXPECT_EQ(std::count(withPlate.begin(), withPlate.end(),
-                         "unreadable |  | the picture ui/gongyong/roleIcon1.png has an empty label"),
+                         "empty plate | ui/gongyong/roleIcon1.png | an empty label"),
               1);
 }
 
@@ -383,6 +411,99 @@ TEST_F(HostLayoutCheckTest, FindsTheHeadsUpLayerDrawnOverAScreen) {
               std::vector<std::string>{"overlaid | TestOtherLayer | the heads-up layer | CQMainSceneLayer ()"});
 }
 
+// A popup of the screen over labelled figures: a body of half opacity lets them show through, a
+// band runs past its top, a number is taller than the bar it is centred on, a ribbon has nothing
+// on it; a dim makes the popup cover what it sits on.
+TEST_F(HostLayoutCheckTest, FindsWhatShowsThroughAWindowAndThePiecesOfItThatFail) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Node* screen = qorGameMgr::sharedGameMgr()->getLayer("CQSelectServerLayer");
+    ASSERT_NE(screen, nullptr);
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    auto place = [](engine::Node* parent, engine::Node* node, float x, float y) {
+        node->setPosition(engine::Point(x, y));
+        parent->addChild(node);
+        return node;
+    };
+    // Under the popup, on the screen: a figure with its name, and a text beside the body.
+    engine::Node* figure = place(screen, block(40, 60), 300, 300);
+    label(figure, u8"路人甲", 20, 70);
+    label(screen, u8"窗外的字", 60, 600);
+    // The popup's body: 640 x 420 at half opacity.
+    auto* body = static_cast<engine::Sprite*>(place(popup, block(640, 420), 480, 320));
+    body->setOpacity(128);
+    // A band 20 points past the body's top; a bar 10 high with a number on it; a ribbon with
+    // nothing on it, and one with its words.
+    place(popup, block(120, 60), 480, 520);
+    place(popup, block(120, 10), 600, 250);
+    label(popup, "86/120", 600, 250);
+    place(popup, block(200, 40), 450, 420);
+    place(popup, block(200, 40), 450, 180);
+    label(popup, u8"有字", 450, 180);
+
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::ShowsThrough, u8"路人甲").size(), 1u);
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::ShowsThrough, "Sprite").size(), 1u);
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::ShowsThrough, u8"窗外的字").empty());
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::ShowsThrough, "the screen under it"),
+              std::vector<std::string>{
+                  "shows through | CQSelectServerLayer | the screen under it | CQSelectServerLayer (not dimmed)"});
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::SticksOut),
+              std::vector<std::string>{"sticks out | CQSelectServerLayer | Sprite | Sprite (20 points past the top edge)"});
+    const std::vector<std::string> taller = findingsOf(LayoutFinding::Kind::TallerThanPlate);
+    ASSERT_EQ(taller.size(), 1u);
+    EXPECT_EQ(taller[0].find("taller than its plate | CQSelectServerLayer | 86/120 | Sprite (glyphs "), 0u) << taller[0];
+    EXPECT_NE(taller[0].find("on a plate 10 points high"), std::string::npos) << taller[0];
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::EmptyPlate),
+              std::vector<std::string>{"empty plate | CQSelectServerLayer | Sprite | nothing on it ()"});
+
+    // An opaque body hides the figure; a dim over the frame covers the screen under the popup.
+    body->setOpacity(255);
+    engine::ColorLayer* dim = engine::ColorLayer::create(engine::Color4(0, 0, 0, 128));
+    popup->addChild(dim, -1);
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::ShowsThrough).empty());
+}
+
+// A frame larger than its body leaves a strip where the text under it shows; a title under a
+// page layer of its own popup (one that takes its touches, deep in the popup) is covered, not
+// hidden as under a popup opened over it.
+TEST_F(HostLayoutCheckTest, FindsAStripInsideAFrameAndATitleUnderItsOwnPage) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Node* screen = qorGameMgr::sharedGameMgr()->getLayer("CQSelectServerLayer");
+    ASSERT_NE(screen, nullptr);
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->addChild(engine::ColorLayer::create(engine::Color4(0, 0, 0, 128)), -1);
+    // Under it: a text in the strip between the frame (a ring 10 wide) and the body, and one
+    // under the body.
+    label(screen, u8"缝里的字", 480, 490);
+    label(screen, u8"底下的字", 480, 320);
+    engine::Sprite* ring = shaped(600, 400, [](int x, int y) { return x < 10 || y < 10 || x >= 590 || y >= 390; });
+    ring->setPosition(engine::Point(480, 320));
+    popup->addChild(ring);
+    engine::Sprite* body = block(540, 300);
+    body->setPosition(engine::Point(480, 320));
+    popup->addChild(body);
+    // A title, and a page over its right half, in a layer deep in the popup that takes its touches.
+    label(popup, u8"被页面盖住的标题", 480, 400);
+    engine::Node* holder = engine::Node::create();
+    popup->addChild(holder);
+    engine::Layer* page = engine::Layer::create();
+    page->setTouchMode(engine::Layer::TouchMode::OneByOne);
+    page->setTouchEnabled(true);
+    holder->addChild(page);
+    engine::Sprite* sheet = block(200, 100);
+    sheet->setPosition(engine::Point(580, 400));
+    page->addChild(sheet);
+
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::ShowsThrough, u8"缝里的字").size(), 1u);
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::ShowsThrough, u8"底下的字").empty());
+    const std::vector<std::string> covered = findingsOf(LayoutFinding::Kind::Covered, u8"被页面盖住的标题");
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_EQ(covered[0].find(u8"covered | CQSelectServerLayer | 被页面盖住的标题 | Sprite ("), 0u) << covered[0];
+}
+
 TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
     struct Case {
         const char* line;
@@ -414,6 +535,35 @@ TEST_F(HostLayoutCheckTest, TheAcceptedListHoldsWholeEntriesWithTheirReasons) {
     EXPECT_TRUE(list.accepts(finding));
     finding.kind = LayoutFinding::Kind::Cut;
     EXPECT_FALSE(list.accepts(finding));
+
+    // An entry holds only the sides it names, as deep as it bounds them; one without sides holds
+    // only findings that name none.
+    ASSERT_TRUE(list.parse("cut | xpMall | ui/a.png | the clip of qorUiScrollLayer | top, bottom up to 20 | the chain\n"
+                           "sticks out | xpMall | ui/b.png | Sprite | the band\n",
+                           "x", error))
+        << error;
+    struct Side {
+        LayoutFinding::Kind kind;
+        const char* text;
+        const char* detail;
+        bool accepted;
+    } sides[] = {
+        {LayoutFinding::Kind::Cut, "ui/a.png", "4 points past the top edge", true},
+        {LayoutFinding::Kind::Cut, "ui/a.png", "12 points past the bottom edge, 300 points past the top edge", true},
+        {LayoutFinding::Kind::Cut, "ui/a.png", "15 points past the right edge", false},
+        {LayoutFinding::Kind::Cut, "ui/a.png", "4 points past the top edge, 15 points past the right edge", false},
+        {LayoutFinding::Kind::Cut, "ui/a.png", "25 points past the bottom edge", false},
+        {LayoutFinding::Kind::SticksOut, "ui/b.png", "", true},
+        {LayoutFinding::Kind::SticksOut, "ui/b.png", "3 points past the left edge", false},
+    };
+    for (const Side& side : sides) {
+        const LayoutFinding one{side.kind, "xpMall", side.text,
+                                side.kind == LayoutFinding::Kind::Cut ? "the clip of qorUiScrollLayer" : "Sprite",
+                                side.detail};
+        EXPECT_EQ(list.accepts(one), side.accepted) << side.text << ": " << side.detail;
+    }
+    EXPECT_FALSE(list.parse("cut | xpMall | ui/a.png | the clip | middle | why\n", "x", error));
+    EXPECT_EQ(error.find("x:1: sides are left, right, top or bottom"), 0u) << error;
 }
 
 TEST_F(HostLayoutCheckTest, ARunFailsOnAFindingTheAcceptedListDoesNotHold) {
@@ -431,12 +581,31 @@ TEST_F(HostLayoutCheckTest, ARunFailsOnAFindingTheAcceptedListDoesNotHold) {
         testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     EXPECT_EQ(host.layoutFindings(), 7);
     EXPECT_EQ(host.unacceptedLayoutFindings(), 6);
-    EXPECT_NE(printed.find("run.script:1: 6 layout findings: "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("run.script:1: 6 layout findings (1 accepted): "), std::string::npos) << printed;
     EXPECT_EQ(printed.find(u8"\"被盖住\""), std::string::npos) << printed;
-    EXPECT_NE(printed.find(u8"\"出了边框\" cut by the frame (24 points past the right edge)"),
+    EXPECT_NE(printed.find(u8"\"出了边框\" cut by the frame: 24 points past the right edge"),
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find("6 layout findings are not in the accepted list " + accepted), std::string::npos)
+        << printed;
+}
+
+// The console names a piece found three times once, with its count and its first details; the log
+// has every finding.
+TEST_F(HostLayoutCheckTest, TheConsoleNamesEachPieceOnceWithItsCount) {
+    launch();
+    if (HasFatalFailure()) return;
+    for (float y : {500.0f, 400.0f, 300.0f}) label(m_pHolder, u8"出了边框", 945 + (500 - y) / 20, y);
+    Host host(options("look\n"));
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(host.run(), 0);
+    const std::string printed =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host.layoutFindings(), 3);
+    EXPECT_NE(printed.find(u8"run.script:1: 3 layout findings: Node: \"出了边框\" cut by the frame \u00d73: 24 points past "
+                           u8"the right edge, 29 points past the right edge, \u2026"),
+              std::string::npos)
         << printed;
 }
 

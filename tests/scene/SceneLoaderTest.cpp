@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,50 @@ TEST_F(SceneLoaderHitTest, DoorsByIdAreOnlyTheVisibleOnes) {
     EXPECT_EQ(m_pScene->getDoor(41), shown);
     EXPECT_EQ(m_pScene->findTouchDoor(41), shown);
     EXPECT_EQ(m_pScene->getDoor(42), nullptr);
+}
+
+TEST_F(SceneLoaderHitTest, PlayersByIdFollowEveryChangeOfTheirArray) {
+    engine::Array* players = m_pScene->getNetPlayerArr();
+    auto make = [](int id) {
+        TOVRA::qorNetPlayer* player = TOVRA::qorNetPlayer::create();
+        player->setID(id);
+        return player;
+    };
+    std::vector<TOVRA::qorNetPlayer*> made;
+    for (int id = 3000; id < 3006; ++id) {
+        made.push_back(make(id));
+        players->addObject(made.back());
+    }
+    for (TOVRA::qorNetPlayer* player : made) EXPECT_EQ(m_pScene->getNetPlayerByID(player->getID()), player);
+    EXPECT_EQ(m_pScene->getNetPlayerByID(4000), nullptr);
+    // Each change is made on the array itself, after a lookup that read it as it was.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int id;
+        std::function<TOVRA::qorNetPlayer*()> expected;
+    };
+    TOVRA::qorNetPlayer* newcomer = make(3100);
+    TOVRA::qorNetPlayer* replacement = make(3200);
+    TOVRA::qorNetPlayer* twin = make(3004);
+    const std::vector<Change> changes = {
+        {"one in the middle leaves", [&] { players->removeObject(made[1]); }, 3001, [] { return nullptr; }},
+        {"the ones after it moved up", [] {}, 3004, [&] { return made[4]; }},
+        {"one comes at the end", [&] { players->addObject(newcomer); }, 3100, [&] { return newcomer; }},
+        {"one replaces another in place", [&] { players->replaceObjectAtIndex(1, replacement); }, 3200,
+         [&] { return replacement; }},
+        {"the replaced one is gone", [] {}, 3002, [] { return nullptr; }},
+        {"an id changes", [&] { made[3]->setID(3300); }, 3300, [&] { return made[3]; }},
+        {"the old id is free", [] {}, 3003, [] { return nullptr; }},
+        {"a second of an id comes first", [&] { players->insertObject(twin, 0); }, 3004,
+         [&] { return twin; }},
+    };
+    for (const Change& change : changes) {
+        m_pScene->getNetPlayerByID(3005);
+        change.make();
+        EXPECT_EQ(m_pScene->getNetPlayerByID(change.id), change.expected()) << change.what;
+        EXPECT_EQ(m_pScene->getNetPlayerByID(3005), made[5]) << change.what;
+    }
 }
 
 TEST_F(SceneLoaderHitTest, TheReachBoundsAreHalfOpen) {

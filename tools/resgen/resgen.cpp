@@ -48,6 +48,19 @@ enum class Look {
     StartImage,     // the first page's picture, portrait and shown turned: dusk sky, hills and the title (words)
     Icon,           // a function icon: a rounded square in body with a rim of detail three pixels wide
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
+    TitleRibbon,    // a band across the middle half of the picture, detail round body, one word of `words`
+                    // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
+    ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
+    Rivet,          // a round stud of body with a darker rim and a light spot, clear round it
+    Divider,        // an ornamental rule: a line of body across the middle fading out to both ends, a
+                    // diamond of detail on its middle and a dot each side of it
+    Coin,           // a gold coin filling the picture (the gold icon)
+    Gem,            // a blue diamond filling the picture (the diamond icon)
+    FaithMark,      // a disc of body with a cross of detail (the faith icon)
+    ExpMark,        // a disc of body with an arrow of detail pointing up (the experience icon)
+    TrainMark,      // a disc of body with a sword of detail pointing up (the training icon)
+    HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
+                    // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
 
 struct PictureRow {
@@ -63,7 +76,8 @@ struct PictureRow {
     int wordSize = 0;
 };
 
-// Later widgets add their rows here. Buttons are in colour with mid-range
+// Later widgets add their rows here. Windows, dialogs and popups are opaque: what they open over
+// does not show through them. Buttons are in colour with mid-range
 // values, so that the pressed (brighter) and grey looks differ from normal in
 // every channel, and their edges fade below half alpha, which the pressed look leaves alone.
 const PictureRow kPictures[] = {
@@ -80,12 +94,12 @@ const PictureRow kPictures[] = {
     {"close_sel.png", 40, 40, Look::CloseButton, {170, 70, 50, 255}, {235, 235, 235, 255}},
     {"ui/zhuangbei/n_zhuangbei1.png", 30, 30, Look::CheckBox, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/zhuangbei/n_zhuangbei2.png", 30, 30, Look::CheckBoxTicked, {40, 40, 40, 255}, {200, 200, 200, 255}},
-    {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
+    {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 255}, {120, 90, 50, 255}},
     // The account dialogs: the window, the list frame and its mark, the field
     // row, the field background.
-    {"ui/login/n_denglu01.png", 426, 636, Look::Panel, {40, 32, 26, 245}, {190, 150, 80, 255}},
+    {"ui/login/n_denglu01.png", 426, 636, Look::Panel, {40, 32, 26, 255}, {190, 150, 80, 255}},
     {"ui/login/n_denglu08.png", 48, 48, Look::Panel, {25, 20, 16, 235}, {120, 95, 60, 255}},
-    {"ui/login/n_denglu07.png", 240, 14, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
+    {"ui/login/n_denglu07.png", 240, 14, Look::Divider, {190, 150, 80, 255}, {250, 215, 120, 255}},
     {"ui/login/n_denglu03.png", 364, 84, Look::Panel, {55, 44, 34, 255}, {105, 85, 55, 255}},
     {"ui/mail/n_youxiang4.png", 220, 50, Look::Panel, {22, 18, 15, 255}, {140, 115, 75, 255}},
     // The forms' back button (the account centre's header, emblem and
@@ -102,8 +116,10 @@ const PictureRow kPictures[] = {
     {"ui/server/n_fuwuqi6.png", 30, 30, Look::Disc, {70, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi8.png", 30, 30, Look::Disc, {60, 60, 60, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi1.png", 270, 6, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
-    // Also the strip under the mercenary inheritance tab, as wide as its panel.
-    {"ui/yongbing/n_yongbing13.png", 900, 12, Look::Solid, {150, 115, 60, 255}, {0, 0, 0, 0}},
+    // The backing of the server switch box, of the mercenary inheritance tab and of the adventure
+    // hall: a panel as large as the backdrop of a window in the tab page's frame, which the hall
+    // sets at (8, 5) in that frame, so that the hall's window has a body.
+    {"ui/yongbing/n_yongbing13.png", 903, 571, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
     {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
@@ -113,15 +129,16 @@ const PictureRow kPictures[] = {
     {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
     {"ui/common/common_bg.png", 960, 640, Look::Backdrop, {38, 30, 24, 255}, {92, 70, 44, 255}},
     {"ui/beibao/n_beibao02_03.png", 84, 84, Look::Panel, {55, 42, 30, 255}, {150, 120, 70, 255}},
-    {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Disc, {240, 200, 40, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Disc, {90, 200, 255, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/faith_icon.png", 28, 28, Look::Disc, {235, 235, 255, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/exp_icon.png", 28, 28, Look::Disc, {120, 220, 90, 255}, {0, 0, 0, 0}},
-    {"ui/n_gongyong/lilian_icon.png", 28, 28, Look::Disc, {220, 120, 60, 255}, {0, 0, 0, 0}},
+    // The icons of what a figure counts: gold, diamonds, faith, experience and training points.
+    {"ui/n_gongyong/gold_icon.png", 28, 28, Look::Coin, {240, 200, 40, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/diamond_icon.png", 28, 28, Look::Gem, {90, 200, 255, 255}, {0, 0, 0, 0}},
+    {"ui/n_gongyong/faith_icon.png", 28, 28, Look::FaithMark, {235, 235, 255, 255}, {200, 160, 40, 255}},
+    {"ui/n_gongyong/exp_icon.png", 28, 28, Look::ExpMark, {120, 220, 90, 255}, {250, 255, 240, 255}},
+    {"ui/n_gongyong/lilian_icon.png", 28, 28, Look::TrainMark, {220, 120, 60, 255}, {250, 245, 230, 255}},
     {"ui/gongyong/ui_g28_01.png", 36, 36, Look::RadioOff, {235, 225, 205, 255}, {120, 90, 50, 255}},
     {"ui/gongyong/ui_g28_02.png", 36, 36, Look::RadioOn, {235, 225, 205, 255}, {200, 80, 30, 255}},
     // The bad-network notice and its OK button.
-    {"ui/login/login_error_bg.png", 420, 160, Look::Panel, {45, 35, 28, 240}, {120, 90, 50, 255}},
+    {"ui/login/login_error_bg.png", 420, 160, Look::Panel, {45, 35, 28, 255}, {120, 90, 50, 255}},
     {"ui/login/login_error_ok.png", 120, 44, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
     // The heads-up layer: the experience bar's frame, left cap, divider and
     // filling, the chat button and its badge.
@@ -131,21 +148,23 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 22},
     // The activity list's mark of a new activity.
-    {"ui/activity/n_huodong07.png", 34, 18, Look::Panel, {40, 150, 60, 255}, {255, 240, 200, 255}, u8"新", 14},
-    {"ui/chat/n_gongneng51.png", 40, 40, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
+    {"ui/activity/n_huodong07.png", 34, 18, Look::Button, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 14},
+    // The chat button's badge sits behind the button from its middle (at 9 points up): at 28 x 36
+    // it stays inside the 64 x 56 button.
+    {"ui/chat/n_gongneng51.png", 28, 36, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
     // The world map's world picture (its name plate and town emblems come from
     // tools/uires/worldmapui.py).
     {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
     // The popups: the message-box background's frame, inner panel, border and
     // title bar, the help box's frame and text panel, the shared dialog's and
     // the placeholder panel's frames, their buttons and the help mark.
-    {"ui/gongyong/ui_g_9_01.png", 48, 48, Look::Panel, {60, 44, 30, 250}, {150, 115, 60, 255}},
+    {"ui/gongyong/ui_g_9_01.png", 48, 48, Look::Panel, {60, 44, 30, 255}, {150, 115, 60, 255}},
     {"ui/gongyong/ui_g_9_02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {120, 95, 60, 255}},
     {"ui/kuang/ui_kuang36.png", 48, 48, Look::Panel, {225, 212, 185, 255}, {165, 140, 100, 255}},
     {"ui/gongyong/ui_g_9_03.png", 48, 33, Look::Panel, {110, 70, 35, 255}, {170, 125, 60, 255}},
     {"ui/common/ui_g03.png", 40, 40, Look::CloseButton, {180, 70, 45, 255}, {240, 230, 210, 255}},
     {"ui/gongyong/ui_g03.png", 40, 40, Look::CloseButton, {170, 60, 60, 255}, {240, 235, 225, 255}},
-    {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 250}, {160, 125, 70, 255}},
+    {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 255}, {160, 125, 70, 255}},
     {"ui/kuang/ui_kuang28.png", 48, 48, Look::Panel, {230, 220, 195, 255}, {150, 125, 85, 255}},
     {"ui/kuang/ui_kuang27.png", 36, 36, Look::Disc, {80, 150, 210, 255}, {0, 0, 0, 0}},
     {"ui/gongyong/ui_g01.png", 120, 48, Look::Button, {190, 130, 60, 255}, {140, 90, 35, 255}},
@@ -153,11 +172,12 @@ const PictureRow kPictures[] = {
     {"ui/gongyong/ui_g11.png", 150, 48, Look::Button, {80, 120, 180, 255}, {50, 80, 130, 255}},
     {"ui/kuaisurukou/n_kuaisurukou05.png", 150, 52, Look::Button, {80, 140, 70, 255}, {50, 95, 45, 255}},
     {"ui/n_gongyong/n_jiemian25.png", 48, 48, Look::Panel, {35, 30, 40, 235}, {130, 110, 150, 255}},
-    {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 245}, {125, 100, 60, 255}},
+    {"ui/kuang/ui_kuang03.png", 48, 48, Look::Panel, {40, 34, 28, 255}, {125, 100, 60, 255}},
     {"ui/npcdialog/ui_duihua10_240x112.png", 240, 112, Look::Panel, {70, 50, 32, 230}, {200, 160, 90, 255}},
     {"ui/npcdialog/ui_duihua11.png", 24, 16, Look::CapBottom, {70, 50, 32, 230}, {200, 160, 90, 255}},
     // The player menu's frame, the toast column's line and the input box.
-    {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 235}, {190, 150, 80, 255}},
+    // Opaque: the item details, the player menu and the other popups made of it cover what they open over.
+    {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 255}, {190, 150, 80, 255}},
     {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::FieldFrame, {25, 22, 20, 240}, {140, 120, 90, 255}},
     // The map loading page's backgrounds: light, since its tips and message are written in dark
@@ -168,10 +188,9 @@ const PictureRow kPictures[] = {
     {"ui/loading/n_laoding4.png", 640, 28, Look::Panel, {40, 30, 22, 255}, {170, 130, 70, 255}},
     {"ui/loading/n_laoding6.png", 640, 28, Look::Solid, {220, 150, 50, 255}, {0, 0, 0, 0}},
     // The touch tips bubble.
-    {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 230}, {200, 180, 120, 255}},
-    // The common background frames: titled page, framed box and note (the tab page's frame comes
-    // from tools/uires/roleui.py).
-    {"ui/n_gongyong/n_jiemian01.png", 916, 606, Look::Panel, {0, 0, 0, 0}, {185, 145, 80, 255}},
+    {"ui/guide/nui_tishi03.png", 120, 48, Look::Panel, {30, 30, 40, 255}, {200, 180, 120, 255}},
+    // The common background frames: framed box and note (the tab page's frame comes from
+    // tools/uires/roleui.py, the titled page's from tools/uires/uires.py).
     {"ui/n_gongyong/n_jiemian02.png", 48, 48, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/commoncopy/n_fuben04.png", 920, 560, Look::Panel, {60, 45, 30, 255}, {160, 120, 65, 255}},
     {"ui/commoncopy/n_fuben05.png", 884, 505, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
@@ -181,8 +200,11 @@ const PictureRow kPictures[] = {
     {"ui/activity/n_huodong06.png", 48, 48, Look::Panel, {225, 205, 165, 255}, {150, 110, 60, 255}},
     {"ui/renwushuxing/n_renwushuxing06.png", 150, 48, Look::Button, {120, 90, 60, 255}, {80, 60, 40, 255}},
     {"ui/renwushuxing/n_renwushuxing07.png", 150, 48, Look::Button, {200, 140, 60, 255}, {140, 95, 35, 255}},
-    {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::Panel, {120, 85, 45, 255}, {200, 160, 90, 255}},
-    {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Disc, {210, 170, 70, 255}, {0, 0, 0, 0}},
+    // The ornaments that hang plates and buttons and run down the sides of lists: a chain link
+    // (links stand one on another, each over the last link's lower 2 pixels) and the rivet a
+    // chain hangs from, or that holds a panel's corner.
+    {"ui/n_gongyong/n_jiemian04.png", 60, 40, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
+    {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Rivet, {210, 170, 70, 255}, {110, 80, 25, 255}},
     {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
     // The note frame: the screens that use it draw their panel first and the
     // frame over it, so its inside is clear. It is as wide as the note's
@@ -228,6 +250,31 @@ const PictureRow kPictures[] = {
     {"ui/battle/ui_zjjs14.png", 220, 44, Look::Plate, {110, 120, 140, 255}, {55, 60, 70, 255}, u8"战斗失败", 28},
     {"ui/battle/ui_zjjs09.png", 100, 150, Look::Banner, {190, 40, 30, 255}, {255, 120, 110, 255}, u8"胜", 56},
     {"ui/battle/ui_zjjs08.png", 100, 150, Look::Banner, {50, 60, 90, 255}, {130, 140, 170, 255}, u8"败", 56},
+    // The older system menu's title and entries (account, problem report, exit), normal and pressed.
+    {"text_sys.png", 120, 40, Look::Plate, {60, 80, 130, 255}, {180, 200, 240, 255}, u8"系统", 24},
+    {"menu_account.png", 130, 60, Look::Button, {60, 120, 90, 255}, {30, 60, 45, 255}, u8"账号", 24},
+    {"sel_menu_account.png", 130, 60, Look::Button, {100, 170, 130, 255}, {50, 85, 65, 255}, u8"账号", 24},
+    {"menu_bug.png", 130, 60, Look::Button, {130, 110, 50, 255}, {65, 55, 25, 255}, u8"问题反馈", 24},
+    {"sel_menu_bug.png", 130, 60, Look::Button, {180, 160, 90, 255}, {90, 80, 45, 255}, u8"问题反馈", 24},
+    {"menu_exit.png", 130, 60, Look::Button, {140, 50, 50, 255}, {70, 25, 25, 255}, u8"退出", 24},
+    {"sel_menu_exit.png", 130, 60, Look::Button, {190, 90, 90, 255}, {95, 45, 45, 255}, u8"退出", 24},
+    // The level-up panel's title ribbon: its emblem stands over the middle third, the words beside it.
+    {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
+     u8"|恭喜||升级|", 22},
+    // The heads-up layer's head panel, with the marks of what its figures count.
+    {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
+    // The battle's skill banners: the name of the skill on a plate in its colour (the table
+    // "ui/skillname/skillname.json" names the picture of each skill).
+    {"ui/skillname/01.png", 160, 40, Look::Plate, {200, 100, 30, 255}, {250, 200, 120, 255}, u8"旋风斩", 26},
+    {"ui/skillname/02.png", 160, 40, Look::Plate, {190, 160, 50, 255}, {250, 240, 170, 255}, u8"圣光术", 26},
+    {"ui/skillname/03.png", 160, 40, Look::Plate, {190, 45, 25, 255}, {250, 150, 110, 255}, u8"火球术", 26},
+    {"ui/skillname/04.png", 160, 40, Look::Plate, {50, 150, 80, 255}, {160, 230, 170, 255}, u8"穿云箭", 26},
+    // The chat lines' channel badges: world, area, private, system and guild, each with its word.
+    {"ui/chat/n_duihua11.png", 40, 22, Look::Button, {0, 140, 220, 255}, {0, 80, 140, 255}, u8"世界", 15},
+    {"ui/chat/n_duihua12.png", 40, 22, Look::Button, {170, 70, 190, 255}, {100, 40, 120, 255}, u8"区域", 15},
+    {"ui/chat/n_duihua13.png", 40, 22, Look::Button, {130, 30, 160, 255}, {80, 15, 100, 255}, u8"私聊", 15},
+    {"ui/chat/n_duihua14.png", 40, 22, Look::Button, {200, 20, 20, 255}, {120, 10, 10, 255}, u8"系统", 15},
+    {"ui/chat/n_duihua18.png", 40, 22, Look::Button, {210, 140, 0, 255}, {130, 85, 0, 255}, u8"公会", 15},
     // The first-recharge screen: its recharge and claim buttons and its close button; the VIP
     // pages' headers over the privileges and over the gift (the level's glyph sits at their left).
     {"ui/activity/firstcharge/ui_huodong002.png", 150, 56, Look::Button, {200, 120, 40, 255}, {140, 80, 25, 255},
@@ -249,7 +296,7 @@ const PictureRow kPictures[] = {
     {"ui/icon/sevenday.png", 72, 72, Look::Icon, {40, 110, 200, 255}, {20, 55, 100, 255}, u8"七日", 24},
     {"ui/icon/firstCharge.png", 72, 72, Look::Icon, {90, 60, 210, 255}, {45, 30, 105, 255}, u8"首充", 24},
     {"ui/icon/boss.png", 72, 72, Look::Icon, {150, 50, 190, 255}, {75, 25, 95, 255}, u8"BOSS", 24},
-    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 20},
+    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 17},
     {"ui/icon/reward.png", 72, 72, Look::Icon, {150, 110, 70, 255}, {75, 55, 35, 255}, u8"奖励", 24},
     {"ui/icon/recharge.png", 72, 72, Look::Icon, {110, 110, 130, 255}, {55, 55, 65, 255}, u8"充值", 24},
     {"ui/icon/signin.png", 72, 72, Look::Icon, {80, 140, 110, 255}, {40, 70, 55, 255}, u8"签到", 24},
@@ -304,6 +351,18 @@ const TableCaption kAttributeCaptions[] = {
 constexpr int kTableCaptionSize = 18;
 // The two boxes of the groups and the experience trough, as (left, bottom, width, height) in points.
 const int kAttributeBoxes[][4] = {{20, 368, 490, 114}, {20, 144, 490, 186}, {102, 24, 387, 10}};
+
+// Where the head panel's figures stand, in points from the frame's lower left corner (the left end
+// of each figure's line and the bottom of its line), and the heights of their lines: each mark
+// ends 4 points left of its figure, centred on its line.
+struct HeadFrameMark {
+    int x;
+    int y;
+    int lineHeight;
+};
+const HeadFrameMark kHeadGoldMark = {160, 31, 21};
+const HeadFrameMark kHeadDiamondMark = {239, 31, 21};
+const HeadFrameMark kHeadPowerMark = {213, 70, 26};
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
 const PictureRow kTestPictures[] = {
@@ -529,13 +588,14 @@ void blend(Canvas& c, int x, int y, const Color4& colour, int coverage) {
                        std::max<unsigned char>(under.a, clampByte(coverage))));
 }
 
-// Draws a line of text with its baseline at baseY, centred on centreX: a dark outline two
-// pixels wide, then the light fill.
+// Draws a line of text with its baseline at baseY, centred on centreX: a dark outline, two
+// pixels wide (one below 20 pixels, where two would be as thick as the strokes), then the light fill.
 void drawLine(Canvas& c, const std::vector<uint32_t>& codes, int size, int centreX, int baseY) {
     engine::FontFace& face = engine::FontFace::instance();
     int width = 0;
     for (uint32_t code : codes) width += face.glyph(code, size).advance;
     const Color4 fill(255, 250, 235, 255), outline(50, 30, 15, 255);
+    const int rim = size < 20 ? 1 : 2;
     for (int pass = 0; pass < 2; ++pass) {
         int pen = centreX - width / 2;
         for (uint32_t code : codes) {
@@ -546,8 +606,8 @@ void drawLine(Canvas& c, const std::vector<uint32_t>& codes, int size, int centr
                     if (cover == 0) continue;
                     const int x = pen + g.left + gx, y = baseY - g.top + gy;
                     if (pass == 0) {
-                        for (int dy = -2; dy <= 2; ++dy)
-                            for (int dx = -2; dx <= 2; ++dx) blend(c, x + dx, y + dy, outline, cover);
+                        for (int dy = -rim; dy <= rim; ++dy)
+                            for (int dx = -rim; dx <= rim; ++dx) blend(c, x + dx, y + dy, outline, cover);
                     } else {
                         blend(c, x, y, fill, cover);
                     }
@@ -679,6 +739,150 @@ void drawIcon(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The title ribbon: a band over the middle half of the height, its ends and edges in detail.
+void drawTitleRibbon(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    for (int y = h / 4; y < h - h / 4; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inside = x >= 12 && x < w - 12 && y >= h / 4 + 3 && y < h - h / 4 - 3;
+            c.set(x, y, inside ? row.body : row.detail);
+        }
+    if (row.words != nullptr) drawCells(c, row);
+}
+
+// An upright oval ring centred in the picture, as high as the picture and a third of its width
+// across, its metal 5 pixels thick with a dark rim on both sides and a lighter middle line.
+void drawChainLink(Canvas& c, const PictureRow& row) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    const float a = std::min(c.width() / 2.0f, c.height() / 3.0f), b = c.height() / 2.0f;
+    const float thick = 5;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            // Distance from the oval's line, in pixels (near enough for a thin ring).
+            const float e = std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
+            const float grad = std::sqrt(dx * dx / (a * a * a * a) + dy * dy / (b * b * b * b));
+            const float d = grad > 0 ? (1 - e) / grad : b;
+            if (d < 0 || d > thick) continue;
+            const Color4 colour = d < 1 || d > thick - 1 ? row.detail
+                                  : std::fabs(d - thick / 2) < 0.8f ? shade(row.body, 45) : row.body;
+            c.set(x, y, colour);
+        }
+}
+
+// A stud a little under half the picture across, centred, with a light spot up and left.
+void drawRivet(Canvas& c, const PictureRow& row) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(c.width(), c.height()) * 0.22f;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+            if (d > r) continue;
+            const float sx = dx + r * 0.35f, sy = dy + r * 0.35f;
+            c.set(x, y, d > r - 1.5f ? row.detail : sx * sx + sy * sy < r * r * 0.1f ? shade(row.body, 60) : row.body);
+        }
+}
+
+// The ornamental rule: clear but for a line 2 pixels high along the middle, fully drawn in its
+// middle half and fading out to both ends, with a diamond as high as the picture on its middle.
+void drawDivider(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    const float cx = w / 2.0f, cy = h / 2.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::fabs(x + 0.5f - cx), dy = std::fabs(y + 0.5f - cy);
+            if (dx / (h / 2.0f) + dy / (h / 2.0f) <= 1) {
+                c.set(x, y, dx / (h / 2.0f) + dy / (h / 2.0f) > 0.6f ? row.body : row.detail);
+                continue;
+            }
+            const float dot = std::min(std::fabs(dx - h * 1.2f), 99.0f);
+            if (dot * dot + dy * dy <= 4) {
+                c.set(x, y, row.detail);
+                continue;
+            }
+            if (dy < 1) {
+                const float fade = std::min(1.0f, (w / 2.0f - dx) / (w / 4.0f));
+                c.set(x, y, Color4(row.body.r, row.body.g, row.body.b, clampByte(int(255 * fade))));
+            }
+        }
+}
+
+// A gold coin of the diameter centred on (cx, cy): a dark rim and an upright light mark.
+void paintCoin(Canvas& c, float cx, float cy, float size) {
+    const Color4 gold(240, 200, 40, 255), rim(150, 100, 10, 255), shine(255, 245, 190, 255);
+    for (int y = int(cy - size); y <= int(cy + size); ++y)
+        for (int x = int(cx - size); x <= int(cx + size); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+            if (d > size / 2.0f) continue;
+            const bool mark = std::fabs(dx) < std::max(1.5f, size / 12) && std::fabs(dy) < size / 4.0f;
+            c.set(x, y, d > size / 2.0f - std::max(1.5f, size / 12) ? rim : mark ? shine : gold);
+        }
+}
+
+// A blue diamond as high and wide as the size, centred on (cx, cy), lit at its upper middle.
+void paintGem(Canvas& c, float cx, float cy, float size) {
+    const Color4 blue(90, 200, 255, 255), rim(30, 90, 160, 255), shine(225, 250, 255, 255);
+    for (int y = int(cy - size); y <= int(cy + size); ++y)
+        for (int x = int(cx - size); x <= int(cx + size); ++x) {
+            const float dx = std::fabs(x + 0.5f - cx) / (size / 2.0f), dy = (y + 0.5f - cy) / (size / 2.0f);
+            const float d = dx + std::fabs(dy);
+            if (d > 1) continue;
+            c.set(x, y, d > 0.8f ? rim : dy < -0.1f && dx < 0.35f ? shine : blue);
+        }
+}
+
+// A disc of body with a darker rim and, in detail, a mark: a cross with a ring of light
+// round its middle (faith), an arrow pointing up (experience) or a sword pointing up (training).
+enum class DiscMark { Halo, Arrow, Sword };
+void paintMarkedDisc(Canvas& c, const PictureRow& row, DiscMark mark) {
+    const float n = float(c.width()), cx = n / 2, cy = c.height() / 2.0f, r = n / 2 - 0.5f;
+    const Color4 rim = shade(row.body, -90);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+            if (d > r) continue;
+            const float u = dx / r, v = dy / r;  // -1 to 1, v down
+            bool on = false;
+            switch (mark) {
+                case DiscMark::Halo:
+                    on = (std::fabs(u) < 0.13f && std::fabs(v) < 0.62f) || (std::fabs(v + 0.15f) < 0.13f && std::fabs(u) < 0.42f);
+                    break;
+                case DiscMark::Arrow:
+                    on = (v > -0.62f && v < 0.05f && std::fabs(u) < (v + 0.62f) * 0.85f) ||
+                         (v >= 0.05f && v < 0.62f && std::fabs(u) < 0.17f);
+                    break;
+                case DiscMark::Sword: {
+                    // A blade tapering to its point, a cross guard, a grip and a round pommel.
+                    const float blade = v < -0.45f ? 0.16f * (v + 0.72f) / 0.27f : 0.16f;
+                    on = (v > -0.72f && v < 0.22f && std::fabs(u) < blade) ||
+                         (std::fabs(v - 0.27f) < 0.08f && std::fabs(u) < 0.42f) ||
+                         (v > 0.3f && v < 0.55f && std::fabs(u) < 0.08f) || (u * u + (v - 0.6f) * (v - 0.6f) < 0.015f);
+                    break;
+                }
+            }
+            c.set(x, y, d > r - 1.5f ? rim : on ? row.detail : row.body);
+        }
+}
+
+// The head panel: the slot, then a gold coin and a blue diamond before the gold and diamond
+// figures and the words before the battle power.
+void drawHeadFrame(Canvas& c, const PictureRow& row) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            c.set(x, y, std::min({x, y, c.width() - 1 - x, c.height() - 1 - y}) < 3 ? row.detail : row.body);
+    const int kMark = 16;
+    auto middleRow = [&](const HeadFrameMark& m) { return c.height() - m.y - m.lineHeight / 2; };
+    paintCoin(c, kHeadGoldMark.x - 4 - kMark / 2.0f, float(middleRow(kHeadGoldMark)), kMark);
+    paintGem(c, kHeadDiamondMark.x - 4 - kMark / 2.0f, float(middleRow(kHeadDiamondMark)), kMark);
+    if (row.words != nullptr) {
+        engine::FontFace& face = engine::FontFace::instance();
+        const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
+        int width = 0;
+        for (uint32_t code : codes) width += face.glyph(code, row.wordSize).advance;
+        const int top = middleRow(kHeadPowerMark) - face.lineHeight(row.wordSize) / 2;
+        drawLine(c, codes, row.wordSize, kHeadPowerMark.x - 4 - width / 2, top + face.ascender(row.wordSize));
+    }
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
@@ -708,6 +912,16 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::StartImage: drawStartImage(c, row); return c;
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
+        case Look::HeadFrame: drawHeadFrame(c, row); return c;
+        case Look::Divider: drawDivider(c, row); break;
+        case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
+        case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
+        case Look::FaithMark: paintMarkedDisc(c, row, DiscMark::Halo); break;
+        case Look::ExpMark: paintMarkedDisc(c, row, DiscMark::Arrow); break;
+        case Look::TrainMark: paintMarkedDisc(c, row, DiscMark::Sword); break;
+        case Look::ChainLink: drawChainLink(c, row); break;
+        case Look::TitleRibbon: drawTitleRibbon(c, row); return c;
+        case Look::Rivet: drawRivet(c, row); break;
         case Look::CapTop: drawCap(c, row, true); break;
         case Look::CapBottom: drawCap(c, row, false); break;
         case Look::Backdrop: drawBackdrop(c, row); break;
@@ -861,7 +1075,8 @@ const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于
 
 const FontRow kFonts[] = {
     {"ui/n_fnt_font/anniu1.fnt", "anniu1", 20, {255, 240, 200, 255}, {90, 50, 20, 255}, 3, kButtonCharacters},
-    {"ui/n_fnt_font/anniu2.fnt", "anniu2", 24, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
+    // At 20 pixels four characters leave a margin on each side of the 120-point buttons they caption.
+    {"ui/n_fnt_font/anniu2.fnt", "anniu2", 20, {255, 255, 255, 255}, {40, 60, 120, 255}, 11, kCaptionCharacters},
     {"ui/fnt_font/dan.fnt", "dan", 20, {250, 230, 120, 255}, {60, 40, 10, 255}, 0, kOlderButtonCharacters},
     // With the arena's cool-down title and its time when not cooling.
     {"ui/fnt_font/zan.fnt", "zan", 22, {255, 245, 210, 255}, {50, 60, 90, 255}, 0,

@@ -110,6 +110,70 @@ sptAni::AnimationSet doorFigure() {
     return tSet;
 }
 
+// One burst of the prayer screen's fireworks: twelve trails of sparks, gold and red by turns,
+// flying out from the middle with a bright spark at their heads, a white flash at the start; over its eight
+// frames of 24 to 108 pixels the trails move out and the burst fades.
+sptAni::AnimationSet fireworkBurst() {
+    sptAni::AnimationSet tSet = effectSet({"stand_left"}, 8, 24, 12);
+    tSet.parts[0].paint = [](int nChunk, int x, int y) {
+        const float fSide = float(24 + 12 * nChunk);
+        const float u = (x + 0.5f) / fSide * 2 - 1, v = (y + 0.5f) / fSide * 2 - 1;
+        const float r = std::sqrt(u * u + v * v);
+        const float fFade = 1.0f - float(nChunk) / 12.0f;
+        if (r > 1) return sptAni::Colour{0, 0, 0, 0};
+        if (nChunk < 2 && r < 0.3f) return sptAni::Colour{255, 255, 235, static_cast<unsigned char>(255 * fFade)};
+        const float kStep = 6.2831853f / 12;
+        const float fAngle = std::atan2(v, u) + 3.1415927f + kStep / 2;
+        const int nTrail = static_cast<int>(fAngle / kStep) % 12;
+        const float fOff = std::fabs(std::fmod(fAngle, kStep) - kStep / 2) * r * fSide / 2;
+        const float fHead = 0.88f;
+        const float fAlong = r / fHead;
+        // Every other trail red, the others gold.
+        const bool bRed = nTrail % 2 == 1;
+        // The head: a round spark at the trail's end.
+        const float fHeadGap = std::sqrt(fOff * fOff + std::pow((r - fHead) * fSide / 2, 2.0f));
+        if (fHeadGap < std::max(1.8f, fSide / 30)) {
+            return sptAni::Colour{255, 250, 200, static_cast<unsigned char>(255 * fFade)};
+        }
+        // The trail: thinner towards the middle, broken into dashes.
+        if (fAlong > 0.3f && fAlong < 1 && fOff < 0.9f + fSide / 70 * fAlong &&
+            std::fmod(r * fSide / 2, 7.0f) < 5.0f) {
+            const unsigned char cG = static_cast<unsigned char>(bRed ? 40 + 60 * fAlong : 150 + 70 * fAlong);
+            return sptAni::Colour{255, cG, static_cast<unsigned char>(bRed ? 40 : 30),
+                                  static_cast<unsigned char>(255 * fFade * (0.5f + 0.5f * fAlong))};
+        }
+        return sptAni::Colour{0, 0, 0, 0};
+    };
+    return tSet;
+}
+
+// The forging pages' success over the item's frame: a ring of light that widens over its
+// eight frames of 48 to 132 pixels, with eight short rays out of it and its middle clear, so
+// the item stays in sight; it fades as it grows.
+sptAni::AnimationSet forgeFlash() {
+    sptAni::AnimationSet tSet = effectSet({"stand_left"}, 8, 48, 12);
+    tSet.parts[0].paint = [](int nChunk, int x, int y) {
+        const float fSide = float(48 + 12 * nChunk);
+        const float u = (x + 0.5f) / fSide * 2 - 1, v = (y + 0.5f) / fSide * 2 - 1;
+        const float r = std::sqrt(u * u + v * v);
+        const float fFade = 1.0f - float(nChunk) / 10.0f;
+        if (r > 1) return sptAni::Colour{0, 0, 0, 0};
+        const float fRing = std::fabs(r - 0.62f) * fSide / 2;
+        if (fRing < 4) {
+            const float fEdge = fRing < 2 ? 1 : 1 - (fRing - 2) / 2;
+            return sptAni::Colour{255, 215, 80, static_cast<unsigned char>(255 * fFade * fEdge)};
+        }
+        const float kStep = 6.2831853f / 8;
+        const float fAngle = std::atan2(v, u) + 3.1415927f;
+        const float fOff = std::fabs(std::fmod(fAngle + kStep / 2, kStep) - kStep / 2) * r * fSide / 2;
+        if (r > 0.4f && fOff < 0.8f + 4.0f * (1 - r) * (r > 0.62f ? 1 : (r - 0.4f) / 0.22f)) {
+            return sptAni::Colour{255, 245, 190, static_cast<unsigned char>(255 * fFade)};
+        }
+        return sptAni::Colour{0, 0, 0, 0};
+    };
+    return tSet;
+}
+
 // The set with every chunk of its one part in one colour.
 sptAni::AnimationSet tinted(sptAni::AnimationSet tSet, sptAni::Colour tColour) {
     tSet.colours = {std::vector<sptAni::Colour>(tSet.parts[0].chunkSizes.size(), tColour)};
@@ -284,9 +348,11 @@ int main(int argc, char** argv) {
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/huoyan", "huoyan", flameFigure()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/zhaunquan01", "zhaunquan01", cellShine()).empty();
     bOk = bOk && !sptAni::writeSet(strRoot + "/animate/xxkp", "xxkp", cardShine()).empty();
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/yanhua", "yanhua", fireworkBurst()).empty();
+    bOk = bOk && !sptAni::writeSet(strRoot + "/animate/2015", "2015", forgeFlash()).empty();
     // Coloured one-part effects: the rating star of the copy results, which
-    // pops in from a small square, the light over each target of the skill
-    // preview, a firework burst and the forging success.
+    // pops in from a small square, and the light over each target of the skill
+    // preview.
     const struct {
         const char* name;
         int frames;
@@ -296,10 +362,6 @@ int main(int argc, char** argv) {
     } kTinted[] = {
         {"xinxin", 6, 16, 4, {250, 210, 60, 255}},
         {"guangxiao", 8, 40, 6, {255, 245, 170, 200}},
-        // One burst of the prayer screen's fireworks.
-        {"yanhua", 8, 24, 12, {255, 190, 70, 230}},
-        // The forging pages' success over the item's frame.
-        {"2015", 8, 48, 12, {255, 235, 140, 220}},
     };
     for (const auto& tEffect : kTinted) {
         bOk = bOk && !sptAni::writeSet(strRoot + "/animate/" + tEffect.name, tEffect.name,

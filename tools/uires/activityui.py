@@ -22,7 +22,7 @@ from uires import digit_tile, write_table  # noqa: E402
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110, 255)
 RIM = (150, 115, 60, 255)
-DARK = (44, 32, 26, 245)
+DARK = (44, 32, 26, 255)
 PANEL = (62, 44, 34, 255)
 
 
@@ -100,15 +100,17 @@ def plate(fill, edge):
 
 
 def day_name(n):
-    """The day's name: its number in gold on a red plate, a small sun each side."""
+    """The day's name: its number in gold on a red plate, a small sun each side, both in the
+    plate's upper part (the day's state picture covers its lowest 4 pixels)."""
     def look(w, h):
         rows = plate((150, 40, 30, 255), GOLD)(w, h)
-        dw = h - 8
-        stamp(rows, digit_tile(str(n), dw * 2 // 3, h - 8, (255, 225, 120, 255)), (w - dw * 2 // 3) // 2, 4)
+        dh = h - 6
+        dw = max(10, dh * 3 // 4)
+        stamp(rows, digit_tile(str(n), dw, dh, (255, 225, 120, 255), True), (w - dw) // 2, 2)
         for cx in (12, w - 13):
             for y in range(h):
                 for x in range(w):
-                    if (x - cx) ** 2 + (y - h // 2) ** 2 <= 16:
+                    if (x - cx) ** 2 + (y - (h - 4) // 2) ** 2 <= 9:
                         rows[y][x] = (255, 200, 80, 255)
         return rows
     return look
@@ -368,13 +370,20 @@ TABLE = [
     ("res", "ui/activity/n_huodong09.png", 40, 40, stamp_mark((40, 140, 60, 255))),
     ("res", "ui/activity/n_huodong10.png", 40, 40, stamp_mark((150, 60, 50, 255))),
     ("res", "ui/n_gongyong/n_jiemian16.png", 60, 32, strip_bar((90, 45, 30, 255), RIM)),
-    ("res", "ui/n_gongyong/n_jiemian17_02.png", 60, 116, strip_bar((226, 206, 160, 255), RIM)),
+    # The activity page's task rows are as high as this strip, 8 apart, under a head of 92 points:
+    # at 100 the third row ends 2 points above the foot of the page's 410-point clip, the fourth
+    # starts below it.
+    ("res", "ui/n_gongyong/n_jiemian17_02.png", 60, 100, strip_bar((226, 206, 160, 255), RIM)),
     # The seven-day screen.
     ("res", "ui/activity/sevendays/ui_qirili01.png", 920, 440, sevenday_frame),
     ("res", "ui/activity/sevendays/ui_qirili02.png", 120, 44, gift_button),
-    ("res", "ui/activity/sevendays/ui_qirili03.png", 81, 80, highlight),
+    # A day row is as high as this highlight and stands 20 points over the row above, so at 75
+    # points four rows fill the column's 240-point clip. The day's name stands 2 points under the
+    # row's middle and reaches 20 points under the row's top at 20 high: the fifth row, whose top
+    # 20 points are inside the clip, shows nothing there.
+    ("res", "ui/activity/sevendays/ui_qirili03.png", 81, 75, highlight),
 ] + [
-    ("res", "ui/activity/sevendays/ui_qirili04_%02d.png" % (n + 1), 70, 30, day_name(n + 1)) for n in range(7)
+    ("res", "ui/activity/sevendays/ui_qirili04_%02d.png" % (n + 1), 70, 19, day_name(n + 1)) for n in range(7)
 ] + [
     ("res", "ui/activity/sevendays/ui_qirili04_%02d.png" % (n + 8), 60, 26, reached) for n in range(7)
 ] + [
@@ -390,7 +399,8 @@ TABLE = [
     # The assistant: its window, the wells behind its lists, the chosen tab and the rule between suggestions.
     ("res", "ui/assistant/nui_xiaozhushou1.png", 920, 600, framed(DARK, GOLD, 4)),
     ("res", "ui/assistant/nui_xiaozhushou2.png", 240, 480, framed((30, 24, 20, 255), RIM, 3)),
-    ("res", "ui/assistant/nui_xiaozhushou3.png", 660, 470, framed((30, 24, 20, 255), RIM, 3)),
+    # The suggestions' well: from 4 right of the tab well to the window's gold border.
+    ("res", "ui/assistant/nui_xiaozhushou3.png", 656, 470, framed((30, 24, 20, 255), RIM, 3)),
     ("res", "ui/assistant/nui_xiaozhushou4.png", 560, 4, separator),
     ("res", "ui/assistant/nui_xiaozhushou5.png", 60, 40, tab_look),
     # The world boss inspire: the price buttons (normal and pressed), their coin and gem, their pennants.
@@ -422,7 +432,7 @@ def assistant_layer():
                fileNameData={"path": "ui/assistant/nui_xiaozhushou2.png"}),
         widget("ListView", "leftList", x=-436, y=-254, width=224, height=460, direction=1),
         widget("Panel", "leftListArrow", x=-344, y=-286),
-        widget("ImageView", "rightListBg", x=-196, y=-268, ignoreSize=True,
+        widget("ImageView", "rightListBg", x=-200, y=-268, ignoreSize=True,
                fileNameData={"path": "ui/assistant/nui_xiaozhushou3.png"}),
         widget("ScrollView", "rightList", x=-186, y=-170, width=640, height=375, direction=1),
         widget("Panel", "rightListArrow", x=116, y=-196),

@@ -18,7 +18,7 @@ DARK_GOLD = (140, 105, 50, 255)
 
 
 def panel(inside, border=GOLD, width=3):
-    """A plate: the inside colour (it may be translucent) within a border of that width."""
+    """A plate: the inside colour within a border of that width."""
     def look(w, h):
         return [[border if min(x, y, w - 1 - x, h - 1 - y) < width else inside for x in range(w)]
                 for y in range(h)]
@@ -158,13 +158,13 @@ KIND_COLOURS = [(170, 70, 50, 255), (120, 60, 160, 255), (60, 120, 180, 255),
 TABLE = [
     # place, path, width, height, look
     # The hall's info panel under the tabs.
-    ("res", "ui/guild/n_gonghui5.png", 880, 112, panel((45, 33, 24, 245))),
+    ("res", "ui/guild/n_gonghui5.png", 880, 112, panel((45, 33, 24, 255))),
     # The pages' panel, the task cards' backing, the plate under the offer
-    # list, the award notice.
-    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 250))),
+    # list, the award notice: opaque, as the hall stands over the town.
+    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 255))),
     ("res", "ui/guild/n_gonghui6_01.png", 120, 300, shelf),
     ("res", "ui/guild/n_gonghui6_02.png", 200, 100, panel((75, 58, 40, 255), DARK_GOLD, 2)),
-    ("res", "ui/guild/n_gonghui25.png", 420, 64, panel((40, 28, 20, 235))),
+    ("res", "ui/guild/n_gonghui25.png", 420, 64, panel((40, 28, 20, 255))),
     # A task card, the types' pictures and the multiplier badges 2 to 5.
     ("res", "ui/guild/n_gonghui7.png", 200, 280, card),
 ] + [

@@ -113,10 +113,12 @@ def tick(w, h):
 
 
 TABLE = [
-    # The tab background (a nine-slice), the online-time banner and cards.
+    # The tab background (a nine-slice), the online-time banner and cards. Five cards 10 apart
+    # from 10 into their holder, which is centred on the 903-wide background: at 166 wide the
+    # last ends 11 before the background's right edge, inside the award window's frame.
     ("res", "ui/award/nui_xiaozhushou6.png", 60, 60, framed((40, 30, 24, 255), RIM, 3)),
     ("res", "ui/award/nui_zaixianjiangli1.png", 820, 24, banner),
-    ("res", "ui/award/nui_zaixianjiangli2.png", 168, 360, framed((70, 50, 36, 255), GOLD, 3)),
+    ("res", "ui/award/nui_zaixianjiangli2.png", 166, 360, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/itemImage_194.png", 60, 60, gift),
     # The login day card and the claimed stamp of both.
     ("res", "ui/award/nui_lianxdl1.png", 210, 476, framed((70, 50, 36, 255), GOLD, 3)),

@@ -113,10 +113,13 @@ def rule(w, h):
 
 TABLE = [
     # place, path, width, height, look
-    ("res", "ui/beibao/n_beibao01.png", 550, 475, grid_panel),
-    # The empty cell: as wide as a sixth of the bag's page with its gaps, and low enough that
-    # four rows of cells, 7 apart above the bulk-sell bag's footer, end under its title.
-    ("res", "ui/beibao/n_beibao02_02.png", 79, 75, slot),
+    # The bag grid's panel: the bag screen and the bulk-sell screen set it at 367 in their frame,
+    # whose opening ends at 906.
+    ("res", "ui/beibao/n_beibao01.png", 539, 475, grid_panel),
+    # The empty cell: as wide as a sixth of the bag's page (the panel's width less 34) with its
+    # gaps, and low enough that four rows of cells, 7 apart above the bulk-sell bag's footer, end
+    # under its title.
+    ("res", "ui/beibao/n_beibao02_02.png", 77, 75, slot),
     ("res", "ui/n_gongyong/n_jiemian21.png", 14, 14, disc((110, 95, 80, 255))),
     ("res", "ui/n_gongyong/n_jiemian22.png", 18, 18, disc((240, 180, 40, 255))),
     ("res", "ui/wupinxinxi/n_wupinxinxi2.png", 270, 6, separator),
@@ -128,7 +131,7 @@ TABLE = [
     ("res", "ui/jineng/nui_jinengxuexi2.png", 240, 90, framed((92, 74, 58, 255), RIM, 3)),
     # The bag screen: the role strip's page arrows, the popup's button strip and its buttons.
     ("res", "ui/n_gongyong/n_jiemian36.png", 30, 48, side_arrow((250, 200, 90, 255), (120, 80, 30, 255))),
-    ("res", "ui/wupinxinxi/n_wupinxinxi1.png", 307, 118, framed((58, 46, 36, 240), (190, 150, 80, 255), 2)),
+    ("res", "ui/wupinxinxi/n_wupinxinxi1.png", 307, 118, framed((58, 46, 36, 255), (190, 150, 80, 255), 2)),
     ("res", "ui/wupinxinxi/n_wupinxinxi4.png", 120, 44, button((80, 140, 70, 255))),
     # The bulk-sell basket: the rule above the total and its plate.
     ("res", "ui/beibao/n_beibao06.png", 24, 6, rule),

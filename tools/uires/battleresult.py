@@ -19,7 +19,8 @@ CLEAR = (0, 0, 0, 0)
 
 
 def panel(w, h):
-    """The result panel: a warm dark field, lighter towards the top, in a gold frame four pixels wide."""
+    """The result panel: a warm dark field, lighter towards the top, in a gold frame four pixels wide;
+    opaque, so that the battlefield does not show through the rewards."""
     gold, rim = (210, 170, 80, 255), (120, 90, 40, 255)
     rows = []
     for y in range(h):
@@ -32,7 +33,7 @@ def panel(w, h):
             elif m < 4:
                 row.append(gold)
             else:
-                row.append((shade + 20, shade, shade // 2 + 10, 235))
+                row.append((shade + 20, shade, shade // 2 + 10, 255))
         rows.append(row)
     return rows
 

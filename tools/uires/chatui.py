@@ -26,10 +26,15 @@ LETTERS = {
     "I": ["111", ".1.", ".1.", ".1.", "111"],
     "P": ["111.", "1..1", "111.", "1...", "1..."],
 }
+# Narrower forms, for a word that would otherwise touch the badge's rounded ends.
+NARROW_LETTERS = {
+    "V": ["1.1", "1.1", "1.1", ".1.", ".1."],
+}
 
 
-def badge(colour, letters=""):
-    """A rounded badge in the colour with a light rim, the letters in white across its middle."""
+def badge(colour, letters="", room=0):
+    """A rounded badge in the colour with a light rim, the letters in white across its middle,
+    centred in what the room pixels at its right end leave (a picture laid over that end)."""
     def look(w, h):
         rim = tuple(min(255, c + 80) for c in colour[:3]) + (255,)
         r = h // 3
@@ -49,10 +54,14 @@ def badge(colour, letters=""):
             rows.append(row)
         if letters:
             scale = max(1, (h - 6) // 5)
-            width = (sum(len(LETTERS[ch][0]) + 1 for ch in letters) - 1) * scale
-            left, top = (w - width) // 2, (h - 5 * scale) // 2
+            glyphs = dict(LETTERS)
+            width = (sum(len(glyphs[ch][0]) + 1 for ch in letters) - 1) * scale
+            if width > w - room - r:
+                glyphs.update(NARROW_LETTERS)
+                width = (sum(len(glyphs[ch][0]) + 1 for ch in letters) - 1) * scale
+            left, top = (w - room - width) // 2, (h - 5 * scale) // 2
             for ch in letters:
-                for gy, line in enumerate(LETTERS[ch]):
+                for gy, line in enumerate(glyphs[ch]):
                     for gx, bit in enumerate(line):
                         if bit != "1":
                             continue
@@ -62,7 +71,7 @@ def badge(colour, letters=""):
                                 y = top + gy * scale + sy
                                 if 0 <= x < w and 0 <= y < h:
                                     rows[y][x] = (255, 255, 255, 255)
-                left += (len(LETTERS[ch][0]) + 1) * scale
+                left += (len(glyphs[ch][0]) + 1) * scale
         return rows
     return look
 
@@ -133,12 +142,7 @@ TWELVE_COLOURS = [(200, 60, 60, 255), (220, 130, 30, 255), (200, 190, 30, 255), 
 
 TABLE = [
     # place, path, width, height, look
-    # The channel badges of the chat lines: world, area, private, system and guild.
-    ("res", "ui/chat/n_duihua11.png", 40, 22, badge((0, 140, 220, 255))),
-    ("res", "ui/chat/n_duihua12.png", 40, 22, badge((190, 80, 210, 255))),
-    ("res", "ui/chat/n_duihua13.png", 40, 22, badge((150, 30, 180, 255))),
-    ("res", "ui/chat/n_duihua14.png", 40, 22, badge((200, 20, 20, 255))),
-    ("res", "ui/chat/n_duihua18.png", 40, 22, badge((220, 150, 0, 255))),
+    # (The channel badges of the chat lines, which carry words, are tools/resgen's.)
     # The input bar: the expression button and the picker's background
     # (three rows of five 62-point cells).
     ("res", "ui/chat/n_duihua15.png", 44, 40, smiley),
@@ -154,15 +158,15 @@ TABLE = [
     # The portraits of the other jobs in the chat rows and the skill list.
     ("res", "ui/gongyong/roleIcon3.png", 64, 64, head_portrait((150, 80, 170, 255), (230, 220, 200, 255))),
     ("res", "ui/gongyong/roleIcon4.png", 64, 64, head_portrait((70, 140, 80, 255), (200, 120, 40, 255))),
-    # The VIP badge.
-    ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP")),
+    # The VIP badge: the level's digits are laid over its last 10 pixels, so the word keeps left of them.
+    ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP", 10)),
     # The player cards: the portrait's frame and the unread mark of a friend.
     ("res", "ui/chongzhi/n_chongzhi1.png", 76, 76, slot),
     ("res", "ui/chat/ui_lt01.png", 22, 22, disc((220, 30, 30, 255))),
 ] + [
-    # The VIP level digits, 12 points a digit.
+    # The VIP level digits, 12 points a digit, dark: they stand over the gold end of the VIP badge.
     ("res", "ui/vip/n_vip2_%d.png" % level, 12 * len(str(level)), 20,
-     coloured_digits(str(level), (255, 220, 40, 255)))
+     coloured_digits(str(level), (70, 30, 0, 255), True))
     for level in range(1, 16)
 ] + [
     ("fixture", os.path.join(TWELVE_EXPRESSIONS, "%d.png" % code), 64, 32, strip(TWELVE_COLOURS[code - 2], 2))

@@ -138,8 +138,9 @@ TABLE = [
     ("res", "ui/commoncopy/n_fuben06_04.png", 190, 80, shine),
     ("res", "ui/commoncopy/n_fuben07_01.png", 56, 36, stone),
     ("res", "ui/commoncopy/n_fuben07_02.png", 76, 76, ring),
-    ("res", "ui/commoncopy/n_fuben08.png", 420, 290, framed((40, 30, 24, 245), (190, 150, 80, 255), 4)),
-    ("res", "ui/commoncopy/n_fuben10.png", 420, 240, framed((30, 34, 48, 235), (150, 170, 210, 255), 3)),
+    # The sweep dialog and the opening conditions notice: opaque over the chapter map.
+    ("res", "ui/commoncopy/n_fuben08.png", 420, 290, framed((40, 30, 24, 255), (190, 150, 80, 255), 4)),
+    ("res", "ui/commoncopy/n_fuben10.png", 420, 240, framed((30, 34, 48, 255), (150, 170, 210, 255), 3)),
 ]
 
 

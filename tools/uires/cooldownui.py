@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the cool-down drawer (its background, section
 header, row, tabs, open/close button and arrow), of the level-up panel (its
-box, title ribbon and emblem, inner sheet and divider) and the battle-power
+box, title ribbon's emblem, inner sheet and divider) and the battle-power
 banner.
 
 Pictures come from the table below, drawn with the widget kit's PNG writer.
@@ -16,7 +16,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from activityui import paint  # noqa: E402
-from awardui import ribbon  # noqa: E402
 from loginui import framed  # noqa: E402
 from uires import write_table  # noqa: E402
 
@@ -75,10 +74,10 @@ TABLE = [
     ("res", "ui/kuaisurukou/n_kuaisurukou07.png", 110, 48, framed((64, 46, 34, 255), RIM, 2)),
     ("res", "ui/kuaisurukou/n_kuaisurukou08.png", 44, 120, framed((70, 50, 36, 255), RIM, 3)),
     ("res", "ui/kuaisurukou/n_kuaisurukou09.png", 18, 28, arrow),
-    # The level-up panel: the box, the title ribbon with its emblem, the
-    # inner sheet the rows stand on and the divider between its parts.
-    ("res", "ui/guide/n_tishixinxi13.png", 560, 440, framed((70, 50, 36, 250), GOLD, 4)),
-    ("res", "ui/guide/n_tishixinxi15_02.png", 320, 64, ribbon),
+    # The level-up panel: the box, the emblem on its title ribbon (the ribbon, which
+    # carries words, is tools/resgen's), the inner sheet the rows stand on and the
+    # divider between its parts.
+    ("res", "ui/guide/n_tishixinxi13.png", 560, 440, framed((70, 50, 36, 255), GOLD, 4)),
     ("res", "ui/guide/n_tishixinxi19.png", 56, 56, emblem),
     ("res", "ui/guide/n_tishixinxi21.png", 500, 300, framed(PAPER, RIM, 3)),
     ("res", "ui/guide/n_tishixinxi20.png", 440, 4, line(RIM)),

@@ -16,11 +16,24 @@ CLEAR = (0, 0, 0, 0)
 GOLD = (230, 190, 90, 255)
 
 
-def band(colour, clear_top):
-    """A header band in the colour with a gold line two pixels high along its bottom,
-    under clear_top clear rows (where the title above it reaches down)."""
+# The rows the backdrop leaves clear at its bottom: the guild screens hang it from 73 points below
+# the top of their 606-high frame, 17 points less than its height.
+BACKDROP_CLEAR = 17
+
+
+def backdrop(colour, top):
+    """The backdrop of the windows that stand in the titled page's frame: the colour, under ten rows
+    in `top` (the colour of the frame's panel, where the guild screens' titles above it reach
+    down), with BACKDROP_CLEAR clear rows at the bottom. The elite copies set it at the frame's lower
+    left, where it fills the frame's opening; the guild list and hall hang it from 73 points below
+    the frame's top behind their column titles and tiles, where it reaches the frame's lower edge;
+    the illusion copies centre it 36 points below the frame's centre."""
     def look(w, h):
-        return [[CLEAR if y < clear_top else GOLD if y >= h - 2 else colour for x in range(w)] for y in range(h)]
+        rows = []
+        for y in range(h):
+            up = h - 1 - y
+            rows.append([CLEAR if up < BACKDROP_CLEAR else top if y < 10 else colour] * w)
+        return rows
     return look
 
 
@@ -82,10 +95,10 @@ TABLE = [
     # place, path, width, height, look
     # The donation dialog's divider under the amount field.
     ("res", "ui/guild/n_gonghui21.png", 460, 4, solid((190, 150, 80, 255))),
-    # The guild list: the band under the column titles (below the screen's
+    # The guild list: the backdrop under the column titles (below the screen's
     # title), a row (stretched to the list's width), the join button and the
     # medals of ranks 1 to 3.
-    ("res", "ui/jineng/n_jineng2.png", 914, 52, band((70, 50, 35, 255), 10)),
+    ("res", "ui/jineng/n_jineng2.png", 903, 550, backdrop((70, 50, 35, 255), (205, 190, 160, 255))),
     ("res", "ui/guild/n_gonghui1.png", 298, 70, row_band),
     ("res", "ui/n_gongyong/n_jiemian37.png", 120, 44, button((70, 130, 60, 255))),
     ("res", "ui/rank/n_paihang4.png", 44, 44, disc((230, 180, 40, 255), "v")),

@@ -79,10 +79,11 @@ def hero(colour):
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/loagin/bg/defaultBg.png", 64, 40, backdrop),
-    # The server list panel: its window, the frame of each list, the items
+    # The server list panel: its window (opaque, so that the title page does
+    # not show through it), the frame of each list, the items
     # (open, under maintenance, selected) and the two buttons.
-    ("res", "ui/login/nui_fuwuqi01.png", 640, 460, framed((24, 28, 44, 235), (196, 160, 80, 255), 4)),
-    ("res", "ui/login/nui_fuwuqi02.png", 280, 390, framed((12, 14, 24, 220), (110, 96, 60, 255))),
+    ("res", "ui/login/nui_fuwuqi01.png", 640, 460, framed((24, 28, 44, 255), (196, 160, 80, 255), 4)),
+    ("res", "ui/login/nui_fuwuqi02.png", 280, 390, framed((12, 14, 24, 255), (110, 96, 60, 255))),
     ("res", "ui/server/nui_fuwuqi03.png", 260, 44, framed((46, 60, 96, 255), (140, 150, 190, 255))),
     ("res", "ui/server/nui_fuwuqi04.png", 260, 44, framed((60, 60, 60, 255), (110, 110, 110, 255))),
     ("res", "ui/server/nui_fuwuqi05.png", 260, 44, framed((96, 70, 24, 255), (240, 210, 90, 255), 3)),

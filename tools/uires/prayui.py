@@ -247,7 +247,8 @@ TABLE = [
     ("res", "ui/pvp/ui_pvp11_04_598x52.png", 598, 52, strip((200, 225, 190, 255), (110, 150, 90, 255))),
     # The falling and rising arrows ui_yb08_01 and 02 are the item popup's (tools/uires/bagui.py).
     ("res", "ui/yongbing/ui_yb08_03.png", 24, 24, arrow(0, (230, 190, 50, 255))),
-    ("res", "ui/kuang/ui_kuang02.png", 48, 48, framed((60, 45, 30, 240), (200, 160, 90, 255), 5)),
+    # The temple knights' ranking window, opaque over the map.
+    ("res", "ui/kuang/ui_kuang02.png", 48, 48, framed((60, 45, 30, 255), (200, 160, 90, 255), 5)),
 ]
 
 

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
-from uires import bar_frame, button, disc, glow, slot, write_table  # noqa: E402
+from uires import bar_frame, button, disc, glow, slot, window_frame, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 PARCHMENT = (226, 208, 170, 255)
@@ -94,22 +94,13 @@ def table(w, h):
     return rows
 
 
-def tab_page_frame(w, h):
-    """A rim six pixels wide round a clear body, and a band over the body from y 576 up: the
-    frame stands round a 571-high backdrop at y 5 and is 24 points higher, so that the tab row,
-    placed 67 below its top, lies above the texts the pages put at the top of the backdrop."""
-    rim, band = (170, 130, 70, 255), (120, 88, 50, 255)
-    rows = []
-    for y in range(h):
-        up = h - 1 - y
-        rows.append([rim if x < 6 or y < 6 or x >= w - 6 or up < 6 else band if up >= 576 else CLEAR
-                     for x in range(w)])
-    return rows
-
-
 TABLE = [
     # place, path, width, height, look
-    ("res", "ui/renwushuxing/n_renwushuxing13.png", 916, 600, tab_page_frame),
+    # The tab page's frame: the common tab background sets its 896 x 540 panel at (10, 12), the
+    # role, bag and mercenary screens their 903 x 571 backdrop at (8, 5); the opening is the
+    # panel's, and the band over it, where the tab row stands 67 below the top, covers the
+    # backdrop's top.
+    ("res", "ui/renwushuxing/n_renwushuxing13.png", 916, 600, window_frame(10, 12, 552, rim=(170, 130, 70, 255))),
     ("res", "ui/renwushuxing/n_renwushuxing01.png", 336, 345, portrait_frame),
     ("res", "ui/renwushuxing/n_renwushuxing02.png", 336, 200, board(PARCHMENT)),
     ("res", "ui/yongbing/n_yongbing03_01.png", 336, 200, board((210, 214, 190, 255))),

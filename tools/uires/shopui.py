@@ -24,6 +24,13 @@ CLEAR = (0, 0, 0, 0)
 GOLD = (214, 170, 84, 255)
 
 
+def raised(look, clear):
+    """The look drawn over all but the lowest `clear` rows, which stay clear."""
+    def draw(w, h):
+        return look(w, h - clear) + [[CLEAR] * w for _ in range(clear)]
+    return draw
+
+
 def band(fill, edge):
     """A strip darkening towards its middle, with a light line two pixels
     high along its top and its bottom and rounded ends."""
@@ -131,11 +138,15 @@ TABLE = [
     ("res", "ui/vip/nui_vip1.jpg", 880, 46, band((40, 52, 96, 235), GOLD)),
     ("res", "ui/vip/nui_vip2.png", 840, 6, separator((214, 170, 84, 255))),
     ("res", "ui/vip/nui_vip17.png", 72, 28, badge((190, 110, 20, 255), "VIP")),
-    ("res", "ui/renwushuxing/n_renwushuxing10.png", 40, 20, trough(8, (200, 170, 110, 255), (24, 20, 18, 255))),
+    # The trough is 22 high round the bar's middle, so that the figure the screens centre on the
+    # bar (digits of about 16 in a line of 23) stays inside it; the filling stands 12 up in it.
+    ("res", "ui/renwushuxing/n_renwushuxing10.png", 40, 24, trough(2, (200, 170, 110, 255), (24, 20, 18, 255))),
     ("res", "ui/renwushuxing/n_renwushuxing11.png", 16, 6, bar_fill),
-    # The VIP pages: the privileges panel and the gift panel.
-    ("res", "ui/vip/nui_vip3.png", 470, 400, framed((52, 40, 34, 240), (170, 130, 70, 255), 3)),
-    ("res", "ui/vip/nui_vip4.png", 380, 400, framed((52, 40, 34, 240), (170, 130, 70, 255), 3)),
+    # The VIP pages: the privileges panel and the gift panel. A page stands at the foot of the VIP
+    # window's backdrop, with the panels at its bottom, so each panel is drawn from 24 points up and
+    # clear below, where the window's frame lies over the backdrop.
+    ("res", "ui/vip/nui_vip3.png", 470, 400, raised(framed((52, 40, 34, 240), (170, 130, 70, 255), 3), 24)),
+    ("res", "ui/vip/nui_vip4.png", 380, 400, raised(framed((52, 40, 34, 240), (170, 130, 70, 255), 3), 24)),
     # The recharge rows: the row, its header, its price plate and the six
     # product pictures (one diamond more from each to the next).
     ("res", "ui/chongzhi/nui_chongzhi11.png", 160, 150, framed((70, 52, 40, 245), (190, 150, 80, 255), 3)),

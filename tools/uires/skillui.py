@@ -129,15 +129,16 @@ TABLE = [
     ("res", "ui/jineng/x_jnxuexi01.png", 920, 600, framed((58, 44, 34, 255), GOLD, 4)),
     ("res", "ui/jineng/x_jnxuexi02.png", 500, 470, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/jineng/x_jnxuexi03.png", 380, 470, framed((235, 222, 190, 255), (140, 110, 70, 255), 3)),
-    # The mix-skill frame: its two backgrounds, the entry pictures, the caption plate and the message box.
-    ("res", "ui/mofa/mofa_bg01.png", 420, 560, framed((40, 36, 60, 240), (120, 110, 180, 255), 3)),
-    ("res", "ui/mofa/mofa_bg02.png", 440, 560, framed((36, 40, 60, 240), (110, 120, 180, 255), 3)),
+    # The mix-skill frame: its two backgrounds (opaque), the entry pictures, the caption plate and the
+    # message box.
+    ("res", "ui/mofa/mofa_bg01.png", 420, 560, framed((40, 36, 60, 255), (120, 110, 180, 255), 3)),
+    ("res", "ui/mofa/mofa_bg02.png", 440, 560, framed((36, 40, 60, 255), (110, 120, 180, 255), 3)),
     ("res", "ui/mofa/skill_blank.png", 72, 72, framed((30, 30, 40, 200), (100, 100, 130, 255), 2)),
     ("res", "ui/mofa/skill_00.png", 72, 72, disc((120, 80, 200, 255))),
     ("res", "ui/mofa/yongbing_null.png", 72, 72, framed((40, 30, 30, 200), (130, 100, 100, 255), 2)),
     ("res", "ui/mofa/yongbing_00.png", 72, 72, disc((200, 120, 60, 255))),
     ("res", "com/font_lable.png", 180, 56, button((90, 80, 150, 255))),
-    ("res", "dialog_bg.png", 420, 260, framed((50, 40, 32, 245), GOLD, 4)),
+    ("res", "dialog_bg.png", 420, 260, framed((50, 40, 32, 255), GOLD, 4)),
     ("res", "button_ok.png", 120, 48, button((70, 130, 60, 255))),
     ("res", "button_ok_sel.png", 120, 48, button((100, 170, 90, 255))),
     ("res", "button_cancel.png", 120, 48, button((150, 60, 50, 255))),

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import button, disc, plate, slot, tile, write_table  # noqa: E402
+from uires import button, disc, plate, slot, tile, window_frame, write_table  # noqa: E402
 from loginui import framed  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -89,10 +89,12 @@ def lowered(top, look):
 
 TABLE = [
     # place, path, width, height, look
-    # The system menu: the outer frame over the inner panel, the button
-    # plate with one icon per button, and the customer-service pictures.
-    ("res", "ui/chongzhi/n_chongzhi3.png", 620, 520, framed(CLEAR, (196, 160, 80, 255), 6)),
-    ("res", "ui/chongzhi/n_chongzhi4.png", 580, 430, framed((36, 30, 26, 245), (110, 90, 60, 255), 2)),
+    # The system menu: the outer frame over the inner panel (opaque over the town), the button
+    # plate with one icon per button, and the customer-service pictures. The frame's opening is the
+    # 580 x 430 panel set 2 above its lower edge; the band above it holds the title and the close
+    # button.
+    ("res", "ui/chongzhi/n_chongzhi3.png", 620, 520, window_frame(20, 6, 432)),
+    ("res", "ui/chongzhi/n_chongzhi4.png", 580, 430, framed((36, 30, 26, 255), (110, 90, 60, 255), 2)),
     ("res", "ui/system/n_xitong1.png", 120, 90, button((90, 70, 50, 255))),
     ("res", "ui/system/ui_xt08.png", 56, 56, disc((240, 190, 40, 255), "hv")),
     ("res", "ui/system/ui_xt09.png", 56, 56, disc((120, 140, 160, 255), "h")),
@@ -130,16 +132,10 @@ TABLE = [
     ("res", "ui/main/ui_zhujiemian07-1.png", 90, 90, disc((90, 70, 40, 255))),
     ("res", "ui/main/ui_zhujiemian07-2.png", 60, 60, tile((220, 190, 90, 255))),
     ("res", "ui/main/ui_zhujiemian07-3.png", 36, 24, plate((230, 60, 40, 255))),
-    # The older system menu: its frame, title, close button and entries.
-    ("res", "frame_menu.png", 560, 360, framed((30, 36, 50, 235), (150, 170, 210, 255), 4)),
-    ("res", "text_sys.png", 120, 40, plate((180, 200, 240, 255))),
+    # The older system menu: its frame and close button (its title and entries, which carry
+    # words, are tools/resgen's).
+    ("res", "frame_menu.png", 560, 360, framed((30, 36, 50, 255), (150, 170, 210, 255), 4)),
     ("res", "menu_close.png", 40, 40, disc((190, 60, 50, 255), "hv")),
-    ("res", "menu_account.png", 130, 60, button((60, 120, 90, 255))),
-    ("res", "sel_menu_account.png", 130, 60, button((100, 170, 130, 255))),
-    ("res", "menu_bug.png", 130, 60, button((130, 110, 50, 255))),
-    ("res", "sel_menu_bug.png", 130, 60, button((180, 160, 90, 255))),
-    ("res", "menu_exit.png", 130, 60, button((140, 50, 50, 255))),
-    ("res", "sel_menu_exit.png", 130, 60, button((190, 90, 90, 255))),
     # The developer screens: a bag cell, the scroll test's backdrop, the edit boxes.
     ("res", "ui/test/beibao_bg05.png", 60, 60, slot),
     ("res", "ui/server/server_bg.png", 960, 640, framed((24, 28, 40, 255), (90, 100, 130, 255), 4)),

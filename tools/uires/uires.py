@@ -9,6 +9,7 @@ parts a widget cuts out of a picture tell apart in pixels. Run from anywhere:
 
 The pictures are committed; run it again after changing a row.
 """
+import math
 import os
 import struct
 import sys
@@ -200,6 +201,25 @@ def glow(w, h):
     return rows
 
 
+def selection_frame(w, h):
+    """A glowing gold frame round a clear middle: a bright rim three pixels wide just inside the
+    edge, its light fading out over a few pixels on both sides, so that the cell it marks shows
+    through untouched."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            m = min(x, y, w - 1 - x, h - 1 - y)
+            if 2 <= m < 5:
+                row.append((255, 225, 90, 255))
+            elif m < 2:
+                row.append((255, 210, 70, 110 + 60 * m))
+            else:
+                row.append((255, 235, 140, max(0, 170 - 28 * (m - 5))))
+        rows.append(row)
+    return rows
+
+
 def slot(w, h):
     """A dark slot with a light border three pixels wide."""
     edge, inside = (200, 170, 110, 255), (50, 40, 30, 255)
@@ -326,6 +346,28 @@ def ring(w, h):
     return rows
 
 
+def halo(w, h):
+    """A soft gold glow round a clear middle: sixteen rays between the middle's edge at 0.66 of
+    the radius and the rim, fading outward, so that an icon before it seems to shine and its
+    turning shows."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    r = min(w, h) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 / r
+            if d < 0.66 or d > 1:
+                row.append(CLEAR)
+                continue
+            angle = math.atan2(y - cy, x - cx)
+            ray = abs(math.cos(8 * angle))
+            a = int(255 * (1 - (d - 0.66) / 0.34) ** 0.6 * (0.5 + 0.5 * ray ** 2))
+            row.append((255, 235, 110, a))
+        rows.append(row)
+    return rows
+
+
 def arrow_up(w, h):
     """A yellow arrow pointing up: a head over the top half, a stem below, a dark rim."""
     fill, rim = (255, 210, 40, 255), (120, 60, 0, 255)
@@ -346,9 +388,10 @@ def arrow_down(w, h):
 
 
 def bubble(w, h):
-    """A dark rounded text bubble framed in light yellow two pixels wide."""
+    """A dark rounded text bubble framed in light yellow two pixels wide, opaque: what it stands on
+    does not show through its text."""
     r = min(w, h) // 4
-    edge, inside = (255, 230, 150, 255), (30, 25, 20, 220)
+    edge, inside = (255, 230, 150, 255), (30, 25, 20, 255)
 
     def out(x, y):
         dx = max(r - x, x - (w - 1 - r), 0)
@@ -383,6 +426,33 @@ def hand(w, h):
 
     return [[skin if inside(x, y, -1.5) else rim if inside(x, y, 0) else CLEAR for x in range(w)]
             for y in range(h)]
+
+
+def window_frame(side, bottom, band_from, rim=(185, 145, 80, 255), band=(120, 88, 50, 255)):
+    """A window's frame round a clear opening: a gold line three pixels wide along its outer edge and two
+    round the opening, rims `side` wide left and right and `bottom` high, and a band over the whole width
+    from `band_from` points above the lower edge to the top. The window's body fills the opening, so
+    that nothing of what lies under the window shows between body and frame; the title and the top
+    buttons stand on the band."""
+    def look(w, h):
+        rows = []
+        for y in range(h):
+            up = h - 1 - y
+            row = []
+            for x in range(w):
+                outer = min(x, y, w - 1 - x, up)
+                inside = side <= x < w - side and bottom <= up < band_from
+                if outer < 3:
+                    row.append(rim)
+                elif inside:
+                    row.append(CLEAR)
+                elif side - 2 <= x < w - side + 2 and bottom - 2 <= up < band_from + 2:
+                    row.append(rim)
+                else:
+                    row.append(band)
+            rows.append(row)
+        return rows
+    return look
 
 
 def button(colour):
@@ -474,6 +544,12 @@ def round_frame(w, h):
 
 TABLE = [
     # place, path, width, height, look
+    # The titled page's frame: the common titled background sets its 896 x 540 panel at (10, 12),
+    # whose top edge is the opening's; the band over it holds the title and the close and back
+    # buttons. Its lower rim is 20 high, as the backdrop of the elite copies, set at the frame's
+    # lower left, must leave its 17 lowest rows clear for the guild screens that hang it from 73
+    # points below the frame's top.
+    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 552)),
     # The copy and world-boss result layers: star slots, header, result box,
     # the claim button, the star index, the boss panels and the bag cell.
     ("res", "ui/copyentrance/ui_fubenjiesuan02.png", 48, 46, slot),
@@ -527,11 +603,7 @@ TABLE = [
     ("res", "ui/battle/n_zhandou8.png", 64, 150, ground),
     ("res", "ui/battle/ui_zjjs05.png", 72, 60, round_badge),
     ("res", "ui/battle/ui_zdjs001.png", 180, 40, round_frame),
-    # The skill banners' name pictures, one colour a skill.
-    ("res", "ui/skillname/01.png", 160, 40, plate((220, 120, 40, 255))),
-    ("res", "ui/skillname/02.png", 160, 40, plate((240, 230, 140, 255))),
-    ("res", "ui/skillname/03.png", 160, 40, plate((230, 60, 30, 255))),
-    ("res", "ui/skillname/04.png", 160, 40, plate((80, 200, 120, 255))),
+    # (The skill banners' name pictures, which carry words, are tools/resgen's.)
     # The buff icon sheet of "battle/buff.plist": four 32-pixel icons side by side.
     ("res", "battle/buff.png", 128, 32, buff_sheet),
     ("res", "battle/battleEnterEff.png", 32, 32, glow),
@@ -542,14 +614,13 @@ TABLE = [
     ("res", "ui/npcfunc/shop.png", 32, 32, glow),
     ("res", "animate/npcshadow.png", 60, 20, shadow),
     # The heads-up layer: the main button, the menu's bar, the fixed buttons,
-    # the notice mark and the head panel (its function icons, the main menu's
-    # entries, the mail button and the copy menu come from tools/resgen).
+    # the notice mark and the head panel's pieces (its frame, its function icons,
+    # the main menu's entries, the mail button and the copy menu come from tools/resgen).
     ("res", "ui/main/n_gongneng24.png", 96, 96, disc((200, 150, 40, 255), "hv")),
     ("res", "ui/main/ui_zhujiemian17.png", 64, 100, bar_frame),
     ("res", "ui/main/ui_zhujiemian06.png", 100, 100, disc((60, 120, 200, 255), "h")),
     ("res", "ui/main/ui_zhujiemian27.png", 60, 60, disc((230, 60, 40, 255), "v")),
-    ("res", "ui/main/ui_zhujiemian31.png", 90, 90, ring),
-    ("res", "ui/main/nui_touxiang1.png", 340, 120, slot),
+    ("res", "ui/main/ui_zhujiemian31.png", 90, 90, halo),
     ("res", "ui/main/nui_touxiang2.png", 38, 11, bar_fill),
     ("res", "ui/main/nui_touxiang3.png", 80, 90, figure),
     ("res", "ui/main/nui_touxiang4.png", 80, 90, tile((160, 90, 60, 255))),
@@ -574,7 +645,7 @@ TABLE = [
     # The battle: flying numbers, the touched-unit panel's bars, the units'
     # HP bars and the portrait bar.
     # The VIP strip's level digits (the VIP pages' level glyphs come from tools/resgen).
-    ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4)),
+    ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4, True)),
     ("res", "battle/num/ui_zdsz05.png", 264, 28, coloured_digits("-0123456789", (255, 220, 40, 255))),
     ("res", "battle/num/ui_zdsz06.png", 198, 20, coloured_digits("+0123456789", (60, 230, 60, 255))),
     ("res", "battle/num/ui_zdsz07.png", 209, 20, coloured_digits("-0123456789", (255, 90, 60, 255))),
@@ -593,7 +664,7 @@ TABLE = [
     ("res", "ui/battle/ui_zdsz03.png", 96, 48, plate((230, 60, 40, 255))),
     ("res", "ui/battle/ui_zdsz04.png", 96, 48, plate((230, 230, 230, 255))),
     ("res", "ui/battle/ui_zdsz005.png", 96, 48, plate((80, 160, 255, 255))),
-    ("res", "ui/beibao/n_beibao10.png", 84, 84, glow),
+    ("res", "ui/beibao/n_beibao10.png", 84, 84, selection_frame),
     ("res", "ui/gongyong/roleIcon1.png", 64, 64, head_portrait((60, 70, 90, 255), (90, 60, 40, 255))),
     # The story plot's bars and the touch note on the top one.
     ("res", "ui/task/plotBg.png", 64, 16, plot_bar),

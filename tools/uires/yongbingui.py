@@ -24,7 +24,7 @@ from uires import PLACES, ROOT, write_table  # noqa: E402
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110, 255)
 RIM = (150, 115, 60, 255)
-DARK = (44, 32, 26, 245)
+DARK = (44, 32, 26, 255)
 
 # The star strip's tiers, lowest first: bronze, silver, gold, jade, sapphire, amethyst.
 TIERS = [
@@ -147,8 +147,10 @@ TABLE = [
     # place, path, width, height, look
     # The new-mercenary popup's title over the figure.
     ("res", "ui/yongbing/nui_yingbingtishi1.png", 220, 50, popup_title),
-    # The bloodline screen.
-    ("res", "ui/n_gongyong/n_jiemian24.png", 560, 540, xuemai_window),
+    # The bloodline screen; also the right panel of the award panel's sign-in tab, which sets it
+    # 346 right of the tab's left edge, 12 into the award frame: 558 wide, it ends at the frame's
+    # outer edge.
+    ("res", "ui/n_gongyong/n_jiemian24.png", 558, 540, xuemai_window),
     ("res", "ui/yongbing/n_yongbing20.png", 200, 52, currency_box),
     ("res", "ui/yongbing/n_yongbing38.png", 60, 30, bar),
     ("res", "ui/yongbing/n_yongbing39.png", 560, 192, value_table),

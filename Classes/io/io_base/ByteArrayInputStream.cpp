@@ -1,5 +1,6 @@
 #include "ByteArrayInputStream.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/Assert.h"
@@ -72,8 +73,9 @@ int ByteArrayInputStream::read(DynArray<signed char>& b, int off, int len) {
 }
 
 int ByteArrayInputStream::read(signed char* b, int off, int len) {
-    if (b == nullptr || off < 0 || len < 0) {
-        return -1;
+    if (b == nullptr || off < 0 || len < 0 || static_cast<int64_t>(off) + len > INT32_MAX) {
+        // The stream's own checks report what was wrong with the call.
+        return InputStream::read(b, off, len);
     }
     if (len == 0) {
         return 0;

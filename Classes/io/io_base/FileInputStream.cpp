@@ -26,7 +26,7 @@ FileInputStream::FileInputStream(std::string const& path)
     }
     m_bPackaged = true;
     size_t size = 0;
-    m_pData.reset(engine::Files::getInstance().getFileData(path, "rb", &size));
+    m_pData.reset(engine::Files::getInstance().getFileData(path, &size));
     if (!m_pData || size > static_cast<size_t>(INT32_MAX)) {
         m_pData.reset();
         return;

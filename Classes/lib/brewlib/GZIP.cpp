@@ -328,6 +328,9 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
         return failed;
     }
     const unsigned flags = p[3];
+    if (flags & 0xE0) {  // reserved flags
+        return failed;
+    }
     const int32_t trailer = length - 8;
     int32_t pos = 10;  // past MTIME, XFL and OS
     if (flags & 4) {   // FEXTRA: XLEN, then XLEN bytes
@@ -351,8 +354,9 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
             pos = static_cast<int32_t>(static_cast<const unsigned char*>(zero) - p) + 1;
         }
     }
-    if (flags & 2) {  // FHCRC
-        if (trailer - pos < 2) {
+    if (flags & 2) {  // FHCRC: the low half of the CRC-32 of the header before it
+        if (trailer - pos < 2 ||
+            (crc32(p, static_cast<size_t>(pos)) & 0xFFFFu) != static_cast<uint32_t>(p[pos] | (p[pos + 1] << 8))) {
             return failed;
         }
         pos += 2;
@@ -402,10 +406,12 @@ DynArray<signed char> GZIP::inflateInline(DynArray<signed char>& in) {
             break;
         }
     }
-    // Stand-in bytes past the end must not have been consumed; the content
-    // must be exactly as long as declared and match the CRC.
-    ok = ok && !m_bFailed && m_nOverRead * 8 <= m_nBitCount && m_nOutCount == m_nDeclaredSize &&
-         (crc ^ 0xFFFFFFFFu) == expectedCrc;
+    // Stand-in bytes past the end must not have been consumed, and the last
+    // block must end in the byte before the trailer; the content must be
+    // exactly as long as declared and match the CRC.
+    const int64_t consumedBits = (static_cast<int64_t>(m_nPos) + m_nOverRead) * 8 - m_nBitCount;
+    ok = ok && !m_bFailed && m_nOverRead * 8 <= m_nBitCount && (consumedBits + 7) / 8 == trailer &&
+         m_nOutCount == m_nDeclaredSize && (crc ^ 0xFFFFFFFFu) == expectedCrc;
     ClearObject();
     return ok ? out : failed;
 }
@@ -476,6 +482,11 @@ bool GZIP::CreateHuffmanTree(const unsigned char* lengths, int count, CodeKind k
         if (lengthCount[len] > 0) {
             maxLen = len;
         }
+    }
+    // A set that leaves bit patterns unused is damaged, but for none at all (an error if a
+    // code is ever read) and, for the literal/length and distance codes, a lone code of one bit.
+    if (left > 0 && maxLen > 0 && (kind == CodeKind::CodeLength || maxLen != 1)) {
+        return false;
     }
     uint32_t firstCode[16] = {0};
     uint32_t code = 0;
@@ -604,8 +615,9 @@ bool GZIP::InflateStored() {
         return false;
     }
     const int32_t len = m_pInput[m_nPos] | (m_pInput[m_nPos + 1] << 8);
-    m_nPos += 4;  // NLEN is not compared: the CRC covers the content
-    if (m_nInputLength - m_nPos < len || m_nDeclaredSize - m_nOutCount < len) {
+    const int32_t nlen = m_pInput[m_nPos + 2] | (m_pInput[m_nPos + 3] << 8);
+    m_nPos += 4;
+    if ((len ^ nlen) != 0xFFFF || m_nInputLength - m_nPos < len || m_nDeclaredSize - m_nOutCount < len) {
         return false;
     }
     if (len > 0) {
@@ -625,6 +637,9 @@ bool GZIP::InflateDynamic() {
     const int hlit = static_cast<int>(ReadBits(5)) + 257;
     const int hdist = static_cast<int>(ReadBits(5)) + 1;
     const int hclen = static_cast<int>(ReadBits(4)) + 4;
+    if (hlit > 286 || hdist > 30) {  // more codes than there are symbols
+        return false;
+    }
     unsigned char codeLengths[19] = {0};
     for (int i = 0; i < hclen; ++i) {
         codeLengths[kCodeLengthOrder[i]] = static_cast<unsigned char>(ReadBits(3));
@@ -637,7 +652,7 @@ bool GZIP::InflateDynamic() {
     if (!DecodeCodeLengths(m_auCodeLenTable, hlit + hdist, lengths)) {
         return false;
     }
-    if (!CreateHuffmanTree(lengths, hlit, CodeKind::LiteralLength, m_auLitTable) ||
+    if (lengths[256] == 0 || !CreateHuffmanTree(lengths, hlit, CodeKind::LiteralLength, m_auLitTable) ||
         !CreateHuffmanTree(lengths + hlit, hdist, CodeKind::Distance, m_auDistTable)) {
         return false;
     }
@@ -660,6 +675,9 @@ bool GZIP::DecodeCodeLengths(const uint32_t* codeLenTable, int count, unsigned c
         int repeat;
         unsigned char value = 0;
         if (symbol == 16) {
+            if (filled == 0) {
+                return false;  // no length before it to repeat
+            }
             repeat = 3 + static_cast<int>(ReadBits(2));
             value = previous;
         } else if (symbol == 17) {

@@ -40,6 +40,9 @@ class qorNetConnect {
     virtual void setSocketDelegate(ISocketDelegate* delegate);
     // The connection facade, or null while closed.
     virtual NetSocketConnection* getNetSocketConnection();
+    // Moves whenever the connection is replaced or closed: what waits for an
+    // answer of an earlier connection waits in vain.
+    unsigned int getGeneration() const { return m_nGeneration; }
 
     // Connection (main thread). Connecting blocks for as long as the TCP connect takes.
     void startConnection(const std::string& host, int port, int companyCode, int machineCode);

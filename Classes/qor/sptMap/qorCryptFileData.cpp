@@ -67,10 +67,10 @@ engine::Texture* textureFromBytes(const unsigned char* pBytes, size_t uSize) {
 
 }  // namespace
 
-qorCryptFileData::qorCryptFileData(const std::string& strPath, const char* pMode)
+qorCryptFileData::qorCryptFileData(const std::string& strPath)
     : m_bIsCrypt(false), m_uSize(0) {
     size_t uSize = 0;
-    m_pData.reset(engine::Files::getInstance().getFileData(strPath, pMode, &uSize));
+    m_pData.reset(engine::Files::getInstance().getFileData(strPath, &uSize));
     if (!m_pData) {
         return;
     }
@@ -115,17 +115,17 @@ engine::Texture* qorCryptFileData::loadTexture(const std::string& strFullPath) {
     if (strLower.find(".pvr") != std::string::npos) {
         size_t uSize = 0;
         std::unique_ptr<unsigned char[]> pData(
-            engine::Files::getInstance().getFileData(strFullPath, "rb", &uSize));
+            engine::Files::getInstance().getFileData(strFullPath, &uSize));
         return pData ? textureFromBytes(pData.get(), uSize) : nullptr;
     }
     if (strLower.find(".pkm") != std::string::npos) {
         engine::log("qorCryptFileData: ETC images are not supported: %s", strFullPath.c_str());
         return nullptr;
     }
-    std::unique_ptr<qorCryptFileData> pFile(new qorCryptFileData(strFullPath, "rb"));
+    std::unique_ptr<qorCryptFileData> pFile(new qorCryptFileData(strFullPath));
     const std::string& strDefault = engine::Textures::getInstance().getDefaultTextureFile();
     if (pFile->getBuffer() == nullptr && !strDefault.empty()) {
-        pFile.reset(new qorCryptFileData(engine::Files::getInstance().fullPathForFilename(strDefault), "rb"));
+        pFile.reset(new qorCryptFileData(engine::Files::getInstance().fullPathForFilename(strDefault)));
     }
     if (pFile->getBuffer() == nullptr || pFile->getSize() == 0) {
         return nullptr;
@@ -135,7 +135,7 @@ engine::Texture* qorCryptFileData::loadTexture(const std::string& strFullPath) {
 
 bool qorCryptFileData::readImageBytes(const std::string& strFullPath, std::vector<unsigned char>* pBytes) {
     pBytes->clear();
-    const qorCryptFileData tFile(strFullPath, "rb");
+    const qorCryptFileData tFile(strFullPath);
     if (tFile.getBuffer() == nullptr || tFile.getSize() == 0) return false;
     pBytes->assign(tFile.getBuffer(), tFile.getBuffer() + tFile.getSize());
     return true;

@@ -18,7 +18,7 @@ class qorCryptFileData {
     static const size_t kMarkLength = 7;
     static const size_t kKeyLength = 32;
 
-    qorCryptFileData(const std::string& strPath, const char* pMode);
+    explicit qorCryptFileData(const std::string& strPath);
     virtual ~qorCryptFileData();
 
     virtual bool getIsCrypt() const { return m_bIsCrypt; }

@@ -26,6 +26,7 @@
 #include "ui/activity/JAwardCommon.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/klib/CIcon.h"
@@ -354,9 +355,9 @@ void JContinuousLogin::PaddingWithDis(DataInputStream& in) {
         engine::Node* card = getCard(i);
         if (card == nullptr) continue;  // past the seventh day: read over
         if (auto* title = dynamic_cast<engine::TtfLabel*>(card->getChildByTag(kTitleTag)))
-            title->setString(day.title.c_str());
+            title->setString(qorServerText::cutName(day.title).c_str());
         if (auto* description = dynamic_cast<qorHyperTextLayer*>(card->getChildByTag(kDescriptionTag)))
-            description->setText(day.description.c_str());
+            description->setText(qorServerText::cut(day.description).c_str());
         engine::Node* icons = card->getChildByTag(kIconNodeTag);
         for (size_t j = 0; j < day.items.size() && icons != nullptr; ++j) {
             engine::Node* slot = icons->getChildByTag(static_cast<int>(j));

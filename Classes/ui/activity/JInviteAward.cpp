@@ -21,6 +21,7 @@
 #include "ui/activity/JCpyToPsb.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/klib/CIcon.h"
@@ -251,7 +252,7 @@ engine::Node* JInviteAward::CreateAwardNode(bool odd, int conditionId, int itemI
     place(row, textLabel(subtitle, 18, kBeige), engine::Point(0, 1), 100, y);
     y -= 10;
     qorHyperTextLayer* text = qorHyperTextLayer::create("", 200, qorUtil::getFontNameChinese(), 18, false);
-    text->setText(description.c_str());
+    text->setText(qorServerText::cut(description).c_str());
     place(row, text, engine::Point(0, 1), 100, y);
 
     engine::MenuItemSprite* button = CQCommonClass::createMenuItemForButton(

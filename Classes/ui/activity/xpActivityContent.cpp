@@ -23,6 +23,7 @@
 #include "ui/activity/xpActivityTaskDesc.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/xpUiVirtualMenu.h"
@@ -314,7 +315,8 @@ void xpActivityContent::initTaskContent(DAILYTASK_SendDailyTaskInfo* info) {
         row->setPosition(kClipWidth / 2, y);
         m_pScrollLayer->addChild(row);
 
-        qorHyperTextLayer* target = qorHyperTextLayer::create(record->getTargetText().c_str(), 160, font, 16, false);
+        qorHyperTextLayer* target =
+            qorHyperTextLayer::create(qorServerText::cut(record->getTargetText()).c_str(), 160, font, 16, false);
         target->setTextColor(kPaleText);
         target->setPosition(kLeft, h - 15);
         row->addChild(target);

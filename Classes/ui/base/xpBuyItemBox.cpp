@@ -26,6 +26,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
+#include "qor/base/qorPrice.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
@@ -358,8 +359,11 @@ void xpBuyItemBox::setBuyItemBoxInfo(int iconId, const std::string& name, int pr
     engine::TtfLabel* nameLabel = label(name, engine::Point(0, 1), textX, textY);
     if (nameLabel != nullptr) m_pIconFrame->addChild(nameLabel);
     textY = static_cast<int>(textY - height(nameLabel) - gap);
-    engine::TtfLabel* priceLabel = label(utf8("价格: ") + qorUtil::intTostring(price) + utf8("钻石"),
-                                         engine::Point(0, 1), textX, textY);
+    // A price that is no price (0 or below) shows none; nothing is bought at it.
+    const std::optional<int32_t> priced = qorPrice::of(price);
+    engine::TtfLabel* priceLabel =
+        label(priced ? utf8("价格: ") + qorUtil::intTostring(*priced) + utf8("钻石") : utf8("价格: "),
+              engine::Point(0, 1), textX, textY);
     if (priceLabel != nullptr) m_pIconFrame->addChild(priceLabel);
     textY = static_cast<int>(textY - height(priceLabel) - gap);
     const std::string descText = utf8("描述: ") + desc;
@@ -453,11 +457,12 @@ void xpBuyItemBox::setBuyItemBoxInfo(int iconId, const std::string& name, int pr
 
 void xpBuyItemBox::changeTotalPrice(int count) {
     setItemCount(count);
-    const int64_t total = static_cast<int64_t>(m_nItemPrice) * count;
     if (m_pTotalLabel == nullptr) return;
-    const bool shortOfDiamonds = Role::shareRole()->m_nDiamond < total;
+    // No count yet costs nothing; a count at no price, or a total past what diamonds hold, shows no total.
+    const std::optional<int32_t> total = count < 1 ? std::optional<int32_t>(0) : qorPrice::times(m_nItemPrice, count);
+    const bool shortOfDiamonds = total && Role::shareRole()->m_nDiamond < *total;
     m_pTotalLabel->setColor(shortOfDiamonds ? kShortColour : kTextColour);
-    m_pTotalLabel->setString((utf8("总计花费: ") + std::to_string(total)).c_str());
+    m_pTotalLabel->setString((utf8("总计花费: ") + (total ? std::to_string(*total) : std::string())).c_str());
 }
 
 // ---- requests and buttons ----
@@ -471,6 +476,10 @@ void xpBuyItemBox::rTRADE_GetBuyItemDetail(int itemId) {
 
 void xpBuyItemBox::rTRADE_BuyItem() {
     if (m_nItemCount < 1 || m_nItemCount > kMaxCount) return;
+    if (!qorPrice::times(m_nItemPrice, m_nItemCount)) {
+        engine::log("xpBuyItemBox: %d at a price of %d is no price; nothing is bought", m_nItemCount, m_nItemPrice);
+        return;
+    }
     TRADE_BuyItem* request = static_cast<TRADE_BuyItem*>(ProtocolCreator::New(kTradeMain, 65));
     if (request == nullptr) return;
     request->setStoreGroup(kStoreGroupNone);

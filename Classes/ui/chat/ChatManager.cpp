@@ -1,7 +1,6 @@
 #include "ui/chat/ChatManager.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,33 +79,14 @@ void ChatManager::enqueue(engine::Array* list, CQChatMsg* msg) {
 }
 
 std::string ChatManager::cutReceivedText(const std::string& text, size_t maxBytes, int maxLines) {
-    // Only the first maxBytes + 1 bytes are looked at: a text longer than that is cut anyway.
-    const size_t looked = maxBytes < text.size() ? maxBytes + 1 : text.size();
-    size_t end = text.size();
-    if (maxLines >= 0) {
-        int breaks = 0;
-        for (size_t at = 0; at < looked; ++at) {
-            const void* found = std::memchr(text.data() + at, '\n', looked - at);
-            if (found == nullptr) break;
-            at = static_cast<size_t>(static_cast<const char*>(found) - text.data());
-            if (++breaks > maxLines) {
-                end = at;
-                break;
-            }
-        }
-    }
-    if (end <= maxBytes && end == text.size()) return text;
-    static const std::string kMark = u8"…";
-    const size_t room = std::min(end, maxBytes > kMark.size() ? maxBytes - kMark.size() : 0);
-    // The byte after the room tells whether the last character fits.
-    return KTOVRA::getPrefixForUTF8Bytes(text.substr(0, std::min(end, room + 1)), room) + kMark;
+    return qorServerText::cut(text, maxBytes, maxLines, qorServerText::kMaxRuns);
 }
 
 void ChatManager::pushChatMessage(const CHANNEL_Chat* chat) {
     CQChatMsg* msg = CQChatMsg::create(chat);
     if (msg == nullptr) return;
-    if (msg->getMsg().size() > kMaxTextBytes || msg->getMsg().find('\n') != std::string::npos)
-        msg->setMsg(cutReceivedText(msg->getMsg(), kMaxTextBytes, kMaxTextLines));
+    const std::string text = cutReceivedText(msg->getMsg(), kMaxTextBytes, kMaxTextLines);
+    if (text != msg->getMsg()) msg->setMsg(text);
     if (msg->getSrcName().size() > kMaxNameBytes)
         msg->setSrcName(cutReceivedText(msg->getSrcName(), kMaxNameBytes, -1));
     if (msg->getDestName().size() > kMaxNameBytes)

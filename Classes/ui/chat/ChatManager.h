@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "ui/base/qorServerText.h"
+
 class CHANNEL_Chat;
 class CQChatLayer;
 class CQChatMsg;
@@ -22,11 +24,11 @@ class ChatManager {
     // Each queue keeps the newest messages, the oldest dropped first.
     static constexpr unsigned int kQueueMax = 100;
     // A received text is cut past this many bytes or line breaks, a name
-    // past its bytes, between characters and marked with "…": more than a
-    // player types or a server notice holds.
-    static constexpr size_t kMaxTextBytes = 512;
-    static constexpr int kMaxTextLines = 16;
-    static constexpr size_t kMaxNameBytes = 64;
+    // past its bytes, between characters and marked with "…": the one bound
+    // for server text that is laid out (qorServerText).
+    static constexpr size_t kMaxTextBytes = qorServerText::kMaxBytes;
+    static constexpr int kMaxTextLines = qorServerText::kMaxLines;
+    static constexpr size_t kMaxNameBytes = qorServerText::kMaxNameBytes;
     // Seconds between two pops on the heads-up layer (a pop comes once more has gathered).
     static constexpr float kPopSeconds = 1.0f;
     // Where the bar and the scrolling strip stand: this far below the window's top.
@@ -69,8 +71,8 @@ class ChatManager {
     // pages, then (unless replaying) queued for the bar when its speedType is
     // 1 and for the pop strips always. Null does nothing.
     void pushChatMessage(const CHANNEL_Chat* chat);
-    // The text up to maxBytes bytes and maxLines line breaks (no bound when
-    // negative), cut between characters with "…" put last when anything was cut.
+    // The text up to maxBytes bytes, maxLines line breaks (no bound when
+    // negative) and qorServerText::kMaxRuns colour runs, cut by qorServerText.
     static std::string cutReceivedText(const std::string& text, size_t maxBytes, int maxLines);
     // One frame: the first bar message to the bar (made when there is none),
     // and a pop once more than a second has gathered.

@@ -20,6 +20,7 @@
 #include "gameunit/Role.h"
 #include "gameunit/xpCommon.h"
 #include "qor/base/NotifyManager.h"
+#include "qor/base/qorPrice.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -349,25 +350,19 @@ void xpCommonCopyHang::onClickBegin(engine::Object* /*sender*/) {
     data->m_nBeginTime = engine::clampToInt<int32_t>(qorUtil::getCurrentTime() / 1000.0);
 }
 
-int64_t xpCommonCopyHang::getQuickFee() const {
+std::optional<int32_t> xpCommonCopyHang::getQuickFee() const {
     const xpCommonCopyShareData* data = shared();
-    const int64_t unit = data->m_nClearUnit;
-    if (unit == 0) return 0;
-    const int64_t remaining = m_nRemainTime;
-    // One fee per started unit, in 64 bits: no quotient or product of two ints overflows.
-    const int64_t units = remaining / unit + (remaining % unit != 0 ? 1 : 0);
-    return units * data->m_nClearFee;
+    return qorPrice::perStartedStep(m_nRemainTime, data->m_nClearUnit, data->m_nClearFee);
 }
 
 void xpCommonCopyHang::onClickQucik(engine::Object* /*sender*/) {
-    const int64_t fee = getQuickFee();
-    // A fee below 0 or past what a diamond count holds is no offer the player can take.
-    if (fee < 0 || fee > INT32_MAX) {
-        engine::log("xpCommonCopyHang: no quick finish for a fee of %lld", static_cast<long long>(fee));
+    const std::optional<int32_t> fee = getQuickFee();
+    if (!fee) {
+        engine::log("xpCommonCopyHang: the sweep left has no quick-finish price; none is offered");
         return;
     }
     const std::string text =
-        qorUtil::atu_rtStr("是否花费") + std::to_string(fee) + qorUtil::atu_rtStr("钻石快速扫荡?");
+        qorUtil::atu_rtStr("是否花费") + std::to_string(*fee) + qorUtil::atu_rtStr("钻石快速扫荡?");
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
         text, kConfirmBox, this, notifymsg_selector(&xpCommonCopyHang::onClickConfirmQuick));
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ui/base/qorUiScreenLayer.h"
@@ -78,9 +79,9 @@ class xpCommonCopyHang : public qorUiScreenLayer {
     int getConsumeTiLi(int n) const;
     bool bCanAddCount() const;
     // Diamonds for the quick finish of the time left: one clear fee per
-    // started clear unit (0 for unit 0), in 64 bits; onClickQucik offers
-    // none below 0 or past INT32_MAX.
-    int64_t getQuickFee() const;
+    // started clear unit; none (and no offer) when the server's numbers give
+    // no price (qorPrice).
+    std::optional<int32_t> getQuickFee() const;
     // The number of the run under way (1 while runs take no time), from 1 to the run count.
     int getCurRuningCount() const;
     // Count and times to 0.

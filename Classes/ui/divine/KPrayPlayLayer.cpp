@@ -18,6 +18,7 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorAudio.h"
 #include "qor/base/qorGameMgr.h"
+#include "engine/base/Log.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/divine/KPrayFireworks.h"
@@ -381,9 +382,14 @@ void KPrayPlayLayer::onResumeFromConfirmSpendForPray(int answer) {
 
 void KPrayPlayLayer::onClickResetCdButton(engine::Object* /*sender*/) {
     if (m_tTouchLock.isDisable()) return;
+    const std::optional<int32_t> price = m_pData->getData()->prayCD.clearPrice();
+    if (!price) {
+        engine::log("KPrayPlayLayer: the cool-down has no clearing price; no reset is offered");
+        return;
+    }
     m_tTouchLock.setDisable(kPrayLockSeconds);
     char text[96];
-    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", m_pData->getData()->prayCD.computeToken());
+    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", *price);
     NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr(text), 0x10003, this,
                                                        notifymsg_selector(&KPrayPlayLayer::onResumeFromConfirmResetCd),
                                                        450, 300);

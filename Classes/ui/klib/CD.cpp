@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "qor/base/qorPrice.h"
 #include "qor/base/qorUtil.h"
 
 namespace KTOVRA {
@@ -42,6 +43,10 @@ int CD::computeToken() const {
     if (price > INT32_MAX) return INT32_MAX;
     if (price < INT32_MIN) return INT32_MIN;
     return static_cast<int>(price);
+}
+
+std::optional<int32_t> CD::clearPrice() const {
+    return qorPrice::perStartedStep(m_nCdTime, m_nClearFeeUnit, m_nClearFee);
 }
 
 void CountDown::initWithVal(int seconds) {

@@ -2,6 +2,9 @@
 // price of clearing it, and a plain count-down. Both move only in runtime().
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace KTOVRA {
 
 class CD {
@@ -17,6 +20,9 @@ class CD {
     int getColdTime() const { return m_nColdTime; }
     // The fee of every started step of the time left; 0 without a fee unit.
     int computeToken() const;
+    // The price the screens offer for clearing it now (every started step of
+    // the time left, in 64 bits); none when that is 0 or below or past INT32_MAX.
+    std::optional<int32_t> clearPrice() const;
 
   private:
     int m_nCdTime = 0;

@@ -118,7 +118,7 @@ bool KSpineJson::initWithFile(const char* path) {
         return false;
     }
     size_t size = 0;
-    unsigned char* data = engine::Files::getInstance().getFileData(path, "rb", &size);
+    unsigned char* data = engine::Files::getInstance().getFileData(path, &size);
     if (data == nullptr) {
         return false;
     }

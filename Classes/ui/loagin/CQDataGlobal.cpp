@@ -158,7 +158,8 @@ void CQDataGlobal::save() {
         }
     }
     saveLastLoginServiceIds();
-    store.flush();
+    // Written and synced on the store's writer thread: the login's frame does not wait for the disk.
+    store.flushInBackground();
 }
 
 void CQDataGlobal::loadLastLoginServiceIds() {

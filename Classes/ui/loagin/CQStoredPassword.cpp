@@ -102,3 +102,11 @@ std::string CQStoredPassword::reveal(const std::string& stored, const std::vecto
     OPENSSL_cleanse(plain.data(), plain.size());
     return out;
 }
+
+void CQStoredPassword::prepare() {
+    // A throwaway seal under a throwaway key: the generator seeded, the cipher's implementation
+    // fetched and kept by the library for the real ones.
+    const std::vector<unsigned char> key(kKeySize, 0);
+    const std::string sealed = protect("prepare", key);
+    reveal(sealed, key);
+}

@@ -17,4 +17,8 @@ class CQStoredPassword {
     // a marked one decrypted; "" for a marked value that does not decrypt.
     static std::string reveal(const std::string& stored, const std::vector<unsigned char>& key);
     static bool isProtected(const std::string& stored);
+    // Sets the random generator up (its first bytes) and fetches the cipher once, so that the
+    // first protect or reveal, in the login's frame, does not pay for them: called once before
+    // the frame loop starts.
+    static void prepare();
 };

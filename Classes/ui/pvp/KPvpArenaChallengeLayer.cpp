@@ -20,6 +20,7 @@
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorSysGameLayer.h"
+#include "engine/base/Log.h"
 #include "qor/base/qorUtil.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/base/CQCommonClass.h"
@@ -608,8 +609,13 @@ void KPvpArenaChallengeLayer::popupVsPanel(int index, bool review) {
 
 void KPvpArenaChallengeLayer::onClickResetCdButton(engine::Object* /*sender*/) {
     if (m_tTouchGuard.isDisable() || !KPvpVsAni::isStop()) return;
+    const std::optional<int32_t> price = m_pData->getArenaInfo().getCD().clearPrice();
+    if (!price) {
+        engine::log("KPvpArenaChallengeLayer: the cool-down has no clearing price; no reset is offered");
+        return;
+    }
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
-        format("花费%d钻石立即消除冷却时间", m_pData->getArenaInfo().getCD().computeToken()), 65539, this,
+        format("花费%d钻石立即消除冷却时间", *price), 65539, this,
         notifymsg_selector(&KPvpArenaChallengeLayer::onResumeFromConfirmResetCd), 450, 300);
 }
 

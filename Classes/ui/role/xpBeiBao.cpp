@@ -55,6 +55,7 @@
 #include "ui/klib/KTOVRATouch.h"
 #include "ui/role/xpBeiBaoGe.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+#include "ui/role/xpBeiBaoItemAction.h"
 #include "ui/role/xpBeiBaoLeftRolePanel.h"
 #include "ui/role/xpItemChaKan.h"
 #include "ui/role/xpRolePanel.h"
@@ -441,8 +442,6 @@ void xpBeiBao::onExit() {
         net->unRegisterHandleSegment(handlesegment_selector(&xpBeiBao::handleSegmentFunc), this, main);
     }
     setPendingEntry(nullptr);
-    m_nActionMain = 0;
-    m_nActionSub = 0;
     m_bTouching = false;
     qorUiScreenLayer::onExit();
     Role::shareRole()->setAllShineMakeIdToNull();
@@ -458,6 +457,12 @@ void xpBeiBao::update(float dt) {
     Role* role = Role::shareRole();
     m_nViewerLevel = m_pShownMercenary != nullptr ? m_pShownMercenary->level : role->getLevel();
     m_nViewerJob = m_pShownMercenary != nullptr ? m_pShownMercenary->job : role->m_nJob;
+    // The role's item action out ended (its answer, or its time-out): the popup's buttons come back.
+    const bool locked = isActionPending();
+    if (locked != m_bActionLocked) {
+        m_bActionLocked = locked;
+        setPopupButtonsEnabled(!locked);
+    }
     if (m_bMoved) {
         setPendingEntry(nullptr);
         return;
@@ -567,7 +572,6 @@ void xpBeiBao::touchCancelled(engine::Touch* touch) {
 
 bool xpBeiBao::handleSegmentFunc(AbstractData* message) {
     if (getParent() == nullptr || message == nullptr) return false;
-    endActionIfAnswered(message);
     if (message->getMainType() == qorErrProtocol::kMainType) {
         // A failure is never consumed; only one of the bag's own main types closes the popup.
         auto* failure = dynamic_cast<qorErrProtocol*>(message);
@@ -662,56 +666,12 @@ int xpBeiBao::slotOf(xpBeiBaoGeDes* cell) const {
 
 // ---- item actions out ----
 
-namespace {
-
-// The answers that end an item action's wait, besides a failure naming its request.
-struct ActionReply {
-    int main, sub;
-    int replyMain, replySub;
-};
-const ActionReply kActionReplies[] = {
-    {28, 4, 28, 6},    // the sale: its result
-    {21, 50, 21, 51},  // use or discard: the use reply
-    {60, 51, 21, 51},  // a mercenary's use: the use reply or the operation result
-    {60, 51, 60, 5},
-};
-
-}  // namespace
-
 void xpBeiBao::sendAction(AbstractData* request) {
-    request->setIsCheckReturnOverTime(true);
-    qorNetConnect* net = qorNetConnect::sharedNetConnect();
-    NetSocketConnection* connection = net->getNetSocketConnection();
-    // A link that is up but not live drops the request unsent: nothing is waited for then.
-    const bool queued = connection != nullptr && connection->getIsNetEffect();
-    const int main = request->getMainType();
-    const int sub = request->getSubType();
-    if (queued) {
-        m_nActionMain = main;
-        m_nActionSub = sub;
-        setPopupButtonsEnabled(false);
-    }
-    net->sendRequest(request);
+    if (xpBeiBaoItemAction::shared()->send(request) && isActionPending()) setPopupButtonsEnabled(false);
 }
 
-void xpBeiBao::endActionIfAnswered(AbstractData* message) {
-    if (m_nActionMain == 0 || message == nullptr) return;
-    // A failure: a server error (-127/2) or the reply timer running out (-127/1).
-    auto* failure = message->getMainType() == qorErrProtocol::kMainType
-                        ? dynamic_cast<qorErrProtocol*>(message)
-                        : nullptr;
-    bool answered = failure != nullptr && failure->getErrMainType() == m_nActionMain &&
-                    failure->getErrSubType() == m_nActionSub;
-    for (const ActionReply& reply : kActionReplies) {
-        if (reply.main == m_nActionMain && reply.sub == m_nActionSub &&
-            reply.replyMain == message->getMainType() && reply.replySub == message->getSubType()) {
-            answered = true;
-        }
-    }
-    if (!answered) return;
-    m_nActionMain = 0;
-    m_nActionSub = 0;
-    setPopupButtonsEnabled(true);
+bool xpBeiBao::isActionPending() const {
+    return xpBeiBaoItemAction::shared()->isPending();
 }
 
 void xpBeiBao::setPopupButtonsEnabled(bool enabled) {
@@ -1023,7 +983,8 @@ void xpBeiBao::chaKanItem(xpBeiBaoGeDes* cell) {
     menu->setPosition(0, 0);
     for (engine::MenuItem* button : buttons) menu->addChild(button);
     frame->addChild(menu, 10);
-    if (isActionPending()) setPopupButtonsEnabled(false);
+    m_bActionLocked = isActionPending();
+    if (m_bActionLocked) setPopupButtonsEnabled(false);
 }
 
 // ---- popup actions ----

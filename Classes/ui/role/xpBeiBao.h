@@ -6,7 +6,8 @@
 // and applies the server's item results while it is open. Whatever changes
 // the bag list (a battle's items too) refills the grid, and an action
 // addresses the item its cell shows; an action that spends or removes an item
-// locks the popup until its reply or its failure (-127). It stands ahead of
+// locks the popup while the role's item action is out (xpBeiBaoItemAction),
+// from whichever screen it went. It stands ahead of
 // the message processor for main types 20, 21, 28, 60 and -127 and consumes
 // only what it applies.
 #pragma once
@@ -197,8 +198,9 @@ class xpBeiBao : public qorUiScreenLayer {
     int getExpandKind() const { return m_nExpandKind; }
     int getViewerJob() const { return m_nViewerJob; }
     int getViewerLevel() const { return m_nViewerLevel; }
-    // An item action's request is out, waiting for its reply or its failure.
-    bool isActionPending() const { return m_nActionMain != 0; }
+    // One of the role's item actions is out, from this screen or another
+    // (xpBeiBaoItemAction), waiting for its reply, its failure or its time-out.
+    bool isActionPending() const;
     // The grid's home, which the training panel shares.
     static engine::Point gridHome() { return engine::Point(367, 72); }
     static engine::Point rolePanelHome() { return engine::Point(15, 16); }
@@ -217,10 +219,8 @@ class xpBeiBao : public qorUiScreenLayer {
     void followBag();
     // The bag slot of the item the cell shows, -1 (with a log line) when it left the bag.
     int slotOf(xpBeiBaoGeDes* cell) const;
-    // Sends an item action's request; when it went out, item actions wait for its answer.
+    // Sends an item action's request as the role's one action out; the popup's buttons wait for its end.
     void sendAction(AbstractData* request);
-    // Ends the wait when the message answers the action out (its reply, or a failure naming it).
-    void endActionIfAnswered(AbstractData* message);
     void setPopupButtonsEnabled(bool enabled);
     // The shown cells follow the worn dictionary: changed slots are filled
     // again or emptied; a slot without a cell is skipped.
@@ -261,7 +261,6 @@ class xpBeiBao : public qorUiScreenLayer {
     engine::Node* m_pLeftArrow = nullptr;
     engine::Node* m_pRightArrow = nullptr;
     xpBeiBaoItemSync m_tItemSync;
-    // The item action out: its request's main and sub type (0, 0 with none).
-    int m_nActionMain = 0;
-    int m_nActionSub = 0;
+    // Whether the popup's buttons show the role's item action out.
+    bool m_bActionLocked = false;
 };

@@ -29,6 +29,7 @@
 #include "ui/base/xpCCMenuItemSprite.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+#include "ui/role/xpBeiBaoItemAction.h"
 #include "ui/role/xpGeZiLayerFactor.h"
 
 using TOVRA::GameItem;
@@ -372,6 +373,8 @@ void xpBeiBaoSellAll::onExit() {
 void xpBeiBaoSellAll::update(float dt) {
     (void)dt;
     followBag();
+    // The sell button waits while one of the role's item actions is out, from here or the bag.
+    refreshSellButton();
     for (int i = 0; i < kCurrencyCount; ++i) {
         engine::TtfLabel* label = m_arrCurrency[i];
         if (label == nullptr) continue;
@@ -455,6 +458,8 @@ void xpBeiBaoSellAll::onClickDownMaiChu(engine::Object* sender) {
     followBag();
     const int count = curItemIndexsCount();
     if (count < 1) return;
+    // While another item action is out its positions may still move: the basket stays for later.
+    if (xpBeiBaoItemAction::shared()->isPending()) return;
     DynArray<int> indexes(count);
     int next = 0;
     for (size_t i = 0; i < m_vMarked.size(); ++i) {
@@ -462,8 +467,7 @@ void xpBeiBaoSellAll::onClickDownMaiChu(engine::Object* sender) {
     }
     auto* request = new TRADE_NpcShopSellGroup();
     request->setItemIndex(indexes);
-    request->setIsCheckReturnOverTime(true);
-    qorNetConnect::sharedNetConnect()->sendRequest(request);
+    if (!xpBeiBaoItemAction::shared()->send(request)) return;
     setToNull();
 }
 
@@ -516,7 +520,9 @@ void xpBeiBaoSellAll::refreshTotal() {
 }
 
 void xpBeiBaoSellAll::refreshSellButton() {
-    if (m_pSellButton != nullptr) m_pSellButton->setEnabled(curItemIndexsCount() > 0);
+    if (m_pSellButton == nullptr) return;
+    const bool enabled = curItemIndexsCount() > 0 && !xpBeiBaoItemAction::shared()->isPending();
+    if (enabled != m_pSellButton->isEnabled()) m_pSellButton->setEnabled(enabled);
 }
 
 int xpBeiBaoSellAll::curItemIndexsCount() const {

@@ -70,7 +70,8 @@ class xpBeiBaoSellAll : public qorUiScreenLayer {
     // Back to the bag.
     void onReturn(engine::Object* sender);
     void onClose(engine::Object* sender);
-    // Sells every basket item in one request, then asks for the bag arranged.
+    // Sells every basket item in one request, then asks for the bag arranged;
+    // nothing while one of the role's item actions is out (xpBeiBaoItemAction).
     void onClickDownMaiChu(engine::Object* sender);
     void onClickDownZhengLi(engine::Object* sender);
     // Moves the cell's item between the bag and the basket.

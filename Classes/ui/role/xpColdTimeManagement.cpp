@@ -13,6 +13,7 @@
 #include "gameunit/Role.h"
 #include "gameunit/assignRetained.h"
 #include "gameunit/xpCommon.h"
+#include "qor/base/qorPrice.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/xpUiVirtualMenu.h"
@@ -197,9 +198,10 @@ double xpColdTimeManagement::updateRemainTime(int kind) {
 int xpColdTimeManagement::getClearFee(int kind) const {
     if (kind < 0 || kind >= kKinds) return 0;
     const ColdTime& record = m_aTimes[kind];
-    // A negative fee byte from the server counts as no fee.
-    const int fee = record.fee > 0 ? record.fee : 0;
-    return xpCommon::getClearFee(engine::clampToInt(std::trunc(record.remainTime)), record.feeUnit, fee);
+    // Every started unit costs a full fee, by the one rule for prices.
+    const std::optional<int32_t> price = qorPrice::perStartedStep(
+        engine::clampToInt(std::trunc(record.remainTime)), record.feeUnit, record.fee);
+    return price.value_or(xpCommon::kNoClearFee);
 }
 
 void xpColdTimeManagement::setRow(int kind, engine::Node* timeLabel, engine::Node* stateLabel,

@@ -56,7 +56,7 @@ class xpColdTimeManagement : public engine::Object {
     // (never below 0); 0 outside the kinds.
     double updateRemainTime(int kind);
     // The diamonds that clearing a kind costs for its whole remaining seconds;
-    // xpCommon::kNoClearFee when its record's unit gives no price.
+    // xpCommon::kNoClearFee when its record's figures give no price (qorPrice).
     int getClearFee(int kind) const;
 
     // The display objects of a kind's drawer row, each retained and released

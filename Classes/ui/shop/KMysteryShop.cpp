@@ -17,6 +17,7 @@
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
+#include "qor/base/qorPrice.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/klib/CIconButton.h"
@@ -251,9 +252,12 @@ void KMysteryShop::initUiItemList() {
                 }
             }
         }
+        // An offer whose price is no price shows none and cannot be bought.
+        const std::optional<int32_t> priced = qorPrice::of(offer.price);
         char text[64];
-        std::snprintf(text, sizeof text, "价格: %d", offer.price);
-        if (engine::TtfLabel* price = label(qorUtil::atu_rtStr(text), 18, kPriceColour)) {
+        std::snprintf(text, sizeof text, "价格: %d", priced.value_or(0));
+        engine::TtfLabel* price = priced ? label(qorUtil::atu_rtStr(text), 18, kPriceColour) : nullptr;
+        if (price != nullptr) {
             price->setAnchorPoint(engine::Point(0.5f, 0.5f));
             price->setPosition(engine::Point(180, 96));
             cell->addChild(price);
@@ -268,6 +272,7 @@ void KMysteryShop::initUiItemList() {
         buy->setTag(offer.id);
         buy->setPosition(engine::Point(191, 43));
         menu->addChild(buy);
+        if (!priced) buy->setEnabled(false);
         if (offer.buyable == 0) {
             buy->setEnabled(false);
             const engine::Size size = buy->getContentSize();
@@ -309,6 +314,12 @@ void KMysteryShop::initUiTime() {
 void KMysteryShop::onClickItemBuyBn(engine::Object* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (button == nullptr || m_tTouchLock.isDisable()) return;
+    for (const KMysteryShopItemInfo& offer : m_vGoods) {
+        if (offer.id == button->getTag() && !qorPrice::of(offer.price)) {
+            engine::log("KMysteryShop: offer %d has no price; it is not bought", offer.id);
+            return;
+        }
+    }
     sTRADE_BuySecretShopItem(button->getTag());
     m_tTouchLock.setDisable(kLockSeconds);
 }
@@ -323,8 +334,13 @@ void KMysteryShop::onClickItemIcon(engine::Object* sender) {
 
 void KMysteryShop::onClickRefreshBn(engine::Object* /*sender*/) {
     if (m_tTouchLock.isDisable()) return;
+    const std::optional<int32_t> cost = qorPrice::of(m_nRefreshCost);
+    if (!cost) {
+        engine::log("KMysteryShop: a refresh cost of %d is no price; no refresh is offered", m_nRefreshCost);
+        return;
+    }
     char text[96];
-    std::snprintf(text, sizeof text, "花费%d钻石立即刷新商品", m_nRefreshCost);
+    std::snprintf(text, sizeof text, "花费%d钻石立即刷新商品", *cost);
     NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr(text), kConfirmBox, this,
                                                        notifymsg_selector(&KMysteryShop::onEndRefreshConfirm), 450,
                                                        300);

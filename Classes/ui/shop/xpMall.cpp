@@ -189,8 +189,10 @@ void xpMall::initComponent(const std::string& title, int kind) {
             kCloseImage, kCloseImage, nullptr, nullptr, engine::ObjectCallback(this, &xpMall::onClose), false, 0)) {
         close->setAnchorPoint(engine::Point(0, 0));
         close->setPosition(engine::Point(0, 0));
+        const engine::Size image = close->getContentSize();
+        qorUtil::setMenuItemClickSize(close, engine::Size(image.width * 2, image.height));
+        // Placed by the widened button's size, which keeps its picture inside the frame.
         const engine::Size button = close->getContentSize();
-        qorUtil::setMenuItemClickSize(close, engine::Size(button.width * 2, button.height));
         engine::Menu* menu = engine::Menu::createWithItem(close);
         menu->setPosition(engine::Point(frameSize.width - button.width + button.width / 4 - 12,
                                         frameSize.height - button.height - 20));

@@ -67,7 +67,6 @@ xpVipPageLayer::xpVipPageLayer() : m_pVirtualMenu(qorUiVirtualMenu::create()) {
 }
 
 xpVipPageLayer::~xpVipPageLayer() {
-    setLastClaimButton(nullptr);
     m_pVirtualMenu->release();
 }
 
@@ -86,7 +85,6 @@ void xpVipPageLayer::initUiData(const DynArray<std::string>& privileges, const x
     m_pIndicator = nullptr;
     m_pVirtualMenu->removeAllItem(false);
     m_vClaimButtons.clear();
-    setLastClaimButton(nullptr);
     m_nCurPage = 0;
 
     m_pScrollView = qorUiScrollLayer::create();
@@ -238,16 +236,9 @@ void xpVipPageLayer::onTagChangePage(int page) {
     marker->runAction(engine::MoveBy::create(0.2f, delta));
 }
 
-void xpVipPageLayer::setLastClaimButton(engine::MenuItem* button) {
-    if (button != nullptr) button->retain();
-    if (m_pLastClaim != nullptr) m_pLastClaim->release();
-    m_pLastClaim = button;
-}
-
 void xpVipPageLayer::onClickDownRewardItem(engine::Object* sender) {
     auto* button = dynamic_cast<engine::MenuItem*>(sender);
     if (button == nullptr) return;
-    setLastClaimButton(button);
     rPLAYER_GetVipPrize(static_cast<signed char>(button->getTag() + 1));
 }
 

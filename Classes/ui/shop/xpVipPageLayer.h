@@ -68,14 +68,12 @@ class xpVipPageLayer : public qorUiTouchLayer {
 
   private:
     engine::Node* buildPage(int page, const DynArray<std::string>& privileges, const xpVipGifts& gifts);
-    void setLastClaimButton(engine::MenuItem* button);
 
     qorUiVirtualMenu* m_pVirtualMenu;  // retained: the gift items of every page
     KItemShowPtl m_tItemTip;
     qorUiScrollLayer* m_pScrollView = nullptr;  // a child
     engine::Node* m_pIndicator = nullptr;       // a child
     int m_nCurPage = 0;
-    engine::MenuItem* m_pLastClaim = nullptr;  // retained
     int m_nReceivedMask = 0;
     std::vector<engine::MenuItem*> m_vClaimButtons;  // by page, below the scroll view
 };

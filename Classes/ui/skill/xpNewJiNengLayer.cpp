@@ -354,16 +354,15 @@ void xpNewJiNengLayer::updateSkill(SKILL_SkillUpdate* message) {
 void xpNewJiNengLayer::initSkillBar(SKILL_SendBattleSkillBar* message) {
     const int ids[kSlotCount] = {message->getFirstId(), message->getSecondId(), message->getThirdId(),
                                  message->getFourId()};
-    const int pressed = m_bPressing ? slotOfIcon(m_pBarMenu->getSelectedItem()) : -1;
     for (int i = 0; i < kSlotCount; ++i) {
         xpJiNengBeiZhanDes* slot = getSlot(i);
         if (slot == nullptr) continue;
         xpNewSkillGeZiDesc* record = ids[i] != -1 ? findSkillInArrById(ids[i]) : nullptr;
         // A slot that already shows that record keeps it, and a finger on it keeps its press.
         if (record == (slot->getSkillId() != -1 ? slot->getSkill() : nullptr)) continue;
-        // A press or drag that started on a slot the server changes is over: it
-        // would carry a skill the slot no longer holds.
-        if (i == pressed) m_bPressing = false;
+        // A drag that started on a slot the server changes is over: it would
+        // carry a skill the slot no longer holds. (A press there loses its icon
+        // from the bar menu with the slot's skill, so it drags nothing.)
         if (m_bDragging && m_bDragFromBar && i == m_nDragSlot) {
             m_bDragging = false;
             dropDragImage();
@@ -444,7 +443,8 @@ void xpNewJiNengLayer::onEnter() {
 void xpNewJiNengLayer::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(
         handlesegment_selector(&xpNewJiNengLayer::handleSegmentFunc), this, kMainType);
-    // A drag that the page's leaving interrupts ends with it.
+    // A drag that the page's leaving interrupts ends with it, and the finger's hold.
+    m_bTouchHeld = false;
     m_bPressing = false;
     m_bDragging = false;
     dropDragImage();
@@ -473,8 +473,11 @@ bool xpNewJiNengLayer::touchInList(qorUiScrollLayer* list, engine::Touch* touch)
 }
 
 bool xpNewJiNengLayer::touchBegan(engine::Touch* touch) {
-    // A second finger during a drag is not the page's: the drag stays with the first.
-    if (m_bDragging) return false;
+    // From the first finger's touch until it ends the page is that finger's:
+    // another one, during the press or the drag, is not the page's.
+    if (m_bTouchHeld) return false;
+    m_bTouchHeld = true;
+    m_nTouchId = touch->getID();
     m_bPressing = true;
     m_bDragging = false;
     m_dPressTime = qorUtil::getCurrentTime();
@@ -487,6 +490,7 @@ bool xpNewJiNengLayer::touchBegan(engine::Touch* touch) {
 }
 
 void xpNewJiNengLayer::touchMoved(engine::Touch* touch) {
+    if (!isHeldTouch(touch)) return;
     m_tCurPoint = convertTouchToNodeSpace(touch);
     m_tMove = m_tCurPoint - m_tStartPoint;
     if (m_bDragging) {
@@ -543,7 +547,13 @@ void xpNewJiNengLayer::dropDragImage() {
     if (m_pDragNode->getParent() != nullptr) m_pDragNode->removeFromParentAndCleanup(true);
 }
 
+bool xpNewJiNengLayer::isHeldTouch(engine::Touch* touch) const {
+    return m_bTouchHeld && touch != nullptr && touch->getID() == m_nTouchId;
+}
+
 void xpNewJiNengLayer::touchEnded(engine::Touch* touch) {
+    if (!isHeldTouch(touch)) return;
+    m_bTouchHeld = false;
     m_bPressing = false;
     m_pSkillMenu->touchEnded(touch);
     m_pBarMenu->touchEnded(touch);
@@ -554,6 +564,8 @@ void xpNewJiNengLayer::touchEnded(engine::Touch* touch) {
 }
 
 void xpNewJiNengLayer::touchCancelled(engine::Touch* touch) {
+    if (!isHeldTouch(touch)) return;
+    m_bTouchHeld = false;
     m_bPressing = false;
     m_bDragging = false;
     dropDragImage();

@@ -95,8 +95,8 @@ class xpNewJiNengLayer : public qorUiTouchLayer {
     // A drag ends with the page, and the popups its cells opened lose their exit callback.
     void onExit() override;
     void update(float dt) override;
-    // Claims every touch that reaches the page (without swallowing it),
-    // except a further finger while a drag runs.
+    // Claims the touch that reaches the page first (without swallowing it);
+    // any other finger is ignored until that touch ends.
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
@@ -132,6 +132,7 @@ class xpNewJiNengLayer : public qorUiTouchLayer {
     // A move between two bar slots.
     void moveBetweenSlots(xpNewSkillGeZiDesc* skill, int from, int to);
     bool touchInList(qorUiScrollLayer* list, engine::Touch* touch) const;
+    bool isHeldTouch(engine::Touch* touch) const;
     // The slot whose icon button that is; -1 for none.
     int slotOfIcon(engine::Node* icon) const;
     void forgetPopupCallbacks();
@@ -142,6 +143,9 @@ class xpNewJiNengLayer : public qorUiTouchLayer {
     engine::Array* m_pBarSlots = nullptr;      // of xpJiNengBeiZhanDes, retained
     bool m_bPressing = false;
     bool m_bDragging = false;
+    // The finger the page follows, from its touch's start to its end.
+    bool m_bTouchHeld = false;
+    int m_nTouchId = 0;
     double m_dPressTime = 0;
     engine::Point m_tCurPoint;
     engine::Point m_tStartPoint;

@@ -28,6 +28,7 @@
 #include "qor/speAction/qorActionList.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorScale2Sprite.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpOperLog.h"
@@ -386,7 +387,7 @@ void xpXingYu::gSTAR_SendMainStarDetail(STAR_SendMainStarDetail* detail) {
     const int needExp = detail->getNeedExp();
     m_nLevel = level;
     m_nLightStarCount = lit;
-    m_strRateText = detail->getCurRateDesc();
+    m_strRateText = qorServerText::cutName(detail->getCurRateDesc());
     TOVRA::Role* role = TOVRA::Role::shareRole();
     role->m_nMainStarLevel = level;
     role->m_nMainStarLightCount = lit;
@@ -421,7 +422,7 @@ void xpXingYu::setButtonToActive(bool active) {
 
 void xpXingYu::setLeftInfo(const std::string& name, const std::string& /*desc*/, const std::string& addDesc,
                            const std::string& curAddDesc, int curExp, int needExp) {
-    if (m_pNameLabel != nullptr) m_pNameLabel->setString(name.c_str());
+    if (m_pNameLabel != nullptr) m_pNameLabel->setString(qorServerText::cutName(name).c_str());
     if (m_pLeftTextNode == nullptr) return;
     m_pLeftTextNode->removeAllChildrenWithCleanup(true);
     m_pStarTitleBox = nullptr;
@@ -450,7 +451,7 @@ void xpXingYu::setLeftInfo(const std::string& name, const std::string& /*desc*/,
         for (size_t f = 1; f < fields.size() && f <= kShownFields; ++f) {
             qorHyperTextLayer* field = qorHyperTextLayer::create("", kFieldWrap, font, kFieldSize, true);
             field->setTextColor(kTextColour);
-            field->setText(fields[f].c_str());
+            field->setText(qorServerText::cut(fields[f]).c_str());
             field->setAnchorPoint(engine::Point(0, 0));
             field->setPosition(engine::Point(f == 1 ? kFirstFieldX : kLaterFieldX, rowY));
             m_pLeftTextNode->addChild(field);
@@ -462,7 +463,7 @@ void xpXingYu::setLeftInfo(const std::string& name, const std::string& /*desc*/,
     engine::TtfLabel* next =
         leftLabel(m_pLeftTextNode, gbk("【下级增加】"), kTextColour, engine::Point(kTextLeft, y));
     const float addedX = kTextLeft + (next != nullptr ? next->getContentSize().width : 0);
-    leftLabel(m_pLeftTextNode, curAddDesc, kAddedColour, engine::Point(addedX, y), kCurAddTag);
+    leftLabel(m_pLeftTextNode, qorServerText::cut(curAddDesc), kAddedColour, engine::Point(addedX, y), kCurAddTag);
     y -= kRowStep;
     const int64_t cost = static_cast<int64_t>(needExp) - curExp;
     leftLabel(m_pLeftTextNode, gbk("【点星消耗】") + std::to_string(cost) + gbk("信仰点"), kTextColour,
@@ -483,7 +484,8 @@ void xpXingYu::setRightInfo(int curExp, int needExp, const std::string& title) {
     if (m_pStarTitleBox != nullptr) {
         m_pStarTitleBox->removeChildByTag(kStarTitleTag, true);
         if (engine::TtfLabel* label =
-                engine::TtfLabel::create(title.c_str(), qorUtil::getFontNameChinese(), kStarTitleSize)) {
+                engine::TtfLabel::create(qorServerText::cutName(title).c_str(), qorUtil::getFontNameChinese(),
+                                         kStarTitleSize)) {
             label->setColor(kStarTitleColour);
             label->setTag(kStarTitleTag);
             label->setAnchorPoint(engine::Point(0.5f, 0.5f));

@@ -13,6 +13,7 @@
 #include "gameunit/Skill.h"
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/NotifyManager.h"
+#include "engine/base/Log.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/xpOperLog.h"
@@ -291,9 +292,14 @@ void KMercenarySkillLayer::onReaumeFromLearnLayer(engine::Object* /*sender*/) {
 
 void KMercenarySkillLayer::onClickResetCDButton(engine::Object* /*sender*/) {
     if (m_touch.isDisable()) return;
+    const std::optional<int32_t> price = m_data->m_cd.clearPrice();
+    if (!price) {
+        engine::log("KMercenarySkillLayer: the cool-down has no clearing price; no reset is offered");
+        return;
+    }
     m_touch.setDisable(kLockSeconds);
     char text[128];
-    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", m_data->m_cd.computeToken());
+    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", *price);
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
         qorUtil::atu_rtStr(text), kResetBoxType, this,
         notifymsg_selector(&KMercenarySkillLayer::onInquireResetCD), kBoxWidth, kBoxHeight);

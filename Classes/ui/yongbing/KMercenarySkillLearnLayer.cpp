@@ -614,9 +614,14 @@ void KMercenarySkillLearnLayer::onInquireSpendDialog(int answer) {
 
 void KMercenarySkillLearnLayer::onClickResetCDButton(engine::Object* /*sender*/) {
     if (m_touch.isDisable()) return;
+    const std::optional<int32_t> price = m_data->m_cd.clearPrice();
+    if (!price) {
+        engine::log("KMercenarySkillLearnLayer: the cool-down has no clearing price; no reset is offered");
+        return;
+    }
     m_touch.setDisable(kLockSeconds);
     char text[128];
-    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", m_data->m_cd.computeToken());
+    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", *price);
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
         qorUtil::atu_rtStr(text), kResetBoxType, this,
         notifymsg_selector(&KMercenarySkillLearnLayer::onInquireResetCD), kBoxWidth, kBoxHeight);

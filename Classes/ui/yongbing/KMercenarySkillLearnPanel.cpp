@@ -27,6 +27,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorNetResMgr.h"
+#include "qor/base/qorPrice.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
@@ -711,11 +712,8 @@ void KMercenarySkillLearnPanel::updateSkillDetailsUiForUpdate() {
     initCdTimeUi();
 }
 
-int KMercenarySkillLearnPanel::resetCost(int seconds, int clearFeeUnit, int clearFee) {
-    if (clearFeeUnit <= 0 || seconds <= 0) return 0;
-    const long long steps = seconds / clearFeeUnit + (seconds % clearFeeUnit != 0 ? 1 : 0);
-    const long long cost = steps * clearFee;
-    return cost > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(cost);
+std::optional<int32_t> KMercenarySkillLearnPanel::resetCost(int seconds, int clearFeeUnit, int clearFee) {
+    return qorPrice::perStartedStep(seconds, clearFeeUnit, clearFee);
 }
 
 std::string KMercenarySkillLearnPanel::timeText(int seconds) {
@@ -804,9 +802,13 @@ void KMercenarySkillLearnPanel::onResumeFromSpendDialog(int answer) {
 
 void KMercenarySkillLearnPanel::onClickResetCdButton(engine::Object* /*sender*/) {
     log(13);
+    const std::optional<int32_t> cost = resetCost(m_remainingSeconds, m_clearFeeUnit, m_clearFee);
+    if (!cost) {
+        engine::log("KMercenarySkillLearnPanel: the cool-down has no clearing price; no reset is offered");
+        return;
+    }
     char text[128];
-    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间",
-                  resetCost(m_remainingSeconds, m_clearFeeUnit, m_clearFee));
+    std::snprintf(text, sizeof text, "花费%d钻石立即消除冷却时间", *cost);
     NotifyManager::shareNotifyManager()->SendNotifyMsg(
         qorUtil::atu_rtStr(text), kResetBoxType, this,
         notifymsg_selector(&KMercenarySkillLearnPanel::onResumeFromResetCdInquiry), kBoxWidth, kBoxHeight);

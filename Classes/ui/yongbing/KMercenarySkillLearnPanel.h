@@ -8,6 +8,9 @@
 // until the slot's first list arrives; while on the stage it takes every touch.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <string>
 
 #include "engine/base/Callback.h"
@@ -106,8 +109,8 @@ class KMercenarySkillLearnPanel : public qorUiScreenLayer {
 
     // ---- state, for tests ----
     // The diamonds clearing the remaining seconds costs: every started step of
-    // clearFeeUnit seconds costs clearFee; 0 without a step.
-    static int resetCost(int seconds, int clearFeeUnit, int clearFee);
+    // clearFeeUnit seconds costs clearFee; none when the figures give no price (qorPrice).
+    static std::optional<int32_t> resetCost(int seconds, int clearFeeUnit, int clearFee);
     // hh:mm:ss, the hours as long as they are.
     static std::string timeText(int seconds);
     engine::Array* getSkillList() const { return m_skillList; }

@@ -182,9 +182,12 @@ void xpYongBing::buildCloseButton() {
     close->setPosition(engine::Point(0, 0));
     const engine::Size image = close->getContentSize();
     qorUtil::setMenuItemClickSize(close, engine::Size(image.width * 2, image.height));
+    // Placed by the widened button's size, which keeps its picture inside the frame.
+    const engine::Size button = close->getContentSize();
     const engine::Size frame = m_pFrame->getContentSize();
     engine::Menu* menu = engine::Menu::createWithItem(close);
-    menu->setPosition(engine::Point(frame.width - image.width + image.width / 4 - 12, frame.height - image.height - 12));
+    menu->setPosition(
+        engine::Point(frame.width - button.width + button.width / 4 - 12, frame.height - button.height - 12));
     m_pFrame->addChild(menu);
     m_pCloseButton = close;
 }

@@ -128,8 +128,10 @@ void xpYongBingTuJian::buildLayout() {
     if (close != nullptr) {
         close->setAnchorPoint(engine::Point(0, 0));
         close->setPosition(0, 0);
+        const engine::Size image = close->getContentSize();
+        qorUtil::setMenuItemClickSize(close, engine::Size(image.width * 2, image.height));
+        // Placed by the widened button's size, which keeps its picture inside the frame.
         const engine::Size size = close->getContentSize();
-        qorUtil::setMenuItemClickSize(close, engine::Size(size.width * 2, size.height));
         engine::Menu* menu = engine::Menu::create();
         menu->addChild(close);
         menu->setPosition(frameSize.width - size.width + size.width / 4 - 23, frameSize.height - size.height - 17);

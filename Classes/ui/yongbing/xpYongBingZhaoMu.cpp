@@ -152,8 +152,10 @@ bool xpYongBingZhaoMu::initCommon() {
     if (close != nullptr) {
         close->setAnchorPoint(engine::Point(0, 0));
         close->setPosition(0, 0);
+        const engine::Size image = close->getContentSize();
+        qorUtil::setMenuItemClickSize(close, engine::Size(image.width * 2, image.height));
+        // Placed by the widened button's size, which keeps its picture inside the frame.
         const engine::Size buttonSize = close->getContentSize();
-        qorUtil::setMenuItemClickSize(close, engine::Size(buttonSize.width * 2, buttonSize.height));
         engine::Menu* menu = engine::Menu::create();
         menu->addChild(close);
         menu->setPosition(frameSize.width - buttonSize.width + buttonSize.width / 4 - 12,

@@ -27,6 +27,7 @@
 #include "gameunit/xpCommon.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/qorNetConnect.h"
+#include "engine/base/Clock.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorUtil.h"
 #include "qor/sptMap/AnimatePlayer.h"
@@ -383,14 +384,18 @@ void JComPose::onEnter() {
     net->registerHandleSegment(handlesegment_selector(&JComPose::SegmentHandler), this, kMainOperation, 0);
     net->registerHandleSegment(handlesegment_selector(&JComPose::SegmentHandler), this, kMainError, 0);
     qorUiTouchLayer::onEnter();
+    scheduleUpdate();
     insert2BagCell();
     ForcedSelectByIndex(0);
 }
 
 void JComPose::onExit() {
     qorNetConnect::sharedNetConnect()->unRegisterHandleSegment(this);
-    // Answers that come while the page is away are not seen: the next visit counts afresh.
-    m_dAskedRecipes.clear();
+    // Answers that come while the page is away are not seen: the next visit asks afresh,
+    // and a late answer then is a doubt.
+    m_nRecipeOut = 0;
+    m_nRecipeWanted = 0;
+    unscheduleUpdate();
     xpForgeCommon::stopSuccess(m_pAnimation);
     qorUiTouchLayer::onExit();
 }
@@ -418,8 +423,9 @@ void JComPose::onItemSelected(xpBeiBaoGeDes* cell) {
     m_pSelectionFrame->setVisible(false);
     TOVRA::GameItem* item = cell != nullptr && cell->getState() != 0 ? cell->getGameItem() : nullptr;
     if (item == nullptr) return;
-    requestPLAYER_ItemCompoundDesc(item->getItemId());
     m_nSelectedItemId = item->getItemId();
+    m_bRecipeAskedAgain = false;
+    requestPLAYER_ItemCompoundDesc(item->getItemId());
     if (KTOVRA::CIcon* icon = KTOVRA::CIcon::create(item->m_nIconId)) {
         icon->setAnchorPoint(engine::Point(0.5f, 0.5f));
         icon->setPosition(middleOf(m_pMaterialFrame));
@@ -482,14 +488,37 @@ void JComPose::requestPLAYER_ItemCompound(int compoundId, signed char once) {
 }
 
 void JComPose::requestPLAYER_ItemCompoundDesc(int itemId) {
+    if (m_nRecipeOut != 0) {
+        m_nRecipeWanted = itemId;
+        return;
+    }
+    m_nRecipeWanted = 0;
     auto* request = new PLAYER_ItemCompoundDesc();
     request->setItemId(itemId);
     // Only a request that goes out is answered: a lost link drops it unanswered.
     qorNetConnect* net = qorNetConnect::sharedNetConnect();
     NetSocketConnection* connection = net->getNetSocketConnection();
     const bool queued = connection != nullptr && connection->getIsNetEffect();
+    if (queued) {
+        m_nRecipeOut = itemId;
+        m_nRecipeSentAt = engine::Clock::getInstance().millis();
+    }
     net->sendRequest(request);
-    if (queued) m_dAskedRecipes.push_back(itemId);
+}
+
+void JComPose::endRecipeRequest() {
+    m_nRecipeOut = 0;
+    const int wanted = m_nRecipeWanted;
+    m_nRecipeWanted = 0;
+    if (wanted != 0 && wanted == m_nSelectedItemId) requestPLAYER_ItemCompoundDesc(wanted);
+}
+
+void JComPose::update(float /*dt*/) {
+    if (m_nRecipeOut == 0) return;
+    const int64_t waited = engine::Clock::getInstance().millis() - m_nRecipeSentAt;
+    if (waited >= 0 && waited < kRecipeTimeOutMillis) return;
+    engine::log("JComPose: the recipe of material %d did not come; it is asked no longer", m_nRecipeOut);
+    endRecipeRequest();
 }
 
 void JComPose::onClickCompose(engine::Object* /*sender*/) {
@@ -526,22 +555,32 @@ bool JComPose::SegmentHandler(AbstractData* message) {
         receiveItemChange(items);
         return true;
     }
-    // A refused recipe request is answered by its failure: the next recipe answers the next request.
+    // A refused recipe request is answered by its failure.
     if (KTOVRA::isRequestFailed(message, kMainPlayer, kSubRecipeRequest)) {
-        if (!m_dAskedRecipes.empty()) m_dAskedRecipes.pop_front();
+        if (m_nRecipeOut != 0) endRecipeRequest();
         return false;
     }
     if (main != kMainPlayer) return false;
     if (sub == kSubRecipe) {
         auto* recipe = dynamic_cast<PLAYER_ItemCompoundDescResult*>(message);
         if (recipe == nullptr) return false;
-        // The recipe names no material: the answers come in the order of the requests.
-        if (m_dAskedRecipes.empty()) {
-            engine::log("JComPose: a recipe nobody asked for is dropped");
+        // The recipe names no material: it answers the one request out.
+        if (m_nRecipeOut == 0) {
+            // A reply twice or late: the panel may show it for the wrong material. The buttons
+            // wait for a fresh answer.
+            engine::log("JComPose: a recipe nobody asked for is dropped; the buttons wait for a fresh one");
+            if (m_pComposeButton != nullptr) m_pComposeButton->setEnabled(false);
+            if (m_pOneKeyButton != nullptr) m_pOneKeyButton->setEnabled(false);
+            if (m_nSelectedItemId != 0 && !m_bRecipeAskedAgain) {
+                m_bRecipeAskedAgain = true;
+                requestPLAYER_ItemCompoundDesc(m_nSelectedItemId);
+            }
             return false;
         }
-        const int asked = m_dAskedRecipes.front();
-        m_dAskedRecipes.pop_front();
+        const int asked = m_nRecipeOut;
+        // Asked for the same material again meanwhile: this answer serves both.
+        if (m_nRecipeWanted == asked) m_nRecipeWanted = 0;
+        endRecipeRequest();
         if (asked != m_nSelectedItemId) {
             engine::log("JComPose: the recipe of material %d came after %d was selected; it is dropped", asked,
                         m_nSelectedItemId);

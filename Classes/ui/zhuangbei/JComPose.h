@@ -9,7 +9,7 @@
 // message goes on. Also the item-change applier the forging screens share.
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Geometry.h"
@@ -57,9 +57,11 @@ class JComPose : public qorUiTouchLayer {
     ~JComPose() override;
     bool init() override;
     // Registered for main types 20, 21 and -127; the cells refilled and cell 0
-    // selected. Leaving forgets the recipes still asked for.
+    // selected. Leaving forgets the recipe still asked for.
     void onEnter() override;
     void onExit() override;
+    // A recipe request out past kRecipeTimeOutMillis is taken as lost: the one wanted since goes out.
+    void update(float dt) override;
 
     // Every touch is claimed; a touch that moved less than 10 in all on both
     // axes selects the cell of the item it ends on.
@@ -68,10 +70,15 @@ class JComPose : public qorUiTouchLayer {
     void touchEnded(engine::Touch* touch) override;
 
     void requestPLAYER_ItemCompound(int compoundId, signed char once);
+    // A recipe answer names no material, so one request is out at a time and
+    // the answer is its: a material chosen meanwhile is asked for when the
+    // one out is answered, refused or lost.
     void requestPLAYER_ItemCompoundDesc(int itemId);
     // Takes 20/52 not from a battle, 21/75 and the 21/77 that answers the
     // request for the selected material (an answer for an earlier selection is
-    // dropped); a failed 21/76 only counts as answered.
+    // dropped); a failed 21/76 ends the request out. An answer with none out
+    // is a doubt (a reply twice, or one late): what the panel shows may be
+    // another material's, so the buttons wait for a fresh answer asked again.
     bool SegmentHandler(AbstractData* message);
     void receivePLAYER_ItemCompoundDescResult(PLAYER_ItemCompoundDescResult* recipe);
     void receivePLAYER_ItemCompoundResult(PLAYER_ItemCompoundResult* result);
@@ -95,6 +102,8 @@ class JComPose : public qorUiTouchLayer {
     void reflashMaterialCount();
     // The selection frame off, every text empty, both icons gone, both buttons off.
     void cleanLeftPanel();
+    // The request out ended (answered, refused or lost): the material wanted since is asked for.
+    void endRecipeRequest();
     void beginAniPlay();
     void AniFinish();
 
@@ -167,6 +176,15 @@ class JComPose : public qorUiTouchLayer {
     float m_fTravelX = 0;
     float m_fTravelY = 0;
     int m_nSelectedItemId = 0;
-    // The materials whose recipes were asked for and not yet answered, oldest first.
-    std::deque<int> m_dAskedRecipes;
+    // The material whose recipe request is out (0: none), since when, and
+    // the material to ask for once it ends (0: none).
+    int m_nRecipeOut = 0;
+    int64_t m_nRecipeSentAt = 0;
+    int m_nRecipeWanted = 0;
+    // The selected material was asked for again after a doubt: a second doubt asks no more.
+    bool m_bRecipeAskedAgain = false;
+
+  public:
+    // As long as the reply timer gives any request.
+    static constexpr int64_t kRecipeTimeOutMillis = 15 * 1000;
 };

@@ -21,6 +21,7 @@
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/qorHyperTextLayer.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/guide/xpGuideManagement.h"
@@ -348,7 +349,7 @@ void xpJingLian::buildRows(bool withRolls) {
     auto textOf = [this, withRolls](int i) {
         std::string text = m_arrRecords[i];
         if (withRolls && i < m_arrRolls.length()) text += m_arrRolls[i];
-        return text;
+        return qorServerText::cut(text);
     };
     // The rows that fit above the cost options; the server's count does not stretch the page.
     const float rowHeight = KTOVRA::getImageSize(kRowImage).height;

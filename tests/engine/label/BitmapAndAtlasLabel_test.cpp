@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "../render/VisualTestSupport.h"
 #include "engine/label/AtlasLabel.h"
 #include "engine/label/BitmapFont.h"
@@ -56,6 +61,31 @@ TEST_F(LabelFilesTest, BitmapFontWidthIsAdvancesKerningAndExtraAdvance) {
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->getContentSize(), c.size) << c.text << " extra " << c.extra;
     }
+}
+
+// Each number of a font is read into its own range (a line height and an advance beyond a page's
+// width, an offset or a kerning beyond it, a cell too far out are refused), and a label sums its
+// advances without overflow whatever its length and extra advance.
+TEST_F(LabelFilesTest, FontNumbersOutOfTheirRangesAreRefusedAndWidthsDoNotOverflow) {
+    std::vector<unsigned char> fnt;
+    ASSERT_TRUE(Files::readWholeFile(std::string(TEST_FIXTURES_DIR) + "/engine/fnt/out-of-range.fnt", &fnt));
+    visualtest::writeText(m_dir.file("out-of-range.fnt"), std::string(fnt.begin(), fnt.end()));
+    BitmapFont* font = BitmapFont::create("out-of-range.fnt");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(0, font->getLineHeight());
+    ASSERT_NE(nullptr, font->glyph('0'));
+    EXPECT_EQ(0, font->glyph('0')->xAdvance);
+    ASSERT_NE(nullptr, font->glyph('1'));
+    EXPECT_EQ(16384, font->glyph('1')->xAdvance);
+    EXPECT_EQ(0, font->glyph('1')->xOffset);
+    EXPECT_EQ(nullptr, font->glyph('2'));
+    EXPECT_EQ(0, font->kerning('1', '1'));
+    EXPECT_EQ(-16384, font->kerning('1', '0'));
+    EXPECT_EQ(Size(0, 0), BitmapFontLabel::create(std::string(600, '0').c_str(), "out-of-range.fnt")->getContentSize());
+    const int extra = std::numeric_limits<int>::max();
+    BitmapFontLabel* wide = BitmapFontLabel::create("111", "out-of-range.fnt", extra);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(float(3 * 16384 + 2 * int64_t(extra)), wide->getContentSize().width);
 }
 
 TEST_F(LabelFilesTest, AFontIsReadOnceWhileItsFileAndPageStayAsTheyWere) {

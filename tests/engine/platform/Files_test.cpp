@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/texture/Image.h"
 #include "tests/engine/platform/TempFolder.h"
 
 using namespace engine;
@@ -78,30 +84,67 @@ TEST_F(FilesTest, ParentSegmentRefusalIsLogged) {
 
 TEST_F(FilesTest, GetFileDataReadsWholeFilesOrGivesNull) {
     size_t size = 99;
-    std::unique_ptr<unsigned char[]> data(files().getFileData("common.txt", "rb", &size));
+    std::unique_ptr<unsigned char[]> data(files().getFileData("common.txt", &size));
     ASSERT_TRUE(data);
     EXPECT_EQ(4u, size);
     EXPECT_EQ(0, std::memcmp("root", data.get(), 4));
 
     std::string absolute = m_folder.write("bin.dat", std::string("\x00\xFF\x01", 3));
-    data.reset(files().getFileData(absolute, "rb", &size));
+    data.reset(files().getFileData(absolute, &size));
     ASSERT_TRUE(data);
     EXPECT_EQ(3u, size);
     EXPECT_EQ(0xFF, data[1]);
 
     size = 99;
-    EXPECT_EQ(nullptr, files().getFileData("missing.png", "rb", &size));
+    EXPECT_EQ(nullptr, files().getFileData("missing.png", &size));
     EXPECT_EQ(0u, size);
     size = 99;
-    EXPECT_EQ(nullptr, files().getFileData(m_folder.path() + "res", "rb", &size));  // a folder
+    EXPECT_EQ(nullptr, files().getFileData(m_folder.path() + "res", &size));  // a folder
     EXPECT_EQ(0u, size);
-    EXPECT_EQ(nullptr, files().getFileData("../res/common.txt", "rb", &size));
+    EXPECT_EQ(nullptr, files().getFileData("../res/common.txt", &size));
     // A pipe nobody writes to is refused at once, not waited on.
     const std::string pipe = m_folder.path() + "res/pipe";
     ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
     size = 99;
-    EXPECT_EQ(nullptr, files().getFileData(pipe, "rb", &size));
+    EXPECT_EQ(nullptr, files().getFileData(pipe, &size));
     EXPECT_EQ(0u, size);
+}
+
+// Both whole-file reads keep to one cap, and neither waits on a pipe: a sparse file of just over
+// the cap, and one of 64 GB, are refused without being read; a pipe nobody writes to is refused
+// at once by the picture read too (it is written to after a while, so that a read that waits on
+// it ends).
+TEST_F(FilesTest, BothWholeFileReadsRefuseFilesOverTheCapAndPipesWithoutWaiting) {
+    for (const unsigned long long bytes : {Files::kMaxFileBytes + 1ull, 64ull << 30}) {
+        const std::string path = m_folder.write("res/sparse.bin", "");
+        ASSERT_EQ(0, ::truncate(path.c_str(), off_t(bytes)));
+        size_t size = 99;
+        std::unique_ptr<unsigned char[]> data(files().getFileData("sparse.bin", &size));
+        ASSERT_EQ(nullptr, data) << bytes;
+        EXPECT_EQ(0u, size);
+        std::vector<unsigned char> read(3, 1);
+        ASSERT_FALSE(Image::readFile(path, &read)) << bytes;
+        EXPECT_TRUE(read.empty());
+    }
+    const std::string exact = m_folder.write("res/exact.bin", "");
+    ASSERT_EQ(0, ::truncate(exact.c_str(), off_t(4096)));
+    std::vector<unsigned char> read;
+    ASSERT_TRUE(Files::readWholeFile(exact, &read));
+    EXPECT_EQ(std::vector<unsigned char>(4096, 0), read);
+
+    const std::string pipe = m_folder.path() + "res/picture.png";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    auto reading = std::async(std::launch::async, [&pipe] {
+        std::vector<unsigned char> bytes;
+        return Image::readFile(pipe, &bytes);
+    });
+    const bool answered = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!answered) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY);  // lets a read that waits go on
+        if (writer >= 0) ::close(writer);
+    }
+    EXPECT_FALSE(reading.get());
+    EXPECT_TRUE(answered) << "the read waited on the pipe";
 }
 
 // A name found is remembered until the folders change: it is not looked for again, even when

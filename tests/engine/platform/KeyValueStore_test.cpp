@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -91,14 +95,63 @@ TEST_F(KeyValueStoreTest, TheSharedStoreIsWrittenOnceAtTheEndOfAFrameThatChanged
     }
     EXPECT_FALSE(std::filesystem::exists(storePath()));
     director->stepFrame(1.0f / 60);
+    store.waitForWrites();  // the frame handed the values to the writer thread
     EXPECT_EQ(13, KeyValueStore(storePath()).getIntegerForKey("key13", 0));
+    EXPECT_FALSE(store.hasUnsavedChanges());
     const ino_t written = fileIdentity(storePath());
     director->stepFrame(1.0f / 60);
+    store.waitForWrites();
     EXPECT_EQ(written, fileIdentity(storePath()));  // a quiet frame does not write
     store.setBoolForKey("plomsetting_ts", false);
     director->stepFrame(1.0f / 60);
+    store.waitForWrites();
     EXPECT_NE(written, fileIdentity(storePath()));
     EXPECT_FALSE(KeyValueStore(storePath()).getBoolForKey("plomsetting_ts", true));
+
+    director->reset();
+    KeyValueStore::destroyInstance();
+    Files::getInstance().setWritablePath(oldWritable);
+}
+
+// The frame hands the write on and goes on: with the temporary file a pipe that nobody reads
+// yet, a write made in the frame would hold the frame until the reader comes. The reader comes
+// only once the frame is over (or, should the frame wait, after a few seconds, and says so).
+TEST_F(KeyValueStoreTest, TheEndOfAFrameDoesNotWaitForTheSettingsWrite) {
+    std::string oldWritable = Files::getInstance().getWritablePath();
+    Files::getInstance().setWritablePath(m_folder.path());
+    KeyValueStore::destroyInstance();
+    KeyValueStore& store = KeyValueStore::getInstance();
+    Director* director = Director::getInstance();
+    director->setRenderingEnabled(false);
+    ASSERT_EQ(0, ::mkfifo((storePath() + ".tmp").c_str(), 0600));
+    std::mutex lock;
+    std::condition_variable frameOver;
+    bool over = false;
+    bool frameWaited = false;
+    std::string read;
+    std::thread reader([&] {
+        {
+            std::unique_lock<std::mutex> held(lock);
+            frameWaited = !frameOver.wait_for(held, std::chrono::seconds(5), [&] { return over; });
+        }
+        read = readFile(storePath() + ".tmp");
+    });
+    store.setIntegerForKey("plomsetting_music", 7);
+    director->stepFrame(1.0f / 60);
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        over = true;
+    }
+    frameOver.notify_all();
+    reader.join();
+    EXPECT_FALSE(frameWaited);
+    EXPECT_NE(std::string::npos, read.find("<key>plomsetting_music</key>"));
+    // A pipe cannot be synced: that write failed and left no file; the next flush writes it.
+    store.waitForWrites();
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    std::filesystem::remove(storePath() + ".tmp");
+    store.flush();
+    EXPECT_EQ(7, KeyValueStore(storePath()).getIntegerForKey("plomsetting_music", 0));
 
     director->reset();
     KeyValueStore::destroyInstance();
@@ -158,12 +211,14 @@ std::string roundValue(int n) {
     return std::to_string(n) + ":" + std::string(3000 + n % 977, 'a' + n % 26);
 }
 
-// The writer flushes every round and then says so: a kill at any moment leaves a whole file
-// holding at least the last round it reported.
+// The writer flushes every round, on its own thread or handed to the store's writer thread, and
+// then says so: a kill at any moment leaves a whole file holding at least the last round it
+// reported.
 TEST_F(KeyValueStoreTest, KillingTheWriterLosesNothingFlushedAndNeverTearsTheFile) {
     const std::string path = storePath();
     KeyValueStore(path).setStringForKey("v", roundValue(0));
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        const bool inBackground = attempt % 2 == 1;
         int ticks[2];
         ASSERT_EQ(0, ::pipe(ticks));
         pid_t child = ::fork();
@@ -173,7 +228,12 @@ TEST_F(KeyValueStoreTest, KillingTheWriterLosesNothingFlushedAndNeverTearsTheFil
             KeyValueStore store(path);
             for (int n = 1;; ++n) {
                 store.setStringForKey("v", roundValue(n));
-                store.flush();
+                if (inBackground) {
+                    store.flushInBackground();
+                    store.waitForWrites();
+                } else {
+                    store.flush();
+                }
                 char tick = 't';
                 if (::write(ticks[1], &tick, 1) != 1) {
                     ::_exit(1);
@@ -183,7 +243,7 @@ TEST_F(KeyValueStoreTest, KillingTheWriterLosesNothingFlushedAndNeverTearsTheFil
         ::close(ticks[1]);
         // Let it finish a few rounds (a different number each attempt), then kill it mid-loop.
         char tick;
-        const int reported = 3 + attempt * 5;
+        const int reported = 3 + attempt / 2 * 5;
         for (int seen = 0; seen < reported; ++seen) {
             ASSERT_EQ(1, ::read(ticks[0], &tick, 1));
         }
@@ -195,7 +255,7 @@ TEST_F(KeyValueStoreTest, KillingTheWriterLosesNothingFlushedAndNeverTearsTheFil
 
         LogCapture capture;
         KeyValueStore reopened(path);
-        EXPECT_FALSE(capture.contains("corrupt")) << "attempt " << attempt;
+        EXPECT_FALSE(capture.contains("corrupt")) << "attempt " << attempt << (inBackground ? ", in background" : "");
         std::string value = reopened.getStringForKey("v", "");
         int n = std::atoi(value.c_str());
         EXPECT_EQ(roundValue(n), value) << "attempt " << attempt;

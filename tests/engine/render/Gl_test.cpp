@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -98,21 +100,44 @@ TEST(Gl, CompressedUploadIsKeptUndecoded) {
     gl::deleteTexture(t);
 }
 
-// A deleted texture's pixel buffer serves the next texture of about its size; a small one, and a
-// request far smaller than a buffer, get none.
-TEST(Gl, DeletedTexturesPixelBuffersServeTheNextTexturesOfAboutTheirSize) {
-    gl::loseContext();  // no spares from earlier tests
-    gl::GLuint big = makeTexture(128, 160);  // 80 KB
-    gl::GLuint small = makeTexture(8, 8);
-    const unsigned char* bigPixels = gl::textureImage(big)->rgba.data();
-    gl::deleteTexture(big);
-    gl::deleteTexture(small);
-    EXPECT_TRUE(gl::spareBuffer(1000).empty()) << "a small texture's buffer is not kept";
-    EXPECT_EQ(gl::spareBuffer(128 * 160 * 2 - 1).capacity(), 0u) << "more than twice what is asked";
-    std::vector<unsigned char> spare = gl::spareBuffer(128 * 150 * 4);
-    EXPECT_EQ(spare.data(), bigPixels);
-    EXPECT_EQ(spare.size(), 128u * 160 * 4) << "as it was";
-    EXPECT_EQ(gl::spareBuffer(128 * 150 * 4).capacity(), 0u) << "taken once";
-    std::vector<unsigned char> none = gl::spareBuffer(128 * 160 * 4 + 1);
-    EXPECT_EQ(none.capacity(), 0u) << "too small for the request";
+// Pixels made at the first use are made once, by the name's own texture; a later upload or a
+// deletion drops the source, and names that are not live textures make nothing.
+TEST(Gl, PixelsMadeAtFirstUseAreMadeOnceForTheirOwnTexture) {
+    int made[3] = {0, 0, 0};
+    auto source = [&made](int which, unsigned char value) {
+        return [&made, which, value](std::vector<unsigned char>* rgba) {
+            ++made[which];
+            rgba->assign(2 * 2 * 4, value);
+            return true;
+        };
+    };
+    gl::GLuint names[3] = {0, 0, 0};
+    gl::genTextures(3, names);
+    for (int i = 0; i < 3; ++i) {
+        gl::bindTexture2D(names[i]);
+        gl::texImage2DOnFirstUse(2, 2, source(i, static_cast<unsigned char>(10 * (i + 1))));
+    }
+    const int live = gl::liveTextureCount();
+    // The second gets plain pixels before its first use, the third goes.
+    gl::bindTexture2D(names[1]);
+    std::vector<unsigned char> plain(2 * 2 * 4, 99);
+    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, 2, 2, 0, gl::RGBA, gl::UNSIGNED_BYTE, plain.data());
+    gl::deleteTexture(names[2]);
+    EXPECT_EQ(gl::liveTextureCount(), live - 1);
+    EXPECT_FALSE(gl::hasPixelsYet(names[0]));
+    for (gl::GLuint name : {names[0], names[1], names[2], names[2] + 1000}) {
+        gl::makePixelsNow(name);
+        gl::makePixelsNow(name);
+    }
+    EXPECT_EQ(made[0], 1);
+    EXPECT_EQ(made[1], 0);
+    EXPECT_EQ(made[2], 0);
+    EXPECT_TRUE(gl::hasPixelsYet(names[0]));
+    ASSERT_NE(gl::textureImage(names[0]), nullptr);
+    EXPECT_EQ(gl::textureImage(names[0])->rgba[0], 10);
+    EXPECT_EQ(gl::textureImage(names[1])->rgba[0], 99);
+    EXPECT_EQ(gl::textureImage(names[2]), nullptr);
+    EXPECT_FALSE(gl::isTexture(names[2] + 1000));
+    gl::deleteTexture(names[0]);
+    gl::deleteTexture(names[1]);
 }

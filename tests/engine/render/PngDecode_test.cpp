@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/texture/Image.h"
 
@@ -191,6 +193,68 @@ TEST(PngDecodeTest, DamagedFilesGetLibpngsVerdict) {
     }
     PngFile::Decoded decoded;
     EXPECT_FALSE(PngFile::decode(bytesOf(cutData), cutData.size(), &decoded));
+}
+
+std::vector<unsigned char> fixture(const std::string& name) {
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(engine::Image::readFile(std::string(TEST_FIXTURES_DIR) + "/engine/png/" + name, &bytes)) << name;
+    return bytes;
+}
+
+// A file cut inside its header chunk is no picture, and nothing past its bytes is read (the
+// bytes are held in a buffer of exactly their size, so that a read past them is reported).
+TEST(PngDecodeTest, AFileCutInsideItsHeaderIsRefusedWithoutReadingPastIt) {
+    for (const char* name : {"header-cut-24.png", "header-cut-25.png"}) {
+        const std::vector<unsigned char> bytes = fixture(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size()]);
+        std::memcpy(exact.get(), bytes.data(), bytes.size());
+        int width = -1, height = -1;
+        bool hasAlpha = true;
+        EXPECT_FALSE(PngFile::readHeader(exact.get(), bytes.size(), &width, &height, &hasAlpha)) << name;
+        EXPECT_EQ(0, width) << name;
+        EXPECT_EQ(0, height) << name;
+        PngFile::Decoded decoded;
+        EXPECT_FALSE(PngFile::decode(exact.get(), bytes.size(), &decoded)) << name;
+    }
+}
+
+// An 8-bit picture whose transparent colour is out of range for 8 bits: libpng compares the
+// samples with the key's low byte, and so does the direct decoder.
+TEST(PngDecodeTest, AKeyColourOutOfRangeIsComparedByItsLowByteOnBothRoads) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> alphas;
+    };
+    const Case cases[] = {
+        {"gray-key-out-of-range.png", {0, 255, 0, 255}},  // key 0x0105: the pixels of 5
+        {"rgb-key-out-of-range.png", {0, 255}},           // key (0x0203, 0x0104, 0x0905): (3, 4, 5)
+    };
+    for (const Case& c : cases) {
+        const std::vector<unsigned char> bytes = fixture(c.name);
+        const std::string file(bytes.begin(), bytes.end());
+        expectSameAsLibpng(file, c.name);
+        PngFile::Decoded decoded;
+        ASSERT_TRUE(PngFile::decode(bytes.data(), bytes.size(), &decoded)) << c.name;
+        ASSERT_EQ(c.alphas.size() * 4, decoded.rgba.size()) << c.name;
+        for (size_t i = 0; i < c.alphas.size(); ++i) EXPECT_EQ(c.alphas[i], decoded.rgba[i * 4 + 3]) << c.name << " " << i;
+    }
+}
+
+// libpng's complaint about a picture it cannot decode goes to the game's log, once for the
+// picture, whichever road gave up on it first.
+TEST(PngDecodeTest, LibpngsErrorForADamagedPictureIsLoggedOnce) {
+    const Form rgb{"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, 0};
+    std::string file = makePng(rgb, 40, 30);
+    const size_t idat = file.find("IDAT");
+    ASSERT_NE(std::string::npos, idat);
+    file[idat + 10] = char(file[idat + 10] ^ 0x55);  // a CRC that does not match
+    engine::LogCapture log;
+    PngFile::Decoded decoded;
+    EXPECT_FALSE(PngFile::decode(bytesOf(file), file.size(), &decoded));
+    size_t lines = 0;
+    for (const engine::LogLine& line : log.lines()) lines += line.text.find("does not decode") != std::string::npos;
+    EXPECT_EQ(1u, lines);
 }
 
 // Every colour byte with every alpha: a 256 x 256 picture whose pixel (x, y) has colour x, 255 - x

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../render/VisualTestSupport.h"
+#include "engine/base/Threads.h"
 #include "engine/render/PngFile.h"
+#include "engine/texture/PictureDecoder.h"
 #include "engine/texture/Image.h"
 
 using namespace engine;
@@ -104,4 +107,54 @@ TEST(PngDecodeJobsTest, CancelledDamagedAndMisSizedPicturesGiveNoPixels) {
         std::vector<unsigned char> rgba;
         EXPECT_FALSE(PngDecodeJobs::finish(*job, &rgba)) << c.what;
     }
+}
+
+namespace {
+
+// The bytes of a picture for a job started at exit.
+Bytes s_atExit;
+
+// Runs after the workers have gone at exit (registered before they were made): a picture made
+// then still decodes, and nothing is queued on the workers that are gone.
+void decodeAfterTheWorkersWent() {
+    auto job = PngDecodeJobs::start(s_atExit, 5, 4, {});
+    std::vector<unsigned char> rgba;
+    if (!PngDecodeJobs::finish(*job, &rgba) || rgba != decodedHere(s_atExit)) std::_Exit(3);
+}
+
+}  // namespace
+
+// Where no thread can be started, the pictures of textures and those decoded ahead are decoded
+// on the main thread instead; and a texture made at exit, after the workers have gone, is
+// decoded at its first use. Each runs in a process of its own, where the workers are new.
+TEST(PngDecodeJobsTest, WithoutWorkersOrAfterTheyWentPicturesAreDecodedOnTheMainThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    visualtest::TempDir dir;
+    const Bytes png = pictureFile(dir, 5, 4, 9);
+    const std::string path = dir.file("p9.png");
+    EXPECT_EXIT(
+        {
+            refuseThreadStarts(true);
+            auto job = PngDecodeJobs::start(png, 5, 4, {});
+            std::vector<unsigned char> rgba;
+            bool ok = PngDecodeJobs::finish(*job, &rgba) && rgba == decodedHere(png);
+            PictureDecoder decoder;
+            decoder.add(path, [](const std::string& full, std::vector<unsigned char>* bytes) {
+                return Image::readFile(full, bytes);
+            }, 1);
+            std::vector<PictureDecoder::Picture> finished = decoder.takeFinished();
+            ok = ok && finished.size() == 1 && finished[0].decoded && finished[0].rgba == decodedHere(png);
+            decoder.waitUntilIdle();
+            std::exit(ok ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            s_atExit = png;
+            std::atexit(decodeAfterTheWorkersWent);
+            auto job = PngDecodeJobs::start(png, 5, 4, {});  // the workers are made
+            std::vector<unsigned char> rgba;
+            std::exit(PngDecodeJobs::finish(*job, &rgba) ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

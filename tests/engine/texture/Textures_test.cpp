@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <vector>
+
 #include "../render/VisualTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -11,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/PixelBuffers.h"
 #include "engine/texture/Texture.h"
 
 using namespace engine;
@@ -241,7 +246,7 @@ TEST_F(TexturesTest, PicturesAskedForAheadAreDecodedOnTheDecodingThreadAndTakenB
     cache.finishDecodingAhead();
     EXPECT_EQ(cache.decodeAheadCount(), 0u);
     ASSERT_EQ(cache.keptCount(), 1);
-    EXPECT_EQ(cache.keptBytes(), 4u * 3 * 4);
+    EXPECT_EQ(cache.keptBytes(), (4u * 4 + 1) * 3);  // the buffer it was decoded in: a byte more a row
     Texture* a = cache.addImage("a.png");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(cache.keptCount(), 0);
@@ -298,20 +303,103 @@ TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
     director->reset();
 }
 
-// A file whose header is sound but whose data is not gives a transparent texture of its size
-// (logged) at its first use.
-TEST_F(TexturesTest, APictureWhoseDataIsDamagedIsTransparentAtItsSize) {
+// A picture an opening needs while it is still asked for ahead is decoded once: by the opening
+// when the decoding thread has not begun it, else by that thread, waited for. The pictures
+// before it in the queue keep it busy for a while, so that each road is taken in some round.
+TEST_F(TexturesTest, APictureNeededWhileItIsDecodedAheadIsDecodedOnce) {
+    Textures& cache = Textures::getInstance();
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("slow" + std::to_string(i) + ".png");
+        visualtest::writeSolidPng(m_dir.file(names.back()), 600, 400, Color4(9, 9, 9, 200));
+    }
+    std::atomic<int> reads{0};
+    int loads = 0;
+    cache.setImageLoader(
+        [&](const std::string& full) -> Texture* {
+            ++loads;
+            Image img;
+            if (!img.initWithFile(full)) return nullptr;
+            Texture* t = new Texture();
+            t->initWithImage(&img);
+            t->autorelease();
+            return t;
+        },
+        [&](const std::string& full, std::vector<unsigned char>* bytes) {
+            ++reads;
+            return Image::readFile(full, bytes);
+        });
+    for (size_t round = 0; round < names.size(); ++round) {
+        reads = 0;
+        loads = 0;
+        cache.decodeAhead(names);
+        Texture* needed = cache.addImage(names[round]);
+        ASSERT_NE(needed, nullptr);
+        EXPECT_EQ(needed->getContentSize(), Size(600, 400));
+        cache.finishDecodingAhead();
+        // Each picture once: the others by the decoding thread, the needed one by either road.
+        EXPECT_EQ(int(names.size()), loads + reads) << "round " << round;
+        PoolManager::drainMainPool();
+        cache.removeAllTextures();
+    }
+}
+
+// The allowance of kept textures counts the memory their pixels hold: a picture decoded into the
+// reused buffer of a larger one holds that buffer, more than its pixels.
+TEST_F(TexturesTest, TheAllowanceOfKeptTexturesCountsWhatTheirPixelsHold) {
+    Textures& cache = Textures::getInstance();
+    visualtest::writeSolidPng(m_dir.file("large.png"), 720, 720, Color4(9, 9, 9, 128));
+    visualtest::writeSolidPng(m_dir.file("small.png"), 512, 512, Color4(9, 9, 9, 128));
+    // No buffer that other tests left would do for the small picture: the large one's will.
+    const size_t decodeBytes = (512 * 4 + 1) * 512;
+    while (!PixelBuffers::take(decodeBytes).empty()) {
+    }
+    Texture* large = cache.addImage("large.png");
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(gl::textureImage(large->getName()), nullptr);
+    PoolManager::drainMainPool();
+    cache.removeAllTextures();  // it goes, and its buffer is kept for a texture to come
+    Texture* small = cache.addImage("small.png");
+    ASSERT_NE(small, nullptr);
+    const gl::TextureImage* pixels = gl::textureImage(small->getName());
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(size_t(512) * 512 * 4, pixels->rgba.size());
+    const size_t held = pixels->rgba.capacity();
+    EXPECT_EQ(held, gl::textureBytesHeld(small->getName()));
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();
+    ASSERT_EQ(1, cache.keptCount());
+    EXPECT_EQ(held, cache.keptBytes());
+    EXPECT_GT(held, size_t(512) * 512 * 4 * 3 / 2) << "decoded into the larger picture's buffer";
+}
+
+// A file whose header is sound but whose data is not keeps the size its header gives, for
+// layout, and becomes one transparent pixel (logged) at its first use: a file of 68 bytes that
+// claims 4096 x 4096 costs no 64 MB.
+TEST_F(TexturesTest, ADamagedPictureKeepsItsSizeForLayoutAndCostsOnePixel) {
     visualtest::writeSolidPng(m_dir.file("cut.png"), 6, 5, Color4(9, 9, 9, 255));
     std::vector<unsigned char> bytes;
     ASSERT_TRUE(Image::readFile(m_dir.file("cut.png"), &bytes));
     bytes.resize(bytes.size() - 20);  // the image data cut short
     visualtest::writeText(m_dir.file("cut.png"), std::string(bytes.begin(), bytes.end()));
-    Texture* cut = Textures::getInstance().addImage("cut.png");
-    ASSERT_NE(cut, nullptr);
-    EXPECT_EQ(cut->getContentSize(), Size(6, 5));
-    LogCapture log;
-    const gl::TextureImage* pixels = gl::textureImage(cut->getName());
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(pixels->rgba, std::vector<unsigned char>(6 * 5 * 4, 0));
-    EXPECT_TRUE(log.contains("could not be made"));
+    ASSERT_TRUE(Image::readFile(std::string(TEST_FIXTURES_DIR) + "/engine/png/huge-header-no-data.png", &bytes));
+    visualtest::writeText(m_dir.file("huge.png"), std::string(bytes.begin(), bytes.end()));
+    const struct {
+        const char* name;
+        Size size;
+    } cases[] = {{"cut.png", Size(6, 5)}, {"huge.png", Size(4096, 4096)}};
+    for (const auto& c : cases) {
+        Texture* damaged = Textures::getInstance().addImage(c.name);
+        ASSERT_NE(damaged, nullptr) << c.name;
+        EXPECT_EQ(damaged->getContentSize(), c.size) << c.name;
+        LogCapture log;
+        const gl::TextureImage* pixels = gl::textureImage(damaged->getName());
+        ASSERT_NE(pixels, nullptr) << c.name;
+        EXPECT_EQ(1, pixels->width) << c.name;
+        EXPECT_EQ(1, pixels->height) << c.name;
+        EXPECT_EQ(pixels->rgba, std::vector<unsigned char>(4, 0)) << c.name;
+        EXPECT_LE(pixels->rgba.capacity(), 4u) << c.name;
+        EXPECT_TRUE(log.contains("could not be made")) << c.name;
+        EXPECT_EQ(damaged->getContentSize(), c.size) << c.name;
+    }
 }

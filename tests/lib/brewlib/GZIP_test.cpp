@@ -198,8 +198,13 @@ TEST(GZIP, EveryOptionalHeaderFieldIsPassedOver) {
     ASSERT_GT(gz.size(), 18u);
     ASSERT_EQ(0, gz[3]);
     gz[3] = 2 | 4 | 8 | 16;
-    const Bytes fields = {3, 0, 'x', 0, 'y', 'n', 'a', 'm', 'e', 0, 'n', 'o', 't', 'e', 0, 0xAB, 0xCD};
+    Bytes fields = {3, 0, 'x', 0, 'y', 'n', 'a', 'm', 'e', 0, 'n', 'o', 't', 'e', 0};
     gz.insert(gz.begin() + 10, fields.begin(), fields.end());
+    // FHCRC: the low half of the CRC-32 of the header before it.
+    const uint32_t headerCrc = crc32Of(Bytes(gz.begin(), gz.begin() + 10 + static_cast<long>(fields.size())));
+    const Bytes crc = {static_cast<unsigned char>(headerCrc), static_cast<unsigned char>(headerCrc >> 8)};
+    gz.insert(gz.begin() + 10 + static_cast<long>(fields.size()), crc.begin(), crc.end());
+    fields.insert(fields.end(), crc.begin(), crc.end());
     EXPECT_EQ(inflateBytes(gz), readFixture("hello.txt"));
 
     // Cut short, the trailer would overlap the header fields: refused, with no read past the end.
@@ -280,12 +285,13 @@ TEST(GZIP, BlocksAreJoinedInOrder) {
 
 TEST(GZIP, CodeLengthRepeatMayRunFromLiteralIntoDistanceLengths) {
     // Literal/length code: 97, 254, 255 and 256 of length 2; distance codes 0
-    // and 1 of length 2. The run of symbol 16 covers 255, 256 and distance 0.
+    // to 3 of length 2. The first run of symbol 16 covers 255, 256 and distance
+    // 0, the second distances 1 to 3.
     BitWriter w;
     w.bits(1, 1);
     w.bits(2, 2);   // dynamic
     w.bits(0, 5);   // HLIT 257
-    w.bits(1, 5);   // HDIST 2
+    w.bits(3, 5);   // HDIST 4
     w.bits(12, 4);  // HCLEN 16
     // Code length code lengths in the sending order 16 17 18 0 8 7 9 6 10 5 11 4 12 3 13 2.
     const int order[16] = {2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
@@ -304,7 +310,8 @@ TEST(GZIP, CodeLengthRepeatMayRunFromLiteralIntoDistanceLengths) {
     w.code(2, 2);  // 254: length 2
     w.code(3, 2);  // 16: repeat 3 times
     w.bits(0, 2);
-    w.code(2, 2);  // distance 1: length 2
+    w.code(3, 2);  // 16: distances 1 to 3
+    w.bits(0, 2);
     // Literal codes: 97 -> 00, 254 -> 01, 255 -> 10, 256 -> 11.
     w.code(0, 2);
     w.code(2, 2);
@@ -441,6 +448,189 @@ TEST(GZIP, DamagedDeflateDataNeverGivesWrongContent) {
                 }
             }
         }
+    }
+}
+
+// What zlib makes of a gzip member: true when it inflates it whole and nothing is left over.
+bool zlibAccepts(const Bytes& gz) {
+    z_stream z{};
+    if (inflateInit2(&z, 16 + 15) != Z_OK) {
+        return false;
+    }
+    Bytes out(1 << 16);
+    z.next_in = const_cast<Bytef*>(gz.data());
+    z.avail_in = static_cast<uInt>(gz.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        result = inflate(&z, Z_NO_FLUSH);
+        if (result == Z_BUF_ERROR && z.avail_in == 0) {
+            break;
+        }
+    }
+    const bool whole = result == Z_STREAM_END && z.avail_in == 0;
+    inflateEnd(&z);
+    return whole;
+}
+
+// Canonical codes of a set of code lengths (RFC 1951 3.2.2), one per symbol.
+std::vector<uint32_t> canonicalCodes(const std::vector<int>& lengths) {
+    int count[16] = {0};
+    for (int len : lengths) {
+        ++count[len];
+    }
+    count[0] = 0;
+    uint32_t next[16] = {0};
+    uint32_t code = 0;
+    for (int len = 1; len < 16; ++len) {
+        code = (code + static_cast<uint32_t>(count[len - 1])) << 1;
+        next[len] = code;
+    }
+    std::vector<uint32_t> codes(lengths.size(), 0);
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        if (lengths[i] != 0) {
+            codes[i] = next[lengths[i]]++;
+        }
+    }
+    return codes;
+}
+
+// A final dynamic block: the literal/length code of lit (hlit entries), the distance code of
+// dist, sent with a code-length code of clLengths (19 entries, in symbol order), then the
+// literal/length symbols of data. firstRepeat starts the lengths with "repeat the previous
+// length three times", which has no previous length to repeat.
+struct DynamicBlock {
+    std::vector<int> lit;
+    std::vector<int> dist;
+    std::vector<int> clLengths;
+    std::vector<int> data;
+    bool firstRepeat = false;
+
+    Bytes write() const {
+        const int order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+        const std::vector<uint32_t> cl = canonicalCodes(clLengths);
+        BitWriter w;
+        w.bits(1, 1);
+        w.bits(2, 2);
+        w.bits(static_cast<uint32_t>(lit.size() - 257), 5);
+        w.bits(static_cast<uint32_t>(dist.size() - 1), 5);
+        w.bits(15, 4);  // all 19 code-length code lengths
+        for (int sym : order) {
+            w.bits(static_cast<uint32_t>(clLengths[static_cast<size_t>(sym)]), 3);
+        }
+        auto put = [&](int sym) { w.code(cl[static_cast<size_t>(sym)], clLengths[static_cast<size_t>(sym)]); };
+        std::vector<int> all = lit;
+        all.insert(all.end(), dist.begin(), dist.end());
+        size_t i = 0;
+        if (firstRepeat) {
+            put(16);
+            w.bits(0, 2);
+            i = 3;
+        }
+        while (i < all.size()) {
+            size_t run = 0;
+            while (i + run < all.size() && all[i + run] == 0 && run < 138) {
+                ++run;
+            }
+            if (run >= 11) {
+                put(18);
+                w.bits(static_cast<uint32_t>(run - 11), 7);
+                i += run;
+            } else if (run >= 3) {
+                put(17);
+                w.bits(static_cast<uint32_t>(run - 3), 3);
+                i += run;
+            } else {
+                put(all[i++]);
+            }
+        }
+        const std::vector<uint32_t> codes = canonicalCodes(lit);
+        for (int sym : data) {
+            w.code(codes[static_cast<size_t>(sym)], lit[static_cast<size_t>(sym)]);
+        }
+        return w.done();
+    }
+};
+
+// Every damaged form zlib refuses gives null, where the reader once took some of them: junk
+// between the last block and the trailer, a stored block's length that does not match its
+// complement, codes that leave some bit patterns unused (but for a lone code of one bit, which
+// zlib takes), a repeat with nothing to repeat, more length or distance codes than there are,
+// no end-of-block code, unknown header flags and a header CRC that does not match. The same
+// blocks made sound inflate, so that each case fails for its one fault.
+TEST(GZIP, DamagedFormsThatZlibRefusesGiveNull) {
+    const Bytes content = {'a'};
+    std::vector<int> lit(257, 0);
+    lit['a'] = 1;
+    lit[256] = 1;
+    const std::vector<int> clSound = [] {
+        std::vector<int> l(19, 4);  // 13 of four bits and 6 of five: complete
+        for (int sym : {13, 14, 15, 16, 17, 3}) {
+            l[static_cast<size_t>(sym)] = 5;
+        }
+        return l;
+    }();
+    const DynamicBlock sound{lit, {1}, clSound, {'a', 256}};
+    const DynamicBlock loneDistanceOfTwoBits{lit, {2}, clSound, {'a', 256}};
+    DynamicBlock incompleteLiterals = sound;
+    incompleteLiterals.lit[256] = 2;
+    DynamicBlock incompleteCodeLengths = sound;
+    incompleteCodeLengths.clLengths[3] = 0;  // length 3 is not used
+    DynamicBlock repeatFirst = sound;
+    repeatFirst.firstRepeat = true;
+    DynamicBlock tooManyLiterals = sound;
+    tooManyLiterals.lit.resize(287, 0);
+    DynamicBlock tooManyDistances = sound;
+    tooManyDistances.dist.resize(31, 0);
+    DynamicBlock noEnd = sound;
+    noEnd.lit[256] = 0;
+    noEnd.lit['b'] = 1;
+    noEnd.data = {'a', 'b'};
+
+    BitWriter stored;
+    stored.bits(1, 1);
+    stored.bits(0, 2);
+    Bytes storedBlock = stored.done();
+    storedBlock.insert(storedBlock.end(), {1, 0, 0xFE, 0xFF, 'a'});  // length 1, its complement
+    Bytes storedMismatch = storedBlock;
+    storedMismatch[3] ^= 0x01;
+
+    Bytes junk = wrap(sound.write(), content);
+    junk.insert(junk.end() - 8, {'j', 'u', 'n', 'k'});
+    Bytes flags = wrap(sound.write(), content);
+    flags[3] = 0x20;  // a reserved flag
+    Bytes headerCrc = wrap(sound.write(), content);
+    headerCrc[3] = 2;  // FHCRC, then two bytes that are not the header's CRC
+    headerCrc.insert(headerCrc.begin() + 10, {0x12, 0x34});
+
+    const Bytes soundForms[] = {wrap(sound.write(), content), wrap(storedBlock, content),
+                                wrap(DynamicBlock{lit, {0}, clSound, {'a', 256}}.write(), content)};
+    for (const Bytes& gz : soundForms) {
+        ASSERT_TRUE(zlibAccepts(gz));
+        EXPECT_EQ(inflateBytes(gz), content);
+    }
+    struct Damaged {
+        const char* what;
+        Bytes gz;
+    };
+    const Damaged cases[] = {
+        {"junk before the trailer", junk},
+        {"stored length against its complement", wrap(storedMismatch, content)},
+        {"incomplete distance code", wrap(loneDistanceOfTwoBits.write(), content)},
+        {"incomplete literal/length code", wrap(incompleteLiterals.write(), content)},
+        {"incomplete code-length code", wrap(incompleteCodeLengths.write(), content)},
+        {"a repeat before any length", wrap(repeatFirst.write(), content)},
+        {"287 literal/length codes", wrap(tooManyLiterals.write(), content)},
+        {"31 distance codes", wrap(tooManyDistances.write(), content)},
+        {"no end-of-block code", wrap(noEnd.write(), Bytes{'a', 'b'})},
+        {"a reserved header flag", flags},
+        {"a header CRC that does not match", headerCrc},
+    };
+    for (const Damaged& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(zlibAccepts(c.gz));
+        EXPECT_TRUE(inflatesToNull(c.gz));
     }
 }
 

@@ -117,7 +117,8 @@ records::Rows awardRows(int id, int icon, const char* name, int count) {
 // power, attributes), the forge's bag (an ore, three swords and two gems) and five worn pieces,
 // two skills, two friends, the titles and buffs, the mercenaries, the game targets and the
 // accepted main task into the field.
-DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, const WorldRole& role) {
+DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, const WorldRole& role,
+                                 const std::vector<records::MercenaryRecord>& hired, bool enemyBeaten) {
     records::PlayerDataBlock block = records::PlayerDataBlock::full();
     block.job = kRoleJob;
     // Level, gold, battle power and attributes as the role has them now.
@@ -153,16 +154,12 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     buff.kind = 2;
     buff.name = u8"守护";
     block.buffs.push_back(buff.rows());
+    // The mercenaries, none in the line-up: the role fights alone, as its stance says.
     block.mercenaries.clear();
-    records::MercenaryRecord mercenary;
-    mercenary.aniId = kMercenaryFigure;
-    mercenary.name = u8"铁壁";
-    mercenary.description = u8"身披重甲的老兵，替队友挡下伤害。";
-    block.mercenaries.push_back({true, mercenary.rows()});
-    mercenary.id = 78;
-    mercenary.name = u8"赤焰";
-    mercenary.description = u8"擅长火焰法术的游侠。";
-    block.mercenaries.push_back({false, mercenary.rows()});
+    for (const records::MercenaryRecord& mercenary : WorldMercenary::roster())
+        block.mercenaries.push_back({false, mercenary.rows()});
+    // Then those the recruiter found for it.
+    for (const records::MercenaryRecord& mercenary : hired) block.mercenaries.push_back({false, mercenary.rows()});
     // The game targets: growth (the level, reached) and battle (the wolf king), with awards the
     // world's icons show.
     const Goal goals[] = {
@@ -181,21 +178,20 @@ DynArray<signed char> playerData(const WorldForge& forge, const WorldBag& bag, c
     block.bagItems.clear();
     for (const records::ItemRecord& item : bag.items()) block.bagItems.push_back(item.rows());
     block.bagCells = bag.capacity();
-    // The mercenary screen's third mercenary, after the two of the player data.
-    block.mercenaries.push_back({false, WorldMercenary::third().rows()});
     block.tasks.clear();
     records::TaskRecord task;
-    task.id = 1001;
+    task.id = kMainTaskId;
     task.style = 0;  // the main task
     task.state = 1;  // accepted, not done
     task.name = u8"\u5c71\u8c37\u91cc\u7684\u5996\u517d";
     task.acceptText = kFriendNpcDialog;
     task.startNpcMapId = kTownMap;
     task.endNpcMapId = kFieldMap;
-    // Its goal, the wolf king of the valley, and its rewards: experience and gold.
+    // Its goal, the wolf king of the valley (met once he is beaten), and its rewards: experience
+    // and gold.
     task.requirements = {records::requirementRecord(
-        1, 1, 2,
-        {text(kEnemyNpcName), i32(0), i32(1), text(kFieldMapName), i16(kFieldMap), i16(kEnemyNpcTileX * 64),
+        kMainTaskGoal, 1, enemyBeaten ? 3 : 2,
+        {text(kEnemyNpcName), i32(enemyBeaten ? 1 : 0), i32(1), text(kFieldMapName), i16(kFieldMap), i16(kEnemyNpcTileX * 64),
          i16(kEnemyNpcTileY * 64), i32(-1)})};
     task.rewards = {records::rewardRecord(1, {i32(kBattleExp)}), records::rewardRecord(2, {i32(kBattleGold)})};
     block.tasks.push_back(task.rows());
@@ -370,9 +366,10 @@ bool LocalWorld::faultFromName(const std::string& name, Fault& fault, Mutation& 
 LocalWorld::LocalWorld(const std::string& folder)
     : m_tFiles(folder),
       m_tResources(m_tFiles.servedFolder()),
-      m_tPrayer(m_tClock),
+      m_tPrayer(m_tClock, m_tRole, m_tBag),
       m_tForge(m_tRole),
-      m_tMall(m_tRole) {
+      m_tMall(m_tRole),
+      m_tStar(m_tRole) {
     m_tArea.setHandler([this](const HttpTestRequest& request) { return answerArea(request); });
     // Everything the world sends leaves here: a lying world damages it on its way out.
     m_tGame.setHandler([this](const GameTestMessage& message, GameTestReply& reply) {
@@ -631,7 +628,8 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        return WorldRanking::answer(message, m_tRole.level(), reply);
+        return WorldRanking::answer(
+            message, {m_tRole.level(), m_tRole.power(), m_bGuildFounded ? m_strGuildName : std::string()}, reply);
     }
     if (message.mainType == WorldRecruit::kMainType) {
         if (!session.role) {
@@ -639,14 +637,14 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             return true;
         }
         // What the recruitment does not play goes on to the mercenary screen's answers below.
-        if (WorldRecruit::answer(message, reply)) return true;
+        if (WorldRecruit::answer(message, m_tBag, m_vHired, reply)) return true;
     }
     if (message.mainType == WorldArena::kMainType) {
         if (!session.role) {
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        return WorldArena::answer(message, reply);
+        return WorldArena::answer(message, m_tRole.power(), reply);
     }
     if (message.mainType == 32 && WorldAdventure::plays(message.subType))
         return answerAdventure(message, session, reply);
@@ -748,7 +746,11 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        return WorldCopy::answerBoss(message, reply);
+        std::string cause;
+        if (WorldCopy::answerBoss(message, session.mapId, reply, cause)) return true;
+        if (cause.empty()) return false;
+        reply = refusal(message, kNotHere, cause);
+        return true;
     }
     if (message.mainType == 70 || (message.mainType == 21 && message.subType == 76)) {
         if (!session.role) {
@@ -779,7 +781,7 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             reply = refusal(message, kNotLoggedIn, u8"\u8bf7\u5148\u767b\u5f55");
             return true;
         }
-        if (WorldMercenary::answer(message, reply)) return true;
+        if (WorldMercenary::answer(message, m_tBag, reply)) return true;
     }
     if (message.mainType == WorldSkills::kMainType) {
         if (!session.role) {
@@ -949,7 +951,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setMapId(static_cast<short>(kTownMap));
             ok.setX(static_cast<short>(kTownStartX));
             ok.setY(static_cast<short>(kTownStartY));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole, m_vHired, m_tBattle.enemyBeaten()));
             ok.setSessionId(kRoleId);
             ok.setMaxLevel(60);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -997,7 +999,7 @@ bool LocalWorld::answerAccount(const GameTestMessage& message, Session& session,
             ok.setPlayerId(kRoleId);
             ok.setPlayerName(kRoleName);
             ok.setMapId(static_cast<short>(session.mapId));
-            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole));
+            ok.setPlayerData(playerData(m_tForge, m_tBag, m_tRole, m_vHired, m_tBattle.enemyBeaten()));
             ok.setTokenAmount(m_tRole.diamonds());
             ok.setSessionId(kRoleId);
             ok.setGuildId(m_bGuildFounded ? kFoundedGuildId : 0);
@@ -1138,6 +1140,7 @@ bool LocalWorld::answerGuild(const GameTestMessage& message, Session& session, G
             reply = refusal(message, kNoGuild, u8"\u6ca1\u6709\u8fd9\u4e2a\u516c\u4f1a");
             return true;
         }
+        m_tGuildHall.follow(m_tRole.level(), m_tRole.power());
         return m_tGuildHall.answer(message, reply);
     }
     switch (message.subType) {

@@ -171,6 +171,8 @@ class LocalWorld {
     WorldIllusion m_tIllusion;      // under m_mutex
     WorldVeins m_tVeins;            // under m_mutex
     WorldStar m_tStar;              // under m_mutex
+    // The mercenaries the role recruited, after those of its first login.
+    std::vector<records::MercenaryRecord> m_vHired;  // under m_mutex
 
     mutable std::mutex m_mutex;
     std::map<size_t, Session> m_mSessions;

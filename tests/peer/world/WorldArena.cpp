@@ -6,6 +6,7 @@
 #include "ARENA.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldRanking.h"
 #include "support/records/PvpRecords.h"
 #include "support/records/RecordWriter.h"
 
@@ -27,15 +28,16 @@ std::string storedBattle() {
 }
 
 std::vector<records::ArenaChallengerRecord> challengers() {
-    const char* const names[] = {u8"铁壁", u8"疾风", u8"寒霜", u8"烈焰"};
+    // The four players ranked just above the role, as the arena board lists them.
     std::vector<records::ArenaChallengerRecord> out;
     for (int i = 0; i < 4; ++i) {
+        const WorldRanking::Player ranked = WorldRanking::arenaPlayer(WorldArena::kRank - 4 + i);
         records::ArenaChallengerRecord player;
         player.id = 7001 + i;
-        player.name = names[i];
-        player.level = 14 - i;
+        player.name = ranked.name;
+        player.level = ranked.level;
         player.job = i * 4;
-        player.power = 4600 - i * 120;
+        player.power = ranked.power;
         player.ranking = WorldArena::kRank - 4 + i;
         player.gold = 1300 - i * 20;
         player.faith = 34 - i;
@@ -46,13 +48,15 @@ std::vector<records::ArenaChallengerRecord> challengers() {
 
 }  // namespace
 
-bool WorldArena::answer(const GameTestMessage& request, GameTestReply& reply) {
+static_assert(WorldArena::kRank == WorldRanking::kRoleArenaRank, "the arena board holds the role at its rank");
+
+bool WorldArena::answer(const GameTestMessage& request, int rolePower, GameTestReply& reply) {
     if (request.mainType != kMainType) return false;
     switch (request.subType) {
         case 1: {
             ARENA_UpdatePlayerArenaDetail detail;
             detail.setPlayerId(kRoleId);
-            detail.setBattlepower(4321);
+            detail.setBattlepower(rolePower);
             detail.setTotalWin(12);
             detail.setRanking(kRank);
             detail.setSuccessiveWin(2);
@@ -67,21 +71,26 @@ bool WorldArena::answer(const GameTestMessage& request, GameTestReply& reply) {
         }
         case 3: {
             std::vector<records::ArenaReportRecord> reports(3);
-            const char* const texts[] = {u8"你挑战了铁壁，获得胜利，排名上升到57",
-                                         u8"你挑战了疾风，获得胜利",
-                                         u8"寒霜挑战了你，你被击败了"};
+            // The players of the reports stand below the role now, as the arena board has them.
+            const std::string beaten = WorldRanking::arenaPlayer(kRank + 1).name;
+            const std::string second = WorldRanking::arenaPlayer(kRank + 2).name;
+            const std::string winner = WorldRanking::arenaPlayer(kRank + 4).name;
+            const std::string texts[] = {u8"你挑战了" + beaten + u8"，获得胜利，排名上升到" + std::to_string(kRank),
+                                         u8"你挑战了" + second + u8"，获得胜利", winner + u8"挑战了你，你被击败了"};
+            const std::string targets[] = {beaten, second, kRoleName};
             for (size_t i = 0; i < reports.size(); ++i) {
                 reports[i].srcId = kRoleId;
-                reports[i].srcName = u8"流云";
+                reports[i].srcName = kRoleName;
                 reports[i].dstId = 7001 + static_cast<int>(i);
+                reports[i].dstName = targets[i];
                 reports[i].battle = storedBattle();
             }
             // The third: the role was challenged and the challenger won.
             reports[2].srcId = 7003;
-            reports[2].srcName = u8"寒霜";
+            reports[2].srcName = winner;
             reports[2].srcJob = 8;
             reports[2].dstId = kRoleId;
-            reports[2].dstName = u8"流云";
+            reports[2].dstName = kRoleName;
             reports[2].dstJob = 0;
             DynArray<DynArray<signed char> > arrays(3);
             DynArray<std::string> lines(3);

@@ -17,7 +17,8 @@ class WorldArena {
 
     // Answers 101/1, 101/3, 101/18 and 101/25, and takes a challenge (101/9, answered with 101/10);
     // false for anything else (the world does not fight arena battles). Runs on the game server's thread, under the caller's lock.
-    static bool answer(const GameTestMessage& request, GameTestReply& reply);
+    // The role's standing carries its battle power as the role has it.
+    static bool answer(const GameTestMessage& request, int rolePower, GameTestReply& reply);
 };
 
 }  // namespace peer::world

@@ -52,11 +52,22 @@ Bytes loginDays() {
     std::vector<records::LoginDayRecord> days;
     const char* const titles[] = {u8"第一天", u8"第二天", u8"第三天", u8"第四天",
                                   u8"第五天", u8"第六天", u8"第七天"};
+    // Each day its own rewards (item id and icon alike), richer as the days go on.
+    const std::vector<std::vector<int>> rewards = {
+        {kGoldBagIcon, kPotionIcon},
+        {kGoldBagIcon, kScrollIcon, kPotionIcon},
+        {kStrengthenStoneIcon, kScrollIcon, kRubyIcon},
+        {kStrengthenStoneIcon, kSapphireIcon, kRubyIcon, kPotionIcon},
+        {kGoldBagIcon, kStrengthenStoneIcon, kSapphireIcon, kScrollIcon},
+        {kRubyIcon, kSapphireIcon, kStrengthenStoneIcon, kGoldBagIcon, kPotionIcon},
+        {kHorseIcon, kRubyIcon, kSapphireIcon, kStrengthenStoneIcon, kGoldBagIcon, kScrollIcon},
+    };
     for (int i = 0; i < 7; ++i) {
         records::LoginDayRecord day;
         day.title = titles[i];
         day.description = u8"连续登录<c00ff00>" + std::to_string(i + 1) + u8"</c>天可领取";
-        day.items = {{9201, 9201, 1 + i}, {9203, 9203, 2}};
+        day.items.clear();
+        for (int icon : rewards[static_cast<size_t>(i)]) day.items.push_back({icon, icon, 1 + i});
         day.state = i == 0 ? 2 : (i == 1 ? 1 : 0);
         days.push_back(day);
     }

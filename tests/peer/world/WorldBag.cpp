@@ -72,6 +72,38 @@ GameTestReply WorldBag::sell(std::vector<int> slots) {
     return GameTestReply::withMessages(messages);
 }
 
+int WorldBag::countOf(int itemId) const {
+    int64_t count = 0;
+    for (const records::ItemRecord& item : m_vItems) {
+        if (item.itemId == itemId) count += item.count;
+    }
+    return static_cast<int>(std::min<int64_t>(count, INT32_MAX));
+}
+
+std::vector<Bytes> WorldBag::spend(int itemId, int count) {
+    if (count <= 0 || countOf(itemId) < count) return {};
+    std::vector<DynArray<signed char>> elements;
+    for (size_t slot = 0; slot < m_vItems.size() && count > 0;) {
+        records::ItemRecord& item = m_vItems[slot];
+        if (item.itemId != itemId) {
+            ++slot;
+            continue;
+        }
+        const int taken = std::min(count, item.count);
+        count -= taken;
+        item.count -= taken;
+        elements.push_back(records::itemElement(kRemovedItems, {i8(1), i32(static_cast<int>(slot))}));
+        if (item.count > 0) {
+            elements.push_back(records::itemElement(
+                kNewItems, records::Rows{i8(1)} + item.rows() + records::Rows{i32(static_cast<int>(slot))}));
+            ++slot;
+        } else {
+            m_vItems.erase(m_vItems.begin() + static_cast<std::ptrdiff_t>(slot));
+        }
+    }
+    return {itemMessage(elements)};
+}
+
 bool WorldBag::answer(const GameTestMessage& request, GameTestReply& reply) {
     if (request.mainType == 28 && request.subType == 104) {
         TRADE_PriceResult offer;
@@ -158,6 +190,11 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
         item.iconId = piece.iconId;
         item.quality = piece.quality;
         item.matingInfoId = -1;
+        // The piece as it was worn: its strengthening, its rating, who may wear it.
+        item.strengthenLevel = piece.strengthenWord;
+        item.battlePower = piece.battlePower;
+        item.requiredLevel = piece.requiredLevel;
+        item.jobMask = piece.jobMask;
         const int index = static_cast<int>(m_vItems.size());
         m_vItems.push_back(item);
         m_mTakenOff[makeId] = piece;

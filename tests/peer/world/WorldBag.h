@@ -34,6 +34,13 @@ class WorldBag {
     // into the bag is answered with a failed result.
     GameTestReply takeOnOff(const GameTestMessage& request, WorldForge& forge);
 
+    // How many of the item the bag holds.
+    int countOf(int itemId) const;
+    // Takes count of the item from the bag's stacks (the first first); the item message that
+    // tells the client (each stack changed leaves its slot and comes back with what is left), or
+    // nothing when the bag holds fewer.
+    std::vector<Bytes> spend(int itemId, int count);
+
     const std::vector<records::ItemRecord>& items() const { return m_vItems; }
     int capacity() const { return m_nCapacity; }
 

@@ -8,6 +8,7 @@
 #include "DynArray.h"
 #include "ERROR.h"
 #include "OPERATION.h"
+#include "TASK.h"
 #include "peer/world/WorldIds.h"
 #include "support/records/GameRecords.h"
 #include "support/records/PlayerDataWriter.h"
@@ -282,7 +283,16 @@ GameTestReply WorldBattle::battleReply(bool cutShort) {
     // Beaten, the monster leaves the map, as the server tells the map scene.
     OPERATION_RemoveNpc removed;
     removed.setNpcId(kEnemyNpcId);
-    return replyOf({&battle, &rewards, &removed});
+    // The main task's goal, the wolf king, is met: one of one.
+    TASK_TaskProgress progress;
+    progress.setId(static_cast<int>((static_cast<uint32_t>(kMainTaskId) << 16) | kMainTaskGoal));
+    progress.setMsg("");
+    progress.setCurrCount(1);
+    progress.setState(3);
+    progress.setEndMapId(-1);
+    progress.setEndMapX(0);
+    progress.setEndMapY(0);
+    return replyOf({&battle, &rewards, &removed, &progress});
 }
 
 GameTestReply WorldBattle::refusal(signed char mainType, signed char subType, const std::string& cause) {

@@ -48,7 +48,7 @@ GameTestReply describe(const PLAYER_RequestChatPlayerDesc& asked) {
 
 const std::vector<records::ChatLineRecord>& WorldChat::townLines() {
     static const std::vector<records::ChatLineRecord> lines = {
-        {-7, "", -7, "", u8"\u6b22\u8fce\u6765\u5230\u9752\u77f3\u9547"},
+        {-7, "", -7, "", std::string(u8"\u6b22\u8fce\u6765\u5230") + kTownMapName},
         {20001, u8"\u98ce\u884c", -1, "",
          u8"\u4e1c\u95e8\u7ec4\u961f\u6253\u526f\u672c\uff0c\u6765\u4eba\uff01", -1, 0, 2},
     };

@@ -6,7 +6,9 @@
 
 #include "BOSS.h"
 #include "INSTANCE.h"
+#include "OPERATION.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldIds.h"
 #include "support/records/ChapterRecords.h"
 #include "support/records/RecordWriter.h"
 #include "support/sptMap/PngPackWriter.h"
@@ -114,10 +116,100 @@ GameTestReply WorldCopy::bossClosedReply() {
     return GameTestReply::of(status);
 }
 
-bool WorldCopy::answerBoss(const GameTestMessage& request, GameTestReply& reply) {
-    if (request.mainType != 109 || request.subType != 4) return false;
-    reply = bossClosedReply();
-    return true;
+const std::vector<WorldCopy::Fighter>& WorldCopy::bossRanking() {
+    static const std::vector<Fighter> fighters = {
+        {u8"\u5317\u6597\u661f", 20011, 2860},  // 北斗星
+        {u8"\u5f71\u821e", 20012, 1930},          // 影舞
+        {kRoleName, kRoleId, kRoleShare},
+        {u8"\u94c1\u58c1", 20013, 910},           // 铁壁
+        {u8"\u6e05\u98ce\u5251", 20014, 640},     // 清风剑
+    };
+    return fighters;
+}
+
+namespace {
+
+Bytes goTo(int32_t mapId, int x, int y, int mapType) {
+    OPERATION_SendGotoMap go;
+    go.setMapID(static_cast<short>(mapId));
+    go.setX(static_cast<short>(x));
+    go.setY(static_cast<short>(y));
+    go.setLoadui(0);
+    go.setMirrorId(0);
+    go.setMapType(static_cast<signed char>(mapType));
+    return GamePacketWriter::messageBytes(go);
+}
+
+}  // namespace
+
+bool WorldCopy::answerBoss(const GameTestMessage& request, int32_t& mapId, GameTestReply& reply,
+                           std::string& cause) {
+    if (request.mainType != 109) return false;
+    switch (request.subType) {
+        case 4:
+            // Onto the boss's ground, where the role stands as it does coming through the door.
+            mapId = kFieldMap;
+            reply = GameTestReply::withMessages({goTo(kFieldMap, kFieldStartX, kFieldStartY, 2)});
+            return true;
+        case 1: {
+            if (mapId != kFieldMap) return false;
+            BOSS_NotifyStatus status;
+            status.setState(1);
+            status.setTime(0);
+            status.setBossName(u8"\u8fdc\u53e4\u9b54\u9f99");  // 远古魔龙
+            status.setBossLevel(kBossLevel);
+            status.setBossHP(kBossHpLeft);
+            status.setBossMaxHP(kBossHp);
+            status.setIconId(kFirstCardIcon);
+            status.setReviveX(kFieldStartX);
+            status.setReviveY(kFieldStartY);
+            BOSS_NotifyPlayerStatus player;
+            player.setState(1);
+            player.setFreezeTime(0);
+            player.setRanking(kRolePlace);
+            player.setAttack(kRoleShare);
+            player.setInspireLevel(0);
+            player.setInspireGold(100);
+            player.setInspireToken(10);
+            player.setFreezeInspire(0);
+            player.setProPercent(10);
+            player.setProbability(50);
+            BOSS_UpdateHp hp;
+            hp.setHp(kBossHpLeft);
+            DynArray<int> hits(2);
+            hits[0] = 1820;
+            hits[1] = 2315;
+            hp.setDamage(hits);
+            const std::vector<Fighter>& fighters = bossRanking();
+            DynArray<std::string> names(static_cast<int>(fighters.size()));
+            DynArray<int> ids(static_cast<int>(fighters.size()));
+            DynArray<int> shares(static_cast<int>(fighters.size()));
+            for (size_t i = 0; i < fighters.size(); ++i) {
+                names[static_cast<int>(i)] = fighters[i].name;
+                ids[static_cast<int>(i)] = fighters[i].id;
+                shares[static_cast<int>(i)] = fighters[i].share;
+            }
+            BOSS_UpdateRanking ranking;
+            ranking.setPlayerName(names);
+            ranking.setPlayerId(ids);
+            ranking.setPlayerAttack(shares);
+            reply = GameTestReply::withMessages({GamePacketWriter::messageBytes(status),
+                                                 GamePacketWriter::messageBytes(player),
+                                                 GamePacketWriter::messageBytes(hp),
+                                                 GamePacketWriter::messageBytes(ranking)});
+            return true;
+        }
+        case 5:
+            if (mapId != kFieldMap) {
+                cause = u8"\u4e0d\u5728\u4e16\u754cBOSS\u6218\u573a";  // not on the world boss's ground
+                return false;
+            }
+            mapId = kTownMap;
+            reply = GameTestReply::withMessages({goTo(kTownMap, kTownReturnX, kTownReturnY, 0)});
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool WorldCopy::answer(const GameTestMessage& request, GameTestReply& reply) {

@@ -36,13 +36,33 @@ class WorldCopy {
     // the caller (false), as is every other message. Stateless: safe on the game server's thread.
     static bool answer(const GameTestMessage& request, GameTestReply& reply);
 
-    // The world boss is not up in this world: its entry (109/4) is answered with the boss's
-    // status at rest (109/2, state 0), kBossOpensIn seconds before it comes. Every other
-    // message is left to the caller (false). Stateless.
+    // The boss's status at rest (109/2, state 0), kBossOpensIn seconds before it comes.
     static constexpr int kBossOpensIn = 3600;
     static constexpr int kBossHp = 500000;
     static GameTestReply bossClosedReply();
-    static bool answerBoss(const GameTestMessage& request, GameTestReply& reply);
+
+    // The world boss event is up in this world, on the valley's ground as a world-boss copy:
+    // its entry (109/4) takes the role there (20/40 of map type 2); the boss panel's request
+    // (109/1) is answered with the boss up (109/2, state 1, kBossHpLeft of kBossHp), the role's
+    // standing (109/3: not frozen, its place and share), the boss's health with the last hits
+    // (109/7) and the ranking (109/8, the role among it); the exit (109/5) brings the role back
+    // into the town where the valley's door leaves it (20/40 of map type 0). mapId is the map
+    // the role is on, moved by the entry and the exit; the exit off the boss's ground is
+    // refused (false, cause set). Every other message is left to the caller (false, no cause).
+    static constexpr int kBossHpLeft = 362500;
+    static constexpr int kBossLevel = 40;
+    static constexpr int kRolePlace = 3;
+    static constexpr int kRoleShare = 1250;  // hundredths of a percent
+    static bool answerBoss(const GameTestMessage& request, int32_t& mapId, GameTestReply& reply,
+                           std::string& cause);
+
+    struct Fighter {
+        const char* name;
+        int id;
+        int share;  // hundredths of a percent
+    };
+    // The ranking of the boss event, best first (the role among it at kRolePlace).
+    static const std::vector<Fighter>& bossRanking();
 };
 
 }  // namespace peer::world

@@ -116,6 +116,24 @@ sptAni::AnimationSet mercenaryFigure() {
     return set;
 }
 
+// The recruiter's mercenaries: the role's shape in their own colours and blades.
+sptAni::AnimationSet recruitFigure(size_t which) {
+    struct Look {
+        int blade;
+        sptAni::Colour cloth, trim, steel;
+    };
+    const Look looks[] = {
+        {56, colourOf(120, 120, 128), colourOf(72, 72, 80), colourOf(210, 210, 220)},
+        {30, colourOf(90, 150, 60), colourOf(110, 80, 50), colourOf(150, 110, 60)},
+        {44, colourOf(120, 70, 170), colourOf(60, 40, 90), colourOf(240, 200, 90)},
+        {36, colourOf(230, 230, 236), colourOf(200, 170, 90), colourOf(230, 210, 140)},
+    };
+    const Look& look = looks[which % (sizeof looks / sizeof looks[0])];
+    sptAni::AnimationSet set = sptAni::roleFigure(look.blade);
+    set.colours = {{colourOf(226, 196, 160), look.cloth, look.trim}, {look.steel}};
+    return set;
+}
+
 // A signpost: a board on a post, the same in every standard animation.
 sptAni::AnimationSet signFigure() {
     sptAni::AnimationSet set;
@@ -234,7 +252,9 @@ bool WorldFiles::writeServed() const {
     const std::pair<int, sptAni::AnimationSet> figures[] = {
         {kRoleFigure, sptAni::roleFigure(30)}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()},
         {kMercenaryFigure, mercenaryFigure()}};
-    for (const auto& figure : figures) {
+    std::vector<std::pair<int, sptAni::AnimationSet>> all(std::begin(figures), std::end(figures));
+    for (size_t i = 0; i < std::size(kRecruitFigures); ++i) all.emplace_back(kRecruitFigures[i], recruitFigure(i));
+    for (const auto& figure : all) {
         const std::string id = std::to_string(figure.first);
         if (sptAni::writeSet(served + "imageresource/" + id, id, figure.second).empty()) {
             std::fprintf(stderr, "world: cannot write the figure %s\n", id.c_str());

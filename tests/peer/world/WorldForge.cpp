@@ -25,16 +25,20 @@ constexpr int kGoldAttribute = 65;
 constexpr int kWornPieces = 12;
 
 struct Worn {
+    int makeId;
     int slot;
     const char* name;
     int quality;
     int level;
     int icon;
 };
-// The pieces the role wears, with their make id 300 + slot as the role's data has always had them.
+// The pieces the role wears, each in the slot the game names for its kind (0 weapon, 1 helmet,
+// 2 clothes, 4 hands; the horse in a slot of its own, past the named ones), with the make ids
+// the role's data has always had them under.
+constexpr int kHelmetMakeId = 300;
 const Worn kWorn[] = {
-    {0, u8"青铜头盔", 2, 3, 9301}, {4, u8"皮甲", 1, 2, 9302}, {6, u8"铁剑", 3, 4, 9303},
-    {7, u8"木盾", 1, 1, 9304},     {10, u8"战马", 4, 0, 9305},
+    {kHelmetMakeId, 1, u8"青铜头盔", 2, 3, 9301}, {304, 2, u8"皮甲", 1, 2, 9302}, {306, 0, u8"铁剑", 3, 4, 9303},
+    {307, 4, u8"木盾", 1, 1, 9304},                {310, 10, u8"战马", 4, 0, 9305},
 };
 // What a piece becomes when promoted: its icon is the worn one's + 100.
 constexpr int kPromotedIconStep = 100;
@@ -47,12 +51,13 @@ struct Gem {
 };
 // The gem set in the helmet's first hole, and the two in the bag.
 const Gem kSetGem = {0, 8101, u8"红宝石", 9311};
-const Gem kBagGems[] = {{401, 8102, u8"蓝宝石", 9312}, {402, 8103, u8"绿宝石", 9313}};
+const Gem kBagGems[] = {{401, 8102, u8"蓝宝石", 9312},
+                        {402, WorldForge::kGreenGemItem, u8"绿宝石", WorldForge::kGreenGemIcon}};
 constexpr int kHelmetHoles = 3;
 constexpr int kGemKind = 6;
 // The promotion's material.
-constexpr int kStoneItem = 7101;
-constexpr int kStoneIcon = 9320;
+constexpr int kStoneItem = WorldForge::kPromoteStoneItem;
+constexpr int kStoneIcon = WorldForge::kPromoteStoneIcon;
 constexpr int kStonesNeeded = 5;
 constexpr int kPromoteLevel = 10;
 // The bag's compound material, what three of them make, and what the bag's other items are: none.
@@ -92,8 +97,8 @@ std::vector<WorldFile> forgeFiles() {
 WorldForge::WorldForge(const WorldRole& role) : m_rRole(role) {
     for (const Worn& worn : kWorn) {
         records::EquipmentRecord piece;
-        piece.makeId = 300 + worn.slot;
-        piece.itemId = 6300 + worn.slot;
+        piece.makeId = worn.makeId;
+        piece.itemId = 6000 + worn.makeId;
         piece.slot = worn.slot;
         piece.name = worn.name;
         piece.quality = worn.quality;
@@ -102,7 +107,7 @@ WorldForge::WorldForge(const WorldRole& role) : m_rRole(role) {
         piece.lookType = 2 + static_cast<int>(m_vPieces.size());
         piece.valueA = 1;
         piece.requiredLevel = 1;
-        if (worn.slot == 0) {
+        if (worn.makeId == kHelmetMakeId) {
             piece.equipByteC = kHelmetHoles;
             piece.withPairs(1, {records::i32(kSetGem.itemId), records::i32(kSetGem.icon)});
         }
@@ -137,6 +142,7 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
     sword.extraText = u8"铁匠铺出品";
     sword.matingInfoId = kNoCompound;
     sword.iconId = kWorn[2].icon;
+    sword.itemId = kBagSwordItem;
     for (int makeId : {101, 102, 103}) {
         sword.makeId = makeId;
         items.push_back(sword);
@@ -154,6 +160,25 @@ std::vector<records::ItemRecord> WorldForge::bagItems() {
         item.matingInfoId = kNoCompound;
         items.push_back(item);
     }
+    // The offerings of the temple's first rites and the recruiter's tokens, each a stack of nine.
+    records::ItemRecord stack;
+    stack.kind = 3;
+    stack.count = 9;
+    stack.matingInfoId = kNoCompound;
+    stack.makeId = 420;
+    stack.itemId = kHolyWaterItem;
+    stack.name = u8"圣水";
+    stack.desc = u8"神殿祈祷时献上的圣水#修士仪式与神父仪式各用一瓶";
+    stack.extraText = u8"祈祷用品";
+    stack.iconId = kPotionIcon;
+    items.push_back(stack);
+    stack.makeId = 421;
+    stack.itemId = kRecruitTokenItem;
+    stack.name = u8"招募令";
+    stack.desc = u8"佣兵队长认得的令牌#招募佣兵时交出";
+    stack.extraText = u8"招募用品";
+    stack.iconId = kScrollIcon;
+    items.push_back(stack);
     return items;
 }
 
@@ -199,7 +224,10 @@ Bytes WorldForge::detailBytes(const records::EquipmentRecord& piece) const {
     EQUIPMENT_SendEquipStrengthenDetail detail;
     detail.setMakeId(piece.makeId);
     detail.setCurStrengthLev(static_cast<signed char>(level));
-    detail.setStrengthLevDesc(std::to_string(level + 1));
+    // What the next level asks of the role, green when the role has it, red when not.
+    const int needed = level + 1;
+    detail.setStrengthLevDesc(std::string(m_rRole.level() >= needed ? "<c02f202>" : "<cff4040>") + u8"需达到" +
+                              std::to_string(needed) + u8"级</c>");
     detail.setNeedMoney(costOf(level));
     detail.setCurPropDesc(u8"攻击&+" + std::to_string(10 * level) + u8";防御&+" + std::to_string(5 * level));
     detail.setNextPropDesc("+" + std::to_string(10 * (level + 1)) + ";+" + std::to_string(5 * (level + 1)));
@@ -313,7 +341,7 @@ bool WorldForge::answer(const GameTestMessage& request, GameTestReply& reply, st
     int spent = 0;
     const char* why = kTooHigh;
     while (levels == 0 || asked->getOnce() == kOneStroke) {
-        if (piece->strengthenWord + 1 > kRoleLevel) {
+        if (piece->strengthenWord + 1 > m_rRole.level()) {
             why = kTooHigh;
             break;
         }

@@ -35,6 +35,16 @@ class WorldForge {
     static const char* const kTooHigh;
     // The iron ore's item id.
     static constexpr int kOreItem = 7201;
+    // The bag's three short swords, and its two stacks: the temple's holy water and the
+    // recruiter's tokens.
+    static constexpr int kBagSwordItem = 6101;
+    static constexpr int kHolyWaterItem = 5011;
+    static constexpr int kRecruitTokenItem = 5001;
+    // The promote stone (none in the bag) and its icon, and the bag's green gem.
+    static constexpr int kPromoteStoneItem = 7101;
+    static constexpr int kPromoteStoneIcon = 9320;
+    static constexpr int kGreenGemItem = 8103;
+    static constexpr int kGreenGemIcon = 9313;
 
     // Strengthening is paid from the role's gold as the world keeps it.
     explicit WorldForge(const WorldRole& role);

@@ -5,6 +5,7 @@
 
 #include "COMMUNITY.h"
 #include "peer/world/WorldIds.h"
+#include "support/records/PlayerDataWriter.h"
 
 namespace peer::world {
 
@@ -20,12 +21,21 @@ DynArray<T> column(const std::vector<WorldGuildHall::Player>& players, Field fie
 }  // namespace
 
 WorldGuildHall::WorldGuildHall() {
-    m_vMembers.push_back({kRoleId, kRoleName, kRoleLevel, static_cast<signed char>(kRoleJob), 0, 2860,
-                          kPresident, 0, true, u8"\u5728\u7ebf"});  // online
+    m_vMembers.push_back({kRoleId, kRoleName, kRoleLevel, static_cast<signed char>(kRoleJob), kRoleVipLevel,
+                          records::PlayerDataBlock().power, kPresident, 0, true, u8"\u5728\u7ebf"});  // online
+    // The role's two friends, as its friend list has them (id, level, job, VIP).
     m_vApplicants.push_back(
-        {9101, u8"\u58a8\u7fbd", 18, 2, 3, 3420, kOrdinaryMember, 0, true, u8"\u5728\u7ebf"});
+        {41, u8"\u58a8\u7fbd", 30, 4, 2, 3420, kOrdinaryMember, 0, true, u8"\u5728\u7ebf"});
     m_vApplicants.push_back(
-        {9102, u8"\u9752\u79be", 11, 3, 0, 1580, kOrdinaryMember, 0, false, u8"1\u5929\u524d"});  // a day ago
+        {42, u8"\u9752\u79be", 12, 8, 0, 1580, kOrdinaryMember, 0, false, u8"1\u5929\u524d"});  // a day ago
+}
+
+void WorldGuildHall::follow(int32_t level, int32_t power) {
+    for (Player& member : m_vMembers) {
+        if (member.id != kRoleId) continue;
+        member.level = level;
+        member.battlePower = power;
+    }
 }
 
 bool WorldGuildHall::answer(const GameTestMessage& request, GameTestReply& reply) {

@@ -36,6 +36,9 @@ class WorldGuildHall {
     // The role alone, presiding, with the area's applicants waiting.
     WorldGuildHall();
 
+    // The role's row as the role stands now.
+    void follow(int32_t level, int32_t power);
+
     int32_t memberCount() const { return static_cast<int32_t>(m_vMembers.size()); }
     const std::vector<Player>& members() const { return m_vMembers; }
     const std::vector<Player>& applicants() const { return m_vApplicants; }

@@ -19,7 +19,7 @@ inline constexpr const char* kAreaCode = "cn1";
 inline constexpr int32_t kRoleId = 10001;
 inline constexpr const char* kRoleName = u8"\u6d41\u4e91";  // the role's name
 inline constexpr int32_t kRoleLevel = 12;
-inline constexpr int32_t kRoleJob = 1;        // the job whose animation set the world serves
+inline constexpr int32_t kRoleJob = 0;        // a warrior (jobs 0, 4, 8 and 12: warrior, priest, mage, ranger)
 inline constexpr int32_t kRoleFigure = 40;    // "imageresource/<figure>" animation set
 
 // Map one (the town) and map two (the field), "export/map<id>.m" on the HTTP side.
@@ -68,6 +68,9 @@ inline constexpr int32_t kTownReturnY = 480;
 inline constexpr int32_t kSignFigure = 44;
 // The mercenaries' figure on their screens: a soldier in green with a long blade.
 inline constexpr int32_t kMercenaryFigure = 45;
+// The figures of the mercenaries the recruiter offers, one each: a warrior in stone grey, a
+// ranger in leaf green, a mage in violet and a priest in white.
+inline constexpr int32_t kRecruitFigures[] = {46, 47, 48, 49};
 inline constexpr int32_t kTownSignId = 2003;
 inline constexpr int32_t kTownSignTileX = 14;
 inline constexpr int32_t kTownSignTileY = 8;
@@ -123,6 +126,10 @@ inline constexpr int32_t kSapphireIcon = 9312;
 inline constexpr int32_t kStrengthenStoneIcon = 9201;
 inline constexpr int32_t kGoldBagIcon = 9202;
 inline constexpr int32_t kHorseIcon = 9305;
+
+// The role's accepted main task into the valley and its one goal, the wolf king beaten.
+inline constexpr int32_t kMainTaskId = 1001;
+inline constexpr int32_t kMainTaskGoal = 1;
 
 // The battle itself, as the server computes it: the role against the monster.
 inline constexpr int32_t kBattleId = 7001;

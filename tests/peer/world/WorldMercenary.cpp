@@ -4,7 +4,9 @@
 
 #include "MERCENARY.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldIds.h"
+#include "peer/world/WorldSkills.h"
 #include "support/records/RecordWriter.h"
 
 namespace peer::world {
@@ -21,28 +23,35 @@ DynArray<int> ints(const std::vector<int>& values) {
     return out;
 }
 
-// The next star adds 5 to each base attribute and costs two items, of which the bag holds
-// 3 of 5 and 2 of 2; an unknown mercenary gets nothing to raise.
-Bytes starDetail(int mercenaryId) {
+// The next star adds 5 to each base attribute and costs five promote stones and a green gem,
+// counted in the bag; an unknown mercenary gets nothing to raise.
+Bytes starDetail(int mercenaryId, const WorldBag& bag) {
     MERCENARY_SendMercenaryStarDetail detail;
     detail.setMerId(mercenaryId);
-    const int base = 10 + (mercenaryId % 10);
-    detail.setCurStar(3);
-    detail.setCurStrength(base);
-    detail.setCurDexterity(base + 2);
-    detail.setCurConstitution(base + 4);
-    detail.setCurIntelligence(base + 6);
-    detail.setNextStar(4);
-    detail.setNextStrength(base + 5);
-    detail.setNextDexterity(base + 7);
-    detail.setNextConstitution(base + 9);
-    detail.setNextIntelligence(base + 11);
+    const WorldMercenary::Base now = WorldMercenary::base(mercenaryId);
+    int stars = 3;
+    for (const records::MercenaryRecord& member : WorldMercenary::roster()) {
+        if (member.id == mercenaryId) stars = member.stars;
+    }
+    detail.setCurStar(static_cast<signed char>(stars));
+    detail.setCurStrength(now.strength);
+    detail.setCurDexterity(now.dexterity);
+    detail.setCurConstitution(now.constitution);
+    detail.setCurIntelligence(now.intelligence);
+    detail.setNextStar(static_cast<signed char>(stars + 1));
+    detail.setNextStrength(now.strength + 5);
+    detail.setNextDexterity(now.dexterity + 5);
+    detail.setNextConstitution(now.constitution + 5);
+    detail.setNextIntelligence(now.intelligence + 5);
     if (known(mercenaryId)) {
-        detail.setNeedItemIds(ints({9201, 9203}));
-        detail.setNeedItemIcons(ints({9201, 9203}));
-        detail.setNeedItemCount(ints({5, 2}));
-        detail.setHaveItemCount(ints({3, 2}));
-        detail.setCanUpdateStar(1);
+        const std::vector<int> items = {WorldForge::kPromoteStoneItem, WorldForge::kGreenGemItem};
+        const std::vector<int> needed = {5, 1};
+        const std::vector<int> held = {bag.countOf(items[0]), bag.countOf(items[1])};
+        detail.setNeedItemIds(ints(items));
+        detail.setNeedItemIcons(ints({WorldForge::kPromoteStoneIcon, WorldForge::kGreenGemIcon}));
+        detail.setNeedItemCount(ints(needed));
+        detail.setHaveItemCount(ints(held));
+        detail.setCanUpdateStar(held[0] >= needed[0] && held[1] >= needed[1] ? 1 : 0);
     } else {
         detail.setCanUpdateStar(0);
     }
@@ -51,26 +60,79 @@ Bytes starDetail(int mercenaryId) {
 
 }  // namespace
 
-records::MercenaryRecord WorldMercenary::third() {
-    records::MercenaryRecord mercenary;
-    mercenary.id = kThirdId;
-    mercenary.aniId = kMercenaryFigure;
-    mercenary.name = u8"青岚";
-    mercenary.iconId = kMercenaryIcon;
-    mercenary.job = 4;
-    mercenary.level = 25;
-    mercenary.stars = 1;
-    records::SkillRecord skill;
-    skill.id = 790;
-    skill.iconId = 61;
-    skill.name = u8"疾风";
-    skill.slot = 0;
-    mercenary.skills = records::Rows{records::i8(4), records::i8(1)} + skill.rows() +
-                       records::Rows{records::i8(0), records::i8(0), records::i8(0)};
-    return mercenary;
+WorldMercenary::Base WorldMercenary::base(int mercenaryId) {
+    const int b = 10 + (mercenaryId % 10);
+    return {b, b + 4, b + 2, b + 6};
 }
 
-bool WorldMercenary::answer(const GameTestMessage& request, GameTestReply& reply) {
+std::vector<records::MercenaryRecord> WorldMercenary::roster() {
+    struct Member {
+        int id;
+        const char* name;
+        const char* description;
+        int job;
+        int level;
+        int stars;
+        int power;
+        int life;
+        int attack;
+        int armour;
+        int speed;
+    };
+    const Member members[] = {
+        {77, u8"铁壁", u8"身披重甲的老兵，替队友挡下伤害。", 0, 30, 3, 1000, 1600, 120, 160, 70},
+        {78, u8"赤焰", u8"擅长火焰箭矢的游侠。", 12, 30, 3, 950, 1100, 170, 70, 120},
+        {kThirdId, u8"青岚", u8"行走山林的牧师，以风疗伤。", 4, 25, 1, 700, 900, 80, 60, 100},
+    };
+    std::vector<records::MercenaryRecord> out;
+    for (const Member& member : members) {
+        records::MercenaryRecord mercenary;
+        mercenary.id = member.id;
+        mercenary.name = member.name;
+        mercenary.description = member.description;
+        mercenary.aniId = kMercenaryFigure;
+        mercenary.iconId = kMercenaryIcon;
+        mercenary.job = member.job;
+        mercenary.level = member.level;
+        mercenary.stars = member.stars;
+        // The power, life, attack, armour and speed; the four trained attributes last, the wire
+        // order of the last three being wisdom, constitution, agility.
+        std::vector<int> values(26, 10);
+        values[0] = member.power;
+        values[1] = values[2] = member.life;
+        values[5] = member.attack;
+        values[6] = member.attack + 12;
+        values[9] = member.armour;
+        values[21] = member.speed;
+        const Base trained = base(member.id);
+        values[22] = trained.strength;
+        values[23] = trained.intelligence;
+        values[24] = trained.constitution;
+        values[25] = trained.dexterity;
+        mercenary.values = values;
+        // The skills its lists hold, learned ones, in its four slots.
+        records::Rows slots = {records::i8(WorldSkills::kSlots)};
+        int filled = 0;
+        for (const WorldSkills::Owner& owner : WorldSkills::owners()) {
+            if (owner.id != member.id) continue;
+            for (const std::vector<WorldSkills::Entry>* list : {&owner.active, &owner.passive}) {
+                for (const WorldSkills::Entry& entry : *list) {
+                    if (entry.state != 0 || entry.level <= 0 || filled == WorldSkills::kSlots) continue;
+                    records::SkillRecord skill = WorldSkills::recordOf(entry);
+                    skill.slot = filled;
+                    slots = slots + records::Rows{records::i8(1)} + skill.rows();
+                    ++filled;
+                }
+            }
+        }
+        for (; filled < WorldSkills::kSlots; ++filled) slots.push_back(records::i8(0));
+        mercenary.skills = slots;
+        out.push_back(mercenary);
+    }
+    return out;
+}
+
+bool WorldMercenary::answer(const GameTestMessage& request, const WorldBag& bag, GameTestReply& reply) {
     switch (request.subType) {
         case 45: {
             auto* asked = request.as<MERCENARY_GetMercenaryInheritDetail>();
@@ -108,13 +170,13 @@ bool WorldMercenary::answer(const GameTestMessage& request, GameTestReply& reply
         case 70: {
             auto* asked = request.as<MERCENARY_GetMercenaryStarDetail>();
             if (asked == nullptr) return false;
-            reply = GameTestReply::withMessages({starDetail(asked->getMerId())});
+            reply = GameTestReply::withMessages({starDetail(asked->getMerId(), bag)});
             return true;
         }
         case 72: {
             auto* asked = request.as<MERCENARY_UpdateMercenaryStar>();
             if (asked == nullptr) return false;
-            reply = GameTestReply::withMessages({starDetail(asked->getMerId())});
+            reply = GameTestReply::withMessages({starDetail(asked->getMerId(), bag)});
             return true;
         }
         default:

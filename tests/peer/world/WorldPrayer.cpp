@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "OPERATION.h"
 #include "TEMPLEPRAY.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldForge.h"
 #include "peer/world/WorldIds.h"
+#include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
 
 namespace peer::world {
@@ -16,6 +19,10 @@ const char* const kAwardName = u8"\u795e\u6069\u5b9d\u7bb1";  // 神恩宝箱
 const char* const kBlessing = u8"\u795e\u6069\u7737\u987e\uff0c\u989d\u5916\u83b7\u5f97\u5956\u52b1\uff01";  // 神恩眷顾，额外获得奖励！
 const char* const kCooling = u8"\u7948\u7977\u51b7\u5374\u4e2d\uff0c\u8bf7\u7a0d\u5019";  // 祈祷冷却中，请稍候
 const char* const kNoTemple = u8"\u8bf7\u5148\u9009\u62e9\u4eca\u65e5\u7684\u7948\u7977\u795e\u6bbf";  // 请先选择今日的祈祷神殿
+// The faith property (it adds to the role's), and what the day's first prayer adds to it.
+const int kFaithProperty = 55;
+const int kBlessedFaith = 10;
+const char* const kNoOffering = u8"圣水不足";
 const char* const kNoTimes = u8"\u4eca\u65e5\u7948\u7977\u6b21\u6570\u5df2\u7528\u5b8c";  // 今日祈祷次数已用完
 
 struct Names {
@@ -37,8 +44,8 @@ const Names kOthers[] = {
     {u8"\u767d\u77f3", u8"\u6668\u66e6"}  // 白石, 晨曦
 };
 const int kOtherContribution[] = {900, 620, 410};
-// The bag's default item (the record writers' item id) is the first two rites' offering.
-const int kOfferingItem = 5001;
+// The first two rites' offering: the bag's holy water.
+const int kOfferingItem = WorldForge::kHolyWaterItem;
 
 TEMPLEPRAY_PrayFail* failure(const char* text) {
     auto* fail = new TEMPLEPRAY_PrayFail();
@@ -67,7 +74,7 @@ std::vector<records::RiteRecord> WorldPrayer::rites() {
     return all;
 }
 
-std::vector<records::PrayRankRecord> WorldPrayer::ranking(const Day& day) {
+std::vector<records::PrayRankRecord> WorldPrayer::ranking(const Day& day) const {
     std::vector<records::PrayRankRecord> rows;
     for (int i = 0; i < 3; ++i) {
         records::PrayRankRecord row;
@@ -86,9 +93,9 @@ std::vector<records::PrayRankRecord> WorldPrayer::ranking(const Day& day) {
         row.roleId = kRoleId;
         row.lastWeekRanking = 0;
         row.name = kRoleName;
-        row.level = kRoleLevel;
+        row.level = m_rRole.level();
         row.guildName = "";
-        row.power = 4321;
+        row.power = m_rRole.power();
         row.weekContribution = own;
         rows.push_back(row);
     }
@@ -179,6 +186,17 @@ bool WorldPrayer::answer(const GameTestMessage& request, GameTestReply& reply) {
                 break;
             }
             const records::RiteRecord rite = rites()[static_cast<size_t>(style - 1)];
+            // The first rites take one of their offering from the bag.
+            std::vector<Bytes> spent;
+            if (rite.itemId == kOfferingItem) {
+                spent = m_rBag.spend(rite.itemId, 1);
+                if (spent.empty()) {
+                    TEMPLEPRAY_PrayFail* none = failure(kNoOffering);
+                    add(*none);
+                    delete none;
+                    break;
+                }
+            }
             const bool blessed = day.dayTimes == 0;
             ++day.dayTimes;
             day.week[day.prayTemple - 1] += rite.contribution + (blessed ? 2 : 0);
@@ -187,13 +205,21 @@ bool WorldPrayer::answer(const GameTestMessage& request, GameTestReply& reply) {
             result.setFaithPoints(rite.faithPoint);
             result.setContributionPoints(rite.contribution);
             result.setEffectId(static_cast<signed char>(blessed ? 2 : 1));
-            result.setExtraFaithPoints(blessed ? 10 : 0);
+            result.setExtraFaithPoints(blessed ? kBlessedFaith : 0);
             result.setExtraContributionPoints(blessed ? 2 : 0);
             result.setMessage(blessed ? kBlessing : "");
             result.setNextToken(0);
             result.setTotalTimes(kTimesPerDay);
             result.setDayTimes(day.dayTimes);
             result.setNextFatigue(0);
+            // The offering leaves the bag, and the faith gained comes to the role, before the
+            // prayer's result tells of them.
+            answers.insert(answers.end(), spent.begin(), spent.end());
+            OPERATION_GetItem gained;
+            gained.setFromBattle(0);
+            gained.setItems(records::arrayOf<DynArray<signed char>>({records::write(records::propertyElement(
+                {{kFaithProperty, rite.faithPoint + (blessed ? kBlessedFaith : 0)}}))}));
+            add(gained);
             add(result);
             coolDown();
             break;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldBag.h"
 #include "peer/world/WorldClock.h"
+#include "peer/world/WorldRole.h"
 #include "support/records/PrayRecords.h"
 
 namespace peer::world {
@@ -22,7 +24,9 @@ class WorldPrayer {
     static constexpr int kMiracleTemple = 2;  // yesterday's, as a temple id
     static constexpr int kCoolDownSeconds = 120;
 
-    explicit WorldPrayer(const WorldClock& clock) : m_rClock(clock) {}
+    // A rite's offering is taken from the role's bag; the ranking shows the role as it stands.
+    WorldPrayer(const WorldClock& clock, const WorldRole& role, WorldBag& bag)
+        : m_rClock(clock), m_rRole(role), m_rBag(bag) {}
 
     // The day's rites, in their order.
     static std::vector<records::RiteRecord> rites();
@@ -43,9 +47,11 @@ class WorldPrayer {
     int coolDownLeft(const Day& day) const;
     // The week's contribution ranking: the others and, once it has prayed this week, the
     // role, by contribution, ranked from 1.
-    static std::vector<records::PrayRankRecord> ranking(const Day& day);
+    std::vector<records::PrayRankRecord> ranking(const Day& day) const;
 
     const WorldClock& m_rClock;
+    const WorldRole& m_rRole;
+    WorldBag& m_rBag;
     std::map<size_t, Day> m_mDays;
 };
 

@@ -15,23 +15,62 @@ namespace peer::world {
 
 namespace {
 
+// A mercenary the recruiter offers, the same on its list row, its detail and once recruited: its
+// job (an entry of the game's job names, by number and name), its figure, its four figures
+// (life, attack, armour, speed) and its skill. None of them is one the role already has.
 struct Kind {
     int merId;
     const char* name;
-    const char* job;
+    int job;
+    const char* jobName;
     bool known;
     int need;  // recruit tokens
+    int figure;
+    int life, attack, armour, speed;
     const char* skill;
     const char* skillDesc;
 };
 
 // The first kind costs five tokens of the nine the role carries; the others more.
 const Kind kKinds[] = {
-    {WorldRecruit::kFirstKnown, u8"铁壁", u8"骑士", true, 5, u8"盾墙", u8"受到的伤害降低<c00FF00>30%</c>"},
-    {302, u8"疾风", u8"游侠", true, 12, u8"连射", u8"连续射出三支箭矢"},
-    {303, u8"灵狐", u8"术士", false, 20, u8"狐火", u8"召唤狐火灼烧敌人"},
-    {304, u8"剑士", u8"战士", false, 30, u8"旋风斩", u8"对周围敌人造成伤害"},
+    {WorldRecruit::kFirstKnown, u8"石岩", 0, u8"战士", true, 5, kRecruitFigures[0], 1200, 150, 90, 80, u8"震地",
+     u8"对前排敌人造成<c00FF00>120%</c>伤害"},
+    {302, u8"飞羽", 12, u8"游侠", true, 12, kRecruitFigures[1], 900, 170, 50, 120, u8"连射", u8"连续射出三支箭矢"},
+    {303, u8"灵狐", 8, u8"法师", false, 20, kRecruitFigures[2], 800, 210, 40, 100, u8"狐火", u8"召唤狐火灼烧敌人"},
+    {304, u8"白鹭", 4, u8"牧师", false, 30, kRecruitFigures[3], 1000, 90, 60, 95, u8"治愈", u8"为生命最低的队友恢复生命"},
 };
+
+std::string detailIntro(const Kind& kind) {
+    return std::string(kind.name) + u8"，" + kind.jobName + u8"出身，久经沙场。";
+}
+
+// The 26 figures of its record: its power, life at places 1 and 2, attack at 5 and 6, armour at
+// 9 and speed at 21; the rest small.
+std::vector<int> valuesOf(const Kind& kind) {
+    std::vector<int> values(26, 10);
+    values[0] = kind.life / 2 + kind.attack + kind.armour;
+    values[1] = values[2] = kind.life;
+    values[5] = values[6] = kind.attack;
+    values[9] = kind.armour;
+    values[21] = kind.speed;
+    return values;
+}
+
+// Its skill in the first of four slots.
+records::Rows skillSlots(const Kind& kind) {
+    records::SkillRecord skill;
+    skill.id = 3500 + kind.merId % 100;
+    skill.iconId = kMercenaryIcon;
+    skill.name = kind.skill;
+    skill.desc = kind.skillDesc;
+    skill.curEffect = kind.skillDesc;
+    skill.slot = 0;
+    return records::Rows{records::i8(4), records::i8(1)} + skill.rows() +
+           records::Rows{records::i8(0), records::i8(0), records::i8(0)};
+}
+
+// The stars a recruited mercenary starts with.
+constexpr int kRecruitStars = 2;
 
 const Kind* kindOf(int merId) {
     for (const Kind& kind : kKinds) {
@@ -47,9 +86,12 @@ DynArray<signed char> listOf(bool known) {
         records::RecruitEntry entry;
         entry.merId = kind.merId;
         entry.name = kind.name;
-        entry.nameExtra = known ? u8"<cFFCC00>★★</c>" : "";
+        // A known kind's stars, as the mercenary recruited comes with them.
+        std::string stars;
+        for (int i = 0; i < kRecruitStars; ++i) stars += u8"★";
+        entry.nameExtra = known ? u8"<cFFCC00>" + stars + "</c>" : "";
         entry.iconId = kMercenaryIcon;
-        entry.job = kind.job;
+        entry.job = kind.jobName;
         entry.marked = kind.merId == WorldRecruit::kFirstKnown ? 1 : 0;
         entries.push_back(entry);
     }
@@ -58,7 +100,8 @@ DynArray<signed char> listOf(bool known) {
 
 }  // namespace
 
-bool WorldRecruit::answer(const GameTestMessage& request, GameTestReply& reply) {
+bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, std::vector<records::MercenaryRecord>& hired,
+                          GameTestReply& reply) {
     if (request.mainType != kMainType) return false;
     switch (request.subType) {
         case 60: {
@@ -76,16 +119,20 @@ bool WorldRecruit::answer(const GameTestMessage& request, GameTestReply& reply) 
             const Kind* kind = asked != nullptr ? kindOf(asked->getMerId()) : nullptr;
             if (kind == nullptr) return false;
             records::RecruitDetail detail;
-            detail.aniId = kMercenaryFigure;
+            detail.aniId = kind->figure;
             detail.skillName = kind->skill;
             detail.skillDesc = kind->skillDesc;
             detail.skillIconId = kMercenaryIcon;
-            detail.intro = std::string(kind->name) + u8"，" + kind->job + u8"出身，久经沙场。";
+            detail.intro = detailIntro(*kind);
             detail.condition1 = u8"角色等级达到10级";
             detail.condition2 = kind->known ? u8"已结识" : u8"在山谷中击败狼王后结识";
             detail.materialItemId = kMaterialItemId;
             detail.materialCount = kind->need;
             detail.materialName = u8"招募令";
+            detail.attr1 = u8"生命 " + std::to_string(kind->life);
+            detail.attr2 = u8"速度 " + std::to_string(kind->speed);
+            detail.attr3 = u8"攻击 " + std::to_string(kind->attack);
+            detail.attr4 = u8"防御 " + std::to_string(kind->armour);
             MERCENARY_SendMercenaryIlluHandBook reply8;
             reply8.setBytes(records::write(records::recruitDetailReply(kind->merId, detail)));
             reply = GameTestReply::of(reply8);
@@ -96,6 +143,14 @@ bool WorldRecruit::answer(const GameTestMessage& request, GameTestReply& reply) 
             const Kind* kind = asked != nullptr ? kindOf(asked->getMerId()) : nullptr;
             if (kind == nullptr) return false;
             MERCENARY_RecruitMercenaryResult result;
+            const std::vector<Bytes> spent = bag.spend(kMaterialItemId, kind->need);
+            if (spent.empty()) {
+                result.setResult(false);
+                result.setMsg(u8"招募令不足");
+                result.setMerId(kind->merId);
+                reply = GameTestReply::of(result);
+                return true;
+            }
             result.setResult(true);
             result.setMsg(std::string(u8"成功招募") + kind->name);
             result.setMerId(kind->merId);
@@ -103,13 +158,21 @@ bool WorldRecruit::answer(const GameTestMessage& request, GameTestReply& reply) 
             record.id = kind->merId;
             record.name = kind->name;
             record.iconId = kMercenaryIcon;
-            record.aniId = kMercenaryFigure;
+            record.aniId = kind->figure;
+            record.description = detailIntro(*kind);
+            record.job = kind->job;
             record.level = 1;
-            record.stars = 1;
+            record.stars = kRecruitStars;
+            record.values = valuesOf(*kind);
+            record.skills = skillSlots(*kind);
+            hired.push_back(record);
             MERCENARY_NewMercenary fresh;
             fresh.setData(records::write(record.rows()));
-            reply = GameTestReply::withMessages(
-                {GamePacketWriter::messageBytes(result), GamePacketWriter::messageBytes(fresh)});
+            // The tokens leave the bag before the result tells of the recruiting.
+            std::vector<Bytes> messages = spent;
+            messages.push_back(GamePacketWriter::messageBytes(result));
+            messages.push_back(GamePacketWriter::messageBytes(fresh));
+            reply = GameTestReply::withMessages(messages);
             return true;
         }
         default:

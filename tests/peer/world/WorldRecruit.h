@@ -5,20 +5,27 @@
 // the town opens the screen: touched (20/65), it answers with 20/50 "mercenary".
 #pragma once
 
+#include <vector>
+
 #include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldBag.h"
+#include "peer/world/WorldForge.h"
 
 namespace peer::world {
 
 class WorldRecruit {
   public:
     static constexpr int kMainType = 60;
-    // The bag item the role logs in with (three stacks of three), the recruit token.
-    static constexpr int kMaterialItemId = 5001;
+    // The bag item the role logs in with (a stack of nine), the recruit token.
+    static constexpr int kMaterialItemId = WorldForge::kRecruitTokenItem;
     static constexpr int kFirstKnown = 301;
 
     // Answers 60/60, 60/16 and 60/14; false for anything else. Runs on the game server's
     // thread, under the caller's lock.
-    static bool answer(const GameTestMessage& request, GameTestReply& reply);
+    // Recruiting takes its tokens from the bag (without enough it fails) and adds the mercenary
+    // to those hired, which the role's later logins carry.
+    static bool answer(const GameTestMessage& request, WorldBag& bag, std::vector<records::MercenaryRecord>& hired,
+                       GameTestReply& reply);
     // The recruiter's answer to its touch.
     static GameTestReply openScreen();
 };

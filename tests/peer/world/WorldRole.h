@@ -29,6 +29,7 @@ class WorldRole {
     int level() const { return m_nLevel; }
     int gold() const { return m_nGold; }
     int diamonds() const { return m_nDiamonds; }
+    int power() const { return m_nPower; }
     // The login block's attribute at place (see kRoleAttributes).
     int attribute(int place) const { return m_vAttributes[static_cast<size_t>(place)]; }
 

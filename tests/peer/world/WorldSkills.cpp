@@ -1,6 +1,7 @@
 #include "peer/world/WorldSkills.h"
 
 #include "SKILL.h"
+#include "peer/world/WorldMercenary.h"
 #include "support/records/GameRecords.h"
 
 namespace peer::world {
@@ -11,6 +12,18 @@ records::Rows entryRows(const WorldSkills::Entry& entry, bool passive) {
     records::Rows rows;
     if (passive) rows.push_back(records::i8(entry.state));
     if (entry.state != 0) return rows;
+    return rows + WorldSkills::recordOf(entry).rows();
+}
+
+DynArray<signed char> listBytes(const std::vector<WorldSkills::Entry>& entries, bool passive) {
+    records::Rows rows = {records::i8(static_cast<int64_t>(entries.size()))};
+    for (const WorldSkills::Entry& entry : entries) rows = rows + entryRows(entry, passive);
+    return records::write(rows);
+}
+
+}  // namespace
+
+records::SkillRecord WorldSkills::recordOf(const Entry& entry) {
     records::SkillRecord skill;
     skill.id = entry.id;
     skill.iconId = entry.iconId;
@@ -24,16 +37,8 @@ records::Rows entryRows(const WorldSkills::Entry& entry, bool passive) {
     skill.desc = entry.effect;
     skill.extraText = "";
     skill.learnItemName = u8"技能书";
-    return rows + skill.rows();
+    return skill;
 }
-
-DynArray<signed char> listBytes(const std::vector<WorldSkills::Entry>& entries, bool passive) {
-    records::Rows rows = {records::i8(static_cast<int64_t>(entries.size()))};
-    for (const WorldSkills::Entry& entry : entries) rows = rows + entryRows(entry, passive);
-    return records::write(rows);
-}
-
-}  // namespace
 
 const std::vector<WorldSkills::Owner>& WorldSkills::owners() {
     static const std::vector<Owner> s_owners = {
@@ -45,14 +50,18 @@ const std::vector<WorldSkills::Owner>& WorldSkills::owners() {
           {-2, 0, 0, "", 1, 0, 0, 0, "", ""}},
          {3101, 3201, -1, -1}},
         {77,
-         {{0, 3301, 64, u8"疾风箭", 0, 1, 20, 150, u8"造成<c00ff00>130%</c>物理伤害", u8"造成<c00ff00>140%</c>物理伤害"}},
-         {{0, 3401, 65, u8"鹰眼", 1, 1, 20, 150, u8"命中提高<c00ff00>3%</c>", u8"命中提高<c00ff00>5%</c>"},
+         {{0, 3311, 68, u8"盾击", 0, 1, 20, 150, u8"造成<c00ff00>110%</c>物理伤害并嘲讽", u8"造成<c00ff00>120%</c>物理伤害并嘲讽"}},
+         {{0, 3411, 65, u8"盾墙", 1, 1, 20, 150, u8"受到的伤害降低<c00ff00>30%</c>", u8"受到的伤害降低<c00ff00>35%</c>"},
           {-1, 0, 0, "", 1, 0, 0, 0, "", ""}},
-         {3301, 3401, -1, -1}},
+         {3311, 3411, -1, -1}},
         {78,
          {{0, 3301, 64, u8"疾风箭", 0, 1, 20, 150, u8"造成<c00ff00>130%</c>物理伤害", u8"造成<c00ff00>140%</c>物理伤害"}},
          {{-1, 0, 0, "", 1, 0, 0, 0, "", ""}},
          {3301, -1, -1, -1}},
+        {WorldMercenary::kThirdId,
+         {{0, 790, 67, u8"疾风", 0, 1, 18, 120, u8"为一名队友恢复<c00ff00>12%</c>生命", u8"为一名队友恢复<c00ff00>15%</c>生命"}},
+         {{-1, 0, 0, "", 1, 0, 0, 0, "", ""}},
+         {790, -1, -1, -1}},
     };
     return s_owners;
 }
@@ -64,16 +73,19 @@ std::vector<WorldSkills::IconLook> WorldSkills::icons() {
 
 std::vector<WorldSkills::Learnable> WorldSkills::learnables(int ownerId) {
     if (ownerId < 0) {
-        return {{3202, 66, u8"铁壁", 0, u8"防御提高<c00ff00>5%</c>", u8"防御提高<c00ff00>8%</c>", 1},
+        return {{3202, 66, u8"磐石", 0, u8"防御提高<c00ff00>5%</c>", u8"防御提高<c00ff00>8%</c>", 1},
                 {3203, 67, u8"灵动", 0, u8"闪避提高<c00ff00>3%</c>", u8"闪避提高<c00ff00>5%</c>", 1},
                 {3201, 63, u8"坚韧", 2, u8"生命上限提高<c00ff00>5%</c>", u8"生命上限提高<c00ff00>8%</c>", 0},
                 {3204, 68, u8"狂怒", -1, u8"暴击提高<c00ff00>4%</c>", u8"暴击提高<c00ff00>6%</c>", 2},
                 {3205, 66, u8"回春", 0, u8"每回合恢复<c00ff00>2%</c>生命", u8"每回合恢复<c00ff00>3%</c>生命", 2}};
     }
-    if (ownerId == 77 || ownerId == 78) {
+    if (ownerId == 77) {
         return {{3402, 67, u8"迅捷", 0, u8"速度提高<c00ff00>5%</c>", u8"速度提高<c00ff00>8%</c>", 1},
-                {3401, 65, u8"鹰眼", ownerId == 77 ? 1 : 0, u8"命中提高<c00ff00>3%</c>", u8"命中提高<c00ff00>5%</c>",
-                 0}};
+                {3411, 65, u8"盾墙", 1, u8"受到的伤害降低<c00ff00>30%</c>", u8"受到的伤害降低<c00ff00>35%</c>", 0}};
+    }
+    if (ownerId == 78) {
+        return {{3402, 67, u8"迅捷", 0, u8"速度提高<c00ff00>5%</c>", u8"速度提高<c00ff00>8%</c>", 1},
+                {3401, 65, u8"鹰眼", 0, u8"命中提高<c00ff00>3%</c>", u8"命中提高<c00ff00>5%</c>", 0}};
     }
     return {};
 }

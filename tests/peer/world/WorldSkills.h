@@ -1,5 +1,5 @@
-// The local world's skills: the skill lists of the role and of its two mercenaries (the
-// role's player data holds mercenaries 77 and 78), their icons on the resource server, and
+// The local world's skills: the skill lists of the role and of its three mercenaries (the
+// role's player data holds mercenaries 77, 78 and 79), their icons on the resource server, and
 // the game server's answers to the skill window's requests: an owner's lists (42/1 answered
 // with 42/2), its battle-skill bar (42/20 with 42/21), a new bar (42/22 with 42/23: kept
 // for that link when every slot holds a skill of its kind the owner has, else refused) and the
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "peer/game/GameTestRecords.h"
+#include "support/records/GameRecords.h"
 
 namespace peer::world {
 
@@ -42,7 +43,10 @@ class WorldSkills {
         int bar[kSlots];  // skill ids, -1 empty
     };
 
-    // The owners in the order the owner list shows them: the role, then mercenaries 77 and 78.
+    // An entry's skill as its lists and its owner's skill slots carry it.
+    static records::SkillRecord recordOf(const Entry& entry);
+
+    // The owners in the order the owner list shows them: the role, then mercenaries 77, 78, 79.
     static const std::vector<Owner>& owners();
     // One skill an owner may learn: the skill, the slot it belongs to, its cost item.
     struct Learnable {

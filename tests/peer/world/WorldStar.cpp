@@ -23,7 +23,6 @@ const char* const kStarName = u8"天枢星";
 
 }  // namespace
 
-WorldStar::WorldStar() : m_nFaith(kRoleAttributes[kRoleFaithPlace]) {}
 
 int WorldStar::need() const {
     return m_nLit < kAllStars ? 60 + 40 * m_nLevel : 200 + 100 * m_nLevel;
@@ -72,12 +71,13 @@ bool WorldStar::answer(const GameTestMessage& request, GameTestReply& reply) {
                 reply = GameTestReply::withMessages({result(false, u8"星辰已全部点亮，请激活")});
                 return true;
             }
-            if (m_nFaith <= 0) {
+            const int faith = this->faith();
+            if (faith <= 0) {
                 reply = GameTestReply::withMessages({result(false, u8"信仰点不足")});
                 return true;
             }
-            const int pour = std::min({kPour, need() - m_nCur, m_nFaith});
-            m_nFaith -= pour;
+            // What is poured leaves the role's faith through the property change sent below.
+            const int pour = std::min({kPour, need() - m_nCur, faith});
             m_nCur += pour;
             bool lit = false;
             if (m_nLit < kAllStars && m_nCur >= need()) {

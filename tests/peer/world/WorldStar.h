@@ -11,6 +11,8 @@
 #include <string>
 
 #include "peer/game/GameTestRecords.h"
+#include "peer/world/WorldIds.h"
+#include "peer/world/WorldRole.h"
 
 namespace peer::world {
 
@@ -21,7 +23,8 @@ class WorldStar {
     // The most faith one infusion takes.
     static constexpr int kPour = 40;
 
-    WorldStar();
+    // The faith poured is the role's, as the world keeps it.
+    explicit WorldStar(const WorldRole& role) : m_rRole(role) {}
 
     static bool handles(int subType) { return subType == 1 || subType == 3 || subType == 5 || subType == 6; }
     // Answers 75/1, 75/3, 75/5 and 75/6 (the main star's name, level and lit stars, in 75/7); false
@@ -31,7 +34,7 @@ class WorldStar {
 
     int level() const { return m_nLevel; }
     int lit() const { return m_nLit; }
-    int faith() const { return m_nFaith; }
+    int faith() const { return m_rRole.attribute(kRoleFaithPlace); }
     // What the next star (or, with all lit, the activation) costs at the current level.
     int need() const;
 
@@ -43,7 +46,7 @@ class WorldStar {
     int m_nLit = 0;
     int m_nCur = 0;
     // The role's faith as the world keeps it: the player data's at the login.
-    int m_nFaith = 0;
+    const WorldRole& m_rRole;
 };
 
 }  // namespace peer::world

@@ -4,6 +4,7 @@
 
 #include "MERCENARY.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldIds.h"
 #include "peer/world/WorldMercenary.h"
 #include "support/records/RecordWriter.h"
 
@@ -26,8 +27,17 @@ WorldVeins::WorldVeins() {
     const int fighters[] = {kRoleFighter, 77, 78, WorldMercenary::kThirdId};
     for (int i = 0; i < 4; ++i) {
         Fighter fighter;
+        // What the fighter's records say: the role's login attributes (strength, agility, wisdom
+        // and constitution at places 14 to 17), a mercenary's record.
+        int start[kAttributes] = {kRoleAttributes[14], kRoleAttributes[17], kRoleAttributes[15], kRoleAttributes[16]};
+        if (i > 0) {
+            const WorldMercenary::Base trained = WorldMercenary::base(fighters[i]);
+            const int mercenary[kAttributes] = {trained.strength, trained.constitution, trained.dexterity,
+                                                trained.intelligence};
+            std::copy(mercenary, mercenary + kAttributes, start);
+        }
         for (int a = 0; a < kAttributes; ++a) {
-            fighter.current[a] = 30 + 5 * i + 3 * a;
+            fighter.current[a] = start[a];
             fighter.maximum[a] = 60 + 10 * i;
             fighter.change[a] = 0;
         }

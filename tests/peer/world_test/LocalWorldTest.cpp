@@ -848,14 +848,14 @@ TEST_F(LocalWorldRefusalTest, TheForgeStrengthensTheRolesWornPiecesUpToItsLevel)
         signed char sub;
         std::vector<std::string> answers;
     } asked[] = {
-        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 2 needs 3 costs 300 攻击&+20;防御&+10 then +30;+15"}},
+        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 2 needs <c02f202>需达到3级</c> costs 300 攻击&+20;防御&+10 then +30;+15"}},
         {[&] { return strengthen(304, -1, 0); }, 5, {u8"done 强化成功", "items 12 1 (65 -300)"}},
-        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 3 needs 4 costs 400 攻击&+30;防御&+15 then +40;+20"}},
+        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 3 needs <c02f202>需达到4级</c> costs 400 攻击&+30;防御&+15 then +40;+20"}},
         // At one stroke up to the role's level (400 + 500 + ... + 1200 gold), then no further.
         {[&] { return strengthen(304, -1, 1); }, 5, {u8"done 强化成功", "items 12 1 (65 -7200)"}},
-        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 12 needs 13 costs 1300 攻击&+120;防御&+60 then +130;+65"}},
+        {[&] { return detail(304, -1); }, 3, {u8"detail 304 LV 12 needs <cff4040>需达到13级</c> costs 1300 攻击&+120;防御&+60 then +130;+65"}},
         {[&] { return strengthen(304, -1, 0); }, 5, {u8"refused 强化等级不能超过人物等级"}},
-        {[&] { return detail(300, -1); }, 3, {u8"detail 300 LV 3 needs 4 costs 400 攻击&+30;防御&+15 then +40;+20"}},
+        {[&] { return detail(300, -1); }, 3, {u8"detail 300 LV 3 needs <c02f202>需达到4级</c> costs 400 攻击&+30;防御&+15 then +40;+20"}},
         // The promote and refine details of a worn piece.
         {[&] { return promote(304, -1); }, 21,
          {u8"promote 304 皮甲 icon 9302 to 9402 needs LV 10 and 0/5 of 7101, can 0"}},
@@ -1064,7 +1064,7 @@ TEST_F(LocalWorldRefusalTest, TheRecruiterOpensTheRecruitScreenAndTheWorldRecrui
         {[] { return touchNpc(ids::kRecruiterNpcId); }, 20, 65, {"20/50 mercenary"}},
         {list, 60, 60, {"60/61 1-1"}},
         {[&] { return details(ids::WorldRecruit::kFirstKnown); }, 60, 16, {"60/8"}},
-        {[&] { return recruit(ids::WorldRecruit::kFirstKnown); }, 60, 14, {u8"60/15 成功招募铁壁", "60/1"}},
+        {[&] { return recruit(ids::WorldRecruit::kFirstKnown); }, 60, 14, {"20/52", u8"60/15 成功招募石岩", "60/1"}},
     };
     for (const auto& c : asked) {
         SCOPED_TRACE(c.answers.front());
@@ -1179,8 +1179,8 @@ TEST_F(LocalWorldRefusalTest, TheBagsPriceSpaceSalesAndArrangementOfALoggedInRol
     ASSERT_TRUE(exchange(group, 28, 7));
     ASSERT_TRUE(exchange(new PLAYER_ItemArrange(), 21, 84));
     EXPECT_TRUE(framesUntil([&] { return answers->arranged >= 0; }));
-    // Six items at the login; one sold alone and two together leave three.
-    EXPECT_EQ(m_tWorld.bagItemCount(), 3u);
+    // Eight items at the login; one sold alone and two together leave five.
+    EXPECT_EQ(m_tWorld.bagItemCount(), 5u);
     // A worn piece taken off lies in the bag until it is put on again; a make id the role
     // neither wears nor holds fails.
     for (int mode : {0, 1, 1}) {
@@ -1192,7 +1192,7 @@ TEST_F(LocalWorldRefusalTest, TheBagsPriceSpaceSalesAndArrangementOfALoggedInRol
         EXPECT_TRUE(framesUntil([&] { return answers->codes.size() > before; }));
     }
     EXPECT_EQ(answers->codes, (std::vector<int>{0, 0, 1}));
-    EXPECT_EQ(m_tWorld.bagItemCount(), 3u);
+    EXPECT_EQ(m_tWorld.bagItemCount(), 5u);
     net()->unRegisterHandleSegment(answers);
     answers->release();
 }
@@ -1276,7 +1276,8 @@ TEST_F(LocalWorldRefusalTest, TheVeinsOfTheRoleAndItsMercenariesAreShownTrainedA
         ASSERT_TRUE(framesUntil([&] { return results->seen.size() > seen; }));
         EXPECT_EQ(results->seen.back(), c.answer);
     }
-    EXPECT_EQ(m_tWorld.veinsOf(-1), (std::vector<int>{30, 33, 36, 39}));
+    // The role's trained attributes start where its login attributes stand.
+    EXPECT_EQ(m_tWorld.veinsOf(-1), (std::vector<int>{14, 9, 12, 10}));
     // The first way lowers dexterity: trained and saved until no attribute can change any more
     // (the others at their maximum, dexterity at 0), after which a training fails.
     int rounds = 0;
@@ -1509,20 +1510,58 @@ TEST_F(LocalWorldScreenAnswerTest, TheDiceScreensActivityBarHasOneChestToOpen) {
     }));
 }
 
-TEST_F(LocalWorldScreenAnswerTest, TheWorldBossEntryFindsNoBossUp) {
-    auto ask = [] {
+// The world boss is up: its entry takes the role onto the boss's ground (the valley as a
+// world-boss copy), the boss panel's request is answered with the boss, the role's standing, the
+// boss's health and the ranking, and the exit brings the role back into the town by the valley's
+// door; an exit off the boss's ground is refused.
+TEST_F(LocalWorldScreenAnswerTest, TheWorldBossEventTakesTheRoleToTheBossAndBack) {
+    auto enter = [] {
         auto* request = new BOSS_Enter();
         request->setMapId(-1);
         return request;
     };
-    EXPECT_TRUE(refused(ask())) << "no boss before the role";
+    EXPECT_TRUE(refused(enter())) << "no boss before the role";
     logIn();
-    EXPECT_TRUE(answered<BOSS_NotifyStatus>(ask(), [](BOSS_NotifyStatus& status) {
-        EXPECT_EQ(status.getState(), 0);
-        EXPECT_EQ(status.getTime(), peer::world::WorldCopy::kBossOpensIn);
+    EXPECT_TRUE(refused(new BOSS_Exit())) << "no exit off the boss's ground";
+    // The map the request takes the role to, with its kind.
+    auto goesTo = [this](AbstractData* request, int mapId, int x, int y, int mapType) {
+        auto* catcher = new CheckOf<OPERATION_SendGotoMap>();
+        catcher->check = [=](OPERATION_SendGotoMap& go) {
+            EXPECT_EQ(go.getMapID(), mapId);
+            EXPECT_EQ(go.getX(), x);
+            EXPECT_EQ(go.getY(), y);
+            EXPECT_EQ(go.getMapType(), mapType);
+        };
+        net()->registerHandleSegment(handlesegment_selector(&CheckOf<OPERATION_SendGotoMap>::onMessage), catcher, 20, 0);
+        const bool ok = exchange(request, request->getMainType(), request->getSubType()) &&
+                        framesUntil([&] { return catcher->count == 1; });
+        net()->unRegisterHandleSegment(catcher);
+        catcher->release();
+        return ok;
+    };
+    EXPECT_TRUE(goesTo(enter(), peer::world::kFieldMap, peer::world::kFieldStartX, peer::world::kFieldStartY, 2));
+    EXPECT_TRUE(answered<BOSS_NotifyStatus>(new BOSS_Request(), [](BOSS_NotifyStatus& status) {
+        EXPECT_EQ(status.getState(), 1);
         EXPECT_FALSE(status.getBossName().empty());
-        EXPECT_EQ(status.getBossHP(), status.getBossMaxHP());
+        EXPECT_EQ(status.getBossHP(), peer::world::WorldCopy::kBossHpLeft);
+        EXPECT_EQ(status.getBossMaxHP(), peer::world::WorldCopy::kBossHp);
     }));
+    EXPECT_TRUE(answered<BOSS_NotifyPlayerStatus>(new BOSS_Request(), [](BOSS_NotifyPlayerStatus& player) {
+        EXPECT_EQ(player.getState(), 1);
+        EXPECT_EQ(player.getRanking(), peer::world::WorldCopy::kRolePlace);
+        EXPECT_EQ(player.getAttack(), peer::world::WorldCopy::kRoleShare);
+    }));
+    EXPECT_TRUE(answered<BOSS_UpdateRanking>(new BOSS_Request(), [](BOSS_UpdateRanking& ranking) {
+        const size_t count = peer::world::WorldCopy::bossRanking().size();
+        ASSERT_EQ(ranking.getPlayerId().length(), static_cast<int>(count));
+        ASSERT_EQ(ranking.getPlayerName().length(), static_cast<int>(count));
+        const int place = peer::world::WorldCopy::kRolePlace - 1;
+        EXPECT_EQ(ranking.getPlayerId()[place], ids::kRoleId);
+        EXPECT_EQ(ranking.getPlayerName()[place], ids::kRoleName);
+        EXPECT_EQ(ranking.getPlayerAttack()[place], peer::world::WorldCopy::kRoleShare);
+    }));
+    EXPECT_TRUE(goesTo(new BOSS_Exit(), peer::world::kTownMap, peer::world::kTownReturnX, peer::world::kTownReturnY, 0));
+    EXPECT_TRUE(refused(new BOSS_Exit())) << "in the town there is no boss to leave";
 }
 
 

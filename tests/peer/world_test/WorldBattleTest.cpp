@@ -186,8 +186,9 @@ TEST(WorldBattleAnswerTest, BadAndEarlyRequestsGetTheServersAnswers) {
         const peer::Bytes& first = r.packets.front().messages.front();
         return Head{static_cast<signed char>(first[0]), first[1], first[2], count};
     };
-    // The whole battle comes with its rewards and the monster's removal from the map.
-    const Head none{0, 0, 0, 0}, start{0, 24, 3, 1}, battle{0, 24, 13, 3}, refused{-1, 24, 1, 1};
+    // The whole battle comes with its rewards, the monster's removal from the map and the main
+    // task's goal met.
+    const Head none{0, 0, 0, 0}, start{0, 24, 3, 1}, battle{0, 24, 13, 4}, refused{-1, 24, 1, 1};
 
     WorldBattle handler;
     const struct {

@@ -54,7 +54,7 @@ TEST_F(qorCryptFileDataTest, MarkAndPlainFilesAsTheyArePresented) {
     };
     for (const Case& c : vCases) {
         SCOPED_TRACE(c.name);
-        qorCryptFileData tFile(write("f.bin", c.bytes), "rb");
+        qorCryptFileData tFile(write("f.bin", c.bytes));
         EXPECT_EQ(tFile.getIsCrypt(), c.crypt);
         ASSERT_EQ(tFile.getSize(), c.presented.size());
         ASSERT_NE(tFile.getBuffer(), nullptr);
@@ -67,7 +67,7 @@ TEST_F(qorCryptFileDataTest, MarkAndPlainFilesAsTheyArePresented) {
     EXPECT_EQ(vScrambled[7] ^ vLong[0], qorCryptFileData::key()[0]);
     EXPECT_NE(asText(std::vector<unsigned char>(vScrambled.begin() + 7, vScrambled.end())), asText(vLong));
 
-    qorCryptFileData tMissing(m_tFolder.path() + "none.bin", "rb");
+    qorCryptFileData tMissing(m_tFolder.path() + "none.bin");
     EXPECT_EQ(tMissing.getSize(), 0u);
     EXPECT_EQ(tMissing.getBuffer(), nullptr);
     EXPECT_FALSE(tMissing.getIsCrypt());

@@ -53,7 +53,7 @@ TEST_F(uiBaseLayerTest, TheCommonBackgroundIsShownWithoutAPath) {
     // The frame shows the picture's own pixels.
     const std::string path = std::string(PROJECT_RESOURCES_DIR) + "/ui/common/common_bg.png";
     size_t size = 0;
-    unsigned char* data = engine::Files::getInstance().getFileData(path, "rb", &size);
+    unsigned char* data = engine::Files::getInstance().getFileData(path, &size);
     ASSERT_NE(data, nullptr);
     engine::PngFile::Decoded png;
     ASSERT_TRUE(engine::PngFile::decode(data, size, &png));

@@ -384,7 +384,11 @@ TEST_F(xpBuyItemBoxTest, TheTotalTurnsRedWhenTheDiamondsFallShort) {
     const Case cases[] = {
         {25, "12", 299, u8"总计花费: 300", true},
         {25, "12", 300, u8"总计花费: 300", false},
-        {30000000, "99", 2147483647, u8"总计花费: 2970000000", true},
+        {30000000, "71", 2147483647, u8"总计花费: 2130000000", false},
+        // A total past what diamonds hold, or a price of 0 or below, is no price.
+        {30000000, "99", 2147483647, u8"总计花费: ", false},
+        {-5, "3", 100, u8"总计花费: ", false},
+        {0, "3", 100, u8"总计花费: ", false},
         {25, "", 0, u8"总计花费: 0", false},
         {25, "x", 0, u8"总计花费: 0", false},
     };
@@ -416,6 +420,14 @@ TEST_F(xpBuyItemBoxTest, BuyingSendsOneRequestForEachValidCount) {
     ASSERT_TRUE(received(28, 65).has_value());
     const std::vector<std::vector<int> > sent = {{-1, kItemId, 5}, {-1, kItemId, 5}};
     EXPECT_EQ(buys(), sent);
+    // No price: nothing is bought, and the price shows no figure.
+    for (int price : {0, -5}) {
+        SCOPED_TRACE(price);
+        box->setItemPrice(price);
+        box->onBuy(nullptr);
+        frames(2);
+        EXPECT_FALSE(m_tServer.waitForMessage(28, 65, 200).has_value());
+    }
 }
 
 TEST_F(xpBuyItemBoxTest, BoughtItemsGoIntoTheBagWithOneCallbackEach) {

@@ -247,7 +247,9 @@ TEST_F(xpCommonCopyHangTest, HostileFiguresGiveNoNegativeRunOrFeeAndNoQuickFinis
         {"a negative unit", -1, INT_MAX, nullptr},
         {"a negative fee", 60, -2, nullptr},
         {"a fee past INT32_MAX", 1, 2, nullptr},
-        {"unit 0 costs nothing", 0, 5, u8"是否花费0钻石快速扫荡?"},
+        {"two negative figures", -30, -1, nullptr},
+        {"unit 0 gives no price", 0, 5, nullptr},
+        {"a fee of 0", 60, 0, nullptr},
         {"a fee that fits", INT_MAX, 7, u8"是否花费7钻石快速扫荡?"},
     };
     for (const Case& c : cases) {
@@ -332,6 +334,10 @@ TEST_F(xpCommonCopyHangTest, AQuickBoxStillUpWhenTheScreenClosesAnswersNobody) {
     xpCommonCopyHang* hang = copies->getHang();
     plus(hang);
     deliverHang(true);
+    COMMONCOPY_SendQuickOverHangCopyNeedFee fee;
+    fee.setClearUnit(60);
+    fee.setClearFee(2);
+    deliver(fee);
     frames(2);
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
     hang->getQuickButton()->activate();

@@ -197,6 +197,23 @@ TEST_F(KPrayPlayLayerTest, APrayerLocksTheTouchesUntilItsReply) {
     EXPECT_FALSE(screen->isTouchLocked());
 }
 
+TEST_F(KPrayPlayLayerTest, ACoolDownWithoutAPriceOffersNoReset) {
+    KPrayPlayLayer* screen = open();
+    struct Case {
+        const char* name;
+        int step, fee;
+    };
+    for (const Case& c : {Case{"a negative fee", 60, -15}, Case{"a fee of 0", 60, 0}, Case{"step 0", 0, 5}}) {
+        SCOPED_TRACE(c.name);
+        coolDown(130, true, c.step, c.fee);
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        screen->onClickResetCdButton(nullptr);
+        screen->onClickPrayButton(item(KPrayPlayLayer::kTagPray));
+        EXPECT_EQ(NotifyManager::shareNotifyManager()->frontNotifyMsg(), nullptr);
+        EXPECT_FALSE(screen->isTouchLocked());
+    }
+}
+
 TEST_F(KPrayPlayLayerTest, DuringTheCoolDownPrayingOffersItsPrice) {
     KPrayPlayLayer* screen = open();
     coolDown(130, true, 60, 5);

@@ -3,6 +3,8 @@
 // loopback resource server (including ones that left the stage first).
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/base/Clock.h"
@@ -73,6 +75,25 @@ TEST(CoolDown, PriceTableAndTimersOnTheEngineClock) {
         KTOVRA::CD cd;
         cd.initWithVal(p.time, 1, 0, p.unit, p.fee);
         EXPECT_EQ(cd.computeToken(), p.token) << p.time << " / " << p.unit;
+    }
+    // What the screens offer: only a price above 0 that a diamond count holds.
+    struct Offer {
+        int time, unit, fee;
+        std::optional<int32_t> price;
+    };
+    const Offer offers[] = {{121, 60, 5, 15},
+                            {120, 0, 5, std::nullopt},
+                            {120, -60, 5, std::nullopt},
+                            {120, 60, -15, std::nullopt},
+                            {120, 60, 0, std::nullopt},
+                            {0, 60, 5, std::nullopt},
+                            {-120, -60, -5, std::nullopt},
+                            {INT32_MAX, 1, 2, std::nullopt},
+                            {INT32_MAX, 1, 1, INT32_MAX}};
+    for (const Offer& o : offers) {
+        KTOVRA::CD cd;
+        cd.initWithVal(o.time, 1, 0, o.unit, o.fee);
+        EXPECT_EQ(cd.clearPrice(), o.price) << o.time << " / " << o.unit << " x " << o.fee;
     }
 
     KTOVRA::CD cd;

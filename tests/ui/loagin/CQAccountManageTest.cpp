@@ -102,6 +102,7 @@ TEST_F(AccountManageTest, AQuickAccountBindsANameAndTheStoreKeepsThePasswordSeal
     ASSERT_TRUE(boxShown(u8"账号：mira2024注册成功，请妥善保管！"));
     ASSERT_TRUE(closed());
     EXPECT_EQ(data()->getAccountName(), "mira2024");
+    store().waitForWrites();  // the frame handed its changes to the store's writer
     const std::string file = fileText(store().getFilePath());
     EXPECT_NE(file.find("mira2024"), std::string::npos);
     EXPECT_EQ(file.find("bound77pw"), std::string::npos);
@@ -168,6 +169,7 @@ TEST_F(AccountManageTest, ThePasswordChangeSendsItsRequestsAndKeepsTheNewPasswor
     EXPECT_EQ(shownBoxText().find("fresh2026"), std::string::npos);
     ASSERT_TRUE(closed());
     EXPECT_EQ(data()->getPassword(), "fresh2026");
+    store().waitForWrites();
     EXPECT_EQ(fileText(store().getFilePath()).find("fresh2026"), std::string::npos);
     reopenStore();
     EXPECT_EQ(data()->getPassword(), "fresh2026");

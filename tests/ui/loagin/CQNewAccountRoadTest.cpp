@@ -123,7 +123,8 @@ TEST_F(NewAccountRoadTest, AQuickAccountRegistersAnewAndLogsInWithWhatTheServerG
     EXPECT_EQ(login->getPassword(), "qk8899zz");
     EXPECT_EQ(sentCount(10, 20), 1u);  // the old quick account was not tried
 
-    // Stored before the login went out: the name as it is, the password sealed.
+    // Stored by the login's frame: the name as it is, the password sealed.
+    store().waitForWrites();  // the frame handed its changes to the store's writer
     const std::string file = fileText(store().getFilePath());
     EXPECT_NE(file.find("JX5551"), std::string::npos);
     EXPECT_EQ(file.find("qk8899zz"), std::string::npos);

@@ -281,6 +281,29 @@ TEST_F(KPvpArenaChallengeLayerTest, ClearingTheCoolDownAsksAtItsPriceAndGuardsUn
     EXPECT_FALSE(screen->getResetCdButton()->isEnabled());
 }
 
+TEST_F(KPvpArenaChallengeLayerTest, ACoolDownWithoutAPriceOffersNoReset) {
+    Screen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    frames(1);
+    struct Case {
+        const char* name;
+        int unit, fee;
+    };
+    for (const Case& c : {Case{"a negative fee", 60, -15}, Case{"a fee of 0", 60, 0}, Case{"unit 0", 0, 5}}) {
+        SCOPED_TRACE(c.name);
+        ARENA_UpdateArenaCD cd;
+        cd.setCdTime(61);
+        cd.setCdCold(1);
+        cd.setClearFeeUnit(c.unit);
+        cd.setClearFee(static_cast<signed char>(c.fee));
+        ASSERT_TRUE(arrive(cd));
+        frames(1);
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        screen->onClickResetCdButton(nullptr);
+        EXPECT_EQ(NotifyManager::shareNotifyManager()->frontNotifyMsg(), nullptr);
+    }
+}
+
 TEST_F(KPvpArenaChallengeLayerTest, TheCoolDownShowsMinutesAndSecondsAndTheArrowsFollowTheList) {
     Screen* screen = open();
     ASSERT_NE(screen, nullptr);

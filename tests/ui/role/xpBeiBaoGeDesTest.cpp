@@ -97,7 +97,7 @@ TEST_F(xpBeiBaoGeDesTest, TheCountShowsOnStacksOfPlainItemsOnly) {
                       ready ? engine::Size(32, 32) : engine::Size(60, 60));
             EXPECT_EQ(countOf(cell), c.shown);
             // The entry is centred on the cell.
-            EXPECT_EQ(cell->getItemEntry()->getPosition(), engine::Point(79 / 2.0f, 75 / 2.0f));
+            EXPECT_EQ(cell->getItemEntry()->getPosition(), engine::Point(77 / 2.0f, 75 / 2.0f));
             cell->removeFromParent();
         }
     }
@@ -230,17 +230,17 @@ TEST_F(xpBeiBaoGeDesTest, TwoCellsOfOneTagInOneMenuKeepTheirOwnEntries) {
     old->release();
 }
 
-// Bag cells (79 x 75) tagged row x columns + column from the top left, at their
+// Bag cells (77 x 75) tagged row x columns + column from the top left, at their
 // upper-left corners on the pitch of cell and gap.
 TEST_F(xpBeiBaoGeDesTest, ThePageBuilderLaysOutRowsFromTheTop) {
-    engine::Layer* page = xpGeZiLayerFactor::createGameItemPackages(6, 4, 0, 516, 7, 7);
+    engine::Layer* page = xpGeZiLayerFactor::createGameItemPackages(6, 4, 0, 505, 7, 7);
     ASSERT_EQ(page->getChildrenCount(), 24u);
-    EXPECT_EQ(page->getContentSize(), engine::Size(516, 82 * 4 + 5));
+    EXPECT_EQ(page->getContentSize(), engine::Size(505, 82 * 4 + 5));
     const struct {
         int tag;
         float x;
         float y;
-    } cells[] = {{0, 0, 328}, {5, 430, 328}, {6, 0, 246}, {23, 430, 82}};
+    } cells[] = {{0, 0, 328}, {5, 420, 328}, {6, 0, 246}, {23, 420, 82}};
     for (const auto& c : cells) {
         SCOPED_TRACE(c.tag);
         auto* cell = dynamic_cast<xpBeiBaoGeDes*>(page->getChildByTag(c.tag));
@@ -251,7 +251,7 @@ TEST_F(xpBeiBaoGeDesTest, ThePageBuilderLaysOutRowsFromTheTop) {
         EXPECT_NE(cell->getChildByTag(xpBeiBaoGeDes::kEmptyTag), nullptr);
     }
     engine::Layer* warehouse = xpGeZiLayerFactor::createGameItemPackages(4, 4, 0, 318, 3, 5);
-    EXPECT_EQ(warehouse->getChildByTag(5)->getPosition(), engine::Point(82, 80 * 3));
+    EXPECT_EQ(warehouse->getChildByTag(5)->getPosition(), engine::Point(80, 80 * 3));
 
     // The skill cells stop at the limit; the mercenary cards sit a row lower.
     const engine::Size skill = xpJiNengItemDes::create()->getContentSize();

@@ -199,6 +199,9 @@ TEST_F(xpBeiBaoSellAllTest, TheBasketFollowsItsItemsWhateverChangesTheBag) {
             EXPECT_EQ(
                 static_cast<TOVRA::GameItem*>(role()->getBagItemList()->objectAtIndex(c.sold[0]))->m_nMakeId,
                 2);
+            // The sale's answer ends the role's item action, so that the next case may sell.
+            TRADE_NpcShopSellResult done;
+            deliver(done);
         }
         screen->removeFromParentAndCleanup(true);
         m_tServer.clearScript();

@@ -34,7 +34,9 @@
 #include "ui/role/xpBeiBao.h"
 #include "ui/role/xpBeiBaoGe.h"
 #include "ui/role/xpBeiBaoGeDes.h"
+#include "ui/role/xpBeiBaoItemAction.h"
 #include "ui/role/xpBeiBaoLeftRolePanel.h"
+#include "ui/role/xpBeiBaoSellAll.h"
 #include "ui/role/xpRolePanel.h"
 #include "ui/role/xpRolePeiYang.h"
 #include "ui/skill/xpXingYu.h"
@@ -547,6 +549,7 @@ TEST_F(xpBeiBaoTest, AnyChangeOfTheBagRefillsTheGridAndActionsNameTheItemTheCell
         EXPECT_EQ(bagCell(bag, 0)->getItemMakeId(), 77);
         EXPECT_EQ(bagCell(bag, 1)->getItemMakeId(), 1);
         EXPECT_EQ(bagCell(bag, 2)->getItemMakeId(), 2);
+        failure(c.main, c.sub);
         manager()->popLayerAtOnce("xpBeiBao", false);
         frames(1);
     }
@@ -613,6 +616,110 @@ TEST_F(xpBeiBaoTest, AnItemActionWaitsForItsReplyOrItsFailure) {
         ASSERT_NE(buttonOf(bag, c.button), nullptr);
         EXPECT_TRUE(buttonOf(bag, c.button)->isEnabled());
     }
+}
+
+// The role's item actions are one in flight whichever screen sends them: a
+// bulk sale waits for the bag's sale, and a sale from the bag waits for the
+// bulk sale or a sale of an earlier opening of the bag.
+TEST_F(xpBeiBaoTest, OneItemActionIsOutForTheRoleAcrossTheBagTheBulkSaleAndReopenings) {
+    useRealScreen("xpBeiBaoSellAll");
+    std::vector<TOVRA::GameItem*> items;
+    for (int makeId : {1, 2, 3}) {
+        records::ItemRecord record = stack(makeId, 1);
+        record.kind = 2;
+        record.tradeFlags = 1;
+        record.sellPrice = 10;
+        items.push_back(item(record));
+    }
+    fillBag(items);
+    TRADE_NpcShopSellResult sold;
+    auto sellFromBag = [&](bool expectEnabled) {
+        xpBeiBao* bag = open();
+        EXPECT_NE(bag, nullptr);
+        if (bag == nullptr) return;
+        bag->chaKanItem(bagCell(bag, 0));
+        engine::MenuItem* sell = buttonOf(bag, "出售");
+        EXPECT_NE(sell, nullptr);
+        if (sell == nullptr) return;
+        EXPECT_EQ(sell->isEnabled(), expectEnabled);
+        sell->activate();
+    };
+
+    // A sale from the bag, then the bulk sale before the sale's answer.
+    sellFromBag(true);
+    ASSERT_TRUE(sent(28, 4).has_value());
+    auto* bulk = openScreen<xpBeiBaoSellAll>("xpBeiBaoSellAll");
+    ASSERT_NE(bulk, nullptr);
+    EXPECT_FALSE(isOpen("xpBeiBao"));
+    bulk->onClickDownItem(static_cast<xpBeiBaoGeDes*>(bulk->getBagCells()->objectAtIndex(2)), false);
+    frames(1);
+    EXPECT_FALSE(bulk->getSellButton()->isEnabled());
+    bulk->onClickDownMaiChu(nullptr);
+    EXPECT_TRUE(nothingSent(28, 7));
+    EXPECT_EQ(bulk->curItemIndexsCount(), 1) << "the basket waits for the sale's answer";
+    deliver(sold);
+    frames(1);
+    EXPECT_TRUE(bulk->getSellButton()->isEnabled());
+    bulk->onClickDownMaiChu(nullptr);
+    ASSERT_TRUE(sent(28, 7).has_value());
+
+    // The bulk sale is out: the bag opened after it sells nothing until its answer.
+    sellFromBag(false);
+    EXPECT_TRUE(nothingSent(28, 4));
+    deliver(sold);
+    frames(1);
+    auto* bag = dynamic_cast<xpBeiBao*>(manager()->getLayer("xpBeiBao"));
+    ASSERT_NE(bag, nullptr);
+    bag->chaKanItem(bagCell(bag, 0));
+    ASSERT_NE(buttonOf(bag, "出售"), nullptr);
+    EXPECT_TRUE(buttonOf(bag, "出售")->isEnabled());
+
+    // A sale, the bag closed and opened again, a second sale: it waits for the first.
+    buttonOf(bag, "出售")->activate();
+    ASSERT_TRUE(sent(28, 4).has_value());
+    manager()->popLayerAtOnce("xpBeiBao", false);
+    frames(1);
+    sellFromBag(false);
+    EXPECT_TRUE(nothingSent(28, 4));
+    failure(28, 4);
+    frames(1);
+    sellFromBag(true);
+    EXPECT_TRUE(sent(28, 4).has_value());
+}
+
+// A mercenary's use answered by an item change alone names no reply the
+// action knows and removes the reply timer's watch: the time-out ends it.
+TEST_F(xpBeiBaoTest, AnActionWhoseAnswerIsNotNamedEndsAfterTheTimeOut) {
+    records::ItemRecord usable = stack(1, 4);
+    usable.useFlags = 0x201;
+    usable.tradeFlags = 1;
+    usable.kind = 2;
+    usable.matingInfoId = -1;
+    fillBag({item(usable)});
+    mercenary(7, "Archer");
+    OPERATION_GetItem changed;
+    fill(changed, 0, {records::itemElement(2, Rows{i8(1)} + stack(9, 1).rows() + Rows{i32(1)})});
+    m_tServer.script(60, 51, peer::GameTestReply::of(changed));
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    bag->onTagChangeScrollLayer(2);
+    bag->chaKanItem(bagCell(bag, 0));
+    ASSERT_NE(buttonOf(bag, "使用"), nullptr);
+    buttonOf(bag, "使用")->activate();
+    ASSERT_TRUE(sent(60, 51).has_value());
+    ASSERT_TRUE(framesUntil([] { return role()->getBagItemList()->count() == 2; })) << "the item change came";
+    EXPECT_TRUE(bag->isActionPending());
+    frames(1, xpBeiBaoItemAction::kTimeOutMillis / 1000.0f - 2);
+    EXPECT_TRUE(bag->isActionPending());
+    frames(1, 2.5f);
+    EXPECT_FALSE(bag->isActionPending());
+    bag->chaKanItem(bagCell(bag, 0));
+    ASSERT_NE(buttonOf(bag, "使用"), nullptr);
+    EXPECT_TRUE(buttonOf(bag, "使用")->isEnabled());
+    m_tServer.clearScript();
+    buttonOf(bag, "使用")->activate();
+    EXPECT_TRUE(sent(60, 51).has_value());
+    failure(60, 51);
 }
 
 TEST_F(xpBeiBaoTest, TheButtonsOfEachKindOfItem) {

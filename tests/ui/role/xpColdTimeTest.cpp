@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ACCOUNT.h"
@@ -152,7 +153,9 @@ TEST_F(xpColdTimeTest, RecordsFromTheServerGiveTheRemainingTimeAndTheFee) {
                 {250, 2, -60, xpCommon::kNoClearFee},
                 {250, 2, 60, 10},
                 {240, 2, 60, 8},
-                {250, -3, 60, 0}};
+                {250, -3, 60, xpCommon::kNoClearFee},
+                {250, 0, 60, xpCommon::kNoClearFee},
+                {0, 2, 60, xpCommon::kNoClearFee}};
     for (const auto& c : fees) {
         SCOPED_TRACE(c.expected);
         cold()->setEquipTime(c.time, 1, c.fee, c.unit);
@@ -193,7 +196,7 @@ TEST_F(xpColdTimeTest, DrawerRowsFollowTheirRecordsEveryFrame) {
     EXPECT_EQ(cold()->getClearFee(Kind::DEF_SKILL_CD_ROLE), 63 * 3);  // 3725 s: 63 started minutes
     cold()->setRoleSkillTime(0, 1, 3, 60);
     frames(1, 0);
-    EXPECT_EQ(cold()->getClearFee(Kind::DEF_SKILL_CD_ROLE), 0);
+    EXPECT_EQ(cold()->getClearFee(Kind::DEF_SKILL_CD_ROLE), xpCommon::kNoClearFee);
     // The other role rows and the mercenary row read their own records.
     cold()->setDivineTime(65, 1, 1, 60);
     cold()->setMercenarySkillTime(0, 0, 1, 60);
@@ -344,11 +347,11 @@ TEST_F(xpColdTimeTest, ResetQuestionAndItsAnswers) {
     question()->answer(2);
     EXPECT_TRUE(nothingSent(42, 7));
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
-    // A unit of 0 or below gives no price: no reset is offered.
+    // A unit or a fee of 0 or below gives no price: no reset is offered.
     drawer->onclickRenWu(nullptr);
-    for (int unit : {-6, 0}) {
-        SCOPED_TRACE(unit);
-        cold()->setPrayerTime(250, 0, 2, unit);
+    for (auto [fee, unit] : {std::pair{2, -6}, std::pair{2, 0}, std::pair{-3, 60}, std::pair{0, 60}}) {
+        SCOPED_TRACE(std::to_string(fee) + " per " + std::to_string(unit));
+        cold()->setPrayerTime(250, 0, fee, unit);
         frames(1, 0);
         drawer->getRoleTab()->initResetCdByZuanShi(Kind::DEF_PRAYER_CD);
         EXPECT_EQ(question(), nullptr);

@@ -280,7 +280,7 @@ TEST_F(xpItemChaKanTest, PictureOfTheBagGridBesideAnEquipmentPopup) {
     auto* second = static_cast<xpBeiBaoGeDes*>(grid->getCells()->objectAtIndex(1));
     auto* below = static_cast<xpBeiBaoGeDes*>(grid->getCells()->objectAtIndex(6));
     const engine::Point origin = first->convertToWorldSpace(engine::Point());
-    EXPECT_EQ(second->convertToWorldSpace(engine::Point()) - origin, engine::Point(86, 0));
+    EXPECT_EQ(second->convertToWorldSpace(engine::Point()) - origin, engine::Point(84, 0));
     EXPECT_EQ(below->convertToWorldSpace(engine::Point()) - origin, engine::Point(0, -82));
     EXPECT_TRUE(showsText(second, "6"));
     EXPECT_NE(static_cast<xpBeiBaoGeDes*>(grid->getCells()->objectAtIndex(8))->getAniPlayer(), nullptr);

@@ -12,6 +12,7 @@
 #include "MallFixture.h"
 #include "PLAYER.h"
 #include "engine/label/BitmapFontLabel.h"
+#include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
@@ -216,6 +217,37 @@ TEST_F(KMysteryShopTest, TheRefreshAsksFirstUnlessPromptsAreOff) {
     screen->onClickRefreshBn(nullptr);
     frames(2);
     EXPECT_EQ(requests(28, 109, 2).size(), 2u);
+}
+
+// A refresh cost or an offer's price that is no price (0 or below) offers
+// nothing: no box, no lock, no price shown, no buy.
+TEST_F(KMysteryShopTest, FiguresThatAreNoPriceOfferNothing) {
+    KMysteryShop* screen = open();
+    std::vector<records::MysteryOfferRecord> offers = sixOffers();
+    offers[0].price = -5;
+    offers[1].price = 0;
+    offers[3].price = INT32_MIN;
+    for (int cost : {-5, 0, INT32_MIN}) {
+        SCOPED_TRACE(cost);
+        shop(records::mysteryShopRows(offers), cost);
+        NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+        screen->onClickRefreshBn(nullptr);
+        EXPECT_EQ(NotifyManager::shareNotifyManager()->frontNotifyMsg(), nullptr);
+        EXPECT_FALSE(screen->isTouchLocked());
+    }
+    const std::vector<engine::Sprite*> shown = cells(screen);
+    ASSERT_EQ(shown.size(), 6u);
+    for (int i : {0, 1, 3}) {
+        SCOPED_TRACE(i);
+        for (engine::TtfLabel* label : below<engine::TtfLabel>(shown[i])) {
+            EXPECT_EQ(std::string(label->getString()).find(u8"价格"), std::string::npos) << label->getString();
+        }
+        EXPECT_FALSE(buyButton(shown[i])->isEnabled());
+        screen->onClickItemBuyBn(buyButton(shown[i]));
+        EXPECT_FALSE(screen->isTouchLocked());
+    }
+    EXPECT_EQ(requestCount(28, 108), 0u);
+    EXPECT_TRUE(showsText(shown[4], u8"价格: 500"));
 }
 
 // An icon asks the server about its item, sold or not.

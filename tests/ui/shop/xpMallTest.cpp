@@ -14,6 +14,7 @@
 #include "engine/base/Array.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
+#include "support/scene/NodeBoxes.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/base/xpUiVirtualMenu.h"
@@ -535,6 +536,15 @@ TEST_F(xpMallTest, ClosingAndReturning) {
     // Without a parent the store takes nothing.
     TRADE_SendStoreList list;
     EXPECT_FALSE(copy->handleSegmentFunc(&list));
+}
+
+TEST_F(xpMallTest, TheClosePictureStandsInsideTheFrame) {
+    xpMall* store = open(xpMall::kNormalStore);
+    ASSERT_NE(store->getGroupColumn(), nullptr);
+    engine::Node* frame = store->getGroupColumn()->getParent();
+    engine::MenuItemSprite* close = scenesupport::buttonShowing(frame, "ui/n_gongyong/n_jiemian07.png");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(scenesupport::boxInside(scenesupport::worldBox(close->getNormalImage()), scenesupport::worldBox(frame)));
 }
 
 TEST_F(xpMallTest, Picture) {

@@ -350,6 +350,38 @@ TEST_F(xpJiNengBarTest, ASecondFingerDuringADragLeavesTheDragToTheFirst) {
     EXPECT_EQ(page->getDragNode()->getParent(), nullptr);
 }
 
+// A second finger that lands during the first one's press, before its drag
+// starts, is not the page's: the drag is the first finger's skill, and only
+// after the first touch ends does a new touch press again.
+TEST_F(xpJiNengBarTest, ASecondFingerDuringThePressIsIgnoredUntilTheFirstTouchEnds) {
+    xpNewJiNengLayer* page = openPage({-1, -1, -1, -1});
+    ASSERT_NE(page, nullptr);
+    const engine::Point first = iconOf(page, 101);
+    const engine::Point other = iconOf(page, 102);
+    press(first.x, first.y);
+    frames(1);
+    press(other.x, other.y, 2);
+    frames(6);
+    ASSERT_TRUE(page->isDragging());
+    EXPECT_EQ(page->getDragNode()->getTag(), 101);
+    const engine::Point slot1 = slotAt(page, 1);
+    move(slot1.x, slot1.y, 2);
+    release(slot1.x, slot1.y, 2);
+    frames(1);
+    EXPECT_TRUE(page->isDragging()) << "the second finger's end is not the drag's";
+    EXPECT_TRUE(nothingSent(42, 22));
+    dropAt(slotAt(page, 0));
+    std::optional<std::vector<int>> sentBar = barSent();
+    ASSERT_TRUE(sentBar.has_value());
+    EXPECT_EQ(*sentBar, (std::vector<int>{101, -1, -1, -1}));
+    // The first touch ended: the next one presses and drags again.
+    hold(other);
+    ASSERT_TRUE(page->isDragging());
+    EXPECT_EQ(page->getDragNode()->getTag(), 102);
+    release(other.x, other.y);
+    frames(1);
+}
+
 TEST_F(xpJiNengBarTest, ABarMessageEndsAPressOrDragOnASlotItChanges) {
     const std::vector<int> bar = {101, 201, 202, -1};
     const struct Row {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,41 @@ TEST_F(xpXingYuTest, HugeFieldAndRowCountsBuildOnlyWhatThePanelShows) {
         int lines = 0;
         for (const engine::LogLine& line : log.lines()) lines += line.text.find("xpXingYu") != std::string::npos ? 1 : 0;
         EXPECT_EQ(lines, 1);
+    }
+}
+
+// What one field holds is cut before layout: thousands of colour runs or
+// tens of thousands of bytes build about what an ordinary field does.
+TEST_F(xpXingYuTest, OneFieldsColourRunsAndBytesAreCutBeforeLayout) {
+    answerDetail({2, 8, 30, 100});
+    xpXingYu* page = attach();
+    ASSERT_NE(page, nullptr);
+    std::function<int(engine::Node*)> nodes = [&](engine::Node* node) {
+        int count = 1;
+        for (engine::Node* child : node->getChildren()) count += nodes(child);
+        return count;
+    };
+    Detail ordinary;
+    ordinary.addDesc = u8"a#<cFF0000>生命</c>+50#<c00FF00>攻击</c>+20";
+    show(ordinary);
+    const int usual = nodes(page);
+    std::string runs = "a#";
+    for (int i = 0; i < 3000; ++i) runs += "<cFF0000>" + std::to_string(i) + "</c>";
+    const struct {
+        const char* name;
+        std::string addDesc;
+    } cases[] = {{"3000 colour runs", runs},
+                 {"40000 bytes", "a#" + std::string(40000, 'x')},
+                 {"4000 line breaks", "a#" + std::string(4000, '\n')}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Detail d;
+        d.addDesc = c.addDesc;
+        show(d);
+        EXPECT_LT(nodes(page) - usual, 120);
+        const std::vector<Field> shown = fields(page);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].text.find(u8"…"), std::string::npos) << "the cut is marked";
     }
 }
 

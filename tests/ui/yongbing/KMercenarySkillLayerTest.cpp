@@ -192,6 +192,36 @@ TEST_F(KMercenarySkillLayerTest, ResetAsksWithThePriceAndOnlyAConfirmationSends)
     }
 }
 
+// The server's figures that give no price (a fee or a unit of 0 or below) offer
+// no reset on the overview nor in the learning window, and lock nothing.
+TEST_F(KMercenarySkillLayerTest, ACoolDownWithoutAPriceOffersNoResetOnEitherScreen) {
+    fourSlots();
+    KMercenarySkillLayer* layer = overview();
+    KMercenarySkillLearnLayer* learning = learnLayer(2, slotList(2, candidates()));
+    struct Case {
+        const char* name;
+        int unit, fee;
+    };
+    for (const Case& c : {Case{"a negative fee", 60, -15}, Case{"a fee of 0", 60, 0}, Case{"unit 0", 0, 5},
+                          Case{"a negative unit", -1, 5}}) {
+        SCOPED_TRACE(c.name);
+        deliverCoolDown(121, true, c.unit, c.fee);
+        frames(1);
+        for (int which = 0; which < 2; ++which) {
+            closeShownBox();
+            NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+            if (which == 0) {
+                layer->onClickResetCDButton(nullptr);
+            } else {
+                learning->onClickResetCDButton(nullptr);
+            }
+            frames(2);
+            EXPECT_EQ(shownBox(), "") << (which == 0 ? "the overview" : "the learning window");
+            EXPECT_FALSE(which == 0 ? layer->isLocked() : learning->isLocked());
+        }
+    }
+}
+
 TEST_F(KMercenarySkillLayerTest, BackFromTheWindowRebuildsTheAreasAndAsksForTheCoolDown) {
     xpYongBingDes* mercenary = fourSlots();
     KMercenarySkillLayer* layer = overview();

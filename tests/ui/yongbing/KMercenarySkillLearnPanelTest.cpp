@@ -161,10 +161,12 @@ TEST_F(KMercenarySkillLearnPanelTest, TimeTextsAndResetPrices) {
     EXPECT_EQ(KMercenarySkillLearnPanel::timeText(360000), "100:00:00");
     EXPECT_EQ(KMercenarySkillLearnPanel::timeText(-5), "00:00:00");
     struct Case {
-        int seconds, unit, fee, cost;
+        int seconds, unit, fee;
+        std::optional<int32_t> cost;  // none: no price, no offer
     };
-    for (const Case& c : {Case{1, 60, 5, 5}, Case{120, 60, 5, 10}, Case{121, 60, 5, 15}, Case{121, 0, 5, 0},
-                          Case{0, 60, 5, 0}, Case{2000000000, 1, 255, 0x7FFFFFFF}}) {
+    for (const Case& c : {Case{1, 60, 5, 5}, Case{120, 60, 5, 10}, Case{121, 60, 5, 15},
+                          Case{121, 0, 5, std::nullopt}, Case{0, 60, 5, std::nullopt},
+                          Case{121, 60, -5, std::nullopt}, Case{2000000000, 1, 255, std::nullopt}}) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(KMercenarySkillLearnPanel::resetCost(c.seconds, c.unit, c.fee), c.cost);
     }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/menu/MenuItem.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/scene/Layer.h"
 #include "qor/base/qorGameMgr.h"
+#include "support/scene/NodeBoxes.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/klib/KTOVRATouch.h"
@@ -20,6 +22,7 @@ namespace {
 
 class xpYongBingTest : public MercenaryScreenFixture {
   protected:
+
     static KTOVRA::TouchTipsArea* tipsOf(engine::Node* item) {
         for (engine::Node* child : item->getChildren()) {
             if (auto* area = dynamic_cast<KTOVRA::TouchTipsArea*>(child)) return area;
@@ -141,6 +144,16 @@ TEST_F(xpYongBingTest, TouchesOutsideTheFrameReachNothingBeneathAndCloseShutsIt)
     EXPECT_EQ(map->touches, 1) << "closed, the screen takes no more touches";
     map->removeFromParent();
     below->removeFromParent();
+}
+
+TEST_F(xpYongBingTest, TheClosePictureStandsInsideTheFrame) {
+    threeMercenaries();
+    xpYongBing* screen = opened();
+    ASSERT_NE(screen, nullptr);
+    auto* close = dynamic_cast<engine::MenuItemSprite*>(screen->getCloseButton());
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(scenesupport::boxInside(scenesupport::worldBox(close->getNormalImage()),
+                                        scenesupport::worldBox(screen->getFrame())));
 }
 
 TEST_F(xpYongBingTest, PictureOfTheInheritanceTab) {

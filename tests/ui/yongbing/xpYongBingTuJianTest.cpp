@@ -17,6 +17,7 @@
 #include "qor/base/qorNetResMgr.h"
 #include "qor/speAction/qorSpeShader.h"
 #include "support/records/RecruitRecords.h"
+#include "support/scene/NodeBoxes.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/yongbing/YongBingFixture.h"
@@ -128,6 +129,20 @@ TEST_F(xpYongBingTuJianTest, ArrowsFollowThePageAndTheInfoPanelNumbersEachCondit
     xpYongBingTuJian* single = gallery({card(401, u8"铁壁")});
     ASSERT_NE(single, nullptr);
     EXPECT_TRUE(arrows(single, false, false));
+}
+
+TEST_F(xpYongBingTuJianTest, TheCloseButtonsOfTheRecruitScreenAndTheGalleryStandInsideTheirFrames) {
+    const char* const close = "ui/n_gongyong/n_jiemian07.png";
+    xpYongBingTuJian* g = gallery({card(401, u8"铁壁")});
+    ASSERT_NE(g, nullptr);
+    engine::Node* frames[] = {m_pScreen->getFrame(), g->getFrame()};
+    for (engine::Node* frame : frames) {
+        engine::MenuItemSprite* button = scenesupport::buttonShowing(frame, close);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(scenesupport::boxInside(scenesupport::worldBox(button->getNormalImage()),
+                                            scenesupport::worldBox(frame)))
+            << "the close button's picture stands inside its frame";
+    }
 }
 
 TEST_F(xpYongBingTuJianTest, PicturesAndIconsShowOnlyWhenTheirFilesArrive) {

@@ -130,6 +130,7 @@ TEST_F(JComPoseTest, ATouchThatTravelledTenSelectsNothingTheNextTapSelectsItsCel
     JComPose* compose = page(materials(3));
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(askedRecipe(), 7000);
+    recipe("6");
     const engine::Point at = middleOf(cell(compose, 1));
     press(at.x, at.y);
     frames(1);
@@ -182,6 +183,8 @@ TEST_F(JComPoseTest, TheRecipesHaveCountEnablesTheButtonsWhichSendTheCompose) {
     EXPECT_EQ(std::string(compose->getMoneyLabel()->getString()), u8"金币：200");
     EXPECT_EQ(compose->getResultFrame()->getChildrenCount(), 1u);
 
+    // Asked again, so that the answer is one asked for.
+    compose->ForcedSelectByIndex(0);
     recipe("6");
     for (signed char once : {0, 1}) {
         tap(once == 0 ? compose->getComposeButton() : compose->getOneKeyButton());
@@ -196,8 +199,9 @@ TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     JComPose* compose = page(materials(2));
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(askedRecipe(), 7000);
+    // The second material waits for the first one's answer: one request is out at a time.
     tap(cell(compose, 1)->getItemEntry());
-    EXPECT_EQ(askedRecipe(), 7001);
+    EXPECT_EQ(askedRecipe(), -1);
     auto shows = [compose](const std::string& count, bool composes, bool oneKey) {
         EXPECT_EQ(std::string(compose->getCountLabel()->getString()), count);
         EXPECT_EQ(compose->getComposeButton()->isEnabled(), composes);
@@ -207,10 +211,14 @@ TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     recipe("6");
     shows("", false, false);
     EXPECT_EQ(compose->getResultFrame()->getChildrenCount(), 0u);
+    EXPECT_EQ(askedRecipe(), 7001);
     recipe("4");
     shows("4", true, false);
-    // One nobody asked for.
+    // One nobody asked for: the buttons wait for a fresh answer, asked once more.
     recipe("9");
+    shows("4", false, false);
+    EXPECT_EQ(askedRecipe(), 7001);
+    recipe("4");
     shows("4", true, false);
 
     // A refused request is answered by its failure: the next recipe answers the next request.
@@ -227,6 +235,46 @@ TEST_F(JComPoseTest, ARecipeIsShownOnlyForTheMaterialItWasAskedFor) {
     EXPECT_EQ(askedRecipe(), 7001);
     recipe("6");
     shows("6", true, true);
+}
+
+// A recipe reply that comes twice is not taken as the next material's for
+// good: the next material's own answer, now a doubt, asks again, and the
+// buttons follow the fresh answer.
+TEST_F(JComPoseTest, ARecipeAnswerTwiceLeavesTheNextMaterialWaitingForAFreshAnswer) {
+    JComPose* compose = page({material(0, 6), material(1, 1)});
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(askedRecipe(), 7000);
+    tap(cell(compose, 1)->getItemEntry());
+    recipe("6");
+    EXPECT_EQ(askedRecipe(), 7001);
+    recipe("6");  // the first material's answer again
+    recipe("1");  // the second material's own
+    EXPECT_FALSE(compose->getComposeButton()->isEnabled());
+    EXPECT_FALSE(compose->getOneKeyButton()->isEnabled());
+    EXPECT_EQ(askedRecipe(), 7001);
+    recipe("1");
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "1");
+    EXPECT_FALSE(compose->getComposeButton()->isEnabled());
+    // A second doubt for the same selection asks no more.
+    recipe("6");
+    EXPECT_FALSE(compose->getComposeButton()->isEnabled());
+    EXPECT_EQ(askedRecipe(), -1);
+}
+
+// A recipe request that is never answered ends after its time-out: the
+// material chosen meanwhile is asked for then and takes its own answer.
+TEST_F(JComPoseTest, ALostRecipeRequestEndsAfterItsTimeOut) {
+    JComPose* compose = page({material(0, 6), material(1, 5)});
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(askedRecipe(), 7000);
+    tap(cell(compose, 1)->getItemEntry());
+    frames(1, JComPose::kRecipeTimeOutMillis / 1000.0f - 1);
+    EXPECT_EQ(askedRecipe(), -1);
+    frames(1, 1.5f);
+    EXPECT_EQ(askedRecipe(), 7001);
+    recipe("5");
+    EXPECT_EQ(std::string(compose->getCountLabel()->getString()), "5");
+    EXPECT_TRUE(compose->getComposeButton()->isEnabled());
 }
 
 TEST_F(JComPoseTest, TheComposeAnswerShowsItsTextAndOnSuccessPlaysTheAnimationOnce) {

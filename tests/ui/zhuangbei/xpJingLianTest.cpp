@@ -5,6 +5,10 @@
 // a reply to wait for, and what its handler takes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ForgingFixture.h"
 #include "engine/base/Log.h"
 #include "qor/sptMap/AnimatePlayer.h"
@@ -143,6 +147,31 @@ TEST_F(xpJingLianTest, AHugeRecordCountBuildsOnlyTheRowsAboveTheCostOptions) {
     EXPECT_EQ(lines, 1);
     // All records are kept: the refine still carries the chosen one.
     EXPECT_EQ(refine->getChosenRecord(), 0);
+}
+
+// What one record holds is cut before layout: thousands of colour runs or
+// bytes in a record build about what an ordinary record does.
+TEST_F(xpJingLianTest, ARecordsColourRunsAndBytesAreCutBeforeLayout) {
+    xpJingLian* refine = page();
+    ASSERT_NE(refine, nullptr);
+    std::function<int(engine::Node*)> nodes = [&](engine::Node* node) {
+        int count = 1;
+        for (engine::Node* child : node->getChildren()) count += nodes(child);
+        return count;
+    };
+    show({u8"<cFF0000>攻击</c>+1", u8"防御+2"}, {1, 1});
+    const int usual = nodes(refine->getRecordArea());
+    std::string runs;
+    for (int i = 0; i < 3000; ++i) runs += "<cFF0000>" + std::to_string(i) + "</c>";
+    for (const std::string& hostile : {runs, std::string(40000, 'x'), std::string(4000, '\n')}) {
+        SCOPED_TRACE(hostile.substr(0, 12));
+        show({hostile, u8"防御+2"}, {1, 1});
+        EXPECT_LT(nodes(refine->getRecordArea()) - usual, 120);
+        const std::vector<Row> shown = rows(refine);
+        ASSERT_EQ(shown.size(), 1u);
+        ASSERT_FALSE(shown[0].texts.empty());
+        EXPECT_NE(shown[0].texts[0].find(u8"…"), std::string::npos) << "the cut is marked";
+    }
 }
 
 TEST_F(xpJingLianTest, ADetailWithoutRecordsStillShowsLevelArrowsAndBothOptionsAndEndsItsGuide) {
