@@ -321,6 +321,42 @@ TEST_F(CQChatLayerTest, TheWaitingBoundCountsTheRecordsOfEveryBatch) {
     EXPECT_TRUE(log.contains("(50 dropped)"));
 }
 
+// The window closed and opened again while a history batch is on its way to the pages: each
+// record reaches them once, in order, and none is queued for the pops.
+TEST_F(CQChatLayerTest, AHistoryBatchGoesOnWhileTheWindowIsClosedAndOpenedAgain) {
+    CQMainSceneLayer* hud = openFromHud();
+    ASSERT_NE(hud, nullptr);
+    std::vector<ChatLineRecord> records;
+    const int each = 15 * CQChatLayer::kLinesPerFrame;  // 30 frames of records
+    for (int i = 0; i < each; ++i) {
+        records.push_back(worldLine("w" + std::to_string(i)));
+        records.push_back({5001, "Ann", kOwnId, "Me", "p" + std::to_string(i)});
+    }
+    std::unique_ptr<CHANNEL_ChatSync> batch = records::newChatSync(2 * each, records);
+    EXPECT_TRUE(window()->handleNetProtocol(batch.get()));
+    frames(2);
+    closeAndWait();
+    ASSERT_GT(window()->getWaitingLineCount(), 0u) << "the batch still on its way";
+    hud->openChatLayer();
+    frames(1);
+    closeAndWait();
+    hud->openChatLayer();
+    // The private lines opened it on the friend page: the world page shows again.
+    window()->getTabControl()->setSelected(static_cast<int>(CQChatLayer::kWorldPage));
+    KChatBaseChannel* world = window()->getPage(CQChatLayer::kWorldPage);
+    ASSERT_TRUE(framesUntil(
+        [world] { return window()->getWaitingLineCount() == 0 && world->getWaitingLineCount() == 0; }));
+    EXPECT_EQ(world->getMessageList()->getItemCount(), std::min(each, world->getMessageList()->getItemCountMax()));
+    const KChatData::FriendMsgRecord* history = data()->getFriendMsgRecordById(5001);
+    ASSERT_NE(history, nullptr);
+    const size_t kept = std::min<size_t>(each, KChatData::kMaxFriendMsgs);
+    ASSERT_EQ(history->msgs.size(), kept);
+    for (size_t i = 0; i < kept; ++i)
+        EXPECT_EQ(history->msgs[i].chat.getMsg(), "p" + std::to_string(each - kept + i)) << i;
+    EXPECT_EQ(chat()->getCurMessageList()->count(), 0u);
+    EXPECT_FALSE(chat()->getDisablePushIntoMainMenu());
+}
+
 TEST_F(CQChatLayerTest, HistoryReachesThePagesOnlyAndNoFurtherThanItsBytes) {
     ASSERT_NE(chat()->getChat(), nullptr);
     // Count 0: nothing.
