@@ -24,6 +24,7 @@
 #include "qor/base/qorSysGameLayer.h"
 #include "qor/speAction/qorSpeNotify.h"
 #include "scene/CQFuncMenuLayer.h"
+#include "ui/chat/ChatManager.h"
 #include "ui/shop/xpVipLayer.h"
 #include "ui/yongbing/xpGetYongBingShow.h"
 #include "ui/yongbing/xpYongBingDes.h"
@@ -105,7 +106,10 @@ bool xpCommon::handlePlayerMsg(AbstractData* msg) {
         }
         case 31: {
             auto* added = static_cast<PLAYER_AddFriendOk*>(msg);
-            role->addFriend(added->getId(), String(added->getName()), added->getSex(),
+            // The name cut as a chat line's names are: the friend page lays it out.
+            const std::string name =
+                ChatManager::cutReceivedText(added->getName(), ChatManager::kMaxNameBytes, -1);
+            role->addFriend(added->getId(), String(name), added->getSex(),
                             static_cast<signed char>(added->getState()));
             return true;
         }

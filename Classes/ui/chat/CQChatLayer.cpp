@@ -271,7 +271,7 @@ size_t CQChatLayer::recordsOf(const Waiting& waiting) {
 
 void CQChatLayer::dropOldestPastBound() {
     if (m_nWaitingRecords <= kWaitingMax) return;
-    engine::log("chat: %zu lines wait; the oldest past %zu are dropped", m_nWaitingRecords, kWaitingMax);
+    const size_t before = m_nWaitingRecords;
     while (m_nWaitingRecords > kWaitingMax && !m_waiting.empty()) {
         Waiting& first = m_waiting.front();
         const size_t surplus = m_nWaitingRecords - kWaitingMax;
@@ -289,6 +289,15 @@ void CQChatLayer::dropOldestPastBound() {
             m_waiting.pop_front();
         }
     }
+    // Logged once a batch or a frame, not once a line.
+    m_nDroppedUnlogged += before - m_nWaitingRecords;
+}
+
+void CQChatLayer::logDropped() {
+    if (m_nDroppedUnlogged == 0) return;
+    engine::log("chat: lines wait; the oldest past %zu are dropped (%zu dropped)", kWaitingMax,
+                m_nDroppedUnlogged);
+    m_nDroppedUnlogged = 0;
 }
 
 void CQChatLayer::passWaitingLines() {
@@ -326,6 +335,7 @@ void CQChatLayer::gCHANNEL_ChatSync(CHANNEL_ChatSync* message) {
     m_waiting.push_back(Waiting{CHANNEL_Chat(), batch});
     m_nWaitingRecords += recordsOf(m_waiting.back());
     dropOldestPastBound();
+    logDropped();
     passWaitingLines();
 }
 
@@ -349,6 +359,7 @@ int CQChatLayer::getSeetChannelFromChatChannel(int channel) {
 }
 
 void CQChatLayer::onUpdate(float dt) {
+    logDropped();
     m_nPassedThisFrame = 0;
     passWaitingLines();
     ChatManager::shareChatManager()->update(dt);

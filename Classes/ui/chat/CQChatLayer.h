@@ -115,9 +115,12 @@ class CQChatLayer : public qorUiScreenLayer {
     static size_t recordsOf(const Waiting& waiting);
     // The oldest waiting records dropped until no more than kWaitingMax wait.
     void dropOldestPastBound();
+    // One log line for the records dropped since the last one, if any.
+    void logDropped();
 
     std::deque<Waiting> m_waiting;
     size_t m_nWaitingRecords = 0;  // the records of every waiting entry
+    size_t m_nDroppedUnlogged = 0;  // records dropped since the last log line
     int m_nPassedThisFrame = 0;
 
     CQTabControl* m_pTabControl = nullptr;        // a child of the background

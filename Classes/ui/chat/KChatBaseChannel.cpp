@@ -6,6 +6,7 @@
 #include "engine/base/Clamp.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/Role.h"
@@ -162,10 +163,38 @@ void KChatBaseChannel::update(float dt) {
     beginLayoutFrame();
 }
 
-void KChatBaseChannel::beginLayoutFrame() {
+void KChatBaseChannel::startBudgetFrame() {
+    const unsigned int frame = engine::Director::getInstance()->getTotalFrames();
+    if (m_bBudgetFrameSet && frame == m_uBudgetFrame) return;
+    m_bBudgetFrameSet = true;
+    m_uBudgetFrame = frame;
     m_nLayoutBytesLeft = kLayoutBytesPerFrame;
     m_bLaidOutThisFrame = false;
+    m_nCardsLeft = kCardsPerFrame;
+}
+
+void KChatBaseChannel::beginLayoutFrame() {
+    startBudgetFrame();
     layOutWaitingLines();
+    addWaitingCards();
+}
+
+bool KChatBaseChannel::takeCardBudget() {
+    startBudgetFrame();
+    if (!isShown() || m_nCardsLeft <= 0) return false;
+    --m_nCardsLeft;
+    return true;
+}
+
+void KChatBaseChannel::addWaitingCards() {
+    bool added = false;
+    while (!m_waitingCards.empty() && takeCardBudget()) {
+        KChatData::PlayerInfo info = m_waitingCards.front();
+        m_waitingCards.pop_front();
+        m_pPlayerList->addPlayer(info, true);
+        added = true;
+    }
+    if (added) m_pPlayerList->alignItemWithPadding(-6, 0);
 }
 
 bool KChatBaseChannel::isShown() const {
@@ -183,6 +212,7 @@ int layoutBytesOf(CQChatMsg* msg) {
 
 void KChatBaseChannel::showLine(CQChatMsg* msg) {
     if (msg == nullptr) return;
+    startBudgetFrame();
     if (m_waitingLines.empty() && isShown() &&
         (!m_bLaidOutThisFrame || layoutBytesOf(msg) <= m_nLayoutBytesLeft)) {
         m_nLayoutBytesLeft -= layoutBytesOf(msg);
@@ -201,6 +231,7 @@ void KChatBaseChannel::showLine(CQChatMsg* msg) {
 
 void KChatBaseChannel::layOutWaitingLines() {
     if (!isShown()) return;
+    startBudgetFrame();
     while (!m_waitingLines.empty()) {
         CQChatMsg* msg = m_waitingLines.front();
         if (m_bLaidOutThisFrame && layoutBytesOf(msg) > m_nLayoutBytesLeft) break;
@@ -213,6 +244,7 @@ void KChatBaseChannel::layOutWaitingLines() {
 }
 
 bool KChatBaseChannel::takeLayoutBudget(int bytes) {
+    startBudgetFrame();
     if (!isShown() || !m_waitingLines.empty()) return false;
     if (m_bLaidOutThisFrame && bytes > m_nLayoutBytesLeft) return false;
     m_nLayoutBytesLeft -= bytes;
@@ -280,8 +312,19 @@ bool KChatBaseChannel::gPLAYER_RequestChatPlayerDescResult(void* message) {
     if (infos.empty()) return false;
     KChatData::PlayerInfo info = infos.back();
     if (!takePending(info.id)) return false;
-    m_pPlayerList->addPlayer(info, true);
-    m_pPlayerList->alignItemWithPadding(-6, 0);
+    if (m_waitingCards.empty() && takeCardBudget()) {
+        m_pPlayerList->addPlayer(info, true);
+        m_pPlayerList->alignItemWithPadding(-6, 0);
+        return true;
+    }
+    // Not shown, or the frame's cards made: the card waits, once, as the list would hold it.
+    const int id = info.id;
+    m_waitingCards.erase(std::remove_if(m_waitingCards.begin(), m_waitingCards.end(),
+                                        [id](const KChatData::PlayerInfo& waiting) { return waiting.id == id; }),
+                         m_waitingCards.end());
+    m_waitingCards.push_back(info);
+    while (static_cast<int>(m_waitingCards.size()) > std::max(1, m_pPlayerList->getSenderCountMax()))
+        m_waitingCards.pop_front();
     return true;
 }
 
@@ -290,7 +333,9 @@ void KChatBaseChannel::addToListBox(CQChatMsg* msg) {
     const int src = msg->getSrc();
     const bool known =
         m_pPlayerList->getItemIndexById(src) >= 0 ||
-        std::find(m_pendingSenders.begin(), m_pendingSenders.end(), src) != m_pendingSenders.end();
+        std::find(m_pendingSenders.begin(), m_pendingSenders.end(), src) != m_pendingSenders.end() ||
+        std::any_of(m_waitingCards.begin(), m_waitingCards.end(),
+                    [src](const KChatData::PlayerInfo& waiting) { return waiting.id == src; });
     if (src >= 1 && src != TOVRA::Role::shareRole()->getRoleId() && !known) requestSenderDesc(src);
     showLine(msg);
 }

@@ -2,9 +2,10 @@
 // message list and an input bar for one channel. It handles the player
 // messages (main type 21) from its creation to its destruction, hands each to
 // the chat data first, and lists a described sender at the front of its
-// player list when it asked for him (the pending senders). The world and area
-// pages ask for a sender's description only when he is neither listed nor
-// pending there.
+// player list when it asked for him (the pending senders); while the page is
+// not shown his card waits for it to show. The world and area pages ask for a
+// sender's description only when he is neither listed, waiting nor pending
+// there.
 #pragma once
 
 #include <deque>
@@ -31,10 +32,13 @@ class KChatBaseChannel : public engine::Menu {
     static constexpr int kInfoPanelTag = 0x1000000;
     static constexpr int kPendingMax = 100;
     static constexpr int kInfoHeight = 60;
-    // Bytes of chat text one page lays out in one frame; past them (and
+    // Bytes of chat text one page lays out in one frame of the engine (what
+    // arrives in the frame and the frame's update share them); past them (and
     // always while the page is not shown) lines wait for the next frames.
     // The first line of a frame is laid out whatever its size.
     static constexpr int kLayoutBytesPerFrame = 1024;
+    // Player cards one page makes in one frame of the engine; the rest follow in the next frames.
+    static constexpr int kCardsPerFrame = 32;
 
     KChatBaseChannel() = default;
     ~KChatBaseChannel() override;
@@ -64,6 +68,8 @@ class KChatBaseChannel : public engine::Menu {
     const std::deque<int>& getPendingSenders() const { return m_pendingSenders; }
     // Lines received and not laid out yet (the newest the list holds are kept).
     size_t getWaitingLineCount() const { return m_waitingLines.size(); }
+    // Described senders whose cards wait for the page to show (the newest the list holds).
+    size_t getWaitingCardCount() const { return m_waitingCards.size(); }
     // On the stage and not hidden: what the player may see.
     bool isShown() const;
     KTOVRA::DisableTouch& getTouchLock() { return m_disableTouch; }
@@ -95,6 +101,9 @@ class KChatBaseChannel : public engine::Menu {
     bool takeLayoutBudget(int bytes);
     // Adds the line to the message list, aligned and scrolled to its end.
     virtual void layOutLine(CQChatMsg* msg);
+    // Whether one more card may be made in this frame: the page shown and the
+    // frame's cards not all made; true counts it.
+    bool takeCardBudget();
 
     engine::MenuItem* m_pRootItem = nullptr;
     KChatPlayerList* m_pPlayerList = nullptr;
@@ -105,8 +114,17 @@ class KChatBaseChannel : public engine::Menu {
     KTOVRA::DisableTouch m_disableTouch;
 
   private:
+    // The described senders' cards the frame allows, oldest first, each at the list's front.
+    void addWaitingCards();
+    // The budgets start again when the engine's frame is a new one.
+    void startBudgetFrame();
+
     engine::Sprite* m_pRightPanel = nullptr;
     std::deque<CQChatMsg*> m_waitingLines;  // retained, oldest first
+    std::deque<KChatData::PlayerInfo> m_waitingCards;  // oldest first
+    int m_nCardsLeft = kCardsPerFrame;
+    unsigned int m_uBudgetFrame = 0;  // the engine's frame the budgets are of
+    bool m_bBudgetFrameSet = false;
     int m_nLayoutBytesLeft = kLayoutBytesPerFrame;
     bool m_bLaidOutThisFrame = false;
 };

@@ -235,7 +235,8 @@ void KChatData::gPLAYER_AddFriendOk(AbstractData* message) {
     if (reply == nullptr) return;
     PlayerInfo info;
     info.id = reply->getId();
-    info.name = reply->getName();
+    // Cut as a chat line's names are: the friend page lays it out on a card and its panel.
+    info.name = ChatManager::cutReceivedText(reply->getName(), ChatManager::kMaxNameBytes, -1);
     info.sex = reply->getSex();
     info.state = reply->getState();
     info.gift = reply->getGift() != 0;
@@ -339,7 +340,7 @@ void KChatData::gPLAYER_SendGiftFriends(AbstractData* message) {
     for (int i = 0; i < ids.length(); ++i) {
         PlayerInfo info;
         info.id = ids[i];
-        info.name = names[i];
+        info.name = ChatManager::cutReceivedText(names[i], ChatManager::kMaxNameBytes, -1);
         info.job = jobs[i];
         m_giftFriends.push_back(info);
     }

@@ -174,7 +174,7 @@ void KChatFriendChannel::loadFriendItemFromRole() {
 void KChatFriendChannel::addPendingCards() {
     if (m_pendingCards.empty()) return;
     // In the list's order, each card after the last: no card already there is moved.
-    for (int n = 0; n < kCardsPerFrame && !m_pendingCards.empty(); ++n) {
+    while (!m_pendingCards.empty() && takeCardBudget()) {
         KChatData::PlayerInfo info = m_pendingCards.front();
         m_pendingCards.pop_front();
         m_pPlayerList->addPlayer(info, false);

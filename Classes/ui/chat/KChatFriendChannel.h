@@ -25,8 +25,6 @@ class KChatFriendChannel : public KChatBaseChannel {
     static constexpr float kLockSeconds = 5;
     // Chat partners who are no friends kept on the role's list: the newest.
     static constexpr int kMaxStrangers = 100;
-    // Friend cards made in one frame; the rest follow in the next frames.
-    static constexpr int kCardsPerFrame = 32;
 
     static KChatFriendChannel* create();
     KChatFriendChannel() { m_nChannelFlag = -8; }

@@ -1,5 +1,8 @@
 #include "ui/klib/KUiListBox.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/Array.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/TintNode.h"
@@ -73,10 +76,15 @@ void KUiListBox::insertItem(engine::MenuItem* item, int index) {
         getMapNode()->addChild(item, item->getZOrder());
         return;
     }
-    // Each z change re-sorts at once; in the old order the later change of
-    // equal-z siblings wins, which keeps their order.
-    std::vector<engine::Node*> children = childrenOf(getMapNode());
-    for (int j = 0; j < count; ++j) children[static_cast<size_t>(j)]->setZOrder(j < index ? j : j + 1);
+    // Every item from the index on moves one place down, all in one sort.
+    std::vector<std::pair<engine::Node*, int>> zOrders;
+    zOrders.reserve(static_cast<size_t>(count));
+    int j = 0;
+    for (engine::Node* child : getMapNode()->getChildren()) {
+        zOrders.emplace_back(child, j < index ? j : j + 1);
+        ++j;
+    }
+    getMapNode()->reorderChildren(zOrders);
     getMapNode()->addChild(item, index);
 }
 
@@ -84,8 +92,12 @@ void KUiListBox::removeItem(engine::Node* item) {
     if (getMapNode() == nullptr || item == nullptr) return;
     if (item == getSelectedItem()) unselect();
     if (item->getParent() == getMapNode()) getMapNode()->removeChild(item, true);
-    std::vector<engine::Node*> children = childrenOf(getMapNode());
-    for (size_t i = 0; i < children.size(); ++i) children[i]->setZOrder(static_cast<int>(i));
+    // The items after it close up, all in one sort.
+    std::vector<std::pair<engine::Node*, int>> zOrders;
+    zOrders.reserve(getMapNode()->getChildrenCount());
+    for (engine::Node* child : getMapNode()->getChildren())
+        zOrders.emplace_back(child, static_cast<int>(zOrders.size()));
+    getMapNode()->reorderChildren(zOrders);
 }
 
 void KUiListBox::removeItemByIndex(int index) {

@@ -371,7 +371,10 @@ TEST_F(LocalWorldRefusalTest, TheTownsChatAfterTheLoginAndTheEchoOfTheRolesLine)
     ASSERT_TRUE(framesUntil([&] { return held(world) == 4; }));
     EXPECT_EQ(chat->getCurMessageList()->count(), 2u);
     EXPECT_EQ(held(window->getPage(CQChatLayer::kAreaPage)), 1);
-    EXPECT_TRUE(framesUntil([&] { return world->getPlayerList()->getItemCount() == 3; }));
+    // The speakers' cards, made when the page shows.
+    EXPECT_TRUE(framesUntil([&] {
+        return world->getPlayerList()->getItemCount() + static_cast<int>(world->getWaitingCardCount()) == 3;
+    }));
 
     auto* line = new CHANNEL_Chat();
     line->setSrc(1);

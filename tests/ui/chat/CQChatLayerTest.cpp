@@ -15,6 +15,7 @@
 #include "ProtocolCreator.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/menu/MenuItem.h"
 #include "net/socket/qorNetHandleNode.h"
 #include "qor/base/qorErrProtocol.h"
@@ -295,11 +296,19 @@ TEST_F(CQChatLayerTest, TheWaitingBoundCountsTheRecordsOfEveryBatch) {
     for (int i = 0; i < 3000; ++i) records.push_back({-1, u8"系统", -1, "", "old " + std::to_string(i)});
     std::unique_ptr<CHANNEL_ChatSync> batch = records::newChatSync(3000, records);
     window()->onUpdate(0);
+    engine::LogCapture log;
+    auto dropLines = [&] {
+        size_t n = 0;
+        for (const engine::LogLine& line : log.lines()) n += line.text.find("are dropped") != std::string::npos;
+        return n;
+    };
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(window()->handleNetProtocol(batch.get()));
     EXPECT_LE(window()->getWaitingLineCount(), CQChatLayer::kWaitingMax);
+    EXPECT_EQ(dropLines(), 2u) << "once for each batch that passed the bound";
     CHANNEL_Chat live = records::chatOf(worldLine("live"));
-    EXPECT_TRUE(window()->handleNetProtocol(&live));
+    for (int n = 0; n < 50; ++n) EXPECT_TRUE(window()->handleNetProtocol(&live));
     EXPECT_EQ(window()->getWaitingLineCount(), CQChatLayer::kWaitingMax);
+    EXPECT_EQ(dropLines(), 2u) << "the lines dropped in a frame wait for the frame's one log line";
     const int bound = static_cast<int>(CQChatLayer::kWaitingMax) / CQChatLayer::kLinesPerFrame;
     int frames = 0;
     while (chat()->getCurMessageList()->count() == 0 && frames < 10 * bound) {
@@ -308,6 +317,44 @@ TEST_F(CQChatLayerTest, TheWaitingBoundCountsTheRecordsOfEveryBatch) {
     }
     EXPECT_EQ(frames, bound);
     EXPECT_EQ(window()->getWaitingLineCount(), 0u);
+    EXPECT_EQ(dropLines(), 3u);
+    EXPECT_TRUE(log.contains("(50 dropped)"));
+}
+
+// The window closed and opened again while a history batch is on its way to the pages: each
+// record reaches them once, in order, and none is queued for the pops.
+TEST_F(CQChatLayerTest, AHistoryBatchGoesOnWhileTheWindowIsClosedAndOpenedAgain) {
+    CQMainSceneLayer* hud = openFromHud();
+    ASSERT_NE(hud, nullptr);
+    std::vector<ChatLineRecord> records;
+    const int each = 15 * CQChatLayer::kLinesPerFrame;  // 30 frames of records
+    for (int i = 0; i < each; ++i) {
+        records.push_back(worldLine("w" + std::to_string(i)));
+        records.push_back({5001, "Ann", kOwnId, "Me", "p" + std::to_string(i)});
+    }
+    std::unique_ptr<CHANNEL_ChatSync> batch = records::newChatSync(2 * each, records);
+    EXPECT_TRUE(window()->handleNetProtocol(batch.get()));
+    frames(2);
+    closeAndWait();
+    ASSERT_GT(window()->getWaitingLineCount(), 0u) << "the batch still on its way";
+    hud->openChatLayer();
+    frames(1);
+    closeAndWait();
+    hud->openChatLayer();
+    // The private lines opened it on the friend page: the world page shows again.
+    window()->getTabControl()->setSelected(static_cast<int>(CQChatLayer::kWorldPage));
+    KChatBaseChannel* world = window()->getPage(CQChatLayer::kWorldPage);
+    ASSERT_TRUE(framesUntil(
+        [world] { return window()->getWaitingLineCount() == 0 && world->getWaitingLineCount() == 0; }));
+    EXPECT_EQ(world->getMessageList()->getItemCount(), std::min(each, world->getMessageList()->getItemCountMax()));
+    const KChatData::FriendMsgRecord* history = data()->getFriendMsgRecordById(5001);
+    ASSERT_NE(history, nullptr);
+    const size_t kept = std::min<size_t>(each, KChatData::kMaxFriendMsgs);
+    ASSERT_EQ(history->msgs.size(), kept);
+    for (size_t i = 0; i < kept; ++i)
+        EXPECT_EQ(history->msgs[i].chat.getMsg(), "p" + std::to_string(each - kept + i)) << i;
+    EXPECT_EQ(chat()->getCurMessageList()->count(), 0u);
+    EXPECT_FALSE(chat()->getDisablePushIntoMainMenu());
 }
 
 TEST_F(CQChatLayerTest, HistoryReachesThePagesOnlyAndNoFurtherThanItsBytes) {

@@ -135,6 +135,10 @@ TEST_F(ChatManagerTest, AReceivedLineIsCutBetweenCharactersWithAMark) {
     for (int i = 0; i < 20; ++i) lines += "ok\n";
     std::string sixteen;
     for (int i = 0; i < 16; ++i) sixteen += "ok\n";
+    std::string runs;
+    std::string thirtyTwo;
+    for (int i = 0; i < 40; ++i) (i < 32 ? thirtyTwo : runs) += "<cff0000>r</c>";
+    runs = thirtyTwo + runs;
     const struct Case {
         const char* what;
         std::string text;
@@ -144,6 +148,14 @@ TEST_F(ChatManagerTest, AReceivedLineIsCutBetweenCharactersWithAMark) {
         {"wide characters past the bytes", wide, wide.substr(0, 507) + u8"…"},
         {"past the line breaks", lines, sixteen + "ok" + u8"…"},
         {"sixteen line breaks stay", sixteen, sixteen},
+        {"at the bytes stays", std::string(ChatManager::kMaxTextBytes, 'a'), std::string(ChatManager::kMaxTextBytes, 'a')},
+        {"a byte past them", std::string(ChatManager::kMaxTextBytes + 1, 'a'),
+         std::string(ChatManager::kMaxTextBytes - 3, 'a') + u8"…"},
+        {"line breaks after the bytes", std::string(600, 'a') + lines,
+         std::string(ChatManager::kMaxTextBytes - 3, 'a') + u8"…"},
+        {"wide characters then line breaks", wide + lines, wide.substr(0, 507) + u8"…"},
+        {"colour runs after the bytes", std::string(600, 'a') + runs, std::string(ChatManager::kMaxTextBytes - 3, 'a') + u8"…"},
+        {"past the colour runs", runs, thirtyTwo + u8"…"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -174,6 +174,52 @@ TEST_F(KChatChannelTest, PendingSendersKeepTheNewestHundred) {
     EXPECT_EQ(1101, world->getPendingSenders().back());
 }
 
+// A page not shown (behind another tab, or off the stage) makes no card for a sender described
+// meanwhile: the card waits, counts as known so that he is not asked for again, and is made
+// when the page shows, no more cards a frame than the frame allows.
+TEST_F(KChatChannelTest, ADescribedSendersCardWaitsForTheHiddenPageToShow) {
+    KChatWorldChannel* world = KChatWorldChannel::create();
+    KChatAreaChannel* area = KChatAreaChannel::create();
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(area, nullptr);
+    area->retain();
+    root()->addChild(world);
+    world->setVisible(false);
+    const int senders = KChatBaseChannel::kCardsPerFrame + 8;
+    auto describeTo = [&](KChatBaseChannel* page, int id) {
+        auto reply = describe(id, "P" + std::to_string(id));
+        data()->onReceiveData(reply.get());
+        return page->gPLAYER_RequestChatPlayerDescResult(reply.get());
+    };
+    for (int i = 0; i < senders; ++i) {
+        world->addToListBox(line(600 + i, "P"));
+        area->addToListBox(line(600 + i, "P", -2));
+    }
+    for (int i = 0; i < senders; ++i) {
+        EXPECT_TRUE(describeTo(world, 600 + i)) << "taken by the page that asked";
+        EXPECT_TRUE(describeTo(area, 600 + i));
+    }
+    frames(2);
+    EXPECT_EQ(0, world->getPlayerList()->getItemCount()) << "behind another tab";
+    EXPECT_EQ(0, area->getPlayerList()->getItemCount()) << "off the stage";
+    EXPECT_EQ(size_t(senders), world->getWaitingCardCount());
+    const int asked = sentCount(21, 45, 2 * senders);
+    world->addToListBox(line(600, "P"));
+    EXPECT_EQ(asked, sentCount(21, 45, asked)) << "a sender whose card waits is not asked for again";
+    world->setVisible(true);
+    root()->addChild(area);
+    frames(1);
+    EXPECT_EQ(KChatBaseChannel::kCardsPerFrame, world->getPlayerList()->getItemCount()) << "a frame's cards";
+    EXPECT_EQ(KChatBaseChannel::kCardsPerFrame, area->getPlayerList()->getItemCount());
+    frames(1);
+    EXPECT_EQ(senders, world->getPlayerList()->getItemCount());
+    EXPECT_EQ(600 + senders - 1, world->getPlayerList()->getPlayers().front().id) << "the newest first";
+    EXPECT_EQ(senders, area->getPlayerList()->getItemCount());
+    world->removeFromParent();
+    area->removeFromParent();
+    area->release();
+}
+
 TEST_F(KChatChannelTest, APageLaysOutWhatTheFrameAllowsAndOffTheStageNothingUntilShown) {
     KChatWorldChannel* world = KChatWorldChannel::create();
     ASSERT_NE(world, nullptr);
@@ -187,7 +233,8 @@ TEST_F(KChatChannelTest, APageLaysOutWhatTheFrameAllowsAndOffTheStageNothingUnti
     EXPECT_EQ(world->getMessageList()->getItemCountMax(), world->getMessageList()->getItemCount());
     EXPECT_EQ(0u, world->getWaitingLineCount());
 
-    // Shown: lines of 500 bytes, two to a frame's budget; a hidden page waits again.
+    // Shown: lines of 500 bytes, two to a frame's budget, which the lines that come in a frame
+    // and the frame's update share; a hidden page waits again.
     world->getMessageList()->delAllMessage();
     frames(1);
     for (int i = 0; i < 5; ++i) {
@@ -196,6 +243,8 @@ TEST_F(KChatChannelTest, APageLaysOutWhatTheFrameAllowsAndOffTheStageNothingUnti
         world->addToListBox(big);
     }
     EXPECT_EQ(2, world->getMessageList()->getItemCount());
+    frames(1);
+    EXPECT_EQ(2, world->getMessageList()->getItemCount()) << "the frame they came in has no budget left";
     frames(1);
     EXPECT_EQ(4, world->getMessageList()->getItemCount());
     world->setVisible(false);

@@ -13,6 +13,9 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/ui/EditBox.h"
+#include "gameunit/Friend.h"
+#include "gameunit/Role.h"
+#include "gameunit/xpCommon.h"
 #include "net/socket/NetSocketConnection.h"
 #include "net/socket/WNetSocketConnection.h"
 #include "support/records/RecordWriter.h"
@@ -235,9 +238,11 @@ TEST_F(KChatDataTest, DescriptionsCutAnywhereKeepOnlyTheWholeOnes) {
     EXPECT_TRUE(data()->getLastPlayerInfo().empty());
 }
 
-// A described player's name is cut as a chat line's names are, between characters and marked,
-// before any page lays it out; the fields after it still read.
-TEST_F(KChatDataTest, ADescribedNameIsCutByTheChatLinesRule) {
+// Every player name from the server is cut as a chat line's names are, between characters and
+// marked, before any page lays it out: a description (21/46), an added friend (21/31, as the
+// friend page takes it and as the role takes it when no chat page stops it) and the friends a
+// gift can go to (21/117); the fields after the name still read.
+TEST_F(KChatDataTest, EveryNameFromTheServerIsCutByTheChatLinesRule) {
     std::string chinese;
     for (int i = 0; i < 21000; ++i) chinese += u8"云";
     struct Case {
@@ -250,19 +255,68 @@ TEST_F(KChatDataTest, ADescribedNameIsCutByTheChatLinesRule) {
         {"one byte past it", std::string(ChatManager::kMaxNameBytes + 1, 'a'), true},
         {"63,000 bytes of wide characters", chinese, true},
     };
-    using namespace records;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        PLAYER_RequestChatPlayerDescResult reply;
-        reply.setChatPlayerInfos(write({i32(1), i32(101), text(c.name), i32(30), i8(2), i8(5)}));
-        data()->onReceiveData(&reply);
-        ASSERT_EQ(1u, data()->getLastPlayerInfo().size());
-        const KChatData::PlayerInfo& info = data()->getLastPlayerInfo()[0];
-        EXPECT_LE(info.name.size(), ChatManager::kMaxNameBytes);
-        EXPECT_EQ(info.name, c.cut ? ChatManager::cutReceivedText(c.name, ChatManager::kMaxNameBytes, -1) : c.name);
-        EXPECT_EQ(30, info.playerLevel);
-        EXPECT_EQ(5, info.vipLevel);
+    struct Road {
+        const char* what;
+        // The name as that road keeps it, the level beside it checked.
+        std::function<std::string(const std::string&)> receive;
+    };
+    const Road roads[] = {
+        {"21/46 description",
+         [&](const std::string& name) {
+             using namespace records;
+             PLAYER_RequestChatPlayerDescResult reply;
+             reply.setChatPlayerInfos(write({i32(1), i32(101), text(name), i32(30), i8(2), i8(5)}));
+             data()->onReceiveData(&reply);
+             EXPECT_EQ(1u, data()->getLastPlayerInfo().size());
+             if (data()->getLastPlayerInfo().empty()) return std::string();
+             EXPECT_EQ(5, data()->getLastPlayerInfo()[0].vipLevel);
+             return data()->getLastPlayerInfo()[0].name;
+         }},
+        {"21/31 added friend, chat data",
+         [&](const std::string& name) {
+             PLAYER_AddFriendOk added;
+             added.setId(102);
+             added.setName(name);
+             added.setPlayerLevel(30);
+             data()->onReceiveData(&added);
+             EXPECT_EQ(30, data()->getAddFriendInfo().playerLevel);
+             return data()->getAddFriendInfo().name;
+         }},
+        {"21/31 added friend, the role",
+         [&](const std::string& name) {
+             TOVRA::Role::shareRole()->removeFriend(103);
+             PLAYER_AddFriendOk added;
+             added.setId(103);
+             added.setName(name);
+             EXPECT_TRUE(xpCommon::handlePlayerMsg(&added));
+             TOVRA::Friend* entry = KChatData::getFriendFromRole(103);
+             EXPECT_NE(entry, nullptr);
+             return entry != nullptr ? entry->m_strName.getStlString() : std::string();
+         }},
+        {"21/117 gift friends",
+         [&](const std::string& name) {
+             PLAYER_SendGiftFriends friends;
+             friends.setPlayerIds(ints({104}));
+             DynArray<std::string> names(1);
+             names[0] = name;
+             friends.setPlayerNames(names);
+             DynArray<signed char> jobs(1);
+             jobs[0] = 2;
+             friends.setPlayerJobs(jobs);
+             data()->onReceiveData(&friends);
+             EXPECT_EQ(1u, data()->getGiftFriends().size());
+             return data()->getGiftFriends().empty() ? std::string() : data()->getGiftFriends()[0].name;
+         }},
+    };
+    for (const Road& road : roads) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(road.what) + ", " + c.what);
+            const std::string kept = road.receive(c.name);
+            EXPECT_LE(kept.size(), ChatManager::kMaxNameBytes);
+            EXPECT_EQ(kept, c.cut ? ChatManager::cutReceivedText(c.name, ChatManager::kMaxNameBytes, -1) : c.name);
+        }
     }
+    TOVRA::Role::shareRole()->removeFriend(103);
 }
 
 TEST_F(KChatDataTest, AddRemoveAndGiftRepliesFillTheirRecords) {

@@ -220,7 +220,7 @@ TEST_F(KChatFriendChannelTest, StrangersKeepTheNewestHundredAndOffTheStageTheCar
     EXPECT_EQ(0, page->getPlayerList()->getItemCount()) << "no card is built off the stage";
     root()->addChild(page);
     EXPECT_EQ(KChatFriendChannel::kCardsPerFrame, page->getPlayerList()->getItemCount()) << "a frame's cards";
-    frames(3);
+    frames(4);  // the first shares the budget of the frame the page came in
     EXPECT_EQ(KChatFriendChannel::kMaxStrangers + 1, page->getPlayerList()->getItemCount());
     page->removeFromParent();
     page->release();
