@@ -203,13 +203,26 @@ TEST_F(KRankLayerTest, IdsTheServerDoesNotListFallBackToTheFirstTabAndSubTypeAnd
 
 // A ranked player's name, level, power and title and the own rank line are the
 // server's: each is cut before the list lays it out, so a hostile one builds
-// about what an ordinary one does.
+// about what an ordinary one does. Each page is the first of a screen of its own:
+// a page answered before is not taken again.
 TEST_F(KRankLayerTest, HostileRowTextsAreCutBeforeLayout) {
-    Screen* screen = openWith({{u8"个人"}, {0}}, {{u8"等级"}, {1}});
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(arrivePage(pageOf(0, 1, 0, 1)));
-    const int usualNodes = scenesupport::countNodes(screen);
-    const double usualArea = scenesupport::labelArea(screen);
+    auto shown = [&](const RankPage& page, int* nodes, double* area) {
+        Screen* screen = openWith({{u8"个人"}, {0}}, {{u8"等级"}, {1}});
+        if (screen == nullptr) return false;
+        frames(2);
+        OPERATION_SendRankList message;
+        page.fill(message);
+        const bool taken = screen->netProtocolCallback(&message);
+        *nodes = scenesupport::countNodes(screen);
+        *area = scenesupport::labelArea(screen);
+        screen->onClickExitButton(nullptr);
+        frames(40);
+        drainRequests();
+        return taken;
+    };
+    int usualNodes = 0;
+    double usualArea = 0;
+    ASSERT_TRUE(shown(pageOf(0, 1, 0, 1), &usualNodes, &usualArea));
     const char* const fields[] = {"name", "level", "power", "title", "own rank"};
     for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
         for (const char* field : fields) {
@@ -221,11 +234,11 @@ TEST_F(KRankLayerTest, HostileRowTextsAreCutBeforeLayout) {
             if (which == "power") page.rows[0].power = hostile.text;
             if (which == "title") page.rows[0].info = hostile.text;
             if (which == "own rank") page.playerRank = hostile.text;
-            OPERATION_SendRankList message;
-            page.fill(message);
-            EXPECT_TRUE(screen->netProtocolCallback(&message));
-            EXPECT_LT(scenesupport::countNodes(screen) - usualNodes, 120);
-            EXPECT_LT(scenesupport::labelArea(screen) - usualArea, 300000);
+            int nodes = 0;
+            double area = 0;
+            EXPECT_TRUE(shown(page, &nodes, &area));
+            EXPECT_LT(nodes - usualNodes, 120);
+            EXPECT_LT(area - usualArea, 300000);
         }
     }
 }
