@@ -95,8 +95,7 @@ void KPvpLadderRankLayer::onEnter() {
     setNetProtocolCallback(true);
     const std::string name = TOVRA::Role::shareRole()->m_strName.getStlString();
     if (m_tParts.searchBox != nullptr) m_tParts.searchBox->setText(name.c_str());
-    sLADDER_RequestLadderRankingByName(name.c_str());
-    m_vSearches.push_back(name);
+    m_vSearches.push_back({name, sLADDER_RequestLadderRankingByName(name.c_str())});
 }
 
 void KPvpLadderRankLayer::onExit() {
@@ -124,11 +123,25 @@ void KPvpLadderRankLayer::sLADDER_RequestLadderRanking(int group, int start, int
     }
 }
 
-void KPvpLadderRankLayer::sLADDER_RequestLadderRankingByName(const char* name) {
+qorRequestSerial KPvpLadderRankLayer::sLADDER_RequestLadderRankingByName(const char* name) {
+    qorRequestSerial out;
     if (auto* request = KRequest::make<LADDER_RequestLadderRankingByName>(kMainLadder, 15)) {
         request->setName(name != nullptr ? name : "");
-        KRequest::sendWaiting(request);
+        request->setIsCheckReturnOverTime(true);
+        out.send(request);
     }
+    return out;
+}
+
+bool KPvpLadderRankLayer::takeSearch(const AbstractData* message, std::string* name, bool* latest) {
+    for (size_t i = 0; i < m_vSearches.size(); ++i) {
+        if (!m_vSearches[i].out.isAnsweredBy(message)) continue;
+        *name = m_vSearches[i].name;
+        m_vSearches.erase(m_vSearches.begin(), m_vSearches.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        *latest = m_vSearches.empty();
+        return true;
+    }
+    return false;
 }
 
 void KPvpLadderRankLayer::update(float dt) {
@@ -150,8 +163,12 @@ void KPvpLadderRankLayer::update(float dt) {
 
 bool KPvpLadderRankLayer::netProtocolCallback(AbstractData* message) {
     if (message == nullptr) return false;
-    // A failed search is the oldest one out: the searches are answered in the order sent.
-    if (isSearchFailure(message) && !m_vSearches.empty()) m_vSearches.pop_front();
+    // A failed search is told only when it is one of this screen's searches out.
+    if (isSearchFailure(message)) {
+        std::string name;
+        bool latest = false;
+        if (!takeSearch(message, &name, &latest)) return false;
+    }
     if (KTOVRA::isRequestFailed(message, kMainLadder, 15)) {
         NotifyManager::shareNotifyManager()->SendNotifyMsg(qorUtil::atu_rtStr("查找的玩家未进入排行榜!"), 1);
         return false;
@@ -243,12 +260,11 @@ bool KPvpLadderRankLayer::gLADDER_ResponseLadderRanking(AbstractData* message) {
 
 bool KPvpLadderRankLayer::gLADDER_ResponseLadderRankingByName(AbstractData* message) {
     auto* found = dynamic_cast<LADDER_ResponseLadderRankingByName*>(message);
-    // The searches are answered in the order sent: this one answers the oldest out. Only the
-    // answer to the latest moves the screen; an earlier one still tells the role's own rank.
-    if (found == nullptr || m_vSearches.empty()) return false;
-    const std::string searched = m_vSearches.front();
-    m_vSearches.pop_front();
-    const bool latest = m_vSearches.empty();
+    // Only the answer to the latest search moves the screen; an earlier one still tells the
+    // role's own rank.
+    std::string searched;
+    bool latest = false;
+    if (found == nullptr || !takeSearch(message, &searched, &latest)) return false;
     const int group = found->getGroupId() - 1;
     if (group < 0 || group >= kGroups) return false;
     const DynArray<DynArray<signed char> >& ranking = found->getRanking();
@@ -367,8 +383,7 @@ void KPvpLadderRankLayer::onClickFindPlayerButton(engine::Object* sender) {
         KTOVRA::popupNotify(qorUtil::atu_rtBuf("请输入玩家名称!"));
         return;
     }
-    sLADDER_RequestLadderRankingByName(text.c_str());
-    m_vSearches.push_back(text);
+    m_vSearches.push_back({text, sLADDER_RequestLadderRankingByName(text.c_str())});
 }
 
 void KPvpLadderRankLayer::onClickExitButton(engine::Object* sender) {

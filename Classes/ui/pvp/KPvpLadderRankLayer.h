@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "net/socket/qorRequestSerial.h"
 #include "qor/sptMap/qorFontSetting.h"
 #include "ui/base/qorUiScreenLayer.h"
 #include "ui/pvp/KRankFrame.h"
@@ -46,7 +47,8 @@ class KPvpLadderRankLayer : public qorUiScreenLayer {
     bool netProtocolCallback(AbstractData* message);
 
     static void sLADDER_RequestLadderRanking(int group, int start, int count);
-    static void sLADDER_RequestLadderRankingByName(const char* name);
+    // The search goes out marked to wait for its reply; what its answers will name.
+    static qorRequestSerial sLADDER_RequestLadderRankingByName(const char* name);
 
     void onClickExitButton(engine::Object* sender);
     void onClickBackButton(engine::Object* sender);
@@ -97,6 +99,16 @@ class KPvpLadderRankLayer : public qorUiScreenLayer {
     int m_nShownGold = -1;
     int m_nShownDiamonds = -1;
     KRankPages m_tPages;
-    std::deque<std::string> m_vSearches;  // the names searched for whose answers have not come, oldest first
+    struct Search {
+        std::string name;
+        qorRequestSerial out;
+    };
+    // The searches out, oldest first. An answer is taken by the search it names (a late one
+    // of a search this screen did not send, or of one already answered, by none); as the
+    // searches are answered in the order sent, the searches before it are over too.
+    std::deque<Search> m_vSearches;
+    // Takes the search the message answers off the list with those before it: its name, or
+    // false when it answers none.
+    bool takeSearch(const AbstractData* message, std::string* name, bool* latest);
     bool m_bRegistered = false;
 };

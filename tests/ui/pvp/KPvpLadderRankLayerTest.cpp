@@ -3,9 +3,12 @@
 // dragged, a group that ends on an empty page, a first page that comes twice;
 // the search that moves to the found player's group and highlights the row
 // once its page is in; the search failure and the two quit notices; a cut
-// row; and the screen's picture.
+// row; a search answered after its screen closed and reopened; and the screen's
+// picture.
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ARENA.h"
@@ -52,6 +55,20 @@ class KPvpLadderRankLayerTest : public RankScreenFixture<102, Screen> {
         page(message, wireGroup, rows);
         return arrive(message);
     }
+    // The answer in the packet of the request that went out with that serial.
+    bool arriveFor(AbstractData& message, int32_t serial) {
+        peer::GameTestReply reply = peer::GameTestReply::of(message);
+        for (peer::GameTestOutPacket& packet : reply.packets) packet.serial = serial;
+        const int before = m_pWire->count(message.getMainType(), message.getSubType());
+        if (!m_tServer.push(0, reply)) return false;
+        return framesUntil([&] { return m_pWire->count(message.getMainType(), message.getSubType()) > before; });
+    }
+    // The serial of the next search the server got.
+    int32_t searchSerial() {
+        auto search = sent(102, 15);
+        EXPECT_TRUE(search.has_value());
+        return search ? search->serial : -1;
+    }
     // Opens the screen and takes the search for the role's name off the wire; the server
     // finds nobody, and its answer takes the busy spinner of the search away.
     Screen* openQuiet() {
@@ -65,6 +82,8 @@ class KPvpLadderRankLayerTest : public RankScreenFixture<102, Screen> {
             EXPECT_EQ(search->as<LADDER_RequestLadderRankingByName>()->getName(), u8"流云");
         }
         EXPECT_TRUE(framesUntil([&] { return m_pWire->count(102, 16) > 0; }));
+        // Later searches are answered by the test alone.
+        m_tServer.clearScript();
         return screen;
     }
 };
@@ -124,11 +143,12 @@ TEST_F(KPvpLadderRankLayerTest, ASearchMovesToTheFoundGroupAndHighlightsTheRowOn
     frames(2);
     EXPECT_EQ(selectedOverlays(screen), std::vector<int>{0});
     screen->onClickFindPlayerButton(nullptr);
+    const int32_t search = searchSerial();
     LADDER_ResponseLadderRankingByName found;
     found.setPlayerId(kOwnId);
     found.setGroupId(2);
     found.setRanking(records::ladderRows(players(57, 1, 57)));
-    ASSERT_TRUE(arrive(found));
+    ASSERT_TRUE(arriveFor(found, search));
     EXPECT_EQ(screen->getSelectedGroup(), 1);
     EXPECT_EQ(selectedOverlays(screen), std::vector<int>{1}) << u8"荣誉之路 is marked";
     EXPECT_EQ(screen->getFindIndex(), 56);
@@ -169,15 +189,20 @@ TEST_F(KPvpLadderRankLayerTest, SearchFailuresNoticesAndQuitMessages) {
     EXPECT_EQ(notice(), u8"流云未能进入排行榜!");
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
 
-    // The network layer's failure of the search: a notice, and later handlers still see it.
+    // The network layer's failure of a search: a notice, and later handlers still see it.
+    screen->onClickFindPlayerButton(nullptr);
     qorErrProtocol failed;
     failed.setMainType(qorErrProtocol::kMainType);
     failed.setSubType(2);
     failed.setErrMainType(102);
     failed.setErrSubType(15);
+    failed.setSerial(searchSerial());
     EXPECT_FALSE(screen->netProtocolCallback(&failed));
     EXPECT_EQ(notice(), u8"查找的玩家未进入排行榜!");
     NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+    // The same failure again answers no search out: nothing is told.
+    EXPECT_FALSE(screen->netProtocolCallback(&failed));
+    EXPECT_EQ(notice(), "");
 
     // Nobody found (the answer to the search for the role's name): the group kept.
     EXPECT_EQ(screen->getFindGroup(), 0);
@@ -306,9 +331,10 @@ TEST_F(KPvpLadderRankLayerTest, ASearchAnswerNobodyAskedForOrWithACutRowChangesN
         found.setPlayerId(kOwnId);
         found.setGroupId(3);
         if (c.searched) screen->onClickFindPlayerButton(nullptr);
+        const int32_t search = c.searched ? searchSerial() : -1;
         if (c.what == twice) {
             found.setRanking(records::ladderRows(players(12, 1)));
-            ASSERT_TRUE(arrive(found));
+            ASSERT_TRUE(arriveFor(found, search));
             ASSERT_EQ(screen->getSelectedGroup(), 2);
             screen->onClickGroupListItem(rows(screen->getGroupList())[1]);
             frames(2);
@@ -320,6 +346,7 @@ TEST_F(KPvpLadderRankLayerTest, ASearchAnswerNobodyAskedForOrWithACutRowChangesN
         const std::string whole = records::writeString(far.rows());
         ranking[0] = records::bytesOf(c.keep == 0 ? whole : whole.substr(0, c.keep));
         found.setRanking(ranking);
+        found.setSerial(search);
         EXPECT_FALSE(screen->netProtocolCallback(&found));
         EXPECT_EQ(screen->getSelectedGroup(), 0);
         EXPECT_EQ(screen->getRankList()->getItemCount(), 20);
@@ -451,17 +478,19 @@ TEST_F(KPvpLadderRankLayerTest, TwoSearchesOutAreEachAnsweredByTheirOwnReply) {
         NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
         Screen* screen = open();
         ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(sent(102, 15).has_value());
+        const int32_t entry = searchSerial();
         screen->getSearchBox()->setText(u8"疾风");
         screen->onClickFindPlayerButton(nullptr);
+        const int32_t other = searchSerial();
         ASSERT_EQ(screen->getSearchesOut(), 2);
-        for (const Answer& a : {c.first, c.second}) {
+        for (const auto& [a, serial] : {std::make_pair(c.first, entry), std::make_pair(c.second, other)}) {
             if (a.wireGroup == 0) {
                 qorErrProtocol failed;
                 failed.setMainType(qorErrProtocol::kMainType);
                 failed.setSubType(qorErrProtocol::kSubOverTime);
                 failed.setErrMainType(102);
                 failed.setErrSubType(15);
+                failed.setSerial(serial);
                 EXPECT_FALSE(screen->netProtocolCallback(&failed));
                 continue;
             }
@@ -469,6 +498,7 @@ TEST_F(KPvpLadderRankLayerTest, TwoSearchesOutAreEachAnsweredByTheirOwnReply) {
             found.setGroupId(static_cast<signed char>(a.wireGroup));
             found.setRanking(a.rank > 0 ? records::ladderRows(players(a.rank, 1, a.own ? a.rank : -1))
                                         : DynArray<DynArray<signed char> >(0));
+            found.setSerial(serial);
             EXPECT_TRUE(screen->netProtocolCallback(&found));
         }
         EXPECT_EQ(screen->getSearchesOut(), 0);
@@ -483,6 +513,46 @@ TEST_F(KPvpLadderRankLayerTest, TwoSearchesOutAreEachAnsweredByTheirOwnReply) {
         takeAll(15);
         takeAll(7);
     }
+}
+
+// A search's answer or failure that comes after its screen was closed and opened again is
+// nobody's: the new screen's own search for the role's name is still out, and takes its own.
+TEST_F(KPvpLadderRankLayerTest, ASearchAnsweredAfterItsScreenClosedAndReopenedIsNotTakenByTheNewOne) {
+    Screen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const int32_t closed = searchSerial();
+    screen->onClickExitButton(nullptr);
+    frames(40);
+    screen = open();
+    ASSERT_NE(screen, nullptr);
+    const int32_t reopened = searchSerial();
+    ASSERT_NE(closed, reopened);
+    NotifyManager::shareNotifyManager()->clearAllNotifyMsg();
+
+    LADDER_ResponseLadderRankingByName late;
+    late.setGroupId(3);
+    late.setRanking(records::ladderRows(players(12, 1)));
+    ASSERT_TRUE(arriveFor(late, closed));
+    qorErrProtocol failed;
+    failed.setMainType(qorErrProtocol::kMainType);
+    failed.setSubType(qorErrProtocol::kSubOverTime);
+    failed.setErrMainType(102);
+    failed.setErrSubType(15);
+    failed.setSerial(closed);
+    EXPECT_FALSE(screen->netProtocolCallback(&failed));
+    EXPECT_EQ(screen->getSelectedGroup(), 0);
+    EXPECT_EQ(screen->getFindIndex(), -1);
+    EXPECT_EQ(screen->getSearchesOut(), 1);
+    EXPECT_EQ(notice(), "");
+
+    LADDER_ResponseLadderRankingByName own;
+    own.setGroupId(2);
+    own.setRanking(records::ladderRows(players(57, 1, 57)));
+    ASSERT_TRUE(arriveFor(own, reopened));
+    EXPECT_EQ(screen->getSearchesOut(), 0);
+    EXPECT_EQ(screen->getSelectedGroup(), 1);
+    EXPECT_EQ(screen->getOwnRank(), 57);
+    NotifyManager::shareNotifyManager()->closeAllCircleLoading();
 }
 
 // A highlight matches the whole row index: rank 0x1000001 is not rank 1, and no rank is "none".
@@ -519,11 +589,12 @@ TEST_F(KPvpLadderRankLayerTest, Picture) {
     Screen* screen = openQuiet();
     ASSERT_NE(screen, nullptr);
     screen->onClickFindPlayerButton(nullptr);
+    const int32_t search = searchSerial();
     LADDER_ResponseLadderRankingByName found;
     found.setPlayerId(kOwnId);
     found.setGroupId(2);
     found.setRanking(records::ladderRows(players(5, 1, 5)));
-    ASSERT_TRUE(arrive(found));
+    ASSERT_TRUE(arriveFor(found, search));
     frames(2);
     ASSERT_TRUE(arrivePage(2, players(1, 20, 5)));
     // The notice of the first search (nobody of the role's name) has risen and faded.
