@@ -446,7 +446,7 @@ void KPvpArenaChallengeLayer::initChallenger(int index, engine::MenuItem* row) {
         label(plate, number, 16, kRankPlateColour, engine::Point(0.5f, 0.5f), engine::Point(p.width / 2, p.height / 2));
     }
     float y = size.height - 30;
-    const std::string name = player.getName() + gbk("（Lv.") + std::to_string(player.getLevel()) + gbk("）");
+    const std::string name = qorServerText::cutName(player.getName()) + gbk("（Lv.") + std::to_string(player.getLevel()) + gbk("）");
     label(row, name, 16, kNameColour, engine::Point(0, 0.5f), engine::Point(126, y), 1);
     y -= 27;
     label(row, gbk("战力：") + std::to_string(player.getPower()), 16, kTextColour, engine::Point(0, 0.5f),

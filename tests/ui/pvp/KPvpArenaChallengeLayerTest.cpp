@@ -12,6 +12,7 @@
 #include "qor/base/qorBattleReport.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorUtil.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/activity/JUpnDownArrow.h"
 #include "ui/copy/xpCopyEntranceEliteBuy.h"
 #include "ui/klib/KUiMenuItems.h"
@@ -59,13 +60,13 @@ class KPvpArenaChallengeLayerTest : public PvpFixture {
         EXPECT_TRUE(framesUntil([&] { return manager()->getLayer(Screen::kName) != nullptr; }));
         return dynamic_cast<Screen*>(manager()->getLayer(Screen::kName));
     }
-    void challengers(int n, int firstId = 7001) {
+    void challengers(int n, int firstId = 7001, const std::string& firstName = "") {
         std::vector<ArenaChallengerRecord> players;
         for (int i = 0; i < n; ++i) {
             ArenaChallengerRecord player;
             player.id = firstId + i;
             player.ranking = 50 + i;
-            player.name = u8"对手" + std::to_string(i + 1);
+            player.name = i == 0 && !firstName.empty() ? firstName : u8"对手" + std::to_string(i + 1);
             player.job = (i * 4) % 16;
             players.push_back(player);
         }
@@ -157,6 +158,23 @@ TEST_F(KPvpArenaChallengeLayerTest, AReportNoticeAddsOneRowPerReportAndAsksForTh
     EXPECT_EQ(screen->getReportButtons()->getItemCount(), 10);
     EXPECT_FALSE(shows(screen->getReportList(), u8"战报3"));
     EXPECT_TRUE(shows(screen->getReportList(), u8"战报11"));
+}
+
+// A challenger's name is the server's: it is cut before its row lays it out,
+// so a hostile one builds about what an ordinary one does.
+TEST_F(KPvpArenaChallengeLayerTest, AHostileChallengerNameIsCutBeforeLayout) {
+    Screen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    challengers(4);
+    const int usualNodes = scenesupport::countNodes(screen);
+    const double usualArea = scenesupport::labelArea(screen);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        challengers(4, 7001, hostile.text);
+        EXPECT_EQ(screen->getChallengerButtons()->getItemCount(), 4);
+        EXPECT_LT(scenesupport::countNodes(screen) - usualNodes, 120);
+        EXPECT_LT(scenesupport::labelArea(screen) - usualArea, 300000);
+    }
 }
 
 TEST_F(KPvpArenaChallengeLayerTest, AChallengeGoesOutOnceAndAnErrorClearsTheStatus) {
