@@ -16,6 +16,7 @@
 #include "qor/base/qorLayerOperatorRecord.h"
 #include "qor/shell/ShellFixture.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
 #include "ui/klib/KCocoUi.h"
@@ -35,10 +36,18 @@ using records::text;
 
 const char* const kNames[] = {u8"竞技场", u8"公会冒险", u8"每日随机", u8"世界首领", u8"占卜", u8"祈祷", u8"精英副本"};
 
-Rows entry(int id, int level) {
-    const std::string name = id >= 0 && id < 7 ? kNames[id] : "x";
-    return Rows{i32(99), text(name), i32(500 + id), i32(level), text(u8"每天 12:00-14:00"),
-                text(u8"与其他玩家一较高下，赢取荣誉。"), text(u8"金币、荣誉"), i8(id)};
+// An entry's texts: its name, time, description and rewards.
+struct EntryTexts {
+    std::string name;
+    std::string time = u8"每天 12:00-14:00";
+    std::string description = u8"与其他玩家一较高下，赢取荣誉。";
+    std::string rewards = u8"金币、荣誉";
+};
+
+Rows entry(int id, int level, EntryTexts texts = {}) {
+    if (texts.name.empty()) texts.name = id >= 0 && id < 7 ? kNames[id] : "x";
+    return Rows{i32(99), text(texts.name), i32(500 + id), i32(level), text(texts.time),
+                text(texts.description), text(texts.rewards), i8(id)};
 }
 
 // Entries with the ids 0 to n - 1; entry i opens at level 10 x i.
@@ -285,6 +294,42 @@ TEST_F(KRoutineLayerTest, EnteringTheSceneClearsTheNotifyFlagAndBadge) {
     // Closing shows the heads-up layer again.
     m_pScreen->onClickExitButton(nullptr);
     EXPECT_EQ(queued(), (std::vector<std::string>{"pop KRoutineLayer"}));
+}
+
+// A routine's name, time, description and rewards are the server's: each is cut
+// before the card or the chosen routine's text lays it out, so a hostile one
+// builds about what an ordinary one does.
+TEST_F(KRoutineLayerTest, HostileRoutineTextsAreCutBeforeLayout) {
+    const auto openWith = [&](const EntryTexts& texts) {
+        if (m_pScreen != nullptr) {
+            m_pScreen->removeFromParentAndCleanup(true);
+            m_pScreen->release();
+            m_pScreen = nullptr;
+        }
+        RecordStream in(Rows{i16(2)} + entry(0, 0, texts) + entry(1, 10));
+        KRoutineData::shareData()->loadItemWithData(in.get());
+        KRoutineData::shareData()->setSelectedItemId(0);
+        open();
+        frames(1);
+    };
+    openWith({});
+    const int usualNodes = scenesupport::countNodes(m_pScreen);
+    const double usualArea = scenesupport::labelArea(m_pScreen);
+    const char* const fields[] = {"name", "time", "description", "rewards"};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const std::string field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field);
+            EntryTexts texts;
+            if (field == "name") texts.name = hostile.text;
+            if (field == "time") texts.time = hostile.text;
+            if (field == "description") texts.description = hostile.text;
+            if (field == "rewards") texts.rewards = hostile.text;
+            openWith(texts);
+            ASSERT_NE(card(0), nullptr);
+            EXPECT_LT(scenesupport::countNodes(m_pScreen) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(m_pScreen) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(KRoutineLayerTest, PictureOfTheCardsWithAGreyOne) {
