@@ -15,6 +15,7 @@
 #include "net/socket/qorNetConnect.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/role/xpRolePeiYangShuXingDesc.h"
@@ -258,14 +259,14 @@ void xpRolePeiYang::gMERCENARY_SendVeinsDetail(AbstractData* message) {
     }
     for (int i = 0; i < kRows; ++i) {
         if (xpRolePeiYangShuXingDesc* row = getRow(i)) {
-            row->setData(entries[i].name, entries[i].current, entries[i].change, entries[i].maximum);
+            row->setData(qorServerText::cutName(entries[i].name), entries[i].current, entries[i].change, entries[i].maximum);
         }
     }
     refreshTrainButton();
     m_pOptionNode->removeAllChildrenWithCleanup(true);
     m_pOptionMenu->removeAllItem(false);
-    addOption(detail->getConPrice(), 0, 0);
-    addOption(detail->getStrPrice(), 1, 260);
+    addOption(qorServerText::cut(detail->getConPrice()), 0, 0);
+    addOption(qorServerText::cut(detail->getStrPrice()), 1, 260);
     m_pOptionMenu->setSelectedItem(0);
 }
 

@@ -12,6 +12,7 @@
 #include "RoleCardFixture.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItem.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/xpUiVirtualMenu.h"
 #include "ui/role/xpRolePeiYang.h"
 #include "ui/role/xpRolePeiYangShuXingDesc.h"
@@ -132,6 +133,27 @@ TEST_F(xpRolePeiYangTest, DetailsFillTheRowsAndTheOptions) {
     EXPECT_EQ(captions()[2], u8"50钻石");
     EXPECT_EQ(m_pPanel->getOptionMenu()->getItemArray()->count(), 2u);
     EXPECT_GE(m_pWitness->count(60, 21), 2) << "passed on";
+}
+
+// An attribute's name and the two trainings' prices are the server's texts: each
+// is cut before its row or option lays it out, so a hostile one builds about
+// what an ordinary one does.
+TEST_F(xpRolePeiYangTest, HostileNamesAndPricesAreCutBeforeLayout) {
+    details(-1, infos(four()));
+    const int usualNodes = scenesupport::countNodes(m_pPanel);
+    const double usualArea = scenesupport::labelArea(m_pPanel);
+    const char* const fields[] = {"name", "first price", "second price"};
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const std::string field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field);
+            std::vector<Entry> entries = four();
+            if (field == "name") entries[1].name = hostile.text;
+            details(-1, infos(entries), field == "first price" ? hostile.text.c_str() : u8"5000金币",
+                    field == "second price" ? hostile.text.c_str() : u8"20钻石");
+            EXPECT_LT(scenesupport::countNodes(m_pPanel) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(m_pPanel) - usualArea, 300000);
+        }
+    }
 }
 
 TEST_F(xpRolePeiYangTest, TheTrainButtonAndTheRedMaxima) {
