@@ -21,6 +21,7 @@
 #include "scene/CQFuncMenuLayer.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/guide/xpEquipmentTipsNode.h"
@@ -78,7 +79,8 @@ xpTipToDesc::~xpTipToDesc() {
 void xpTipToDesc::initDesc(OPERATION_TipTo* message) {
     if (message == nullptr) return;
     m_cTarget = message->getResult();
-    m_strMessage = message->getMsg();
+    // Both the panel and the menu marker lay the text out.
+    m_strMessage = qorServerText::cut(message->getMsg());
     m_nIconId = message->getIconId();
     m_cKind = message->getCanClick();
     qorNetResMgr::sharedResMgr()->upDateRes_register(qorNetResMgr::getIconPathById(m_nIconId), this,

@@ -16,6 +16,7 @@
 #include "qor/base/qorLayerOperatorRecord.h"
 #include "qor/base/qorSharedData.h"
 #include "scene/CQFuncMenuLayer.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/qorUiVirtualMenu.h"
 #include "ui/guide/PromptFixture.h"
 #include "ui/klib/KNetPopupFixture.h"
@@ -65,6 +66,32 @@ TEST_F(TipToTest, PromptsOfOneFrameShowInTurnWithTheirIcons) {
     EXPECT_TRUE(watch(5.0f).empty());
     EXPECT_FALSE(xpTipTo::m_bShowing);
     EXPECT_EQ(m_pTip->getCount(), 0);
+}
+
+// A prompt's text is the server's: the panel and the menu marker each lay out
+// a hostile one cut, about as large as an ordinary one.
+TEST_F(TipToTest, HostilePromptTextsAreCutOnThePanelAndTheMarker) {
+    xpTipToTargetManagement* markers = xpTipToTargetManagement::sharexpTipToTargetManagement();
+    scene()->addChild(marker());
+    markers->setShow(0);
+    push({tipTo(3, "祈福活动开始", -1, 2)}, [&] { return markers->getShow() == 1; });
+    const double usualMarker = scenesupport::labelArea(marker());
+    push({tipTo(0, "副本开放了", -1, 0)}, [this] { return m_pTip->getCount() == 1; });
+    frames(1);
+    ASSERT_NE(tipPanel(), nullptr);
+    const double usualPanel = scenesupport::labelArea(tipPanel());
+    watch(5.0f);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        markers->setShow(0);
+        push({tipTo(3, hostile.text, -1, 2)}, [&] { return markers->getShow() == 1; });
+        EXPECT_LT(scenesupport::labelArea(marker()) - usualMarker, 300000);
+        push({tipTo(0, hostile.text, -1, 0)}, [this] { return m_pTip->getCount() == 1; });
+        frames(1);
+        ASSERT_NE(tipPanel(), nullptr);
+        EXPECT_LT(scenesupport::labelArea(tipPanel()) - usualPanel, 300000);
+        watch(5.0f);
+    }
 }
 
 TEST_F(TipToTest, AGuideClosesTheShownPromptWhichReturnsAfterTheOthers) {
