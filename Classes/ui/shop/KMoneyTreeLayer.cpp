@@ -12,6 +12,7 @@
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorGameMgr.h"
 #include "qor/base/qorUtil.h"
+#include "ui/base/qorServerText.h"
 #include "ui/klib/KSpineJson.h"
 #include "ui/klib/KTOVRA.h"
 #include "ui/klib/KTOVRALayoutButton.h"
@@ -148,7 +149,7 @@ void KMoneyTreeLayer::initUiAskResult() {
     centred(money, figure("金币", m_tResult.getGetMoney()));
     auto* remain = dynamic_cast<engine::TtfLabel*>(findNode("remainTimes"));
     if (remain == nullptr) return;
-    remain->setString(m_tResult.getTimes().c_str());
+    remain->setString(qorServerText::cut(m_tResult.getTimes()).c_str());
     auto* use = dynamic_cast<engine::MenuItem*>(findNode("useBn"));
     if (use == nullptr) return;
     use->setEnabled(m_tResult.getRemainTimes() > 0);
@@ -157,7 +158,7 @@ void KMoneyTreeLayer::initUiAskResult() {
 void KMoneyTreeLayer::initUiUseResult() {
     engine::Node* area = findNode("resultDesc");
     if (area == nullptr) return;
-    engine::Node* shown = centred(area, m_tResult.getMsg());
+    engine::Node* shown = centred(area, qorServerText::cut(m_tResult.getMsg()));
     if (shown == nullptr) return;
     shown->setScale(0.1f);
     shown->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.5f, 1.0f)));

@@ -10,6 +10,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
+#include "support/scene/HostileTexts.h"
 
 namespace shoptest {
 namespace {
@@ -65,6 +66,23 @@ TEST_F(KMoneyTreeLayerTest, OpeningAsksForTheFiguresAndShowsThem) {
     answerWith(20, 5000, 3, "3/3", "");
     ASSERT_EQ(result->getChildren().size(), 1u);
     EXPECT_FLOAT_EQ(result->getChildren()[0]->getScale(), 0.1f);
+}
+
+// The tries left and the result line are the server's texts: each is cut before
+// layout, so a hostile one builds about what an ordinary one does.
+TEST_F(KMoneyTreeLayerTest, HostileTriesAndResultTextsAreCutBeforeLayout) {
+    KMoneyTreeLayer* tree = open();
+    answerWith(20, 5000, 3, "3/3", "shake it");
+    const int usualNodes = scenesupport::countNodes(tree);
+    const double usualArea = scenesupport::labelArea(tree);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const bool inTries : {true, false}) {
+            SCOPED_TRACE(std::string(hostile.name) + (inTries ? " in the tries" : " in the result"));
+            answerWith(20, 5000, 3, inTries ? hostile.text : "3/3", inTries ? "shake it" : hostile.text);
+            EXPECT_LT(scenesupport::countNodes(tree) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(tree) - usualArea, 300000);
+        }
+    }
 }
 
 // The use button exchanges once and is locked until the answer (or its refusal,
