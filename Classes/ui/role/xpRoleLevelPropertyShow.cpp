@@ -20,6 +20,7 @@
 #include "qor/base/qorUtil.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 
 const int xpRoleLevelPropertyShow::kShownIds[12] = {30, 16, 18, 28, 27, 25, 24, 29, 20, 21, 26, 37};
 
@@ -207,7 +208,7 @@ bool xpRoleLevelPropertyShow::initCommon() {
             divider->setPosition(size.width / 2, 43);
             sheet->addChild(divider);
         }
-        engine::TtfLabel* tip = engine::TtfLabel::create(xpShareData::shareXpShareData()->getLevelUpStrTips().c_str(),
+        engine::TtfLabel* tip = engine::TtfLabel::create(qorServerText::cut(xpShareData::shareXpShareData()->getLevelUpStrTips()).c_str(),
                                                          qorUtil::getFontNameChinese(), kFontSize);
         tip->setColor(kTipColour);
         tip->setAnchorPoint(engine::Point(0.5f, 0));

@@ -21,6 +21,7 @@
 #include "scene/CQMainSceneLayer.h"
 #include "support/records/GameRecords.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/activity/ActivityFixture.h"
 #include "ui/activity/xpShareData.h"
 #include "ui/battle/qorBattleLoading.h"
@@ -302,6 +303,22 @@ TEST_F(PropertyChangeTest, PanelRowsSumEveryWaitingLevelUp) {
     EXPECT_EQ(changes, 12);
     EXPECT_TRUE(showsText(built, "(+0%)"));
     EXPECT_EQ(built->createPropertyData(17, {}), nullptr) << "no row for the maximum attack";
+}
+
+// The level-up tip is the server's text: the panel lays out a hostile one cut,
+// about as large as an ordinary one.
+TEST_F(PropertyChangeTest, AHostileLevelUpTipIsCutBeforeLayout) {
+    xpShareData* shared = xpShareData::shareXpShareData();
+    shared->setLevelUpStrTips(u8"新的副本已经开放");
+    const double usualArea = scenesupport::labelArea(xpRoleLevelPropertyShow::create());
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        shared->setLevelUpStrTips(hostile.text);
+        xpRoleLevelPropertyShow* built = xpRoleLevelPropertyShow::create();
+        ASSERT_NE(built, nullptr);
+        EXPECT_LT(scenesupport::labelArea(built) - usualArea, 300000);
+    }
+    shared->setLevelUpStrTips("");
 }
 
 TEST_F(PropertyChangeTest, TouchesBeneathThePanelReachNothing) {
