@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "qor/base/qorUtil.h"
 #include "ui/base/CQCommonClass.h"
+#include "ui/base/qorServerText.h"
 #include "ui/base/xpOperLog.h"
 #include "ui/klib/CIconButton.h"
 #include "ui/klib/KCocoUi.h"
@@ -247,7 +248,7 @@ void KMercenarySkillLayer::initUiArea(int tag, int firstSlot, int lastSlot) {
                                                     engine::Point(box.getMidX(), box.getMinY() - 4));
         if (plate == nullptr) continue;
         const engine::Size ps = plate->getContentSize();
-        KTOVRA::addLabel(plate, skill != nullptr ? skill->getName() : qorUtil::atu_rtStr("点击学习"), font,
+        KTOVRA::addLabel(plate, skill != nullptr ? qorServerText::cutName(skill->getName()) : qorUtil::atu_rtStr("点击学习"), font,
                          fontSize, kNameColour, engine::Point(0.5f, 0.5f),
                          engine::Point(ps.width / 2, ps.height / 2));
     }

@@ -132,6 +132,26 @@ TEST_F(KMercenarySkillLayerTest, ShowsTheSlotsInTwoAreasAndTheCoolDownCountingDo
     shoot("yongbing-skill-overview");
 }
 
+// A slot's skill name is the server's: the overview's plate lays a hostile one
+// out cut, about as large as an ordinary one.
+TEST_F(KMercenarySkillLayerTest, AHostileSlotSkillNameIsCutOnTheOverview) {
+    fourSlots();
+    KMercenarySkillLayer* usual = overview();
+    const int usualNodes = scenesupport::countNodes(usual);
+    const double usualArea = scenesupport::labelArea(usual);
+    usual->removeFromParentAndCleanup(true);
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        role()->m_pMercenaries->removeAllObjects();
+        mercenaryWith({skillRecord(700, hostile.text, 0, 3), skillRecord(701, u8"疾风", 1), std::nullopt,
+                       skillRecord(703, u8"坚韧", 3, 1)});
+        KMercenarySkillLayer* layer = overview();
+        EXPECT_LT(scenesupport::countNodes(layer) - usualNodes, 120);
+        EXPECT_LT(scenesupport::labelArea(layer) - usualArea, 300000);
+        layer->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(KMercenarySkillLayerTest, AMercenaryTheRoleLacksGivesEmptyAreas) {
     fourSlots();
     KMercenarySkillLayer* layer = overview();
