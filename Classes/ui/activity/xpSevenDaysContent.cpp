@@ -77,9 +77,9 @@ void xpSevenDaysContent::initTaskContent(REWARD_SendSevenDayList* day, int /*cur
     m_pClaimButton = nullptr;
     const char* font = qorUtil::getFontNameChinese();
 
-    KTOVRA::addLabel(m_pHolder, day->getBeginTimeDesc(), font, 16, kPaleGold, engine::Point(0, 0),
+    KTOVRA::addLabel(m_pHolder, qorServerText::cut(day->getBeginTimeDesc()), font, 16, kPaleGold, engine::Point(0, 0),
                      engine::Point(35, 301));
-    KTOVRA::addLabel(m_pHolder, day->getPrizeTimeDesc(), font, 16, kPaleGold, engine::Point(0, 0),
+    KTOVRA::addLabel(m_pHolder, qorServerText::cut(day->getPrizeTimeDesc()), font, 16, kPaleGold, engine::Point(0, 0),
                      engine::Point(35, 280));
 
     float y = 240;
@@ -130,7 +130,7 @@ void xpSevenDaysContent::initTaskContent(REWARD_SendSevenDayList* day, int /*cur
     addLines(day->getRankDesc(), 180, kPaleGold, 259, rankY);
     rankY = 239;
     addLines(day->getRankDesc2(), 180, kPaleGold, 379, rankY);
-    KTOVRA::addLabel(m_pHolder, day->getRankSelfDesc(), font, 16, kWhite, engine::Point(0.5f, 0),
+    KTOVRA::addLabel(m_pHolder, qorServerText::cut(day->getRankSelfDesc()), font, 16, kWhite, engine::Point(0.5f, 0),
                      engine::Point(330, 95));
 
     m_pClaimButton = CQCommonClass::createMenuItemForButton(

@@ -13,6 +13,7 @@
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/activity/ActivityFixture.h"
 #include "ui/activity/xpSevenDays.h"
 #include "ui/activity/xpSevenDaysContent.h"
@@ -263,6 +264,35 @@ TEST_F(xpSevenDaysTest, TextsAreCutIntoLinesAtEveryAmpersand) {
         day.setRankDesc2("");
         details(screen, day);
         EXPECT_EQ(lines(screen), c.lines);
+    }
+}
+
+// A day's begin and prize times and the own rank line are the server's texts:
+// each is cut before the day panel lays it out, so a hostile one builds about
+// what an ordinary one does.
+TEST_F(xpSevenDaysTest, HostileDayTextsAreCutBeforeLayout) {
+    xpSevenDays* screen = openDays();
+    ASSERT_NE(screen, nullptr);
+    REWARD_SendSevenDayList usual;
+    fillDay(usual, 10);
+    details(screen, usual);
+    engine::Node* panel = screen->getDayContent();
+    const int usualNodes = scenesupport::countNodes(panel);
+    const double usualArea = scenesupport::labelArea(panel);
+    const char* const fields[] = {"begin time", "prize time", "own rank"};
+    int id = 10;
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        for (const std::string field : fields) {
+            SCOPED_TRACE(std::string(hostile.name) + " in the " + field);
+            REWARD_SendSevenDayList day;
+            fillDay(day, ++id);
+            if (field == "begin time") day.setBeginTimeDesc(hostile.text);
+            if (field == "prize time") day.setPrizeTimeDesc(hostile.text);
+            if (field == "own rank") day.setRankSelfDesc(hostile.text);
+            details(screen, day);
+            EXPECT_LT(scenesupport::countNodes(panel) - usualNodes, 120);
+            EXPECT_LT(scenesupport::labelArea(panel) - usualArea, 300000);
+        }
     }
 }
 
