@@ -63,6 +63,7 @@
 #include "ui/activity/xpShareData.h"
 #include "ui/base/CQCommonClass.h"
 #include "ui/base/CQTabControl.h"
+#include "ui/base/qorServerText.h"
 #include "ui/battle/qorBattleLoading.h"
 #include "ui/battle/qorBattleSucLayer.h"
 #include "ui/battle/qorBattleUI.h"
@@ -319,10 +320,11 @@ void SceneLoader::beforeEnterScene() {
 
     qorSharedData* shared = qorSharedData::sharedData();
     qorSptMap* map = m_pMapLayer != nullptr ? m_pMapLayer->getSptMap() : nullptr;
+    // A copy's name is the server's; the banner and the chat's area channel lay it out.
     if (m_nCopyType == 1 && shared->getCopyDetail() != nullptr) {
-        m_strMapName = shared->getCopyDetail()->getCopyName();
+        m_strMapName = qorServerText::cutName(shared->getCopyDetail()->getCopyName());
     } else if (m_nCopyType == 2 && shared->getCommonCopy() != nullptr) {
-        m_strMapName = shared->getCommonCopy()->getCopyName();
+        m_strMapName = qorServerText::cutName(shared->getCommonCopy()->getCopyName());
     } else if (map != nullptr) {
         m_strMapName = map->getMapName();
     }

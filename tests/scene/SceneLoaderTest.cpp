@@ -25,7 +25,9 @@
 #include "scene/SceneLoaderFixture.h"
 #include "scene/qorAppSceneLayer.h"
 #include "scene/qorBriefDes.h"
+#include "support/scene/HostileTexts.h"
 #include "ui/base/CQTabControl.h"
+#include "ui/base/qorServerText.h"
 #include "ui/copy/qorSendGoInCommonCopy.h"
 #include "ui/copy/qorSendGoInCopyDetail.h"
 #include "ui/guide/xpGuideFirstLayer.h"
@@ -207,6 +209,25 @@ TEST_F(SceneLoaderTest, AMagicCopyTakesItsMapAndTileFromTheDetailAndLoadsItsMons
     EXPECT_EQ(copy->getNpc(902)->getParent(), copy->getMapLayer());
     EXPECT_EQ(copy->getMapName(), u8"\u5e7b\u5883");
     EXPECT_EQ(copy->getDefaultPosition(), engine::Point(192, 128));
+}
+
+// A copy's name is the server's: the scene keeps it cut to a name's bytes, so
+// the name banner and the chat's area channel lay out no more than that.
+TEST_F(SceneLoaderTest, AHostileCopyNameIsCutToANamesBytes) {
+    for (const scenesupport::HostileText& hostile : scenesupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.name);
+        qorSendGoInCopyDetail* detail = qorSendGoInCopyDetail::create();
+        detail->setMapId(kMapB);
+        detail->setDefTilex(3);
+        detail->setDefTiley(2);
+        detail->setCopyName(hostile.text);
+        detail->setMonsterBytes(records::write(records::Rows{i8(0)}));
+        qorSharedData::sharedData()->setCopyDetail(detail);
+        SceneLoader* copy = enter();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getMapName(), qorServerText::cutName(hostile.text));
+        EXPECT_LE(copy->getMapName().size(), qorServerText::kMaxNameBytes);
+    }
 }
 
 TEST_F(SceneLoaderTest, CopyMonsterListsAreReadOnlyAsFarAsTheyGo) {
