@@ -700,7 +700,7 @@ bool LocalWorld::answerRequest(const GameTestMessage& message, GameTestReply& re
             return true;
         }
         if (message.subType == 20) {
-            reply = m_tBag.takeOnOff(message, m_tForge);
+            reply = m_tBag.takeOnOff(message, m_tForge, m_tRole.power());
             return true;
         }
         return m_tBag.answer(message, reply);

@@ -22,6 +22,7 @@ constexpr int kBagMode = 0;
 constexpr int kCapacityAttribute = 67;
 constexpr int kGoldAttribute = 65;
 constexpr int kDiamondAttribute = 64;
+constexpr int kPowerAttribute = 42;
 constexpr int kRemovedItems = 3;
 constexpr int kNewItems = 2;
 constexpr int kWornPieces = 10;
@@ -168,7 +169,7 @@ bool WorldBag::answer(const GameTestMessage& request, GameTestReply& reply) {
     return false;
 }
 
-GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& forge) {
+GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& forge, int rolePower) {
     auto* asked = request.as<PLAYER_TakeOnOffEquipment>();
     PLAYER_EquipmentResult result;
     result.setCode(1);
@@ -178,6 +179,8 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
     result.setItemMakeId(makeId);
     result.setOper(asked->getMode());
     std::vector<DynArray<signed char>> elements;
+    // The role's battle power counts what it wears: the piece's rating leaves it or joins it.
+    int64_t power = rolePower;
     if (asked->getMode() == kPutOn) {
         auto slot = std::find_if(m_vItems.begin(), m_vItems.end(),
                                  [makeId](const records::ItemRecord& item) { return item.makeId == makeId; });
@@ -189,6 +192,7 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
         forge.putOn(piece->second);
         elements.push_back(records::itemElement(kRemovedItems, {i8(1), i32(index)}));
         elements.push_back(records::itemElement(kWornPieces, records::Rows{i8(1)} + piece->second.rows()));
+        power += piece->second.battlePower;
         m_mTakenOff.erase(piece);
         result.setMsg(u8"装备成功");
     } else {
@@ -214,10 +218,13 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
         const int index = static_cast<int>(m_vItems.size());
         m_vItems.push_back(item);
         m_mTakenOff[makeId] = piece;
+        power -= piece.battlePower;
         elements.push_back(
             records::itemElement(kNewItems, records::Rows{i8(1)} + item.rows() + records::Rows{i32(index)}));
         result.setMsg(u8"卸下成功");
     }
+    elements.push_back(records::write(records::propertyElement(
+        {{kPowerAttribute, static_cast<int>(std::clamp<int64_t>(power, 0, INT32_MAX))}})));
     result.setCode(0);
     return GameTestReply::withMessages({GamePacketWriter::messageBytes(result), itemMessage(elements)});
 }

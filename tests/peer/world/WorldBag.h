@@ -3,7 +3,8 @@
 // with 21/112 and the new capacity as an item message), a sale of one stack (28/4) or of a
 // basket (28/7), each answered with 28/6 and the removals and gold as one item message 20/52,
 // the bag arranged (21/84 with 21/85, its items in bag order), and a worn piece taken off into
-// the bag or a piece of the bag put on (21/20 with 21/21 and the moves as one item message).
+// the bag or a piece of the bag put on (21/20 with 21/21 and the moves and the role's new battle
+// power as one item message).
 // What the role spends leaves its stacks and what it buys joins them.
 // The bag starts as the forge dresses it at a login; the forge keeps what is worn.
 #pragma once
@@ -32,8 +33,9 @@ class WorldBag {
     // Runs on the game server's thread with the world's lock held.
     bool answer(const GameTestMessage& request, GameTestReply& reply);
     // 21/20 against the forge's worn pieces; a make id the role neither wears nor has taken off
-    // into the bag is answered with a failed result.
-    GameTestReply takeOnOff(const GameTestMessage& request, WorldForge& forge);
+    // into the bag is answered with a failed result. The item message carries the role's battle
+    // power from rolePower, less the piece's rating taken off or with the rating put on.
+    GameTestReply takeOnOff(const GameTestMessage& request, WorldForge& forge, int rolePower);
 
     // How many of the item the bag holds.
     int countOf(int itemId) const;

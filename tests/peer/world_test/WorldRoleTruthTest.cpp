@@ -25,6 +25,7 @@
 #include "TEMPLEPRAY.h"
 #include "TRADE.h"
 #include "engine/base/Array.h"
+#include "gameunit/Equipment.h"
 #include "gameunit/Friend.h"
 #include "gameunit/Requirement.h"
 #include "gameunit/Reputation.h"
@@ -426,6 +427,27 @@ TEST_F(WorldRoleTruthTest, EveryReplyOnTheDemosRoadTellsOfOneRole) {
         ASSERT_TRUE(ask(buy, 28, 107));
         EXPECT_EQ(role()->m_nGold, gold - ids::WorldMall::kFirstOfferPrice) << "round " << round;
         EXPECT_EQ(role()->getItemCount(ids::WorldMall::kFirstOfferItem), 5) << "round " << round;
+    }
+
+    // The helmet taken off takes its rating from the role's power, and put on again gives it back;
+    // a second take-off of a piece no longer worn changes nothing.
+    TOVRA::Equipment* helmet = role()->fineEquip(1);
+    ASSERT_NE(helmet, nullptr);
+    const int helmetId = helmet->m_nMakeId;
+    const int rating = helmet->m_nBattlePower;
+    ASSERT_GT(rating, 0);
+    const struct {
+        int mode, power;
+    } changes[] = {{0, power - rating}, {0, power - rating}, {1, power}, {1, power}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.mode);
+        auto* wear = new PLAYER_TakeOnOffEquipment();
+        wear->setMode(static_cast<signed char>(change.mode));
+        wear->setItemid(helmetId);
+        wear->setPosition(1);
+        ASSERT_TRUE(ask(wear, 21, 21));
+        EXPECT_TRUE(framesUntil([&] { return role()->m_nPower == change.power; })) << role()->m_nPower;
+        EXPECT_EQ(role()->getSelfPower(), change.power);
     }
 
     // The next login carries what the replies told.
