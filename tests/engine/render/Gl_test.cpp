@@ -4,20 +4,11 @@
 
 #include <vector>
 
+#include "support/gl/TestTexture.h"
+
 using namespace engine;
 
-namespace {
-
-gl::GLuint makeTexture(int w, int h) {
-    gl::GLuint name = 0;
-    gl::genTextures(1, &name);
-    gl::bindTexture2D(name);
-    std::vector<unsigned char> px(size_t(w * h * 4), 7);
-    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, w, h, 0, gl::RGBA, gl::UNSIGNED_BYTE, px.data());
-    return name;
-}
-
-}  // namespace
+using gltest::makeTexture;
 
 TEST(Gl, SubImageOutOfRangeWritesNothingAndSetsInvalidValue) {
     gl::getError();

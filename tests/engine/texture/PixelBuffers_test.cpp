@@ -5,21 +5,11 @@
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "support/gl/TestTexture.h"
 
 using namespace engine;
 
-namespace {
-
-gl::GLuint makeTexture(int w, int h) {
-    gl::GLuint name = 0;
-    gl::genTextures(1, &name);
-    gl::bindTexture2D(name);
-    std::vector<unsigned char> px(size_t(w * h * 4), 7);
-    gl::texImage2D(gl::TEXTURE_2D, 0, gl::RGBA, w, h, 0, gl::RGBA, gl::UNSIGNED_BYTE, px.data());
-    return name;
-}
-
-}  // namespace
+using gltest::makeTexture;
 
 // A deleted texture's pixel buffer serves the next texture of about its size; a small one, and a
 // request far smaller than a buffer, get none.
