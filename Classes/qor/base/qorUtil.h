@@ -103,6 +103,10 @@ engine::Node* createMessageBoxBg(int width, int height);
 engine::Node* create4Cornal(const char* cornerImage, const engine::Size& size);
 // The dark modal mask behind node (z -1000000); null for a null node.
 qorBgMask* addBgMask(engine::Node* node);
+// Where a node of that size, anchored at its centre, stands about a whole point so that its
+// edges fall on whole points too: half a point off along an odd side, else the point itself.
+// A frame's edge on a half point is drawn blended with what lies under it.
+engine::Point wholePointCentre(const engine::Size& size);
 void setMenuItemClickSize(engine::MenuItemSprite* item, const engine::Size& size);
 void alignMenuItem(engine::MenuItemSprite* item);
 // Frame n (from 1) of an image made of columns frames side by side; null

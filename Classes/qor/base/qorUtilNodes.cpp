@@ -211,6 +211,11 @@ qorBgMask* addBgMask(engine::Node* node) {
     return mask;
 }
 
+engine::Point wholePointCentre(const engine::Size& size) {
+    const auto half = [](float side) { return std::fmod(std::fabs(side), 2.0f) >= 1.0f ? 0.5f : 0.0f; };
+    return engine::Point(half(size.width), half(size.height));
+}
+
 void setMenuItemClickSize(engine::MenuItemSprite* item, const engine::Size& size) {
     if (!ENGINE_ASSERT(item != nullptr)) {
         return;

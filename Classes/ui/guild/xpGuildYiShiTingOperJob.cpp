@@ -61,11 +61,13 @@ void xpGuildYiShiTingOperJob::initCommon(xpGuildYiShiTingContent* content) {
     setTouchEnabled(true, true);
     const engine::Size window = qorUtil::getWinSize();
     setPosition(window.width / 2, window.height / 2);
+    // The popup takes every touch: the hall under it is dimmed, as under every modal dialog.
+    qorUtil::addBgMask(this);
 
     m_pBg = qorUtil::create9Sprite(kBackground);
     if (m_pBg == nullptr) return;
     m_pBg->setContentSize(kBackgroundSize);
-    m_pBg->setPosition(0, 0);
+    m_pBg->setPosition(qorUtil::wholePointCentre(kBackgroundSize));
     addChild(m_pBg);
     const float w = kBackgroundSize.width;
     const float h = kBackgroundSize.height;

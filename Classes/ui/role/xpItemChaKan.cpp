@@ -86,9 +86,12 @@ xpItemChaKan::~xpItemChaKan() {
 bool xpItemChaKan::init() {
     if (!qorUiTouchLayer::init()) return false;
     setTouchEnabled(true, true);
+    // The popup takes every touch (one outside closes it): what it opens over is dimmed.
+    qorUtil::addBgMask(this);
     m_pFrame = qorUtil::create9Sprite(kFrameImage);
     if (m_pFrame == nullptr) return false;
     m_pFrame->setContentSize(engine::Size(kWidth, kHeight));
+    m_pFrame->setPosition(qorUtil::wholePointCentre(m_pFrame->getContentSize()));
     addChild(m_pFrame);
     setContentSize(m_pFrame->getContentSize());
     m_pIconSprite = engine::Sprite::create();

@@ -4,11 +4,13 @@
 // it, and rights read at each press.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "GuildHallFixture.h"
 #include "engine/sprite/NineSliceSprite.h"
+#include "qor/base/qorBgMask.h"
 #include "ui/base/Input.h"
 #include "ui/guild/KGuildData.h"
 #include "ui/guild/xpGuildJiSiDonate.h"
@@ -85,6 +87,28 @@ TEST_F(xpGuildYiShiTingOperJobTest, PromoteAndDemoteSendAtOnceAndClose) {
         manager()->popLayerAtOnce(xpGuildYiShiTing::kName, false);
         frames(1);
     }
+}
+
+// The popup takes every touch: it dims the hall under it, and its background (311 high) keeps its
+// edges on whole points, where no blended line of the hall comes through.
+TEST_F(xpGuildYiShiTingOperJobTest, ThePopupDimsTheHallAndItsEdgesStandOnWholePoints) {
+    xpGuildYiShiTingOperJob* popup = popupFor(0);
+    ASSERT_NE(popup, nullptr);
+    std::vector<qorUtil::qorBgMask*> masks;
+    for (engine::Node* child : popup->getChildren()) {
+        if (auto* mask = dynamic_cast<qorUtil::qorBgMask*>(child)) masks.push_back(mask);
+    }
+    ASSERT_EQ(masks.size(), 1u);
+    EXPECT_LT(masks[0]->getZOrder(), popup->getBg()->getZOrder());
+    engine::Node* bg = popup->getBg();
+    const engine::Point low = bg->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point high =
+        bg->convertToWorldSpace(engine::Point(bg->getContentSize().width, bg->getContentSize().height));
+    for (float edge : {low.x, low.y, high.x, high.y}) EXPECT_EQ(edge, std::floor(edge));
+    popup->onClose(nullptr);
+    frames(1);
+    manager()->popLayerAtOnce(xpGuildYiShiTing::kName, false);
+    frames(1);
 }
 
 TEST_F(xpGuildYiShiTingOperJobTest, ExpellingAsksFirstAndGoesForTheMemberItWasMadeFor) {

@@ -3,6 +3,8 @@
 // descriptions of any number of sections and slot bytes out of range,
 // closing on a touch outside, and a picture of a test screen with the bag
 // grid and an equipment popup.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "BagFixture.h"
@@ -11,6 +13,7 @@
 #include "engine/sprite/NineSliceSprite.h"
 #include "engine/texture/Textures.h"
 #include "support/scene/HostileTexts.h"
+#include "qor/base/qorBgMask.h"
 #include "ui/base/qorHyperTextLayer.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -271,6 +274,31 @@ TEST_F(xpItemChaKanTest, OnlyATouchBegunAndEndedOutsideCloses) {
         if (!(c.from == c.to)) move(c.to.x, c.to.y);
         release(c.to.x, c.to.y);
         EXPECT_EQ(popup->getParent() == root(), c.open);
+    }
+}
+
+// The frame's sides are odd: standing on a whole point, the popup still keeps every edge of its
+// frame on a whole point, so no blended ring of what lies under it comes through; what lies
+// under it is dimmed.
+TEST_F(xpItemChaKanTest, TheFrameEdgesStandOnWholePointsOverAMask) {
+    for (const engine::Point at : {engine::Point(480, 320), engine::Point(0, 0), engine::Point(131, 77)}) {
+        xpItemChaKan* popup = xpItemChaKan::create();
+        ASSERT_NE(popup, nullptr);
+        popup->setPosition(at);
+        root()->addChild(popup);
+        engine::Node* frame = popup->getFrame();
+        const engine::Point low = frame->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point high = frame->convertToWorldSpace(
+            engine::Point(frame->getContentSize().width, frame->getContentSize().height));
+        SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
+        for (float edge : {low.x, low.y, high.x, high.y}) EXPECT_EQ(edge, std::floor(edge));
+        EXPECT_FLOAT_EQ(high.x - low.x, float(xpItemChaKan::kWidth));
+        EXPECT_TRUE(popup->getFrame()->boundingBox().containsPoint(engine::Point(0, 0)));
+        // It takes every touch: a mask under it dims the whole window.
+        int masks = 0;
+        for (engine::Node* child : popup->getChildren()) masks += dynamic_cast<qorUtil::qorBgMask*>(child) != nullptr ? 1 : 0;
+        EXPECT_EQ(masks, 1);
+        popup->removeFromParentAndCleanup(true);
     }
 }
 
