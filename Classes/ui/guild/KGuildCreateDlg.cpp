@@ -70,6 +70,8 @@ bool KGuildCreateDlg::init() {
     setTouchEnabled(true, true);
     setAnchorPoint(engine::Point(0, 0));
     setPosition(0, 0);
+    // The dialog takes every touch: the guild list under it is dimmed, as under every modal dialog.
+    qorUtil::addBgMask(this);
 
     engine::Node* background = KTOVRA::createCommonBgForNote(qorUtil::atu_rtBuf("公会创建"));
     if (background == nullptr) return false;

@@ -70,6 +70,8 @@ TestOtherLayer* TestOtherLayer::create() {
 
 bool TestOtherLayer::init() {
     if (!qorUiTouchLayer::init()) return false;
+    // The account panel takes every touch: what lies under the layer is dimmed.
+    qorUtil::addBgMask(this);
     m_pAccountPanel = CQAccountConnected::create();
     if (m_pAccountPanel != nullptr) {
         // The panel is placed by its lower left corner: centring its box puts that corner half

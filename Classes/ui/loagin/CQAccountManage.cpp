@@ -30,6 +30,8 @@ CQAccountManage* CQAccountManage::create() {
 
 bool CQAccountManage::init() {
     if (!engine::Layer::init()) return false;
+    // Its panels take every touch: the town under them is dimmed, as under the account centre.
+    qorUtil::addBgMask(this);
     if (CQDataGlobal::sharedData()->isDefaultAccount()) {
         enterRegisterLayer();
     } else {

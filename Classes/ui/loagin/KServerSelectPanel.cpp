@@ -111,6 +111,8 @@ bool KServerSelectPanel::init() {
     setTouchEnabled(true, true);
     const engine::Size screen = KTOVRA::getScreenSize();
     setPosition(engine::Point(screen.width / 2, screen.height / 2));
+    // The list takes every touch: the login page under it is dimmed, as under every modal dialog.
+    qorUtil::addBgMask(this);
 
     KCCLayout loader;
     engine::Node* layout = loader.createLayoutWithFile(kLayoutFile, this);

@@ -20,6 +20,7 @@
 #include "engine/ui/ImeDispatcher.h"
 #include "qor/base/qorErrProtocol.h"
 #include "ui/base/Input.h"
+#include "qor/base/qorBgMask.h"
 #include "ui/guild/KGuildCreateDlg.h"
 #include "ui/klib/KInputDlg.h"
 #include "ui/klib/KUi.h"
@@ -349,6 +350,16 @@ TEST_F(KGuildListLayerTest, CreatingAGuildSwitchesToTheMainScreenOnce) {
     }
     ASSERT_NE(dialog, nullptr);
     frames(30);  // the dialog's opening
+    // It takes every touch, so the list under it is dimmed over the whole window.
+    qorUtil::qorBgMask* mask = nullptr;
+    for (engine::Node* child : dialog->getChildren()) {
+        if (auto* found = dynamic_cast<qorUtil::qorBgMask*>(child)) mask = found;
+    }
+    ASSERT_NE(mask, nullptr);
+    const engine::Point maskAt = mask->convertToWorldSpace(engine::Point(0, 0));
+    EXPECT_EQ(maskAt, engine::Point(0, 0));
+    EXPECT_EQ(mask->getContentSize(), qorUtil::getWinSize());
+    EXPECT_LT(mask->getDisplayedOpacity(), 255);
 
     // Empty texts are refused with a notice and send nothing.
     const struct {

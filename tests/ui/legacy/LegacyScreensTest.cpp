@@ -37,6 +37,7 @@
 #include "ui/loagin/CQAccountConnected.h"
 #include "ui/loagin/CQLoadingLayer.h"
 #include "../system/SystemFixture.h"
+#include "qor/base/qorBgMask.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ TEST_F(LegacyScreensTest, EachNameMakesItsScreen) {
         engine::Layer* layer = openReal(c.name);
         ASSERT_NE(layer, nullptr) << c.name;
         EXPECT_TRUE(c.is(layer)) << c.name;
+        // Of these only the account test takes every touch (its panel's): it dims what lies under it.
+        int masks = 0;
+        for (engine::Node* child : layer->getChildren()) masks += dynamic_cast<qorUtil::qorBgMask*>(child) != nullptr ? 1 : 0;
+        EXPECT_EQ(masks, std::string(c.name) == "TestOtherLayer" ? 1 : 0) << c.name;
         frames(1);
         manager()->popLayerAtOnce(c.name, false);
     }

@@ -22,6 +22,7 @@
 #include "ui/loagin/CQAccountRegister.h"
 #include "ui/loagin/CQActor.h"
 #include "ui/loagin/CQStoredPassword.h"
+#include "qor/base/qorBgMask.h"
 
 namespace logintest {
 namespace {
@@ -69,6 +70,9 @@ TEST_F(AccountManageTest, AQuickAccountBindsANameAndTheStoreKeepsThePasswordSeal
     engine::LogCapture log;
     CQAccountManage* manage = open("JX4711");
     ASSERT_NE(manage, nullptr);
+    int masks = 0;
+    for (engine::Node* child : manage->getChildren()) masks += dynamic_cast<qorUtil::qorBgMask*>(child) != nullptr ? 1 : 0;
+    EXPECT_EQ(masks, 1) << "its panels take every touch: the town under them is dimmed";
     EXPECT_EQ(manage->getChildByTag(CQAccountManage::kConnectedTag), nullptr);
     CQAccountRegister* panel =
         dynamic_cast<CQAccountRegister*>(manage->getChildByTag(CQAccountManage::kRegisterTag));

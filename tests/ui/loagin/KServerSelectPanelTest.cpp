@@ -24,6 +24,7 @@
 #include "ui/loagin/CQDataServerList.h"
 #include "ui/loagin/CQHttpLoadServerList.h"
 #include "ui/loagin/KServerSelectPanel.h"
+#include "qor/base/qorBgMask.h"
 
 namespace logintest {
 namespace {
@@ -350,6 +351,9 @@ TEST_F(ServerPanelTest, ATouchOnThePanelReachesNoMenuBeneathUntilItIsGone) {
 
     replyList(kFiveServers);
     ASSERT_NE(openPanel(), nullptr);
+    int masks = 0;
+    for (engine::Node* child : m_pPanel->getChildren()) masks += dynamic_cast<qorUtil::qorBgMask*>(child) != nullptr ? 1 : 0;
+    EXPECT_EQ(masks, 1) << "the page under the panel is dimmed";
     open("CQLoginLayer");
     tap(40, 40);
     tap(900, 600);
