@@ -1206,6 +1206,7 @@ struct Window {
     PixelBox box;
     bool popup = false;
     std::vector<size_t> dims;  // its dims: what it lays over the whole frame
+    bool dimmedUnder = false;  // a popup over a dim its own screen lays under it
 };
 
 bool isDim(const Drawn& drawn, const PixelBox& frame) {
@@ -1251,7 +1252,12 @@ bool newestWindow(const std::vector<Drawn>& drawn, const std::unordered_map<cons
         popup = true;
         break;
     }
+    // A dim the screen lays before the popup (a mask under its panels) dims what lies under both.
+    const size_t screenFirst = first;
     if (!drawnRange(drawn, drawnAt, root, &first, &last)) return false;
+    for (size_t i = screenFirst; popup && i < first && !window->dimmedUnder; ++i) {
+        window->dimmedUnder = isDim(drawn[i], frame);
+    }
     window->root = root;
     window->screen = screens.of(root);
     window->first = first;
@@ -1388,7 +1394,7 @@ void throughFindings(const std::vector<Drawn>& drawn, const Window& window, cons
 // A popup smaller than the frame over a screen it neither dims nor covers.
 void undimmedFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame,
                       std::vector<LayoutFinding>& findings) {
-    if (!window.popup || !window.dims.empty()) return;
+    if (!window.popup || !window.dims.empty() || window.dimmedUnder) return;
     if (double(window.box.area()) >= kDimShare * double(frame.area())) return;
     for (size_t i = window.first; i <= window.last; ++i) {
         if (double(drawn[i].box.intersect(frame).area()) >= kDimShare * double(frame.area())) return;

@@ -463,11 +463,22 @@ TEST_F(HostLayoutCheckTest, FindsWhatShowsThroughAWindowAndThePiecesOfItThatFail
     EXPECT_EQ(findingsOf(LayoutFinding::Kind::EmptyPlate),
               std::vector<std::string>{"empty plate | CQSelectServerLayer | Sprite | nothing on it ()"});
 
-    // An opaque body hides the figure; a dim over the frame covers the screen under the popup.
+    // An opaque body hides the figure; a dim over the frame covers the screen under the popup,
+    // whether the popup holds it or its screen lays it under the popup (a mask under its panels).
     body->setOpacity(255);
     engine::ColorLayer* dim = engine::ColorLayer::create(engine::Color4(0, 0, 0, 128));
+    dim->retain();
     popup->addChild(dim, -1);
     EXPECT_TRUE(findingsOf(LayoutFinding::Kind::ShowsThrough).empty());
+    dim->removeFromParent();
+    ASSERT_EQ(findingsOf(LayoutFinding::Kind::ShowsThrough, "the screen under it").size(), 1u);
+    screen->addChild(dim, 5);
+    EXPECT_TRUE(findingsOf(LayoutFinding::Kind::ShowsThrough).empty());
+    // Laid over the popup, it dims the popup too: that is no mask under it.
+    dim->removeFromParent();
+    screen->addChild(dim, 20);
+    EXPECT_FALSE(findingsOf(LayoutFinding::Kind::ShowsThrough, "the screen under it").empty());
+    dim->release();
 }
 
 // A plate of two colours: its rim rows (from the top and from the bottom) one grey, its face
