@@ -242,14 +242,13 @@ const PictureRow kPictures[] = {
     {"ui/tishixinxi/n_tishixinxi5.png", 110, 34, Look::Panel, {25, 20, 15, 255}, {170, 140, 90, 255}},
     {"ui/beibao/n_beibao02_01.png", 84, 84, Look::Panel, {45, 35, 28, 255}, {200, 165, 100, 255}},
     {"ui/n_gongyong/n_jiemian03.png", 120, 50, Look::Button, {60, 130, 170, 255}, {35, 85, 115, 255}},
-    // The older account panels: the field background, the text button, the
-    // back button and the tip mark; the older server grid: its line, the
+    // The older account panels: the field background, the text button and the
+    // back button (the tip mark comes from tools/uires/loginui.py); the older server grid: its line, the
     // server cell, the role mark, the status dots, the add-role button and
     // the job names of the role row.
     {"ui/common/ui_input_background.png", 48, 48, Look::Panel, {250, 246, 236, 255}, {150, 125, 90, 255}},
     {"ui/common/ui_g01.png", 150, 52, Look::Button, {190, 130, 60, 255}, {140, 90, 35, 255}},
     {"ui/common/ui_g05.png", 40, 40, Look::Disc, {70, 120, 180, 255}, {0, 0, 0, 0}},
-    {"ui/login/ui_zhzx09.png", 48, 48, Look::Disc, {220, 170, 60, 255}, {0, 0, 0, 0}},
     {"ui/server/server_line.png", 320, 4, Look::Solid, {170, 130, 70, 255}, {0, 0, 0, 0}},
     {"ui/server/server_bt.png", 160, 56, Look::Button, {225, 205, 160, 255}, {150, 115, 60, 255}},
     {"ui/server/server_list_char.png", 24, 24, Look::Disc, {200, 60, 40, 255}, {0, 0, 0, 0}},

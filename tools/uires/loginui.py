@@ -76,6 +76,30 @@ def hero(colour):
     return look
 
 
+def tip_mark(w, h):
+    """The account panels' tip mark: a gold disc with a pale "!" on a clear field. The panels stand
+    it 7 points under their card's foot, so the disc fills the width and leaves that foot clear."""
+    foot = 8
+    size = min(w, h - foot)
+    cx, cy, r = (w - 1) / 2, (size - 1) / 2, size / 2
+    gold, rim, mark = (220, 170, 60, 255), (250, 225, 140, 255), (255, 250, 230, 255)
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if y >= size or d > r:
+                row.append(CLEAR)
+            elif d > r - 3:
+                row.append(rim)
+            elif abs(x - cx) < size / 14 and (size * 0.2 <= y < size * 0.6 or size * 0.7 <= y < size * 0.82):
+                row.append(mark)
+            else:
+                row.append(gold)
+        rows.append(row)
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
     ("fixture", "ui/loagin/bg/defaultBg.png", 64, 40, backdrop),
@@ -89,6 +113,8 @@ TABLE = [
     ("res", "ui/server/nui_fuwuqi05.png", 260, 44, framed((96, 70, 24, 255), (240, 210, 90, 255), 3)),
     ("res", "ui/login/nui_anniu01.png", 150, 48, framed((150, 60, 20, 255), (250, 200, 90, 255), 3)),
     ("res", "ui/login/nui_anniu02.png", 150, 48, framed((40, 90, 120, 255), (150, 210, 240, 255), 3)),
+    # The older account panels' tip mark beside their warning line.
+    ("res", "ui/login/ui_zhzx09.png", 48, 48, tip_mark),
     # The start pages: the loading frame with its shine (the first-page image
     # and the loading page's logo picture come from tools/resgen).
     ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 230), (196, 160, 80, 255), 3)),
