@@ -282,6 +282,9 @@ const PictureRow kPictures[] = {
     // The level-up panel's title ribbon: its emblem stands over the middle third, the words beside it.
     {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
      u8"|恭喜||升级|", 22},
+    // The award panel's invite tab: its title ribbon over the list, named as the tab is.
+    {"ui/award/nui_yaoqingjl1.png", 320, 48, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
+     u8"邀请奖励", 16},
     // The heads-up layer's head panel, with the marks of what its figures count.
     {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
     // The battle's skill banners: the name of the skill on a plate in its colour (the table

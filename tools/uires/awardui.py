@@ -99,14 +99,6 @@ def line(colour):
     return lambda w, h: [[colour] * w for _ in range(h)]
 
 
-def ribbon(w, h):
-    """A gold ribbon with darker ends."""
-    rows = [[CLEAR] * w for _ in range(h)]
-    paint(rows, 0, h // 4, w, h - h // 4, RIM)
-    paint(rows, 12, h // 4 + 3, w - 12, h - h // 4 - 3, GOLD)
-    return rows
-
-
 def tick(w, h):
     """A red tick filling the cell: the sign-in stamp."""
     rows = [[CLEAR] * w for _ in range(h)]
@@ -134,9 +126,8 @@ TABLE = [
     # The login day card and the claimed stamp of both.
     ("res", "ui/award/nui_lianxdl1.png", 210, 476, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/nui_lianxdl2.png", 110, 56, stamp),
-    # The invite tab: the title ribbon, the list's right edge, the row
-    # separator and the two row backgrounds.
-    ("res", "ui/award/nui_yaoqingjl1.png", 320, 48, ribbon),
+    # The invite tab: the list's right edge, the row separator and the two
+    # row backgrounds (the title ribbon, which carries words, is tools/resgen's).
     ("res", "ui/award/nui_yaoqingjl2.png", 6, 560, line(RIM)),
     ("res", "ui/award/nui_yaoqingjl3.png", 480, 3, line(GOLD)),
     ("res", "ui/award/nui_yaoqingjl4.png", 40, 110, row_half((58, 42, 32, 255))),
