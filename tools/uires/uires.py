@@ -254,19 +254,22 @@ def figure(w, h):
     return rows
 
 
-def plate(colour):
-    """A name-plate cap and middle: a dark inside framed in the colour, the left end rounded."""
+def plate(colour, whole=False):
+    """A name-plate cap and middle: a dark inside framed in the colour, the left end rounded. A
+    whole plate stands alone: framed at both ends, both rounded, and opaque, so that what it
+    stands on (a portrait's foot) does not show through its name."""
     def look(w, h):
         rows = []
         for y in range(h):
             row = []
             for x in range(w):
-                if x < 3 and (y < 3 - x or y >= h - 3 + x):
+                end = min(x, w - 1 - x) if whole else x
+                if end < 3 and (y < 3 - end or y >= h - 3 + end):
                     row.append(CLEAR)
-                elif y < 2 or y >= h - 2 or x < 2:
+                elif y < 2 or y >= h - 2 or end < 2:
                     row.append(colour)
                 else:
-                    row.append((20, 20, 30, 170))
+                    row.append((20, 20, 30, 255 if whole else 170))
             rows.append(row)
         return rows
     return look
@@ -387,26 +390,32 @@ def arrow_down(w, h):
     return arrow_up(w, h)[::-1]
 
 
-def bubble(w, h):
+def rounded_bubble(radius=None):
     """A dark rounded text bubble framed in light yellow two pixels wide, opaque: what it stands on
-    does not show through its text."""
-    r = min(w, h) // 4
-    edge, inside = (255, 230, 150, 255), (30, 25, 20, 255)
+    does not show through its text. Its corners are cut round by the radius (a quarter of the
+    shorter side when none is given)."""
+    def look(w, h):
+        r = min(w, h) // 4 if radius is None else radius
+        edge, inside = (255, 230, 150, 255), (30, 25, 20, 255)
 
-    def out(x, y):
-        dx = max(r - x, x - (w - 1 - r), 0)
-        dy = max(r - y, y - (h - 1 - r), 0)
-        return dx * dx + dy * dy
+        def out(x, y):
+            dx = max(r - x, x - (w - 1 - r), 0)
+            dy = max(r - y, y - (h - 1 - r), 0)
+            return dx * dx + dy * dy
 
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = out(x, y)
-            row.append(CLEAR if d > r * r else edge if d > (r - 2) ** 2 or min(x, y, w - 1 - x, h - 1 - y) < 2
-                       else inside)
-        rows.append(row)
-    return rows
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                d = out(x, y)
+                row.append(CLEAR if d > r * r else edge if d > (r - 2) ** 2 or min(x, y, w - 1 - x, h - 1 - y) < 2
+                           else inside)
+            rows.append(row)
+        return rows
+    return look
+
+
+bubble = rounded_bubble()
 
 
 def corner(w, h):
@@ -682,8 +691,10 @@ TABLE = [
     ("res", "ui/task/nui_zhujiemian01.png", 60, 24, glow),
     # The NPC dialog: the talk box, the name plate, the task entry and the
     # function entry (each normal and pressed).
-    ("res", "ui/npcdialog/n_duihua03.png", 760, 270, bubble),
-    ("res", "ui/npcdialog/n_duihua04.png", 190, 40, plate((120, 80, 40, 255))),
+    # The NPC dialog's box: its name plate stands 10 in and 13 up from its lower left corner, so
+    # the corners are cut round by 8 only, which leaves the plate's corner inside the box.
+    ("res", "ui/npcdialog/n_duihua03.png", 760, 270, rounded_bubble(8)),
+    ("res", "ui/npcdialog/n_duihua04.png", 190, 40, plate((120, 80, 40, 255), whole=True)),
     ("res", "ui/npcdialog/n_duihua05.png", 300, 50, button((70, 120, 60, 255))),
     ("res", "ui/npcdialog/n_duihua06.png", 300, 50, button((110, 170, 90, 255))),
     ("res", "ui/npcdialog/n_duihua07.png", 220, 44, button((160, 140, 170, 255))),
