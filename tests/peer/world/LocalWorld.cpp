@@ -280,8 +280,10 @@ DynArray<DynArray<signed char>> npcsOf(int mapId, bool enemyBeaten) {
         npc.tileX = kFriendNpcTileX;
         npc.tileY = kFriendNpcTileY;
         npc.camp = 2;
+        npc.portrait = kFriendNpcPortrait;
         npcs.push_back(npc.bytes());
         npcs.push_back(signBytes(kTownSignId, kDoorName, kTownSignTileX, kTownSignTileY));
+        npc.portrait = records::NpcRecord{}.portrait;
         npc.id = kRecruiterNpcId;
         npc.name = kRecruiterNpcName;
         npc.tileX = kRecruiterNpcTileX;

@@ -167,6 +167,24 @@ std::string mercenaryIcon() {
     return std::string(png.begin(), png.end());
 }
 
+// The village head's portrait for his dialog, 150 x 190 on a clear ground: grey hair, a white
+// beard and a brown robe, whose foot the dialog's name plate hides.
+std::string villageHeadPortrait() {
+    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
+        {sptAni::Chunk{18, 118, 114, 72, 0}, colourOf(120, 72, 40)},
+        {sptAni::Chunk{60, 112, 30, 78, 0}, colourOf(196, 168, 120)},
+        {sptAni::Chunk{45, 36, 60, 78, 0}, colourOf(226, 196, 160)},
+        {sptAni::Chunk{40, 22, 70, 18, 0}, colourOf(196, 196, 204)},
+        {sptAni::Chunk{38, 36, 10, 44, 0}, colourOf(196, 196, 204)},
+        {sptAni::Chunk{102, 36, 10, 44, 0}, colourOf(196, 196, 204)},
+        {sptAni::Chunk{56, 60, 12, 5, 0}, colourOf(60, 50, 40)},
+        {sptAni::Chunk{82, 60, 12, 5, 0}, colourOf(60, 50, 40)},
+        {sptAni::Chunk{52, 84, 46, 44, 0}, colourOf(236, 236, 236)},
+    };
+    const std::vector<unsigned char> png = sptAni::encodePng(150, 190, fills);
+    return std::string(png.begin(), png.end());
+}
+
 // A skill icon: a dark ground, a field in its colour and a light cross in the middle.
 std::string skillIcon(const WorldSkills::IconLook& look) {
     const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
@@ -263,6 +281,7 @@ bool WorldFiles::writeServed() const {
     }
     // The shop's pictures, downloaded by name like the item icons (not in the resource list).
     if (!write(served + itemImageName(kFirstChargePicture), firstChargePicture())) return false;
+    if (!write(served + itemImageName(kFriendNpcPortrait), villageHeadPortrait())) return false;
     for (size_t i = 0; i < std::size(kShopIcons); ++i) {
         if (!write(served + itemImageName(kShopIcons[i]), iconPng(kShopIconColours[i]))) return false;
     }

@@ -43,6 +43,8 @@ inline constexpr const char* kFriendNpcName = u8"\u8001\u6751\u957f";
 inline constexpr int32_t kFriendNpcTileX = 13;
 inline constexpr int32_t kFriendNpcTileY = 6;
 inline constexpr const char* kFriendNpcDialog = u8"\u5e74\u8f7b\u4eba\uff0c\u5c71\u8c37\u91cc\u7684\u5996\u517d\u8d8a\u6765\u8d8a\u591a\u4e86\u3002";
+// The village head's portrait in his dialog, served as "itemimage/itemImage_<id>.png".
+inline constexpr int32_t kFriendNpcPortrait = 8001;
 
 // The recruiter in the town, in the village head's robe: touched, it opens the recruit screen.
 inline constexpr int32_t kRecruiterNpcId = 2005;

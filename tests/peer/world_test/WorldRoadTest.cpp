@@ -114,10 +114,16 @@ void WorldRoadTest::walkIntoTheField() {
     ASSERT_TRUE(runUntil([] { return qorNpcTaskDialog::getIsShowing(); }));
     EXPECT_TRUE(onScreen(ids::kFriendNpcDialog));
     EXPECT_TRUE(onScreen(ids::kFriendNpcName));
-    snapshot("world_npc_dialog");
+    qorNpcTaskDialog* talk = nullptr;
     for (engine::Node* child : scene()->getChildren()) {
-        if (auto* dialog = dynamic_cast<qorNpcTaskDialog*>(child)) dialog->onClose(nullptr);
+        if (auto* dialog = dynamic_cast<qorNpcTaskDialog*>(child)) talk = dialog;
     }
+    ASSERT_NE(talk, nullptr);
+    // His portrait, downloaded by the picture id of his record, stands beside his name plate.
+    ASSERT_TRUE(runUntil([&] { return talk->getPortrait()->getContentSize().height > 0; }));
+    EXPECT_EQ(talk->getPortrait()->getContentSize(), engine::Size(150, 190));
+    snapshot("world_npc_dialog");
+    talk->onClose(nullptr);
     ASSERT_TRUE(runUntil([] { return !qorNpcTaskDialog::getIsShowing(); }));
 
     // Through the door: the field opens with its enemy.

@@ -3,7 +3,7 @@
 namespace records {
 
 Rows NpcRecord::rows() const {
-    return Rows{i32(id),   text(name), i16(figure), i32(5),    i8(0),    i8(0),  i32(0), i8(tileX),
+    return Rows{i32(id),   text(name), i16(figure), i32(portrait),    i8(0),    i8(0),  i32(0), i8(tileX),
                 i8(tileY), i8(1),      i8(camp),    i32(flags), i8(9),    i8(3),  i8(0),  i8(kind),
                 i32(1500), i8(3),      text("")};
 }

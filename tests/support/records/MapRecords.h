@@ -18,6 +18,7 @@ struct NpcRecord {
     int camp = 2;
     int flags = 0;  // bit 0: attacks (with camp 1, an enemy)
     int kind = 0;
+    int portrait = 5;  // the picture id of its portrait in the NPC dialog
     Rows rows() const;
     DynArray<signed char> bytes() const { return write(rows()); }
 };
