@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from loginui import framed  # noqa: E402
 from routineui import btn, label, widget, write_json  # noqa: E402
-from uires import digit_tile, write_table  # noqa: E402
+from uires import digit_tile, rounded_rows, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 GOLD = (250, 214, 110, 255)
@@ -76,26 +76,7 @@ def sevenday_frame(w, h):
 def plate(fill, edge):
     """A rounded plate: the fill inside an edge two pixels wide, corners cut round."""
     def look(w, h):
-        r = h // 3
-
-        def out(x, y):
-            dx = max(r - x, x - (w - 1 - r), 0)
-            dy = max(r - y, y - (h - 1 - r), 0)
-            return dx * dx + dy * dy
-
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                d = out(x, y)
-                if d > r * r:
-                    row.append(CLEAR)
-                elif d > (r - 2) ** 2 or min(x, y, w - 1 - x, h - 1 - y) < 2:
-                    row.append(edge)
-                else:
-                    row.append(fill)
-            rows.append(row)
-        return rows
+        return rounded_rows(w, h, h // 3, edge, fill)
     return look
 
 

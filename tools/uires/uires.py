@@ -390,28 +390,32 @@ def arrow_down(w, h):
     return arrow_up(w, h)[::-1]
 
 
+def rounded_rows(w, h, r, edge, inside):
+    """The rows of a w x h box cut round by r at its corners: the inside in an edge two pixels
+    wide."""
+    def out(x, y):
+        dx = max(r - x, x - (w - 1 - r), 0)
+        dy = max(r - y, y - (h - 1 - r), 0)
+        return dx * dx + dy * dy
+
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = out(x, y)
+            row.append(CLEAR if d > r * r else edge if d > (r - 2) ** 2 or min(x, y, w - 1 - x, h - 1 - y) < 2
+                       else inside)
+        rows.append(row)
+    return rows
+
+
 def rounded_bubble(radius=None):
     """A dark rounded text bubble framed in light yellow two pixels wide, opaque: what it stands on
     does not show through its text. Its corners are cut round by the radius (a quarter of the
     shorter side when none is given)."""
     def look(w, h):
         r = min(w, h) // 4 if radius is None else radius
-        edge, inside = (255, 230, 150, 255), (30, 25, 20, 255)
-
-        def out(x, y):
-            dx = max(r - x, x - (w - 1 - r), 0)
-            dy = max(r - y, y - (h - 1 - r), 0)
-            return dx * dx + dy * dy
-
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                d = out(x, y)
-                row.append(CLEAR if d > r * r else edge if d > (r - 2) ** 2 or min(x, y, w - 1 - x, h - 1 - y) < 2
-                           else inside)
-            rows.append(row)
-        return rows
+        return rounded_rows(w, h, r, (255, 230, 150, 255), (30, 25, 20, 255))
     return look
 
 
