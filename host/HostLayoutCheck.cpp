@@ -447,6 +447,15 @@ class SingleDraw {
         const engine::Frame& frame = m_rRenderer.frame();
         return frame.getPixels()[(size_t(frame.getHeight() - 1 - y) * size_t(frame.getWidth()) + size_t(x)) * 4 + 3];
     }
+    // The frame's pixels as a box.
+    PixelBox bounds() const {
+        return PixelBox{0, 0, m_rRenderer.frame().getWidth(), m_rRenderer.frame().getHeight()};
+    }
+    // The frame's pixel, r, g, b and a (frame pixels, origin top left; inside the frame).
+    const unsigned char* pixelAt(int x, int y) const {
+        const engine::Frame& frame = m_rRenderer.frame();
+        return frame.getPixels() + (size_t(frame.getHeight() - 1 - y) * size_t(frame.getWidth()) + size_t(x)) * 4;
+    }
     // The opaque pixels of the last drawing in the box (frame pixels, origin top left).
     long opaqueIn(const PixelBox& box) {
         const engine::Frame& frame = m_rRenderer.frame();
@@ -1543,8 +1552,47 @@ bool blankPicture(const engine::Sprite* sprite) {
     return true;
 }
 
+// Whether the last drawing (a plate drawn alone) carries a mark of its own in its middle, as a
+// word or a pictogram drawn into its picture: of the middle half of its height and the middle
+// three quarters of its width, a twentieth or more differs by a rim's step from the face of its
+// row (the colour most of the row has), over a fifth of the middle's width. A band's rim, a rule
+// or a stripe, each one colour along its rows, counts for nothing.
+bool carriesOwnMark(const SingleDraw& single, const PixelBox& shown) {
+    const int h = shown.bottom - shown.top, w = shown.right - shown.left;
+    const PixelBox middle =
+        PixelBox{shown.left + w / 8, shown.top + h / 4, shown.right - w / 8, shown.bottom - h / 4}.intersect(
+            single.bounds());
+    if (middle.empty()) return false;
+    long marked = 0;
+    int first = middle.right, last = middle.left - 1;
+    std::map<int, int> counts;
+    for (int y = middle.top; y < middle.bottom; ++y) {
+        // The row's face: the colour most of the row has, by channels cut to 16 steps.
+        counts.clear();
+        for (int x = middle.left; x < middle.right; ++x) {
+            const unsigned char* p = single.pixelAt(x, y);
+            if (p[3] >= kOpaqueAlpha) ++counts[(p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4)];
+        }
+        int face = 0, most = 0;
+        for (const auto& [key, n] : counts) {
+            if (n > most) face = key, most = n;
+        }
+        if (most == 0) continue;
+        const int faceColour[3] = {((face >> 8) & 15) * 16 + 8, ((face >> 4) & 15) * 16 + 8, (face & 15) * 16 + 8};
+        for (int x = middle.left; x < middle.right; ++x) {
+            const unsigned char* p = single.pixelAt(x, y);
+            const int d = std::abs(p[0] - faceColour[0]) + std::abs(p[1] - faceColour[1]) + std::abs(p[2] - faceColour[2]);
+            if (p[3] < kOpaqueAlpha || d <= kRimStep) continue;
+            ++marked;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return marked * 20 >= middle.area() && (last - first + 1) * 5 >= middle.right - middle.left;
+}
+
 // Empty plates: a ribbon, band or plate of the window (wide, low and filled) with nothing drawn
-// on it, and a picture of it that is blank.
+// on it nor a mark of its own, and a picture of it that is blank.
 void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, const PixelBox& frame,
                         float scaleX, float scaleY, SingleDraw& single, const std::vector<const engine::Node*>& worded,
                         std::vector<LayoutFinding>& findings) {
@@ -1569,7 +1617,7 @@ void emptyPlateFindings(const std::vector<Drawn>& drawn, const Window& window, c
         const float high = float(plate.box.bottom - plate.box.top) / scaleY;
         if (wide < 60 || high < 16 || high > 90 || wide < 2.5f * high) continue;
         single.draw(plate.node, plate.box);
-        if (single.opaqueIn(shown) * 2 < shown.area()) continue;
+        if (single.opaqueIn(shown) * 2 < shown.area() || carriesOwnMark(single, shown)) continue;
         // Something on it: a text, a picture or any drawing of the screen (not a button at one of
         // its ends) whose middle lies on what it draws (an ornament standing on its edge, as a medallion over a ribbon's top,
         // is not on it), drawn over it or held by it.

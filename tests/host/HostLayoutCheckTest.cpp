@@ -637,6 +637,50 @@ TEST_F(HostLayoutCheckTest, FindsAHiddenCharacterACaptionWithoutItsValueAndABare
     EXPECT_EQ(findingsOf(LayoutFinding::Kind::ShowsThrough, u8"路人甲").size(), 1u);
 }
 
+// A ribbon whose own picture carries a word or a mark in its middle is not empty; one that is
+// one colour, or carries only rules across its middle (the rims of a narrower band in it), is.
+TEST_F(HostLayoutCheckTest, APlateWithAMarkOfItsOwnInItsPictureIsNotEmpty) {
+    launch();
+    if (HasFatalFailure()) return;
+    engine::Layer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Sprite* body = block(900, 600);
+    body->setPosition(engine::Point(480, 320));
+    popup->addChild(body);
+    // A red ribbon 200 x 40; with strokes of a dark mark across its middle, or with two rules
+    // across its middle.
+    auto ribbon = [](bool mark, bool rule) {
+        const int w = 200, h = 40;
+        std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool stroke = mark && x >= 60 && x < 140 && y >= 14 && y < 26 && (x / 4 % 3 == 0 || y == 19);
+                const bool line = rule && (y == 12 || y == 27);
+                unsigned char* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+                p[0] = stroke || line ? 40 : 200, p[1] = stroke || line ? 20 : 60, p[2] = stroke || line ? 10 : 50;
+                p[3] = 255;
+            }
+        }
+        engine::Texture* texture = new engine::Texture();
+        texture->initWithData(rgba.data(), engine::PixelFormat::RGBA8888, w, h, engine::Size(w, h));
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+        texture->release();
+        return sprite;
+    };
+    const struct {
+        bool mark, rule;
+        float y;
+    } ribbons[] = {{false, false, 500}, {true, false, 400}, {false, true, 300}, {true, true, 200}};
+    for (const auto& one : ribbons) {
+        engine::Sprite* sprite = ribbon(one.mark, one.rule);
+        sprite->setPosition(engine::Point(480, one.y));
+        popup->addChild(sprite);
+    }
+    EXPECT_EQ(findingsOf(LayoutFinding::Kind::EmptyPlate),
+              (std::vector<std::string>{"empty plate | CQSelectServerLayer | Sprite | nothing on it ()",
+                                        "empty plate | CQSelectServerLayer | Sprite | nothing on it ()"}));
+}
+
 // A frame larger than its body leaves a strip where the text under it shows; a title under a
 // page layer of its own popup (one that takes its touches, deep in the popup) is covered, not
 // hidden as under a popup opened over it.

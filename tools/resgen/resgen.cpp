@@ -293,6 +293,51 @@ const PictureRow kPictures[] = {
     {"ui/skillname/02.png", 160, 40, Look::Plate, {190, 160, 50, 255}, {250, 240, 170, 255}, u8"圣光术", 26},
     {"ui/skillname/03.png", 160, 40, Look::Plate, {190, 45, 25, 255}, {250, 150, 110, 255}, u8"火球术", 26},
     {"ui/skillname/04.png", 160, 40, Look::Plate, {50, 150, 80, 255}, {160, 230, 170, 255}, u8"穿云箭", 26},
+    // The illusion copies' cards, 200 x 160, one a copy: its field in the copy's colour, darkening
+    // downwards inside a frame of the dark shade, and the word of its name that chooses it (the
+    // window finds a copy's card by that word) across its middle; the grade badge stands in the
+    // upper left corner and the stars under the card.
+    {"ui/n_fubeng/n_huanxiangzhisen14_01.png", 200, 160, Look::Backdrop, {230, 120, 110, 255}, {56, 20, 16, 255}, u8"勇气", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_02.png", 200, 160, Look::Backdrop, {120, 170, 230, 255}, {20, 36, 56, 255}, u8"智慧", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_03.png", 200, 160, Look::Backdrop, {250, 140, 200, 255}, {63, 26, 46, 255}, u8"爱情", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_04.png", 200, 160, Look::Backdrop, {255, 230, 120, 255}, {66, 56, 20, 255}, u8"信仰", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_05.png", 200, 160, Look::Backdrop, {130, 210, 170, 255}, {23, 50, 36, 255}, u8"怜悯", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_06.png", 200, 160, Look::Backdrop, {140, 120, 160, 255}, {26, 20, 33, 255}, u8"恐惧", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_07.png", 200, 160, Look::Backdrop, {250, 170, 100, 255}, {63, 36, 13, 255}, u8"无畏", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_08.png", 200, 160, Look::Backdrop, {180, 110, 100, 255}, {40, 16, 13, 255}, u8"力量", 40},
+    // The new-mercenary popup's title over the figure: a red plate edged in gold saying what it
+    // announces.
+    {"ui/yongbing/nui_yingbingtishi1.png", 220, 50, Look::Plate, {170, 40, 30, 255}, {235, 195, 80, 255}, u8"获得新佣兵", 26},
+    // The divination rules' titles, 320 x 72 (the rules page stacks them with their tables so that
+    // its first page ends on the second title): a red plate edged in gold naming the rule.
+    {"ui/divine/ui_kapai12_09.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"类型相同", 30},
+    {"ui/divine/ui_kapai12_10.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"卡牌相同", 30},
+    {"ui/divine/ui_kapai12_11.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"阵营相同", 30},
+    {"ui/divine/ui_kapai13_11.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"今日星象", 30},
+    // The name plates of the divination cards' portraits, 150 x 28, by image id: the name of the card
+    // of that portrait on a band of a hue of its own, edged in gold.
+    {"ui/divine/n_xingxiangkapai16_2305.png", 150, 28, Look::Plate, {180, 90, 90, 255}, {235, 195, 80, 255}, u8"精灵", 18},
+    {"ui/divine/n_xingxiangkapai16_2005.png", 150, 28, Look::Plate, {177, 105, 76, 255}, {235, 195, 80, 255}, u8"矮人", 18},
+    {"ui/divine/n_xingxiangkapai16_2010.png", 150, 28, Look::Plate, {170, 122, 66, 255}, {235, 195, 80, 255}, u8"兽人", 18},
+    {"ui/divine/n_xingxiangkapai16_2022.png", 150, 28, Look::Plate, {159, 139, 61, 255}, {235, 195, 80, 255}, u8"巨人", 18},
+    {"ui/divine/n_xingxiangkapai16_2012.png", 150, 28, Look::Plate, {144, 154, 60, 255}, {235, 195, 80, 255}, u8"人鱼", 18},
+    {"ui/divine/n_xingxiangkapai16_2018.png", 150, 28, Look::Plate, {128, 167, 64, 255}, {235, 195, 80, 255}, u8"龙裔", 18},
+    {"ui/divine/n_xingxiangkapai16_2301.png", 150, 28, Look::Plate, {111, 175, 72, 255}, {235, 195, 80, 255}, u8"影族", 18},
+    {"ui/divine/n_xingxiangkapai16_2007.png", 150, 28, Look::Plate, {95, 179, 85, 255}, {235, 195, 80, 255}, u8"圣骑士", 18},
+    {"ui/divine/n_xingxiangkapai16_2304.png", 150, 28, Look::Plate, {80, 178, 100, 255}, {235, 195, 80, 255}, u8"游侠", 18},
+    {"ui/divine/n_xingxiangkapai16_2017.png", 150, 28, Look::Plate, {69, 173, 117, 255}, {235, 195, 80, 255}, u8"法师", 18},
+    {"ui/divine/n_xingxiangkapai16_2016.png", 150, 28, Look::Plate, {62, 163, 134, 255}, {235, 195, 80, 255}, u8"刺客", 18},
+    {"ui/divine/n_xingxiangkapai16_2015.png", 150, 28, Look::Plate, {60, 150, 149, 255}, {235, 195, 80, 255}, u8"牧师", 18},
+    {"ui/divine/n_xingxiangkapai16_2011.png", 150, 28, Look::Plate, {62, 134, 163, 255}, {235, 195, 80, 255}, u8"战神", 18},
+    {"ui/divine/n_xingxiangkapai16_2300.png", 150, 28, Look::Plate, {69, 117, 173, 255}, {235, 195, 80, 255}, u8"烈焰", 18},
+    {"ui/divine/n_xingxiangkapai16_2302.png", 150, 28, Look::Plate, {80, 100, 178, 255}, {235, 195, 80, 255}, u8"寒冰", 18},
+    {"ui/divine/n_xingxiangkapai16_2013.png", 150, 28, Look::Plate, {95, 85, 179, 255}, {235, 195, 80, 255}, u8"雷霆", 18},
+    {"ui/divine/n_xingxiangkapai16_2307.png", 150, 28, Look::Plate, {111, 72, 175, 255}, {235, 195, 80, 255}, u8"疾风", 18},
+    {"ui/divine/n_xingxiangkapai16_2029.png", 150, 28, Look::Plate, {128, 64, 167, 255}, {235, 195, 80, 255}, u8"大地", 18},
+    {"ui/divine/n_xingxiangkapai16_2008.png", 150, 28, Look::Plate, {144, 60, 154, 255}, {235, 195, 80, 255}, u8"晨星", 18},
+    {"ui/divine/n_xingxiangkapai16_2009.png", 150, 28, Look::Plate, {159, 61, 139, 255}, {235, 195, 80, 255}, u8"暮星", 18},
+    {"ui/divine/n_xingxiangkapai16_2019.png", 150, 28, Look::Plate, {170, 66, 122, 255}, {235, 195, 80, 255}, u8"北斗", 18},
+    {"ui/divine/n_xingxiangkapai16_2006.png", 150, 28, Look::Plate, {177, 76, 105, 255}, {235, 195, 80, 255}, u8"天狼", 18},
     // The chat lines' channel badges: world, area, private, system and guild, each with its word.
     {"ui/chat/n_duihua11.png", 40, 22, Look::Button, {0, 140, 220, 255}, {0, 80, 140, 255}, u8"世界", 15},
     {"ui/chat/n_duihua12.png", 40, 22, Look::Button, {170, 70, 190, 255}, {100, 40, 120, 255}, u8"区域", 15},

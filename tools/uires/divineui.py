@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Writes the star-card divination screens' pictures: the card's back, its
-two face frames with the type plates and camp badges behind and on them, the
-name plates of the catalogue's portraits, today's star caption, the type
-headers of the catalogue, the rule titles, the small cards and grade letters
-of the award rules and the frames they stand in; and the explanation file
+two face frames with the type plates and camp badges behind and on them,
+today's star caption, the type headers of the catalogue, the small cards and
+grade letters of the award rules and the frames they stand in; and the explanation file
 "ui/divine/string.json" (GBK): two lines for the game, one for the tests.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
@@ -21,7 +20,6 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import uires  # noqa: E402
 from loginui import framed  # noqa: E402
-from prayui import mix as blend  # noqa: E402
 from uires import PLACES, digit_tile, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
@@ -39,18 +37,8 @@ FACE_WINDOW = (10, 68, 176, 212)
 BACK_WINDOW = (14, 24, 172, 216)
 HEADER_H = 92
 
-# The rules' titles: the rules page stacks, 10 apart from the top of its 430-point clip, a title
-# (30 higher than its picture), the 200-high table, the second title and its table; 72 high, the
-# second title ends 6 above the clip's lower edge and its table starts 4 below it, so that the
-# first page ends on the second title.
-RULE_TITLE_H = 72
-
 # Colours of the card types 1 to 4 (the card's type colours, a little softer).
 TYPE_COLOURS = [(70, 190, 90), (60, 180, 200), (200, 80, 200), (230, 150, 40)]
-
-# The image ids of the portraits that fit the card window (one name plate each).
-PORTRAIT_IDS = [2305, 2005, 2010, 2022, 2012, 2018, 2301, 2007, 2304, 2017, 2016,
-                2015, 2011, 2300, 2302, 2013, 2307, 2029, 2008, 2009, 2019, 2006]
 
 # The explanation lines beside "【卡牌类型】: " and "【星象奖励】: ".
 EXPLANATION = ["种族、英雄、能力、星辰四种类型，分属天界众神与炼狱魔鬼两大阵营。",
@@ -58,8 +46,9 @@ EXPLANATION = ["种族、英雄、能力、星辰四种类型，分属天界众�
 
 
 def mix(a, b, t):
-    """The colours a and b blended by t, held to 0 to 1 (prayui's blend)."""
-    return blend(a, b, max(0.0, min(1.0, t)))
+    """The colours a and b blended by t, held to 0 to 1 (opaque)."""
+    t = max(0.0, min(1.0, t))
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
 
 
 def paint(w, h, colour_at):
@@ -140,23 +129,6 @@ def type_plate(colour):
     return look
 
 
-def name_plate(index):
-    """A name plate: a band in a hue of its own with a gold edge and a row of
-    marks that tells the plates apart."""
-    hue = math.radians(index * 360 / len(PORTRAIT_IDS))
-    band = tuple(int(60 + 120 * (0.5 + 0.5 * math.cos(hue + shift))) for shift in (0, -math.radians(120), math.radians(120))) + (255,)
-
-    def look(w, h):
-        def at(x, y):
-            if edge_of(w, h, x, y) < 2:
-                return GOLD
-            if abs(y - h / 2) < 3 and (x // 10) % 2 == 0 and 14 <= x < w - 14 and (x // 10) % 3 != index % 3:
-                return (250, 245, 225, 255)
-            return band
-        return paint(w, h, at)
-    return look
-
-
 def badge(fill, mark):
     """A round camp badge: a gold rim round the camp's colour and its mark
     (a halo for the gods, two horns for the devils)."""
@@ -204,43 +176,6 @@ def header(colour, points):
             if star_shape(cx, h * 0.42, w * 0.3, w * 0.13, x, y, points):
                 return (255, 250, 225, 255)
             return GOLD if abs(x - cx) > half - 4 or y < 6 else mix(colour, darker(colour, 2), y / h)
-        return paint(w, h, at)
-    return look
-
-
-def rule_title(kind):
-    """A rule title: a red ribbon with gold edges and a row of four small
-    cards telling the rule: one colour (same type), one card (same card), one
-    badge colour (same camp) or the four cards of today's star."""
-    colours = {
-        "type": [TYPE_COLOURS[0]] * 4,
-        "card": [(200, 170, 90)] * 4,
-        "camp": [(190, 60, 60)] * 4,
-        "star": TYPE_COLOURS,
-    }[kind]
-    marks = {"card": (120, 40, 20, 255), "star": (255, 250, 220, 255)}
-
-    def look(w, h):
-        # The small cards grow with the ribbon: 18 x 28, 8 apart, on a 44-high ribbon.
-        card_h = round(h * 28 / 44)
-        card_w, gap = round(card_h * 18 / 28), round(card_h * 8 / 28)
-        start = (w - 4 * card_w - 3 * gap) // 2
-        top = (h - card_h) // 2
-
-        def at(x, y):
-            i = (x - start) // (card_w + gap)
-            left = start + i * (card_w + gap)
-            if 0 <= i < 4 and left <= x < left + card_w and top <= y < top + card_h:
-                inner = min(x - left, y - top, left + card_w - 1 - x, top + card_h - 1 - y)
-                if inner < 2:
-                    return GOLD
-                if kind in marks and star_shape(left + card_w / 2, top + card_h / 2, 6, 3, x, y):
-                    return marks[kind]
-                return colours[i] + (255,)
-            # The ribbon's notched ends.
-            if min(x, w - 1 - x) < abs(y - h / 2) * 0.6:
-                return CLEAR
-            return GOLD if min(y, h - 1 - y) < 3 else mix((170, 40, 40), (110, 20, 20), y / h)
         return paint(w, h, at)
     return look
 
@@ -337,15 +272,8 @@ TABLE = [
     ("res", "ui/divine/n_xingxiangkapai01%d.png" % i, 100, HEADER_H, header(colour, 4 + i))
     for i, colour in enumerate(TYPE_COLOURS)
 ] + [
-    # The name plates of the portraits.
-    ("res", "ui/divine/n_xingxiangkapai16_%d.png" % image, 150, 28, name_plate(i))
-    for i, image in enumerate(PORTRAIT_IDS)
-] + [
-    # The entry screen's rules: titles, the cards of the rows, the grade letters.
-    ("res", "ui/divine/ui_kapai12_09.png", 320, RULE_TITLE_H, rule_title("type")),
-    ("res", "ui/divine/ui_kapai12_10.png", 320, RULE_TITLE_H, rule_title("card")),
-    ("res", "ui/divine/ui_kapai12_11.png", 320, RULE_TITLE_H, rule_title("camp")),
-    ("res", "ui/divine/ui_kapai13_11.png", 320, RULE_TITLE_H, rule_title("star")),
+    # The entry screen's rules: the cards of the rows, the grade letters. (The portraits' name
+    # plates and the rules' titles, which carry words, are tools/resgen's.)
     ("res", "ui/divine/ui_kapai12_01.png", 94, 160, small_card(TYPE_COLOURS[0], "star")),
     ("res", "ui/divine/ui_kapai12_03.png", 94, 160, small_card(TYPE_COLOURS[1], "star")),
     ("res", "ui/divine/ui_kapai12_04.png", 94, 160, small_card(TYPE_COLOURS[2], "star")),

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the illusion copy windows: the chapter's reward
-chest, the hidden copy's button, the eight copy buttons, the chosen copy's
-highlight, the five grade badges, the five grade buttons and the grade
-window's emblem.
+chest, the hidden copy's button, the chosen copy's highlight, the five grade
+badges, the five grade buttons and the grade window's emblem.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
 Run from anywhere:
@@ -40,28 +39,6 @@ def chest(w, h):
                 row.append(lid if y < h * 0.4 else wood)
         rows.append(row)
     return rows
-
-
-def copy_card(colour):
-    """A copy's card: a dark frame round a field in the colour that lightens
-    upwards, with a pale band across its lower third where the stars sit."""
-    def look(w, h):
-        frame = tuple(c // 3 for c in colour[:3]) + (255,)
-        rows = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                m = min(x, y, w - 1 - x, h - 1 - y)
-                if m < 4:
-                    row.append(frame)
-                elif h * 0.72 < y < h * 0.9:
-                    row.append(tuple(min(255, c + 40) for c in colour[:3]) + (200,))
-                else:
-                    lift = int(60 * (1 - y / h))
-                    row.append(tuple(min(255, c + lift) for c in colour[:3]) + (255,))
-            rows.append(row)
-        return rows
-    return look
 
 
 def highlight_frame(w, h):
@@ -106,10 +83,6 @@ def emblem(w, h):
     return rows
 
 
-COPY_COLOURS = [
-    (170, 60, 50, 255), (60, 110, 170, 255), (190, 80, 140, 255), (200, 170, 60, 255),
-    (70, 150, 110, 255), (80, 60, 100, 255), (190, 110, 40, 255), (120, 50, 40, 255),
-]
 GRADE_COLOURS = [(90, 160, 90, 255), (70, 120, 190, 255), (150, 80, 190, 255), (210, 140, 40, 255),
                  (200, 60, 60, 255)]
 
@@ -122,9 +95,7 @@ TABLE = [
     # badge (30 high, 45 up from the card's centre) and of the stars' tops (76 under it).
     ("res", "ui/n_fubeng/n_huanxiangzhisen10.png", 206, 162, highlight_frame),
     ("res", "ui/n_fubeng/n_huanxiangzhisen1.png", 150, 100, emblem),
-] + [
-    ("res", "ui/n_fubeng/n_huanxiangzhisen14_%02d.png" % (i + 1), 200, 160, copy_card(c))
-    for i, c in enumerate(COPY_COLOURS)
+    # (The eight copy cards, which carry the words of their copies' names, are tools/resgen's.)
 ] + [
     ("res", "ui/n_fubeng/n_huanxiangzhisen13_%d.png" % (i + 1), 30, 30, numbered(c, i + 1))
     for i, c in enumerate(GRADE_COLOURS)

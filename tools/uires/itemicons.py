@@ -217,6 +217,24 @@ def no_picture(w, h):
 PROMOTED = (round_spot(0.8, 0.2, 0.11), GOLD)
 
 
+def dragon_head():
+    """A red dragon's head in profile facing left: horns swept back, an open jaw with white
+    fangs and a yellow eye."""
+    red, horn = (200, 50, 40, 255), (235, 220, 180, 255)
+    head = [(0.14, 0.5), (0.3, 0.36), (0.52, 0.28), (0.72, 0.3), (0.86, 0.44), (0.86, 0.72), (0.7, 0.84),
+            (0.5, 0.8), (0.36, 0.66), (0.16, 0.66)]
+    jaw = [(0.14, 0.56), (0.36, 0.52), (0.36, 0.6), (0.14, 0.62)]
+    return [(polygon([(0.56, 0.3), (0.72, 0.1), (0.7, 0.32)]), horn),
+            (polygon([(0.7, 0.32), (0.9, 0.16), (0.82, 0.4)]), horn),
+            (polygon(head), darker(red)),
+            (polygon([(x + (0.56 - x) * 0.12, y + (0.56 - y) * 0.12) for x, y in head]), red),
+            (polygon(jaw), GROUND),
+            (polygon([(0.2, 0.55), (0.23, 0.6), (0.26, 0.55)]), (250, 250, 245, 255)),
+            (polygon([(0.28, 0.54), (0.31, 0.59), (0.34, 0.53)]), (250, 250, 245, 255)),
+            (round_spot(0.56, 0.44, 0.06), (250, 220, 60, 255)),
+            (round_spot(0.57, 0.44, 0.025), GROUND)]
+
+
 def item(icon_id, look, side=60):
     return ("res", "cache/itemimage/itemImage_%d.png" % icon_id, side, side, look)
 
@@ -265,6 +283,8 @@ TABLE = [
     item(9320, icon(*stone((120, 150, 200, 255)))),
     item(9330, icon(*stone((150, 110, 70, 255)))),
     item(9331, icon(*ingot())),
+    # The world boss's portrait on its status panel.
+    item(9611, icon(*dragon_head())),
 ]
 
 

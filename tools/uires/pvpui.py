@@ -180,9 +180,27 @@ def mark(colour, kind):
     return look
 
 
-def badge(colour):
-    """A round job badge in the colour with a light rim."""
-    return mark(colour, "plain")
+def badge(colour, weapon):
+    """A round job badge: the job's bust with its weapon (as on its portrait) on a pale ground,
+    inside a rim of the job's colour."""
+    def look(w, h):
+        bust = portrait(colour, weapon)(w, h)
+        ground, rim = (240, 228, 200, 255), tuple(c // 2 for c in colour[:3]) + (255,)
+        cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
+        rows = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                if d > r:
+                    row.append(CLEAR)
+                elif d > r - 3:
+                    row.append(rim if d > r - 1.5 else colour)
+                else:
+                    row.append(bust[y][x] if bust[y][x] != CLEAR else ground)
+            rows.append(row)
+        return rows
+    return look
 
 
 TABLE = [
@@ -201,8 +219,10 @@ TABLE = [
     ("res", "ui/pvp/ui_pvp002.png", 30, 30, mark((170, 50, 40, 255), "loss")),
     ("res", "ui/pvp/ui_pvp003.png", 30, 30, mark((60, 150, 60, 255), "win")),
 ] + [
-    ("res", "ui/pvp/ui_pvp_job1%d.png" % i, 56, 56, badge(colour))
-    for i, colour in enumerate([(190, 60, 50, 255), (70, 150, 70, 255), (90, 80, 190, 255), (170, 120, 40, 255)])
+    # The job badges by digit: the jobs of codes 0, 4, 8 and 12, as their portraits below.
+    ("res", "ui/pvp/ui_pvp_job1%d.png" % i, 56, 56, badge(colour, weapon))
+    for i, (colour, weapon) in enumerate([((190, 60, 50, 255), "sword"), ((70, 150, 70, 255), "bow"),
+                                          ((90, 80, 190, 255), "staff"), ((170, 120, 40, 255), "axe")])
 ] + [
     ("res", path, 90, 96, portrait(colour, weapon))
     for path, colour, weapon in [("ui/pvp/n_pvp8.png", (190, 60, 50, 255), "sword"),

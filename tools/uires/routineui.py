@@ -140,9 +140,10 @@ TABLE = [
     # The inner frame's foot, as wide as the frame: the compose page centres its two buttons on it
     # from the frame's left edge.
     ("res", "ui/yongbing/n_yongbing03_04.png", 344, 12, bar_frame),
-    # The caption plate, 40 high: hung 4 under the top of the 516-high list panel whose list clip
-    # ends 36 under its top (the recruit screen), its caption stands clear of the first row.
-    ("res", "ui/yongbing/n_yongbing07.png", 180, 40, bubble),
+    # The caption plate, 32 high: hung 4 under the top of the 516-high list panel whose list clip
+    # ends 36 under its top (the recruit screen), it ends where the first row starts, and its
+    # caption (24 points, centred) stands 4 clear of that row.
+    ("res", "ui/yongbing/n_yongbing07.png", 180, 32, bubble),
 ]
 
 

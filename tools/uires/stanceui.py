@@ -100,7 +100,9 @@ TABLE = [
     ("res", "ui/prewar/n_beizhan4.png", 44, 22, ribbon((40, 150, 60, 255))),
     ("res", "ui/prewar/nui_beizhan03.png", 44, 22, ribbon((60, 90, 190, 255))),
     ("res", "ui/prewar/nui_beizhan04.png", 200, 34, framed((60, 45, 35, 230), (170, 140, 80, 255), 2)),
-    ("res", "ui/yongbing/n_yongbing05.png", 340, 80, framed((240, 226, 190, 255), (160, 120, 70, 255), 3)),
+    # The mercenary list entry of four screens (recruit, star-up, stance, skill page): 88 high, so
+    # that the star-up card's 84-point head icon, centred 46 up it, stays on it.
+    ("res", "ui/yongbing/n_yongbing05.png", 340, 88, framed((240, 226, 190, 255), (160, 120, 70, 255), 3)),
     ("res", "ui/yongbing/n_yongbing04.png", 22, 40, arrow_left),
 ]
 

@@ -45,7 +45,7 @@ def arrow_right(fill, rim):
 
 def inherit_panel(w, h):
     """The inheritance tab's panel: a dark frame, a lighter well under each
-    mercenary column and a strip across the bottom behind the pill and the buttons.
+    mercenary column, down to a rule over the strip behind the pill and the buttons.
     The wells stand where they stand on a panel 880 wide, the columns' places; a wider
     panel reaches the edges of the frame's opening, whose own gold line edges it there, so
     its sides have no rim of their own."""
@@ -54,9 +54,11 @@ def inherit_panel(w, h):
     if extra > 0:
         paint(rows, 0, 3, 3, h - 3, DARK)
         paint(rows, w - 3, 3, w, h - 3, DARK)
+    # The wells run down to the rule over the bottom strip: the giver column's passive skill
+    # slots stand 115 up the panel, 84 high, so they reach to 73.
     for x0 in (22 + extra, w - 292 - extra):
-        paint(rows, x0, 14, x0 + 270, h - 140, RIM)
-        paint(rows, x0 + 2, 16, x0 + 268, h - 142, (64, 46, 36, 245))
+        paint(rows, x0, 14, x0 + 270, h - 70, RIM)
+        paint(rows, x0 + 2, 16, x0 + 268, h - 72, (64, 46, 36, 245))
     paint(rows, 12, h - 72, w - 12, h - 70, RIM)
     return rows
 

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the mercenary screens (the new-mercenary popup's
-title, the bloodline screen's window, currency box, bars, table, star slots
-and the six-tier star strip) and the layout file of the skill spend dialog.
+"""Writes the pictures of the mercenary screens (the bloodline screen's
+window, currency box, bars, table, star slots and the six-tier star strip) and the layout file of the skill spend dialog.
 
 Pictures come from the table below, drawn with the widget kit's PNG writer;
 the layout is written from Python data with GBK texts (as the game reads its
@@ -127,16 +126,6 @@ def value_table(w, h):
     return rows
 
 
-def popup_title(w, h):
-    """The new-mercenary title: a red banner with gold edges and a gold star in its middle."""
-    rows = plate((170, 40, 30, 255), GOLD)(w, h)
-    cells, rim = star_points(h - 12, h - 12)
-    x0, y0 = (w - (h - 12)) // 2, 6
-    for (x, y) in cells:
-        rows[y0 + y][x0 + x] = (150, 90, 10, 255) if (x, y) in rim else (255, 220, 80, 255)
-    return rows
-
-
 def item_well(w, h):
     """The dark well behind the spend dialog's learning item, so its light texts stand out."""
     return framed((52, 38, 30, 235), RIM, 2)(w, h)
@@ -144,8 +133,7 @@ def item_well(w, h):
 
 TABLE = [
     # place, path, width, height, look
-    # The new-mercenary popup's title over the figure.
-    ("res", "ui/yongbing/nui_yingbingtishi1.png", 220, 50, popup_title),
+    # (The new-mercenary popup's title, which carries words, is tools/resgen's.)
     # The dark panel of seven screens: the bloodline window, the recruit detail panel (365 into
     # the recruit frame, whose opening ends at 906), the gallery's info panel (at 363), the
     # training panel (367 into the bag's frame, 18 up: it ends at the opening's right edge and

@@ -17,7 +17,11 @@ namespace peer::world {
 
 namespace {
 
-constexpr int kFirstCardIcon = 9401;
+// The chapter's card pictures, away from the worn pieces' promoted icons (9401 on) that the package
+// carries in its cache.
+constexpr int kFirstCardIcon = 9601;
+// The boss's portrait, a dragon's head the package carries in its cache.
+constexpr int kBossIcon = 9611;
 constexpr int kDropIcons[] = {9501, 9502};
 constexpr int kDropItems[] = {8101, 8102};
 constexpr int kCardWidth = 164;
@@ -112,7 +116,7 @@ GameTestReply WorldCopy::bossClosedReply() {
     status.setBossLevel(40);
     status.setBossHP(kBossHp);
     status.setBossMaxHP(kBossHp);
-    status.setIconId(kFirstCardIcon);
+    status.setIconId(kBossIcon);
     return GameTestReply::of(status);
 }
 
@@ -160,7 +164,7 @@ bool WorldCopy::answerBoss(const GameTestMessage& request, int32_t& mapId, GameT
             status.setBossLevel(kBossLevel);
             status.setBossHP(kBossHpLeft);
             status.setBossMaxHP(kBossHp);
-            status.setIconId(kFirstCardIcon);
+            status.setIconId(kBossIcon);
             status.setReviveX(kFieldStartX);
             status.setReviveY(kFieldStartY);
             BOSS_NotifyPlayerStatus player;

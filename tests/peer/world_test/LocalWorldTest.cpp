@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -59,6 +60,7 @@
 #include "peer/world/WorldAdventure.h"
 #include "peer/world/WorldBattle.h"
 #include "peer/world/WorldCopy.h"
+#include "peer/world/WorldDivination.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldMail.h"
 #include "peer/world/WorldPlot.h"
@@ -234,6 +236,29 @@ class Refusals : public engine::Object {
     }
     std::vector<Seen> seen;
 };
+
+// Each picture the world serves by an item icon's name is one thing's: no two groups of downloads
+// write the same name (the later would replace the earlier's picture), and no elite copy's card
+// has the name of an icon the package carries in its cache (an item's, which the game shows in
+// place of the card).
+TEST(LocalWorldDownloads, EachServedIconNameBelongsToOneGroupAndNoCopyCardIsAPackagedIcon) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::vector<ids::WorldFile>> groups[] = {
+        {"elite copies", ids::WorldCopy::icons()}, {"forge", ids::forgeFiles()},
+        {"activities", ids::activityFiles()},       {"divination", ids::divinationFiles()},
+        {"battle", ids::battleFiles()}};
+    std::map<std::string, std::string> owner;
+    for (const auto& [group, files] : groups) {
+        for (const ids::WorldFile& file : files) {
+            SCOPED_TRACE(std::string(group) + ": " + file.path);
+            const auto [at, fresh] = owner.emplace(file.path, group);
+            EXPECT_TRUE(fresh || at->second == group) << "also served by " << at->second;
+            if (std::string(group) == "elite copies") {
+                EXPECT_FALSE(fs::exists(fs::path(PROJECT_RESOURCES_DIR) / "cache" / file.path));
+            }
+        }
+    }
+}
 
 // The net fixture's connection, moved from its own peer to the world.
 class LocalWorldRefusalTest : public WorldLinkFixture {
