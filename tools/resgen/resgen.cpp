@@ -1223,7 +1223,7 @@ const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀勇气之�
 const char* const kRiteAndHallTabCharacters =
     u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批勇气之路荣誉正义等级战力财富竞技场"
     // The item store's group tabs.
-    u8"热卖道具宝石材料礼包时装药水";
+    u8"热卖道具宝石材料礼包时装药水坐骑";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始"
                                               // The mercenary skill learn panel's buttons.
                                               u8"学习升级更换技能重置CD"
