@@ -77,6 +77,25 @@ TEST(ShippedPictures, FramesAndLinksLeaveTheirMiddleClear) {
     }
 }
 
+TEST(ShippedPictures, OrnamentsAreAsWideAsWhatTheyShowAndTheChosenButtonIsOpaque) {
+    // A link or rivet with clear columns round it runs past the list that clips it or the window
+    // whose edge it sits on: some pixel of each picture stands within 2 of its left and right ends.
+    for (const char* path : {"ui/n_gongyong/n_jiemian04.png", "ui/n_gongyong/n_jiemian13.png"}) {
+        const engine::PngFile::Decoded png = shipped(path);
+        ASSERT_GT(png.width, 0) << path;
+        auto columnInked = [&png](int x) {
+            for (int y = 0; y < png.height; ++y)
+                if (alphaAt(png, x, y) != 0) return true;
+            return false;
+        };
+        EXPECT_TRUE(columnInked(2) && columnInked(png.width - 3)) << path;
+    }
+    // The chosen button's highlight carries its own caption over the button and the chains behind.
+    const engine::PngFile::Decoded chosen = shipped("ui/n_gongyong/n_jiemian10.png");
+    ASSERT_GT(chosen.width, 0);
+    EXPECT_EQ(alphaAt(chosen, chosen.width / 2, chosen.height / 2), 255);
+}
+
 TEST(ShippedPictures, MessageBoxTitleBarIsPartOfTheFramesBand) {
     // The message box background lays its title bar over the top of its frame, and its screens
     // centre their titles across the bar's lower edge: bar and frame are of one colour below the

@@ -221,8 +221,11 @@ const PictureRow kPictures[] = {
     // (links stand one on another, each over the last link's lower 2 pixels) and the rivet a
     // chain hangs from, or that holds a panel's corner. The framed windows hang the link 520 up
     // their backdrop, 522 or 525 up the frame, under the band at 552: 27 high, it ends at the band.
-    {"ui/n_gongyong/n_jiemian04.png", 60, 27, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
-    {"ui/n_gongyong/n_jiemian13.png", 40, 40, Look::Rivet, {210, 170, 70, 255}, {110, 80, 25, 255}},
+    // Both are as wide as what they show, so that a column of links stays inside the list that
+    // clips it and a rivet on a panel's edge ends inside the window; the battle's skill bar lays
+    // the link on its side 10 over the middle of a cell, which centres a link 20 across on it.
+    {"ui/n_gongyong/n_jiemian04.png", 20, 27, Look::ChainLink, {200, 160, 80, 255}, {95, 65, 25, 255}},
+    {"ui/n_gongyong/n_jiemian13.png", 20, 20, Look::Rivet, {210, 170, 70, 255}, {110, 80, 25, 255}},
     {"ui/activity/n_huodong01.png", 280, 52, Look::Button, {150, 60, 40, 255}, {100, 35, 25, 255}},
     // The note frame: the screens that use it draw their panel first and the
     // frame over it, so its inside is clear. It is as wide as the note's
@@ -878,9 +881,9 @@ void drawChainLink(Canvas& c, const PictureRow& row) {
         }
 }
 
-// A stud a little under half the picture across, centred, with a light spot up and left.
+// A stud nearly as wide as the picture, centred, with a light spot up and left.
 void drawRivet(Canvas& c, const PictureRow& row) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(c.width(), c.height()) * 0.22f;
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(c.width(), c.height()) * 0.45f;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
@@ -1267,7 +1270,7 @@ const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀勇气之�
 const char* const kRiteAndHallTabCharacters =
     u8"修女神父主教皇圣祭祀公会宣言成员列表职位任免入审批勇气之路荣誉正义等级战力财富竞技场"
     // The item store's group tabs.
-    u8"热卖道具宝石材料礼包时装药水";
+    u8"热卖道具宝石材料礼包时装药水坐骑";
 const char* const kOlderButtonCharacters = u8"0123456789确定取消充值关于回城加为好友详细资料购买修改密码注销账号开始"
                                               // The mercenary skill learn panel's buttons.
                                               u8"学习升级更换技能重置CD"

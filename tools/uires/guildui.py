@@ -81,16 +81,32 @@ def emblem(colour, lit):
     return look
 
 
-def hazard(w, h):
-    """A banner of slanting yellow and dark stripes with a dark border."""
+def padlock(w, h):
+    """A closed padlock: a grey shackle over a gold body with a dark rim and a keyhole, clear round
+    it, so that over a function's greyed emblem it reads as "not open yet"."""
+    rim, body, metal = (60, 40, 20, 255), (225, 175, 55, 255), (175, 175, 185, 255)
+    top = int(h * 0.45)
+    cx, cy = w / 2.0, float(top)
+    outer, inner = w * 0.34, w * 0.2
     rows = []
     for y in range(h):
         row = []
         for x in range(w):
-            if min(y, h - 1 - y) < 2 or min(x, w - 1 - x) < 2:
-                row.append((40, 30, 20, 255))
+            px, py = x + 0.5, y + 0.5
+            if y >= top:
+                edge = min(x - int(w * 0.08), int(w * 0.92) - 1 - x, y - top, h - 1 - y)
+                if edge < 0:
+                    row.append(CLEAR)
+                    continue
+                hole = (px - cx) ** 2 + (py - (top + (h - top) * 0.4)) ** 2 <= (w * 0.08) ** 2
+                slit = abs(px - cx) <= w * 0.035 and top + (h - top) * 0.4 <= py <= top + (h - top) * 0.78
+                row.append(rim if edge < 2 or hole or slit else body)
+                continue
+            d = ((px - cx) ** 2 + (py - cy) ** 2) ** 0.5
+            if py <= cy + 1 and inner <= d <= outer:
+                row.append(rim if d < inner + 1.5 or d > outer - 1.5 else metal)
             else:
-                row.append((240, 200, 40, 240) if ((x + y) // 8) % 2 == 0 else (50, 40, 30, 240))
+                row.append(CLEAR)
         rows.append(row)
     return rows
 
@@ -112,10 +128,10 @@ TABLE = [
     ("res", "ui/rank/n_paihang4.png", 44, 44, disc((230, 180, 40, 255), "v")),
     ("res", "ui/rank/n_paihang5.png", 44, 44, disc((180, 180, 190, 255), "v")),
     ("res", "ui/rank/n_paihang6.png", 44, 44, disc((190, 110, 60, 255), "v")),
-    # The guild main screen: a tile, the mark of a function not open yet,
+    # The guild main screen: a tile, the mark of a function not open yet (laid on its emblem),
     # and each function's emblem, plain and selected.
     ("res", "ui/guild/n_gonghui20_01.png", 272, 172, slot),
-    ("res", "ui/guild/n_gonghui23.png", 180, 30, hazard),
+    ("res", "ui/guild/n_gonghui23.png", 44, 50, padlock),
 ] + [
     ("res", "ui/guild/n_gonghui20_0%d_%d.png" % (index + 1, state), 100, 100,
      emblem(colour, state == 2))

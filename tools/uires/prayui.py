@@ -152,7 +152,8 @@ def emblem(w, h):
 
 
 def highlight(w, h):
-    """A lit gold frame four pixels wide around a glowing middle."""
+    """A lit gold frame four pixels wide around a lit plate: the chosen button's face, which
+    carries its own caption and hides the button and the chains behind it."""
     rows = []
     for y in range(h):
         row = []
@@ -161,7 +162,7 @@ def highlight(w, h):
             if edge < 4:
                 row.append((255, 220, 80, 255))
             else:
-                row.append((255, 190, 60, 90))
+                row.append((210, 150, 60, 255))
         rows.append(row)
     return rows
 

@@ -170,7 +170,9 @@ bool KPrayPlayLayer::init() {
     }
     for (float x : {100.0f, r.width - 100}) {
         for (float y : {18.0f, r.height - 18}) {
-            KTOVRA::placeSprite(right, kChainImage, engine::Point(0.5f, 0.5f), engine::Point(x, y));
+            // Behind the panel, as on the ranking screen's panel of the same look: over it a
+            // link would stand on the cost and cool-down lines.
+            KTOVRA::placeSprite(right, kChainImage, engine::Point(0.5f, 0.5f), engine::Point(x, y), -1);
         }
     }
     KTOVRA::placeSprite(right, "ui/n_gongyong/n_jiemian06.png", engine::Point(0.5f, 0.5f),

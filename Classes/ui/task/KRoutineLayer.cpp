@@ -113,7 +113,8 @@ bool KRoutineLayer::init() {
     if (exitNormal != nullptr && exitSelected != nullptr) {
         engine::MenuItemSprite* exit = engine::MenuItemSprite::create(
             exitNormal, exitSelected, nullptr, engine::ObjectCallback(this, &KRoutineLayer::onClickExitButton));
-        exit->setScale(2);
+        // The touch area doubles round the picture, which keeps its size inside the window.
+        KTOVRA::setMenuItemSpriteSizeScale(exit, 2);
         exit->setPosition(engine::Point(b.width - 56, b.height - 38));
         menu->addChild(exit);
     }

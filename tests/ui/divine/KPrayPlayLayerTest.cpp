@@ -135,6 +135,32 @@ TEST_F(KPrayPlayLayerTest, ChoosingARiteRebuildsItsCostPictureAndYield) {
     EXPECT_EQ(screen->getRiteList()->getItemCount(), 7);
 }
 
+TEST_F(KPrayPlayLayerTest, TheRightPanelsCornerLinksStandBehindIt) {
+    open();
+    engine::Texture* panelPicture = engine::Textures::getInstance().textureForKey("ui/n_gongyong/n_jiemian05.png");
+    engine::Texture* link = engine::Textures::getInstance().textureForKey("ui/n_gongyong/n_jiemian04.png");
+    ASSERT_NE(panelPicture, nullptr);
+    ASSERT_NE(link, nullptr);
+    engine::Sprite* panel = nullptr;
+    std::vector<engine::Node*> pending{m_pScreen};
+    while (!pending.empty() && panel == nullptr) {
+        engine::Node* at = pending.back();
+        pending.pop_back();
+        auto* sprite = dynamic_cast<engine::Sprite*>(at);
+        if (sprite != nullptr && sprite->getTexture() == panelPicture) panel = sprite;
+        for (engine::Node* child : at->getChildren()) pending.push_back(child);
+    }
+    ASSERT_NE(panel, nullptr);
+    int links = 0;
+    for (engine::Node* child : panel->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite == nullptr || sprite->getTexture() != link) continue;
+        ++links;
+        EXPECT_LT(sprite->getZOrder(), 0) << "a corner link drawn over the panel stands on its lines";
+    }
+    EXPECT_EQ(links, 4);
+}
+
 TEST_F(KPrayPlayLayerTest, TheCostShowsOnlyWhatTheRiteNeeds) {
     struct Case {
         const char* name;

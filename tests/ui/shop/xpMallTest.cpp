@@ -12,6 +12,7 @@
 #include "MallFixture.h"
 #include "PLAYER.h"
 #include "engine/base/Array.h"
+#include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "support/scene/HostileTexts.h"
@@ -356,6 +357,26 @@ TEST_F(xpMallTest, WhichTabTheGroupListSelects) {
         store->removeFromParentAndCleanup(true);
         store->release();
         m_pStore = nullptr;
+    }
+}
+
+TEST_F(xpMallTest, TheLocalWorldsGroupNamesShowWholeOnTheirTabs) {
+    xpMall* store = open(xpMall::kPointStore, "");
+    const std::vector<std::string> names = {u8"热卖", u8"宝石", u8"坐骑"};
+    groups(0, {1, 2, 3}, names, 1);
+    engine::Array* entries = store->getGroupColumn()->getEntries();
+    ASSERT_EQ(entries->count(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::vector<engine::Node*> pending{static_cast<engine::Node*>(entries->objectAtIndex(i))};
+        const engine::BitmapFontLabel* caption = nullptr;
+        while (!pending.empty() && caption == nullptr) {
+            engine::Node* at = pending.back();
+            pending.pop_back();
+            caption = dynamic_cast<engine::BitmapFontLabel*>(at);
+            for (engine::Node* child : at->getChildren()) pending.push_back(child);
+        }
+        ASSERT_NE(caption, nullptr) << names[i];
+        EXPECT_EQ(caption->getGlyphQuads().size(), 2u) << names[i] << ": every character has a glyph";
     }
 }
 

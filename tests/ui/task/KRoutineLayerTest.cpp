@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Surface.h"
@@ -16,6 +17,7 @@
 #include "qor/base/qorLayerOperatorRecord.h"
 #include "qor/shell/ShellFixture.h"
 #include "support/records/RecordWriter.h"
+#include "support/scene/NodeBoxes.h"
 #include "support/scene/HostileTexts.h"
 #include "ui/guide/GuideTables.h"
 #include "ui/guide/xpGuideManagement.h"
@@ -142,6 +144,17 @@ TEST_F(KRoutineLayerTest, PagesAndArrows) {
         m_pScreen->release();
         m_pScreen = nullptr;
     }
+}
+
+TEST_F(KRoutineLayerTest, TheExitButtonDoublesItsTouchAreaAndKeepsItsPictureInTheWindow) {
+    open();
+    engine::Node* window = m_pScreen->getMenu()->getParent();
+    engine::MenuItemSprite* exit = scenesupport::buttonShowing(window, "ui/n_gongyong/n_jiemian07.png");
+    ASSERT_NE(exit, nullptr);
+    const engine::Size image = exit->getNormalImage()->getContentSize();
+    EXPECT_EQ(exit->getContentSize(), engine::Size(image.width * 2, image.height * 2));
+    EXPECT_EQ(exit->getScale(), 1.0f) << "the picture is drawn at its own size";
+    EXPECT_TRUE(scenesupport::boxInside(scenesupport::worldBox(exit->getNormalImage()), scenesupport::worldBox(window)));
 }
 
 TEST_F(KRoutineLayerTest, TheGateByIdAndLevel) {

@@ -9,12 +9,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
-#include "engine/menu/MenuItem.h"
+#include "engine/menu/MenuItemSprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "net/socket/qorNetConnect.h"
 #include "support/records/RecordWriter.h"
 #include "support/scene/HostileTexts.h"
+#include "support/scene/NodeBoxes.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/klib/KCocoUi.h"
 #include "ui/klib/KNetPopupFixture.h"
@@ -279,6 +280,19 @@ TEST_F(KTaskGoalLayerTest, HostileGoalTextsAreCutBeforeLayout) {
 }
 
 // A real tap on a row selects it through the list.
+TEST_F(KTaskGoalLayerTest, TheExitButtonDoublesItsTouchAreaAndKeepsItsPictureInTheWindow) {
+    loadFour();
+    open();
+    const char* const picture = "ui/n_gongyong/n_jiemian07.png";
+    engine::MenuItemSprite* exit = scenesupport::buttonShowing(m_pScreen->getBackground(), picture);
+    ASSERT_NE(exit, nullptr);
+    const engine::Size image = exit->getNormalImage()->getContentSize();
+    EXPECT_EQ(exit->getContentSize(), engine::Size(image.width * 2, image.height * 2));
+    EXPECT_EQ(exit->getScale(), 1.0f) << "the picture is drawn at its own size";
+    EXPECT_TRUE(scenesupport::boxInside(scenesupport::worldBox(exit->getNormalImage()),
+                                        scenesupport::worldBox(m_pScreen->getBackground())));
+}
+
 TEST_F(KTaskGoalLayerTest, ATapOnARowSelectsIt) {
     loadFour();
     // The shared data keeps its tab across screens (and tests): start on the first one.
