@@ -48,6 +48,8 @@ TEST(ShippedPictures, PicturesOfAWordCarryIt) {
         "text_sys.png", "menu_account.png", "menu_bug.png", "menu_exit.png",
         // The arena frame's band and the temples of the prayer screen.
         "ui/pvp/nui_pvp04.png", "ui/pray/n_qidao4.png", "ui/pray/n_qidao5.png", "ui/pray/n_qidao6.png",
+        // The mystery shop's sold mark.
+        "ui/mall/x_shangdian02.png",
     };
     for (const char* path : kWorded) {
         const engine::PngFile::Decoded png = shipped(path);
@@ -125,4 +127,16 @@ TEST(ShippedPictures, ThePopupFrameReachesItsPanels) {
     EXPECT_GT(reach(png.width - 1, png.height / 2, -1, 0), side) << "right";
     EXPECT_GE(reach(png.width / 2, 0, 0, 1), top) << "top";
     EXPECT_EQ(alphaAt(png, png.width / 2, png.height / 2), 0);
+}
+
+// The mystery shop centres its sold mark on the sold offer's buy button, whose caption, two
+// characters of 20 points, stands in the button's middle: the mark is opaque over all of it,
+// so the caption does not read through the mark's word.
+TEST(ShippedPictures, TheSoldMarkHidesTheCaptionUnderIt) {
+    const engine::PngFile::Decoded png = shipped("ui/mall/x_shangdian02.png");
+    ASSERT_GT(png.width, 0);
+    const int halfWidth = 24, halfHeight = 13;
+    for (int y = png.height / 2 - halfHeight; y < png.height / 2 + halfHeight; ++y)
+        for (int x = png.width / 2 - halfWidth; x < png.width / 2 + halfWidth; ++x)
+            ASSERT_EQ(alphaAt(png, x, y), 255) << x << "," << y;
 }

@@ -69,6 +69,8 @@ enum class Look {
     MatFrame,       // a frame over a popup's panel: a border of detail, a mat of body out to a clear
                     // opening 18 in from the sides and 12 from the top (the border alone at the
                     // bottom), a light line along the opening's top and sides
+    Seal,           // an oval seal: a ring of detail round an opaque body with `words` on its middle, so that
+                    // whatever it is laid on does not show through its word
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -98,6 +100,9 @@ const PictureRow kPictures[] = {
     // The shared claim and buy button: at 428 of the activity's 574-point row it ends inside the
     // 600-point page, and centred at 191 of a mystery-shop cell it leaves the icon's count clear.
     {"ui/n_gongyong/n_jiemian27.png", 150, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    // The mystery shop's sold mark, centred on a sold offer's disabled 150 x 60 buy button: wider
+    // and taller than the button's caption, so the caption does not read through it.
+    {"ui/mall/x_shangdian02.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"售罄", 24},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
     // The mix-skill frame's message box: its close button, normal and pressed.
     {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},
@@ -626,6 +631,22 @@ void drawPlate(Canvas& c, const PictureRow& row) {
     }
 }
 
+void drawSeal(Canvas& c, const PictureRow& row) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    const float rx = c.width() / 2.0f, ry = c.height() / 2.0f;
+    const Color4 inner = shade(row.body, 40);
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.0f) continue;
+            // From the edge in: the outer ring, a thin light line, then the body.
+            const float in = (1.0f - d) * std::min(rx, ry);
+            c.set(x, y, in < 3.0f ? row.detail : in < 4.5f ? inner : row.body);
+        }
+    }
+}
+
 void drawBanner(Canvas& c, const PictureRow& row) {
     const int w = c.width(), h = c.height();
     const int tail = h / 5;
@@ -1031,6 +1052,7 @@ Canvas drawPicture(const PictureRow& row) {
             break;
         case Look::Plate: drawPlate(c, row); break;
         case Look::Banner: drawBanner(c, row); break;
+        case Look::Seal: drawSeal(c, row); break;
     }
     if (row.words != nullptr) drawWords(c, row);
     return c;
