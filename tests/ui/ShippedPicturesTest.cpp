@@ -140,3 +140,18 @@ TEST(ShippedPictures, TheSoldMarkHidesTheCaptionUnderIt) {
         for (int x = png.width / 2 - halfWidth; x < png.width / 2 + halfWidth; ++x)
             ASSERT_EQ(alphaAt(png, x, y), 255) << x << "," << y;
 }
+
+// The activity tasks' collected and missed marks are rings with their sign in the middle (a
+// tick, a cross): a bare ring tells neither.
+TEST(ShippedPictures, TaskMarksCarryTheirSign) {
+    for (const char* path : {"ui/activity/n_huodong09.png", "ui/activity/n_huodong10.png"}) {
+        const engine::PngFile::Decoded png = shipped(path);
+        ASSERT_GT(png.width, 0) << path;
+        int drawn = 0;
+        for (int y = png.height / 2 - 8; y < png.height / 2 + 8; ++y)
+            for (int x = png.width / 2 - 8; x < png.width / 2 + 8; ++x) drawn += alphaAt(png, x, y) == 255;
+        EXPECT_GE(drawn, 30) << path;
+        // Clear round the sign, so that the target's text over the mark's top still reads.
+        EXPECT_LT(drawn, 16 * 16 / 2) << path;
+    }
+}
