@@ -48,8 +48,8 @@ TEST(ShippedPictures, PicturesOfAWordCarryIt) {
         "text_sys.png", "menu_account.png", "menu_bug.png", "menu_exit.png",
         // The arena frame's band and the temples of the prayer screen.
         "ui/pvp/nui_pvp04.png", "ui/pray/n_qidao4.png", "ui/pray/n_qidao5.png", "ui/pray/n_qidao6.png",
-        // The mystery shop's sold mark.
-        "ui/mall/x_shangdian02.png",
+        // The mystery shop's sold mark and the award tabs' claimed mark.
+        "ui/mall/x_shangdian02.png", "ui/award/nui_lianxdl2.png",
     };
     for (const char* path : kWorded) {
         const engine::PngFile::Decoded png = shipped(path);
@@ -129,16 +129,30 @@ TEST(ShippedPictures, ThePopupFrameReachesItsPanels) {
     EXPECT_EQ(alphaAt(png, png.width / 2, png.height / 2), 0);
 }
 
-// The mystery shop centres its sold mark on the sold offer's buy button, whose caption, two
-// characters of 20 points, stands in the button's middle: the mark is opaque over all of it,
-// so the caption does not read through the mark's word.
-TEST(ShippedPictures, TheSoldMarkHidesTheCaptionUnderIt) {
-    const engine::PngFile::Decoded png = shipped("ui/mall/x_shangdian02.png");
-    ASSERT_GT(png.width, 0);
-    const int halfWidth = 24, halfHeight = 13;
-    for (int y = png.height / 2 - halfHeight; y < png.height / 2 + halfHeight; ++y)
-        for (int x = png.width / 2 - halfWidth; x < png.width / 2 + halfWidth; ++x)
-            ASSERT_EQ(alphaAt(png, x, y), 255) << x << "," << y;
+// A mark centred on a disabled button stands over the button's caption, in 20-point characters
+// in the button's middle: the mark is opaque over all of it, so the caption does not read
+// through the mark's word.
+TEST(ShippedPictures, MarksOnAButtonHideTheCaptionUnderThem) {
+    struct Case {
+        const char* path;
+        int halfWidth;  // of the caption, its outline included
+        int halfHeight;
+    };
+    const Case kCases[] = {
+        // The mystery shop's sold mark over "购买".
+        {"ui/mall/x_shangdian02.png", 24, 13},
+        // The award tabs' claimed mark over "领取奖励".
+        {"ui/award/nui_lianxdl2.png", 42, 12},
+    };
+    for (const Case& c : kCases) {
+        const engine::PngFile::Decoded png = shipped(c.path);
+        ASSERT_GT(png.width, 0) << c.path;
+        int clear = 0;
+        for (int y = png.height / 2 - c.halfHeight; y < png.height / 2 + c.halfHeight; ++y)
+            for (int x = png.width / 2 - c.halfWidth; x < png.width / 2 + c.halfWidth; ++x)
+                clear += alphaAt(png, x, y) != 255;
+        EXPECT_EQ(clear, 0) << c.path;
+    }
 }
 
 // The activity tasks' collected and missed marks are rings with their sign in the middle (a

@@ -103,6 +103,9 @@ const PictureRow kPictures[] = {
     // The mystery shop's sold mark, centred on a sold offer's disabled 150 x 60 buy button: wider
     // and taller than the button's caption, so the caption does not read through it.
     {"ui/mall/x_shangdian02.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"售罄", 24},
+    // The award tabs' claimed mark, centred on a claimed card's disabled 150 x 60 claim button: it
+    // hides the four characters of the button's caption.
+    {"ui/award/nui_lianxdl2.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"已领取", 24},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
     // The mix-skill frame's message box: its close button, normal and pressed.
     {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},

@@ -131,9 +131,8 @@ TABLE = [
     ("res", "ui/award/nui_zaixianjiangli1.png", 820, 24, banner),
     ("res", "ui/award/nui_zaixianjiangli2.png", 166, 360, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/itemImage_194.png", 60, 60, gift),
-    # The login day card and the claimed stamp of both.
+    # The login day card (the claimed mark, which carries a word, is tools/resgen's).
     ("res", "ui/award/nui_lianxdl1.png", 210, 476, framed((70, 50, 36, 255), GOLD, 3)),
-    ("res", "ui/award/nui_lianxdl2.png", 110, 56, stamp),
     # The invite tab: the title ribbon, the list's right edge, the row
     # separator and the two row backgrounds.
     ("res", "ui/award/nui_yaoqingjl1.png", 320, 48, ribbon),
