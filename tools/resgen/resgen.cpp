@@ -106,6 +106,11 @@ const PictureRow kPictures[] = {
     // The award tabs' claimed mark, centred on a claimed card's disabled 150 x 60 claim button: it
     // hides the four characters of the button's caption.
     {"ui/award/nui_lianxdl2.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"已领取", 24},
+    // The adventure tasks' multiplier badges, 2 to 5, at the lower right of a task's picture.
+    {"ui/guild/n_gonghui22_01.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×2", 18},
+    {"ui/guild/n_gonghui22_02.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×3", 18},
+    {"ui/guild/n_gonghui22_03.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×4", 18},
+    {"ui/guild/n_gonghui22_04.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×5", 18},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
     // The mix-skill frame's message box: its close button, normal and pressed.
     {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},
