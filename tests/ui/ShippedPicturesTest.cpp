@@ -169,3 +169,20 @@ TEST(ShippedPictures, TaskMarksCarryTheirSign) {
         EXPECT_LT(drawn, 16 * 16 / 2) << path;
     }
 }
+
+// The role screen centres the experience figures, in a font 23 points high, at 34 up the attribute
+// table and lays the 6-high fill at 26: the table's trough runs round both, so the figures stand
+// on the bar and not across its rim.
+TEST(ShippedPictures, TheAttributeTablesTroughHoldsTheExperienceFigures) {
+    const engine::PngFile::Decoded png = shipped("ui/renwushuxing/n_renwushuxing05.png");
+    ASSERT_GT(png.width, 0);
+    auto at = [&png](int x, int up) {
+        const unsigned char* p = &png.rgba[(size_t(png.height - 1 - up) * png.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const int x = 300;
+    const std::vector<int> panel = at(x, 70);
+    const std::vector<int> trough = at(x, 34);
+    EXPECT_NE(trough, panel);
+    for (int up = 23; up <= 44; ++up) EXPECT_EQ(at(x, up), trough) << up;
+}

@@ -388,7 +388,9 @@ const TableCaption kAttributeCaptions[] = {
 };
 constexpr int kTableCaptionSize = 18;
 // The two boxes of the groups and the experience trough, as (left, bottom, width, height) in points.
-const int kAttributeBoxes[][4] = {{20, 368, 490, 114}, {20, 144, 490, 186}, {102, 24, 387, 10}};
+// The role screen lays the experience fill, 6 high, at (104, 26) and centres the experience
+// figures, in a font 23 points high, at 34 up the table: the trough runs from 22 to 46, round both.
+const int kAttributeBoxes[][4] = {{20, 368, 490, 114}, {20, 144, 490, 186}, {102, 22, 387, 24}};
 
 // Where the head panel's figures stand, in points from the frame's lower left corner (the left end
 // of each figure's line and the bottom of its line), and the heights of their lines: each mark
