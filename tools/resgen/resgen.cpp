@@ -1522,7 +1522,9 @@ bool writeFont(const std::string& root, const FontRow& row) {
         }
         const bool narrow = row.narrowPunctuation && codes[i] >= 0xFF01 && codes[i] <= 0xFF0F;
         const bool digit = row.wholeDigits && codes[i] >= '0' && codes[i] <= '9';
-        const int xoffset = narrow ? 0 : digit ? (digitAdvance - w) / 2 : g.left - 1;
+        // The pad is taken back between characters only, so a line's box ends a pad past its last
+        // character: half of it stands before each character, which keeps a centred line centred.
+        const int xoffset = (narrow ? 0 : digit ? (digitAdvance - w) / 2 : g.left - 1) + (narrow ? 0 : row.advancePad / 2);
         const int xadvance = narrow ? w + 1 : digit ? digitAdvance + row.advancePad : g.advance + row.advancePad;
         placed.push_back({codes[i], cellX, cellY, w, h, xoffset, ascender - g.top - 1, xadvance});
     }
