@@ -2,6 +2,7 @@
 // strokes of the word on it, a frame or ring meant to sit round something leaves its middle clear.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -185,4 +186,21 @@ TEST(ShippedPictures, TheAttributeTablesTroughHoldsTheExperienceFigures) {
     const std::vector<int> trough = at(x, 34);
     EXPECT_NE(trough, panel);
     for (int up = 23; up <= 44; ++up) EXPECT_EQ(at(x, up), trough) << up;
+}
+
+// The calendar centres the sign-in stamp on a signed day's cell, over the day's number (up to two
+// digits, 26 x 16 points with their outline): the stamp marks the day round the number and leaves
+// the number clear.
+TEST(ShippedPictures, TheSignInStampLeavesTheDaysNumberClear) {
+    const engine::PngFile::Decoded png = shipped("ui/checkin/n_qiandao1.png");
+    ASSERT_GT(png.width, 0);
+    int drawn = 0, overNumber = 0;
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0; x < png.width; ++x) {
+            if (alphaAt(png, x, y) == 0) continue;
+            ++drawn;
+            if (std::abs(2 * x + 1 - png.width) < 26 && std::abs(2 * y + 1 - png.height) < 16) ++overNumber;
+        }
+    EXPECT_GT(drawn, 40);
+    EXPECT_EQ(overNumber, 0);
 }
