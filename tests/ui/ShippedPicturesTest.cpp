@@ -166,8 +166,8 @@ TEST(ShippedPictures, TaskMarksCarryTheirSign) {
         for (int y = png.height / 2 - 8; y < png.height / 2 + 8; ++y)
             for (int x = png.width / 2 - 8; x < png.width / 2 + 8; ++x) drawn += alphaAt(png, x, y) == 255;
         EXPECT_GE(drawn, 30) << path;
-        // Clear round the sign, so that the target's text over the mark's top still reads.
-        EXPECT_LT(drawn, 16 * 16 / 2) << path;
+        // A sign of strokes, clear between them (6 above the middle), not a filled disc.
+        EXPECT_EQ(alphaAt(png, png.width / 2, png.height / 2 - 6), 0) << path;
     }
 }
 

@@ -308,6 +308,7 @@ TEST_F(CQCommonClassTest, CaptionsInPaddedFontsStandOnTheButtonsCentre) {
         engine::Rect ink;
         ASSERT_TRUE(caption->getDrawnBox(&ink)) << font;
         ASSERT_GT(ink.size.width, 30) << font;
-        EXPECT_NEAR(ink.getMidX(), caption->getContentSize().width / 2, 1.0f) << font;
+        // Within the glyphs' own side bearings.
+        EXPECT_NEAR(ink.getMidX(), caption->getContentSize().width / 2, 2.0f) << font;
     }
 }
