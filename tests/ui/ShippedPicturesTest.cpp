@@ -2,6 +2,7 @@
 // strokes of the word on it, a frame or ring meant to sit round something leaves its middle clear.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ TEST(ShippedPictures, PicturesOfAWordCarryIt) {
         "text_sys.png", "menu_account.png", "menu_bug.png", "menu_exit.png",
         // The arena frame's band and the temples of the prayer screen.
         "ui/pvp/nui_pvp04.png", "ui/pray/n_qidao4.png", "ui/pray/n_qidao5.png", "ui/pray/n_qidao6.png",
+        // The mystery shop's sold mark and the award tabs' claimed mark.
+        "ui/mall/x_shangdian02.png", "ui/award/nui_lianxdl2.png",
     };
     for (const char* path : kWorded) {
         const engine::PngFile::Decoded png = shipped(path);
@@ -144,4 +147,79 @@ TEST(ShippedPictures, ThePopupFrameReachesItsPanels) {
     EXPECT_GT(reach(png.width - 1, png.height / 2, -1, 0), side) << "right";
     EXPECT_GE(reach(png.width / 2, 0, 0, 1), top) << "top";
     EXPECT_EQ(alphaAt(png, png.width / 2, png.height / 2), 0);
+}
+
+// A mark centred on a disabled button stands over the button's caption, in 20-point characters
+// in the button's middle: the mark is opaque over all of it, so the caption does not read
+// through the mark's word.
+TEST(ShippedPictures, MarksOnAButtonHideTheCaptionUnderThem) {
+    struct Case {
+        const char* path;
+        int halfWidth;  // of the caption, its outline included
+        int halfHeight;
+    };
+    const Case kCases[] = {
+        // The mystery shop's sold mark over "购买".
+        {"ui/mall/x_shangdian02.png", 24, 13},
+        // The award tabs' claimed mark over "领取奖励".
+        {"ui/award/nui_lianxdl2.png", 42, 12},
+    };
+    for (const Case& c : kCases) {
+        const engine::PngFile::Decoded png = shipped(c.path);
+        ASSERT_GT(png.width, 0) << c.path;
+        int clear = 0;
+        for (int y = png.height / 2 - c.halfHeight; y < png.height / 2 + c.halfHeight; ++y)
+            for (int x = png.width / 2 - c.halfWidth; x < png.width / 2 + c.halfWidth; ++x)
+                clear += alphaAt(png, x, y) != 255;
+        EXPECT_EQ(clear, 0) << c.path;
+    }
+}
+
+// The activity tasks' collected and missed marks are rings with their sign in the middle (a
+// tick, a cross): a bare ring tells neither.
+TEST(ShippedPictures, TaskMarksCarryTheirSign) {
+    for (const char* path : {"ui/activity/n_huodong09.png", "ui/activity/n_huodong10.png"}) {
+        const engine::PngFile::Decoded png = shipped(path);
+        ASSERT_GT(png.width, 0) << path;
+        int drawn = 0;
+        for (int y = png.height / 2 - 8; y < png.height / 2 + 8; ++y)
+            for (int x = png.width / 2 - 8; x < png.width / 2 + 8; ++x) drawn += alphaAt(png, x, y) == 255;
+        EXPECT_GE(drawn, 30) << path;
+        // A sign of strokes, clear between them (6 above the middle), not a filled disc.
+        EXPECT_EQ(alphaAt(png, png.width / 2, png.height / 2 - 6), 0) << path;
+    }
+}
+
+// The role screen centres the experience figures, in a font 23 points high, at 34 up the attribute
+// table and lays the 6-high fill at 26: the table's trough runs round both, so the figures stand
+// on the bar and not across its rim.
+TEST(ShippedPictures, TheAttributeTablesTroughHoldsTheExperienceFigures) {
+    const engine::PngFile::Decoded png = shipped("ui/renwushuxing/n_renwushuxing05.png");
+    ASSERT_GT(png.width, 0);
+    auto at = [&png](int x, int up) {
+        const unsigned char* p = &png.rgba[(size_t(png.height - 1 - up) * png.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const int x = 300;
+    const std::vector<int> panel = at(x, 70);
+    const std::vector<int> trough = at(x, 34);
+    EXPECT_NE(trough, panel);
+    for (int up = 23; up <= 44; ++up) EXPECT_EQ(at(x, up), trough) << up;
+}
+
+// The calendar centres the sign-in stamp on a signed day's cell, over the day's number (up to two
+// digits, 26 x 16 points with their outline): the stamp marks the day round the number and leaves
+// the number clear.
+TEST(ShippedPictures, TheSignInStampLeavesTheDaysNumberClear) {
+    const engine::PngFile::Decoded png = shipped("ui/checkin/n_qiandao1.png");
+    ASSERT_GT(png.width, 0);
+    int drawn = 0, overNumber = 0;
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0; x < png.width; ++x) {
+            if (alphaAt(png, x, y) == 0) continue;
+            ++drawn;
+            if (std::abs(2 * x + 1 - png.width) < 26 && std::abs(2 * y + 1 - png.height) < 16) ++overNumber;
+        }
+    EXPECT_GT(drawn, 40);
+    EXPECT_EQ(overNumber, 0);
 }

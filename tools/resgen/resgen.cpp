@@ -69,6 +69,8 @@ enum class Look {
     MatFrame,       // a frame over a popup's panel: a border of detail, a mat of body out to a clear
                     // opening 18 in from the sides and 12 from the top (the border alone at the
                     // bottom), a light line along the opening's top and sides
+    Seal,           // an oval seal: a ring of detail round an opaque body with `words` on its middle, so that
+                    // whatever it is laid on does not show through its word
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -98,6 +100,17 @@ const PictureRow kPictures[] = {
     // The shared claim and buy button: at 428 of the activity's 574-point row it ends inside the
     // 600-point page, and centred at 191 of a mystery-shop cell it leaves the icon's count clear.
     {"ui/n_gongyong/n_jiemian27.png", 150, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
+    // The mystery shop's sold mark, centred on a sold offer's disabled 150 x 60 buy button: wider
+    // and taller than the button's caption, so the caption does not read through it.
+    {"ui/mall/x_shangdian02.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"售罄", 24},
+    // The award tabs' claimed mark, centred on a claimed card's disabled 150 x 60 claim button: it
+    // hides the four characters of the button's caption.
+    {"ui/award/nui_lianxdl2.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"已领取", 24},
+    // The adventure tasks' multiplier badges, 2 to 5, at the lower right of a task's picture.
+    {"ui/guild/n_gonghui22_01.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×2", 18},
+    {"ui/guild/n_gonghui22_02.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×3", 18},
+    {"ui/guild/n_gonghui22_03.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×4", 18},
+    {"ui/guild/n_gonghui22_04.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×5", 18},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
     // The mix-skill frame's message box: its close button, normal and pressed.
     {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},
@@ -158,7 +171,7 @@ const PictureRow kPictures[] = {
     {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {150, 120, 60, 255}, {90, 70, 35, 255}},
     {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
-    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 22},
+    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 18},
     // The activity list's mark of a new activity.
     {"ui/activity/n_huodong07.png", 34, 18, Look::Button, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 14},
     // The chat button's badge sits behind the button from its middle (at 9 points up): at 28 x 36
@@ -359,20 +372,20 @@ const PictureRow kPictures[] = {
     {"ui/login/FP_loadresource.png", 320, 120, Look::Plate, {120, 30, 30, 255}, {230, 190, 80, 255}, u8"TOVRA", 64},
     // The heads-up layer's function icons and main menu entries, each with the word of what it opens,
     // and the mail button.
-    {"ui/icon/goal.png", 72, 72, Look::Icon, {200, 60, 60, 255}, {100, 30, 30, 255}, u8"目标", 24},
-    {"ui/icon/activity.png", 72, 72, Look::Icon, {220, 130, 30, 255}, {110, 65, 15, 255}, u8"活动", 24},
-    {"ui/icon/daily.png", 72, 72, Look::Icon, {200, 190, 30, 255}, {100, 95, 15, 255}, u8"日常", 24},
-    {"ui/icon/arena.png", 72, 72, Look::Icon, {120, 190, 40, 255}, {60, 95, 20, 255}, u8"竞技", 24},
-    {"ui/icon/elitecopy.png", 72, 72, Look::Icon, {40, 160, 90, 255}, {20, 80, 45, 255}, u8"精英", 24},
-    {"ui/icon/mall.png", 72, 72, Look::Icon, {30, 160, 170, 255}, {15, 80, 85, 255}, u8"商店", 24},
-    {"ui/icon/sevenday.png", 72, 72, Look::Icon, {40, 110, 200, 255}, {20, 55, 100, 255}, u8"七日", 24},
-    {"ui/icon/firstCharge.png", 72, 72, Look::Icon, {90, 60, 210, 255}, {45, 30, 105, 255}, u8"首充", 24},
-    {"ui/icon/boss.png", 72, 72, Look::Icon, {150, 50, 190, 255}, {75, 25, 95, 255}, u8"BOSS", 24},
-    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 17},
-    {"ui/icon/reward.png", 72, 72, Look::Icon, {150, 110, 70, 255}, {75, 55, 35, 255}, u8"奖励", 24},
-    {"ui/icon/recharge.png", 72, 72, Look::Icon, {110, 110, 130, 255}, {55, 55, 65, 255}, u8"充值", 24},
-    {"ui/icon/signin.png", 72, 72, Look::Icon, {80, 140, 110, 255}, {40, 70, 55, 255}, u8"签到", 24},
-    {"ui/icon/muse.png", 72, 72, Look::Icon, {170, 150, 120, 255}, {85, 75, 60, 255}, u8"冥想", 24},
+    {"ui/icon/goal.png", 72, 72, Look::Icon, {200, 60, 60, 255}, {100, 30, 30, 255}, u8"目标", 20},
+    {"ui/icon/activity.png", 72, 72, Look::Icon, {220, 130, 30, 255}, {110, 65, 15, 255}, u8"活动", 20},
+    {"ui/icon/daily.png", 72, 72, Look::Icon, {200, 190, 30, 255}, {100, 95, 15, 255}, u8"日常", 20},
+    {"ui/icon/arena.png", 72, 72, Look::Icon, {120, 190, 40, 255}, {60, 95, 20, 255}, u8"竞技", 20},
+    {"ui/icon/elitecopy.png", 72, 72, Look::Icon, {40, 160, 90, 255}, {20, 80, 45, 255}, u8"精英", 20},
+    {"ui/icon/mall.png", 72, 72, Look::Icon, {30, 160, 170, 255}, {15, 80, 85, 255}, u8"商店", 20},
+    {"ui/icon/sevenday.png", 72, 72, Look::Icon, {40, 110, 200, 255}, {20, 55, 100, 255}, u8"七日", 20},
+    {"ui/icon/firstCharge.png", 72, 72, Look::Icon, {90, 60, 210, 255}, {45, 30, 105, 255}, u8"首充", 20},
+    {"ui/icon/boss.png", 72, 72, Look::Icon, {150, 50, 190, 255}, {75, 25, 95, 255}, u8"BOSS", 20},
+    {"ui/icon/moneyTree.png", 72, 72, Look::Icon, {200, 60, 160, 255}, {100, 30, 80, 255}, u8"摇钱树", 16},
+    {"ui/icon/reward.png", 72, 72, Look::Icon, {150, 110, 70, 255}, {75, 55, 35, 255}, u8"奖励", 20},
+    {"ui/icon/recharge.png", 72, 72, Look::Icon, {110, 110, 130, 255}, {55, 55, 65, 255}, u8"充值", 20},
+    {"ui/icon/signin.png", 72, 72, Look::Icon, {80, 140, 110, 255}, {40, 70, 55, 255}, u8"签到", 20},
+    {"ui/icon/muse.png", 72, 72, Look::Icon, {170, 150, 120, 255}, {85, 75, 60, 255}, u8"冥想", 20},
     {"ui/icon/attribute.png", 72, 72, Look::Disc, {180, 70, 50, 255}, {0, 0, 0, 0}, u8"背包", 24},
     {"ui/icon/mercenary.png", 72, 72, Look::Disc, {190, 140, 40, 255}, {0, 0, 0, 0}, u8"佣兵", 24},
     {"ui/icon/skill.png", 72, 72, Look::Disc, {60, 150, 60, 255}, {0, 0, 0, 0}, u8"技能", 24},
@@ -383,9 +396,9 @@ const PictureRow kPictures[] = {
     {"ui/icon/rank.png", 72, 72, Look::Disc, {170, 60, 110, 255}, {0, 0, 0, 0}, u8"排行", 24},
     {"ui/icon/task.png", 72, 72, Look::Disc, {150, 120, 60, 255}, {0, 0, 0, 0}, u8"任务", 24},
     {"ui/icon/system.png", 72, 72, Look::Disc, {100, 100, 110, 255}, {0, 0, 0, 0}, u8"系统", 24},
-    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"骰子", 24},
-    {"ui/icon/assistant.png", 72, 72, Look::Disc, {170, 110, 160, 255}, {0, 0, 0, 0}, u8"助手", 24},
-    {"ui/main/ui_zhujiemian26.png", 60, 60, Look::Icon, {200, 160, 80, 255}, {120, 90, 40, 255}, u8"邮件", 22},
+    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"骰子", 20},
+    {"ui/icon/assistant.png", 72, 72, Look::Disc, {170, 110, 160, 255}, {0, 0, 0, 0}, u8"助手", 20},
+    {"ui/main/ui_zhujiemian26.png", 60, 60, Look::Icon, {200, 160, 80, 255}, {120, 90, 40, 255}, u8"邮件", 18},
     // The copy menu of the map scene: leave, skills, stance and inspire.
     {"ui/icon/nui_icon69.png", 64, 64, Look::Disc, {170, 50, 50, 255}, {0, 0, 0, 0}, u8"离开", 22},
     {"ui/icon/nui_icon72.png", 64, 64, Look::Disc, {60, 110, 190, 255}, {0, 0, 0, 0}, u8"技能", 22},
@@ -425,7 +438,9 @@ const TableCaption kAttributeCaptions[] = {
 };
 constexpr int kTableCaptionSize = 18;
 // The two boxes of the groups and the experience trough, as (left, bottom, width, height) in points.
-const int kAttributeBoxes[][4] = {{20, 368, 490, 114}, {20, 144, 490, 186}, {102, 24, 387, 10}};
+// The role screen lays the experience fill, 6 high, at (104, 26) and centres the experience
+// figures, in a font 23 points high, at 34 up the table: the trough runs from 22 to 46, round both.
+const int kAttributeBoxes[][4] = {{20, 368, 490, 114}, {20, 144, 490, 186}, {102, 22, 387, 24}};
 
 // Where the head panel's figures stand, in points from the frame's lower left corner (the left end
 // of each figure's line and the bottom of its line), and the heights of their lines: each mark
@@ -672,6 +687,22 @@ void drawPlate(Canvas& c, const PictureRow& row) {
             } else {
                 c.set(x, y, std::abs(y - h / 2) < h / 8 ? light : row.body);
             }
+        }
+    }
+}
+
+void drawSeal(Canvas& c, const PictureRow& row) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+    const float rx = c.width() / 2.0f, ry = c.height() / 2.0f;
+    const Color4 inner = shade(row.body, 40);
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.0f) continue;
+            // From the edge in: the outer ring, a thin light line, then the body.
+            const float in = (1.0f - d) * std::min(rx, ry);
+            c.set(x, y, in < 3.0f ? row.detail : in < 4.5f ? inner : row.body);
         }
     }
 }
@@ -1081,6 +1112,7 @@ Canvas drawPicture(const PictureRow& row) {
             break;
         case Look::Plate: drawPlate(c, row); break;
         case Look::Banner: drawBanner(c, row); break;
+        case Look::Seal: drawSeal(c, row); break;
     }
     if (row.words != nullptr) drawWords(c, row);
     return c;
@@ -1540,7 +1572,9 @@ bool writeFont(const std::string& root, const FontRow& row) {
         }
         const bool narrow = row.narrowPunctuation && codes[i] >= 0xFF01 && codes[i] <= 0xFF0F;
         const bool digit = row.wholeDigits && codes[i] >= '0' && codes[i] <= '9';
-        const int xoffset = narrow ? 0 : digit ? (digitAdvance - w) / 2 : g.left - 1;
+        // The pad is taken back between characters only, so a line's box ends a pad past its last
+        // character: half of it stands before each character, which keeps a centred line centred.
+        const int xoffset = (narrow ? 0 : digit ? (digitAdvance - w) / 2 : g.left - 1) + (narrow ? 0 : row.advancePad / 2);
         const int xadvance = narrow ? w + 1 : digit ? digitAdvance + row.advancePad : g.advance + row.advancePad;
         placed.push_back({codes[i], cellX, cellY, w, h, xoffset, ascender - g.top - 1, xadvance});
     }

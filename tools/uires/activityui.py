@@ -300,12 +300,37 @@ def vertical_rule(w, h):
             for y in range(h)]
 
 
-def stamp_mark(fill):
-    """A seal ring in the fill, light inside its rim, clear in the middle so that the text
-    under it still reads."""
-    return round_icon(fill, (255, 235, 200, 255), 3,
+def stamp_mark(fill, sign):
+    """A seal ring in the fill, light inside its rim, with sign(dx, dy, r) drawn in the fill in
+    its middle and clear round the sign, so that a text running over it still reads."""
+    ring = round_icon(fill, (255, 235, 200, 255), 3,
                       lambda dx, dy, r: r - 8 < (dx * dx + dy * dy) ** 0.5 < r - 6, (255, 235, 200, 255),
                       hole=lambda dx, dy, r: (dx * dx + dy * dy) ** 0.5 < r - 9)
+
+    def look(w, h):
+        rows = ring(w, h)
+        cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2
+        for y in range(h):
+            for x in range(w):
+                dx, dy = x - cx, y - cy
+                if (dx * dx + dy * dy) ** 0.5 < r - 9 and sign(dx, dy, r):
+                    rows[y][x] = fill
+        return rows
+    return look
+
+
+def near_segment(px, py, ax, ay, bx, by, width):
+    """Whether (px, py) lies within width / 2 of the segment from a to b."""
+    vx, vy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / float(vx * vx + vy * vy)))
+    qx, qy = ax + t * vx - px, ay + t * vy - py
+    return qx * qx + qy * qy <= (width / 2.0) ** 2
+
+
+def tick(dx, dy, r):
+    """A tick: a short stroke down to the right, then a long one up to the right (y downward)."""
+    return (near_segment(dx, dy, -r * 0.42, -r * 0.02, -r * 0.12, r * 0.3, 3.5) or
+            near_segment(dx, dy, -r * 0.12, r * 0.3, r * 0.45, -r * 0.34, 3.5))
 
 
 def strip_bar(fill, edge):
@@ -355,8 +380,9 @@ TABLE = [
      round_icon((220, 40, 30, 255), (255, 230, 200, 255), 2)),
     ("res", "ui/activity/nui_huodong1.png", 600, 34, framed((90, 45, 30, 255), RIM, 2)),
     ("res", "ui/activity/nui_xiaozhushou4.png", 560, 4, separator),
-    ("res", "ui/activity/n_huodong09.png", 40, 40, stamp_mark((40, 140, 60, 255))),
-    ("res", "ui/activity/n_huodong10.png", 40, 40, stamp_mark((150, 60, 50, 255))),
+    # A task's collected mark (a tick) and missed mark (a cross).
+    ("res", "ui/activity/n_huodong09.png", 40, 40, stamp_mark((40, 140, 60, 255), tick)),
+    ("res", "ui/activity/n_huodong10.png", 40, 40, stamp_mark((150, 60, 50, 255), cross)),
     ("res", "ui/n_gongyong/n_jiemian16.png", 60, 32, strip_bar((90, 45, 30, 255), RIM)),
     # The activity page's task rows are as high as this strip, 8 apart, under a head of 92 points:
     # at 100 the third row ends 2 points above the foot of the page's 410-point clip, the fourth

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import digit_tile, disc, write_table  # noqa: E402
+from uires import disc, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 GOLD = (220, 180, 90, 255)
@@ -74,21 +74,6 @@ def landscape(sky, ground, mark):
                 else:
                     row.append(sky)
             rows.append(row)
-        return rows
-    return look
-
-
-def badge(digit):
-    """A multiplier badge: a red disc with the digit in white."""
-    base = disc((200, 40, 30, 255))
-
-    def look(w, h):
-        rows = base(w, h)
-        glyph = digit_tile(digit, w // 2, h // 2, (255, 255, 255, 255))
-        for y, line in enumerate(glyph):
-            for x, px in enumerate(line):
-                if px[3]:
-                    rows[y + h // 4][x + w // 4] = px
         return rows
     return look
 
@@ -185,14 +170,11 @@ TABLE = [
     ("res", "ui/guild/n_gonghui6_01.png", 120, 300, shelf),
     ("res", "ui/guild/n_gonghui6_02.png", 200, 100, panel((75, 58, 40, 255), DARK_GOLD, 2)),
     ("res", "ui/guild/n_gonghui25.png", 420, 64, panel((40, 28, 20, 255))),
-    # A task card, the types' pictures and the multiplier badges 2 to 5.
+    # A task card and the types' pictures (the multiplier badges, which carry words, are tools/resgen's).
     ("res", "ui/guild/n_gonghui7.png", 200, 280, card),
 ] + [
     ("res", "ui/guild/n_gonghui8_0%d.png" % (index + 1), 150, 100, landscape(*look))
     for index, look in enumerate(TYPE_LOOKS)
-] + [
-    ("res", "ui/guild/n_gonghui22_0%d.png" % (multiple - 1), 36, 36, badge(str(multiple)))
-    for multiple in range(2, 6)
 ] + [
     # An offer row plain and selected, its bars (reward degree, activity), the
     # cap on their left ends (centred at 166, 50 left of it is 116), the mark of no action and the award caption.

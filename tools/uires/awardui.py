@@ -99,18 +99,15 @@ def line(colour):
     return lambda w, h: [[colour] * w for _ in range(h)]
 
 
-def tick(w, h):
-    """A red tick filling the cell: the sign-in stamp."""
+def ring(w, h):
+    """A red ring filling the cell: the sign-in stamp, which the calendar centres on a signed day's
+    number; its inside is clear, so the number reads inside the ring."""
     rows = [[CLEAR] * w for _ in range(h)]
-    for i in range(w // 3):
-        for t in range(4):
-            x, y = w // 6 + i, h // 2 + i * h // (2 * (w // 3)) + t - 2
-            if 0 <= x < w and 0 <= y < h:
-                rows[y][x] = RED
-    for i in range(w // 2):
-        for t in range(4):
-            x, y = w // 2 + i, h - 4 - i * h // (w // 2) * 2 // 3 + t - 2
-            if 0 <= x < w and 0 <= y < h:
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2
+            if 0.8 <= d <= 1.0:
                 rows[y][x] = RED
     return rows
 
@@ -123,9 +120,8 @@ TABLE = [
     ("res", "ui/award/nui_zaixianjiangli1.png", 820, 24, banner),
     ("res", "ui/award/nui_zaixianjiangli2.png", 166, 360, framed((70, 50, 36, 255), GOLD, 3)),
     ("res", "ui/award/itemImage_194.png", 60, 60, gift),
-    # The login day card and the claimed stamp of both.
+    # The login day card (the claimed mark, which carries a word, is tools/resgen's).
     ("res", "ui/award/nui_lianxdl1.png", 210, 476, framed((70, 50, 36, 255), GOLD, 3)),
-    ("res", "ui/award/nui_lianxdl2.png", 110, 56, stamp),
     # The invite tab: the list's right edge, the row separator and the two
     # row backgrounds (the title ribbon, which carries words, is tools/resgen's).
     ("res", "ui/award/nui_yaoqingjl2.png", 6, 560, line(RIM)),
@@ -140,7 +136,7 @@ TABLE = [
     # rim with a clear inside: the sign-in lays it over its money labels'
     # numbers and the mystery shop writes its amounts into it, so that the
     # currency icon before each amount stays the only one.
-    ("res", "ui/checkin/n_qiandao1.png", 34, 30, tick),
+    ("res", "ui/checkin/n_qiandao1.png", 38, 32, ring),
     ("res", "ui/checkin/n_qiandao2.png", 330, 362, framed((236, 222, 190, 255), RIM, 3)),
     ("res", "ui/checkin/n_qiandao3.png", 110, 28, framed(CLEAR, RIM, 2)),
     ("res", "ui/checkin/n_qiandao4.png", 40, 40, stamp_mark),

@@ -59,27 +59,6 @@ def arrow_right(w, h):
             for y in range(h)]
 
 
-def stamp(w, h):
-    """A red stamp: a ring with a see-through band across its middle, as sold goods are marked (the
-    button's word under it stays readable)."""
-    red = (200, 30, 30, 230)
-    band = (200, 30, 30, 120)
-    cx, cy = (w - 1) / 2, (h - 1) / 2
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = ((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2
-            if 0.72 <= d <= 1.0:
-                row.append(red)
-            elif d < 0.72 and abs(y - cy) < h * 0.14:
-                row.append(band)
-            else:
-                row.append(CLEAR)
-        rows.append(row)
-    return rows
-
-
 def tree(w, h):
     """A round crown of leaves with gold coins in it on a brown trunk."""
     trunk, leaf, coin = (110, 70, 35, 255), (60, 150, 60, 255), (250, 205, 60, 255)
@@ -110,12 +89,12 @@ TABLE = [
      cell((72, 54, 40, 255), (170, 135, 75, 255), (0, 96))),
     ("res", "ui/mall/n_shangchang2.png", 564, 490, framed((200, 180, 140, 255), (130, 95, 55, 255), 3)),
     ("res", "ui/n_gongyong/n_jiemian35.png", 30, 60, arrow_right),
-    # The mystery shop: its window, an offer's cell and the sold mark.
+    # The mystery shop: its window and an offer's cell (the sold mark, which carries a word, is
+    # tools/resgen's).
     ("res", "ui/mall/x_shangdian01.png", 950, 600, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
     ("res", "ui/mall/x_shangdian03.png", 290, 170,
      cell((72, 54, 40, 255), (170, 135, 75, 255), (0, 60))),
     ("res", "ui/mall/x_shangdian04.png", 560, 44, framed((230, 215, 180, 255), (150, 115, 70, 255), 2)),
-    ("res", "ui/mall/x_shangdian02.png", 110, 56, stamp),
     # The money tree: its window, the tree and the frames of the two figures.
     ("res", "ui/routine/n_yaoqian01.png", 620, 440, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
     ("res", "ui/routine/n_yaoqian02.png", 200, 200, tree),

@@ -284,3 +284,31 @@ TEST_F(CQCommonClassTest, NodeFactoryButtons) {
         EXPECT_EQ(container->getChildren()[0]->getTag(), 77);
     }
 }
+
+// The caption fonts are drawn with a negative extra advance between characters that their pages
+// pad back: the pad after the last character must not push the caption off its button's centre.
+TEST_F(CQCommonClassTest, CaptionsInPaddedFontsStandOnTheButtonsCentre) {
+    struct Case {
+        const char* font;
+        const char* text;  // of the font's characters
+    };
+    const Case kCases[] = {{"ui/n_fnt_font/anniu1.fnt", u8"全部"},
+                           {"ui/n_fnt_font/anniu2.fnt", u8"离线扫荡"},
+                           {"ui/n_fnt_font/fubiaoti1.fnt", u8"2026年12月"}};
+    for (const Case& c : kCases) {
+        const char* font = c.font;
+        engine::MenuItemSprite* item = CQCommonClass::createMenuItemForButton(
+            kPicture, kPicture, kPicture, c.text, font, engine::ObjectCallback(), false, 0, 1);
+        ASSERT_NE(item, nullptr) << font;
+        engine::Node* container = containerOn(item->getNormalImage());
+        ASSERT_NE(container, nullptr) << font;
+        auto* caption = dynamic_cast<engine::BitmapFontLabel*>(container->getChildren()[0]);
+        ASSERT_NE(caption, nullptr) << font;
+        ASSERT_EQ(caption->getAnchorPoint().x, 0.5f) << font;
+        engine::Rect ink;
+        ASSERT_TRUE(caption->getDrawnBox(&ink)) << font;
+        ASSERT_GT(ink.size.width, 30) << font;
+        // Within the glyphs' own side bearings.
+        EXPECT_NEAR(ink.getMidX(), caption->getContentSize().width / 2, 2.0f) << font;
+    }
+}
