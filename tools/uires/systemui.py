@@ -139,9 +139,10 @@ TABLE = [
     # The developer screens: a bag cell, the scroll test's backdrop, the edit boxes.
     ("res", "ui/test/beibao_bg05.png", 60, 60, slot),
     ("res", "ui/server/server_bg.png", 960, 640, framed((24, 28, 40, 255), (90, 100, 130, 255), 4)),
-    ("res", "extensions/green_edit.png", 48, 48, framed((40, 120, 60, 255), (120, 210, 140, 255), 3)),
-    ("res", "extensions/orange_edit.png", 48, 48, framed((170, 100, 30, 255), (240, 180, 100, 255), 3)),
-    ("res", "extensions/yellow_edit.png", 48, 48, framed((170, 160, 40, 255), (240, 230, 120, 255), 3)),
+    # Deep fills under bright rims: the grey placeholders and the white text both read on them.
+    ("res", "extensions/green_edit.png", 48, 48, framed((18, 54, 27, 255), (120, 210, 140, 255), 3)),
+    ("res", "extensions/orange_edit.png", 48, 48, framed((76, 44, 12, 255), (240, 180, 100, 255), 3)),
+    ("res", "extensions/yellow_edit.png", 48, 48, framed((72, 68, 16, 255), (240, 230, 120, 255), 3)),
 ]
 
 
