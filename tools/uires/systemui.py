@@ -128,7 +128,6 @@ TABLE = [
     ("res", "mainscene/ui/sel_menu_chat.png", 80, 80, disc((110, 210, 220, 255), "h")),
     ("res", "mainscene/ui/menu_event.png", 80, 80, disc((210, 120, 40, 255), "v")),
     ("res", "mainscene/ui/sel_menu_event.png", 80, 80, disc((250, 170, 90, 255), "v")),
-    ("res", "mainscene/ui/taskPath.png", 60, 60, tile((200, 180, 60, 255))),
     ("res", "ui/main/ui_zhujiemian07-1.png", 90, 90, disc((90, 70, 40, 255))),
     ("res", "ui/main/ui_zhujiemian07-2.png", 60, 60, tile((220, 190, 90, 255))),
     ("res", "ui/main/ui_zhujiemian07-3.png", 36, 24, plate((230, 60, 40, 255))),
