@@ -212,7 +212,7 @@ TEST_F(KPrayRankLayerTest, EachRankingTakesOnlyItsOwnMessages) {
     }
 }
 
-TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndShowsNothing) {
+TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndSaysItsListIsEmpty) {
     KPrayKnightRankLayer* screen = open<KPrayKnightRankLayer>();
     ASSERT_TRUE(sent(104, 11).has_value());
     EXPECT_EQ(prayRequests(), (std::vector<int>{3, 11}));
