@@ -295,6 +295,13 @@ const PictureRow kPictures[] = {
     {"sel_menu_bug.png", 130, 60, Look::Button, {180, 160, 90, 255}, {90, 80, 45, 255}, u8"问题反馈", 24},
     {"menu_exit.png", 130, 60, Look::Button, {140, 50, 50, 255}, {70, 25, 25, 255}, u8"退出", 24},
     {"sel_menu_exit.png", 130, 60, Look::Button, {190, 90, 90, 255}, {95, 45, 45, 255}, u8"退出", 24},
+    // The older heads-up layer's task-path button: the word of the auto route it starts.
+    {"mainscene/ui/taskPath.png", 60, 60, Look::Icon, {200, 180, 60, 255}, {100, 90, 30, 255}, u8"寻路", 20},
+    // Its chat and event buttons, normal and pressed, each with its word.
+    {"mainscene/ui/menu_chat.png", 80, 80, Look::Disc, {60, 160, 170, 255}, {0, 0, 0, 0}, u8"聊天", 24},
+    {"mainscene/ui/sel_menu_chat.png", 80, 80, Look::Disc, {110, 210, 220, 255}, {0, 0, 0, 0}, u8"聊天", 24},
+    {"mainscene/ui/menu_event.png", 80, 80, Look::Disc, {210, 120, 40, 255}, {0, 0, 0, 0}, u8"活动", 24},
+    {"mainscene/ui/sel_menu_event.png", 80, 80, Look::Disc, {250, 170, 90, 255}, {0, 0, 0, 0}, u8"活动", 24},
     // The level-up panel's title ribbon: its emblem stands over the middle third, the words beside it.
     {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
      u8"|恭喜||升级|", 22},

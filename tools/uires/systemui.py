@@ -124,11 +124,6 @@ TABLE = [
     ("res", "mainscene/ui/sel_menu_sys.png", 80, 80, disc((170, 170, 180, 255), "hv")),
     ("res", "mainscene/ui/menu_task.png", 80, 80, tile((80, 160, 90, 255))),
     ("res", "mainscene/ui/sel_menu_task.png", 80, 80, tile((130, 210, 140, 255))),
-    ("res", "mainscene/ui/menu_chat.png", 80, 80, disc((60, 160, 170, 255), "h")),
-    ("res", "mainscene/ui/sel_menu_chat.png", 80, 80, disc((110, 210, 220, 255), "h")),
-    ("res", "mainscene/ui/menu_event.png", 80, 80, disc((210, 120, 40, 255), "v")),
-    ("res", "mainscene/ui/sel_menu_event.png", 80, 80, disc((250, 170, 90, 255), "v")),
-    ("res", "mainscene/ui/taskPath.png", 60, 60, tile((200, 180, 60, 255))),
     ("res", "ui/main/ui_zhujiemian07-1.png", 90, 90, disc((90, 70, 40, 255))),
     ("res", "ui/main/ui_zhujiemian07-2.png", 60, 60, tile((220, 190, 90, 255))),
     ("res", "ui/main/ui_zhujiemian07-3.png", 36, 24, plate((230, 60, 40, 255))),
@@ -139,9 +134,10 @@ TABLE = [
     # The developer screens: a bag cell, the scroll test's backdrop, the edit boxes.
     ("res", "ui/test/beibao_bg05.png", 60, 60, slot),
     ("res", "ui/server/server_bg.png", 960, 640, framed((24, 28, 40, 255), (90, 100, 130, 255), 4)),
-    ("res", "extensions/green_edit.png", 48, 48, framed((40, 120, 60, 255), (120, 210, 140, 255), 3)),
-    ("res", "extensions/orange_edit.png", 48, 48, framed((170, 100, 30, 255), (240, 180, 100, 255), 3)),
-    ("res", "extensions/yellow_edit.png", 48, 48, framed((170, 160, 40, 255), (240, 230, 120, 255), 3)),
+    # Deep fills under bright rims: the grey placeholders and the white text both read on them.
+    ("res", "extensions/green_edit.png", 48, 48, framed((18, 54, 27, 255), (120, 210, 140, 255), 3)),
+    ("res", "extensions/orange_edit.png", 48, 48, framed((76, 44, 12, 255), (240, 180, 100, 255), 3)),
+    ("res", "extensions/yellow_edit.png", 48, 48, framed((72, 68, 16, 255), (240, 230, 120, 255), 3)),
 ]
 
 

@@ -49,6 +49,14 @@ bool KPrayKnightRankLayer::init() {
     m_pList->setClipContentSize(engine::Size(kWidth, kListHeight));
     m_pList->setTag(kTagList);
     frame->addChild(m_pList);
+    // No message brings knights: the list says that it has none rather
+    // than standing blank.
+    engine::TtfLabel* none = engine::TtfLabel::create(qorUtil::atu_rtBuf("暂无神殿骑士上榜"),
+                                                      m_tFontSetting.getFontType(), 24);
+    if (none == nullptr) return false;
+    none->setColor(engine::Color3(232, 230, 211));
+    none->setPosition(engine::Point(kWidth / 2, m_pList->getPosition().y + kListHeight / 2));
+    frame->addChild(none);
 
     // The back button's picture with the caption beside it, in the default
     // font: the caption is far wider than the picture.

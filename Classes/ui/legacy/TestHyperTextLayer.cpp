@@ -8,10 +8,14 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-// A coloured name, a line of talk and a reward line (GBK).
+// A coloured name, a line of talk and a reward line (GBK), in colours that
+// read on the box's pale panel.
 const char* const kSample =
-    "<cffd700>[村长]</c>：勇士，北边的森林里出现了一群野狼，请你去消灭它们。"
-    "完成后可得到<c00ff00>经验 500</c>和<c00c0ff>金币 200</c>。";
+    "<c9a5a00>[村长]</c>：勇士，北边的森林里出现了一群野狼，请去消灭它们。\n"
+    "完成后可得到<c1e7b1e>经验 500</c>和<c1e5aa0>金币 200</c>。";
+// The text hangs from this far below the box's top: on the panel, which
+// starts 75 below it, clear of the title strip and the dark band.
+constexpr float kTextTop = 100;
 
 }  // namespace
 
@@ -25,7 +29,8 @@ bool TestHyperTextLayer::init() {
     const engine::Size win = qorUtil::getWinSize();
     setPosition(engine::Point((win.width - kWidth) / 2, (win.height - kHeight) / 2));
     m_pText = qorHyperTextLayer::create(qorUtil::atu_rtBuf(kSample), 500, qorUtil::getFontNameChinese(), 18, false);
-    m_pText->setPosition(engine::Point(70, kHeight - 60));
+    m_pText->setTextColor(engine::Color3(51, 12, 6));
+    m_pText->setPosition(engine::Point(70, kHeight - kTextTop));
     addChild(m_pText);
     return true;
 }

@@ -1,6 +1,7 @@
 // The prayer rankings against the loopback game server: their requests, the
 // own row (rank, summed contribution), the trend pictures, a new ranking
 // replacing the rows, what each screen takes, their ways out, and a picture.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
 #include "net/protocol/ProtocolCreator.h"
+#include "support/scene/NodeTexts.h"
 #include "ui/divine/PrayFixture.h"
 
 namespace praytest {
@@ -210,7 +212,7 @@ TEST_F(KPrayRankLayerTest, EachRankingTakesOnlyItsOwnMessages) {
     }
 }
 
-TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndShowsNothing) {
+TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndSaysItsListIsEmpty) {
     KPrayKnightRankLayer* screen = open<KPrayKnightRankLayer>();
     ASSERT_TRUE(sent(104, 11).has_value());
     EXPECT_EQ(prayRequests(), (std::vector<int>{3, 11}));
@@ -219,6 +221,9 @@ TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndShowsNothing) {
     ASSERT_TRUE(arrive(day));
     EXPECT_EQ(KPrayData::getShared()->getRites().size(), 5u) << "the data still reads it";
     EXPECT_TRUE(screen->getList()->getChildren().empty());
+    // The empty list says so.
+    const std::vector<std::string> texts = scenesupport::visibleTexts(screen);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u8"暂无神殿骑士上榜"), texts.end());
 }
 
 TEST_F(KPrayRankLayerTest, TheButtonsLeadOutOrBackToTheTemples) {
