@@ -367,16 +367,18 @@ void unfilterSub(const unsigned char* in, unsigned char* out, size_t length) {
     }
 }
 
+// Average: each byte plus the floor of the mean of its left and upper neighbours. The mean of
+// two bytes rounded down is the complement of the rounded-up mean (pavgb) of their complements,
+// so the loop carries the complement of the pixel to its left: ~x = avg(~left, ~up) - in, two
+// byte operations a pixel on the path from one pixel to the next.
 template <int N>
 void unfilterAverage(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i left = zero;
+    const __m128i ones = _mm_set1_epi32(-1);
+    __m128i notLeft = ones;  // the complement of the zeros left of the row
     for (size_t i = 0; i + N <= length; i += N) {
-        const __m128i up = _mm_unpacklo_epi8(loadPixel<N>(prev + i), zero);
-        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
-        const __m128i x = _mm_add_epi8(_mm_packus_epi16(sum, sum), loadPixel<N>(in + i));
-        storePixel<N>(out + i, x);
-        left = _mm_unpacklo_epi8(x, zero);
+        const __m128i notUp = _mm_xor_si128(loadPixel<N>(prev + i), ones);
+        notLeft = _mm_sub_epi8(_mm_avg_epu8(notLeft, notUp), loadPixel<N>(in + i));
+        storePixel<N>(out + i, _mm_xor_si128(notLeft, ones));
     }
 }
 
