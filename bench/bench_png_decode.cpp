@@ -187,12 +187,20 @@ void BM_libpng_decode_art_coarse(benchmark::State& state) {
 
 // The engine's decoder as a game runs it: each picture into a buffer kept from the last decode
 // (the pixel buffers of textures gone), so that no page is faulted in nor cleared for it. The
-// figures above pay for a fresh buffer each time, as libpng does.
+// figures above pay for a fresh buffer each time, as libpng does. The buffers are filled once
+// before the clock runs: a run of a few iterations would otherwise carry the page faults of its
+// first (24 new buffers, 54 MB), which made this figure slower than the fresh one.
 void BM_PngFile_decode_art_coarse_reused(benchmark::State& state) {
     const std::vector<Picture>& list = artPictures(kCoarseGrain);
     size_t pixels = 0;
     std::vector<engine::PngFile::Decoded> kept(list.size());
-    for (const Picture& picture : list) pixels += picture.pixels;
+    for (size_t i = 0; i < list.size(); ++i) {
+        pixels += list[i].pixels;
+        if (!engine::PngFile::decode(list[i].bytes.data(), list[i].bytes.size(), &kept[i])) {
+            state.SkipWithError("decode failed");
+            return;
+        }
+    }
     for (auto _ : state) {
         for (size_t i = 0; i < list.size(); ++i) {
             if (!engine::PngFile::decode(list[i].bytes.data(), list[i].bytes.size(), &kept[i])) {

@@ -367,16 +367,18 @@ void unfilterSub(const unsigned char* in, unsigned char* out, size_t length) {
     }
 }
 
+// Average: each byte plus the floor of the mean of its left and upper neighbours. The mean of
+// two bytes rounded down is the complement of the rounded-up mean (pavgb) of their complements,
+// so the loop carries the complement of the pixel to its left: ~x = avg(~left, ~up) - in, two
+// byte operations a pixel on the path from one pixel to the next.
 template <int N>
 void unfilterAverage(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i left = zero;
+    const __m128i ones = _mm_set1_epi32(-1);
+    __m128i notLeft = ones;  // the complement of the zeros left of the row
     for (size_t i = 0; i + N <= length; i += N) {
-        const __m128i up = _mm_unpacklo_epi8(loadPixel<N>(prev + i), zero);
-        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
-        const __m128i x = _mm_add_epi8(_mm_packus_epi16(sum, sum), loadPixel<N>(in + i));
-        storePixel<N>(out + i, x);
-        left = _mm_unpacklo_epi8(x, zero);
+        const __m128i notUp = _mm_xor_si128(loadPixel<N>(prev + i), ones);
+        notLeft = _mm_sub_epi8(_mm_avg_epu8(notLeft, notUp), loadPixel<N>(in + i));
+        storePixel<N>(out + i, _mm_xor_si128(notLeft, ones));
     }
 }
 
@@ -399,6 +401,70 @@ void unfilterPaeth(const unsigned char* in, unsigned char* out, const unsigned c
         storePixel<N>(out + i, x);
         a = _mm_unpacklo_epi8(x, zero);
         c = b;
+    }
+}
+
+// Paeth for four-byte pixels, two pixels a register in 16-bit lanes. With q = 2 * up-left - up,
+// the distances are |up - upLeft| = |upLeft - q|, |left - upLeft| and |left - q|, so each choice
+// is the left byte against bounds that the row above gives alone: the left byte wins when it is at
+// least |upLeft - q| from both upLeft and q (below 2 * lo - hi + 1 or above 2 * hi - lo - 1, lo
+// and hi the smaller and larger of the two), else up wins on upLeft's side of their midpoint
+// ((upLeft + q) / 2, a tie to up), else upLeft. The bounds of two pixels are made at once; from
+// one pixel to the next there are only compares, selects, the add and a move between halves.
+struct PaethBounds {
+    __m128i below, above, middle, side, other, in;
+};
+
+inline PaethBounds paethBounds(__m128i b, __m128i c, __m128i in) {
+    PaethBounds k;
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i q = _mm_sub_epi16(_mm_add_epi16(c, c), b);
+    const __m128i lo = _mm_min_epi16(c, q), hi = _mm_max_epi16(c, q);
+    k.below = _mm_add_epi16(_mm_sub_epi16(_mm_add_epi16(lo, lo), hi), one);
+    k.above = _mm_sub_epi16(_mm_sub_epi16(_mm_add_epi16(hi, hi), lo), one);
+    // left * 2 > upLeft + q, less one where upLeft is above q (there a tie goes to up too).
+    const __m128i upLeftAbove = _mm_cmpgt_epi16(c, q);
+    k.middle = _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(c, q), upLeftAbove), 1);
+    // Past the middle: up where upLeft is above q, else upLeft; before it the other.
+    k.side = _mm_or_si128(_mm_and_si128(upLeftAbove, b), _mm_andnot_si128(upLeftAbove, c));
+    k.other = _mm_xor_si128(_mm_xor_si128(b, c), k.side);
+    k.in = in;
+    return k;
+}
+
+// The pixel in the lanes of a whose left pixel is a (16-bit lanes, high bytes zero).
+inline __m128i paethStep(const PaethBounds& k, __m128i a) {
+    const __m128i left = _mm_or_si128(_mm_cmpgt_epi16(k.below, a), _mm_cmpgt_epi16(a, k.above));
+    const __m128i past = _mm_cmpgt_epi16(a, k.middle);
+    const __m128i upOrUpLeft = _mm_or_si128(_mm_and_si128(past, k.side), _mm_andnot_si128(past, k.other));
+    const __m128i pred = _mm_or_si128(_mm_and_si128(left, a), _mm_andnot_si128(left, upOrUpLeft));
+    return _mm_add_epi8(pred, k.in);  // bytes: the high ones stay zero
+}
+
+void unfilterPaeth4(const unsigned char* in, unsigned char* out, const unsigned char* prev, size_t length) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = zero;  // the left pixel in the low lanes
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const __m128i above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(prev + i));
+        const __m128i aboveLeft = i == 0 ? _mm_slli_si128(above, 4)
+                                         : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(prev + i - 4));
+        const __m128i raw = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        const PaethBounds k = paethBounds(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(aboveLeft, zero),
+                                          _mm_unpacklo_epi8(raw, zero));
+        const __m128i first = paethStep(k, a);
+        const __m128i second = paethStep(k, _mm_unpacklo_epi64(first, first));
+        a = _mm_unpackhi_epi64(second, second);
+        const __m128i both = _mm_castpd_si128(_mm_move_sd(_mm_castsi128_pd(second), _mm_castsi128_pd(first)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(both, both));
+    }
+    if (i + 4 <= length) {
+        const __m128i above = loadPixel<4>(prev + i);
+        const __m128i aboveLeft = i == 0 ? zero : loadPixel<4>(prev + i - 4);
+        const PaethBounds k = paethBounds(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(aboveLeft, zero),
+                                          _mm_unpacklo_epi8(loadPixel<4>(in + i), zero));
+        const __m128i x = paethStep(k, a);
+        storePixel<4>(out + i, _mm_packus_epi16(x, x));
     }
 }
 
@@ -458,7 +524,7 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
             if (!prev) return unfilterRow(1, in, out, prev, length, bpp);
 #if defined(__SSE2__)
             if (bpp == 4 || bpp == 3) {
-                bpp == 4 ? unfilterPaeth<4>(in, out, prev, length) : unfilterPaeth<3>(in, out, prev, length);
+                bpp == 4 ? unfilterPaeth4(in, out, prev, length) : unfilterPaeth<3>(in, out, prev, length);
                 return true;
             }
 #endif

@@ -135,20 +135,25 @@ void Textures::removeUnusedTextures() {
     }
 }
 
-void Textures::keep(const std::string& fullPath, Texture* texture) {
+void Textures::keep(const std::string& fullPath, Texture* texture, bool ahead) {
     // What its pixels hold, which may be more than their size (a reused buffer).
     const size_t bytes = gl::textureBytesHeld(texture->getName());
-    Kept kept{fullPath, texture, 0, 0, bytes};
+    Kept kept{fullPath, texture, 0, 0, bytes, ahead};
     // One too large for the whole allowance is not kept.
     if (bytes == 0 || bytes > kKeptBytes || !Files::fileStamp(fullPath, &kept.fileSize, &kept.fileTime))
         return;
     texture->retain();
     m_vKept.push_back(kept);
     m_nKeptBytes += bytes;
+    // Over the allowance the oldest dropped texture goes first; one decoded ahead goes only once
+    // no dropped one is left, so that a screen about to open does not lose its pictures to
+    // those of screens closed before.
     while (m_nKeptBytes > kKeptBytes && !m_vKept.empty()) {
-        m_nKeptBytes -= m_vKept.front().bytes;
-        m_vKept.front().texture->release();
-        m_vKept.erase(m_vKept.begin());
+        auto out = std::find_if(m_vKept.begin(), m_vKept.end(), [](const Kept& k) { return !k.ahead; });
+        if (out == m_vKept.end()) out = m_vKept.begin();
+        m_nKeptBytes -= out->bytes;
+        out->texture->release();
+        m_vKept.erase(out);
     }
 }
 
@@ -206,7 +211,7 @@ void Textures::takeInDecodedAhead() {
         Texture* texture = new Texture();
         if (texture->initByTakingPixels(std::move(picture.rgba), picture.width, picture.height,
                                         picture.hasAlpha))
-            keep(picture.path, texture);
+            keep(picture.path, texture, true);
         texture->release();
     }
 }
@@ -220,7 +225,7 @@ void Textures::decodeAheadStep() {
         if (full.empty() || textureForKey(full) != nullptr || isKept(full) || !files.isFileExist(full))
             continue;
         Texture* texture = decode(full);
-        if (texture) keep(full, texture);
+        if (texture) keep(full, texture, true);
         return;  // one decode a frame
     }
 }

@@ -92,7 +92,8 @@ class Textures {
     Texture* decode(const std::string& fullPath) const;
     // A dropped texture of the file as it is on disk now, taken back; null when none is kept.
     Texture* takeKept(const std::string& fullPath);
-    void keep(const std::string& fullPath, Texture* texture);
+    // ahead: decoded ahead and not yet used.
+    void keep(const std::string& fullPath, Texture* texture, bool ahead = false);
     void dropKept();
 
     struct Kept {
@@ -101,6 +102,7 @@ class Textures {
         long long fileSize;
         long long fileTime;  // nanoseconds of the last change
         size_t bytes;
+        bool ahead;  // decoded ahead, not used yet
     };
 
     void addEntry(const std::string& fullPath, Texture* texture);

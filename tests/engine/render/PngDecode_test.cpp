@@ -34,8 +34,11 @@ void appendToString(png_structp png, png_bytep data, png_size_t length) {
 
 // A picture of the form whose samples vary by row and column (so every filter type gets
 // picked by the writer's adaptive choice), as libpng writes it; its image data in chunks of
-// at most idatBytes where given.
-std::string makePng(const Form& form, int width, int height, size_t idatBytes = 0) {
+// at most idatBytes where given, with the filters given (every row the one filter, where one);
+// noisy: samples of a pseudo-random sequence instead, within 0-7 on two rows of three (where
+// neighbours tie often) and over the whole byte on the third.
+std::string makePng(const Form& form, int width, int height, size_t idatBytes = 0,
+                    int filters = PNG_ALL_FILTERS, bool noisy = false) {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -47,7 +50,7 @@ std::string makePng(const Form& form, int width, int height, size_t idatBytes = 
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), form.depth, form.colorType,
                  form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, 0, PNG_ALL_FILTERS);
+    png_set_filter(png, 0, filters);
     if (idatBytes > 0) png_set_compression_buffer_size(png, idatBytes);
     std::vector<png_color> palette;
     if (form.colorType == PNG_COLOR_TYPE_PALETTE) {
@@ -75,9 +78,14 @@ std::string makePng(const Form& form, int width, int height, size_t idatBytes = 
     const int samplesPerRow = width * channels;
     std::vector<std::vector<png_byte>> rows(static_cast<size_t>(height), std::vector<png_byte>(rowBytes));
     const unsigned maxSample = (1u << form.depth) - 1;
+    uint32_t noise = 0x9E3779B9u;
     for (int y = 0; y < height; ++y) {
         for (int s = 0; s < samplesPerRow; ++s) {
             unsigned value = unsigned(y * 7 + s * 3 + (s * y) % 11);
+            if (noisy) {
+                noise = noise * 1664525u + 1013904223u;
+                value = (noise >> 24) & (y % 3 == 2 ? 0xFFu : 7u);
+            }
             if (form.colorType == PNG_COLOR_TYPE_PALETTE) value %= unsigned(form.paletteSize);
             value &= maxSample;
             if (s % 13 == 0) value = 3 & maxSample;  // the key colour, now and then
@@ -161,6 +169,32 @@ TEST(PngDecodeTest, EveryFormGivesLibpngsPixels) {
             std::string file = makePng(form, size, size + 2);
             ASSERT_FALSE(file.empty()) << form.name;
             expectSameAsLibpng(file, std::string(form.name) + " at " + std::to_string(size));
+        }
+    }
+}
+
+// Every row under one filter, for the forms whose filters work a pixel at a time: the samples
+// wrap around and their sums are odd and even, and the noisy ones tie often, so a mean rounded
+// the wrong way, a carry out of a byte or a tie given to the wrong neighbour shows.
+TEST(PngDecodeTest, EachFilterAloneGivesLibpngsPixels) {
+    const Form forms[] = {
+        {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 0},
+        {"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, 0},
+        {"gray and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false, 0},
+        {"gray", PNG_COLOR_TYPE_GRAY, 8, false, false, 0},
+    };
+    const struct {
+        const char* name;
+        int filter;
+    } filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},      {"up", PNG_FILTER_UP},
+                   {"average", PNG_FILTER_AVG}, {"paeth", PNG_FILTER_PAETH}};
+    for (const Form& form : forms) {
+        for (const auto& filter : filters) {
+            for (int size : {1, 2, 37, 64}) {
+                std::string file = makePng(form, size, size + 3, 0, filter.filter, size == 64);
+                ASSERT_FALSE(file.empty()) << form.name;
+                expectSameAsLibpng(file, std::string(form.name) + ", " + filter.name + " at " + std::to_string(size));
+            }
         }
     }
 }

@@ -276,6 +276,37 @@ TEST_F(TexturesTest, PicturesAskedForAheadAreDecodedOnTheDecodingThreadAndTakenB
     EXPECT_EQ(cache.decodeAheadCount(), 0u);
 }
 
+// Over the allowance, the textures of screens closed go before pictures decoded ahead for a screen
+// about to open; those decoded ahead go, oldest first, only once nothing else is left to let go.
+TEST_F(TexturesTest, PicturesDecodedAheadOutlastDroppedTexturesWithinTheAllowance) {
+    Textures& cache = Textures::getInstance();
+    const int side = 1800;  // 1800 x 1800 x 4 bytes: 13 MB each, two fit
+    for (const char* name : {"p1.png", "p2.png", "p3.png", "p4.png"})
+        visualtest::writeSolidPng(m_dir.file(name), side, side, Color4(9, 9, 9, 255));
+    ASSERT_NE(cache.addImage("p3.png"), nullptr);
+    cache.decodeAhead({"p1.png", "p2.png"});
+    cache.finishDecodingAhead();
+    ASSERT_EQ(cache.keptCount(), 2);
+    PoolManager::drainMainPool();
+    cache.removeUnusedTextures();  // p3, dropped after them, is the one let go
+    EXPECT_EQ(cache.keptCount(), 2);
+    for (const char* name : {"p1.png", "p2.png"}) {
+        Texture* texture = cache.addImage(name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(gl::hasPixelsYet(texture->getName())) << name << " is the one decoded ahead";
+    }
+    EXPECT_EQ(cache.keptCount(), 0);
+
+    // Pictures decoded ahead alone stay within the allowance: the oldest goes.
+    PoolManager::drainMainPool();
+    cache.removeAllTextures();
+    cache.decodeAhead({"p1.png", "p2.png", "p4.png"});
+    cache.finishDecodingAhead();
+    EXPECT_EQ(cache.keptCount(), 2);
+    EXPECT_FALSE(gl::hasPixelsYet(cache.addImage("p1.png")->getName()));
+    EXPECT_TRUE(gl::hasPixelsYet(cache.addImage("p4.png")->getName()));
+}
+
 // A picture the cache decodes itself gets its pixels at its first draw, rasterised or not, or at a
 // read of its pixels (decoded meanwhile on a worker): one built and never drawn has none.
 TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
