@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/base/Clamp.h"
 #include "engine/label/FontFace.h"
@@ -221,11 +222,24 @@ void TextLayout::render(std::vector<unsigned char>* rgba, int width, int height,
     // Each inked pixel spreads its coverage to the pixels within the width (the taps are the
     // same each way round, so this is the largest share reaching each pixel).
     std::vector<unsigned char> outline(mask.size(), 0);
+    std::vector<std::ptrdiff_t> offsets;  // each tap's distance in the picture
+    for (const Tap& t : taps) offsets.push_back(std::ptrdiff_t(t.dy) * width + t.dx);
     for (int y = ink.y0; y < ink.y1; ++y) {
         const unsigned char* maskRow = &mask[size_t(y) * size_t(width)];
+        const bool rowInside = y >= r && y < height - r;
         for (int x = ink.x0; x < ink.x1; ++x) {
             const int m = maskRow[x];
             if (m == 0) continue;
+            if (rowInside && x >= r && x < width - r) {
+                // Every tap falls inside the picture.
+                unsigned char* at = outline.data() + size_t(y) * size_t(width) + size_t(x);
+                for (size_t k = 0; k < taps.size(); ++k) {
+                    unsigned char& o = at[offsets[k]];
+                    const int share = m * taps[k].weight / 256;
+                    if (share > o) o = static_cast<unsigned char>(share);
+                }
+                continue;
+            }
             for (const Tap& t : taps) {
                 const int yy = y + t.dy, xx = x + t.dx;
                 if (yy < 0 || yy >= height || xx < 0 || xx >= width) continue;
