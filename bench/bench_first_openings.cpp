@@ -38,6 +38,8 @@
 // To profile the openings alone, run the bench under `perf record --control=fifo:CTL,ACK` with
 // BENCH_PERF_CTL=CTL and BENCH_PERF_ACK=ACK (two FIFOs): recording is on only from each opening
 // process's start (so that perf knows the process) to its set-up, and over the timed stretch.
+// Under callgrind, run with --collect-atstart=no: events are collected over the timed stretch
+// alone (the push and the first frame), on every thread (--separate-threads=yes splits them).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,6 +53,12 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_CALLGRIND_TOGGLE() ((void)0)
+#endif
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/label/FontFace.h"
@@ -214,6 +222,7 @@ std::string openInTheTown(const std::string& name) {
     emptyPictureAndFontCaches();
     engine::Director* director = engine::Director::getInstance();
     perfControl("enable");
+    BENCH_CALLGRIND_TOGGLE();
     const auto wallStart = std::chrono::steady_clock::now();
     const double othersStart = otherThreadsCpuMillis();
     const engine::PngDecodeJobs::Totals decodesStart = engine::PngDecodeJobs::totals();
@@ -222,6 +231,7 @@ std::string openInTheTown(const std::string& name) {
     const bool made = manager->getLayer(name) != nullptr;
     director->stepFrame(benchworld::kFrameSeconds);
     const double cpuMs = benchworld::threadCpuMillis() - cpuStart;
+    BENCH_CALLGRIND_TOGGLE();
     perfControl("disable");
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();

@@ -170,7 +170,9 @@ std::vector<std::string> CQMainSceneLayer::screenPictures() {
 
 void CQMainSceneLayer::onEnter() {
     qorUiTouchLayer::onEnter();
-    engine::Textures::getInstance().decodeAhead(screenPictures());
+    // The other screens' pictures are asked for once the layer's own first frame is drawn (its
+    // second update): that frame has the picture workers and the cores to itself.
+    m_nUpdatesSinceEnter = 0;
     scheduleUpdate();
     qorNetConnect::sharedNetConnect()->registerHandleSegment(
         handlesegment_selector(&CQMainSceneLayer::handleSegmentFunc), this, kRewardMainType, 0);
@@ -210,6 +212,9 @@ void CQMainSceneLayer::setVisible(bool visible) {
 }
 
 void CQMainSceneLayer::update(float /*dt*/) {
+    if (m_nUpdatesSinceEnter < 2 && ++m_nUpdatesSinceEnter == 2) {
+        engine::Textures::getInstance().decodeAhead(screenPictures());
+    }
     TOVRA::Role* role = TOVRA::Role::shareRole();
     if (role->m_bRewardIconChanged) {
         role->m_bRewardIconChanged = false;

@@ -40,7 +40,8 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     // The pictures the layer is made of, for the loading page to have them decoded ahead.
     static std::vector<std::string> pictures();
     // The big pictures (backgrounds, frames, title fonts) of the screens its buttons open most,
-    // decoded ahead while it shows: some 18 MB of the texture cache's 32 MB kept aside.
+    // decoded ahead while it shows, from the frame after its first drawn one: some 18 MB of the
+    // texture cache's 32 MB kept aside.
     static std::vector<std::string> screenPictures();
     bool init() override;
     void onEnter() override;
@@ -104,6 +105,7 @@ class CQMainSceneLayer : public qorUiTouchLayer {
     void setChatLayer(engine::Layer* layer);
 
     qorUiProgessBar* m_pExpBar = nullptr;  // a child
+    int m_nUpdatesSinceEnter = 0;  // up to 2: screenPictures are asked for at the second
     int m_nLastExp = 0;
     int m_nLastExpNeeded = 1;
     engine::MenuItemSprite* m_pChatItem = nullptr;

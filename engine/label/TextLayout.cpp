@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/base/Clamp.h"
 #include "engine/label/FontFace.h"
@@ -137,9 +138,9 @@ TextLayout::TextLayout(const std::string& text, int pixelSize, int maxWidth)
     m_nHeight = int(m_vLines.size()) * m_nLineHeight;
 }
 
-void TextLayout::coverage(std::vector<unsigned char>* mask, int width, int height, TextAlignment hAlign,
-                          VerticalTextAlignment vAlign) const {
-    mask->assign(size_t(width) * size_t(height), 0);
+TextLayout::InkBox TextLayout::coverage(unsigned char* mask, size_t stride, int width, int height,
+                                       TextAlignment hAlign, VerticalTextAlignment vAlign) const {
+    InkBox ink{width, height, 0, 0};
     FontFace& font = FontFace::instance();
     int ascender = font.ascender(m_nPixelSize);
     int top = 0;
@@ -157,19 +158,27 @@ void TextLayout::coverage(std::vector<unsigned char>* mask, int width, int heigh
         int baseline = top + int(li) * m_nLineHeight + ascender;
         for (uint32_t c : line.chars) {
             const FontFace::Glyph& g = font.glyph(c, m_nPixelSize);
-            for (int gy = 0; gy < g.rows; ++gy) {
-                int py = baseline - g.top + gy;
-                if (py < 0 || py >= height) continue;
-                for (int gx = 0; gx < g.width; ++gx) {
-                    int px = x + g.left + gx;
-                    if (px < 0 || px >= width) continue;
-                    unsigned char& m = (*mask)[size_t(py) * size_t(width) + size_t(px)];
-                    m = std::max(m, g.coverage[size_t(gy) * size_t(g.width) + size_t(gx)]);
+            // The glyph's rows and columns that fall inside the picture.
+            const int ox = x + g.left, oy = baseline - g.top;
+            const int gx0 = std::max(0, -ox), gx1 = std::min(g.width, width - ox);
+            const int gy0 = std::max(0, -oy), gy1 = std::min(g.rows, height - oy);
+            x += g.advance;
+            if (gx0 >= gx1 || gy0 >= gy1) continue;
+            ink.x0 = std::min(ink.x0, ox + gx0);
+            ink.x1 = std::max(ink.x1, ox + gx1);
+            ink.y0 = std::min(ink.y0, oy + gy0);
+            ink.y1 = std::max(ink.y1, oy + gy1);
+            for (int gy = gy0; gy < gy1; ++gy) {
+                unsigned char* row = mask + size_t(oy + gy) * size_t(width) * stride;
+                const unsigned char* from = g.coverage.data() + size_t(gy) * size_t(g.width);
+                for (int gx = gx0; gx < gx1; ++gx) {
+                    unsigned char& m = row[size_t(ox + gx) * stride];
+                    m = std::max(m, from[gx]);
                 }
             }
-            x += g.advance;
         }
     }
+    return ink;
 }
 
 void TextLayout::render(std::vector<unsigned char>* rgba, int width, int height, TextAlignment hAlign,
@@ -177,56 +186,88 @@ void TextLayout::render(std::vector<unsigned char>* rgba, int width, int height,
                         const Color3& stroke) const {
     rgba->assign(size_t(width) * size_t(height) * 4, 0);
     if (width <= 0 || height <= 0) return;
-    std::vector<unsigned char> mask;
-    coverage(&mask, width, height, hAlign, vAlign);
-    std::vector<unsigned char> outline;
-    if (strokeWidth > 0) {
-        // The fill's coverage grown by the stroke width: a pixel d away from an inked one is
-        // covered by the share of it within the width, clamp(width + 0.5 - d, 0, 1), so that a
-        // stroke of 1.5 stays a pixel and a half and its edge is soft.
-        struct Tap {
-            int dx, dy, weight;  // weight out of 256
-        };
-        std::vector<Tap> taps;
-        const int r = int(std::floor(strokeWidth + 0.5f));
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                const float share = strokeWidth + 0.5f - std::sqrt(float(dx * dx + dy * dy));
-                const int weight = int(std::lround(std::min(1.0f, share) * 256));
-                if (weight > 0) taps.push_back({dx, dy, weight});
+    if (!(strokeWidth > 0)) {
+        // The coverage goes straight into the alpha bytes; only the inked box is coloured (the
+        // rest of a label, most of it, stays clear).
+        const InkBox ink = coverage(rgba->data() + 3, 4, width, height, hAlign, vAlign);
+        for (int y = ink.y0; y < ink.y1; ++y) {
+            unsigned char* p = rgba->data() + (size_t(y) * size_t(width) + size_t(ink.x0)) * 4;
+            for (int x = ink.x0; x < ink.x1; ++x, p += 4) {
+                const int a = p[3];
+                if (a == 0) continue;
+                p[0] = static_cast<unsigned char>((fill.r * a + 127) / 255);
+                p[1] = static_cast<unsigned char>((fill.g * a + 127) / 255);
+                p[2] = static_cast<unsigned char>((fill.b * a + 127) / 255);
             }
-        outline.assign(mask.size(), 0);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                int best = 0;
-                for (const Tap& t : taps) {
-                    const int yy = y + t.dy, xx = x + t.dx;
-                    if (yy < 0 || yy >= height || xx < 0 || xx >= width) continue;
-                    best = std::max(best, mask[size_t(yy) * size_t(width) + size_t(xx)] * t.weight / 256);
+        }
+        return;
+    }
+    std::vector<unsigned char> mask(size_t(width) * size_t(height), 0);
+    const InkBox ink = coverage(mask.data(), 1, width, height, hAlign, vAlign);
+    if (ink.x0 >= ink.x1 || ink.y0 >= ink.y1) return;
+    // The fill's coverage grown by the stroke width: a pixel d away from an inked one is
+    // covered by the share of it within the width, clamp(width + 0.5 - d, 0, 1), so that a
+    // stroke of 1.5 stays a pixel and a half and its edge is soft.
+    struct Tap {
+        int dx, dy, weight;  // weight out of 256
+    };
+    std::vector<Tap> taps;
+    const int r = int(std::floor(strokeWidth + 0.5f));
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const float share = strokeWidth + 0.5f - std::sqrt(float(dx * dx + dy * dy));
+            const int weight = int(std::lround(std::min(1.0f, share) * 256));
+            if (weight > 0) taps.push_back({dx, dy, weight});
+        }
+    // Each inked pixel spreads its coverage to the pixels within the width (the taps are the
+    // same each way round, so this is the largest share reaching each pixel).
+    std::vector<unsigned char> outline(mask.size(), 0);
+    std::vector<std::ptrdiff_t> offsets;  // each tap's distance in the picture
+    for (const Tap& t : taps) offsets.push_back(std::ptrdiff_t(t.dy) * width + t.dx);
+    for (int y = ink.y0; y < ink.y1; ++y) {
+        const unsigned char* maskRow = &mask[size_t(y) * size_t(width)];
+        const bool rowInside = y >= r && y < height - r;
+        for (int x = ink.x0; x < ink.x1; ++x) {
+            const int m = maskRow[x];
+            if (m == 0) continue;
+            if (rowInside && x >= r && x < width - r) {
+                // Every tap falls inside the picture.
+                unsigned char* at = outline.data() + size_t(y) * size_t(width) + size_t(x);
+                for (size_t k = 0; k < taps.size(); ++k) {
+                    unsigned char& o = at[offsets[k]];
+                    const int share = m * taps[k].weight / 256;
+                    if (share > o) o = static_cast<unsigned char>(share);
                 }
-                outline[size_t(y) * size_t(width) + size_t(x)] = static_cast<unsigned char>(best);
+                continue;
+            }
+            for (const Tap& t : taps) {
+                const int yy = y + t.dy, xx = x + t.dx;
+                if (yy < 0 || yy >= height || xx < 0 || xx >= width) continue;
+                unsigned char& o = outline[size_t(yy) * size_t(width) + size_t(xx)];
+                const int share = m * t.weight / 256;
+                if (share > o) o = static_cast<unsigned char>(share);
             }
         }
     }
-    for (size_t i = 0; i < mask.size(); ++i) {
-        int a = mask[i];
-        // Most of a label is background, already clear.
-        if (a == 0 && outline.empty()) continue;
-        int r = fill.r * a, g = fill.g * a, b = fill.b * a;  // × 255
-        int outA = a;
-        if (!outline.empty()) {
-            int sa = outline[i];
-            // fill over stroke, premultiplied
-            r = (r + stroke.r * sa * (255 - a) / 255);
-            g = (g + stroke.g * sa * (255 - a) / 255);
-            b = (b + stroke.b * sa * (255 - a) / 255);
-            outA = a + sa * (255 - a) / 255;
+    // Fill over stroke, premultiplied, over the inked box grown by the stroke: outside it both
+    // are clear.
+    const int x0 = std::max(0, ink.x0 - r), x1 = std::min(width, ink.x1 + r);
+    const int y0 = std::max(0, ink.y0 - r), y1 = std::min(height, ink.y1 + r);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = size_t(y) * size_t(width) + size_t(x);
+            const int a = mask[i], sa = outline[i];
+            if (a == 0 && sa == 0) continue;
+            const int rr = fill.r * a + stroke.r * sa * (255 - a) / 255;  // × 255
+            const int gg = fill.g * a + stroke.g * sa * (255 - a) / 255;
+            const int bb = fill.b * a + stroke.b * sa * (255 - a) / 255;
+            const int outA = a + sa * (255 - a) / 255;
+            unsigned char* p = &(*rgba)[i * 4];
+            p[0] = static_cast<unsigned char>((rr + 127) / 255);
+            p[1] = static_cast<unsigned char>((gg + 127) / 255);
+            p[2] = static_cast<unsigned char>((bb + 127) / 255);
+            p[3] = static_cast<unsigned char>(std::min(255, outA));
         }
-        unsigned char* p = &(*rgba)[i * 4];
-        p[0] = static_cast<unsigned char>((r + 127) / 255);
-        p[1] = static_cast<unsigned char>((g + 127) / 255);
-        p[2] = static_cast<unsigned char>((b + 127) / 255);
-        p[3] = static_cast<unsigned char>(std::min(255, outA));
     }
 }
 

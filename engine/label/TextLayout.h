@@ -46,8 +46,14 @@ class TextLayout {
     static int pixelSizeFor(float fontSize);
 
   private:
-    void coverage(std::vector<unsigned char>* mask, int width, int height, TextAlignment hAlign,
-                  VerticalTextAlignment vAlign) const;
+    // The pixels the glyphs cover, [x0, x1) x [y0, y1) (empty when none).
+    struct InkBox {
+        int x0, y0, x1, y1;
+    };
+    // The glyphs' coverage of a picture of width x height (its pixels stride bytes apart, rows
+    // width pixels apart), each pixel the largest of the glyphs over it; mask starts clear.
+    InkBox coverage(unsigned char* mask, size_t stride, int width, int height, TextAlignment hAlign,
+                    VerticalTextAlignment vAlign) const;
 
     std::vector<Line> m_vLines;
     int m_nPixelSize;

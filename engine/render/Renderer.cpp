@@ -441,7 +441,11 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     // rasterised or not (a frame nobody looks at costs what it would on a screen), and ready by
     // the flush that rasterises it: the frame goes on recording meanwhile.
     const bool texToCome = textured && !gl::hasPixelsYet(state.texture);
-    if (texToCome) gl::wantPixels(state.texture);
+    // A draw that can touch no pixel of the frame (wholly outside it or its scissor box) shows
+    // nothing of its picture: it is recorded, but neither wants the picture's pixels nor waits
+    // to be rasterised.
+    const bool shows = touchesFrame(vertices, count, state);
+    if (texToCome && shows) gl::wantPixels(state.texture);
     rec.texture = textured ? state.texture : 0;
     rec.blendSrc = state.blendSrc;
     rec.blendDst = state.blendDst;
@@ -457,7 +461,7 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     DrawState effective = state;
     effective.textured = textured;
     const int fw = m_frame.getWidth(), fh = m_frame.getHeight();
-    if (!m_bRaster || fw == 0 || fh == 0) return;
+    if (!m_bRaster || fw == 0 || fh == 0 || !shows) return;
     if (textured && !texToCome && !hasImage(effective)) return;
     if (mode != gl::TRIANGLES && mode != gl::TRIANGLE_STRIP && mode != gl::TRIANGLE_FAN) {
         ENGINE_ASSERT(mode == gl::TRIANGLES);
@@ -500,6 +504,35 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
     m_vVertices.insert(m_vVertices.end(), vertices, vertices + count);
     m_vCommands.push_back(c);
     m_nWaitingRows += rowHi - rowLo;
+}
+
+bool Renderer::touchesFrame(const RenderVertex* vertices, int count, const DrawState& state) const {
+    const int fw = m_frame.getWidth(), fh = m_frame.getHeight();
+    // No frame to judge by: it may show.
+    if (fw <= 0 || fh <= 0 || count <= 0) return fw <= 0 || fh <= 0;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 0; i < count; ++i) {
+        const float x = vertices[i].x * m_fScaleX, y = vertices[i].y * m_fScaleY;
+        if (!std::isfinite(x) || !std::isfinite(y)) return true;
+        x0 = i == 0 ? x : std::min(x0, x);
+        x1 = i == 0 ? x : std::max(x1, x);
+        y0 = i == 0 ? y : std::min(y0, y);
+        y1 = i == 0 ? y : std::max(y1, y);
+    }
+    // The pixel box the rasteriser starts from: the vertices' box widened to whole pixels, inside
+    // the frame and the scissor box.
+    int64_t minX = 0, minY = 0, maxX = fw, maxY = fh;
+    if (state.scissorEnabled) {
+        minX = std::max<int64_t>(minX, state.scissorBox[0]);
+        minY = std::max<int64_t>(minY, state.scissorBox[1]);
+        maxX = std::min<int64_t>(maxX, int64_t(state.scissorBox[0]) + state.scissorBox[2]);
+        maxY = std::min<int64_t>(maxY, int64_t(state.scissorBox[1]) + state.scissorBox[3]);
+    }
+    minX = std::max<int64_t>(minX, toPixel(std::floor(double(x0))));
+    minY = std::max<int64_t>(minY, toPixel(std::floor(double(y0))));
+    maxX = std::min<int64_t>(maxX, toPixel(std::ceil(double(x1))));
+    maxY = std::min<int64_t>(maxY, toPixel(std::ceil(double(y1))));
+    return minX < maxX && minY < maxY;
 }
 
 void Renderer::execute(const Command& c, int bandLo, int bandHi, Scratch& scratch) {

@@ -174,6 +174,9 @@ class Renderer {
     // A strip of four vertices that is an axis-aligned rectangle, with texture coordinates that
     // follow its axes, one colour and a blend the span loop knows: drawn as spans, true. Else false.
     bool drawUprightQuad(const RenderVertex* v, const Command& cmd, int bandLo, int bandHi, Scratch& scratch);
+    // Whether the draw's vertices can touch a pixel of the frame inside the scissor box (true
+    // while the frame has no size).
+    bool touchesFrame(const RenderVertex* vertices, int count, const DrawState& state) const;
     // Whether a textured draw has an image to sample; logs the first refusal of each texture.
     bool hasImage(const DrawState& state);
     // A new record at the end of the log, made in the storage of an earlier frame's when there is

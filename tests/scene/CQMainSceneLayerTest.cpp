@@ -15,6 +15,7 @@
 #include "engine/base/Array.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/render/Renderer.h"
+#include "engine/texture/Textures.h"
 #include "gameunit/Role.h"
 #include "net/socket/qorNetConnect.h"
 #include "peer/game/GameTestServer.h"
@@ -225,6 +226,32 @@ TEST_F(MainSceneLayerTest, TheTutorialAndTheLevelUpPanelWaitWhileTheLayerIsHidde
     TOVRA::Role::shareRole()->m_bFirstGuideDone = 1;
     open("CQMainSceneLayer");
     EXPECT_FALSE(guide->getFirstLayerExist());
+}
+
+// The big pictures of the screens the layer opens most are asked for ahead once its own first
+// frame is over, not while it is made or in that frame: that frame's pictures have the picture
+// workers and the cores to themselves. They are asked for once.
+TEST_F(MainSceneLayerTest, OtherScreensPicturesAreDecodedAheadFromTheSecondFrame) {
+    engine::Textures& cache = engine::Textures::getInstance();
+    manager()->popLayerAtOnce("CQMainSceneLayer", false);
+    cache.finishDecodingAhead();
+    cache.removeAllTextures();
+    ASSERT_EQ(cache.keptCount(), 0);
+    m_pHud = dynamic_cast<CQMainSceneLayer*>(open("CQMainSceneLayer"));
+    ASSERT_NE(m_pHud, nullptr);
+    EXPECT_EQ(cache.decodeAheadCount(), 0u) << "nothing asked for while the layer is made";
+    frames(1);
+    cache.finishDecodingAhead();
+    EXPECT_EQ(cache.keptCount(), 0) << "nothing asked for in its first frame";
+    frames(1);
+    cache.finishDecodingAhead();
+    const int kept = cache.keptCount();
+    EXPECT_GT(kept, 0);
+    EXPECT_LE(kept, int(CQMainSceneLayer::screenPictures().size()));
+    cache.removeAllTextures();
+    frames(3);
+    cache.finishDecodingAhead();
+    EXPECT_EQ(cache.keptCount(), 0) << "asked for once";
 }
 
 TEST_F(MainSceneLayerTest, TheExperienceBarFollowsChangedPairsWithANeed) {

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Surface.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/PixelBuffers.h"
@@ -335,6 +336,94 @@ TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
     EXPECT_EQ(pixels->rgba[3], 128);
     engine::Renderer::instance().setRasterEnabled(true);
     director->reset();
+}
+
+namespace {
+
+// Visits its children inside a scissor box given in points.
+class ScissoredNode : public Node {
+  public:
+    static ScissoredNode* make(const Rect& box) {
+        ScissoredNode* n = new ScissoredNode();
+        n->m_box = box;
+        n->autorelease();
+        return n;
+    }
+    void visit() override {
+        Surface* s = Surface::getInstance();
+        s->setScissorEnabled(true);
+        s->setScissorInPoints(m_box.origin.x, m_box.origin.y, m_box.size.width, m_box.size.height);
+        Node::visit();
+        s->setScissorEnabled(false);
+    }
+    Rect m_box;
+};
+
+}  // namespace
+
+// A picture whose every draw falls wholly outside the frame, or outside the scissor box it is
+// drawn in, shows nothing and is not decoded for it; one that reaches into the frame by a pixel
+// is, rasterised or not.
+TEST_F(TexturesTest, APictureDrawnWhollyOutsideTheFrameOrItsScissorBoxIsNotDecoded) {
+    Director* director = Director::getInstance();
+    // Two frame pixels a point.
+    auto openSurface = [director] {
+        director->reset();
+        Surface* surface = Surface::getInstance();
+        surface->setFrameSize(480, 320);
+        surface->setDesignResolutionSize(240, 160);
+        director->setOpenSurface(surface);
+        engine::Renderer::instance().installIntoDirector();
+    };
+    openSurface();
+    const Size win = director->getWinSize();
+    ASSERT_EQ(win, Size(240, 160));
+    const Rect box(100, 100, 50, 50);
+    struct Case {
+        const char* what;
+        Point position;  // of a 4 x 3 picture's centre
+        bool scissored;  // drawn inside box
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"inside the frame", Point(win.width / 2, win.height / 2), false, true},
+        {"right of the frame", Point(win.width + 3, 100), false, false},
+        {"left of the frame", Point(-3, 100), false, false},
+        {"above the frame", Point(100, win.height + 2), false, false},
+        {"below the frame", Point(100, -2), false, false},
+        {"over the frame's left edge by a pixel", Point(-1, 100), false, true},
+        {"over the frame's top edge by a pixel", Point(100, win.height + 1), false, true},
+        {"inside the frame, outside the scissor box", Point(160, 125), true, false},
+        {"inside the scissor box", Point(125, 125), true, true},
+        {"over the scissor box's edge by a pixel", Point(99, 125), true, true},
+    };
+    for (bool raster : {false, true}) {
+        for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.what) + (raster ? ", rasterised" : ", not rasterised"));
+            openSurface();
+            const std::string file = "case" + std::to_string(i) + (raster ? "r" : "") + ".png";
+            visualtest::writeSolidPng(m_dir.file(file), 4, 3, Color4(255, 0, 0, 255));
+            Sprite* sprite = Sprite::create(file.c_str());
+            ASSERT_NE(sprite, nullptr);
+            sprite->setPosition(c.position);
+            Scene* scene = Scene::create();
+            if (c.scissored) {
+                ScissoredNode* clip = ScissoredNode::make(box);
+                clip->addChild(sprite);
+                scene->addChild(clip);
+            } else {
+                scene->addChild(sprite);
+            }
+            director->runWithScene(scene);
+            director->setRenderingEnabled(true);
+            engine::Renderer::instance().setRasterEnabled(raster);
+            director->stepFrame(1.0f / 60);
+            EXPECT_EQ(gl::hasPixelsYet(sprite->getTexture()->getName()), c.decoded);
+            engine::Renderer::instance().setRasterEnabled(true);
+            director->reset();
+        }
+    }
 }
 
 // A picture made from its file's start has its file read whole and decoded only once a frame
