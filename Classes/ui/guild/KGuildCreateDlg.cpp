@@ -80,8 +80,9 @@ bool KGuildCreateDlg::init() {
     addChild(background);
     const float w = background->getContentSize().width;
     const float h = background->getContentSize().height;
-    // The note frame is clear inside: the dialog's body goes under it.
-    engine::NineSliceSprite* body = KCocoUi::create9Sprite(kBody, static_cast<int>(w - 8), static_cast<int>(h - 8), 0, 0);
+    // The note frame is clear inside: the dialog's body goes under it, as wide as the frame, so
+    // that the note's bottom ornament, which spans the frame, lies on it from rim to rim.
+    engine::NineSliceSprite* body = KCocoUi::create9Sprite(kBody, static_cast<int>(w), static_cast<int>(h - 8), 0, 0);
     if (body == nullptr) return false;
     body->setPosition(w / 2, h / 2);
     background->addChild(body, -10);
