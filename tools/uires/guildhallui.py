@@ -106,8 +106,8 @@ TABLE = [
     # The info page: the banner, the experience bar and its filling (three-slice
     # pictures: the left half the cap) and the declaration panel (its plaque,
     # which carries words, is tools/resgen's).
-    ("res", "ui/guild/n_gonghui11.png", 570, 152, banner),
-    ("res", "ui/guild/n_gonghui14_01.png", 40, 24, trough),
+    ("res", "ui/guild/n_gonghui11.png", 570, 158, banner),
+    ("res", "ui/guild/n_gonghui14_01.png", 40, 28, trough),
     ("res", "ui/guild/n_gonghui14_02.png", 24, 16, filling),
     ("res", "ui/guild/n_gonghui12.png", 560, 218, framed((60, 40, 30, 235), (190, 150, 80, 255), 3)),
     # The list pages: the frame, the header band, every second row's stripe and

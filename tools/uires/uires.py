@@ -201,6 +201,21 @@ def glow(w, h):
     return rows
 
 
+def bright_light(w, h):
+    """A pale yellow light: a full core over the middle half of its radius, fading out beyond
+    it, so that what stands on the core reads on light and not on what lies under it."""
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            r = (((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2) ** 0.5
+            a = 255 if r <= 0.5 else max(0, int(255 * (1 - r) / 0.5))
+            row.append((255, 250, 180, a))
+        rows.append(row)
+    return rows
+
+
 def selection_frame(w, h):
     """A glowing gold frame round a clear middle: a bright rim three pixels wide just inside the
     edge, its light fading out over a few pixels on both sides, so that the cell it marks shows
@@ -664,7 +679,7 @@ TABLE = [
     ("res", "ui/guide/3.png", 100, 40, button((230, 170, 40, 255))),
     ("res", "ui/guide/nui_gongnengtishi11.png", 30, 60, glow),
     ("res", "ui/guide/nui_gongnengtishi12.png", 30, 60, glow),
-    ("res", "ui/yongbing/nui_yingbingtishi2.png", 240, 240, glow),
+    ("res", "ui/yongbing/nui_yingbingtishi2.png", 400, 400, bright_light),
     ("res", "ui/yongbing/nui_yingbingtishi3.png", 200, 30, bar_frame),
     # The battle: flying numbers, the touched-unit panel's bars, the units'
     # HP bars and the portrait bar.
