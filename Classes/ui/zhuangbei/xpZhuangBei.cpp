@@ -34,9 +34,9 @@ const char* const kTabSelectedImage = "ui/renwushuxing/n_renwushuxing07.png";
 const char* const kCloseImage = "ui/n_gongyong/n_jiemian07.png";
 // The tab bar and the close button stand over the top edge of the page shown.
 const int kControlsZ = 1;
-// The equipment pages hang their 372-high background at the foot of their bar's 520 x 416 window
-// (from (10, 82)); the lining, over the frame and under the page added after it, fills the rest of
-// the window in the background's look.
+// Every page hangs its 372-high background at the foot of its bar's 520 x 416 window (from (10, 82));
+// the compose page's bar stands where the others' does. The lining, over the frame and under the
+// page added after it, fills the rest of the window in the background's look.
 const char* const kWindowLiningImage = "ui/renwushuxing/n_tianfu6.png";
 const engine::Point kWindowPlace(10, 82);
 const engine::Size kWindowSize(520, 416);
@@ -224,8 +224,6 @@ void xpZhuangBei::onSelectTab(engine::Object* sender) {
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
     if (item == nullptr || item->getTag() == m_nCurTabIndex) return;
     m_nCurTabIndex = item->getTag();
-    // The compose page stands elsewhere and lines its own panels.
-    if (m_pWindowLining != nullptr) m_pWindowLining->setVisible(m_nCurTabIndex != kComposeTab);
     if (m_nCurTabIndex == kComposeTab) {
         m_pLeftPanel->setVisible(false);
     } else {
