@@ -108,6 +108,29 @@ def tick(w, h):
     return rows
 
 
+def frame_rule(w, h):
+    """An ornamental rule across the inner frame: a bronze line two pixels thick along the
+    middle, lit on its upper row and fading out towards both ends, with a gold lozenge at its
+    centre; clear above and below, so that it reads as the frame's trim and not as a bar."""
+    rule, lit, gold = (150, 115, 70), (205, 170, 110), (225, 185, 90)
+    mid = h // 2
+    cx, half = (w - 1) / 2, max(1, h // 2 - 1)
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if abs(x - cx) + abs(y - (mid - 0.5)) * 2 <= half * 2 and abs(x - cx) <= half + 1:
+                row.append(gold + (255,))
+            elif y in (mid - 1, mid):
+                end = min(x, w - 1 - x)
+                a = min(255, 255 * end // max(1, w // 6))
+                row.append((lit if y == mid - 1 else rule) + (a,))
+            else:
+                row.append(CLEAR)
+        rows.append(row)
+    return rows
+
+
 TABLE = [
     # place, path, width, height, look
     # The dice task screen: its window, the die faces, the vitality bar and the chests. The window
@@ -136,10 +159,10 @@ TABLE = [
     ("res", "ui/beibao/n_beibao05.png", 346, 516, framed((215, 198, 160, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/beibao/n_beibao09.png", 64, 64, slot),
     ("res", "ui/yongbing/n_yongbing36.png", 344, 510, glow),
-    ("res", "ui/yongbing/n_yongbing37.png", 240, 12, bar_frame),
+    ("res", "ui/yongbing/n_yongbing37.png", 240, 12, frame_rule),
     # The inner frame's foot, as wide as the frame: the compose page centres its two buttons on it
     # from the frame's left edge.
-    ("res", "ui/yongbing/n_yongbing03_04.png", 344, 12, bar_frame),
+    ("res", "ui/yongbing/n_yongbing03_04.png", 344, 12, frame_rule),
     # The caption plate, 32 high: hung 4 under the top of the 516-high list panel whose list clip
     # ends 36 under its top (the recruit screen), it ends where the first row starts, and its
     # caption (24 points, centred) stands 4 clear of that row.

@@ -141,8 +141,9 @@ def left_panel(w, h):
 
 TABLE = [
     # place, path, width, height, look
-    # The sky fills the right panel's window (ui/xingyu/n_xingyu13.png, 416 high from y 82).
-    ("res", "ui/xingyu/ui_xy01.png", 506, 416, sky),
+    # The sky fills the right panel's window (ui/xingyu/n_xingyu13.png, 520 x 416 from (10, 82)), which
+    # the page lines the sky up with.
+    ("res", "ui/xingyu/ui_xy01.png", 520, 416, sky),
     ("res", "ui/xingyu/ui_xy03.png", 370, 186, dial_plate),
     ("res", "ui/xingyu/ui_xy02.png", 123, 21, needle),
     ("res", "ui/xingyu/ui_xy04.png", 72, 72, glow((255, 230, 120, 230))),

@@ -2,6 +2,7 @@
 
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
+#include "engine/sprite/NineSliceSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "gameunit/assignRetained.h"
 #include "qor/base/qorGameMgr.h"
@@ -33,6 +34,13 @@ const char* const kTabSelectedImage = "ui/renwushuxing/n_renwushuxing07.png";
 const char* const kCloseImage = "ui/n_gongyong/n_jiemian07.png";
 // The tab bar and the close button stand over the top edge of the page shown.
 const int kControlsZ = 1;
+// Every page hangs its 372-high background at the foot of its bar's 520 x 416 window (from (10, 82));
+// the compose page's bar stands where the others' does. The lining, over the frame and under the
+// page added after it, fills the rest of the window in the background's look.
+const char* const kWindowLiningImage = "ui/renwushuxing/n_tianfu6.png";
+const engine::Point kWindowPlace(10, 82);
+const engine::Size kWindowSize(520, 416);
+const int kLiningZ = 0;
 
 template <typename T>
 T* held(T* made) {
@@ -92,6 +100,7 @@ bool xpZhuangBei::init() {
     m_pJingLian->setZhuangBei(this);
     m_pInlay->setZhuangBei(this);
     const engine::Point pagePlace(m_pLeftPanel->getContentSize().width + 12, 15);
+    buildWindowLining(pagePlace);
     for (engine::Node* page : {static_cast<engine::Node*>(m_pStrengthen), static_cast<engine::Node*>(m_pPromote),
                                static_cast<engine::Node*>(m_pJingLian), static_cast<engine::Node*>(m_pInlay)}) {
         page->setPosition(pagePlace);
@@ -125,6 +134,16 @@ void xpZhuangBei::buildFrame() {
     m_pFrame->setPosition(engine::Point(0, 0));
     KTOVRA::addTabWindowFrame(m_pFrame);
     addChild(m_pFrame);
+}
+
+void xpZhuangBei::buildWindowLining(const engine::Point& pagePlace) {
+    engine::NineSliceSprite* lining = qorUtil::create9Sprite(kWindowLiningImage);
+    if (lining == nullptr) return;
+    lining->setContentSize(kWindowSize);
+    lining->setAnchorPoint(engine::Point(0, 0));
+    lining->setPosition(pagePlace + kWindowPlace);
+    m_pFrame->addChild(lining, kLiningZ);
+    m_pWindowLining = lining;
 }
 
 void xpZhuangBei::buildTabs() {

@@ -65,6 +65,7 @@ class xpZhuangBei : public qorUiScreenLayer {
     CQTabControl* getTabBar() const { return m_pTabBar; }
     engine::Node* getFrame() const { return m_pFrame; }
     engine::Node* getCurPage() const { return m_pCurPage; }
+    engine::Node* getWindowLining() const { return m_pWindowLining; }
     // The tab bar's item of the tab index, or null.
     engine::MenuItem* getTabItem(int tabIndex) const;
     engine::MenuItem* getCloseButton() const { return m_pCloseButton; }
@@ -77,6 +78,7 @@ class xpZhuangBei : public qorUiScreenLayer {
   private:
     xpZhuangBei() : qorUiScreenLayer(false) {}
     void buildFrame();
+    void buildWindowLining(const engine::Point& pagePlace);
     void buildTabs();
     void buildCloseButton();
 
@@ -92,4 +94,5 @@ class xpZhuangBei : public qorUiScreenLayer {
     xpBeiBaoGeDes* m_pCurSelectItem = nullptr;   // retained
     int m_nCurTabIndex = -1;
     engine::Node* m_pFrame = nullptr;            // a child of the screen
+    engine::Node* m_pWindowLining = nullptr;     // a child of the frame
 };

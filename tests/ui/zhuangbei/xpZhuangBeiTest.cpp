@@ -246,5 +246,23 @@ TEST_F(xpZhuangBeiTest, PictureOfTheStrengthenTab) {
     EXPECT_NE(pagePixel.r + pagePixel.g + pagePixel.b, 0);
 }
 
+TEST_F(xpZhuangBeiTest, TheWindowAboveEveryPagesBackgroundIsLined) {
+    xpZhuangBei* screen = openSettled();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getWindowLining(), nullptr);
+    // The pages' background is the dark framed panel; the frame under the window is cream.
+    const engine::Color4 panel(48, 40, 46, 255);
+    for (int tab : {xpZhuangBei::kStrengthenTab, xpZhuangBei::kPromoteTab, xpZhuangBei::kRefineTab,
+                    xpZhuangBei::kInlayTab, xpZhuangBei::kComposeTab}) {
+        SCOPED_TRACE(tab);
+        screen->OpenTargetPanel(tab, -1);
+        snapshot("forging-window-" + std::to_string(tab));
+        // 20 under the window's top rim, above the page's own background and beside the
+        // compose page's caption plate.
+        const engine::Color4 above = director()->frame().readPixel(450, 512);
+        EXPECT_EQ(std::vector<int>({above.r, above.g, above.b}), std::vector<int>({panel.r, panel.g, panel.b}));
+    }
+}
+
 }  // namespace
 }  // namespace forgingtest
