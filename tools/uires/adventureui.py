@@ -165,8 +165,10 @@ TABLE = [
     # The hall's info panel under the tabs.
     ("res", "ui/guild/n_gonghui5.png", 880, 112, panel((45, 33, 24, 255))),
     # The pages' panel, the task cards' backing, the plate under the offer
-    # list, the award notice: opaque, as the hall stands over the town.
-    ("res", "ui/guild/n_gonghui6.png", 905, 385, panel((30, 22, 17, 255))),
+    # list, the award notice: opaque, as the hall stands over the town. The
+    # pages stand at (9, 9) on the hall's back plate (903 wide from x 8), so the
+    # panel and the offer list's plate, as wide as it, end on the plate's edge.
+    ("res", "ui/guild/n_gonghui6.png", 902, 385, panel((30, 22, 17, 255))),
     ("res", "ui/guild/n_gonghui6_01.png", 120, 300, shelf),
     ("res", "ui/guild/n_gonghui6_02.png", 200, 100, panel((75, 58, 40, 255), DARK_GOLD, 2)),
     ("res", "ui/guild/n_gonghui25.png", 420, 64, panel((40, 28, 20, 255))),
@@ -178,8 +180,8 @@ TABLE = [
 ] + [
     # An offer row plain and selected, its bars (reward degree, activity), the
     # cap on their left ends (centred at 166, 50 left of it is 116), the mark of no action and the award caption.
-    ("res", "ui/guild/n_gonghui17_01.png", 857, 69, offer_row((50, 38, 28, 255), DARK_GOLD, 2)),
-    ("res", "ui/guild/n_gonghui17_05.png", 857, 69, offer_row((85, 65, 40, 255), GOLD, 3)),
+    ("res", "ui/guild/n_gonghui17_01.png", 854, 69, offer_row((50, 38, 28, 255), DARK_GOLD, 2)),
+    ("res", "ui/guild/n_gonghui17_05.png", 854, 69, offer_row((85, 65, 40, 255), GOLD, 3)),
     ("res", "ui/guild/n_gonghui17_02.png", BAR_LENGTH, BAR_HEIGHT, bar((220, 130, 30, 255))),
     ("res", "ui/guild/n_gonghui17_03.png", BAR_LENGTH, BAR_HEIGHT, bar((60, 170, 60, 255))),
     ("res", "ui/guild/n_gonghui17_04.png", 100, 64, bar_cap),

@@ -154,8 +154,9 @@ TABLE = [
     ("res", "ui/xingyu/ui_xy11.png", 200, 200, totem((90, 160, 240), 6)),
     ("res", "ui/xingyu/ui_xy08.png", 200, 200, totem((120, 220, 120), 7)),
     ("res", "ui/xingyu/ui_xy12.png", 200, 200, totem((200, 120, 230), 8)),
-    # The star-domain page's left panel, centred on the bag's page background (346 x 540).
-    ("res", "ui/xingyu/n_xingyu1.png", 320, 500, left_panel),
+    # The star-domain page's left panel, centred on the bag's page background (346 x 516): 8 short
+    # of it, so that the title plate hanging 4 below the background's top ends on the panel's top.
+    ("res", "ui/xingyu/n_xingyu1.png", 320, 508, left_panel),
 ]
 
 

@@ -224,7 +224,7 @@ void xpBeiBao::buildFrame() {
         m_pRightArrow = right;
     }
     // Ornaments: two above the role strip, ending at the frame's top edge under the tab page's band,
-    // two hanging from the top above the grid.
+    // two hanging from that edge above the grid; none reaches past the frame.
     m_pDecoration = engine::Node::create();
     if (frame != nullptr) frame->addChild(m_pDecoration);
     const float top = kFrameHeight;
@@ -236,7 +236,7 @@ void xpBeiBao::buildFrame() {
         engine::Sprite* ornament = engine::Sprite::create(kOrnamentImage);
         if (ornament == nullptr || frame == nullptr) continue;
         ornament->setAnchorPoint(engine::Point(0.5f, at.strip ? 0 : 1));
-        ornament->setPosition(at.x, at.strip ? top - ornament->getContentSize().height : top + 4);
+        ornament->setPosition(at.x, at.strip ? top - ornament->getContentSize().height : top);
         (at.strip ? m_pDecoration : static_cast<engine::Node*>(frame))->addChild(ornament);
     }
 }

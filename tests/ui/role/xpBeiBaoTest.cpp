@@ -18,12 +18,15 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/scene/Surface.h"
+#include "engine/sprite/NineSliceSprite.h"
+#include "engine/texture/Textures.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/NotifyManager.h"
 #include "qor/base/qorSharedData.h"
 #include "qor/base/qorErrProtocol.h"
 #include "qor/base/qorUtil.h"
 #include "support/records/GameRecords.h"
+#include "support/scene/NodeBoxes.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/base/qorUiScrollLayer.h"
 #include "ui/base/qorUiVirtualMenu.h"
@@ -972,6 +975,36 @@ TEST_F(xpBeiBaoTest, BuyingBagSpace) {
 }
 
 // ---- picture ----
+
+// The frame's four ornaments, the two above the role strip and the two hanging
+// from its top edge above the grid, all stay on the frame.
+TEST_F(xpBeiBaoTest, TheFramesOrnamentsStayOnTheFrame) {
+    xpBeiBao* bag = open();
+    ASSERT_NE(bag, nullptr);
+    engine::Texture* ornament = engine::Textures::getInstance().textureForKey(xpBeiBao::kOrnamentImage);
+    ASSERT_NE(ornament, nullptr);
+    engine::NineSliceSprite* frame = nullptr;
+    std::vector<engine::Sprite*> ornaments;
+    std::vector<engine::Node*> pending{bag};
+    while (!pending.empty()) {
+        engine::Node* at = pending.back();
+        pending.pop_back();
+        if (auto* slices = dynamic_cast<engine::NineSliceSprite*>(at)) frame = slices;
+        auto* sprite = dynamic_cast<engine::Sprite*>(at);
+        if (sprite != nullptr && sprite->getTexture() == ornament) ornaments.push_back(sprite);
+        for (engine::Node* child : at->getChildren()) pending.push_back(child);
+    }
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(ornaments.size(), 4u);
+    const engine::Rect onFrame = scenesupport::worldBox(frame);
+    for (engine::Sprite* piece : ornaments) {
+        const engine::Rect box = scenesupport::worldBox(piece);
+        EXPECT_TRUE(scenesupport::boxInside(box, onFrame))
+            << "ornament at x " << box.origin.x << " spans y " << box.origin.y << " to "
+            << box.origin.y + box.size.height << "; the frame ends at "
+            << onFrame.origin.y + onFrame.size.height;
+    }
+}
 
 TEST_F(xpBeiBaoTest, PictureOfTheBagWithAnEquipmentPopup) {
     std::vector<TOVRA::GameItem*> items;
