@@ -71,6 +71,8 @@ enum class Look {
                     // bottom), a light line along the opening's top and sides
     Seal,           // an oval seal: a ring of detail round an opaque body with `words` on its middle, so that
                     // whatever it is laid on does not show through its word
+    FootButton,     // a button with `words` over a clear strip kFootRows high along the picture's foot, for a
+                    // button that stands with its foot under a bar
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -168,10 +170,13 @@ const PictureRow kPictures[] = {
     // The heads-up layer: the experience bar's frame, left cap, divider and
     // filling, the chat button and its badge.
     {"ui/main/n_gongneng49_01.png", 64, 14, Look::Panel, {25, 25, 30, 230}, {110, 95, 60, 255}},
-    {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {150, 120, 60, 255}, {90, 70, 35, 255}},
+    // The bar's left end in the bar's own dark and rim colours, so that it reads as the bar's end.
+    {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {25, 25, 30, 230}, {110, 95, 60, 255}},
     {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
-    {"ui/main/chat.png", 64, 56, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 18},
+    // The chat button stands 8 pixels up from the bottom, the experience bar reaches 16 up: its
+    // foot under the bar is clear.
+    {"ui/main/chat.png", 64, 56, Look::FootButton, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 18},
     // The activity list's mark of a new activity.
     {"ui/activity/n_huodong07.png", 34, 18, Look::Button, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 14},
     // The chat button's badge sits behind the button from its middle (at 9 points up): at 28 x 36
@@ -194,7 +199,8 @@ const PictureRow kPictures[] = {
     {"ui/gongyong/ui_g03.png", 40, 40, Look::CloseButton, {170, 60, 60, 255}, {240, 235, 225, 255}},
     {"ui/kuang/ui_kuang01.png", 48, 48, Look::Panel, {70, 52, 34, 255}, {160, 125, 70, 255}},
     {"ui/kuang/ui_kuang28.png", 48, 48, Look::Panel, {230, 220, 195, 255}, {150, 125, 85, 255}},
-    {"ui/kuang/ui_kuang27.png", 36, 36, Look::Disc, {80, 150, 210, 255}, {0, 0, 0, 0}},
+    // The help mark: a question mark on a blue disc.
+    {"ui/kuang/ui_kuang27.png", 36, 36, Look::Disc, {80, 150, 210, 255}, {0, 0, 0, 0}, "?", 26},
     {"ui/gongyong/ui_g01.png", 120, 48, Look::Button, {190, 130, 60, 255}, {140, 90, 35, 255}},
     // The cool-down reset button (the divination entry's card brief button).
     {"ui/gongyong/ui_g11.png", 150, 48, Look::Button, {80, 120, 180, 255}, {50, 80, 130, 255}},
@@ -1056,9 +1062,24 @@ void drawArenaFrame(Canvas& c, const PictureRow& row) {
     }
 }
 
+Canvas drawPicture(const PictureRow& row);
+
+// The rows of a foot button's clear foot.
+constexpr int kFootRows = 9;
+
+void drawFootButton(Canvas& c, const PictureRow& row) {
+    PictureRow button = row;
+    button.look = Look::Button;
+    button.height = row.height - kFootRows;
+    const Canvas top = drawPicture(button);
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < top.width(); ++x) c.set(x, y, top.get(x, y));
+}
+
 Canvas drawPicture(const PictureRow& row) {
     Canvas c(row.width, row.height);
     switch (row.look) {
+        case Look::FootButton: drawFootButton(c, row); return c;
         case Look::Button: drawButton(c, row); break;
         case Look::CheckBox: drawCheckBox(c, row, false); break;
         case Look::CheckBoxTicked: drawCheckBox(c, row, true); break;

@@ -235,6 +235,36 @@ def dragon_head():
             (round_spot(0.57, 0.44, 0.025), GROUND)]
 
 
+def card_art(sky, *shapes):
+    """A routine card's picture: a scene from a sky of the given colour at the top to a dark
+    floor, a light rim, the pictogram large on a square in the upper part and a dark band at
+    the foot, where the card writes its opening level."""
+    def look(w, h):
+        side = w * 0.84
+        left, top = (w - side) / 2, h * 0.14
+        floor = (40, 30, 24)
+        rows = []
+        for y in range(h):
+            t = y / (h - 1)
+            base = tuple(int(sky[i] + (floor[i] - sky[i]) * t) for i in range(3)) + (255,)
+            row = []
+            for x in range(w):
+                edge = min(x, y, w - 1 - x, h - 1 - y)
+                if edge < 3:
+                    row.append(RIM)
+                    continue
+                colour = GROUND if y > h * 0.8 else base
+                u, v = (x + 0.5 - left) / side, (y + 0.5 - top) / side
+                if 0 <= u <= 1 and 0 <= v <= 1:
+                    for test, shade in shapes:
+                        if test(u, v):
+                            colour = shade
+                row.append(colour)
+            rows.append(row)
+        return rows
+    return look
+
+
 def item(icon_id, look, side=60):
     return ("res", "cache/itemimage/itemImage_%d.png" % icon_id, side, side, look)
 
@@ -242,10 +272,11 @@ def item(icon_id, look, side=60):
 TABLE = [
     # The default icon of an item whose picture is missing.
     ("res", "cache/itemimage/itemImage_1000.png", 32, 32, no_picture),
-    # The daily routine's entries: the star reading, the prayer and the copies.
-    item(504, icon(*star())),
-    item(505, icon(*candle())),
-    item(506, icon(*crossed_swords())),
+    # The daily routine's entries: the star reading, the prayer and the copies, each a picture
+    # of its card's body (inside its selection frame).
+    ("res", "cache/itemimage/itemImage_504.png", 140, 222, card_art((40, 50, 110), *star())),
+    ("res", "cache/itemimage/itemImage_505.png", 140, 222, card_art((120, 70, 40), *candle())),
+    ("res", "cache/itemimage/itemImage_506.png", 140, 222, card_art((70, 90, 70), *crossed_swords())),
     # The shop's wares, the VIP gifts and the assistant's suggestions.
     item(9101, icon(*potion((210, 50, 50, 255)))),
     item(9102, icon(*scroll())),

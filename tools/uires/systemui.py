@@ -8,12 +8,14 @@ Run from anywhere:
 
 The pictures are committed; run it again after changing a row.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from uires import button, disc, plate, slot, tile, window_frame, write_table  # noqa: E402
 from loginui import framed  # noqa: E402
+from itemicons import along, both, box, coins, figure, icon, polygon, ring_of, round_spot  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -87,6 +89,39 @@ def lowered(top, look):
     return draw
 
 
+STEEL, PAPER, INK = (200, 205, 215, 255), (236, 226, 200, 255), (120, 90, 60, 255)
+
+
+def gear():
+    """A steel cog: eight teeth round a ring with a hole."""
+    def teeth(u, v):
+        angle = math.degrees(math.atan2(v - 0.5, u - 0.5)) % 45
+        return angle < 22 and ring_of(0.5, 0.5, 0.26, 0.38)(u, v)
+    return [(teeth, STEEL), (ring_of(0.5, 0.5, 0.12, 0.3), STEEL), (ring_of(0.5, 0.5, 0.12, 0.16), INK)]
+
+
+def envelope():
+    """A closed letter: a paper face with the flap's fold drawn to its middle."""
+    return [(box(0.16, 0.28, 0.84, 0.72), PAPER),
+            (along(0.18, 0.3, 0.5, 0.54, 0.03), INK), (along(0.82, 0.3, 0.5, 0.54, 0.03), INK)]
+
+
+def beetle():
+    """A bug seen from above: six legs, a red shell split down the middle, a dark head."""
+    shell, dark = (200, 60, 50, 255), (40, 30, 30, 255)
+    legs = [(along(0.22, y, 0.78, y, 0.025), dark) for y in (0.44, 0.56, 0.68)]
+    return legs + [(round_spot(0.5, 0.6, 0.2), shell), (along(0.5, 0.42, 0.5, 0.8, 0.02), dark),
+                   (round_spot(0.5, 0.33, 0.1), dark),
+                   (along(0.46, 0.26, 0.38, 0.16, 0.02), dark), (along(0.54, 0.26, 0.62, 0.16, 0.02), dark)]
+
+
+def swap_arrows():
+    """Two arrows the other way round each other: a change of server."""
+    light = (230, 220, 250, 255)
+    return [(box(0.22, 0.32, 0.62, 0.4), light), (polygon([(0.62, 0.22), (0.8, 0.36), (0.62, 0.5)]), light),
+            (box(0.38, 0.6, 0.78, 0.68), light), (polygon([(0.38, 0.5), (0.2, 0.64), (0.38, 0.78)]), light)]
+
+
 TABLE = [
     # place, path, width, height, look
     # The system menu: the outer frame over the inner panel (opaque over the town), the button
@@ -96,12 +131,14 @@ TABLE = [
     ("res", "ui/chongzhi/n_chongzhi3.png", 620, 520, window_frame(20, 6, 432)),
     ("res", "ui/chongzhi/n_chongzhi4.png", 580, 430, framed((36, 30, 26, 255), (110, 90, 60, 255), 2)),
     ("res", "ui/system/n_xitong1.png", 120, 90, button((90, 70, 50, 255))),
-    ("res", "ui/system/ui_xt08.png", 56, 56, disc((240, 190, 40, 255), "hv")),
-    ("res", "ui/system/ui_xt09.png", 56, 56, disc((120, 140, 160, 255), "h")),
-    ("res", "ui/system/ui_xt12.png", 56, 56, tile((70, 140, 210, 255))),
-    ("res", "ui/system/ui_xt07.png", 56, 56, disc((80, 180, 90, 255), "v")),
-    ("res", "ui/system/ui_xt10.png", 56, 56, tile((200, 70, 60, 255))),
-    ("res", "ui/system/ui_xt100.png", 56, 56, disc((160, 90, 200, 255), "hv")),
+    # The buttons' pictograms: recharge (coins), settings (a cog), mail (a letter), the account
+    # (a person), the bug report (a bug) and the change of server (two arrows).
+    ("res", "ui/system/ui_xt08.png", 56, 56, icon(*coins())),
+    ("res", "ui/system/ui_xt09.png", 56, 56, icon(*gear())),
+    ("res", "ui/system/ui_xt12.png", 56, 56, icon(*envelope())),
+    ("res", "ui/system/ui_xt07.png", 56, 56, icon(*figure((80, 150, 90, 255)))),
+    ("res", "ui/system/ui_xt10.png", 56, 56, icon(*beetle())),
+    ("res", "ui/system/ui_xt100.png", 56, 56, icon(*swap_arrows())),
     ("res", "ui/login/n_denglu04.png", 390, 56, framed((28, 24, 20, 235), (120, 95, 60, 255), 2)),
     ("res", "ui/login/n_denglu05.png", 388, 76, lowered(12, framed((50, 40, 30, 245), (150, 115, 65, 255), 3))),
     ("res", "ui/login/n_denglu09.png", 64, 56, speaker((240, 210, 120, 255))),

@@ -661,10 +661,12 @@ TABLE = [
     ("res", "ui/main/ui_zhujiemian27.png", 60, 60, disc((230, 60, 40, 255), "v")),
     ("res", "ui/main/ui_zhujiemian31.png", 90, 90, halo),
     ("res", "ui/main/nui_touxiang2.png", 38, 11, bar_fill),
-    ("res", "ui/main/nui_touxiang3.png", 80, 90, figure),
-    ("res", "ui/main/nui_touxiang4.png", 80, 90, tile((160, 90, 60, 255))),
-    ("res", "ui/main/nui_touxiang5.png", 80, 90, tile((60, 100, 160, 255))),
-    ("res", "ui/main/nui_touxiang6.png", 80, 90, tile((150, 60, 150, 255))),
+    # The head panel's portraits by job: the same faces as the jobs' portraits in the chat
+    # rows, the battle and the skill list (roleIcon1 to 4).
+    ("res", "ui/main/nui_touxiang3.png", 80, 90, head_portrait((60, 70, 90, 255), (90, 60, 40, 255))),
+    ("res", "ui/main/nui_touxiang4.png", 80, 90, head_portrait((150, 80, 170, 255), (230, 220, 200, 255))),
+    ("res", "ui/main/nui_touxiang5.png", 80, 90, head_portrait((70, 140, 80, 255), (200, 120, 40, 255))),
+    ("res", "ui/main/nui_touxiang6.png", 80, 90, head_portrait((90, 150, 210, 255), (60, 40, 30, 255))),
     ("res", "ui/main/ui_zhujiemian22.png", 30, 30, disc((60, 170, 60, 255), "hv")),
     ("res", "ui/main/n_gongneng45.png", 26, 26, disc((220, 30, 30, 255))),
     # The tutorial: step arrow and bubble, the corner of the step's frame, the
