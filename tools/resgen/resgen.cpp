@@ -208,7 +208,9 @@ const PictureRow kPictures[] = {
     // The player menu's frame, the toast column's line and the input box.
     // Opaque: the item details, the player menu and the other popups made of it cover what they open over.
     {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 255}, {190, 150, 80, 255}},
-    {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    // Clear; its height is the pitch of a toast column, a little more than the toasts' 48-point frame
+    // (ui/common/ui_kuang25.png), so the toasts of one column stand apart.
+    {"ui/kuang/ui_kuang25.png", 40, 52, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::FieldFrame, {25, 22, 20, 240}, {140, 120, 90, 255}},
     // The map loading page's backgrounds: light, since its tips and message are written in dark
     // brown and dark red.
