@@ -147,8 +147,10 @@ const PictureRow kPictures[] = {
     {"ui/yongbing/n_yongbing13.png", 903, 571, Look::Panel, {205, 190, 160, 255}, {130, 100, 60, 255}},
     {"ui/common/loading.png", 72, 72, Look::Ring, {240, 200, 80, 255}, {0, 0, 0, 0}},
     {"ui/common/loading_bg.png", 96, 96, Look::Disc, {20, 20, 30, 200}, {0, 0, 0, 0}},
-    {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 200}, {0, 0, 0, 0}},
-    {"ui/jineng/ui_jineng11.png", 16, 56, Look::Solid, {30, 20, 10, 200}, {0, 0, 0, 0}},
+    // The floating notice's strip: opaque in its middle, so what lies under a notice does not show
+    // through its words.
+    {"ui/jineng/ui_jineng10.png", 40, 56, Look::FadeStrip, {30, 20, 10, 255}, {0, 0, 0, 0}},
+    {"ui/jineng/ui_jineng11.png", 16, 56, Look::Solid, {30, 20, 10, 255}, {0, 0, 0, 0}},
     {"com/com_scrollbar_top.png", 8, 6, Look::CapTop, {150, 160, 175, 255}, {215, 220, 230, 255}},
     {"com/com_scrollbar_mid.png", 8, 4, Look::Solid, {150, 160, 175, 255}, {0, 0, 0, 0}},
     {"com/com_scrollbar_end.png", 8, 6, Look::CapBottom, {150, 160, 175, 255}, {215, 220, 230, 255}},
@@ -212,7 +214,9 @@ const PictureRow kPictures[] = {
     // The player menu's frame, the toast column's line and the input box.
     // Opaque: the item details, the player menu and the other popups made of it cover what they open over.
     {"ui/wupinxinxi/n_wupinxinxi3.png", 48, 48, Look::Panel, {40, 32, 26, 255}, {190, 150, 80, 255}},
-    {"ui/kuang/ui_kuang25.png", 40, 44, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    // Clear; its height is the pitch of a toast column, a little more than the toasts' 48-point frame
+    // (ui/common/ui_kuang25.png), so the toasts of one column stand apart.
+    {"ui/kuang/ui_kuang25.png", 40, 52, Look::Panel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"ui/n_gongyong/n_jiemian34.png", 48, 48, Look::FieldFrame, {25, 22, 20, 240}, {140, 120, 90, 255}},
     // The map loading page's backgrounds: light, since its tips and message are written in dark
     // brown and dark red.

@@ -125,7 +125,7 @@ TABLE = [
     # The skill detail popup: its inner panel, the training-points box, the name plate and the separator.
     ("res", "ui/jineng/nui_jinnengxuexi2.png", 48, 48, framed((40, 30, 24, 235), (120, 92, 60, 255), 2)),
     ("res", "ui/jineng/nui_jinnengxuexi1.png", 130, 30, framed((30, 24, 20, 235), (170, 130, 70, 255), 2)),
-    ("res", "ui/jineng/nui_jinnengxuexi4.png", 260, 34, ribbon((120, 50, 30, 255))),
+    ("res", "ui/jineng/nui_jinnengxuexi4.png", 260, 34, ribbon((120, 50, 30, 255), stripe=False)),
     ("res", "ui/jineng/nui_jinnengxuexi3.png", 440, 6, separator((214, 170, 90, 255))),
     # The skill learning screen: the window and the panels behind the grid and the details.
     ("res", "ui/jineng/x_jnxuexi01.png", 920, 600, framed((58, 44, 34, 255), GOLD, 4)),

@@ -68,8 +68,9 @@ def arrow_left(w, h):
             for y in range(h)]
 
 
-def ribbon(colour):
-    """A small ribbon with a notched right end and a light stripe (a join flag)."""
+def ribbon(colour, stripe=True):
+    """A small ribbon with a notched right end and a light stripe (a join flag);
+    without the stripe it is a plain plate that a caption can stand on."""
     def look(w, h):
         light = tuple(min(255, c + 90) for c in colour[:3]) + (255,)
         rows = []
@@ -81,7 +82,7 @@ def ribbon(colour):
                     row.append(CLEAR)
                 elif y < 2 or y >= h - 2 or x < 2:
                     row.append(light)
-                elif abs(y - h // 2) < 2:
+                elif stripe and abs(y - h // 2) < 2:
                     row.append(light)
                 else:
                     row.append(colour)

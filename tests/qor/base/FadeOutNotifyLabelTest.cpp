@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/texture/Image.h"
 #include "qor/base/CQNotifyMsg.h"
 #include "qor/base/FadeOutNotifyLabel.h"
 #include "qor/base/NoticeFixture.h"
@@ -37,6 +40,22 @@ TEST_F(FadeOutNotifyLabelTest, StripSpansTheWindowBehindTheTextAndFadesWithIt) {
     EXPECT_EQ(right->getPosition(), engine::Point(920, 0));
     EXPECT_TRUE(label->isCascadeOpacityEnabled());
     EXPECT_TRUE(left->isCascadeOpacityEnabled());
+}
+
+TEST_F(FadeOutNotifyLabelTest, StripHidesWhatLiesUnderTheText) {
+    // The middle piece, stretched under the words, and the inner column of the end piece are opaque:
+    // a caption or a button under a notice does not show through its words.
+    const struct {
+        const char* file;
+        int column;
+    } pieces[] = {{"ui/jineng/ui_jineng11.png", 0}, {"ui/jineng/ui_jineng10.png", -1}};
+    for (const auto& piece : pieces) {
+        engine::Image image;
+        ASSERT_TRUE(image.initWithFile(std::string(PROJECT_RESOURCES_DIR) + "/" + piece.file)) << piece.file;
+        const int x = piece.column < 0 ? image.getWidth() - 1 : piece.column;
+        for (int y = 0; y < image.getHeight(); ++y)
+            EXPECT_EQ(image.getData()[(y * image.getWidth() + x) * 4 + 3], 255) << piece.file << " row " << y;
+    }
 }
 
 TEST_F(FadeOutNotifyLabelTest, PopsInStaysAndFadesThenAnswersOneAndTellsItsOwner) {

@@ -22,6 +22,7 @@
 #include "support/records/NetPlayerRecords.h"
 #include "ui/klib/KListPopMenu.h"
 #include "ui/klib/KNetPlayerInfo.h"
+#include "ui/klib/KTOVRA.h"
 #include "ui/klib/kComFatigueDlg.h"
 #include "ui/klib/kComPlayerInfoMenu.h"
 #include "ui/klib/kCommon.h"
@@ -292,7 +293,9 @@ TEST_F(kCommonTest, ToastTextsCarryTheirColourAndFormAColumnBelowTheCentre) {
         const char* shown;
         engine::Color3 colour;
         float y;
-    } expected[] = {{"abc", {255, 0, 0}, 320}, {"~F0", {255, 255, 0}, 276}, {"abc", {255, 255, 0}, 232}};
+    } expected[] = {{"abc", {255, 0, 0}, 320}, {"~F0", {255, 255, 0}, 268}, {"abc", {255, 255, 0}, 216}};
+    // The column's pitch leaves room for the toast's frame, so neighbouring toasts do not overlap.
+    EXPECT_GT(expected[0].y - expected[1].y, KTOVRA::getImageSize(kPropertyChangedToast::kFrameImage).height);
     for (int i = 0; i < 3; ++i) {
         auto* toast = dynamic_cast<kPropertyChangedToast*>(parent->getChildren()[i]);
         ASSERT_NE(nullptr, toast);
