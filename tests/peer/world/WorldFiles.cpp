@@ -102,47 +102,10 @@ sptAni::Colour colourOf(unsigned char r, unsigned char g, unsigned char b) {
     return colour;
 }
 
-// Paints a figure of the role's shape in its colours, so that it reads as a person and not as
-// blocks: the head with hair, eyes and a mouth, clear at its upper corners; the body a tunic with
-// sleeves in shade, a collar and a belt with a buckle, legs apart under it; the feet boots; the
-// blade a steel strip with a light edge and a point.
-void shapeFigure(sptAni::AnimationSet& set, sptAni::Colour skin, sptAni::Colour cloth, sptAni::Colour trim,
-                 sptAni::Colour steel) {
-    auto shaded = [](sptAni::Colour c, int by) {
-        auto at = [by](unsigned char v) { return static_cast<unsigned char>(std::max(0, std::min(255, v + by))); };
-        return colourOf(at(c.r), at(c.g), at(c.b));
-    };
-    const sptAni::Colour clear{0, 0, 0, 0}, hair = colourOf(70, 45, 30), eye = colourOf(35, 25, 25);
-    set.parts[0].paint = [=](int c, int x, int y) {
-        if (c == 0) {  // the head, 24 x 24
-            if ((x < 3 || x > 20) && (y < 3 || y > 20)) return clear;
-            if (y < 6 || ((x < 3 || x > 20) && y < 14)) return hair;
-            if (y >= 10 && y < 13 && (x == 7 || x == 8 || x == 15 || x == 16)) return eye;
-            if (y == 17 && x >= 9 && x < 15) return shaded(skin, -70);
-            return skin;
-        }
-        if (c == 1) {  // the body, 40 x 56
-            if (y >= 40 && x >= 18 && x < 22) return clear;                 // between the legs
-            if (y >= 40) return shaded(trim, x < 18 ? 10 : -15);            // the legs
-            if (y >= 30 && y < 35) return x >= 17 && x < 23 ? colourOf(230, 200, 90) : trim;  // the belt
-            if (x < 6 || x >= 34) return y > 26 ? skin : shaded(cloth, -45);  // sleeves and hands
-            if (y < 4 && x >= 14 && x < 26 && std::abs(x - 20) > y) return skin;  // the collar
-            return shaded(cloth, x < 14 ? 20 : x >= 28 ? -20 : 0);
-        }
-        // the feet, 16 x 20: boots
-        if (x >= 7 && x < 9) return clear;
-        return shaded(trim, y < 4 ? -10 : -45);
-    };
-    set.parts[1].paint = [=](int, int x, int y) {
-        if (y < 5 && std::abs(2 * x - 9) > 2 * y) return clear;  // the point
-        return x < 3 ? shaded(steel, 35) : x >= 8 ? shaded(steel, -40) : steel;
-    };
-}
-
 // The player's role: the role's shape in blue with a short sword.
 sptAni::AnimationSet playerFigure() {
     sptAni::AnimationSet set = sptAni::roleFigure(30);
-    shapeFigure(set, colourOf(236, 200, 165), colourOf(50, 90, 180), colourOf(90, 60, 40), colourOf(200, 205, 215));
+    sptAni::shapeRoleFigure(set, colourOf(236, 200, 165), colourOf(50, 90, 180), colourOf(90, 60, 40), colourOf(200, 205, 215));
     return set;
 }
 
@@ -157,7 +120,7 @@ sptAni::AnimationSet villageHeadFigure() {
 sptAni::AnimationSet mercenaryFigure() {
     sptAni::AnimationSet set = sptAni::roleFigure(70);
     set.colours = {{colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80)}, {colourOf(200, 205, 215)}};
-    shapeFigure(set, colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80), colourOf(200, 205, 215));
+    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80), colourOf(200, 205, 215));
     return set;
 }
 
@@ -176,7 +139,7 @@ sptAni::AnimationSet recruitFigure(size_t which) {
     const Look& look = looks[which % (sizeof looks / sizeof looks[0])];
     sptAni::AnimationSet set = sptAni::roleFigure(look.blade);
     set.colours = {{colourOf(226, 196, 160), look.cloth, look.trim}, {look.steel}};
-    shapeFigure(set, colourOf(226, 196, 160), look.cloth, look.trim, look.steel);
+    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), look.cloth, look.trim, look.steel);
     return set;
 }
 
