@@ -43,6 +43,8 @@ enum class Look {
     RadioOn,        // the same with a dot of detail in the middle
     BackButton,     // disc with an arrow pointing left
     Plate,          // a title plate: body with a lighter middle stripe, darker border, cut corners
+    NamePlate,      // a name plate read small: a pale fill tinted by body inside a rim of body, cut corners,
+                    // `words` in heavy dark strokes with no outline
     Banner,         // a hanging banner: body with a lighter border, its lower end cut into a swallowtail
     GiftPlate,      // a clear band over a plate framed in detail, a banner with the caption, a gift box at the left
     AttributeTable, // a framed panel with the captions of the role's attribute values (kAttributeCaptions)
@@ -348,29 +350,30 @@ const PictureRow kPictures[] = {
     {"ui/divine/ui_kapai12_11.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"阵营相同", 30},
     {"ui/divine/ui_kapai13_11.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"今日星象", 30},
     // The name plates of the divination cards' portraits, 150 x 28, by image id: the name of the card
-    // of that portrait on a band of a hue of its own, edged in gold.
-    {"ui/divine/n_xingxiangkapai16_2305.png", 150, 28, Look::Plate, {180, 90, 90, 255}, {235, 195, 80, 255}, u8"精灵", 18},
-    {"ui/divine/n_xingxiangkapai16_2005.png", 150, 28, Look::Plate, {177, 105, 76, 255}, {235, 195, 80, 255}, u8"矮人", 18},
-    {"ui/divine/n_xingxiangkapai16_2010.png", 150, 28, Look::Plate, {170, 122, 66, 255}, {235, 195, 80, 255}, u8"兽人", 18},
-    {"ui/divine/n_xingxiangkapai16_2022.png", 150, 28, Look::Plate, {159, 139, 61, 255}, {235, 195, 80, 255}, u8"巨人", 18},
-    {"ui/divine/n_xingxiangkapai16_2012.png", 150, 28, Look::Plate, {144, 154, 60, 255}, {235, 195, 80, 255}, u8"人鱼", 18},
-    {"ui/divine/n_xingxiangkapai16_2018.png", 150, 28, Look::Plate, {128, 167, 64, 255}, {235, 195, 80, 255}, u8"龙裔", 18},
-    {"ui/divine/n_xingxiangkapai16_2301.png", 150, 28, Look::Plate, {111, 175, 72, 255}, {235, 195, 80, 255}, u8"影族", 18},
-    {"ui/divine/n_xingxiangkapai16_2007.png", 150, 28, Look::Plate, {95, 179, 85, 255}, {235, 195, 80, 255}, u8"圣骑士", 18},
-    {"ui/divine/n_xingxiangkapai16_2304.png", 150, 28, Look::Plate, {80, 178, 100, 255}, {235, 195, 80, 255}, u8"游侠", 18},
-    {"ui/divine/n_xingxiangkapai16_2017.png", 150, 28, Look::Plate, {69, 173, 117, 255}, {235, 195, 80, 255}, u8"法师", 18},
-    {"ui/divine/n_xingxiangkapai16_2016.png", 150, 28, Look::Plate, {62, 163, 134, 255}, {235, 195, 80, 255}, u8"刺客", 18},
-    {"ui/divine/n_xingxiangkapai16_2015.png", 150, 28, Look::Plate, {60, 150, 149, 255}, {235, 195, 80, 255}, u8"牧师", 18},
-    {"ui/divine/n_xingxiangkapai16_2011.png", 150, 28, Look::Plate, {62, 134, 163, 255}, {235, 195, 80, 255}, u8"战神", 18},
-    {"ui/divine/n_xingxiangkapai16_2300.png", 150, 28, Look::Plate, {69, 117, 173, 255}, {235, 195, 80, 255}, u8"烈焰", 18},
-    {"ui/divine/n_xingxiangkapai16_2302.png", 150, 28, Look::Plate, {80, 100, 178, 255}, {235, 195, 80, 255}, u8"寒冰", 18},
-    {"ui/divine/n_xingxiangkapai16_2013.png", 150, 28, Look::Plate, {95, 85, 179, 255}, {235, 195, 80, 255}, u8"雷霆", 18},
-    {"ui/divine/n_xingxiangkapai16_2307.png", 150, 28, Look::Plate, {111, 72, 175, 255}, {235, 195, 80, 255}, u8"疾风", 18},
-    {"ui/divine/n_xingxiangkapai16_2029.png", 150, 28, Look::Plate, {128, 64, 167, 255}, {235, 195, 80, 255}, u8"大地", 18},
-    {"ui/divine/n_xingxiangkapai16_2008.png", 150, 28, Look::Plate, {144, 60, 154, 255}, {235, 195, 80, 255}, u8"晨星", 18},
-    {"ui/divine/n_xingxiangkapai16_2009.png", 150, 28, Look::Plate, {159, 61, 139, 255}, {235, 195, 80, 255}, u8"暮星", 18},
-    {"ui/divine/n_xingxiangkapai16_2019.png", 150, 28, Look::Plate, {170, 66, 122, 255}, {235, 195, 80, 255}, u8"北斗", 18},
-    {"ui/divine/n_xingxiangkapai16_2006.png", 150, 28, Look::Plate, {177, 76, 105, 255}, {235, 195, 80, 255}, u8"天狼", 18},
+    // of that portrait, dark and heavy on a pale band rimmed in a hue of its own, so that it reads on
+    // the cards the table and the catalogue draw at two fifths of their size.
+    {"ui/divine/n_xingxiangkapai16_2305.png", 150, 28, Look::NamePlate, {180, 90, 90, 255}, {45, 25, 15, 255}, u8"精灵", 24},
+    {"ui/divine/n_xingxiangkapai16_2005.png", 150, 28, Look::NamePlate, {177, 105, 76, 255}, {45, 25, 15, 255}, u8"矮人", 24},
+    {"ui/divine/n_xingxiangkapai16_2010.png", 150, 28, Look::NamePlate, {170, 122, 66, 255}, {45, 25, 15, 255}, u8"兽人", 24},
+    {"ui/divine/n_xingxiangkapai16_2022.png", 150, 28, Look::NamePlate, {159, 139, 61, 255}, {45, 25, 15, 255}, u8"巨人", 24},
+    {"ui/divine/n_xingxiangkapai16_2012.png", 150, 28, Look::NamePlate, {144, 154, 60, 255}, {45, 25, 15, 255}, u8"人鱼", 24},
+    {"ui/divine/n_xingxiangkapai16_2018.png", 150, 28, Look::NamePlate, {128, 167, 64, 255}, {45, 25, 15, 255}, u8"龙裔", 24},
+    {"ui/divine/n_xingxiangkapai16_2301.png", 150, 28, Look::NamePlate, {111, 175, 72, 255}, {45, 25, 15, 255}, u8"影族", 24},
+    {"ui/divine/n_xingxiangkapai16_2007.png", 150, 28, Look::NamePlate, {95, 179, 85, 255}, {45, 25, 15, 255}, u8"圣骑士", 24},
+    {"ui/divine/n_xingxiangkapai16_2304.png", 150, 28, Look::NamePlate, {80, 178, 100, 255}, {45, 25, 15, 255}, u8"游侠", 24},
+    {"ui/divine/n_xingxiangkapai16_2017.png", 150, 28, Look::NamePlate, {69, 173, 117, 255}, {45, 25, 15, 255}, u8"法师", 24},
+    {"ui/divine/n_xingxiangkapai16_2016.png", 150, 28, Look::NamePlate, {62, 163, 134, 255}, {45, 25, 15, 255}, u8"刺客", 24},
+    {"ui/divine/n_xingxiangkapai16_2015.png", 150, 28, Look::NamePlate, {60, 150, 149, 255}, {45, 25, 15, 255}, u8"牧师", 24},
+    {"ui/divine/n_xingxiangkapai16_2011.png", 150, 28, Look::NamePlate, {62, 134, 163, 255}, {45, 25, 15, 255}, u8"战神", 24},
+    {"ui/divine/n_xingxiangkapai16_2300.png", 150, 28, Look::NamePlate, {69, 117, 173, 255}, {45, 25, 15, 255}, u8"烈焰", 24},
+    {"ui/divine/n_xingxiangkapai16_2302.png", 150, 28, Look::NamePlate, {80, 100, 178, 255}, {45, 25, 15, 255}, u8"寒冰", 24},
+    {"ui/divine/n_xingxiangkapai16_2013.png", 150, 28, Look::NamePlate, {95, 85, 179, 255}, {45, 25, 15, 255}, u8"雷霆", 24},
+    {"ui/divine/n_xingxiangkapai16_2307.png", 150, 28, Look::NamePlate, {111, 72, 175, 255}, {45, 25, 15, 255}, u8"疾风", 24},
+    {"ui/divine/n_xingxiangkapai16_2029.png", 150, 28, Look::NamePlate, {128, 64, 167, 255}, {45, 25, 15, 255}, u8"大地", 24},
+    {"ui/divine/n_xingxiangkapai16_2008.png", 150, 28, Look::NamePlate, {144, 60, 154, 255}, {45, 25, 15, 255}, u8"晨星", 24},
+    {"ui/divine/n_xingxiangkapai16_2009.png", 150, 28, Look::NamePlate, {159, 61, 139, 255}, {45, 25, 15, 255}, u8"暮星", 24},
+    {"ui/divine/n_xingxiangkapai16_2019.png", 150, 28, Look::NamePlate, {170, 66, 122, 255}, {45, 25, 15, 255}, u8"北斗", 24},
+    {"ui/divine/n_xingxiangkapai16_2006.png", 150, 28, Look::NamePlate, {177, 76, 105, 255}, {45, 25, 15, 255}, u8"天狼", 24},
     // The chat lines' channel badges: world, area, private, system and guild, each with its word.
     {"ui/chat/n_duihua11.png", 40, 22, Look::Button, {0, 140, 220, 255}, {0, 80, 140, 255}, u8"世界", 15},
     {"ui/chat/n_duihua12.png", 40, 22, Look::Button, {170, 70, 190, 255}, {100, 40, 120, 255}, u8"区域", 15},
@@ -708,6 +711,18 @@ void drawPlate(Canvas& c, const PictureRow& row) {
     }
 }
 
+void drawNamePlate(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    const Color4 fill(int(row.body.r * 0.25 + 250 * 0.75), int(row.body.g * 0.25 + 242 * 0.75),
+                      int(row.body.b * 0.25 + 220 * 0.75), 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (std::min(x, w - 1 - x) + std::min(y, h - 1 - y) < 5) continue;  // cut corners
+            c.set(x, y, std::min({x, y, w - 1 - x, h - 1 - y}) < 2 ? row.body : fill);
+        }
+    }
+}
+
 void drawSeal(Canvas& c, const PictureRow& row) {
     const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
     const float rx = c.width() / 2.0f, ry = c.height() / 2.0f;
@@ -777,7 +792,36 @@ void drawLine(Canvas& c, const std::vector<uint32_t>& codes, int size, int centr
     }
 }
 
+// A name plate's words: the glyphs in the detail colour, each laid three times a pixel apart
+// across and down, so that the strokes are some three pixels thick and still show where the
+// plate is drawn at two fifths of its size; no outline, which would close the gaps between them.
+void drawHeavyWords(Canvas& c, const PictureRow& row) {
+    engine::FontFace& face = engine::FontFace::instance();
+    const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
+    const int size = row.wordSize;
+    int width = 0;
+    for (uint32_t code : codes) width += face.glyph(code, size).advance;
+    const int baseY = (c.height() + face.ascender(size) - face.lineHeight(size) / 4) / 2;
+    int pen = c.width() / 2 - (width + 1) / 2;
+    for (uint32_t code : codes) {
+        const engine::FontFace::Glyph& g = face.glyph(code, size);
+        for (int gy = 0; gy < g.rows; ++gy) {
+            for (int gx = 0; gx < g.width; ++gx) {
+                const int cover = g.coverage[size_t(gy) * g.width + gx];
+                if (cover == 0) continue;
+                const int x = pen + g.left + gx, y = baseY - g.top + gy;
+                for (int d = 0; d < 3; ++d) blend(c, x + (d == 1), y + (d == 2), row.detail, cover);
+            }
+        }
+        pen += g.advance;
+    }
+}
+
 void drawWords(Canvas& c, const PictureRow& row) {
+    if (row.look == Look::NamePlate) {
+        drawHeavyWords(c, row);
+        return;
+    }
     engine::FontFace& face = engine::FontFace::instance();
     const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
     const int ascender = face.ascender(row.wordSize);
@@ -794,13 +838,63 @@ void drawWords(Canvas& c, const PictureRow& row) {
     drawLine(c, codes, row.wordSize, c.width() / 2, (c.height() + ascender - face.lineHeight(row.wordSize) / 4) / 2);
 }
 
+// A wrapped gift standing with its foot's middle at (cx, foot): a warm glow and sparkles round it, a
+// box lit from the left with a wider lid, a ribbon down its front and over the lid, and a bow of
+// two loops and a knot on top.
+void drawGiftBox(Canvas& c, int cx, int foot) {
+    const Color4 box(230, 180, 60, 255), ribbon(200, 30, 30, 255), sparkle(255, 245, 190, 255);
+    const int bodyTop = foot - 128, lidTop = bodyTop - 30, bowTop = lidTop - 30;
+    for (int y = bowTop; y < foot + 10; ++y) {
+        for (int x = cx - 130; x < cx + 130; ++x) {
+            if (x < 0 || y < 0 || x >= c.width() || y >= c.height()) continue;
+            const int dx = x - cx;
+            Color4 colour = c.get(x, y);
+            const double glow = std::hypot(dx / 125.0, (y - (foot - 80)) / 110.0);
+            if (glow < 1) {
+                const double t = 0.45 * (1 - glow);
+                colour = Color4(int(colour.r + (250 - colour.r) * t), int(colour.g + (170 - colour.g) * t),
+                                int(colour.b + (70 - colour.b) * t), colour.a);
+            }
+            const bool band = std::abs(dx) < 12;
+            if (y >= bodyTop && y < foot && std::abs(dx) < 92) {
+                // The body: lit on the left, in shade on the right, a dark seam under the lid.
+                colour = band ? ribbon : dx > 40 ? shade(box, -45) : box;
+                if (y < bodyTop + 5) colour = shade(colour, -60);
+                if (band && std::abs(dx) >= 9) colour = shade(ribbon, -50);
+            } else if (y >= lidTop && y < bodyTop && std::abs(dx) < 104) {
+                colour = band ? shade(ribbon, 25) : dx > 50 ? shade(box, -25) : shade(box, 20);
+                if (y < lidTop + 4) colour = shade(colour, 35);
+            } else if (y >= bowTop && y < lidTop) {
+                // The loops lean outward from a round knot.
+                for (int side = -1; side <= 1; side += 2) {
+                    const double lx = (dx - side * 30) / 30.0, ly = (y - (lidTop - 14)) / 15.0;
+                    const double loop = std::hypot(lx, ly);
+                    if (loop < 1) colour = loop > 0.55 ? ribbon : shade(ribbon, -70);
+                }
+                if (std::hypot(dx / 12.0, (y - (lidTop - 8)) / 10.0) < 1) colour = shade(ribbon, 20);
+            }
+            c.set(x, y, colour);
+        }
+    }
+    // Four-pointed sparkles about the box.
+    const int sparkles[][3] = {{-118, -150, 9}, {112, -120, 7}, {-104, -20, 6}, {120, -40, 8}, {80, -175, 5}};
+    for (const auto& s : sparkles) {
+        for (int d = -s[2]; d <= s[2]; ++d) {
+            const int w = std::abs(d) < s[2] / 3 ? 1 : 0;
+            for (int k = -w; k <= w; ++k) {
+                c.set(cx + s[0] + d, foot + s[1] + k, sparkle);
+                c.set(cx + s[0] + k, foot + s[1] + d, sparkle);
+            }
+        }
+    }
+}
+
 // The first-recharge picture: clear above, then a warm plate framed in detail with a banner
 // across its top part and a gift box at its left; the rewards go along its bottom.
 void drawGiftPlate(Canvas& c, const PictureRow& row) {
     const int top = 130;  // the clear band above the plate
     const int ph = c.height() - top;
     const Color4 banner(190, 60, 40, 255), bannerEdge(240, 200, 110, 255);
-    const Color4 box(230, 180, 60, 255), ribbon(200, 30, 30, 255);
     for (int y = top; y < c.height(); ++y) {
         const int yy = y - top;
         for (int x = 8; x < c.width() - 8; ++x) {
@@ -809,14 +903,13 @@ void drawGiftPlate(Canvas& c, const PictureRow& row) {
                 colour = row.detail;
             } else if (yy >= 40 && yy < 110) {
                 colour = yy >= 46 && yy < 104 ? banner : bannerEdge;
-            } else if (x >= 40 && x < 260 && yy >= 130 && yy < 300) {
-                colour = std::abs(x - 150) < 12 || std::abs(yy - 190) < 10 ? ribbon : box;
             } else {
                 colour = shade(row.body, -40 * yy / ph);
             }
             c.set(x, y, colour);
         }
     }
+    drawGiftBox(c, 150, top + 300);
     if (row.words != nullptr) {
         // The caption across the banner, its line centred on the banner's middle.
         engine::FontFace& face = engine::FontFace::instance();
@@ -1143,6 +1236,7 @@ Canvas drawPicture(const PictureRow& row) {
             if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f, 0, false);
             break;
         case Look::Plate: drawPlate(c, row); break;
+        case Look::NamePlate: drawNamePlate(c, row); break;
         case Look::Banner: drawBanner(c, row); break;
         case Look::Seal: drawSeal(c, row); break;
     }

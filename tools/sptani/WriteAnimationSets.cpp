@@ -285,14 +285,20 @@ int main(int argc, char** argv) {
     }
     const std::string strRoot = argv[1];
     bool bOk = sptAni::writeBytes(strRoot + "/defaultnull_release.png", sptAni::encodePng(4, 4, {}));
-    // The role figures of the jobs: sword, mage and ranger, told apart by their weapons.
+    // The role figures of the jobs: sword, mage and ranger, told apart by their weapons and
+    // the colours of their clothes.
     const struct {
         const char* name;
         int weapon;
-    } kRoles[] = {{"sword", 60}, {"fashi", 80}, {"youxia", 40}};
+        sptAni::Colour cloth, trim;
+    } kRoles[] = {{"sword", 60, {50, 90, 180, 255}, {90, 60, 40, 255}},
+                  {"fashi", 80, {120, 60, 160, 255}, {70, 40, 90, 255}},
+                  {"youxia", 40, {70, 130, 60, 255}, {110, 80, 50, 255}}};
     for (const auto& tRole : kRoles) {
         const std::string strFolder = strRoot + "/animate/" + tRole.name;
-        bOk = bOk && !sptAni::writeSet(strFolder, tRole.name, sptAni::roleFigure(tRole.weapon)).empty();
+        sptAni::AnimationSet tSet = sptAni::roleFigure(tRole.weapon);
+        sptAni::shapeRoleFigure(tSet, {236, 200, 165, 255}, tRole.cloth, tRole.trim, {200, 205, 215, 255});
+        bOk = bOk && !sptAni::writeSet(strFolder, tRole.name, tSet).empty();
     }
     // The one-shot effects: shine, critical hit, task done, task accepted and
     // the NPC's appearing and vanishing.

@@ -38,24 +38,68 @@ std::string iconPath(int id) {
     return "itemimage/itemImage_" + std::to_string(id) + ".png";
 }
 
-// A card's picture: a framed dark hall with a glow of its colour and a pale gate in it.
-std::string cardPicture(const Rgb& glow) {
+// A card's picture, framed: the mouth of the copy's lair. A night sky over a rocky ridge, an arched
+// gate of cut stone in the rock with the copy's light glowing from deep inside it, a torch each
+// side and a path running up to it; all of it above the 35 rows the card's name plate covers.
+std::string cardPicture(const Rgb& glow, int seed) {
     std::vector<uint8_t> rgba(static_cast<size_t>(kCardWidth * kCardHeight * 4), 255);
+    const double cx = kCardWidth / 2.0;
+    const int ground = 112, archTop = 44, archHalf = 26;
+    auto mixed = [](const Rgb& a, const Rgb& b, double t) {
+        t = std::max(0.0, std::min(1.0, t));
+        return Rgb{static_cast<int>(a.r + (b.r - a.r) * t), static_cast<int>(a.g + (b.g - a.g) * t),
+                   static_cast<int>(a.b + (b.b - a.b) * t)};
+    };
+    // Scattered points (stars, cracks) from a hash of the place, so that they form no rows.
+    auto scatter = [seed](int x, int y, unsigned every) {
+        unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^
+                     static_cast<unsigned>(seed + 1) * 83492791u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        return h % every == 0;
+    };
+    const Rgb rock{88, 78, 70}, stone{150, 140, 125}, seam{70, 62, 55}, dark{14, 10, 18};
     for (int y = 0; y < kCardHeight; ++y) {
         for (int x = 0; x < kCardWidth; ++x) {
             uint8_t* p = &rgba[static_cast<size_t>((y * kCardWidth + x) * 4)];
             const int edge = std::min(std::min(x, y), std::min(kCardWidth - 1 - x, kCardHeight - 1 - y));
+            Rgb c;
+            const double ridge = 30 + 9 * std::sin(x * 0.07 + seed) + 5 * std::sin(x * 0.21 + seed * 2.0);
+            const double dx = x - cx;
+            // The gate's opening: straight sides under a round top.
+            const double spring = archTop + archHalf;
+            const double rim = y < spring ? std::hypot(dx, y - spring) : std::abs(dx);
+            const bool opening = y < ground && y >= archTop && rim < archHalf;
+            const bool frame = y < ground + 2 && y >= archTop - 8 && rim < archHalf + 8 && !opening;
             if (edge < 4) {
-                p[0] = 200, p[1] = 160, p[2] = 80;
-                continue;
+                c = {200, 160, 80};
+            } else if (opening) {
+                // Dark at the mouth, the copy's light deep inside and low.
+                const double depth = std::hypot(dx / archHalf, (y - (ground - 16.0)) / 40.0);
+                c = mixed(mixed(glow, {255, 250, 230}, 0.35), dark, depth * 1.1);
+            } else if (frame) {
+                c = static_cast<int>(rim - archHalf) == 3 ? seam : mixed(stone, glow, 0.12);
+            } else if (y >= ground) {
+                // The path: it narrows toward the gate.
+                const double half = archHalf + (y - ground) * 1.6;
+                c = std::abs(dx) < half ? mixed({120, 100, 70}, {90, 75, 55}, (y - ground) / 48.0)
+                                        : mixed({50, 60, 40}, {35, 45, 30}, (y - ground) / 48.0);
+            } else if (y > ridge) {
+                c = scatter(x, y, 23) ? seam : mixed(mixed(rock, glow, 0.1), {50, 44, 40}, (y - ridge) / 90.0);
+            } else {
+                c = mixed({20, 22, 50}, mixed(glow, {30, 24, 40}, 0.6), y / ridge);
+                if (scatter(x, y, 90)) c = {240, 240, 210};  // a star
             }
-            const double d = std::hypot((x - kCardWidth / 2.0) / kCardWidth, (y - kCardHeight * 0.45) / kCardHeight);
-            const double t = std::min(1.0, d * 2.4);
-            p[0] = static_cast<uint8_t>(glow.r + (30 - glow.r) * t);
-            p[1] = static_cast<uint8_t>(glow.g + (24 - glow.g) * t);
-            p[2] = static_cast<uint8_t>(glow.b + (40 - glow.b) * t);
-            const bool gate = std::abs(x - kCardWidth / 2) < 18 && y > 40 && y < 100;
-            if (gate) p[0] = p[1] = p[2] = 235;
+            // The torches: a post and a flame each side of the gate.
+            for (int side = -1; side <= 1; side += 2) {
+                const double tx = cx + side * (archHalf + 22);
+                if (std::abs(x - tx) < 2 && y >= 64 && y < 92) c = {90, 60, 30};
+                if (std::hypot((x - tx) / 4.0, (y - 58.0) / 7.0) < 1) c = y < 56 ? Rgb{255, 230, 120} : Rgb{240, 130, 40};
+            }
+            p[0] = static_cast<uint8_t>(c.r);
+            p[1] = static_cast<uint8_t>(c.g);
+            p[2] = static_cast<uint8_t>(c.b);
         }
     }
     return sptmaptest::pngBytes(kCardWidth, kCardHeight, rgba);
@@ -99,7 +143,7 @@ const std::vector<WorldCopy::Card>& WorldCopy::eliteCards() {
 std::vector<WorldFile> WorldCopy::icons() {
     std::vector<WorldFile> files;
     for (size_t i = 0; i < eliteCards().size(); ++i) {
-        files.push_back({iconPath(kFirstCardIcon + static_cast<int>(i)), cardPicture(kCardGlows[i % 8])});
+        files.push_back({iconPath(kFirstCardIcon + static_cast<int>(i)), cardPicture(kCardGlows[i % 8], static_cast<int>(i))});
     }
     files.push_back({iconPath(kDropIcons[0]), dropIcon({70, 150, 230})});
     files.push_back({iconPath(kDropIcons[1]), dropIcon({220, 80, 70})});

@@ -67,7 +67,20 @@ std::string text(const std::vector<unsigned char>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// A portrait of plain blocks: a sky in the type's colour, a figure with a head, a
+// How the card shows each portrait (the client's fit table, by card): the percent it draws the
+// picture at and the top left corner, in shown pixels, of the 183 x 204 window it cuts. The card's
+// frame covers the window's top 60 rows and 8 columns each side, so a figure is drawn to stand in the
+// rest: its head starts 72 down the window, its cloak reaches the window's foot.
+struct PortraitFit {
+    int scale, x, y;
+};
+const PortraitFit kFits[kCardCount] = {
+    {100, 28, 10}, {90, 2, 32}, {75, 17, 19}, {90, 0, 21},  {75, 25, 10}, {75, 0, 47},  {90, 6, 1},  {75, 60, 7},
+    {75, 0, 20},   {80, 13, 0}, {90, 30, 0},  {75, 36, 17}, {80, 17, 7},  {75, 32, 9},  {90, 2, 11}, {75, 15, 10},
+    {75, 63, 17},  {75, 34, 11}, {90, 21, 35}, {75, 33, 27}, {80, 64, 17}, {80, 21, 36},
+};
+
+// A portrait of plain blocks: a sky in the type's colour, a figure with a hooded head, a
 // cloak widening downward and a badge on the chest in a colour of the card's own.
 std::string portrait(int index) {
     static const sptAni::Colour kSkies[4] = {{110, 190, 120, 255}, {110, 180, 210, 255}, {200, 120, 200, 255},
@@ -79,29 +92,35 @@ std::string portrait(int index) {
     const sptAni::Colour skin{240, 205, 170, 255};
     const sptAni::Colour badge{static_cast<unsigned char>((index * 83) % 256), 220, static_cast<unsigned char>(index * 11),
                                255};
+    const PortraitFit& fit = kFits[index];
     const int w = 330, h = 340;
     std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills;
-    auto rect = [&fills](int x, int y, int width, int height, sptAni::Colour colour) {
-        fills.push_back({sptAni::Chunk{static_cast<short>(x), static_cast<short>(y), static_cast<short>(width),
-                                       static_cast<short>(height), 0},
+    // A block given in the window's shown pixels, put into the picture's own.
+    auto rect = [&fills, &fit](int x, int y, int width, int height, sptAni::Colour colour) {
+        const int left = (fit.x + x) * 100 / fit.scale, top = (fit.y + y) * 100 / fit.scale;
+        const int right = (fit.x + x + width) * 100 / fit.scale, bottom = (fit.y + y + height) * 100 / fit.scale;
+        fills.push_back({sptAni::Chunk{static_cast<short>(left), static_cast<short>(top),
+                                       static_cast<short>(right - left), static_cast<short>(bottom - top), 0},
                          colour});
     };
     for (int band = 0; band < 10; ++band) {
         const int k = 10 + band * 6;
-        rect(0, band * h / 10, w, h / 10 + 1,
-             {static_cast<unsigned char>(std::min(255, sky.r + k)), static_cast<unsigned char>(std::min(255, sky.g + k)),
-              static_cast<unsigned char>(std::min(255, sky.b + k)), 255});
+        fills.push_back({sptAni::Chunk{0, static_cast<short>(band * h / 10), w, static_cast<short>(h / 10 + 1), 0},
+                         {static_cast<unsigned char>(std::min(255, sky.r + k)),
+                          static_cast<unsigned char>(std::min(255, sky.g + k)),
+                          static_cast<unsigned char>(std::min(255, sky.b + k)), 255}});
     }
-    const int cx = w / 2;
-    for (int step = 0; step < 8; ++step) {
-        const int half = 50 + step * 12;
-        rect(cx - half, 150 + step * 24, 2 * half, 25, cloak);
+    const int cx = 183 / 2;
+    for (int step = 0; step < 6; ++step) {
+        const int half = 30 + step * 9;
+        rect(cx - half, 122 + step * 15, 2 * half, 16, cloak);
     }
-    rect(cx - 38, 60, 76, 86, skin);          // the head
-    rect(cx - 42, 50, 84, 18, cloak);         // the hood
-    rect(cx - 22, 92, 10, 10, {40, 30, 30, 255});
-    rect(cx + 12, 92, 10, 10, {40, 30, 30, 255});
-    rect(cx - 20, 190, 40, 40, badge);        // the badge
+    rect(cx - 24, 72, 48, 50, skin);          // the head
+    rect(cx - 27, 66, 54, 12, cloak);         // the hood
+    rect(cx - 14, 94, 7, 7, {40, 30, 30, 255});
+    rect(cx + 7, 94, 7, 7, {40, 30, 30, 255});
+    rect(cx - 10, 108, 20, 4, {170, 90, 80, 255});  // the mouth
+    rect(cx - 13, 148, 26, 26, badge);        // the badge
     return text(sptAni::encodePng(w, h, fills));
 }
 

@@ -102,6 +102,13 @@ sptAni::Colour colourOf(unsigned char r, unsigned char g, unsigned char b) {
     return colour;
 }
 
+// The player's role: the role's shape in blue with a short sword.
+sptAni::AnimationSet playerFigure() {
+    sptAni::AnimationSet set = sptAni::roleFigure(30);
+    sptAni::shapeRoleFigure(set, colourOf(236, 200, 165), colourOf(50, 90, 180), colourOf(90, 60, 40), colourOf(200, 205, 215));
+    return set;
+}
+
 // The old village head: the role's shape in a brown robe with a staff, so the two are told apart.
 sptAni::AnimationSet villageHeadFigure() {
     sptAni::AnimationSet set = sptAni::roleFigure(12);
@@ -113,6 +120,7 @@ sptAni::AnimationSet villageHeadFigure() {
 sptAni::AnimationSet mercenaryFigure() {
     sptAni::AnimationSet set = sptAni::roleFigure(70);
     set.colours = {{colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80)}, {colourOf(200, 205, 215)}};
+    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80), colourOf(200, 205, 215));
     return set;
 }
 
@@ -131,6 +139,7 @@ sptAni::AnimationSet recruitFigure(size_t which) {
     const Look& look = looks[which % (sizeof looks / sizeof looks[0])];
     sptAni::AnimationSet set = sptAni::roleFigure(look.blade);
     set.colours = {{colourOf(226, 196, 160), look.cloth, look.trim}, {look.steel}};
+    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), look.cloth, look.trim, look.steel);
     return set;
 }
 
@@ -268,7 +277,7 @@ bool WorldFiles::writeServed() const {
     // The figures by kind: the role with its sword, the village head in his robe, the signposts
     // (the wolf king's is the battle's monster figure, below).
     const std::pair<int, sptAni::AnimationSet> figures[] = {
-        {kRoleFigure, sptAni::roleFigure(30)}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()},
+        {kRoleFigure, playerFigure()}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()},
         {kMercenaryFigure, mercenaryFigure()}};
     std::vector<std::pair<int, sptAni::AnimationSet>> all(std::begin(figures), std::end(figures));
     for (size_t i = 0; i < std::size(kRecruitFigures); ++i) all.emplace_back(kRecruitFigures[i], recruitFigure(i));

@@ -54,6 +54,8 @@
 #include "ui/copy/huanxiang_chapterData.h"
 #include "ui/copy/huanxiang_comData.h"
 #include "ui/copy/huanxiang_copyData.h"
+#include "ui/divine/KDivineCard.h"
+#include "engine/render/PngFile.h"
 #include "peer/game/GamePacketWriter.h"
 #include "peer/world/LocalWorld.h"
 #include "peer/world/WorldActivity.h"
@@ -258,6 +260,42 @@ TEST(LocalWorldDownloads, EachServedIconNameBelongsToOneGroupAndNoCopyCardIsAPac
             }
         }
     }
+}
+
+// Each card portrait the world serves is drawn for the window the card cuts from it: the face
+// frame hides the window's top 60 shown rows, so none of the head's skin may lie there, and the
+// whole head (its skin) shows in the rows under them, between the frame's sides.
+TEST(LocalWorldDownloads, EachDivinationPortraitShowsItsHeadInsideTheCardsWindow) {
+    int portraits = 0;
+    for (const ids::WorldFile& file : ids::divinationFiles()) {
+        const std::string prefix = "itemimage/itemImage_";
+        const int id = std::atoi(file.path.substr(prefix.size()).c_str());
+        if (id == ids::WorldDivination::kAwardItem) continue;
+        SCOPED_TRACE(file.path);
+        ++portraits;
+        engine::PngFile::Decoded png;
+        ASSERT_TRUE(engine::PngFile::decode(reinterpret_cast<const unsigned char*>(file.bytes.data()),
+                                            file.bytes.size(), &png));
+        const float scale = KDivineCard::getImageScale(id);
+        const engine::Point cut = KDivineCard::getImageCutOffset(id);
+        int hidden = 0, shown = 0;
+        for (int y = 0; y < png.height; ++y) {
+            for (int x = 0; x < png.width; ++x) {
+                const unsigned char* p = &png.rgba[(static_cast<size_t>(y) * png.width + x) * 4];
+                if (p[0] != 240 || p[1] != 205 || p[2] != 170) continue;  // the skin
+                const float wx = x * scale - cut.x, wy = y * scale - cut.y;  // in the window, shown
+                if (wx < 0 || wx >= 183 || wy < 0 || wy >= 204) continue;
+                if (wy < 60) {
+                    ++hidden;
+                } else if (wx >= 9 && wx < 174) {
+                    ++shown;
+                }
+            }
+        }
+        EXPECT_EQ(hidden, 0);
+        EXPECT_GT(shown, 0);
+    }
+    EXPECT_EQ(portraits, 22);
 }
 
 // The net fixture's connection, moved from its own peer to the world.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -273,6 +274,53 @@ AnimationSet roleFigure(int nWeaponLength) {
         tSet.description.animations.push_back(tAnimation);
     }
     return tSet;
+}
+
+namespace {
+Colour rgb(int r, int g, int b) {
+    Colour colour;
+    colour.r = static_cast<unsigned char>(r);
+    colour.g = static_cast<unsigned char>(g);
+    colour.b = static_cast<unsigned char>(b);
+    colour.a = 255;
+    return colour;
+}
+}  // namespace
+
+// Paints a figure of the role's shape in its colours, so that it reads as a person and not as
+// blocks: the head with hair, eyes and a mouth, clear at its upper corners; the body a tunic with
+// sleeves in shade, a collar and a belt with a buckle, legs apart under it; the feet boots; the
+// blade a steel strip with a light edge and a point.
+void shapeRoleFigure(AnimationSet& set, Colour skin, Colour cloth, Colour trim, Colour steel) {
+    auto shaded = [](Colour c, int by) {
+        auto at = [by](unsigned char v) { return static_cast<unsigned char>(std::max(0, std::min(255, v + by))); };
+        return rgb(at(c.r), at(c.g), at(c.b));
+    };
+    const Colour clear{0, 0, 0, 0}, hair = rgb(70, 45, 30), eye = rgb(35, 25, 25);
+    set.parts[0].paint = [=](int c, int x, int y) {
+        if (c == 0) {  // the head, 24 x 24
+            if ((x < 3 || x > 20) && (y < 3 || y > 20)) return clear;
+            if (y < 6 || ((x < 3 || x > 20) && y < 14)) return hair;
+            if (y >= 10 && y < 13 && (x == 7 || x == 8 || x == 15 || x == 16)) return eye;
+            if (y == 17 && x >= 9 && x < 15) return shaded(skin, -70);
+            return skin;
+        }
+        if (c == 1) {  // the body, 40 x 56
+            if (y >= 40 && x >= 18 && x < 22) return clear;                 // between the legs
+            if (y >= 40) return shaded(trim, x < 18 ? 10 : -15);            // the legs
+            if (y >= 30 && y < 35) return x >= 17 && x < 23 ? rgb(230, 200, 90) : trim;  // the belt
+            if (x < 6 || x >= 34) return y > 26 ? skin : shaded(cloth, -45);  // sleeves and hands
+            if (y < 4 && x >= 14 && x < 26 && std::abs(x - 20) > y) return skin;  // the collar
+            return shaded(cloth, x < 14 ? 20 : x >= 28 ? -20 : 0);
+        }
+        // the feet, 16 x 20: boots
+        if (x >= 7 && x < 9) return clear;
+        return shaded(trim, y < 4 ? -10 : -45);
+    };
+    set.parts[1].paint = [=](int, int x, int y) {
+        if (y < 5 && std::abs(2 * x - 9) > 2 * y) return clear;  // the point
+        return x < 3 ? shaded(steel, 35) : x >= 8 ? shaded(steel, -40) : steel;
+    };
 }
 
 AnimationSet effectBurst(int nFrames, int nSize) {

@@ -129,6 +129,10 @@ const std::vector<std::string>& standardNames();
 // mirrored), about 60 x 100 pixels, the weapon nWeaponLength pixels long.
 AnimationSet roleFigure(int nWeaponLength);
 
+// Paints a role figure's parts as a person in the colours given: a head with hair, eyes and a
+// mouth, a tunic with sleeves, collar and belt over legs, boots, and a pointed blade.
+void shapeRoleFigure(AnimationSet& set, Colour skin, Colour cloth, Colour trim, Colour steel);
+
 // A one-shot effect: part "burst" with one square chunk of nSize pixels and
 // nFrames frames, the chunk growing a little each frame, in one animation
 // (index 0, "stand_left") of one unit per frame.
