@@ -26,25 +26,6 @@ using namespace engine;
 
 namespace {
 
-// Draws its children inside a scissor box given in points.
-class ClipNode : public Node {
-  public:
-    static ClipNode* make(const Rect& box) {
-        ClipNode* n = new ClipNode();
-        n->m_box = box;
-        n->autorelease();
-        return n;
-    }
-    void visit() override {
-        Surface* s = Surface::getInstance();
-        s->setScissorEnabled(true);
-        s->setScissorInPoints(m_box.origin.x, m_box.origin.y, m_box.size.width, m_box.size.height);
-        Node::visit();
-        s->setScissorEnabled(false);
-    }
-    Rect m_box;
-};
-
 std::vector<unsigned char> checker(int n, int cell) {
     std::vector<unsigned char> px;
     for (int y = 0; y < n; ++y)
@@ -108,7 +89,7 @@ class DemoSceneTest : public ::testing::Test {
         g->setShaderProgram(grey);
         scene->addChild(g, 1);
 
-        ClipNode* clip = ClipNode::make(Rect(150, 80, 80, 60));
+        visualtest::ScissorBoxNode* clip = visualtest::ScissorBoxNode::make(Rect(150, 80, 80, 60));
         Sprite* big = Sprite::create("checker.png");
         big->setPosition(190, 110);
         big->setScale(6);

@@ -11,6 +11,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/MatrixStack.h"
+#include "engine/scene/Surface.h"
 
 namespace visualtest {
 
@@ -88,6 +89,21 @@ engine::Rect litBounds() {
         }
     if (x1 < 0) return engine::Rect();
     return engine::Rect(float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1));
+}
+
+ScissorBoxNode* ScissorBoxNode::make(const engine::Rect& box) {
+    ScissorBoxNode* n = new ScissorBoxNode();
+    n->m_box = box;
+    n->autorelease();
+    return n;
+}
+
+void ScissorBoxNode::visit() {
+    engine::Surface* s = engine::Surface::getInstance();
+    s->setScissorEnabled(true);
+    s->setScissorInPoints(m_box.origin.x, m_box.origin.y, m_box.size.width, m_box.size.height);
+    engine::Node::visit();
+    s->setScissorEnabled(false);
 }
 
 }  // namespace visualtest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Geometry.h"
+#include "engine/scene/Node.h"
 
 namespace visualtest {
 
@@ -34,5 +35,15 @@ void resetFrame(int w, int h);
 int countLit();
 // The lit pixels' bounding box in frame pixels (empty when none).
 engine::Rect litBounds();
+
+// Visits its children inside a scissor box given in points.
+class ScissorBoxNode : public engine::Node {
+  public:
+    static ScissorBoxNode* make(const engine::Rect& box);
+    void visit() override;
+
+  private:
+    engine::Rect m_box;
+};
 
 }  // namespace visualtest

@@ -338,29 +338,6 @@ TEST_F(TexturesTest, APictureIsDecodedAtItsFirstDrawOrRead) {
     director->reset();
 }
 
-namespace {
-
-// Visits its children inside a scissor box given in points.
-class ScissoredNode : public Node {
-  public:
-    static ScissoredNode* make(const Rect& box) {
-        ScissoredNode* n = new ScissoredNode();
-        n->m_box = box;
-        n->autorelease();
-        return n;
-    }
-    void visit() override {
-        Surface* s = Surface::getInstance();
-        s->setScissorEnabled(true);
-        s->setScissorInPoints(m_box.origin.x, m_box.origin.y, m_box.size.width, m_box.size.height);
-        Node::visit();
-        s->setScissorEnabled(false);
-    }
-    Rect m_box;
-};
-
-}  // namespace
-
 // A picture whose every draw falls wholly outside the frame, or outside the scissor box it is
 // drawn in, shows nothing and is not decoded for it; one that reaches into the frame by a pixel
 // is, rasterised or not.
@@ -409,7 +386,7 @@ TEST_F(TexturesTest, APictureDrawnWhollyOutsideTheFrameOrItsScissorBoxIsNotDecod
             sprite->setPosition(c.position);
             Scene* scene = Scene::create();
             if (c.scissored) {
-                ScissoredNode* clip = ScissoredNode::make(box);
+                visualtest::ScissorBoxNode* clip = visualtest::ScissorBoxNode::make(box);
                 clip->addChild(sprite);
                 scene->addChild(clip);
             } else {
