@@ -508,8 +508,8 @@ void Renderer::draw(gl::GLenum mode, const RenderVertex* vertices, int count, co
 
 bool Renderer::touchesFrame(const RenderVertex* vertices, int count, const DrawState& state) const {
     const int fw = m_frame.getWidth(), fh = m_frame.getHeight();
-    // No frame to judge by: it may show.
-    if (fw <= 0 || fh <= 0 || count <= 0) return fw <= 0 || fh <= 0;
+    if (fw <= 0 || fh <= 0) return true;  // no frame to judge by: it may show
+    if (count <= 0) return false;
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int i = 0; i < count; ++i) {
         const float x = vertices[i].x * m_fScaleX, y = vertices[i].y * m_fScaleY;
