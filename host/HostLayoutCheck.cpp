@@ -443,10 +443,7 @@ class SingleDraw {
         m_tDirty = PixelBox();
     }
     // The alpha of the frame's pixel (frame pixels, origin top left; inside the frame).
-    int alphaAt(int x, int y) const {
-        const engine::Frame& frame = m_rRenderer.frame();
-        return frame.getPixels()[(size_t(frame.getHeight() - 1 - y) * size_t(frame.getWidth()) + size_t(x)) * 4 + 3];
-    }
+    int alphaAt(int x, int y) const { return pixelAt(x, y)[3]; }
     // The frame's pixels as a box.
     PixelBox bounds() const {
         return PixelBox{0, 0, m_rRenderer.frame().getWidth(), m_rRenderer.frame().getHeight()};
