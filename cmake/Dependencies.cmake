@@ -8,6 +8,8 @@ find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+# ISA-L's inflater decodes pictures faster where the machine has it; libdeflate's otherwise.
+pkg_check_modules(ISAL QUIET IMPORTED_TARGET libisal)
 if(CORE_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,12 +1,17 @@
 #include "engine/render/PngFile.h"
 
 #include <libdeflate.h>
+#if CORE_HAVE_ISAL
+#include <isa-l/igzip_lib.h>
+#endif
 #include <png.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -119,42 +124,79 @@ bool PngFile::readHeader(const unsigned char* data, size_t size, int* width, int
 
 namespace {
 
-// Set on a thread once its decompressor has gone (a thread's own objects go before the
-// process's at exit, and a picture may still be decoded then).
-thread_local bool t_bDecompressorGone = false;
+// The image data's inflater: ISA-L's where the build has it (about a third faster than
+// libdeflate's on painted art, where inflating is most of a decode), else libdeflate's.
+#if CORE_HAVE_ISAL
+using InflaterState = inflate_state;
+InflaterState* newInflater() { return new (std::nothrow) inflate_state; }
+void freeInflater(InflaterState* state) { delete state; }
 
-struct ThreadDecompressor {
-    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
-    ~ThreadDecompressor() {
-        libdeflate_free_decompressor(decompressor);
-        t_bDecompressorGone = true;
+// Whether the zlib stream inflates to exactly out's size, its checksum sound and every input
+// byte used.
+bool inflateZlib(InflaterState* state, const unsigned char* in, size_t inSize, unsigned char* out,
+                 size_t outSize) {
+    if (inSize > UINT32_MAX || outSize > UINT32_MAX) return false;
+    isal_inflate_init(state);
+    state->crc_flag = ISAL_ZLIB;
+    state->next_in = const_cast<unsigned char*>(in);
+    state->avail_in = uint32_t(inSize);
+    state->next_out = out;
+    state->avail_out = uint32_t(outSize);
+    return isal_inflate_stateless(state) == ISAL_DECOMP_OK && state->avail_in == 0 && state->avail_out == 0;
+}
+#else
+using InflaterState = libdeflate_decompressor;
+InflaterState* newInflater() { return libdeflate_alloc_decompressor(); }
+void freeInflater(InflaterState* state) { libdeflate_free_decompressor(state); }
+
+bool inflateZlib(InflaterState* state, const unsigned char* in, size_t inSize, unsigned char* out,
+                 size_t outSize) {
+    size_t inflated = 0;
+    size_t consumed = 0;
+    return libdeflate_zlib_decompress_ex(state, in, inSize, out, outSize, &consumed, &inflated) ==
+               LIBDEFLATE_SUCCESS &&
+           inflated == outSize && consumed == inSize;
+}
+#endif
+
+// Set on a thread once its inflater has gone (a thread's own objects go before the process's
+// at exit, and a picture may still be decoded then).
+thread_local bool t_bInflaterGone = false;
+
+struct ThreadInflater {
+    InflaterState* state = newInflater();
+    ~ThreadInflater() {
+        freeInflater(state);
+        t_bInflaterGone = true;
     }
 };
 
-// The thread's decompressor, made on first use; one of its own for a decode on a thread whose
-// decompressor has gone.
-class Decompressor {
+// The thread's inflater, made on first use; one of its own for a decode on a thread whose
+// inflater has gone.
+class Inflater {
   public:
-    Decompressor() {
-        if (t_bDecompressorGone) {
-            m_pOwn = libdeflate_alloc_decompressor();
-            m_pDecompressor = m_pOwn;
+    Inflater() {
+        if (t_bInflaterGone) {
+            m_pOwn = newInflater();
+            m_pState = m_pOwn;
             return;
         }
-        thread_local ThreadDecompressor perThread;
-        m_pDecompressor = perThread.decompressor;
+        thread_local ThreadInflater perThread;
+        m_pState = perThread.state;
     }
-    ~Decompressor() {
-        if (m_pOwn) libdeflate_free_decompressor(m_pOwn);
+    ~Inflater() {
+        if (m_pOwn) freeInflater(m_pOwn);
     }
-    libdeflate_decompressor* get() const { return m_pDecompressor; }
+    bool inflate(const unsigned char* in, size_t inSize, unsigned char* out, size_t outSize) const {
+        return m_pState && inflateZlib(m_pState, in, inSize, out, outSize);
+    }
 
-    Decompressor(const Decompressor&) = delete;
-    Decompressor& operator=(const Decompressor&) = delete;
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
 
   private:
-    libdeflate_decompressor* m_pOwn = nullptr;
-    libdeflate_decompressor* m_pDecompressor = nullptr;
+    InflaterState* m_pOwn = nullptr;
+    InflaterState* m_pState = nullptr;
 };
 
 // What the chunks of a picture the direct decoder takes say.
@@ -537,8 +579,8 @@ bool unfilterRow(int filter, const unsigned char* in, unsigned char* out, const 
     }
 }
 
-// The direct decoder: 8-bit, non-interlaced pictures of every colour type, inflated by
-// libdeflate and unfiltered into the RGBA rows, premultiplied a row behind when asked (the row
+// The direct decoder: 8-bit, non-interlaced pictures of every colour type, inflated and
+// unfiltered into the RGBA rows, premultiplied a row behind when asked (the row
 // below is unfiltered against the straight one). Gives the pixels libpng gives; false when the
 // picture is not one it takes.
 bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out, bool premultiply,
@@ -578,14 +620,8 @@ bool decodeDirect(const unsigned char* data, size_t size, PngFile::Decoded* out,
         filtered = apart.get();
         result.rgba.resize(rgbaSize);
     }
-    size_t inflated = 0;
-    size_t consumed = 0;
-    const Decompressor decompressor;
-    if (!decompressor.get() ||
-        libdeflate_zlib_decompress_ex(decompressor.get(), layout.compressed, layout.compressedSize, filtered,
-                                      filteredSize, &consumed, &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != filteredSize || consumed != layout.compressedSize)
-        return false;
+    const Inflater inflater;
+    if (!inflater.inflate(layout.compressed, layout.compressedSize, filtered, filteredSize)) return false;
 
     unsigned char* const pixels = result.rgba.data();
     const unsigned char* prev = nullptr;
