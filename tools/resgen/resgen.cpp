@@ -426,6 +426,8 @@ const PictureRow kPictures[] = {
     {"ui/icon/nui_icon68.png", 64, 64, Look::Disc, {210, 160, 40, 255}, {0, 0, 0, 0}, u8"鼓舞", 22},
     // The VIP pages' level glyphs: cell i shows level i + 1, the header's words follow it.
     {"ui/vip/nui_vip8.png", 300, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"1|2|3|4|5|6|7|8|9|10", 24},
+    // The VIP strip's level digits, 0 to 9, in the same strokes as the pages' level glyphs.
+    {"ui/vip/nui_vip18.png", 320, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"0|1|2|3|4|5|6|7|8|9", 30},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.
