@@ -426,6 +426,25 @@ const PictureRow kPictures[] = {
     {"ui/icon/nui_icon68.png", 64, 64, Look::Disc, {210, 160, 40, 255}, {0, 0, 0, 0}, u8"鼓舞", 22},
     // The VIP pages' level glyphs: cell i shows level i + 1, the header's words follow it.
     {"ui/vip/nui_vip8.png", 300, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"1|2|3|4|5|6|7|8|9|10", 24},
+    // The chat's VIP level digits, 12 points a digit: laid over the gold end of the VIP badge and
+    // past it, light with a dark rim, so they read on the gold and on the chat's dark page alike.
+    {"ui/vip/n_vip2_1.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"1", 16},
+    {"ui/vip/n_vip2_2.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"2", 16},
+    {"ui/vip/n_vip2_3.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"3", 16},
+    {"ui/vip/n_vip2_4.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"4", 16},
+    {"ui/vip/n_vip2_5.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"5", 16},
+    {"ui/vip/n_vip2_6.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"6", 16},
+    {"ui/vip/n_vip2_7.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"7", 16},
+    {"ui/vip/n_vip2_8.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"8", 16},
+    {"ui/vip/n_vip2_9.png", 12, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"9", 16},
+    {"ui/vip/n_vip2_10.png", 24, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"10", 16},
+    {"ui/vip/n_vip2_11.png", 24, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"11", 16},
+    {"ui/vip/n_vip2_12.png", 24, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"12", 16},
+    {"ui/vip/n_vip2_13.png", 24, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"13", 16},
+    {"ui/vip/n_vip2_14.png", 24, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"14", 16},
+    {"ui/vip/n_vip2_15.png", 24, 20, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"15", 16},
+    // The VIP strip's level digits, 0 to 9, in the same strokes as the pages' level glyphs.
+    {"ui/vip/nui_vip18.png", 320, 36, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"0|1|2|3|4|5|6|7|8|9", 30},
     {"ui/vip/nui_vip5.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级特权", 22},
     {"ui/vip/nui_vip6.png", 200, 44, Look::Panel, {110, 60, 30, 255}, {210, 160, 80, 255}, u8"级礼包", 22},
     // The guild hall's plaque over the declaration.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the chat pictures: the channel badges, the broadcast band, the older
-chat page's frame, bar, the portraits of the second to fourth chat jobs, the VIP badge and its level
-digits, the input bar's expression button and the expression picker's
+chat page's frame, bar, the portraits of the second to fourth chat jobs, the VIP badge (its level
+digits come from tools/resgen), the input bar's expression button and the expression picker's
 background, and the strips of the test fixtures' twelve-code expression list.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import PLACES, ROOT, bubble, coloured_digits, disc, head_portrait, slot, write_table  # noqa: E402
+from uires import PLACES, ROOT, bubble, disc, head_portrait, slot, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -159,15 +159,10 @@ TABLE = [
     ("res", "ui/gongyong/roleIcon3.png", 64, 64, head_portrait((150, 80, 170, 255), (230, 220, 200, 255))),
     ("res", "ui/gongyong/roleIcon4.png", 64, 64, head_portrait((70, 140, 80, 255), (200, 120, 40, 255))),
     # The VIP badge: the level's digits are laid over its last 10 pixels, so the word keeps left of them.
-    ("res", "ui/vip/n_vip1.png", 40, 20, badge((200, 140, 20, 255), "VIP", 10)),
+    ("res", "ui/vip/n_vip1.png", 48, 20, badge((200, 140, 20, 255), "VIP", 10)),
     # The player cards: the portrait's frame and the unread mark of a friend.
     ("res", "ui/chongzhi/n_chongzhi1.png", 76, 76, slot),
     ("res", "ui/chat/ui_lt01.png", 22, 22, disc((220, 30, 30, 255))),
-] + [
-    # The VIP level digits, 12 points a digit, dark: they stand over the gold end of the VIP badge.
-    ("res", "ui/vip/n_vip2_%d.png" % level, 12 * len(str(level)), 20,
-     coloured_digits(str(level), (70, 30, 0, 255), True))
-    for level in range(1, 16)
 ] + [
     ("fixture", os.path.join(TWELVE_EXPRESSIONS, "%d.png" % code), 64, 32, strip(TWELVE_COLOURS[code - 2], 2))
     for code in range(2, 12)

@@ -116,21 +116,6 @@ def coloured_digits(chars, colour, written_one=False):
     return draw
 
 
-def narrow_digits(chars, colour, margin, written_one=False):
-    """One cell per character side by side, its seven-segment digit drawn
-    margin pixels in from both sides of the cell, so cells laid closer than
-    their width still keep the digits apart."""
-    def draw(w, h):
-        cell = w // len(chars)
-        rows = [[] for _ in range(h)]
-        for ch in chars:
-            t = digit_tile(ch, cell - 2 * margin, h, colour, written_one)
-            for y in range(h):
-                rows[y].extend([CLEAR] * margin + t[y] + [CLEAR] * (cell - 2 * margin - len(t[y]) + margin))
-        return rows
-    return draw
-
-
 def solid(colour):
     """A flat filling with a lighter top row."""
     def draw(w, h):
@@ -685,8 +670,6 @@ TABLE = [
     ("res", "ui/yongbing/nui_yingbingtishi3.png", 200, 30, bar_frame),
     # The battle: flying numbers, the touched-unit panel's bars, the units'
     # HP bars and the portrait bar.
-    # The VIP strip's level digits (the VIP pages' level glyphs come from tools/resgen).
-    ("res", "ui/vip/nui_vip18.png", 320, 36, narrow_digits("0123456789", (255, 214, 60, 255), 4, True)),
     ("res", "battle/num/ui_zdsz05.png", 264, 28, coloured_digits("-0123456789", (255, 220, 40, 255))),
     ("res", "battle/num/ui_zdsz06.png", 198, 20, coloured_digits("+0123456789", (60, 230, 60, 255))),
     ("res", "battle/num/ui_zdsz07.png", 209, 20, coloured_digits("-0123456789", (255, 90, 60, 255))),

@@ -5,6 +5,7 @@
 
 #include "MAIL.h"
 #include "peer/game/GamePacketWriter.h"
+#include "peer/world/WorldIds.h"
 #include "support/sptMap/PngPackWriter.h"
 
 namespace peer::world {
@@ -28,7 +29,7 @@ const char* const WorldMail::kNoReceiver = u8"请填写收件人";
 
 const std::vector<WorldMail::Mail>& WorldMail::mailbox() {
     static const std::vector<Mail> mails = {
-        {9001, -1, u8"开服奖励", u8"系统", u8"欢迎来到晨曦一区！\\n这是开服奖励，请在附件中提取。", false, 1, kIconId, 2,
+        {9001, -1, u8"开服奖励", u8"系统", u8"欢迎来到晨曦一区！\\n这是开服奖励，请在附件中提取。", false, 1, kGoldBagIcon, 2,
          u8"金币袋", "2024-05-01 10:00"},
         {9002, -1, u8"维护公告", u8"系统", u8"今晚零点停机维护一小时，\\n请各位勇士提前下线。", true, -1, 0, 0, "",
          "2024-05-02 18:30"},

@@ -37,7 +37,9 @@ class WorldMail {
     // The mail of that id; null when the mailbox holds none.
     static const Mail* find(int id);
     static int unreadCount();
-    // The attachment's icon that the resource server serves ("itemimage/itemImage_<id>.png").
+    // A coin icon that the resource server serves ("itemimage/itemImage_<id>.png"): the adventure
+    // offers' award shows it (the mail's gold bag shows the package's own gold bag icon, as the
+    // other screens do).
     static constexpr int kIconId = 9100;
     static std::string iconPath();
     static std::string iconBytes();

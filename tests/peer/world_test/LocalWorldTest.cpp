@@ -262,6 +262,18 @@ TEST(LocalWorldDownloads, EachServedIconNameBelongsToOneGroupAndNoCopyCardIsAPac
     }
 }
 
+// A thing the world names shows one picture on every screen: the mail's gold bag is the package's
+// gold bag, as in the mall, the awards and the goals (it was a lone coin of the mail's own).
+TEST(LocalWorldDownloads, TheMailsGoldBagShowsTheGoldBagOfTheOtherScreens) {
+    int bags = 0;
+    for (const ids::WorldMail::Mail& mail : ids::WorldMail::mailbox()) {
+        if (std::string(mail.attachmentName) != u8"金币袋") continue;
+        ++bags;
+        EXPECT_EQ(ids::kGoldBagIcon, mail.attachIconId) << mail.title;
+    }
+    EXPECT_GT(bags, 0);
+}
+
 // Each card portrait the world serves is drawn for the window the card cuts from it: the face
 // frame hides the window's top 60 shown rows, so none of the head's skin may lie there, and the
 // whole head (its skin) shows in the rows under them, between the frame's sides.

@@ -171,6 +171,9 @@ TEST_F(xpMailTest, NoTouchReachesTheLayersBelowAndClosingShowsTheHeadsUpLayerAga
     }
     EXPECT_EQ(below->touches, 0);
     EXPECT_EQ(map->touches, 0);
+    // The touch on the list opens a mail: its reply is waited for (the wait's spinner takes the
+    // touches meanwhile) before the close button is touched.
+    settle();
 
     engine::MenuItemSprite* close = closeButton(box);
     ASSERT_NE(close, nullptr);
