@@ -621,7 +621,6 @@ TABLE = [
     ("res", "ui/worldboss/nui_sjboss2.png", 500, 90, slot),
     ("res", "ui/worldboss/nui_sjboss1.png", 40, 40, disc((70, 130, 200, 255), "v")),
     ("res", "ui/worldboss/nui_sjboss3.png", 49, 20, solid((210, 40, 40, 255))),
-    ("res", "ui/worldboss/nui_sjboss4.png", 280, 36, slot),
     ("res", "ui/worldboss/nui_sjboss5.png", 24, 24, arrow_down),
     ("res", "ui/worldboss/nui_sjboss6.png", 280, 270, slot),
     ("res", "ui/worldboss/nui_sjboss99.png", 240, 56, round_frame),
