@@ -34,6 +34,24 @@ unsigned char alphaAt(const engine::PngFile::Decoded& png, int x, int y) {
     return png.rgba[(size_t(y) * png.width + x) * 4 + 3];
 }
 
+// The first column (from the left, or from the right) and the first row (from the top) with a
+// pixel that is not clear; the width or height when there is none.
+int firstInkedColumn(const engine::PngFile::Decoded& png, bool fromRight) {
+    for (int n = 0; n < png.width; ++n) {
+        const int x = fromRight ? png.width - 1 - n : n;
+        for (int y = 0; y < png.height; ++y)
+            if (alphaAt(png, x, y) != 0) return n;
+    }
+    return png.width;
+}
+
+int firstInkedRow(const engine::PngFile::Decoded& png) {
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0; x < png.width; ++x)
+            if (alphaAt(png, x, y) != 0) return y;
+    return png.height;
+}
+
 }  // namespace
 
 TEST(ShippedPictures, PicturesOfAWordCarryIt) {
@@ -51,6 +69,8 @@ TEST(ShippedPictures, PicturesOfAWordCarryIt) {
         "ui/pvp/nui_pvp04.png", "ui/pray/n_qidao4.png", "ui/pray/n_qidao5.png", "ui/pray/n_qidao6.png",
         // The mystery shop's sold mark and the award tabs' claimed mark.
         "ui/mall/x_shangdian02.png", "ui/award/nui_lianxdl2.png",
+        // The world boss's ranking strip.
+        "ui/worldboss/nui_sjboss4.png",
     };
     for (const char* path : kWorded) {
         const engine::PngFile::Decoded png = shipped(path);
@@ -222,4 +242,61 @@ TEST(ShippedPictures, TheSignInStampLeavesTheDaysNumberClear) {
         }
     EXPECT_GT(drawn, 40);
     EXPECT_EQ(overNumber, 0);
+}
+
+// The goal screen's side panel stands 16 into the window and wraps the goal's description 330
+// points from 14 into it; the goal list stands 8 left of the panel's right edge and centres its
+// 553-wide rows on its 546 points. The row's card starts far enough into the row that the
+// selection frame, laid 15 left of the card, keeps its 4-wide rim round the card and clear of the
+// description; the card is centred on the row, under its title.
+TEST(ShippedPictures, TheGoalRowsCardStartsRightOfTheDescription) {
+    const engine::PngFile::Decoded panel = shipped("ui/beibao/n_beibao05.png");
+    const engine::PngFile::Decoded card = shipped("ui/routine/n_mubiao1.png");
+    const engine::PngFile::Decoded frame = shipped("ui/routine/n_mubiao2.png");
+    ASSERT_GT(panel.width, 0);
+    ASSERT_EQ(card.width, 553);
+    ASSERT_GT(frame.width, 0);
+    const double wrapEnd = 16 + 14 + 330;
+    const double rowStart = 16 + panel.width - 8 - (553 - 546) / 2.0;
+    const int cardLeft = firstInkedColumn(card, false);
+    EXPECT_EQ(firstInkedColumn(frame, false) - 15, cardLeft - 4) << "the frame's rim lies round the card";
+    EXPECT_GT(rowStart + cardLeft - 4, wrapEnd) << "the frame stands clear of the description";
+    EXPECT_EQ(firstInkedColumn(card, true), cardLeft) << "centred on the row";
+    EXPECT_EQ(card.width - firstInkedColumn(card, true) + 4, frame.width - firstInkedColumn(frame, true) - 15);
+}
+
+// The loading page sets its 27-high bar's middle 8 under the top of its frame, whose gold rim is 3
+// rows, and the bar's shine 7 above that: trough, filling and shine are clear above the rim's foot,
+// so the bar lies in the frame instead of standing over its top edge.
+TEST(ShippedPictures, TheLoadingBarStartsUnderItsFramesRim) {
+    const struct {
+        const char* path;
+        double middleUnderTop;  // where the picture's middle stands under the frame's top
+    } kCases[] = {{"ui/loading/ui_loading03_282x27.png", 8},
+                  {"ui/loading/ui_loading01_280x25.png", 8},
+                  {"ui/loading/ui_loading02_277x12.png", 8 - 7}};
+    for (const auto& c : kCases) {
+        const engine::PngFile::Decoded png = shipped(c.path);
+        ASSERT_GT(png.height, 0) << c.path;
+        EXPECT_GE(c.middleUnderTop - png.height / 2.0 + firstInkedRow(png), 3) << c.path;
+    }
+}
+
+// The illusion forest steps its card rows 182 apart and centres each card's stars 90 under the
+// card's middle: a card ends above its own stars and starts under the stars of the row above. Its
+// hidden copy button, centred 243 under the window's middle, ends over the window opening's lower
+// rim, 283 under it.
+TEST(ShippedPictures, TheIllusionCardsLeaveRoomForTheirStars) {
+    const engine::PngFile::Decoded star = shipped("ui/n_fubeng/n_huanxiangzhisen9.png");
+    ASSERT_GT(star.height, 0);
+    for (int i = 1; i <= 8; ++i) {
+        const std::string path = "ui/n_fubeng/n_huanxiangzhisen14_0" + std::to_string(i) + ".png";
+        const engine::PngFile::Decoded card = shipped(path);
+        ASSERT_GT(card.height, 0) << path;
+        EXPECT_LT(card.height / 2.0, 90 - star.height / 2.0) << path;
+        EXPECT_LT(card.height / 2.0, 182 - 90 - star.height / 2.0) << path;
+    }
+    const engine::PngFile::Decoded hidden = shipped("ui/n_fubeng/n_huanxiangzhisen11.png");
+    ASSERT_GT(hidden.height, 0);
+    EXPECT_LT(243 + hidden.height / 2.0, 283);
 }

@@ -328,18 +328,23 @@ const PictureRow kPictures[] = {
     {"ui/skillname/02.png", 160, 40, Look::Plate, {190, 160, 50, 255}, {250, 240, 170, 255}, u8"圣光术", 26},
     {"ui/skillname/03.png", 160, 40, Look::Plate, {190, 45, 25, 255}, {250, 150, 110, 255}, u8"火球术", 26},
     {"ui/skillname/04.png", 160, 40, Look::Plate, {50, 150, 80, 255}, {160, 230, 170, 255}, u8"穿云箭", 26},
-    // The illusion copies' cards, 200 x 160, one a copy: its field in the copy's colour, darkening
+    // The illusion copies' cards, 200 x 148, one a copy: its field in the copy's colour, darkening
     // downwards inside a frame of the dark shade, and the word of its name that chooses it (the
     // window finds a copy's card by that word) across its middle; the grade badge stands in the
-    // upper left corner and the stars under the card.
-    {"ui/n_fubeng/n_huanxiangzhisen14_01.png", 200, 160, Look::Backdrop, {230, 120, 110, 255}, {56, 20, 16, 255}, u8"勇气", 40},
-    {"ui/n_fubeng/n_huanxiangzhisen14_02.png", 200, 160, Look::Backdrop, {120, 170, 230, 255}, {20, 36, 56, 255}, u8"智慧", 40},
-    {"ui/n_fubeng/n_huanxiangzhisen14_03.png", 200, 160, Look::Backdrop, {250, 140, 200, 255}, {63, 26, 46, 255}, u8"爱情", 40},
-    {"ui/n_fubeng/n_huanxiangzhisen14_04.png", 200, 160, Look::Backdrop, {255, 230, 120, 255}, {66, 56, 20, 255}, u8"信仰", 40},
-    {"ui/n_fubeng/n_huanxiangzhisen14_05.png", 200, 160, Look::Backdrop, {130, 210, 170, 255}, {23, 50, 36, 255}, u8"怜悯", 40},
-    {"ui/n_fubeng/n_huanxiangzhisen14_06.png", 200, 160, Look::Backdrop, {140, 120, 160, 255}, {26, 20, 33, 255}, u8"恐惧", 40},
-    {"ui/n_fubeng/n_huanxiangzhisen14_07.png", 200, 160, Look::Backdrop, {250, 170, 100, 255}, {63, 36, 13, 255}, u8"无畏", 40},
-    {"ui/n_fubeng/n_huanxiangzhisen14_08.png", 200, 160, Look::Backdrop, {180, 110, 100, 255}, {40, 16, 13, 255}, u8"力量", 40},
+    // upper left corner and the stars under the card. The window steps its rows 182 apart and
+    // centres the 28-high stars 90 under a card's middle: 148 high, a card ends 2 above its stars
+    // and starts 4 under the stars of the row above.
+    {"ui/n_fubeng/n_huanxiangzhisen14_01.png", 200, 148, Look::Backdrop, {230, 120, 110, 255}, {56, 20, 16, 255}, u8"勇气", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_02.png", 200, 148, Look::Backdrop, {120, 170, 230, 255}, {20, 36, 56, 255}, u8"智慧", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_03.png", 200, 148, Look::Backdrop, {250, 140, 200, 255}, {63, 26, 46, 255}, u8"爱情", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_04.png", 200, 148, Look::Backdrop, {255, 230, 120, 255}, {66, 56, 20, 255}, u8"信仰", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_05.png", 200, 148, Look::Backdrop, {130, 210, 170, 255}, {23, 50, 36, 255}, u8"怜悯", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_06.png", 200, 148, Look::Backdrop, {140, 120, 160, 255}, {26, 20, 33, 255}, u8"恐惧", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_07.png", 200, 148, Look::Backdrop, {250, 170, 100, 255}, {63, 36, 13, 255}, u8"无畏", 40},
+    {"ui/n_fubeng/n_huanxiangzhisen14_08.png", 200, 148, Look::Backdrop, {180, 110, 100, 255}, {40, 16, 13, 255}, u8"力量", 40},
+    // The world boss's ranking strip: a dark band edged in gold with its title; the strip's unfold
+    // arrow stands at its right end, 28 in.
+    {"ui/worldboss/nui_sjboss4.png", 280, 36, Look::Trough, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"伤害排行", 18},
     // The new-mercenary popup's title over the figure: a red plate edged in gold saying what it
     // announces.
     {"ui/yongbing/nui_yingbingtishi1.png", 220, 50, Look::Plate, {170, 40, 30, 255}, {235, 195, 80, 255}, u8"获得新佣兵", 26},

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the illusion copy windows: the chapter's reward
-chest, the hidden copy's button, the chosen copy's highlight, the five grade
+chest, the hidden copy's button (a keyhole), the chosen copy's highlight, the five grade
 badges, the five grade buttons and the grade window's emblem.
 
 One row of the table per picture, drawn with the widget kit's PNG writer.
@@ -39,6 +39,25 @@ def chest(w, h):
                 row.append(lid if y < h * 0.4 else wood)
         rows.append(row)
     return rows
+
+
+def keyhole_disc(colour):
+    """A disc in the colour with a pale keyhole in its middle: the way into the hidden copy."""
+    base = disc(colour)
+
+    def look(w, h):
+        rows = base(w, h)
+        cx, cy = (w - 1) / 2, h * 0.4
+        r = w * 0.13
+        pale = (255, 245, 215, 255)
+        for y in range(h):
+            for x in range(w):
+                head = (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+                foot = cy <= y <= h * 0.7 and abs(x - cx) <= r * 0.45 + (y - cy) * 0.25
+                if head or foot:
+                    rows[y][x] = pale
+        return rows
+    return look
 
 
 def highlight_frame(w, h):
@@ -89,15 +108,19 @@ GRADE_COLOURS = [(90, 160, 90, 255), (70, 120, 190, 255), (150, 80, 190, 255), (
 TABLE = [
     # place, path, width, height, look
     ("res", "ui/n_fubeng/n_huanxiangzhisen12.png", 72, 60, chest),
-    ("res", "ui/n_fubeng/n_huanxiangzhisen11.png", 84, 84, disc((90, 60, 150, 255), "v")),
-    # The selection round a copy's card (200 x 160): 3 wider on each side but only 1 higher, as the
-    # cards of the first row end at the top of their page's clip; its rim stays clear of the grade
-    # badge (30 high, 45 up from the card's centre) and of the stars' tops (76 under it).
-    ("res", "ui/n_fubeng/n_huanxiangzhisen10.png", 206, 162, highlight_frame),
+    # The hidden copy's button, centred 243 under the window's centre and 363 left of it:
+    # 72 across, it ends 4 clear of the opening's lower rim, 283 under that centre.
+    ("res", "ui/n_fubeng/n_huanxiangzhisen11.png", 72, 72, keyhole_disc((90, 60, 150, 255))),
+    # The selection round a copy's card (200 x 148): 3 wider on each side but only 1 higher, as the
+    # cards of the first row end 6 under the top of their page's clip; its rim stays clear of the
+    # stars' tops (76 under the card's centre) and holds the grade badge.
+    ("res", "ui/n_fubeng/n_huanxiangzhisen10.png", 206, 150, highlight_frame),
     ("res", "ui/n_fubeng/n_huanxiangzhisen1.png", 150, 100, emblem),
     # (The eight copy cards, which carry the words of their copies' names, are tools/resgen's.)
 ] + [
-    ("res", "ui/n_fubeng/n_huanxiangzhisen13_%d.png" % (i + 1), 30, 30, numbered(c, i + 1))
+    # The grade badges, 26 across: a badge stands 45 up from the middle of its card's text layer,
+    # which the chosen card raises by 4, so that it ends at 75, inside the selection's rim.
+    ("res", "ui/n_fubeng/n_huanxiangzhisen13_%d.png" % (i + 1), 26, 26, numbered(c, i + 1))
     for i, c in enumerate(GRADE_COLOURS)
 ] + [
     ("res", "ui/n_fubeng/n_huanxiangzhisen%d.png" % (i + 2), 84, 84, numbered(c, i + 1))

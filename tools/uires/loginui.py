@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import PLACES, ROOT, disc, ring, write_table  # noqa: E402
+from uires import LOADING_BAR_CLEAR, PLACES, ROOT, disc, lowered, ring, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -118,7 +118,7 @@ TABLE = [
     # The start pages: the loading frame with its shine (the first-page image
     # and the loading page's logo picture come from tools/resgen).
     ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 230), (196, 160, 80, 255), 3)),
-    ("res", "ui/loading/ui_loading02_277x12.png", 277, 12, shine),
+    ("res", "ui/loading/ui_loading02_277x12.png", 277, 12, lowered(shine, LOADING_BAR_CLEAR)),
     # The role creation page: backdrop, logo, name frame, dice button, the
     # buttons, the wheel and its job items (normal and selected), the badge of
     # a job not open yet, the portraits by job id, and a clear box background.

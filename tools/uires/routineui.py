@@ -28,6 +28,14 @@ def outline(edge, width=4):
     return framed(CLEAR, edge, width)
 
 
+def inset(look, left, right):
+    """The look drawn between `left` clear columns and `right` clear columns."""
+    def drawn(w, h):
+        inner = look(w - left - right, h)
+        return [[CLEAR] * left + row + [CLEAR] * right for row in inner]
+    return drawn
+
+
 PIPS = {
     1: [(0.5, 0.5)],
     2: [(0.25, 0.25), (0.75, 0.75)],
@@ -153,8 +161,14 @@ TABLE = [
     # The goal screen: the row, its selection frame and the met mark; the side
     # panel, the award slot, the panel picture and its ornaments, the title
     # plate, the tabs and the award box.
-    ("res", "ui/routine/n_mubiao1.png", 540, 104, framed((225, 205, 165, 255), (150, 115, 70, 255), 3)),
-    ("res", "ui/routine/n_mubiao2.png", 560, 108, outline((255, 200, 40, 255), 4)),
+    # The goal list centres its 553-wide rows on its 546 points at 8 left of the side panel's right
+    # edge, so a row starts 4.5 left of that edge, under the description that the side panel wraps
+    # 16 short of it: the row's card leaves 18 clear columns on each side, so that it starts 13.5
+    # right of the panel, and stays centred on the row's title and condition. The selection frame,
+    # set 15 left of the card's corner, leaves 29 clear on its left and 6 on its right, so that
+    # its rim lies round the card.
+    ("res", "ui/routine/n_mubiao1.png", 553, 104, inset(framed((225, 205, 165, 255), (150, 115, 70, 255), 3), 18, 18)),
+    ("res", "ui/routine/n_mubiao2.png", 560, 108, inset(outline((255, 200, 40, 255), 4), 29, 6)),
     ("res", "ui/routine/n_mubiao3.png", 48, 40, tick),
     ("res", "ui/beibao/n_beibao05.png", 346, 516, framed((215, 198, 160, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/beibao/n_beibao09.png", 64, 64, slot),

@@ -172,6 +172,19 @@ def bar_fill(w, h):
     return rows
 
 
+def lowered(look, top):
+    """The look drawn under `top` clear rows."""
+    def drawn(w, h):
+        return [[CLEAR] * w for _ in range(top)] + look(w, h - top)
+    return drawn
+
+
+# The loading page sets its 27-high bar's middle 8 under the top of its 72-high frame, and its shine
+# 7 above that: the trough, the filling and the shine are drawn under this many clear rows, so that
+# they start under the frame's gold rim instead of standing over its top edge.
+LOADING_BAR_CLEAR = 9
+
+
 def glow(w, h):
     """A pale yellow spot fading out from its centre."""
     cx, cy = (w - 1) / 2, (h - 1) / 2
@@ -593,7 +606,6 @@ TABLE = [
     ("res", "ui/worldboss/nui_sjboss2.png", 500, 90, slot),
     ("res", "ui/worldboss/nui_sjboss1.png", 40, 40, disc((70, 130, 200, 255), "v")),
     ("res", "ui/worldboss/nui_sjboss3.png", 49, 20, solid((210, 40, 40, 255))),
-    ("res", "ui/worldboss/nui_sjboss4.png", 280, 36, slot),
     ("res", "ui/worldboss/nui_sjboss5.png", 24, 24, arrow_down),
     ("res", "ui/worldboss/nui_sjboss6.png", 280, 270, slot),
     ("res", "ui/worldboss/nui_sjboss99.png", 240, 56, round_frame),
@@ -611,8 +623,8 @@ TABLE = [
     ("fixture", "ui/klib/slot_100x100.png", 100, 100, slot),
     ("fixture", "ui/klib/quadrants_100x100.png", 100, 100, quadrants),
     ("fixture", "ui/klib/bar_half_60x20.png", 60, 20, bar_fill),
-    ("res", "ui/loading/ui_loading03_282x27.png", 282, 27, bar_frame),
-    ("res", "ui/loading/ui_loading01_280x25.png", 280, 25, bar_fill),
+    ("res", "ui/loading/ui_loading03_282x27.png", 282, 27, lowered(bar_frame, LOADING_BAR_CLEAR)),
+    ("res", "ui/loading/ui_loading01_280x25.png", 280, 25, lowered(bar_fill, LOADING_BAR_CLEAR)),
     # The effect nodes: the notice frame, the skill-name back, the gather bar
     # and the battle's entering flash.
     ("res", "ui/common/ui_kuang25.png", 32, 48, bar_frame),
