@@ -117,8 +117,11 @@ TABLE = [
     # The detail panel: its frame with the window the text shows through, and the page under it.
     # The frame ends low enough in the mail box for its sender row to clear the box's tabs. The
     # window is as high as the star domain's dial (416 from y 82: the dial's title hangs from
-    # 412), so that the other pages' 372-high contents leave a strip above them.
-    ("res", "ui/xingyu/n_xingyu13.png", 532, 525,
+    # 412), so that the other pages' 372-high contents leave a strip above them. Its rims are 10
+    # wide each side of the 520-wide window, as wide as the board that stands in it, which the
+    # pages centre pieces of 519 on; and it is 520 high, so that the mercenary star page's icon
+    # frames, 108 under its top, end on the board's top (82 + 372).
+    ("res", "ui/xingyu/n_xingyu13.png", 540, 520,
      window_frame((70, 52, 38, 255), (190, 150, 90, 255), 10, 82, 530, 498)),
     ("res", "ui/renwushuxing/n_tianfu6.png", 520, 372, framed((48, 40, 46, 255), (120, 100, 80, 255), 3)),
     # The attachment block's separator.
