@@ -121,6 +121,10 @@ const PictureRow kPictures[] = {
     {"close_sel.png", 40, 40, Look::CloseButton, {170, 70, 50, 255}, {235, 235, 235, 255}},
     {"ui/zhuangbei/n_zhuangbei1.png", 30, 30, Look::CheckBox, {40, 40, 40, 255}, {200, 200, 200, 255}},
     {"ui/zhuangbei/n_zhuangbei2.png", 30, 30, Look::CheckBoxTicked, {40, 40, 40, 255}, {200, 200, 200, 255}},
+    // The forging tables' head row: the words over the column of the values now and over the
+    // column of the values after the strengthen or the promotion, on the row's dark bar.
+    {"ui/zhuangbei/n_zhuangbei7.png", 44, 24, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"当前", 18},
+    {"ui/zhuangbei/n_zhuangbei8.png", 62, 24, Look::Cells, {0, 0, 0, 0}, {0, 0, 0, 0}, u8"提升后", 18},
     {"ui/login/n_denglu06.png", 520, 300, Look::Panel, {45, 35, 28, 255}, {120, 90, 50, 255}},
     // The account dialogs: the window, the list frame and its mark, the field
     // row, the field background.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the forging screen: the side panel's equipment frame,
 its money bar and the owner pages' arrow, the strengthen page's level
-arrow, attribute rows, corner pieces and the marks of its two value columns,
+arrow, attribute rows and corner pieces,
 the promote page's arrow and name plate, the refine page's chosen row and
 record marker, and the picture of an item whose icon has not arrived.
 
@@ -16,10 +16,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bagui import arrow  # noqa: E402
 from loginui import framed  # noqa: E402
 from mailui import arrow_right  # noqa: E402
-from uires import disc, plot_bar, write_table  # noqa: E402
+from uires import plot_bar, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 PANEL = (215, 198, 160, 255)
@@ -128,6 +127,21 @@ def name_plate(w, h):
     return rows
 
 
+def record_bullet(w, h):
+    """A record's bullet: a gold lozenge with a light rim in the right 20 columns, clear to its left,
+    so that it stands just before the record's text that follows it."""
+    rows = []
+    cx, cy = w - 10.5, (h - 1) / 2
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = abs(x - cx) / 9 + abs(y - cy) / 9
+            row.append((255, 235, 150, 255) if d <= 0.55 else GOLD if d <= 0.85 else
+                       (150, 100, 30, 255) if d <= 1 else CLEAR)
+        rows.append(row)
+    return rows
+
+
 def no_icon(w, h):
     """An item whose icon has not arrived: a grey square with a question-mark
     shaped ring and dot."""
@@ -152,18 +166,19 @@ TABLE = [
     ("res", "ui/zhuangbei/n_zhuangbei4.png", 344, 360, equipment_frame),
     ("res", "ui/zhuangbei/n_zhuangbei3.png", 40, 30, money_bar),
     ("res", "ui/n_gongyong/n_jiemian31.png", 68, 48, arrow_right((240, 190, 70, 255))),
-    # The strengthen page: the level arrows, an attribute row, a corner, the marks of now and next.
+    # The strengthen page: the level arrows, an attribute row and a corner (the words over the
+    # columns of now and next come from tools/resgen).
     ("res", "ui/zhuangbei/x_qianghua01.png", 22, 20, arrow_right((120, 230, 90, 255))),
     ("res", "ui/zhuangbei/n_zhuangbei5.png", 460, 30, plot_bar),
     ("res", "ui/zhuangbei/n_zhuangbei6.png", 64, 64, corner_piece),
-    ("res", "ui/zhuangbei/n_zhuangbei7.png", 22, 22, disc((232, 230, 211, 255))),
-    ("res", "ui/zhuangbei/n_zhuangbei8.png", 18, 24, arrow((80, 220, 70, 255), (20, 90, 20, 255), True)),
     # The promote page: the arrow from the piece to what it becomes, and a name plate.
     ("res", "ui/zhuangbei/x_shengjie01.png", 70, 44, big_arrow),
     ("res", "ui/zhuangbei/x_shengjie02.png", 180, 26, name_plate),
-    # The refine page: a chosen record row and the marker of a record.
+    # The refine page: a chosen record row and the marker of a record. The marker is centred at 35
+    # before a record's text at 55 and starts 10 past the row's middle before one at 48 past it:
+    # 28 wide with its lozenge at the right, it ends 6 and 10 before the two texts.
     ("res", "ui/zhuangbei/n_zhuangbei9.png", 460, 30, chosen_bar),
-    ("res", "ui/zhuangbei/x_jinglian01.png", 20, 20, disc((240, 90, 60, 255))),
+    ("res", "ui/zhuangbei/x_jinglian01.png", 28, 20, record_bullet),
     # An item picture before its icon has arrived.
     ("res", "ui/beibao/beibao_item01.png", 64, 64, no_icon),
 ]

@@ -117,10 +117,16 @@ TABLE = [
     # The detail panel: its frame with the window the text shows through, and the page under it.
     # The frame ends low enough in the mail box for its sender row to clear the box's tabs. The
     # window is as high as the star domain's dial (416 from y 82: the dial's title hangs from
-    # 412), so that the other pages' 372-high contents leave a strip above them.
-    ("res", "ui/xingyu/n_xingyu13.png", 532, 525,
+    # 412), so that the other pages' 372-high contents leave a strip above them. Its rims are 10
+    # wide each side of the 520-wide window, as wide as the board that stands in it, which the
+    # pages centre pieces of 519 on; and it is 520 high, so that the mercenary star page's icon
+    # frames, 108 under its top, end on the board's top (82 + 372).
+    ("res", "ui/xingyu/n_xingyu13.png", 540, 520,
      window_frame((70, 52, 38, 255), (190, 150, 90, 255), 10, 82, 530, 498)),
-    ("res", "ui/renwushuxing/n_tianfu6.png", 520, 372, framed((48, 40, 46, 255), (120, 100, 80, 255), 3)),
+    # The board the detail, the forging pages and the mercenary star page stand on, at the foot of
+    # that window: a plain field without a rim of its own, so that where the window is higher than
+    # the board (the forging screen lines the rest of it with the same field) the two read as one.
+    ("res", "ui/renwushuxing/n_tianfu6.png", 520, 372, framed((48, 40, 46, 255), (48, 40, 46, 255), 3)),
     # The attachment block's separator.
     ("res", "ui/mall/ui_yxiong01.png", 480, 6, separator((200, 170, 110, 255))),
     # The titles: closed envelope (unread), opened envelope (read), the selection marker.

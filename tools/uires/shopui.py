@@ -54,25 +54,34 @@ def band(fill, edge):
     return look
 
 
-def trough(clear_below, edge, inside):
-    """A bar's trough over clear_below clear rows at the bottom: a dark inside
-    in an edge one pixel wide at the top, the bottom and the left end (the
-    bar mirrors the left half to make its right end)."""
-    def look(w, h):
-        rows = []
-        for y in range(h):
-            up = h - 1 - y
-            row = []
-            for x in range(w):
-                if up < clear_below:
-                    row.append(CLEAR)
-                elif up == clear_below or y == 0 or x == 0:
-                    row.append(edge)
-                else:
-                    row.append(inside)
-            rows.append(row)
-        return rows
-    return look
+def capped_trough(w, h):
+    """A bar's left end and trough over two clear rows at the bottom, which the bar mirrors for its
+    right end: a bronze end cap with a gold stud over the first 26 columns, then the dark trough
+    in a light edge one pixel wide, so that a filling standing 27 in from the bar's left end
+    starts at the trough's inside."""
+    edge, inside = (200, 170, 110, 255), (24, 20, 18, 255)
+    bronze, gold = (120, 84, 44, 255), (225, 180, 80, 255)
+    low, high, cap = 2, h - 1, 26
+    r = (high - low + 1) / 2
+    rows = []
+    for y in range(h):
+        up = h - 1 - y
+        row = []
+        for x in range(w):
+            if not low <= up <= high:
+                row.append(CLEAR)
+            elif x < cap:
+                # The cap's rounded end: the distance from the circle r in from the left.
+                cy = low + r - 0.5
+                d = ((x + 0.5 - r) ** 2 + (up - cy) ** 2) ** 0.5 if x < r else abs(up - cy)
+                stud = abs(x + 0.5 - 14) + abs(up - cy) <= 5
+                row.append(CLEAR if d > r else gold if d > r - 1.5 or stud else bronze)
+            elif up in (low, high) or x == cap:
+                row.append(edge)
+            else:
+                row.append(inside)
+        rows.append(row)
+    return rows
 
 
 def header(fill, edge):
@@ -139,8 +148,10 @@ TABLE = [
     ("res", "ui/vip/nui_vip2.png", 840, 6, separator((214, 170, 84, 255))),
     ("res", "ui/vip/nui_vip17.png", 72, 28, badge((190, 110, 20, 255), "VIP")),
     # The trough is 22 high round the bar's middle, so that the figure the screens centre on the
-    # bar (digits of about 16 in a line of 23) stays inside it; the filling stands 12 up in it.
-    ("res", "ui/renwushuxing/n_renwushuxing10.png", 40, 24, trough(2, (200, 170, 110, 255), (24, 20, 18, 255))),
+    # bar (digits of about 16 in a line of 23) stays inside it; the filling stands 12 up in it and
+    # 27 in from the bar's left end, 296 long in the star domain's 351, so the end caps take the
+    # 26 columns each side.
+    ("res", "ui/renwushuxing/n_renwushuxing10.png", 54, 24, capped_trough),
     ("res", "ui/renwushuxing/n_renwushuxing11.png", 16, 6, bar_fill),
     # The VIP pages: the privileges panel and the gift panel. A page stands at the foot of the VIP
     # window's backdrop, with the panels at its bottom, so each panel is drawn from 24 points up and

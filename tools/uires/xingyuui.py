@@ -69,15 +69,24 @@ def dial_plate(w, h):
 
 
 def needle(w, h):
-    """A bar pointing left under the top row, thin along its length and 10 pixels thick at its
-    pivot at the right end of the top row, so that at rest it lies on the plate's foot above
-    the window's edge and below the pips."""
+    """A bar pointing left under the top row, its pivot at the right end of the top row (the pixel
+    (122, 20) counted from the lower left): 8 pixels thick at the pivot, with a round hub there,
+    tapering to its tip 78 to the left, so that at rest it lies on the plate's foot above the
+    window's edge and stops short of pip 1, 86 to the left of the pivot. Left of the tip is clear."""
+    px, length = 122, 78
     rows = []
     for y in range(h):
         row = []
         for x in range(w):
-            thick = 2 + 8 * (x / (w - 1)) ** 2
-            row.append((250, 220, 120, 255) if y < thick else CLEAR)
+            along = px - x
+            hub = math.hypot(x - px, y) <= 6
+            thick = 2 + 6 * (1 - along / length) ** 2 if 0 <= along <= length else -1
+            if hub:
+                row.append((200, 150, 60, 255) if math.hypot(x - px, y) > 4 else (255, 235, 150, 255))
+            elif y < thick:
+                row.append((250, 220, 120, 255))
+            else:
+                row.append(CLEAR)
         rows.append(row)
     return rows
 
@@ -145,7 +154,7 @@ TABLE = [
     # the page lines the sky up with.
     ("res", "ui/xingyu/ui_xy01.png", 520, 416, sky),
     ("res", "ui/xingyu/ui_xy03.png", 370, 186, dial_plate),
-    ("res", "ui/xingyu/ui_xy02.png", 123, 21, needle),
+    ("res", "ui/xingyu/ui_xy02.png", 129, 21, needle),
     ("res", "ui/xingyu/ui_xy04.png", 72, 72, glow((255, 230, 120, 230))),
     ("res", "ui/xingyu/ui_xy05.png", 80, 80, glow((255, 230, 120, 230))),
     ("res", "ui/xingyu/ui_xy06.png", 80, 80, glow((255, 230, 120, 230))),
@@ -154,9 +163,11 @@ TABLE = [
     ("res", "ui/xingyu/ui_xy11.png", 200, 200, totem((90, 160, 240), 6)),
     ("res", "ui/xingyu/ui_xy08.png", 200, 200, totem((120, 220, 120), 7)),
     ("res", "ui/xingyu/ui_xy12.png", 200, 200, totem((200, 120, 230), 8)),
-    # The star-domain page's left panel, centred on the bag's page background (346 x 516): 8 short
-    # of it, so that the title plate hanging 4 below the background's top ends on the panel's top.
-    ("res", "ui/xingyu/n_xingyu1.png", 320, 508, left_panel),
+    # The star-domain page's left panel, centred on the bag's page background (346 x 516): as high
+    # as it, so that the title plate hanging 4 below the background's top stands inside the panel's
+    # rim, and 14 wider than the star title's box (224 from 95), so that the plaque under the title
+    # ends 12 in from the panel's right edge.
+    ("res", "ui/xingyu/n_xingyu1.png", 334, 516, left_panel),
 ]
 
 

@@ -113,7 +113,7 @@ TEST_F(xpMailContentNodeTest, TheReadingFormBreaksLinesAtBackslashNAndShowsNoAtt
     EXPECT_FALSE(row[0]->isEnabled());
     EXPECT_TRUE(row[1]->isVisible());
     EXPECT_EQ(row[0]->getPosition(), engine::Point(30, 0));
-    EXPECT_EQ(row[1]->getPositionX(), 532 - 32 - row[1]->getContentSize().width);
+    EXPECT_EQ(row[1]->getPositionX(), 540 - 32 - row[1]->getContentSize().width);
 }
 
 // A mail's body is cut before layout with the long bounds of a scrolling room:
