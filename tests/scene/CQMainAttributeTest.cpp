@@ -234,3 +234,27 @@ TEST_F(CQHeadsUpPictureTest, MenuOpenWithTheHeadPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CQHeadsUpPictureTest, TheExperienceTroughRunsWholeToTheRightEdge) {
+    // The bar's frame is stretched from its halves: a rim in its right half would stretch into a
+    // wide block across the trough. Empty, the trough is one colour along its middle row from past
+    // the chat button to the window's right edge, broken only by the dividers.
+    records::clearRoleModel();
+    CQMainSceneLayer* hud = CQMainSceneLayer::create();
+    scene()->addChild(hud);
+    hud->setExperience(0, 100);
+    snapshot("heads_up_experience_trough");
+    const engine::Color4 divider(200, 180, 120, 255);
+    const engine::Color4 trough = pixel(130, 9);
+    EXPECT_NE(trough, divider);
+    int broken = 0;
+    for (int x = 130; x < 955; ++x) {
+        const engine::Color4 seen = pixel(x, 9);
+        if (seen != trough && seen != divider) ++broken;
+    }
+    EXPECT_EQ(broken, 0);
+}
+
+}  // namespace

@@ -63,6 +63,11 @@ enum class Look {
     ExpMark,        // a disc of body with an arrow of detail pointing up (the experience icon)
     TrainMark,      // a disc of body with a sword of detail pointing up (the training icon)
     Trough,         // a bar's trough: body inside a border of detail two pixels wide
+    StretchTrough,  // a trough for a sprite stretched from its halves (the left half its ends, mirrored at the
+                    // right, the right half stretched between): the border runs along the top, the bottom and
+                    // the left end, so every column of the right half is the same and stretches into one trough
+    BarEnd,         // a bar's end knob: body with a border of detail two pixels wide, its left end round
+                    // and its right edge open, so that it closes the bar it stands against
     TitleBand,      // a message box's title bar: body with a rule of detail two pixels high three pixels under its
                     // top and no border, its end columns clear (they lie on the frame's border), so that in the
                     // frame's colour it is part of the band
@@ -71,8 +76,8 @@ enum class Look {
     MatFrame,       // a frame over a popup's panel: a border of detail, a mat of body out to a clear
                     // opening 18 in from the sides and 12 from the top (the border alone at the
                     // bottom), a light line along the opening's top and sides
-    Seal,           // an oval seal: a ring of detail round an opaque body with `words` on its middle, so that
-                    // whatever it is laid on does not show through its word
+    Seal,           // a stamp plate: a rim of detail round an opaque body with `words` on its middle, its corners
+                    // slightly round, so that whatever it is laid on does not show through it or around it
     FootButton,     // a button with `words` over a clear strip kFootRows high along the picture's foot, for a
                     // button that stands with its foot under a bar
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
@@ -104,12 +109,17 @@ const PictureRow kPictures[] = {
     // The shared claim and buy button: at 428 of the activity's 574-point row it ends inside the
     // 600-point page, and centred at 191 of a mystery-shop cell it leaves the icon's count clear.
     {"ui/n_gongyong/n_jiemian27.png", 150, 60, Look::Button, {60, 110, 190, 255}, {35, 70, 130, 255}},
-    // The mystery shop's sold mark, centred on a sold offer's disabled 150 x 60 buy button: wider
-    // and taller than the button's caption, so the caption does not read through it.
-    {"ui/mall/x_shangdian02.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"售罄", 24},
+    // The mystery shop's sold mark, centred on a sold offer's disabled 150 x 60 buy button: a plate
+    // a little larger than the button, so that neither the button nor its caption shows around it.
+    {"ui/mall/x_shangdian02.png", 154, 64, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"售罄", 26},
     // The award tabs' claimed mark, centred on a claimed card's disabled 150 x 60 claim button: it
-    // hides the four characters of the button's caption.
-    {"ui/award/nui_lianxdl2.png", 110, 56, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"已领取", 24},
+    // covers the whole button, so no grey button edge reads as one still to press.
+    {"ui/award/nui_lianxdl2.png", 154, 64, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"已领取", 26},
+    // The medals of ranks 1 to 3 in the ranking and guild lists: gold, silver and bronze, each with
+    // its numeral, low enough to stand inside a 50-point row.
+    {"ui/rank/n_paihang4.png", 36, 36, Look::Disc, {225, 175, 35, 255}, {}, u8"1", 22},
+    {"ui/rank/n_paihang5.png", 36, 36, Look::Disc, {165, 170, 185, 255}, {}, u8"2", 22},
+    {"ui/rank/n_paihang6.png", 36, 36, Look::Disc, {180, 105, 55, 255}, {}, u8"3", 22},
     // The adventure tasks' multiplier badges, 2 to 5, at the lower right of a task's picture.
     {"ui/guild/n_gonghui22_01.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×2", 18},
     {"ui/guild/n_gonghui22_02.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×3", 18},
@@ -177,9 +187,11 @@ const PictureRow kPictures[] = {
     {"ui/login/login_error_ok.png", 120, 44, Look::Button, {70, 150, 90, 255}, {40, 100, 60, 255}},
     // The heads-up layer: the experience bar's frame, left cap, divider and
     // filling, the chat button and its badge.
-    {"ui/main/n_gongneng49_01.png", 64, 14, Look::Panel, {25, 25, 30, 230}, {110, 95, 60, 255}},
-    // The bar's left end in the bar's own dark and rim colours, so that it reads as the bar's end.
-    {"ui/main/n_gongneng49_02.png", 24, 18, Look::Panel, {25, 25, 30, 230}, {110, 95, 60, 255}},
+    // The frame is stretched from its halves along the whole bottom edge: a dark trough as high as the
+    // filling, in the rim colour.
+    {"ui/main/n_gongneng49_01.png", 64, 14, Look::StretchTrough, {25, 25, 30, 230}, {110, 95, 60, 255}},
+    // The bar's left end: a knob in the rim colour that closes the trough.
+    {"ui/main/n_gongneng49_02.png", 24, 18, Look::BarEnd, {110, 95, 60, 255}, {70, 58, 35, 255}},
     {"ui/main/n_gongneng49_03.png", 2, 12, Look::Solid, {200, 180, 120, 255}, {0, 0, 0, 0}},
     {"ui/main/n_gongneng49_04.png", 64, 10, Look::Solid, {90, 200, 80, 255}, {0, 0, 0, 0}},
     // The chat button stands 8 pixels up from the bottom, the experience bar reaches 16 up: its
@@ -326,6 +338,10 @@ const PictureRow kPictures[] = {
      u8"邀请奖励", 16},
     // The heads-up layer's head panel, with the marks of what its figures count.
     {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
+    // The stamina button at the right end of the stamina bar: its word says what the bar beside it
+    // counts, and a touch buys more. At 295 of the 340-point frame, its picture kept centred in a
+    // touch area 1.5 times its size, it ends inside the frame's border.
+    {"ui/main/ui_zhujiemian22.png", 34, 28, Look::Icon, {60, 160, 60, 255}, {30, 100, 30, 255}, u8"体力", 13},
     // The battle's skill banners: the name of the skill on a plate in its colour (the table
     // "ui/skillname/skillname.json" names the picture of each skill).
     {"ui/skillname/01.png", 160, 40, Look::Plate, {200, 100, 30, 255}, {250, 200, 120, 255}, u8"旋风斩", 26},
@@ -498,8 +514,8 @@ struct HeadFrameMark {
     int y;
     int lineHeight;
 };
-const HeadFrameMark kHeadGoldMark = {160, 31, 21};
-const HeadFrameMark kHeadDiamondMark = {239, 31, 21};
+const HeadFrameMark kHeadGoldMark = {160, 31, 18};
+const HeadFrameMark kHeadDiamondMark = {239, 31, 18};
 const HeadFrameMark kHeadPowerMark = {213, 70, 26};
 
 // Pictures only the tests use: flat colours whose pixels a test can count.
@@ -751,17 +767,20 @@ void drawNamePlate(Canvas& c, const PictureRow& row) {
     }
 }
 
+// A stamp plate: a rectangle with slightly rounded corners, from the edge in an outer rim, a thin
+// light line, then the body. It is opaque to its corners' rounding, so the button it is laid on
+// does not show around it.
 void drawSeal(Canvas& c, const PictureRow& row) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
-    const float rx = c.width() / 2.0f, ry = c.height() / 2.0f;
     const Color4 inner = shade(row.body, 40);
+    const float r = 6.0f;
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
-            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            if (d > 1.0f) continue;
-            // From the edge in: the outer ring, a thin light line, then the body.
-            const float in = (1.0f - d) * std::min(rx, ry);
+            const float dx = std::max({r - (x + 0.5f), (x + 0.5f) - (c.width() - r), 0.0f});
+            const float dy = std::max({r - (y + 0.5f), (y + 0.5f) - (c.height() - r), 0.0f});
+            const float corner = std::sqrt(dx * dx + dy * dy);
+            if (corner > r) continue;
+            const float edge = std::min({float(x), float(y), float(c.width() - 1 - x), float(c.height() - 1 - y)});
+            const float in = corner > 0.0f ? std::min(edge, r - corner) : edge;
             c.set(x, y, in < 3.0f ? row.detail : in < 4.5f ? inner : row.body);
         }
     }
@@ -1216,6 +1235,23 @@ Canvas drawPicture(const PictureRow& row) {
                 for (int x = 0; x < c.width(); ++x)
                     c.set(x, y, std::min({x, y, c.width() - 1 - x, c.height() - 1 - y}) < 2 ? row.detail : row.body);
             break;
+        case Look::StretchTrough:
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    c.set(x, y, std::min({x, y, c.height() - 1 - y}) < 2 ? row.detail : row.body);
+            break;
+        case Look::BarEnd: {
+            const float r = c.height() / 2.0f;
+            for (int y = 0; y < c.height(); ++y)
+                for (int x = 0; x < c.width(); ++x) {
+                    const float dx = std::max(0.0f, r - (x + 0.5f)), dy = (y + 0.5f) - r;
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    if (d > r) continue;
+                    const bool rim = d > r - 2 || y < 2 || y >= c.height() - 2;
+                    c.set(x, y, rim ? row.detail : row.body);
+                }
+            break;
+        }
         case Look::TitleBand:
             for (int y = 0; y < c.height(); ++y)
                 for (int x = 0; x < c.width(); ++x)
@@ -1497,8 +1533,10 @@ const FontRow kFonts[] = {
     {"ui/fnt_font/shuzi08.fnt", "shuzi08", 22, {255, 214, 90, 255}, {110, 30, 10, 255}, 0, kDigitCharacters, false, true},
     // The battle's round counter.
     {"ui/fnt_font/shuzi12.fnt", "shuzi12", 26, {255, 236, 140, 255}, {120, 40, 10, 255}, 0, kDigitCharacters},
-    // The head panel's figures: level, gold, diamonds and stamina.
-    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 18, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿", true},
+    // The head panel's figures: level, gold, diamonds and stamina. At 15 pixels the stamina figures,
+    // drawn at 0.8 on the 11-point stamina bar, stand inside it, and the name beside the level clears
+    // the gold row under it.
+    {"ui/fnt_font/shuzi09.fnt", "shuzi09", 15, {255, 255, 255, 255}, {30, 30, 60, 255}, 0, u8"0123456789lv．／万亿", true},
     {"ui/n_fnt_font/loading.fnt", "loading", 20, {255, 235, 190, 255}, {70, 40, 15, 255}, 0, u8"loading．"},
     // Titles of the common background frames.
     {"ui/n_fnt_font/xinxi2.fnt", "xinxi2", 24, {240, 225, 190, 255}, {60, 40, 20, 255}, 0, kFieldCharacters},

@@ -56,10 +56,79 @@ def row_band(w, h):
 EMBLEM_BAND = 34
 
 
-def emblem(colour, lit):
-    """A function's emblem: a disc in the colour with a pale bar across it, above a clear band for
-    the title written on it; lit, inside a gold ring."""
-    inner = disc(colour, "h")
+PALE = (255, 250, 225, 255)
+
+
+def _hall(u, v):
+    """A hall: a roof over three columns on a step."""
+    roof = -0.55 <= v <= -0.2 and abs(u) <= (v + 0.55) * 1.6
+    columns = -0.12 <= v <= 0.32 and any(abs(u - c) <= 0.07 for c in (-0.32, 0, 0.32))
+    step = 0.36 <= v <= 0.5 and abs(u) <= 0.5
+    return roof or columns or step
+
+
+def _crossed_swords(u, v):
+    """Two swords crossed, points up, with their guards."""
+    def blade(a, b):
+        return abs(a - b) <= 0.08 and -0.55 <= b <= 0.45
+    def guard(a, b):
+        return abs(b - 0.3) <= 0.05 and abs(a + 0.3) <= 0.16
+    return blade(u, v) or blade(-u, v) or guard(u, v) or guard(-u, v)
+
+
+def _flame(u, v):
+    """A flame over an altar's bowl."""
+    tongue = -0.6 <= v <= 0.15 and abs(u) <= 0.3 * min(1.0, (v + 0.6) / 0.45) ** 0.7
+    bowl = 0.15 <= v <= 0.45 and abs(u) <= 0.45 - (v - 0.15) * 0.6
+    return tongue or bowl
+
+
+def _hammer(u, v):
+    """A hammer, its head up."""
+    head = -0.55 <= v <= -0.22 and abs(u) <= 0.42
+    handle = -0.22 <= v <= 0.58 and abs(u) <= 0.08
+    return head or handle
+
+
+def _purse(u, v):
+    """A tied purse of coins."""
+    body = u * u + (v - 0.15) ** 2 <= 0.4 ** 2
+    neck = -0.4 <= v <= -0.22 and abs(u) <= 0.12
+    tie = -0.58 <= v <= -0.4 and abs(u) <= 0.3 - (v + 0.58)
+    return body or neck or tie
+
+
+def _banner(u, v):
+    """A war banner on its pole."""
+    pole = abs(u + 0.32) <= 0.06 and -0.6 <= v <= 0.6
+    cloth = -0.55 <= v <= 0.05 and -0.26 <= u <= 0.45 - abs(v + 0.25) * 0.5
+    return pole or cloth
+
+
+# The pictograms of the functions, in the tiles' order: the council hall, the adventure hall, the
+# temple, the weapon workshop, the market and the war nest.
+PICTOGRAMS = [_hall, _crossed_swords, _flame, _hammer, _purse, _banner]
+
+
+def pictogram_disc(colour, mark):
+    """A disc in the colour with a light rim and the pictogram in pale, mark taking u and v from -1
+    to 1 across the disc inside its rim."""
+    def look(w, h):
+        rows = disc(colour)(w, h)
+        cx, cy, r = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2 - 4
+        for y in range(h):
+            for x in range(w):
+                u, v = (x - cx) / r, (y - cy) / r
+                if u * u + v * v <= 1 and mark(u, v):
+                    rows[y][x] = PALE
+        return rows
+    return look
+
+
+def emblem(colour, lit, mark):
+    """A function's emblem: a disc in the colour with the function's pictogram, above a clear band
+    for the title written on it; lit, inside a gold ring."""
+    inner = pictogram_disc(colour, mark)
 
     def look(w, h):
         pad = 4
@@ -120,21 +189,18 @@ TABLE = [
     # The donation dialog's divider under the amount field.
     ("res", "ui/guild/n_gonghui21.png", 460, 4, solid((190, 150, 80, 255))),
     # The guild list: the backdrop under the column titles (below the screen's
-    # title), a row (stretched to the list's width), the join button and the
-    # medals of ranks 1 to 3.
+    # title), a row (stretched to the list's width) and the join button. The medals of ranks 1 to 3
+    # carry their numerals and are drawn with the other worded pictures (tools/resgen).
     ("res", "ui/jineng/n_jineng2.png", 903, 550, backdrop((70, 50, 35, 255), (205, 190, 160, 255))),
     ("res", "ui/guild/n_gonghui1.png", 298, 70, row_band),
     ("res", "ui/n_gongyong/n_jiemian37.png", 120, 44, button((70, 130, 60, 255))),
-    ("res", "ui/rank/n_paihang4.png", 44, 44, disc((230, 180, 40, 255), "v")),
-    ("res", "ui/rank/n_paihang5.png", 44, 44, disc((180, 180, 190, 255), "v")),
-    ("res", "ui/rank/n_paihang6.png", 44, 44, disc((190, 110, 60, 255), "v")),
     # The guild main screen: a tile, the mark of a function not open yet (laid on its emblem),
     # and each function's emblem, plain and selected.
     ("res", "ui/guild/n_gonghui20_01.png", 272, 172, slot),
     ("res", "ui/guild/n_gonghui23.png", 44, 50, padlock),
 ] + [
     ("res", "ui/guild/n_gonghui20_0%d_%d.png" % (index + 1, state), 100, 100,
-     emblem(colour, state == 2))
+     emblem(colour, state == 2, PICTOGRAMS[index]))
     for index, colour in enumerate(FUNCTION_COLOURS) for state in (1, 2)
 ]
 

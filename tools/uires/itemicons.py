@@ -22,8 +22,10 @@ WOOD, LEATHER = (150, 95, 50, 255), (160, 110, 60, 255)
 
 
 def icon(*shapes):
-    """The ground (a dark rounded square with a light rim), then each shape: (test, colour), test
-    taking x and y from 0 to 1 (y downwards); a later shape covers an earlier one."""
+    """The ground (a dark rounded square), then each shape: (test, colour), test taking x and y
+    from 0 to 1 (y downwards); a later shape covers an earlier one. The ground has no rim: the
+    cell an icon stands in draws the frame, and the count a cell writes at the icon's lower right
+    corner stands on the plain ground instead of across a line."""
     def look(w, h):
         rows = []
         r = w / 6
@@ -36,7 +38,7 @@ def icon(*shapes):
                 if d > r:
                     row.append(CLEAR)
                     continue
-                colour = RIM if d > r - 2 or min(x, y, w - 1 - x, h - 1 - y) < 2 else GROUND
+                colour = GROUND
                 u, v = (x + 0.5) / w, (y + 0.5) / h
                 for test, shade in shapes:
                     if test(u, v):

@@ -664,7 +664,6 @@ TABLE = [
     ("res", "ui/main/nui_touxiang4.png", 80, 90, head_portrait((150, 80, 170, 255), (230, 220, 200, 255))),
     ("res", "ui/main/nui_touxiang5.png", 80, 90, head_portrait((70, 140, 80, 255), (200, 120, 40, 255))),
     ("res", "ui/main/nui_touxiang6.png", 80, 90, head_portrait((90, 150, 210, 255), (60, 40, 30, 255))),
-    ("res", "ui/main/ui_zhujiemian22.png", 30, 30, disc((60, 170, 60, 255), "hv")),
     ("res", "ui/main/n_gongneng45.png", 26, 26, disc((220, 30, 30, 255))),
     # The tutorial: step arrow and bubble, the corner of the step's frame, the
     # drag hint's hand, the skip button, the welcome picture and its button,

@@ -300,6 +300,8 @@ void xpBeiBaoSellAll::createCangKuGeScrollLayer() {
                                    plate != nullptr ? plateSize.height / 2 : 40);
         totalParent->addChild(m_pTotalLabel);
     }
+    // The plate shows the basket's total from the start: 0 while the basket is empty.
+    refreshTotal();
     m_pBasketScroll->autoCalContentSize();
 }
 
@@ -532,10 +534,10 @@ int xpBeiBaoSellAll::curItemIndexsCount() const {
 }
 
 void xpBeiBaoSellAll::clearBasket() {
-    m_nTotal = 0;
-    if (m_pTotalLabel != nullptr) m_pTotalLabel->setString(qorUtil::atu_rtBuf("出售总价: "));
     for (engine::Object* object : *m_pBasketCells) static_cast<xpBeiBaoGeDes*>(object)->setGeZiToNone(true);
     m_vMarked.assign(m_vMarked.size(), false);
+    // The emptied basket is worth nothing: the plate says 0 rather than a caption with no value.
+    refreshTotal();
     refreshSellButton();
 }
 

@@ -64,17 +64,18 @@ std::string WorldMail::iconPath() {
 }
 
 std::string WorldMail::iconBytes() {
-    // A gold coin with a dark rim on a clear ground.
+    // A gold coin with a dark rim on a clear ground, up and to the left of the picture's middle: the
+    // lower right corner, where a cell writes the attachment's count, stays clear.
     const int size = 62;
     std::vector<uint8_t> rgba(static_cast<size_t>(size * size * 4), 0);
-    const float centre = (size - 1) / 2.0f;
+    const float centre = 24.0f, radius = 22.0f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float d = std::hypot(x - centre, y - centre);
             uint8_t* p = &rgba[static_cast<size_t>((y * size + x) * 4)];
-            if (d > size / 2.0f - 2) continue;
-            const bool rim = d > size / 2.0f - 6;
-            const bool mark = std::abs(x - centre) < 4 && std::abs(y - centre) < 14;
+            if (d > radius) continue;
+            const bool rim = d > radius - 4;
+            const bool mark = std::abs(x - centre) < 3 && std::abs(y - centre) < 10;
             p[0] = rim ? 150 : mark ? 200 : 245;
             p[1] = rim ? 100 : mark ? 140 : 200;
             p[2] = rim ? 20 : mark ? 30 : 60;

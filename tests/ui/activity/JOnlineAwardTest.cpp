@@ -12,6 +12,7 @@
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/MenuItem.h"
 #include "support/records/AwardRecords.h"
+#include "support/scene/NodeBoxes.h"
 #include "ui/activity/ActivityFixture.h"
 #include "ui/activity/JOnlineAward.h"
 #include "ui/base/qorUiScrollLayer.h"
@@ -116,6 +117,9 @@ TEST_F(JOnlineAwardTest, EachStateByteSetsTheButtonAndTheMark) {
         EXPECT_EQ(button(tab, i)->isEnabled(), table[i].enabled);
         EXPECT_EQ(marked(tab, i), table[i].mark);
     }
+    // The claimed mark covers its disabled button whole: no grey button edge shows round it.
+    EXPECT_TRUE(scenesupport::boxInside(scenesupport::worldBox(button(tab, 2)),
+                                        scenesupport::worldBox(tab->getCard(2)->getChildByTag(JOnlineAward::kMarkTag))));
     // A card without lines has an empty text of height 0.
     bool emptyText = false;
     for (engine::Node* child : tab->getCard(0)->getChildren()) {

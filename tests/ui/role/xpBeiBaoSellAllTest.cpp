@@ -53,6 +53,7 @@ TEST_F(xpBeiBaoSellAllTest, TheTotalFollowsTheBasketAndTheBagEntryGreysMeanwhile
     stock(5, 20);
     xpBeiBaoSellAll* screen = open(48);
     EXPECT_FALSE(screen->getSellButton()->isEnabled()) << "nothing to sell yet";
+    EXPECT_EQ(std::string(screen->getTotalLabel()->getString()), "出售总价: 0金币") << "the empty basket's total";
     xpBeiBaoGeDes* source = cell(screen->getBagCells(), 1);
     screen->onClickDownItem(source, false);
     EXPECT_EQ(std::string(screen->getTotalLabel()->getString()), "出售总价: 100金币");
@@ -94,7 +95,7 @@ TEST_F(xpBeiBaoSellAllTest, SellingSendsTheIndexesAscendingThenTheArrangeRequest
     EXPECT_EQ(indexes[0], 0);
     EXPECT_EQ(indexes[1], 2);
     EXPECT_TRUE(sent(21, 84).has_value());
-    EXPECT_EQ(std::string(screen->getTotalLabel()->getString()), "出售总价: ");
+    EXPECT_EQ(std::string(screen->getTotalLabel()->getString()), "出售总价: 0金币");
     EXPECT_EQ(screen->curItemIndexsCount(), 0);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Textures.h"
 #include "support/scene/HostileTexts.h"
+#include "support/scene/NodeBoxes.h"
 #include "ui/klib/CIconButton.h"
 #include "ui/system/qorSettingDlg.h"
 
@@ -137,6 +138,11 @@ TEST_F(KMysteryShopTest, TheShopAsTheServerSendsIt) {
         EXPECT_EQ(buy->getTag(), 301 + i);
         EXPECT_EQ(buy->isEnabled(), i != 2);
         EXPECT_EQ(tagged(offers[i], KMysteryShop::kSoldImage) != nullptr, i == 2);
+        if (i == 2) {
+            // The sold mark covers the disabled button whole: no live-looking edge shows round it.
+            EXPECT_TRUE(scenesupport::boxInside(scenesupport::worldBox(buy),
+                                                scenesupport::worldBox(tagged(offers[i], KMysteryShop::kSoldImage))));
+        }
         EXPECT_EQ(tagged(offers[i], i % 2 ? "ui/n_gongyong/diamond_icon.png" : "ui/n_gongyong/gold_icon.png") !=
                       nullptr,
                   true);
