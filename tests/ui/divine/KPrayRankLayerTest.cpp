@@ -212,7 +212,7 @@ TEST_F(KPrayRankLayerTest, EachRankingTakesOnlyItsOwnMessages) {
     }
 }
 
-TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndSaysItsListIsEmpty) {
+TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndNamesItsEmptyList) {
     KPrayKnightRankLayer* screen = open<KPrayKnightRankLayer>();
     ASSERT_TRUE(sent(104, 11).has_value());
     EXPECT_EQ(prayRequests(), (std::vector<int>{3, 11}));
@@ -221,9 +221,10 @@ TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndSaysItsListIsEmpty
     ASSERT_TRUE(arrive(day));
     EXPECT_EQ(KPrayData::getShared()->getRites().size(), 5u) << "the data still reads it";
     EXPECT_TRUE(screen->getList()->getChildren().empty());
-    // The empty list says so.
+    // The window names its ranking, and the empty list says so.
     const std::vector<std::string> texts = scenesupport::visibleTexts(screen);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), u8"暂无神殿骑士上榜"), texts.end());
+    for (const char* text : {u8"神殿骑士榜", u8"暂无神殿骑士上榜"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 }
 
 TEST_F(KPrayRankLayerTest, TheButtonsLeadOutOrBackToTheTemples) {
