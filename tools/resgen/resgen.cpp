@@ -54,7 +54,8 @@ enum class Look {
     TitleRibbon,    // a band across the middle half of the picture, detail round body, one word of `words`
                     // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
     ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
-    Rivet,          // a round stud of body with a darker rim and a light spot, clear round it
+    Rivet,          // a half-round stud of body with a darker rim and a light spot on the picture's
+                    // lower third, clear above it
     Divider,        // an ornamental rule: a line of body across the middle fading out to both ends, a
                     // diamond of detail on its middle and a dot each side of it
     Coin,           // a gold coin filling the picture (the gold icon)
@@ -1022,15 +1023,22 @@ void drawChainLink(Canvas& c, const PictureRow& row) {
         }
 }
 
-// A stud nearly as wide as the picture, centred, with a light spot up and left.
+// A half-round stud as wide as the picture, its flat side across the picture's lower third and
+// its round side down, with a light spot on its left. The screens stand the picture centred on a
+// panel's edge (flipped on the lower edge) or over the top of a chain: the stud lies on the inner
+// side of the edge, where a plate along it hides it, and over a chain it holds the chain's top.
 void drawRivet(Canvas& c, const PictureRow& row) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(c.width(), c.height()) * 0.45f;
+    const float cx = c.width() / 2.0f, top = c.height() * 0.7f;
+    const float a = c.width() / 2.0f - 0.5f, b = c.height() - top;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
-            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
-            if (d > r) continue;
-            const float sx = dx + r * 0.35f, sy = dy + r * 0.35f;
-            c.set(x, y, d > r - 1.5f ? row.detail : sx * sx + sy * sy < r * r * 0.1f ? shade(row.body, 60) : row.body);
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - top;
+            if (dy < 0) continue;
+            const float e = std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
+            if (e > 1) continue;
+            const float sx = dx + a * 0.4f, sy = dy - b * 0.35f;
+            const bool rim = e > 1 - 1.5f / b || dy < 1;
+            c.set(x, y, rim ? row.detail : sx * sx + sy * sy < b * b * 0.25f ? shade(row.body, 60) : row.body);
         }
 }
 
