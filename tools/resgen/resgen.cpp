@@ -1428,7 +1428,7 @@ const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活
                                         // The common copy sweep dialog's title.
                                         u8"扫荡中．()第次结束";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
-const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
+const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌神殿骑士榜";
 // The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left
 // buttons.
 const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀勇气之路荣誉正义等级战力财富竞技场";

@@ -12,6 +12,7 @@
 #include "support/scene/HostileTexts.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
+#include "engine/label/BitmapFontLabel.h"
 #include "net/protocol/ProtocolCreator.h"
 #include "support/scene/NodeTexts.h"
 #include "ui/divine/PrayFixture.h"
@@ -225,6 +226,18 @@ TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndNamesItsEmptyList)
     const std::vector<std::string> texts = scenesupport::visibleTexts(screen);
     for (const char* text : {u8"神殿骑士榜", u8"暂无神殿骑士上榜"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    // The title's font draws every one of its characters.
+    std::vector<engine::Node*> pending{screen};
+    const engine::BitmapFontLabel* title = nullptr;
+    while (!pending.empty() && title == nullptr) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        auto* label = dynamic_cast<engine::BitmapFontLabel*>(node);
+        if (label != nullptr && std::string(label->getString()) == u8"神殿骑士榜") title = label;
+        for (engine::Node* child : node->getChildren()) pending.push_back(child);
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getGlyphQuads().size(), 5u);
 }
 
 TEST_F(KPrayRankLayerTest, TheButtonsLeadOutOrBackToTheTemples) {
