@@ -1271,7 +1271,9 @@ const TempleRow kTemples[] = {
     {"ui/pray/n_qidao6.png", {230, 150, 70, 255}, {250, 220, 150, 255}, {230, 200, 140, 255}, {170, 110, 30, 255},
      u8"天堂裁判所"},
 };
-constexpr int kTempleWidth = 240, kTempleHeight = 340, kTempleNameSize = 24;
+// Narrower than the 280 of its cell by 28 and centred in it, so that the week's contribution, 20 in
+// from the cell's left, stands on the ground band 6 in from the picture's edge.
+constexpr int kTempleWidth = 252, kTempleHeight = 340, kTempleNameSize = 24;
 
 Color4 mix(const Color4& a, const Color4& b, double t) {
     return Color4(int(a.r + (b.r - a.r) * t), int(a.g + (b.g - a.g) * t), int(a.b + (b.b - a.b) * t), 255);
