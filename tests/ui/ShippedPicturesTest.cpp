@@ -119,6 +119,27 @@ TEST(ShippedPictures, OrnamentsAreAsWideAsWhatTheyShowAndTheChosenButtonIsOpaque
     EXPECT_EQ(alphaAt(chosen, chosen.width / 2, chosen.height / 2), 255);
 }
 
+TEST(ShippedPictures, ARivetOnAPanelsEdgeLiesInsideItBehindTheWallet) {
+    // The left panels stand the rivet centred on their upper edge and, flipped, on their lower
+    // edge, where the wallet plate starts 4 points up: the stud keeps to the picture's lower rows,
+    // at least 4 from its middle, and the wallet over it lets nothing of it through.
+    const engine::PngFile::Decoded rivet = shipped("ui/n_gongyong/n_jiemian13.png");
+    ASSERT_GT(rivet.width, 0);
+    int firstInked = rivet.height;
+    for (int y = 0; y < rivet.height && firstInked == rivet.height; ++y)
+        for (int x = 0; x < rivet.width; ++x)
+            if (alphaAt(rivet, x, y) != 0) {
+                firstInked = y;
+                break;
+            }
+    EXPECT_LT(firstInked, rivet.height) << "the rivet shows something";
+    EXPECT_GE(firstInked, rivet.height / 2 + 4);
+    const engine::PngFile::Decoded wallet = shipped("ui/n_gongyong/n_jiemian11.png");
+    ASSERT_GT(wallet.width, 0);
+    for (int up = 0; up < 7; ++up)
+        for (int x : {47, wallet.width - 47}) EXPECT_EQ(alphaAt(wallet, x, wallet.height - 1 - up), 255) << x;
+}
+
 TEST(ShippedPictures, MessageBoxTitleBarIsPartOfTheFramesBand) {
     // The message box background lays its title bar over the top of its frame, and its screens
     // centre their titles across the bar's lower edge: bar and frame are of one colour below the

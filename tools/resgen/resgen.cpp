@@ -54,7 +54,8 @@ enum class Look {
     TitleRibbon,    // a band across the middle half of the picture, detail round body, one word of `words`
                     // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
     ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
-    Rivet,          // a round stud of body with a darker rim and a light spot, clear round it
+    Rivet,          // a half-round stud of body with a darker rim and a light spot on the picture's
+                    // lower third, clear above it
     Divider,        // an ornamental rule: a line of body across the middle fading out to both ends, a
                     // diamond of detail on its middle and a dot each side of it
     Coin,           // a gold coin filling the picture (the gold icon)
@@ -1069,15 +1070,22 @@ void drawChainLink(Canvas& c, const PictureRow& row) {
         }
 }
 
-// A stud nearly as wide as the picture, centred, with a light spot up and left.
+// A half-round stud as wide as the picture, its flat side across the picture's lower third and
+// its round side down, with a light spot on its left. The screens stand the picture centred on a
+// panel's edge (flipped on the lower edge) or over the top of a chain: the stud lies on the inner
+// side of the edge, where a plate along it hides it, and over a chain it holds the chain's top.
 void drawRivet(Canvas& c, const PictureRow& row) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(c.width(), c.height()) * 0.45f;
+    const float cx = c.width() / 2.0f, top = c.height() * 0.7f;
+    const float a = c.width() / 2.0f - 0.5f, b = c.height() - top;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
-            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
-            if (d > r) continue;
-            const float sx = dx + r * 0.35f, sy = dy + r * 0.35f;
-            c.set(x, y, d > r - 1.5f ? row.detail : sx * sx + sy * sy < r * r * 0.1f ? shade(row.body, 60) : row.body);
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - top;
+            if (dy < 0) continue;
+            const float e = std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
+            if (e > 1) continue;
+            const float sx = dx + a * 0.4f, sy = dy - b * 0.35f;
+            const bool rim = e > 1 - 1.5f / b || dy < 1;
+            c.set(x, y, rim ? row.detail : sx * sx + sy * sy < b * b * 0.25f ? shade(row.body, 60) : row.body);
         }
 }
 
@@ -1327,7 +1335,9 @@ const TempleRow kTemples[] = {
     {"ui/pray/n_qidao6.png", {230, 150, 70, 255}, {250, 220, 150, 255}, {230, 200, 140, 255}, {170, 110, 30, 255},
      u8"天堂裁判所"},
 };
-constexpr int kTempleWidth = 240, kTempleHeight = 340, kTempleNameSize = 24;
+// Narrower than the 280 of its cell by 28 and centred in it, so that the week's contribution, 20 in
+// from the cell's left, stands on the ground band 6 in from the picture's edge.
+constexpr int kTempleWidth = 252, kTempleHeight = 340, kTempleNameSize = 24;
 
 Color4 mix(const Color4& a, const Color4& b, double t) {
     return Color4(int(a.r + (b.r - a.r) * t), int(a.g + (b.g - a.g) * t), int(a.b + (b.b - a.b) * t), 255);
@@ -1484,7 +1494,7 @@ const char* const kSubtitleCharacters = u8"0123456789提示信息副本任务活
                                         // The common copy sweep dialog's title.
                                         u8"扫荡中．()第次结束";
 const char* const kOlderFieldCharacters = u8"用户名密码重复原新";
-const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌";
+const char* const kOlderTitleCharacters = u8"登录注册修改密码账号中心服务器选择贡献度排名星象卡牌神殿骑士榜";
 // The rite names with the ladder groups and the local world's ranking sub types of the ranking screens' left
 // buttons.
 const char* const kRiteCharacters = u8"修女神父主教皇圣祭祀勇气之路荣誉正义等级战力财富竞技场";

@@ -185,10 +185,11 @@ TABLE = [
 ] + [("res", "ui/pray/n_qidao00%d.png" % (i + 1), 280, 340, figure_at_prayer(robe, halo))
      for i, (robe, halo) in enumerate(RITES)] + [
     # The prayer screen: the rite button and its highlight, the wallet and its
-    # rows, the right panel and its centre picture.
+    # rows (the wallet opaque: the rivets on the panel's lower edge stand behind it), the right
+    # panel and its centre picture.
     ("res", "ui/n_gongyong/n_jiemian09.png", 220, 56, button((150, 95, 45, 255))),
     ("res", "ui/n_gongyong/n_jiemian10.png", 232, 66, highlight),
-    ("res", "ui/n_gongyong/n_jiemian11.png", 280, 150, framed((70, 50, 35, 235), (190, 150, 80, 255), 3)),
+    ("res", "ui/n_gongyong/n_jiemian11.png", 280, 150, framed((70, 50, 35, 255), (190, 150, 80, 255), 3)),
     ("res", "ui/n_gongyong/n_jiemian12.png", 240, 36, framed((235, 222, 190, 255), (150, 115, 70, 255), 2)),
     ("res", "ui/n_gongyong/n_jiemian05.png", 580, 500, framed((215, 198, 160, 255), (140, 110, 70, 255), 4)),
     ("res", "ui/n_gongyong/n_jiemian06.png", 360, 300, emblem),

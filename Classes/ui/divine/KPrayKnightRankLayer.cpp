@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AbstractData.h"
+#include "engine/label/BitmapFontLabel.h"
 #include "engine/label/TtfLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
@@ -40,6 +41,13 @@ bool KPrayKnightRankLayer::init() {
                                  engine::ObjectCallback(this, &KPrayRankScreen::onClickBackButton), &exit)) {
         return false;
     }
+    // The ranking's name between the two buttons, as the contribution ranking carries its own:
+    // without it the window says nothing of what it lists.
+    engine::BitmapFontLabel* title =
+        engine::BitmapFontLabel::create(qorUtil::atu_rtBuf("神殿骑士榜"), "ui/fnt_font/dbt.fnt");
+    if (title == nullptr) return false;
+    title->setPosition(engine::Point(kWidth / 2, exit->getPosition().y));
+    frame->addChild(title);
     const float listTop = exit->getPosition().y - exit->getContentSize().height / 2;
     m_pList = qorUiListBox::create();
     if (m_pList == nullptr) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/label/BitmapFontLabel.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Director.h"
@@ -276,6 +277,11 @@ TEST_F(KPrayEntryLayerTest, TheWeeklyContributionShowsAtLeastZero) {
         std::vector<std::string> labels = texts(cell(screen, i));
         ASSERT_EQ(labels.size(), 1u);
         EXPECT_EQ(labels[0], expected[i]);
+        // It stands on the temple's ground band, clear of the picture's left edge.
+        for (engine::Node* child : cell(screen, i)->getChildren()) {
+            if (dynamic_cast<engine::BitmapFontLabel*>(child) == nullptr) continue;
+            EXPECT_GE(child->boundingBox().getMinX(), templePicture(screen, i)->boundingBox().getMinX() + 4) << i;
+        }
     }
 }
 

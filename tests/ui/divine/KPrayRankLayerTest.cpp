@@ -12,6 +12,7 @@
 #include "support/scene/HostileTexts.h"
 #include "ui/divine/KPrayContributeRankLayer.h"
 #include "ui/divine/KPrayKnightRankLayer.h"
+#include "engine/label/BitmapFontLabel.h"
 #include "net/protocol/ProtocolCreator.h"
 #include "support/scene/NodeTexts.h"
 #include "ui/divine/PrayFixture.h"
@@ -212,7 +213,7 @@ TEST_F(KPrayRankLayerTest, EachRankingTakesOnlyItsOwnMessages) {
     }
 }
 
-TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndSaysItsListIsEmpty) {
+TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndNamesItsEmptyList) {
     KPrayKnightRankLayer* screen = open<KPrayKnightRankLayer>();
     ASSERT_TRUE(sent(104, 11).has_value());
     EXPECT_EQ(prayRequests(), (std::vector<int>{3, 11}));
@@ -221,9 +222,22 @@ TEST_F(KPrayRankLayerTest, TheKnightRankingRefreshesTheDataAndSaysItsListIsEmpty
     ASSERT_TRUE(arrive(day));
     EXPECT_EQ(KPrayData::getShared()->getRites().size(), 5u) << "the data still reads it";
     EXPECT_TRUE(screen->getList()->getChildren().empty());
-    // The empty list says so.
+    // The window names its ranking, and the empty list says so.
     const std::vector<std::string> texts = scenesupport::visibleTexts(screen);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), u8"暂无神殿骑士上榜"), texts.end());
+    for (const char* text : {u8"神殿骑士榜", u8"暂无神殿骑士上榜"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    // The title's font draws every one of its characters.
+    std::vector<engine::Node*> pending{screen};
+    const engine::BitmapFontLabel* title = nullptr;
+    while (!pending.empty() && title == nullptr) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        auto* label = dynamic_cast<engine::BitmapFontLabel*>(node);
+        if (label != nullptr && std::string(label->getString()) == u8"神殿骑士榜") title = label;
+        for (engine::Node* child : node->getChildren()) pending.push_back(child);
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getGlyphQuads().size(), 5u);
 }
 
 TEST_F(KPrayRankLayerTest, TheButtonsLeadOutOrBackToTheTemples) {
