@@ -270,10 +270,51 @@ sptAni::AnimationSet cellShine() {
 
 // The shine of the divination table's today's star over a card of its row
 // that the player's hand matches: a pale blue frame round the card (74 x 96
-// points, centred on the player) with the spark going round it.
+// points, centred on the player) and a bright stretch of the frame itself
+// that runs round it, eight frames of one unit in one looping animation. The
+// light lies on the frame's line, so nothing of it stands off the card.
 sptAni::AnimationSet cardShine() {
-    const int kWidth = 78, kHeight = 100;
-    return frameShine(kWidth, kHeight, -kWidth / 2, -kHeight / 2, {140, 210, 255, 170});
+    const int kWidth = 78, kHeight = 100, kEdge = 3, kRun = 18;
+    const int nLeft = -kWidth / 2, nTop = -kHeight / 2;
+    sptAni::AnimationSet tSet;
+    sptAni::SetPart tPart;
+    tPart.name = "shine";
+    tPart.chunkSizes = {{kWidth, kEdge}, {kEdge, kHeight - 2 * kEdge}, {kRun, kEdge}, {kEdge, kRun}};
+    tSet.parts = {tPart};
+    const sptAni::Colour tFrame{140, 210, 255, 170}, tLight{255, 250, 210, 240};
+    tSet.colours = {{tFrame, tFrame, tLight, tLight}};
+    const int nFarX = kWidth - kRun, nMidX = (kWidth - kRun) / 2;
+    const int nFarY = kHeight - kRun, nMidY = (kHeight - kRun) / 2;
+    // Clockwise from the upper left corner: along the top, down the right
+    // side, back along the bottom and up the left side.
+    const struct {
+        int chunk, x, y;
+    } kLightAt[8] = {{2, 0, 0},
+                     {2, nMidX, 0},
+                     {2, nFarX, 0},
+                     {3, kWidth - kEdge, nMidY},
+                     {2, nFarX, kHeight - kEdge},
+                     {2, nMidX, kHeight - kEdge},
+                     {2, 0, kHeight - kEdge},
+                     {3, 0, nMidY}};
+    sptAni::Animation tAnimation;
+    tAnimation.name = "stand_left";
+    for (int i = 0; i < 8; ++i) {
+        sptAni::Equip tEquip;
+        tEquip.name = "default";
+        tEquip.tiles = {sptAni::Tile{0, 0, nLeft, nTop},
+                        sptAni::Tile{0, 0, nLeft, nTop + kHeight - kEdge},
+                        sptAni::Tile{0, 1, nLeft, nTop + kEdge},
+                        sptAni::Tile{0, 1, nLeft + kWidth - kEdge, nTop + kEdge},
+                        sptAni::Tile{0, kLightAt[i].chunk, nLeft + kLightAt[i].x, nTop + kLightAt[i].y, false,
+                                     false, 0, 1}};
+        sptAni::Frame tFrame;
+        tFrame.groups = {sptAni::Group{"shine", {tEquip}}};
+        tSet.description.frames.push_back(tFrame);
+        tAnimation.entries.push_back(sptAni::Entry{i, 1});
+    }
+    tSet.description.animations = {tAnimation};
+    return tSet;
 }
 
 }  // namespace
