@@ -153,9 +153,11 @@ const PictureRow kPictures[] = {
     {"ui/server/n_fuwuqi3.png", 190, 64, Look::Button, {60, 90, 140, 255}, {35, 55, 95, 255}},
     {"ui/server/n_fuwuqi7.png", 190, 64, Look::Button, {90, 90, 90, 255}, {60, 60, 60, 255}},
     {"ui/server/n_fuwuqi2.png", 190, 64, Look::Button, {200, 150, 60, 255}, {150, 110, 40, 255}},
-    {"ui/server/n_fuwuqi4.png", 30, 30, Look::Disc, {230, 60, 40, 255}, {0, 0, 0, 0}},
+    // The server buttons' marks: recommended and new say so, as the dialog lists a recommended
+    // server first under no title and again, marked new or plain, in the lists below.
+    {"ui/server/n_fuwuqi4.png", 30, 30, Look::Disc, {230, 60, 40, 255}, {0, 0, 0, 0}, u8"荐", 18},
     {"ui/server/n_fuwuqi5.png", 30, 30, Look::Disc, {140, 140, 150, 255}, {0, 0, 0, 0}},
-    {"ui/server/n_fuwuqi6.png", 30, 30, Look::Disc, {70, 200, 80, 255}, {0, 0, 0, 0}},
+    {"ui/server/n_fuwuqi6.png", 30, 30, Look::Disc, {70, 200, 80, 255}, {0, 0, 0, 0}, u8"新", 18},
     {"ui/server/n_fuwuqi8.png", 30, 30, Look::Disc, {60, 60, 60, 255}, {0, 0, 0, 0}},
     {"ui/server/n_fuwuqi1.png", 270, 6, Look::Solid, {190, 150, 80, 255}, {0, 0, 0, 0}},
     // The backing of the server switch box, of the mercenary inheritance tab and of the adventure
@@ -375,31 +377,32 @@ const PictureRow kPictures[] = {
     {"ui/divine/ui_kapai12_10.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"卡牌相同", 30},
     {"ui/divine/ui_kapai12_11.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"阵营相同", 30},
     {"ui/divine/ui_kapai13_11.png", 320, 72, Look::Plate, {150, 30, 35, 255}, {235, 195, 80, 255}, u8"今日星象", 30},
-    // The name plates of the divination cards' portraits, 150 x 28, by image id: the name of the card
-    // of that portrait, dark and heavy on a pale band rimmed in a hue of its own, so that it reads on
-    // the cards the table and the catalogue draw at two fifths of their size.
-    {"ui/divine/n_xingxiangkapai16_2305.png", 150, 28, Look::NamePlate, {180, 90, 90, 255}, {45, 25, 15, 255}, u8"精灵", 24},
-    {"ui/divine/n_xingxiangkapai16_2005.png", 150, 28, Look::NamePlate, {177, 105, 76, 255}, {45, 25, 15, 255}, u8"矮人", 24},
-    {"ui/divine/n_xingxiangkapai16_2010.png", 150, 28, Look::NamePlate, {170, 122, 66, 255}, {45, 25, 15, 255}, u8"兽人", 24},
-    {"ui/divine/n_xingxiangkapai16_2022.png", 150, 28, Look::NamePlate, {159, 139, 61, 255}, {45, 25, 15, 255}, u8"巨人", 24},
-    {"ui/divine/n_xingxiangkapai16_2012.png", 150, 28, Look::NamePlate, {144, 154, 60, 255}, {45, 25, 15, 255}, u8"人鱼", 24},
-    {"ui/divine/n_xingxiangkapai16_2018.png", 150, 28, Look::NamePlate, {128, 167, 64, 255}, {45, 25, 15, 255}, u8"龙裔", 24},
-    {"ui/divine/n_xingxiangkapai16_2301.png", 150, 28, Look::NamePlate, {111, 175, 72, 255}, {45, 25, 15, 255}, u8"影族", 24},
-    {"ui/divine/n_xingxiangkapai16_2007.png", 150, 28, Look::NamePlate, {95, 179, 85, 255}, {45, 25, 15, 255}, u8"圣骑士", 24},
-    {"ui/divine/n_xingxiangkapai16_2304.png", 150, 28, Look::NamePlate, {80, 178, 100, 255}, {45, 25, 15, 255}, u8"游侠", 24},
-    {"ui/divine/n_xingxiangkapai16_2017.png", 150, 28, Look::NamePlate, {69, 173, 117, 255}, {45, 25, 15, 255}, u8"法师", 24},
-    {"ui/divine/n_xingxiangkapai16_2016.png", 150, 28, Look::NamePlate, {62, 163, 134, 255}, {45, 25, 15, 255}, u8"刺客", 24},
-    {"ui/divine/n_xingxiangkapai16_2015.png", 150, 28, Look::NamePlate, {60, 150, 149, 255}, {45, 25, 15, 255}, u8"牧师", 24},
-    {"ui/divine/n_xingxiangkapai16_2011.png", 150, 28, Look::NamePlate, {62, 134, 163, 255}, {45, 25, 15, 255}, u8"战神", 24},
-    {"ui/divine/n_xingxiangkapai16_2300.png", 150, 28, Look::NamePlate, {69, 117, 173, 255}, {45, 25, 15, 255}, u8"烈焰", 24},
-    {"ui/divine/n_xingxiangkapai16_2302.png", 150, 28, Look::NamePlate, {80, 100, 178, 255}, {45, 25, 15, 255}, u8"寒冰", 24},
-    {"ui/divine/n_xingxiangkapai16_2013.png", 150, 28, Look::NamePlate, {95, 85, 179, 255}, {45, 25, 15, 255}, u8"雷霆", 24},
-    {"ui/divine/n_xingxiangkapai16_2307.png", 150, 28, Look::NamePlate, {111, 72, 175, 255}, {45, 25, 15, 255}, u8"疾风", 24},
-    {"ui/divine/n_xingxiangkapai16_2029.png", 150, 28, Look::NamePlate, {128, 64, 167, 255}, {45, 25, 15, 255}, u8"大地", 24},
-    {"ui/divine/n_xingxiangkapai16_2008.png", 150, 28, Look::NamePlate, {144, 60, 154, 255}, {45, 25, 15, 255}, u8"晨星", 24},
-    {"ui/divine/n_xingxiangkapai16_2009.png", 150, 28, Look::NamePlate, {159, 61, 139, 255}, {45, 25, 15, 255}, u8"暮星", 24},
-    {"ui/divine/n_xingxiangkapai16_2019.png", 150, 28, Look::NamePlate, {170, 66, 122, 255}, {45, 25, 15, 255}, u8"北斗", 24},
-    {"ui/divine/n_xingxiangkapai16_2006.png", 150, 28, Look::NamePlate, {177, 76, 105, 255}, {45, 25, 15, 255}, u8"天狼", 24},
+    // The name plates of the divination cards' portraits, 150 x 34, by image id: the name of the card
+    // of that portrait, dark and heavy on a pale band rimmed in a hue of its own, written 30 high so
+    // that it reads, 12 high, on the cards the table and the catalogue draw at two fifths of their
+    // size. Centred 52 below the card's top, the plate ends 35 below it, clear of the camp badge.
+    {"ui/divine/n_xingxiangkapai16_2305.png", 150, 34, Look::NamePlate, {180, 90, 90, 255}, {45, 25, 15, 255}, u8"精灵", 30},
+    {"ui/divine/n_xingxiangkapai16_2005.png", 150, 34, Look::NamePlate, {177, 105, 76, 255}, {45, 25, 15, 255}, u8"矮人", 30},
+    {"ui/divine/n_xingxiangkapai16_2010.png", 150, 34, Look::NamePlate, {170, 122, 66, 255}, {45, 25, 15, 255}, u8"兽人", 30},
+    {"ui/divine/n_xingxiangkapai16_2022.png", 150, 34, Look::NamePlate, {159, 139, 61, 255}, {45, 25, 15, 255}, u8"巨人", 30},
+    {"ui/divine/n_xingxiangkapai16_2012.png", 150, 34, Look::NamePlate, {144, 154, 60, 255}, {45, 25, 15, 255}, u8"人鱼", 30},
+    {"ui/divine/n_xingxiangkapai16_2018.png", 150, 34, Look::NamePlate, {128, 167, 64, 255}, {45, 25, 15, 255}, u8"龙裔", 30},
+    {"ui/divine/n_xingxiangkapai16_2301.png", 150, 34, Look::NamePlate, {111, 175, 72, 255}, {45, 25, 15, 255}, u8"影族", 30},
+    {"ui/divine/n_xingxiangkapai16_2007.png", 150, 34, Look::NamePlate, {95, 179, 85, 255}, {45, 25, 15, 255}, u8"圣骑士", 30},
+    {"ui/divine/n_xingxiangkapai16_2304.png", 150, 34, Look::NamePlate, {80, 178, 100, 255}, {45, 25, 15, 255}, u8"游侠", 30},
+    {"ui/divine/n_xingxiangkapai16_2017.png", 150, 34, Look::NamePlate, {69, 173, 117, 255}, {45, 25, 15, 255}, u8"法师", 30},
+    {"ui/divine/n_xingxiangkapai16_2016.png", 150, 34, Look::NamePlate, {62, 163, 134, 255}, {45, 25, 15, 255}, u8"刺客", 30},
+    {"ui/divine/n_xingxiangkapai16_2015.png", 150, 34, Look::NamePlate, {60, 150, 149, 255}, {45, 25, 15, 255}, u8"牧师", 30},
+    {"ui/divine/n_xingxiangkapai16_2011.png", 150, 34, Look::NamePlate, {62, 134, 163, 255}, {45, 25, 15, 255}, u8"战神", 30},
+    {"ui/divine/n_xingxiangkapai16_2300.png", 150, 34, Look::NamePlate, {69, 117, 173, 255}, {45, 25, 15, 255}, u8"烈焰", 30},
+    {"ui/divine/n_xingxiangkapai16_2302.png", 150, 34, Look::NamePlate, {80, 100, 178, 255}, {45, 25, 15, 255}, u8"寒冰", 30},
+    {"ui/divine/n_xingxiangkapai16_2013.png", 150, 34, Look::NamePlate, {95, 85, 179, 255}, {45, 25, 15, 255}, u8"雷霆", 30},
+    {"ui/divine/n_xingxiangkapai16_2307.png", 150, 34, Look::NamePlate, {111, 72, 175, 255}, {45, 25, 15, 255}, u8"疾风", 30},
+    {"ui/divine/n_xingxiangkapai16_2029.png", 150, 34, Look::NamePlate, {128, 64, 167, 255}, {45, 25, 15, 255}, u8"大地", 30},
+    {"ui/divine/n_xingxiangkapai16_2008.png", 150, 34, Look::NamePlate, {144, 60, 154, 255}, {45, 25, 15, 255}, u8"晨星", 30},
+    {"ui/divine/n_xingxiangkapai16_2009.png", 150, 34, Look::NamePlate, {159, 61, 139, 255}, {45, 25, 15, 255}, u8"暮星", 30},
+    {"ui/divine/n_xingxiangkapai16_2019.png", 150, 34, Look::NamePlate, {170, 66, 122, 255}, {45, 25, 15, 255}, u8"北斗", 30},
+    {"ui/divine/n_xingxiangkapai16_2006.png", 150, 34, Look::NamePlate, {177, 76, 105, 255}, {45, 25, 15, 255}, u8"天狼", 30},
     // The chat lines' channel badges: world, area, private, system and guild, each with its word.
     {"ui/chat/n_duihua11.png", 40, 22, Look::Button, {0, 140, 220, 255}, {0, 80, 140, 255}, u8"世界", 15},
     {"ui/chat/n_duihua12.png", 40, 22, Look::Button, {170, 70, 190, 255}, {100, 40, 120, 255}, u8"区域", 15},
@@ -1303,9 +1306,11 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Backdrop: drawBackdrop(c, row); break;
         case Look::RadioOff:
         case Look::RadioOn:
-            drawDisc(c, row.detail, row.width / 2.0f - 1, 0, false);
-            drawDisc(c, row.body, row.width / 2.0f - 4, 0, false);
-            if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f, 0, false);
+            // The disc keeps 5 clear on each side: the chooser sets its caption 2 past the
+            // picture's right edge, and the caption must not touch the disc.
+            drawDisc(c, row.detail, row.width / 2.0f - 5, 0, false);
+            drawDisc(c, row.body, row.width / 2.0f - 8, 0, false);
+            if (row.look == Look::RadioOn) drawDisc(c, row.detail, row.width / 4.0f - 2, 0, false);
             break;
         case Look::Plate: drawPlate(c, row); break;
         case Look::NamePlate: drawNamePlate(c, row); break;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/sptAni/SptAniSetWriter.h"
@@ -225,21 +226,31 @@ sptAni::AnimationSet beam(int nLength, int nHeight, sptAni::Colour tColour) {
     return tinted(tSet, tColour);
 }
 
-// A thin frame of nWidth x nHeight points whose top-left corner stands at
-// (nLeft, nTop) from the player, with a bright spark going round it: eight
-// frames of one unit in one looping animation (index 0, "stand_left").
-sptAni::AnimationSet frameShine(int nWidth, int nHeight, int nLeft, int nTop, sptAni::Colour tFrame) {
-    const int kEdge = 3, kSpark = 10;
+// Where the light of a frame's shine stands in one frame: which of its light
+// chunks, and its top-left corner from the frame's.
+struct LightAt {
+    int chunk, x, y;
+};
+
+// A thin frame, 3 points wide, of nWidth x nHeight points whose top-left
+// corner stands at (nLeft, nTop) from the player, and a light going round it
+// in eight places: eight frames of one unit in one looping animation (index 0,
+// "stand_left"). The light's chunks follow the frame's two (2 on), in tLight.
+sptAni::AnimationSet frameLight(int nWidth, int nHeight, int nLeft, int nTop, sptAni::Colour tFrame,
+                                sptAni::Colour tLight, const std::vector<std::pair<int, int>>& lightSizes,
+                                const LightAt (&lightAt)[8]) {
+    const int kEdge = 3;
     sptAni::AnimationSet tSet;
     sptAni::SetPart tPart;
     tPart.name = "shine";
-    tPart.chunkSizes = {{nWidth, kEdge}, {kEdge, nHeight - 2 * kEdge}, {kSpark, kSpark}};
+    tPart.chunkSizes = {{nWidth, kEdge}, {kEdge, nHeight - 2 * kEdge}};
+    std::vector<sptAni::Colour> colours = {tFrame, tFrame};
+    for (const auto& size : lightSizes) {
+        tPart.chunkSizes.push_back(size);
+        colours.push_back(tLight);
+    }
     tSet.parts = {tPart};
-    tSet.colours = {{tFrame, tFrame, {255, 250, 200, 235}}};
-    const int nFarX = nWidth - kSpark, nMidX = (nWidth - kSpark) / 2;
-    const int nFarY = nHeight - kSpark, nMidY = (nHeight - kSpark) / 2;
-    const int kSparkAt[8][2] = {{0, 0},         {nMidX, 0},     {nFarX, 0}, {nFarX, nMidY},
-                                {nFarX, nFarY}, {nMidX, nFarY}, {0, nFarY}, {0, nMidY}};
+    tSet.colours = {colours};
     sptAni::Animation tAnimation;
     tAnimation.name = "stand_left";
     for (int i = 0; i < 8; ++i) {
@@ -249,7 +260,8 @@ sptAni::AnimationSet frameShine(int nWidth, int nHeight, int nLeft, int nTop, sp
                         sptAni::Tile{0, 0, nLeft, nTop + nHeight - kEdge},
                         sptAni::Tile{0, 1, nLeft, nTop + kEdge},
                         sptAni::Tile{0, 1, nLeft + nWidth - kEdge, nTop + kEdge},
-                        sptAni::Tile{0, 2, nLeft + kSparkAt[i][0], nTop + kSparkAt[i][1], false, false, 0, 1}};
+                        sptAni::Tile{0, lightAt[i].chunk, nLeft + lightAt[i].x, nTop + lightAt[i].y, false, false,
+                                     0, 1}};
         sptAni::Frame tFrame;
         tFrame.groups = {sptAni::Group{"shine", {tEquip}}};
         tSet.description.frames.push_back(tFrame);
@@ -257,6 +269,17 @@ sptAni::AnimationSet frameShine(int nWidth, int nHeight, int nLeft, int nTop, sp
     }
     tSet.description.animations = {tAnimation};
     return tSet;
+}
+
+// The frame's shine with a bright square spark going round it, by the
+// corners and the middles of the sides.
+sptAni::AnimationSet frameShine(int nWidth, int nHeight, int nLeft, int nTop, sptAni::Colour tFrame) {
+    const int kSpark = 10;
+    const int nFarX = nWidth - kSpark, nMidX = (nWidth - kSpark) / 2;
+    const int nFarY = nHeight - kSpark, nMidY = (nHeight - kSpark) / 2;
+    const LightAt kSparkAt[8] = {{2, 0, 0},         {2, nMidX, 0},     {2, nFarX, 0}, {2, nFarX, nMidY},
+                                 {2, nFarX, nFarY}, {2, nMidX, nFarY}, {2, 0, nFarY}, {2, 0, nMidY}};
+    return frameLight(nWidth, nHeight, nLeft, nTop, tFrame, {255, 250, 200, 235}, {{kSpark, kSpark}}, kSparkAt);
 }
 
 // The shine round an item cell that holds better equipment: a thin gold
@@ -270,10 +293,17 @@ sptAni::AnimationSet cellShine() {
 
 // The shine of the divination table's today's star over a card of its row
 // that the player's hand matches: a pale blue frame round the card (74 x 96
-// points, centred on the player) with the spark going round it.
+// points, centred on the player) and a bright stretch of the frame itself
+// that runs round it, clockwise from the upper left corner. The light lies on
+// the frame's line, so nothing of it stands off the card.
 sptAni::AnimationSet cardShine() {
-    const int kWidth = 78, kHeight = 100;
-    return frameShine(kWidth, kHeight, -kWidth / 2, -kHeight / 2, {140, 210, 255, 170});
+    const int kWidth = 78, kHeight = 100, kEdge = 3, kRun = 18;
+    const int nFarX = kWidth - kRun, nMidX = (kWidth - kRun) / 2;
+    const int nMidY = (kHeight - kRun) / 2, nLowY = kHeight - kEdge, nRightX = kWidth - kEdge;
+    const LightAt kRunAt[8] = {{2, 0, 0},         {2, nMidX, 0},     {2, nFarX, 0}, {3, nRightX, nMidY},
+                               {2, nFarX, nLowY}, {2, nMidX, nLowY}, {2, 0, nLowY}, {3, 0, nMidY}};
+    return frameLight(kWidth, kHeight, -kWidth / 2, -kHeight / 2, {140, 210, 255, 170}, {255, 250, 210, 240},
+                      {{kRun, kEdge}, {kEdge, kRun}}, kRunAt);
 }
 
 }  // namespace

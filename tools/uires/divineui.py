@@ -259,8 +259,10 @@ TABLE = [
      card_frame((60, 20, 30, 255), (120, 30, 50), FACE_WINDOW, (220, 120, 120, 255))),
     ("res", "ui/divine/n_xingxiangkapai2.png", CARD_W, CARD_H,
      card_frame((120, 85, 25, 255), (230, 215, 170), FACE_WINDOW, GOLD)),
-    ("res", "ui/divine/n_xingxiangkapai14.png", 36, 36, badge((130, 30, 40, 255), "horns")),
-    ("res", "ui/divine/n_xingxiangkapai15.png", 36, 36, badge((60, 110, 200, 255), "halo")),
+    # The badges stand centred 20 below the card's top: 28 high, they end 34 below it, above the
+    # name plate.
+    ("res", "ui/divine/n_xingxiangkapai14.png", 28, 28, badge((130, 30, 40, 255), "horns")),
+    ("res", "ui/divine/n_xingxiangkapai15.png", 28, 28, badge((60, 110, 200, 255), "halo")),
     # Today's star's caption.
     ("res", "ui/divine/n_xingxiangkapai8.png", 72, 96, caption_star),
 ] + [

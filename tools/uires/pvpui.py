@@ -85,7 +85,8 @@ def portrait(colour, weapon):
 # Block letters of the VS mark on a grid of 5 columns by 7 rows.
 LETTERS = {
     "V": ["X...X", "X...X", "X...X", "X...X", ".X.X.", ".X.X.", "..X.."],
-    "S": [".XXXX", "X....", "X....", ".XXX.", "....X", "....X", "XXXX."],
+    # Rounded at all four bends, with both ends curled back, so that it is not read as a 5.
+    "S": [".XXX.", "X...X", "X....", ".XXX.", "....X", "X...X", ".XXX."],
 }
 
 
@@ -207,9 +208,12 @@ TABLE = [
     # The arena screen.
     ("res", "ui/pvp/n_pvp26.png", 48, 48, panel((70, 45, 30, 255), (50, 30, 20, 255), 2)),
     # (The arena's frame, whose band carries the arena's name, is tools/resgen's.)
-    ("res", "ui/pvp/nui_pvp01.png", 470, 150, panel((235, 215, 170, 255), (140, 90, 40, 255), 3, (200, 170, 110, 255))),
+    # The own panel: no inner line, as the level stands 20 up from its foot, on the line's height.
+    ("res", "ui/pvp/nui_pvp01.png", 470, 150, panel((235, 215, 170, 255), (140, 90, 40, 255), 3)),
     ("res", "ui/pvp/nui_pvp08.png", 320, 36, panel((40, 30, 20, 200), (150, 110, 50, 255), 2)),
-    ("res", "ui/pvp/nui_pvp02.png", 440, 112, panel((230, 205, 160, 255), (130, 80, 35, 255), 3)),
+    # A challenger's card: its reward line stands 100 below the card's top, so the card is 116
+    # high to keep that line clear of its lower rim, in a row of 118.
+    ("res", "ui/pvp/nui_pvp02.png", 440, 116, panel((230, 205, 160, 255), (130, 80, 35, 255), 3)),
     ("res", "ui/pvp/nui_pvp07.png", 96, 26, panel((120, 30, 25, 255), (220, 170, 70, 255), 2)),
     ("res", "ui/pvp/nui_pvp06.png", 96, 54, cross_swords((190, 60, 30, 255), (110, 30, 10, 255))),
     ("res", "ui/pvp/n_pvp28.png", 500, 380, panel((225, 200, 150, 255), (130, 80, 35, 255), 3)),

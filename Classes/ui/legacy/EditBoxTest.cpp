@@ -26,7 +26,8 @@ EditBoxTest::EditBoxTest() {
 
     engine::MenuItemLabel* back = engine::MenuItemLabel::create(
         engine::TtfLabel::create("Back", qorUtil::getFontNameChinese(), 30), engine::ObjectCallback(this, &EditBoxTest::toExtensionsMainLayer));
-    back->setPosition(engine::Point(origin.x + visible.width - 50, origin.y + 25));
+    // The layer stands 10 right of the window's origin: the item keeps clear of the window's right edge.
+    back->setPosition(engine::Point(origin.x + visible.width - 70, origin.y + 25));
     engine::Menu* menu = engine::Menu::createWithItem(back);
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 1);
