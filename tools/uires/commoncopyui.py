@@ -80,17 +80,28 @@ def banner(fill, edge, point_left):
     return look
 
 
-def shine(w, h):
-    """A soft white glow for a pressed banner: brightest in the middle."""
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            d = math.hypot((x - w / 2) / (w / 2), (y - h / 2) / (h / 2))
-            a = int(max(0.0, 1 - d) * 110)
-            row.append((255, 250, 220, a))
-        rows.append(row)
-    return rows
+def shine(point_left):
+    """The light of a pressed banner: a warm glow along the inside of its outline (pointed at
+    the same end), fading out ten pixels in, so that the banner's middle, where its name and
+    level stand, keeps its own dark colour and the texts stay readable."""
+    def look(w, h):
+        rows = []
+        cy = (h - 1) / 2
+        for y in range(h):
+            row = []
+            for x in range(w):
+                d = x if point_left else w - 1 - x
+                cut = max(0, int(h / 2 - d))
+                inside = abs(y - cy) <= cy - cut
+                if not inside:
+                    row.append(CLEAR)
+                    continue
+                e = min(cy - cut - abs(y - cy), min(x, w - 1 - x) if cut == 0 else cy)
+                a = int(max(0.0, 1 - e / 10) * 170)
+                row.append((255, 235, 150, a))
+            rows.append(row)
+        return rows
+    return look
 
 
 def stone(w, h):
@@ -135,10 +146,10 @@ TABLE = [
     # lower: 24 high, it stays on the frame's band over the map; opaque, it hides the ornament hung
     # behind its left part.
     ("res", "ui/commoncopy/n_fuben03.png", 240, 24, framed((70, 40, 24, 255), (200, 160, 80, 255), 2)),
-    ("res", "ui/commoncopy/n_fuben06_01.png", 190, 80, banner((120, 44, 30, 235), (240, 200, 110, 255), True)),
-    ("res", "ui/commoncopy/n_fuben06_02.png", 190, 80, shine),
-    ("res", "ui/commoncopy/n_fuben06_03.png", 190, 80, banner((120, 44, 30, 235), (240, 200, 110, 255), False)),
-    ("res", "ui/commoncopy/n_fuben06_04.png", 190, 80, shine),
+    ("res", "ui/commoncopy/n_fuben06_01.png", 190, 80, banner((120, 44, 30, 255), (240, 200, 110, 255), True)),
+    ("res", "ui/commoncopy/n_fuben06_02.png", 190, 80, shine(True)),
+    ("res", "ui/commoncopy/n_fuben06_03.png", 190, 80, banner((120, 44, 30, 255), (240, 200, 110, 255), False)),
+    ("res", "ui/commoncopy/n_fuben06_04.png", 190, 80, shine(False)),
     ("res", "ui/commoncopy/n_fuben07_01.png", 56, 36, stone),
     ("res", "ui/commoncopy/n_fuben07_02.png", 76, 76, ring),
     # The sweep dialog and the opening conditions notice: opaque over the chapter map.

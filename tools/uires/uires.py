@@ -200,15 +200,16 @@ def glow(w, h):
 
 
 def bright_light(w, h):
-    """A pale yellow light: a full core over the middle half of its radius, fading out beyond
-    it, so that what stands on the core reads on light and not on what lies under it."""
+    """A pale yellow light: a full core over the inner 85 hundredths of its radius, fading out
+    over the rim beyond it, so that what stands on the core reads on light and nothing of what
+    lies under it shows through round the figure it frames."""
     cx, cy = (w - 1) / 2, (h - 1) / 2
     rows = []
     for y in range(h):
         row = []
         for x in range(w):
             r = (((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2) ** 0.5
-            a = 255 if r <= 0.5 else max(0, int(255 * (1 - r) / 0.5))
+            a = 255 if r <= 0.85 else max(0, int(255 * (1 - r) / 0.15))
             row.append((255, 250, 180, a))
         rows.append(row)
     return rows

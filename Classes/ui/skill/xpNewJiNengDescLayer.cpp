@@ -146,9 +146,10 @@ void xpNewJiNengDescLayer::initCommon(TOVRA::Skill* skill, unsigned char change)
     }
     KTOVRA::placeSprite(frame, kFrameImage, engine::Point(0, 0), engine::Point(0, 0), 2);
 
-    // The training points at the top right.
+    // The training points at the top right, clear of the frame's top rim and of the close button
+    // on its corner.
     if (engine::Sprite* box = KTOVRA::placeSprite(frame, kPointsBoxImage, engine::Point(1, 1),
-                                                  engine::Point(frameSize.width - 30, frameSize.height - 14), 3)) {
+                                                  engine::Point(frameSize.width - 38, frameSize.height - 20), 3)) {
         const engine::Size size = box->getContentSize();
         KTOVRA::placeSprite(box, kPointsIconImage, engine::Point(0.5f, 0.5f), engine::Point(0, size.height / 2));
         m_pPointsLabel = makeLabel("0", 16, kPointsColour);

@@ -11,9 +11,10 @@ namespace peer::world {
 
 namespace {
 
-// The instance drops' icons, which the world serves already.
+// The copies drop the forge's ruby and sapphire (WorldForge): their items and the gems' icons,
+// which the package carries.
 constexpr int kDropItems[] = {8101, 8102};
-constexpr int kDropIcons[] = {9501, 9502};
+constexpr int kDropIcons[] = {9311, 9312};
 
 records::CommonCopyRecord copyAt(int id, const char* name, int level, int x, int y, bool open,
                                  const char* condition = "") {
@@ -67,6 +68,14 @@ Bytes result(bool done, const std::string& text, int operation) {
     return GamePacketWriter::messageBytes(answer);
 }
 
+Bytes dayCount(int runs) {
+    COMMONCOPY_SendCommonCopyDayCount day;
+    day.setFreeCount(0);
+    day.setCurCount(static_cast<short>(runs));
+    day.setNeedFatigue(WorldCommonCopy::kStaminaPerRun);
+    return GamePacketWriter::messageBytes(day);
+}
+
 Bytes hangState(bool hanging) {
     COMMONCOPY_UpdateHangCommonCopyState state;
     state.setHangGame(hanging ? 1 : 0);
@@ -83,21 +92,18 @@ bool WorldCommonCopy::answer(const GameTestMessage& request, GameTestReply& repl
     if (!handles(request.mainType, request.subType)) return false;
     switch (request.subType) {
         case 2: {
-            COMMONCOPY_SendCommonCopyDayCount day;
-            day.setFreeCount(0);
-            day.setCurCount(kRunsToday);
-            day.setNeedFatigue(kStaminaPerRun);
             // With the list come the drops of the forest's first copy, the one the role cleared
             // first, so that the screen opens with its first clear on the plate.
-            std::vector<Bytes> messages = {chapterList(m_bHanging), GamePacketWriter::messageBytes(day),
+            std::vector<Bytes> messages = {chapterList(m_bHanging), dayCount(m_nRunsToday),
                                            dropDetail((1 << 24) | (1 << 16))};
             if (m_bHanging) {
+                // A sweep that has ended waits for its reward, its whole time taken.
                 COMMONCOPY_SendLastHangCommonCopyInfo last;
                 last.setHangNum(static_cast<short>(m_nRuns));
                 last.setNeedFatigue(static_cast<short>(m_nRuns * kStaminaPerRun));
                 last.setCdTime(m_nRuns * kSecondsPerRun);
                 last.setPerNeedTime(kSecondsPerRun);
-                last.setIsDoing(0);
+                last.setIsDoing(m_bOver ? 1 : 0);
                 messages.push_back(GamePacketWriter::messageBytes(last));
             }
             reply = GameTestReply::withMessages(messages);
@@ -134,6 +140,7 @@ bool WorldCommonCopy::answer(const GameTestMessage& request, GameTestReply& repl
                 return true;
             }
             m_bHanging = true;
+            m_bOver = false;
             m_nRuns = hang->getHangNum();
             reply = GameTestReply::withMessages({result(true, u8"开始扫荡", 26), hangState(true)});
             return true;
@@ -144,7 +151,14 @@ bool WorldCommonCopy::answer(const GameTestMessage& request, GameTestReply& repl
                 reply = GameTestReply::withMessages({result(false, u8"没有进行中的扫荡", request.subType)});
                 return true;
             }
-            reply = GameTestReply::withMessages({result(true, u8"扫荡已结束", request.subType)});
+            if (m_bOver) {
+                reply = GameTestReply::withMessages({result(true, u8"扫荡已结束", request.subType)});
+                return true;
+            }
+            // The sweep's runs are done at once and count among the day's runs, once.
+            m_bOver = true;
+            m_nRunsToday += m_nRuns;
+            reply = GameTestReply::withMessages({result(true, u8"扫荡已结束", request.subType), dayCount(m_nRunsToday)});
             return true;
         case 29:
             if (!m_bHanging) {
@@ -152,6 +166,7 @@ bool WorldCommonCopy::answer(const GameTestMessage& request, GameTestReply& repl
                 return true;
             }
             m_bHanging = false;
+            m_bOver = false;
             m_nRuns = 0;
             reply = GameTestReply::withMessages({result(true, u8"领取扫荡奖励成功", 29), hangState(false)});
             return true;

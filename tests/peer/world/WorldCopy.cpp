@@ -22,11 +22,11 @@ namespace {
 constexpr int kFirstCardIcon = 9601;
 // The boss's portrait, a dragon's head the package carries in its cache.
 constexpr int kBossIcon = 9611;
-constexpr int kDropIcons[] = {9501, 9502};
+// The first card drops the forge's ruby and sapphire (WorldForge), whose icons the package carries.
+constexpr int kDropIcons[] = {9311, 9312};
 constexpr int kDropItems[] = {8101, 8102};
 constexpr int kCardWidth = 164;
 constexpr int kCardHeight = 160;
-constexpr int kDropSize = 62;
 
 struct Rgb {
     int r, g, b;
@@ -105,25 +105,6 @@ std::string cardPicture(const Rgb& glow, int seed) {
     return sptmaptest::pngBytes(kCardWidth, kCardHeight, rgba);
 }
 
-// A drop's icon: a round gem of the colour on a clear ground.
-std::string dropIcon(const Rgb& colour) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kDropSize * kDropSize * 4), 0);
-    const double centre = (kDropSize - 1) / 2.0;
-    for (int y = 0; y < kDropSize; ++y) {
-        for (int x = 0; x < kDropSize; ++x) {
-            const double d = std::hypot(x - centre, y - centre);
-            if (d > kDropSize / 2.0 - 3) continue;
-            uint8_t* p = &rgba[static_cast<size_t>((y * kDropSize + x) * 4)];
-            const bool light = d < kDropSize / 6.0 && x < centre && y < centre;
-            p[0] = static_cast<uint8_t>(light ? 250 : colour.r);
-            p[1] = static_cast<uint8_t>(light ? 250 : colour.g);
-            p[2] = static_cast<uint8_t>(light ? 250 : colour.b);
-            p[3] = 255;
-        }
-    }
-    return sptmaptest::pngBytes(kDropSize, kDropSize, rgba);
-}
-
 }  // namespace
 
 const std::vector<WorldCopy::Card>& WorldCopy::eliteCards() {
@@ -145,8 +126,6 @@ std::vector<WorldFile> WorldCopy::icons() {
     for (size_t i = 0; i < eliteCards().size(); ++i) {
         files.push_back({iconPath(kFirstCardIcon + static_cast<int>(i)), cardPicture(kCardGlows[i % 8], static_cast<int>(i))});
     }
-    files.push_back({iconPath(kDropIcons[0]), dropIcon({70, 150, 230})});
-    files.push_back({iconPath(kDropIcons[1]), dropIcon({220, 80, 70})});
     return files;
 }
 

@@ -1,8 +1,8 @@
 // The local world's instance chapters: the elite chapter that the heads-up layer's elite
 // copy icon asks for (108/13 for chapter 200 of kind 1), answered with the chapter (108/14)
 // and the tries of the day (108/12). Its eight cards: three cleared, one open, four locked
-// with the text that tells how to open them. The pictures of the cards and of the first
-// card's drops are item icons the resource server serves.
+// with the text that tells how to open them. The cards' pictures are item icons the
+// resource server serves; the first card's drops are the forge's gems.
 #pragma once
 
 #include <string>
@@ -29,7 +29,7 @@ class WorldCopy {
         const char* openCondition;  // "" for an open card
     };
     static const std::vector<Card>& eliteCards();
-    // The cards' and the drops' item icons.
+    // The cards' item icons.
     static std::vector<WorldFile> icons();
 
     // 108/13 for the elite chapter: the chapter and the day's tries. Another chapter is left to

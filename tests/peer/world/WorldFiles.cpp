@@ -116,31 +116,74 @@ sptAni::AnimationSet villageHeadFigure() {
     return set;
 }
 
-// The mercenaries' figure: the role's shape in green and steel with a longer blade.
-sptAni::AnimationSet mercenaryFigure() {
-    sptAni::AnimationSet set = sptAni::roleFigure(70);
-    set.colours = {{colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80)}, {colourOf(200, 205, 215)}};
-    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80), colourOf(200, 205, 215));
+// How a mercenary looks: its cloth, trim (belt, legs and boots) and blade, the same on its
+// figure and on its portrait.
+struct MercenaryLook {
+    int blade;
+    sptAni::Colour cloth, trim, steel;
+};
+
+const sptAni::Colour kMercenarySkin = colourOf(226, 196, 160);
+
+// The role's mercenaries 77, 78 and 79: a soldier in green and steel with a long blade, a
+// ranger in red and leather, a priest in sky blue with a short staff.
+const MercenaryLook kRosterLooks[] = {
+    {70, colourOf(60, 130, 80), colourOf(70, 70, 80), colourOf(200, 205, 215)},
+    {40, colourOf(170, 60, 50), colourOf(110, 78, 48), colourOf(180, 150, 110)},
+    {30, colourOf(90, 150, 210), colourOf(230, 230, 236), colourOf(220, 200, 130)},
+};
+static_assert(std::size(kRosterLooks) == std::size(kMercenaryFigures), "a look for each mercenary's figure");
+static_assert(std::size(kMercenaryIcons) == std::size(kMercenaryFigures), "a portrait for each mercenary");
+
+// The recruiter's mercenaries: a warrior in stone grey, a ranger in leaf green, a mage in violet
+// and a priest in white.
+const MercenaryLook kRecruitLooks[] = {
+    {56, colourOf(120, 120, 128), colourOf(72, 72, 80), colourOf(210, 210, 220)},
+    {30, colourOf(90, 150, 60), colourOf(110, 80, 50), colourOf(150, 110, 60)},
+    {44, colourOf(120, 70, 170), colourOf(60, 40, 90), colourOf(240, 200, 90)},
+    {36, colourOf(230, 230, 236), colourOf(200, 170, 90), colourOf(230, 210, 140)},
+};
+static_assert(std::size(kRecruitLooks) == std::size(kRecruitFigures), "a look for each recruit's figure");
+static_assert(std::size(kRecruitIcons) == std::size(kRecruitFigures), "a portrait for each recruit");
+
+// A mercenary's figure: the role's shape in its colours and with its blade.
+sptAni::AnimationSet mercenaryFigure(const MercenaryLook& look) {
+    sptAni::AnimationSet set = sptAni::roleFigure(look.blade);
+    set.colours = {{kMercenarySkin, look.cloth, look.trim}, {look.steel}};
+    sptAni::shapeRoleFigure(set, kMercenarySkin, look.cloth, look.trim, look.steel);
     return set;
 }
 
-// The recruiter's mercenaries: the role's shape in their own colours and blades.
-sptAni::AnimationSet recruitFigure(size_t which) {
-    struct Look {
-        int blade;
-        sptAni::Colour cloth, trim, steel;
+sptAni::Colour shadedBy(const sptAni::Colour& colour, int by) {
+    auto at = [by](unsigned char v) { return static_cast<unsigned char>(std::max(0, std::min(255, v + by))); };
+    return colourOf(at(colour.r), at(colour.g), at(colour.b));
+}
+
+// A mercenary's portrait, 64 x 64 on a dark ground: the figure's head and hair in the upper
+// half, so that the level badge its cards lay over the lower left leaves the face whole, over
+// broad shoulders in its cloth with the belt's trim, and its blade's steel at the right.
+std::string mercenaryPortrait(const MercenaryLook& look) {
+    const sptAni::Colour hair = colourOf(70, 45, 30), eye = colourOf(35, 25, 25);
+    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
+        {sptAni::Chunk{0, 0, 64, 64, 0}, colourOf(40, 56, 72)},
+        {sptAni::Chunk{54, 4, 4, 44, 0}, look.steel},
+        {sptAni::Chunk{54, 4, 2, 44, 0}, shadedBy(look.steel, 35)},
+        {sptAni::Chunk{8, 32, 46, 32, 0}, look.cloth},
+        {sptAni::Chunk{8, 32, 8, 32, 0}, shadedBy(look.cloth, -45)},
+        {sptAni::Chunk{46, 32, 8, 32, 0}, shadedBy(look.cloth, -45)},
+        {sptAni::Chunk{16, 50, 30, 5, 0}, look.trim},
+        {sptAni::Chunk{28, 50, 6, 5, 0}, colourOf(230, 200, 90)},
+        {sptAni::Chunk{27, 28, 8, 8, 0}, kMercenarySkin},
+        {sptAni::Chunk{21, 8, 20, 21, 0}, kMercenarySkin},
+        {sptAni::Chunk{21, 4, 20, 7, 0}, hair},
+        {sptAni::Chunk{21, 11, 3, 8, 0}, hair},
+        {sptAni::Chunk{38, 11, 3, 8, 0}, hair},
+        {sptAni::Chunk{26, 16, 3, 3, 0}, eye},
+        {sptAni::Chunk{33, 16, 3, 3, 0}, eye},
+        {sptAni::Chunk{27, 24, 8, 2, 0}, shadedBy(kMercenarySkin, -70)},
     };
-    const Look looks[] = {
-        {56, colourOf(120, 120, 128), colourOf(72, 72, 80), colourOf(210, 210, 220)},
-        {30, colourOf(90, 150, 60), colourOf(110, 80, 50), colourOf(150, 110, 60)},
-        {44, colourOf(120, 70, 170), colourOf(60, 40, 90), colourOf(240, 200, 90)},
-        {36, colourOf(230, 230, 236), colourOf(200, 170, 90), colourOf(230, 210, 140)},
-    };
-    const Look& look = looks[which % (sizeof looks / sizeof looks[0])];
-    sptAni::AnimationSet set = sptAni::roleFigure(look.blade);
-    set.colours = {{colourOf(226, 196, 160), look.cloth, look.trim}, {look.steel}};
-    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), look.cloth, look.trim, look.steel);
-    return set;
+    const std::vector<unsigned char> png = sptAni::encodePng(64, 64, fills);
+    return std::string(png.begin(), png.end());
 }
 
 // A signpost: a board on a post, the same in every standard animation.
@@ -164,18 +207,6 @@ sptAni::AnimationSet signFigure() {
     return set;
 }
 
-// The mercenary's icon: a head and shoulders on a dark ground.
-std::string mercenaryIcon() {
-    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
-        {sptAni::Chunk{0, 0, 64, 64, 0}, colourOf(40, 56, 72)},
-        {sptAni::Chunk{12, 38, 40, 26, 0}, colourOf(70, 130, 80)},
-        {sptAni::Chunk{22, 12, 20, 22, 0}, colourOf(226, 196, 160)},
-        {sptAni::Chunk{20, 8, 24, 8, 0}, colourOf(90, 60, 30)},
-    };
-    const std::vector<unsigned char> png = sptAni::encodePng(64, 64, fills);
-    return std::string(png.begin(), png.end());
-}
-
 // The village head's portrait for his dialog, 150 x 190 on a clear ground: grey hair, a white
 // beard and a brown robe, whose foot the dialog's name plate hides.
 std::string villageHeadPortrait() {
@@ -194,14 +225,76 @@ std::string villageHeadPortrait() {
     return std::string(png.begin(), png.end());
 }
 
-// A skill icon: a dark ground, a field in its colour and a light cross in the middle.
+// The sign a skill icon carries, as blocks on the 64 x 64 icon in three tones: light, the
+// field's own colour (a cut through the light) and dark.
+struct SignBlock {
+    short x, y, w, h;
+    int tone;  // 0 light, 1 field, 2 dark
+};
+
+std::vector<SignBlock> signBlocks(WorldSkills::Sign sign) {
+    using Sign = WorldSkills::Sign;
+    switch (sign) {
+        case Sign::Sword:  // a blade upright over its guard, grip and pommel
+            return {{30, 8, 4, 3, 0}, {28, 11, 8, 30, 0}, {31, 12, 2, 28, 2}, {18, 41, 28, 5, 0},
+                    {29, 46, 6, 8, 2}, {27, 54, 10, 4, 0}};
+        case Sign::Shard:  // an ice shard
+            return {{29, 9, 6, 46, 0}, {23, 17, 18, 30, 0}, {17, 26, 30, 12, 0}, {31, 14, 2, 36, 1}};
+        case Sign::Heart:
+            return {{16, 16, 13, 10, 0}, {35, 16, 13, 10, 0}, {13, 21, 38, 11, 0}, {17, 32, 30, 6, 0},
+                    {22, 38, 20, 5, 0}, {27, 43, 10, 5, 0}, {30, 48, 4, 3, 0}};
+        case Sign::Arrow:  // one arrow flying right
+            return {{12, 30, 34, 4, 0}, {44, 21, 4, 22, 0}, {48, 24, 4, 16, 0}, {52, 27, 4, 10, 0},
+                    {56, 30, 2, 4, 0},  {9, 23, 5, 7, 2},   {9, 34, 5, 7, 2},   {14, 26, 5, 4, 2}, {14, 34, 5, 4, 2}};
+        case Sign::Shield:  // a shield parted down its middle
+            return {{15, 11, 34, 27, 0}, {18, 38, 28, 6, 0}, {22, 44, 20, 5, 0}, {27, 49, 10, 5, 0}, {30, 15, 4, 34, 1}};
+        case Sign::Rock:  // a boulder on the ground
+            return {{10, 46, 44, 6, 2}, {14, 36, 36, 10, 0}, {18, 27, 28, 9, 0}, {24, 19, 16, 8, 0}, {22, 32, 8, 3, 1}};
+        case Sign::Streaks:  // three streaks of a quick step
+            return {{10, 16, 30, 5, 0}, {40, 17, 6, 3, 0}, {18, 29, 34, 6, 0}, {52, 30, 4, 4, 0},
+                    {10, 43, 30, 5, 0}, {40, 44, 6, 3, 0}};
+        case Sign::Star:  // a burst of eight points
+            return {{29, 8, 6, 48, 0}, {8, 29, 48, 6, 0}, {20, 20, 24, 24, 0}, {16, 16, 6, 6, 0},
+                    {42, 16, 6, 6, 0}, {16, 42, 6, 6, 0}, {42, 42, 6, 6, 0}, {27, 27, 10, 10, 1}};
+        case Sign::Book:  // a closed book with its spine on the left
+            return {{14, 10, 36, 44, 0}, {14, 10, 7, 44, 2}, {25, 18, 20, 3, 1}, {25, 26, 20, 3, 1}, {25, 34, 14, 3, 1}};
+        case Sign::Hammer:  // a war hammer
+            return {{12, 11, 40, 15, 0}, {12, 11, 40, 3, 2}, {28, 26, 8, 30, 2}, {27, 52, 10, 4, 0}};
+        case Sign::Cross:  // the healer's cross
+            return {{26, 14, 12, 36, 0}, {14, 26, 36, 12, 0}};
+        case Sign::Drop:  // a drop of the healing spring
+            return {{29, 9, 6, 6, 0}, {25, 15, 14, 8, 0}, {21, 23, 22, 12, 0}, {18, 35, 28, 10, 0},
+                    {22, 45, 20, 5, 0}, {27, 50, 10, 3, 0}, {24, 33, 5, 8, 1}};
+        case Sign::Wing:  // a wing swept back
+            return {{12, 14, 40, 6, 0}, {16, 22, 34, 6, 0}, {20, 30, 28, 6, 0}, {25, 38, 21, 6, 0},
+                    {31, 46, 13, 5, 0}, {44, 14, 8, 37, 2}};
+        case Sign::Eye:  // an open eye
+            return {{12, 28, 40, 8, 0}, {18, 22, 28, 20, 0}, {24, 18, 16, 28, 0}, {24, 24, 16, 16, 2}, {29, 27, 6, 6, 0}};
+        case Sign::Quake:  // the ground split by a jagged crack, its stones thrown up
+            return {{8, 38, 48, 16, 0}, {30, 38, 4, 5, 2}, {26, 43, 4, 5, 2}, {30, 48, 4, 3, 2}, {34, 51, 4, 3, 2},
+                    {14, 26, 6, 6, 0},  {44, 22, 6, 6, 0},  {24, 14, 4, 4, 0}, {38, 30, 4, 4, 0}, {8, 33, 9, 2, 0},
+                    {47, 33, 9, 2, 0}};
+        case Sign::Arrows:  // three arrows in a volley
+            return {{10, 14, 30, 3, 0}, {40, 11, 4, 9, 0}, {44, 13, 3, 5, 0}, {14, 30, 32, 3, 0}, {46, 27, 4, 9, 0},
+                    {50, 29, 3, 5, 0}, {10, 46, 30, 3, 0}, {40, 43, 4, 9, 0}, {44, 45, 3, 5, 0}};
+        case Sign::Flame:  // a flame with a cooler heart
+            return {{28, 8, 6, 6, 0}, {24, 14, 14, 8, 0}, {20, 22, 24, 10, 0}, {40, 18, 6, 8, 0},
+                    {16, 32, 32, 12, 0}, {18, 44, 28, 8, 0}, {24, 52, 16, 3, 0}, {27, 36, 10, 12, 1}};
+    }
+    return {};
+}
+
+// A skill icon: a dark ground, a field in its colour and the skill's light sign on it.
 std::string skillIcon(const WorldSkills::IconLook& look) {
-    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
-        {sptAni::Chunk{0, 0, 64, 64, 0}, colourOf(look.r / 3, look.g / 3, look.b / 3)},
-        {sptAni::Chunk{5, 5, 54, 54, 0}, colourOf(look.r, look.g, look.b)},
-        {sptAni::Chunk{26, 14, 12, 36, 0}, colourOf(250, 240, 210)},
-        {sptAni::Chunk{14, 26, 36, 12, 0}, colourOf(250, 240, 210)},
-    };
+    const sptAni::Colour dark = colourOf(look.r / 3, look.g / 3, look.b / 3);
+    const sptAni::Colour field = colourOf(look.r, look.g, look.b);
+    const sptAni::Colour light = colourOf(250, 240, 210);
+    std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {{sptAni::Chunk{0, 0, 64, 64, 0}, dark},
+                                                                   {sptAni::Chunk{5, 5, 54, 54, 0}, field}};
+    for (const SignBlock& block : signBlocks(look.sign)) {
+        fills.emplace_back(sptAni::Chunk{block.x, block.y, block.w, block.h, 0},
+                           block.tone == 0 ? light : block.tone == 1 ? field : dark);
+    }
     const std::vector<unsigned char> png = sptAni::encodePng(64, 64, fills);
     return std::string(png.begin(), png.end());
 }
@@ -268,7 +361,12 @@ bool WorldFiles::writeServed() const {
             pack.push_back(sptmaptest::PackImage{firstTile(mapId) + i, png});
         }
     }
-    files.emplace_back(itemIconName(kMercenaryIcon), mercenaryIcon());
+    for (size_t i = 0; i < std::size(kMercenaryIcons); ++i) {
+        files.emplace_back(itemIconName(kMercenaryIcons[i]), mercenaryPortrait(kRosterLooks[i]));
+    }
+    for (size_t i = 0; i < std::size(kRecruitIcons); ++i) {
+        files.emplace_back(itemIconName(kRecruitIcons[i]), mercenaryPortrait(kRecruitLooks[i]));
+    }
     for (const WorldSkills::IconLook& look : WorldSkills::icons()) files.emplace_back(itemIconName(look.id), skillIcon(look));
     for (const auto& file : files) {
         if (!write(served + file.first, file.second)) return false;
@@ -277,10 +375,10 @@ bool WorldFiles::writeServed() const {
     // The figures by kind: the role with its sword, the village head in his robe, the signposts
     // (the wolf king's is the battle's monster figure, below).
     const std::pair<int, sptAni::AnimationSet> figures[] = {
-        {kRoleFigure, playerFigure()}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()},
-        {kMercenaryFigure, mercenaryFigure()}};
+        {kRoleFigure, playerFigure()}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()}};
     std::vector<std::pair<int, sptAni::AnimationSet>> all(std::begin(figures), std::end(figures));
-    for (size_t i = 0; i < std::size(kRecruitFigures); ++i) all.emplace_back(kRecruitFigures[i], recruitFigure(i));
+    for (size_t i = 0; i < std::size(kMercenaryFigures); ++i) all.emplace_back(kMercenaryFigures[i], mercenaryFigure(kRosterLooks[i]));
+    for (size_t i = 0; i < std::size(kRecruitFigures); ++i) all.emplace_back(kRecruitFigures[i], mercenaryFigure(kRecruitLooks[i]));
     for (const auto& figure : all) {
         const std::string id = std::to_string(figure.first);
         if (sptAni::writeSet(served + "imageresource/" + id, id, figure.second).empty()) {

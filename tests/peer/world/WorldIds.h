@@ -68,8 +68,10 @@ inline constexpr int32_t kTownReturnY = 480;
 // A door shows no name of its own: a signpost beside each one, an NPC named after where the
 // door leads, says it. Touched, it says so too.
 inline constexpr int32_t kSignFigure = 44;
-// The mercenaries' figure on their screens: a soldier in green with a long blade.
-inline constexpr int32_t kMercenaryFigure = 45;
+// The figures of the role's mercenaries 77, 78 and 79, in the roster's order, on their screens
+// and in battle: a soldier in green with a long blade, a ranger in red and leather, a priest in
+// sky blue.
+inline constexpr int32_t kMercenaryFigures[] = {45, 50, 51};
 // The figures of the mercenaries the recruiter offers, one each: a warrior in stone grey, a
 // ranger in leaf green, a mage in violet and a priest in white.
 inline constexpr int32_t kRecruitFigures[] = {46, 47, 48, 49};
@@ -90,8 +92,10 @@ inline constexpr const char* kEnemyNpcName = u8"\u5c71\u8c37\u72fc\u738b";
 inline constexpr int32_t kEnemyNpcTileX = 9;
 inline constexpr int32_t kEnemyNpcTileY = 5;
 inline constexpr int32_t kMonsterFigure = 43;  // the monster's animation set, on the map and in the battle
-// The item icon the role's mercenary shows ("itemimage/itemImage_<id>.png").
-inline constexpr int32_t kMercenaryIcon = 5;
+// The portraits of the role's mercenaries 77, 78 and 79 and of the recruiter's four kinds
+// ("itemimage/itemImage_<id>.png"): each a head and shoulders in its own figure's colours.
+inline constexpr int32_t kMercenaryIcons[] = {5, 6, 7};
+inline constexpr int32_t kRecruitIcons[] = {11, 12, 13, 14};
 
 // The role's 36 attributes at login, in the login block's order: place p holds login attribute
 // p + 1. Life 1860 of 1860 (places 1, 2), rage 300 of 300 (3, 4), experience 4950 of 5000 (7, 8),

@@ -1,5 +1,6 @@
 #include "peer/world/WorldMercenary.h"
 
+#include <iterator>
 #include <vector>
 
 #include "MERCENARY.h"
@@ -85,13 +86,14 @@ std::vector<records::MercenaryRecord> WorldMercenary::roster() {
         {kThirdId, u8"青岚", u8"行走山林的牧师，以风疗伤。", 4, 25, 1, 700, 900, 80, 60, 100},
     };
     std::vector<records::MercenaryRecord> out;
-    for (const Member& member : members) {
+    for (size_t i = 0; i < std::size(members); ++i) {
+        const Member& member = members[i];
         records::MercenaryRecord mercenary;
         mercenary.id = member.id;
         mercenary.name = member.name;
         mercenary.description = member.description;
-        mercenary.aniId = kMercenaryFigure;
-        mercenary.iconId = kMercenaryIcon;
+        mercenary.aniId = kMercenaryFigures[i];
+        mercenary.iconId = kMercenaryIcons[i];
         mercenary.job = member.job;
         mercenary.level = member.level;
         mercenary.stars = member.stars;

@@ -26,6 +26,7 @@ struct Kind {
     bool known;
     int need;  // recruit tokens
     int figure;
+    int icon;  // its portrait, in the figure's colours
     int life, attack, armour, speed;
     const char* skill;
     const char* skillDesc;
@@ -34,11 +35,11 @@ struct Kind {
 
 // The first kind costs five tokens of the nine the role carries; the others more.
 const Kind kKinds[] = {
-    {WorldRecruit::kFirstKnown, u8"石岩", 0, u8"战士", true, 5, kRecruitFigures[0], 1200, 150, 90, 80, u8"震地",
-     u8"对前排敌人造成<c00FF00>120%</c>伤害", 68},
-    {302, u8"飞羽", 12, u8"游侠", true, 12, kRecruitFigures[1], 900, 170, 50, 120, u8"连射", u8"连续射出三支箭矢", 64},
-    {303, u8"灵狐", 8, u8"法师", false, 20, kRecruitFigures[2], 800, 210, 40, 100, u8"狐火", u8"召唤狐火灼烧敌人", 61},
-    {304, u8"素心", 4, u8"牧师", false, 30, kRecruitFigures[3], 1000, 90, 60, 95, u8"治愈", u8"为生命最低的队友恢复生命", 67},
+    {WorldRecruit::kFirstKnown, u8"石岩", 0, u8"战士", true, 5, kRecruitFigures[0], kRecruitIcons[0], 1200, 150, 90, 80, u8"震地",
+     u8"对前排敌人造成<c00FF00>120%</c>伤害", 75},
+    {302, u8"飞羽", 12, u8"游侠", true, 12, kRecruitFigures[1], kRecruitIcons[1], 900, 170, 50, 120, u8"连射", u8"连续射出三支箭矢", 76},
+    {303, u8"灵狐", 8, u8"法师", false, 20, kRecruitFigures[2], kRecruitIcons[2], 800, 210, 40, 100, u8"狐火", u8"召唤狐火灼烧敌人", 77},
+    {304, u8"素心", 4, u8"牧师", false, 30, kRecruitFigures[3], kRecruitIcons[3], 1000, 90, 60, 95, u8"治愈", u8"为生命最低的队友恢复生命", 78},
 };
 
 std::string detailIntro(const Kind& kind) {
@@ -91,7 +92,7 @@ DynArray<signed char> listOf(bool known) {
         std::string stars;
         for (int i = 0; i < kRecruitStars; ++i) stars += u8"★";
         entry.nameExtra = known ? u8"<cFFCC00>" + stars + "</c>" : "";
-        entry.iconId = kMercenaryIcon;
+        entry.iconId = kind.icon;
         entry.job = kind.jobName;
         entry.marked = kind.merId == WorldRecruit::kFirstKnown ? 1 : 0;
         entries.push_back(entry);
@@ -158,7 +159,7 @@ bool WorldRecruit::answer(const GameTestMessage& request, WorldBag& bag, std::ve
             records::MercenaryRecord record;
             record.id = kind->merId;
             record.name = kind->name;
-            record.iconId = kMercenaryIcon;
+            record.iconId = kind->icon;
             record.aniId = kind->figure;
             record.description = detailIntro(*kind);
             record.job = kind->job;

@@ -63,10 +63,14 @@ class WorldSkills {
     // The skills the owner may learn (an unknown owner: none).
     static std::vector<Learnable> learnables(int ownerId);
 
-    // The skill icons the resource server serves (WorldFiles draws them): an icon id and its colour.
+    // The skill icons the resource server serves (WorldFiles draws them): an icon id, its colour
+    // and the sign drawn on it, so that no two skills look alike.
+    enum class Sign { Sword, Shard, Heart, Arrow, Shield, Rock, Streaks, Star, Book, Hammer, Cross, Drop, Wing, Eye,
+                      Quake, Arrows, Flame };
     struct IconLook {
         int id;
         unsigned char r, g, b;
+        Sign sign;
     };
     static std::vector<IconLook> icons();
 

@@ -65,6 +65,7 @@
 #include "peer/world/WorldDivination.h"
 #include "peer/world/WorldForge.h"
 #include "peer/world/WorldMail.h"
+#include "peer/world/WorldMercenary.h"
 #include "peer/world/WorldPlot.h"
 #include "peer/world/WorldIds.h"
 #include "peer/world/WorldSkills.h"
@@ -197,8 +198,9 @@ TEST_F(LocalWorldFilesTest, TheFilesReadThroughTheGamesOwnReaders) {
         EXPECT_EQ(line.find("png24"), std::string::npos) << line;
         ++entries;
     }
-    // The two maps with their tiles, the mercenary's icon and the skill icons.
-    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + 1 + static_cast<int>(WorldSkills::icons().size()));
+    // The two maps with their tiles, the mercenaries' portraits and the skill icons.
+    EXPECT_EQ(entries, 2 * (1 + WorldFiles::kTilesPerMap) + static_cast<int>(std::size(ids::kMercenaryIcons)) +
+                           static_cast<int>(std::size(ids::kRecruitIcons)) + static_cast<int>(WorldSkills::icons().size()));
 
     // The host's resources: the project's with this world's settings and DNS copy.
     const std::string host = folder.path() + "host";
@@ -272,6 +274,47 @@ TEST(LocalWorldDownloads, TheMailsGoldBagShowsTheGoldBagOfTheOtherScreens) {
         EXPECT_EQ(ids::kGoldBagIcon, mail.attachIconId) << mail.title;
     }
     EXPECT_GT(bags, 0);
+}
+
+// Each mercenary, the role's and the recruiter's, wears a portrait of its own, and each skill an
+// icon of its own: no two of them share an icon id or the picture served under it, and a skill
+// keeps one icon whoever holds it.
+TEST(LocalWorldDownloads, EachMercenaryAndEachSkillHasAPictureOfItsOwn) {
+    enginetest::TempFolder folder;
+    WorldFiles files(folder.path() + "world");
+    ASSERT_TRUE(files.writeServed());
+    std::map<std::string, std::string> owners;  // the bytes of a picture -> what it stands for
+    auto distinct = [&](int icon, const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::string bytes = contentOf(files.servedFolder() + WorldFiles::itemIconName(icon));
+        ASSERT_FALSE(bytes.empty());
+        const auto [at, fresh] = owners.emplace(bytes, what);
+        EXPECT_TRUE(fresh) << "the same picture as " << at->second;
+    };
+    for (const auto& mercenary : ids::WorldMercenary::roster()) distinct(mercenary.iconId, mercenary.name);
+    for (int icon : ids::kRecruitIcons) distinct(icon, "recruit " + std::to_string(icon));
+
+    std::map<std::string, int> skills;  // a skill's name -> its icon
+    auto note = [&](const std::string& name, int icon) {
+        const auto [at, fresh] = skills.emplace(name, icon);
+        EXPECT_EQ(at->second, icon) << name;
+    };
+    for (const WorldSkills::Owner& owner : WorldSkills::owners()) {
+        for (const auto* list : {&owner.active, &owner.passive}) {
+            for (const WorldSkills::Entry& entry : *list) {
+                if (entry.state == 0) note(entry.name, entry.iconId);
+            }
+        }
+        for (const WorldSkills::Learnable& skill : WorldSkills::learnables(owner.id)) note(skill.name, skill.iconId);
+    }
+    note("skill book", WorldSkills::kLearnItemIconId);
+    EXPECT_GE(skills.size(), 12u);
+    std::map<int, std::string> byIcon;
+    for (const auto& [name, icon] : skills) {
+        const auto [at, fresh] = byIcon.emplace(icon, name);
+        EXPECT_TRUE(fresh) << name << " and " << at->second << " share icon " << icon;
+        if (fresh) distinct(icon, name);
+    }
 }
 
 // Each card portrait the world serves is drawn for the window the card cuts from it: the face
