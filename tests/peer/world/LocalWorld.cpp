@@ -546,6 +546,11 @@ size_t LocalWorld::bagItemCount() const {
     return m_tBag.items().size();
 }
 
+std::vector<records::ItemRecord> LocalWorld::bagItems() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_tBag.items();
+}
+
 std::vector<int> LocalWorld::veinsOf(int fighterId) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const int* values = m_tVeins.current(fighterId);
