@@ -286,6 +286,7 @@ DynArray<DynArray<signed char>> npcsOf(int mapId, bool enemyBeaten) {
         npc.portrait = records::NpcRecord{}.portrait;
         npc.id = kRecruiterNpcId;
         npc.name = kRecruiterNpcName;
+        npc.figure = kRecruiterFigure;
         npc.tileX = kRecruiterNpcTileX;
         npc.tileY = kRecruiterNpcTileY;
         npcs.push_back(npc.bytes());
