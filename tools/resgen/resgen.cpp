@@ -970,7 +970,8 @@ void drawBarCaptions(Canvas& c, const PictureRow& row) {
         for (int x = 0; x < std::min(w, 8); ++x)
             if (x < 2 || y < 4 || y >= h - 4) c.set(x, y, row.detail);
     engine::FontFace& face = engine::FontFace::instance();
-    const int baseOffset = (kCaptionBarHeight + face.ascender(row.wordSize) - face.lineHeight(row.wordSize) / 4) / 2;
+    // The plates' baseline, one point lower: so the small glyphs stand in the middle of the bar.
+    const int baseOffset = (kCaptionBarHeight + face.ascender(row.wordSize) - face.lineHeight(row.wordSize) / 4) / 2 + 1;
     std::string word;
     size_t line = 0;
     for (const char* p = row.words;; ++p) {

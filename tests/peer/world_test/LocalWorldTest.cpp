@@ -606,7 +606,7 @@ TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
     EXPECT_EQ(tasks->number, 4);
     const GuildAnswers::Seen* offers = answered(new COMMUNITY_GetCommunityRewardList(), 62);
     ASSERT_NE(offers, nullptr);
-    EXPECT_EQ(offers->number, 2);
+    EXPECT_EQ(offers->number, 3);
     EXPECT_NE(offers->text.find("\"iconId\":" + std::to_string(ids::WorldMail::kIconId)), std::string::npos);
     // Now the role has one: no second right, no second guild; its guild heads the list.
     const GuildAnswers::Seen* again = answered(new COMMUNITY_CheckRight(), 40);
