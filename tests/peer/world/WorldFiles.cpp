@@ -102,6 +102,16 @@ sptAni::Colour colourOf(unsigned char r, unsigned char g, unsigned char b) {
     return colour;
 }
 
+// The role's shape with a blade of that length, painted as a person in those colours (the
+// colours also stand as the set's palette).
+sptAni::AnimationSet shapedFigure(int blade, sptAni::Colour skin, sptAni::Colour cloth, sptAni::Colour trim,
+                                  sptAni::Colour steel) {
+    sptAni::AnimationSet set = sptAni::roleFigure(blade);
+    set.colours = {{skin, cloth, trim}, {steel}};
+    sptAni::shapeRoleFigure(set, skin, cloth, trim, steel);
+    return set;
+}
+
 // The player's role: the role's shape in blue with a short sword.
 sptAni::AnimationSet playerFigure() {
     sptAni::AnimationSet set = sptAni::roleFigure(30);
@@ -112,10 +122,8 @@ sptAni::AnimationSet playerFigure() {
 // The old village head: the role's shape in a brown robe with grey hair and a short wooden staff,
 // so the two are told apart.
 sptAni::AnimationSet villageHeadFigure() {
-    sptAni::AnimationSet set = sptAni::roleFigure(12);
-    set.colours = {{colourOf(226, 196, 160), colourOf(132, 92, 56), colourOf(84, 60, 40)}, {colourOf(168, 128, 72)}};
-    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), colourOf(132, 92, 56), colourOf(84, 60, 40),
-                            colourOf(168, 128, 72));
+    sptAni::AnimationSet set =
+        shapedFigure(12, colourOf(226, 196, 160), colourOf(132, 92, 56), colourOf(84, 60, 40), colourOf(168, 128, 72));
     const sptAni::Colour brown = colourOf(70, 45, 30), grey = colourOf(196, 196, 204);
     auto paint = set.parts[0].paint;
     set.parts[0].paint = [paint, brown, grey](int chunk, int x, int y) {
@@ -127,19 +135,13 @@ sptAni::AnimationSet villageHeadFigure() {
 
 // The mercenary captain: the role's shape in a soldier's steel and red with a long blade.
 sptAni::AnimationSet captainFigure() {
-    sptAni::AnimationSet set = sptAni::roleFigure(60);
-    set.colours = {{colourOf(226, 196, 160), colourOf(150, 155, 165), colourOf(150, 40, 35)}, {colourOf(215, 215, 225)}};
-    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), colourOf(150, 155, 165), colourOf(150, 40, 35),
-                            colourOf(215, 215, 225));
-    return set;
+    return shapedFigure(60, colourOf(226, 196, 160), colourOf(150, 155, 165), colourOf(150, 40, 35),
+                        colourOf(215, 215, 225));
 }
 
 // The mercenaries' figure: the role's shape in green and steel with a longer blade.
 sptAni::AnimationSet mercenaryFigure() {
-    sptAni::AnimationSet set = sptAni::roleFigure(70);
-    set.colours = {{colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80)}, {colourOf(200, 205, 215)}};
-    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80), colourOf(200, 205, 215));
-    return set;
+    return shapedFigure(70, colourOf(226, 196, 160), colourOf(60, 130, 80), colourOf(70, 70, 80), colourOf(200, 205, 215));
 }
 
 // The recruiter's mercenaries: the role's shape in their own colours and blades.
@@ -155,10 +157,7 @@ sptAni::AnimationSet recruitFigure(size_t which) {
         {36, colourOf(230, 230, 236), colourOf(200, 170, 90), colourOf(230, 210, 140)},
     };
     const Look& look = looks[which % (sizeof looks / sizeof looks[0])];
-    sptAni::AnimationSet set = sptAni::roleFigure(look.blade);
-    set.colours = {{colourOf(226, 196, 160), look.cloth, look.trim}, {look.steel}};
-    sptAni::shapeRoleFigure(set, colourOf(226, 196, 160), look.cloth, look.trim, look.steel);
-    return set;
+    return shapedFigure(look.blade, colourOf(226, 196, 160), look.cloth, look.trim, look.steel);
 }
 
 // A signpost: a board on a post, the same in every standard animation.
