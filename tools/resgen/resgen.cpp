@@ -129,6 +129,9 @@ const PictureRow kPictures[] = {
     // The cap over the left ends of an offer row's bars (centred at 166 of the row, 50 left of it is
     // 116): what each bar measures, activity above, the reward degree under it.
     {"ui/guild/n_gonghui17_04.png", 100, 64, Look::BarCaptions, {}, {220, 180, 90, 255}, u8"活跃度|悬赏度", 14},
+    // The mark of an offer with nothing to do yet, where a row's action button stands: its activity
+    // is still on its way to full.
+    {"ui/guild/n_gonghui17_07.png", 120, 44, Look::Plate, {95, 90, 85, 255}, {60, 58, 55, 255}, u8"进行中", 20},
     {"ui/guild/n_gonghui24_01.png", 104, 38, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"悬赏奖励", 20},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
     // The mix-skill frame's message box: its close button, normal and pressed.

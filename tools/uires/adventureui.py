@@ -105,17 +105,6 @@ def offer_row(inside, border, width):
     return look
 
 
-def seal(w, h):
-    """The mark of an offer with nothing to do: a grey plate with a darker tick across it."""
-    rows = panel((95, 95, 95, 255), (60, 60, 60, 255))(w, h)
-    for x in range(w // 3, 2 * w // 3):
-        y = h // 2 + (x - w // 2) // 2 if x >= w // 2 else h // 2 + (w // 2 - x) // 3
-        for dy in range(-2, 3):
-            if 0 <= y + dy < h:
-                rows[y + dy][x] = (40, 40, 40, 255)
-    return rows
-
-
 # The task types 1 to 6 by picture file (n_gonghui8_01 to _06): sky, ground, mark.
 TYPE_LOOKS = [
     ((90, 140, 200, 255), (60, 120, 60, 255), (250, 220, 90, 255)),
@@ -144,13 +133,12 @@ TABLE = [
     ("res", "ui/guild/n_gonghui8_0%d.png" % (index + 1), 150, 100, landscape(*look))
     for index, look in enumerate(TYPE_LOOKS)
 ] + [
-    # An offer row plain and selected, its bars (reward degree, activity) and the mark of no action (the
-    # cap over the bars, the kinds' discs and the award caption, which carry words, are tools/resgen's).
+    # An offer row plain and selected and its bars (reward degree, activity); the cap over the bars,
+    # the mark of no action, the kinds' discs and the award caption, which carry words, are tools/resgen's.
     ("res", "ui/guild/n_gonghui17_01.png", 854, 69, offer_row((50, 38, 28, 255), DARK_GOLD, 2)),
     ("res", "ui/guild/n_gonghui17_05.png", 854, 69, offer_row((85, 65, 40, 255), GOLD, 3)),
     ("res", "ui/guild/n_gonghui17_02.png", BAR_LENGTH, BAR_HEIGHT, bar((220, 130, 30, 255))),
     ("res", "ui/guild/n_gonghui17_03.png", BAR_LENGTH, BAR_HEIGHT, bar((60, 170, 60, 255))),
-    ("res", "ui/guild/n_gonghui17_07.png", 120, 44, seal),
 ]
 
 
