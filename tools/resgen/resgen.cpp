@@ -81,6 +81,9 @@ enum class Look {
                     // slightly round, so that whatever it is laid on does not show through it or around it
     FootButton,     // a button with `words` over a clear strip kFootRows high along the picture's foot, for a
                     // button that stands with its foot under a bar
+    BarCaptions,    // the cap over two bars' left ends: a bracket of detail along the picture's left edge, clear
+                    // elsewhere, and one word of `words` ('|' between) on each bar, the bars kCaptionBarHeight high
+                    // with their tops at kCaptionBarTops
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -126,6 +129,21 @@ const PictureRow kPictures[] = {
     {"ui/guild/n_gonghui22_02.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×3", 18},
     {"ui/guild/n_gonghui22_03.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×4", 18},
     {"ui/guild/n_gonghui22_04.png", 36, 36, Look::Disc, {200, 40, 30, 255}, {}, u8"×5", 18},
+    // The offer rewards' kind discs, 1 to 6, each with its kind's name, and the caption before an
+    // offer's award icons.
+    {"ui/guild/n_gonghui18_01.png", 60, 60, Look::Disc, {170, 70, 50, 255}, {}, u8"狩猎", 20},
+    {"ui/guild/n_gonghui18_02.png", 60, 60, Look::Disc, {120, 60, 160, 255}, {}, u8"除魔", 20},
+    {"ui/guild/n_gonghui18_03.png", 60, 60, Look::Disc, {60, 120, 180, 255}, {}, u8"巡逻", 20},
+    {"ui/guild/n_gonghui18_04.png", 60, 60, Look::Disc, {70, 150, 70, 255}, {}, u8"采集", 20},
+    {"ui/guild/n_gonghui18_05.png", 60, 60, Look::Disc, {190, 150, 50, 255}, {}, u8"侦查", 20},
+    {"ui/guild/n_gonghui18_06.png", 60, 60, Look::Disc, {140, 100, 70, 255}, {}, u8"修筑", 20},
+    // The cap over the left ends of an offer row's bars (centred at 166 of the row, 50 left of it is
+    // 116): what each bar measures, activity above, the reward degree under it.
+    {"ui/guild/n_gonghui17_04.png", 100, 64, Look::BarCaptions, {}, {220, 180, 90, 255}, u8"活跃度|悬赏度", 14},
+    // The mark of an offer with nothing to do yet, where a row's action button stands: its activity
+    // is still on its way to full.
+    {"ui/guild/n_gonghui17_07.png", 120, 44, Look::Plate, {95, 90, 85, 255}, {60, 58, 55, 255}, u8"进行中", 20},
+    {"ui/guild/n_gonghui24_01.png", 104, 38, Look::Plate, {120, 35, 30, 250}, {230, 190, 90, 255}, u8"悬赏奖励", 20},
     {"ui/n_gongyong/n_jiemian07.png", 48, 48, Look::CloseButton, {190, 60, 50, 255}, {235, 235, 235, 255}},
     // The mix-skill frame's message box: its close button, normal and pressed.
     {"close.png", 40, 40, Look::CloseButton, {120, 40, 30, 255}, {235, 235, 235, 255}},
@@ -995,6 +1013,38 @@ void drawAttributeTable(Canvas& c, const PictureRow& row) {
 }
 
 // One word a cell, each centred in its cell on the picture's middle line.
+// An offer row's two bars, as the cap over their left ends sees them: their height and their tops from
+// the cap's top.
+constexpr int kCaptionBarHeight = 16;
+constexpr int kCaptionBarTops[] = {6, 36};
+
+void drawBarCaptions(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 0; x < std::min(w, 8); ++x)
+            if (x < 2 || y < 4 || y >= h - 4) c.set(x, y, row.detail);
+    engine::FontFace& face = engine::FontFace::instance();
+    // The plates' baseline, one point lower: so the small glyphs stand in the middle of the bar.
+    const int baseOffset = (kCaptionBarHeight + face.ascender(row.wordSize) - face.lineHeight(row.wordSize) / 4) / 2 + 1;
+    std::string word;
+    size_t line = 0;
+    for (const char* p = row.words;; ++p) {
+        if (*p != '|' && *p != '\0') {
+            word += *p;
+            continue;
+        }
+        if (line < std::size(kCaptionBarTops)) {
+            const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(word);
+            int width = 0;
+            for (uint32_t code : codes) width += face.glyph(code, row.wordSize).advance;
+            drawLine(c, codes, row.wordSize, 10 + width / 2, kCaptionBarTops[line] + baseOffset);
+        }
+        ++line;
+        word.clear();
+        if (*p == '\0') break;
+    }
+}
+
 void drawCells(Canvas& c, const PictureRow& row) {
     std::vector<std::string> words(1);
     for (const char* p = row.words; *p != '\0'; ++p) {
@@ -1290,6 +1340,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::StartImage: drawStartImage(c, row); return c;
         case Look::Icon: drawIcon(c, row); break;
         case Look::Cells: drawCells(c, row); return c;
+        case Look::BarCaptions: drawBarCaptions(c, row); return c;
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
         case Look::ArenaFrame: drawArenaFrame(c, row); return c;
         case Look::Divider: drawDivider(c, row); break;

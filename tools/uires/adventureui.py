@@ -10,9 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import disc, write_table  # noqa: E402
+from uires import write_table  # noqa: E402
 
-CLEAR = (0, 0, 0, 0)
 GOLD = (220, 180, 90, 255)
 DARK_GOLD = (140, 105, 50, 255)
 
@@ -106,47 +105,6 @@ def offer_row(inside, border, width):
     return look
 
 
-def bar_cap(w, h):
-    """The gold cap that joins the left ends of a row's two bars: a bracket along the picture's left
-    edge, clear elsewhere, so that it leaves the bars running on to the right."""
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            upright = x < 2 and 2 <= y < h - 2
-            tick = x < 8 and (2 <= y < 4 or h - 4 <= y < h - 2)
-            row.append(GOLD if upright or tick else CLEAR)
-        rows.append(row)
-    return rows
-
-
-def seal(w, h):
-    """The mark of an offer with nothing to do: a grey plate with a darker tick across it."""
-    rows = panel((95, 95, 95, 255), (60, 60, 60, 255))(w, h)
-    for x in range(w // 3, 2 * w // 3):
-        y = h // 2 + (x - w // 2) // 2 if x >= w // 2 else h // 2 + (w // 2 - x) // 3
-        for dy in range(-2, 3):
-            if 0 <= y + dy < h:
-                rows[y + dy][x] = (40, 40, 40, 255)
-    return rows
-
-
-def gift(w, h):
-    """The award caption: a red box tied with a gold ribbon."""
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            if min(x, y, w - 1 - x, h - 1 - y) < 2:
-                row.append((110, 20, 20, 255))
-            elif abs(x - w // 2) < 4 or abs(y - h // 2) < 4:
-                row.append(GOLD)
-            else:
-                row.append((200, 50, 40, 255))
-        rows.append(row)
-    return rows
-
-
 # The task types 1 to 6 by picture file (n_gonghui8_01 to _06): sky, ground, mark.
 TYPE_LOOKS = [
     ((90, 140, 200, 255), (60, 120, 60, 255), (250, 220, 90, 255)),
@@ -156,9 +114,6 @@ TYPE_LOOKS = [
     ((140, 170, 110, 255), (90, 110, 50, 255), (255, 180, 60, 255)),
     ((150, 60, 60, 255), (70, 40, 40, 255), (255, 120, 80, 255)),
 ]
-# The offer kinds 1 to 6 (n_gonghui18_01 to _06).
-KIND_COLOURS = [(170, 70, 50, 255), (120, 60, 160, 255), (60, 120, 180, 255),
-                (70, 150, 70, 255), (190, 150, 50, 255), (140, 100, 70, 255)]
 
 TABLE = [
     # place, path, width, height, look
@@ -178,18 +133,12 @@ TABLE = [
     ("res", "ui/guild/n_gonghui8_0%d.png" % (index + 1), 150, 100, landscape(*look))
     for index, look in enumerate(TYPE_LOOKS)
 ] + [
-    # An offer row plain and selected, its bars (reward degree, activity), the
-    # cap on their left ends (centred at 166, 50 left of it is 116), the mark of no action and the award caption.
+    # An offer row plain and selected and its bars (reward degree, activity); the cap over the bars,
+    # the mark of no action, the kinds' discs and the award caption, which carry words, are tools/resgen's.
     ("res", "ui/guild/n_gonghui17_01.png", 854, 69, offer_row((50, 38, 28, 255), DARK_GOLD, 2)),
     ("res", "ui/guild/n_gonghui17_05.png", 854, 69, offer_row((85, 65, 40, 255), GOLD, 3)),
     ("res", "ui/guild/n_gonghui17_02.png", BAR_LENGTH, BAR_HEIGHT, bar((220, 130, 30, 255))),
     ("res", "ui/guild/n_gonghui17_03.png", BAR_LENGTH, BAR_HEIGHT, bar((60, 170, 60, 255))),
-    ("res", "ui/guild/n_gonghui17_04.png", 100, 64, bar_cap),
-    ("res", "ui/guild/n_gonghui17_07.png", 120, 44, seal),
-    ("res", "ui/guild/n_gonghui24_01.png", 48, 48, gift),
-] + [
-    ("res", "ui/guild/n_gonghui18_0%d.png" % (index + 1), 60, 60, disc(colour, "hv"))
-    for index, colour in enumerate(KIND_COLOURS)
 ]
 
 

@@ -63,15 +63,25 @@ def fill_bar(w, h):
 
 
 def power_plate(w, h):
-    """The battle-power plate: a dark band with rounded ends and a gold rim."""
+    """The battle-power plate: a dark band with rounded ends and a gold rim, and at its left the
+    flame that marks battle power everywhere, level with the number (which the card sets 9 under
+    the plate's middle)."""
     rows = []
     r = h / 2
+    fx, fy, fr = r + 4, h / 2 + 7, 7.0  # the flame's round foot
     for y in range(h):
         row = []
         for x in range(w):
             dx = max(0.0, r - x, x - (w - 1 - r))
             d = (dx ** 2 + (y - (h - 1) / 2) ** 2) ** 0.5
-            row.append(CLEAR if d > r else GOLD if d > r - 2 else (50, 20, 15, 230))
+            colour = CLEAR if d > r else GOLD if d > r - 2 else (50, 20, 15, 230)
+            # A teardrop: the foot's circle, narrowing to a tip 16 above its middle; yellow inside.
+            up = fy - y
+            reach = fr if up <= 0 else fr * (1 - up / 16.0)
+            dist = ((x - fx) ** 2 + max(0.0, y - fy) ** 2) ** 0.5 if up <= 0 else abs(x - fx)
+            if reach > 0 and dist <= reach and d <= r - 2:
+                colour = (255, 215, 70, 255) if dist <= reach * 0.5 and up < 9 else (240, 110, 30, 255)
+            row.append(colour)
         rows.append(row)
     return rows
 
@@ -110,7 +120,9 @@ TABLE = [
     ("res", "ui/renwushuxing/nui_shuxing2.png", 110, 42, button((200, 130, 50, 255))),
     ("res", "ui/renwushuxing/nui_shuxing3.png", 16, 14, bar_frame),
     ("res", "ui/renwushuxing/nui_shuxing4.png", 12, 10, fill_bar),
-    ("res", "ui/renwushuxing/nui_shuxing5.png", 190, 40, power_plate),
+    # The power plate, centred over the card between its two columns of equipment cells (their
+    # frames 180 apart), narrower than the gap.
+    ("res", "ui/renwushuxing/nui_shuxing5.png", 170, 40, power_plate),
     ("res", "ui/renwushuxing/nui_shuxing6.png", 240, 4, rule),
     ("res", "ui/beibao/n_beibao04.png", 79, 79, slot),
     ("res", "battle/prewar/yongbing/ui_bzyb01.png", 44, 44, disc((190, 40, 30, 255), "h")),

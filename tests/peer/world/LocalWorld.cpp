@@ -286,6 +286,7 @@ DynArray<DynArray<signed char>> npcsOf(int mapId, bool enemyBeaten) {
         npc.portrait = records::NpcRecord{}.portrait;
         npc.id = kRecruiterNpcId;
         npc.name = kRecruiterNpcName;
+        npc.figure = kRecruiterFigure;
         npc.tileX = kRecruiterNpcTileX;
         npc.tileY = kRecruiterNpcTileY;
         npcs.push_back(npc.bytes());
@@ -544,6 +545,11 @@ int LocalWorld::mapOf(size_t client) const {
 size_t LocalWorld::bagItemCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_tBag.items().size();
+}
+
+std::vector<records::ItemRecord> LocalWorld::bagItems() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_tBag.items();
 }
 
 std::vector<int> LocalWorld::veinsOf(int fighterId) const {

@@ -108,6 +108,7 @@ class LocalWorld {
     int mapOf(size_t client) const;
     // The items in the role's bag as the world keeps it.
     size_t bagItemCount() const;
+    std::vector<records::ItemRecord> bagItems() const;
     // A fighter's trained attributes as the world keeps them (strength, constitution, dexterity,
     // intelligence; an unknown fighter: none).
     std::vector<int> veinsOf(int fighterId) const;

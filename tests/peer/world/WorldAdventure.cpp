@@ -38,7 +38,7 @@ struct Offer {
     const char* kind;
     int vitality;
     signed char state;
-    signed char action;  // 1 activate, 3 quick reward
+    signed char action;  // 0 nothing yet, 1 activate, 3 quick reward
     int reward;
     int activateToken;
     int propToken;
@@ -48,6 +48,8 @@ struct Offer {
 const Offer kOffers[] = {
     {601, u8"狩猎", 100, 0, 1, 0, 50, 10, 8801, 3},
     {602, u8"巡逻", 100, 1, 3, 45, 50, 10, 8802, 1},
+    // Not yet at full activity: it cannot be activated.
+    {603, u8"采集", 60, 0, 0, 0, 50, 10, 8803, 2},
 };
 
 std::string awardText(const Offer& offer) {

@@ -202,7 +202,11 @@ GameTestReply WorldBag::takeOnOff(const GameTestMessage& request, WorldForge& fo
         item.makeId = piece.makeId;
         item.itemId = piece.itemId;
         item.name = piece.name;
-        item.desc = piece.name + u8"#卸下后可重新穿上";
+        // Its details keep the worn piece's attribute blocks under a header of its own.
+        const size_t header = piece.desc.find('#');
+        const size_t blocks = header == std::string::npos ? header : piece.desc.find('#', header + 1);
+        item.desc = piece.name + u8"#卸下后可重新穿上" +
+                    (blocks == std::string::npos ? std::string() : piece.desc.substr(blocks));
         item.extraText = u8"装备";
         item.kind = 0;
         item.count = 1;

@@ -102,6 +102,16 @@ sptAni::Colour colourOf(unsigned char r, unsigned char g, unsigned char b) {
     return colour;
 }
 
+// The role's shape with a blade of that length, painted as a person in those colours (the
+// colours also stand as the set's palette).
+sptAni::AnimationSet shapedFigure(int blade, sptAni::Colour skin, sptAni::Colour cloth, sptAni::Colour trim,
+                                  sptAni::Colour steel) {
+    sptAni::AnimationSet set = sptAni::roleFigure(blade);
+    set.colours = {{skin, cloth, trim}, {steel}};
+    sptAni::shapeRoleFigure(set, skin, cloth, trim, steel);
+    return set;
+}
+
 // The player's role: the role's shape in blue with a short sword.
 sptAni::AnimationSet playerFigure() {
     sptAni::AnimationSet set = sptAni::roleFigure(30);
@@ -109,10 +119,17 @@ sptAni::AnimationSet playerFigure() {
     return set;
 }
 
-// The old village head: the role's shape in a brown robe with a staff, so the two are told apart.
+// The old village head: the role's shape in a brown robe with grey hair and a short wooden staff,
+// so the two are told apart.
 sptAni::AnimationSet villageHeadFigure() {
-    sptAni::AnimationSet set = sptAni::roleFigure(12);
-    set.colours = {{colourOf(226, 196, 160), colourOf(132, 92, 56), colourOf(84, 60, 40)}, {colourOf(168, 128, 72)}};
+    sptAni::AnimationSet set =
+        shapedFigure(12, colourOf(226, 196, 160), colourOf(132, 92, 56), colourOf(84, 60, 40), colourOf(168, 128, 72));
+    const sptAni::Colour brown = colourOf(70, 45, 30), grey = colourOf(196, 196, 204);
+    auto paint = set.parts[0].paint;
+    set.parts[0].paint = [paint, brown, grey](int chunk, int x, int y) {
+        const sptAni::Colour colour = paint(chunk, x, y);
+        return chunk == 0 && colour == brown ? grey : colour;
+    };
     return set;
 }
 
@@ -148,10 +165,13 @@ static_assert(std::size(kRecruitIcons) == std::size(kRecruitFigures), "a portrai
 
 // A mercenary's figure: the role's shape in its colours and with its blade.
 sptAni::AnimationSet mercenaryFigure(const MercenaryLook& look) {
-    sptAni::AnimationSet set = sptAni::roleFigure(look.blade);
-    set.colours = {{kMercenarySkin, look.cloth, look.trim}, {look.steel}};
-    sptAni::shapeRoleFigure(set, kMercenarySkin, look.cloth, look.trim, look.steel);
-    return set;
+    return shapedFigure(look.blade, kMercenarySkin, look.cloth, look.trim, look.steel);
+}
+
+// The mercenary captain: the role's shape in a soldier's steel and red with a long blade.
+sptAni::AnimationSet captainFigure() {
+    return shapedFigure(60, colourOf(226, 196, 160), colourOf(150, 155, 165), colourOf(150, 40, 35),
+                        colourOf(215, 215, 225));
 }
 
 sptAni::Colour shadedBy(const sptAni::Colour& colour, int by) {
@@ -207,22 +227,84 @@ sptAni::AnimationSet signFigure() {
     return set;
 }
 
+// A head and shoulders painted as a person, in a picture w x h: an oval face with eyes, brows,
+// nose and mouth, hair over the crown and down the sides, a neck, and shoulders in a tunic or robe
+// with a collar; an old man's white beard and moustache where bearded. The ground is the given
+// colour (clear when its alpha is 0). The bust fills the picture's width, its crown near the top.
+struct BustLook {
+    Rgb skin, hair, cloth, collar;
+    bool beard;
+    uint8_t groundR, groundG, groundB, groundA;
+};
+
+std::string paintedBust(int w, int h, const BustLook& look) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
+    const double unit = w / 150.0;  // the shapes are laid out for a bust 150 wide
+    const double cx = w / 2.0;
+    auto inOval = [](double x, double y, double ox, double oy, double rx, double ry) {
+        const double dx = (x - ox) / rx, dy = (y - oy) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    auto shade = [](const Rgb& c, int by) {
+        auto at = [by](uint8_t v) { return static_cast<uint8_t>(std::clamp(v + by, 0, 255)); };
+        return Rgb{at(c.r), at(c.g), at(c.b)};
+    };
+    const Rgb white{236, 236, 236}, dark{50, 38, 30};
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            const double x = (px + 0.5 - cx) / unit, y = (py + 0.5) / unit;  // from the middle, in bust units
+            Rgb colour{};
+            bool painted = true;
+            const bool face = inOval(x, y, 0, 74, 29, 37);
+            const bool hair = inOval(x, y, 0, 66, 34, 42) && (y < 50 || (!face && y < 96));
+            const double shoulder = 22 + (y - 122) * 1.6;
+            if (hair) {
+                colour = shade(look.hair, x > 10 ? -25 : 0);
+            } else if (face) {
+                colour = look.skin;
+                const double ax = std::abs(x);
+                if (y >= 58 && y < 62 && ax >= 6 && ax < 19) colour = shade(look.hair, -30);       // brows
+                if (y >= 65 && y < 70 && ax >= 8 && ax < 15) colour = dark;                       // eyes
+                if (y >= 70 && y < 84 && x >= -2 && x < 3) colour = shade(look.skin, -30);        // nose
+                if (y >= 90 && y < 93 && ax < 8) colour = shade(look.skin, -90);                  // mouth
+                if (x > 14) colour = shade(colour, -18);                                          // the shaded side
+                if (look.beard && ((y >= 85 && y < 90 && ax < 17) || (y >= 93 && inOval(x, y, 0, 96, 27, 34))))
+                    colour = shade(white, x > 10 ? -30 : 0);                                      // moustache, beard
+            } else if (look.beard && y >= 93 && inOval(x, y, 0, 100, 26, 36)) {
+                colour = shade(white, x > 10 ? -30 : 0);
+            } else if (y >= 100 && y < 126 && std::abs(x) < 12) {
+                colour = shade(look.skin, -35);                                                    // neck
+            } else if (y >= 118 && std::abs(x) < std::min(70.0, shoulder) &&
+                       !(y < 126 && std::abs(x) > shoulder - 6)) {
+                colour = look.cloth;
+                if (std::abs(x) < (y - 112) * 0.45 && y < 170) colour = look.collar;               // the collar
+                if (x > 30) colour = shade(colour, -30);
+                if (std::abs(std::abs(x) - std::min(70.0, shoulder)) < 2.5) colour = shade(look.cloth, -55);
+            } else {
+                painted = false;
+            }
+            uint8_t* p = &rgba[static_cast<size_t>((py * w + px) * 4)];
+            if (painted) {
+                p[0] = colour.r;
+                p[1] = colour.g;
+                p[2] = colour.b;
+                p[3] = 255;
+            } else {
+                p[0] = look.groundR;
+                p[1] = look.groundG;
+                p[2] = look.groundB;
+                p[3] = look.groundA;
+            }
+        }
+    }
+    return sptmaptest::pngBytes(w, h, rgba);
+}
+
 // The village head's portrait for his dialog, 150 x 190 on a clear ground: grey hair, a white
 // beard and a brown robe, whose foot the dialog's name plate hides.
 std::string villageHeadPortrait() {
-    const std::vector<std::pair<sptAni::Chunk, sptAni::Colour>> fills = {
-        {sptAni::Chunk{18, 118, 114, 72, 0}, colourOf(120, 72, 40)},
-        {sptAni::Chunk{60, 112, 30, 78, 0}, colourOf(196, 168, 120)},
-        {sptAni::Chunk{45, 36, 60, 78, 0}, colourOf(226, 196, 160)},
-        {sptAni::Chunk{40, 22, 70, 18, 0}, colourOf(196, 196, 204)},
-        {sptAni::Chunk{38, 36, 10, 44, 0}, colourOf(196, 196, 204)},
-        {sptAni::Chunk{102, 36, 10, 44, 0}, colourOf(196, 196, 204)},
-        {sptAni::Chunk{56, 60, 12, 5, 0}, colourOf(60, 50, 40)},
-        {sptAni::Chunk{82, 60, 12, 5, 0}, colourOf(60, 50, 40)},
-        {sptAni::Chunk{52, 84, 46, 44, 0}, colourOf(236, 236, 236)},
-    };
-    const std::vector<unsigned char> png = sptAni::encodePng(150, 190, fills);
-    return std::string(png.begin(), png.end());
+    return paintedBust(150, 190, BustLook{{226, 196, 160}, {196, 196, 204}, {120, 72, 40}, {196, 168, 120}, true,
+                                          0, 0, 0, 0});
 }
 
 // The sign a skill icon carries, as blocks on the 64 x 64 icon in three tones: light, the
@@ -372,10 +454,12 @@ bool WorldFiles::writeServed() const {
         if (!write(served + file.first, file.second)) return false;
     }
     if (!write(imagePackPath(), sptmaptest::writePack(pack))) return false;
-    // The figures by kind: the role with its sword, the village head in his robe, the signposts
+    // The figures by kind: the role with its sword, the village head in his robe, the captain in
+    // his armour, the signposts
     // (the wolf king's is the battle's monster figure, below).
     const std::pair<int, sptAni::AnimationSet> figures[] = {
-        {kRoleFigure, playerFigure()}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()}};
+        {kRoleFigure, playerFigure()}, {kFriendNpcFigure, villageHeadFigure()}, {kSignFigure, signFigure()},
+        {kRecruiterFigure, captainFigure()}};
     std::vector<std::pair<int, sptAni::AnimationSet>> all(std::begin(figures), std::end(figures));
     for (size_t i = 0; i < std::size(kMercenaryFigures); ++i) all.emplace_back(kMercenaryFigures[i], mercenaryFigure(kRosterLooks[i]));
     for (size_t i = 0; i < std::size(kRecruitFigures); ++i) all.emplace_back(kRecruitFigures[i], mercenaryFigure(kRecruitLooks[i]));

@@ -31,14 +31,22 @@ struct Worn {
     int quality;
     int level;
     int icon;
+    // The details' blocks after the header: the base attributes (lines split at ';'), what
+    // strengthening adds and, for the helmet, its gem (lines split at '&'); a block's first line is
+    // its caption.
+    const char* blocks;
 };
 // The pieces the role wears, each in the slot the game names for its kind (0 weapon, 1 helmet,
 // 2 clothes, 4 hands; the horse in a slot of its own, past the named ones), with the make ids
 // the role's data has always had them under.
 constexpr int kHelmetMakeId = 300;
 const Worn kWorn[] = {
-    {kHelmetMakeId, 1, u8"青铜头盔", 2, 3, 9301}, {304, 2, u8"皮甲", 1, 2, 9302}, {306, 0, u8"铁剑", 3, 4, 9303},
-    {307, 4, u8"木盾", 1, 1, 9304},                {310, 10, u8"战马", 4, 0, 9305},
+    {kHelmetMakeId, 1, u8"青铜头盔", 2, 3, 9301,
+     u8"基础属性;生命 +120  护甲 +25#强化属性&护甲 +13#镶嵌宝石&红宝石 生命 +50"},
+    {304, 2, u8"皮甲", 1, 2, 9302, u8"基础属性;护甲 +40;生命 +60#强化属性&护甲 +8"},
+    {306, 0, u8"铁剑", 3, 4, 9303, u8"基础属性;物攻 +45#强化属性&物攻 +12"},
+    {307, 4, u8"木盾", 1, 1, 9304, u8"基础属性;护甲 +20#强化属性&护甲 +3"},
+    {310, 10, u8"战马", 4, 0, 9305, u8"基础属性;速度 +10"},
 };
 // What a piece becomes when promoted: its icon is the worn one's + 100.
 constexpr int kPromotedIconStep = 100;
@@ -102,7 +110,7 @@ WorldForge::WorldForge(const WorldRole& role) : m_rRole(role) {
         piece.slot = worn.slot;
         piece.name = worn.name;
         // Its details open with its name.
-        piece.desc = std::string(worn.name) + u8"#可在铁匠铺强化";
+        piece.desc = std::string(worn.name) + u8"#可在铁匠铺强化#" + worn.blocks;
         piece.quality = worn.quality;
         piece.strengthenWord = worn.level;
         piece.iconId = worn.icon;

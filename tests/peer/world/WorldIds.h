@@ -46,8 +46,9 @@ inline constexpr const char* kFriendNpcDialog = u8"\u5e74\u8f7b\u4eba\uff0c\u5c7
 // The village head's portrait in his dialog, served as "itemimage/itemImage_<id>.png".
 inline constexpr int32_t kFriendNpcPortrait = 8001;
 
-// The recruiter in the town, in the village head's robe: touched, it opens the recruit screen.
+// The recruiter in the town, a soldier with a long blade: touched, it opens the recruit screen.
 inline constexpr int32_t kRecruiterNpcId = 2005;
+inline constexpr int32_t kRecruiterFigure = 42;
 inline constexpr const char* kRecruiterNpcName = u8"\u4f63\u5175\u961f\u957f";
 inline constexpr int32_t kRecruiterNpcTileX = 11;
 inline constexpr int32_t kRecruiterNpcTileY = 8;

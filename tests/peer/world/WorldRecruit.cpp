@@ -31,19 +31,23 @@ struct Kind {
     const char* skill;
     const char* skillDesc;
     int skillIcon;  // one of the skills' icons (WorldSkills), not a face
+    const char* story;  // the blurb after its name
 };
 
 // The first kind costs five tokens of the nine the role carries; the others more.
 const Kind kKinds[] = {
     {WorldRecruit::kFirstKnown, u8"石岩", 0, u8"战士", true, 5, kRecruitFigures[0], kRecruitIcons[0], 1200, 150, 90, 80, u8"震地",
-     u8"对前排敌人造成<c00FF00>120%</c>伤害", 75},
-    {302, u8"飞羽", 12, u8"游侠", true, 12, kRecruitFigures[1], kRecruitIcons[1], 900, 170, 50, 120, u8"连射", u8"连续射出三支箭矢", 76},
-    {303, u8"灵狐", 8, u8"法师", false, 20, kRecruitFigures[2], kRecruitIcons[2], 800, 210, 40, 100, u8"狐火", u8"召唤狐火灼烧敌人", 77},
-    {304, u8"素心", 4, u8"牧师", false, 30, kRecruitFigures[3], kRecruitIcons[3], 1000, 90, 60, 95, u8"治愈", u8"为生命最低的队友恢复生命", 78},
+     u8"对前排敌人造成<c00FF00>120%</c>伤害", 75, u8"战士出身，久经沙场，一锤可震裂山石。"},
+    {302, u8"飞羽", 12, u8"游侠", true, 12, kRecruitFigures[1], kRecruitIcons[1], 900, 170, 50, 120, u8"连射", u8"连续射出三支箭矢", 76,
+     u8"林中长大的游侠，百步之外箭无虚发。"},
+    {303, u8"灵狐", 8, u8"法师", false, 20, kRecruitFigures[2], kRecruitIcons[2], 800, 210, 40, 100, u8"狐火", u8"召唤狐火灼烧敌人", 77,
+     u8"隐居山中的法师，以狐火之术驱散妖邪。"},
+    {304, u8"素心", 4, u8"牧师", false, 30, kRecruitFigures[3], kRecruitIcons[3], 1000, 90, 60, 95, u8"治愈", u8"为生命最低的队友恢复生命", 78,
+     u8"云游四方的牧师，所到之处伤者皆愈。"},
 };
 
 std::string detailIntro(const Kind& kind) {
-    return std::string(kind.name) + u8"，" + kind.jobName + u8"出身，久经沙场。";
+    return std::string(kind.name) + u8"，" + kind.story;
 }
 
 // The 26 figures of its record: its power, life at places 1 and 2, attack at 5 and 6, armour at

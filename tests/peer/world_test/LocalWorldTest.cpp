@@ -661,7 +661,7 @@ TEST_F(LocalWorldRefusalTest, TheGuildsTheRightToFoundOneAndTheFoundedGuild) {
     EXPECT_EQ(tasks->number, 4);
     const GuildAnswers::Seen* offers = answered(new COMMUNITY_GetCommunityRewardList(), 62);
     ASSERT_NE(offers, nullptr);
-    EXPECT_EQ(offers->number, 2);
+    EXPECT_EQ(offers->number, 3);
     EXPECT_NE(offers->text.find("\"iconId\":" + std::to_string(ids::WorldMail::kIconId)), std::string::npos);
     // Now the role has one: no second right, no second guild; its guild heads the list.
     const GuildAnswers::Seen* again = answered(new COMMUNITY_CheckRight(), 40);
@@ -1312,6 +1312,13 @@ TEST_F(LocalWorldRefusalTest, TheBagsPriceSpaceSalesAndArrangementOfALoggedInRol
         const size_t before = answers->codes.size();
         ASSERT_TRUE(exchange(swap, 21, 20));
         EXPECT_TRUE(framesUntil([&] { return answers->codes.size() > before; }));
+        if (mode == 0) {
+            // In the bag its details keep the attributes it had on, under a header of its own.
+            const std::vector<records::ItemRecord> items = m_tWorld.bagItems();
+            ASSERT_FALSE(items.empty());
+            EXPECT_EQ(items.back().makeId, 304);
+            EXPECT_EQ(items.back().desc, u8"皮甲#卸下后可重新穿上#基础属性;护甲 +40;生命 +60#强化属性&护甲 +8");
+        }
     }
     EXPECT_EQ(answers->codes, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(m_tWorld.bagItemCount(), 5u);
