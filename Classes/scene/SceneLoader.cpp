@@ -380,6 +380,12 @@ void SceneLoader::reallyEnterScene() {
 
 void SceneLoader::cycle(float dt) {
     (void)dt;
+    if (m_bTownPicturesToAsk && engine::Director::getInstance()->getTotalFrames() != m_uTownPicturesAfterFrame) {
+        m_bTownPicturesToAsk = false;
+        engine::Textures& textures = engine::Textures::getInstance();
+        textures.decodeAhead(CQMainSceneLayer::pictures());
+        textures.decodeAhead(KChatBaseChannel::pictures());
+    }
     qorSharedData* shared = qorSharedData::sharedData();
     Role* role = Role::shareRole();
     if (shared->isCopyTypeWorldBoss()) runtimeOfWorldBoss();
@@ -1925,10 +1931,10 @@ void SceneLoader::onEnter() {
             qorGameMgr::sharedGameMgr()->getSharedLayer()->addChild(loading, kLoadingZOrder);
         }
         // The town's heads-up and chat layers come when the loading page goes: their pictures
-        // are decoded behind it.
-        engine::Textures& textures = engine::Textures::getInstance();
-        textures.decodeAhead(CQMainSceneLayer::pictures());
-        textures.decodeAhead(KChatBaseChannel::pictures());
+        // are decoded behind it, asked for once the page's first frame is drawn (that frame
+        // waits on the page's own pictures alone).
+        m_bTownPicturesToAsk = true;
+        m_uTownPicturesAfterFrame = engine::Director::getInstance()->getTotalFrames();
     }
     qorSharedData* shared = qorSharedData::sharedData();
     if (shared->isCopyTypeWorldBoss()) {

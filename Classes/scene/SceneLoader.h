@@ -314,6 +314,10 @@ class SceneLoader : public qorUiTouchLayer, public IQorNpcGroupCtrl {
     qorRolePosOpr* m_pRolePosOpr = nullptr;  // retained
     qorAppSceneLayer* m_pMapLayer = nullptr;  // a child
     KLoadingLayer* m_pLoadingLayer = nullptr;  // retained
+    // The town layers' pictures, to be asked for once the director has drawn a frame past
+    // m_uTownPicturesAfterFrame (the loading page's first).
+    bool m_bTownPicturesToAsk = false;
+    unsigned int m_uTownPicturesAfterFrame = 0;
     engine::Point m_tLastTouch;
     int m_nTouchMode = 0;
     qorActionList* m_pRoleActionList = nullptr;  // retained

@@ -181,7 +181,7 @@ TextLayout::InkBox TextLayout::coverage(unsigned char* mask, size_t stride, int 
     return ink;
 }
 
-void TextLayout::render(std::vector<unsigned char>* rgba, int width, int height, TextAlignment hAlign,
+void TextLayout::render(PixelBytes* rgba, int width, int height, TextAlignment hAlign,
                         VerticalTextAlignment vAlign, const Color3& fill, float strokeWidth,
                         const Color3& stroke) const {
     rgba->assign(size_t(width) * size_t(height) * 4, 0);

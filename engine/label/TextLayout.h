@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/PixelBytes.h"
+
 #include "engine/scene/Geometry.h"
 
 namespace engine {
@@ -32,7 +34,7 @@ class TextLayout {
 
     // Draws the lines into a premultiplied RGBA picture of width x height (top row
     // first), aligned in it; the stroke (width > 0, in pixels, fractions too) goes under the fill.
-    void render(std::vector<unsigned char>* rgba, int width, int height, TextAlignment hAlign,
+    void render(PixelBytes* rgba, int width, int height, TextAlignment hAlign,
                 VerticalTextAlignment vAlign, const Color3& fill, float strokeWidth = 0,
                 const Color3& stroke = Color3()) const;
 

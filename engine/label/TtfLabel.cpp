@@ -155,7 +155,7 @@ void TtfLabel::updateTexture() {
         size.height = float(h);
         vAlign = VerticalTextAlignment::Top;
     }
-    std::vector<unsigned char> rgba;
+    PixelBytes rgba;
     const float stroke = m_tDef.strokeEnabled ? std::max(0.0f, m_tDef.strokeSize) : 0.0f;
     layout.render(&rgba, w, h, hAlign, vAlign, m_tDef.fillColor, stroke, m_tDef.strokeColor);
     // The texture takes the rendered pixels as they are (premultiplied): no copy.

@@ -98,10 +98,10 @@ void makePixels(GLuint name, StoredTexture* t) {
     setPending(name, t, nullptr);
     Renderer::instance().textureChanging(name);
     const size_t bytes = size_t(t->image.width) * size_t(t->image.height) * 4;
-    std::vector<unsigned char> rgba;
+    PixelBytes rgba;
     if (!source(&rgba) || rgba.size() != bytes) {
         log("gl: the pixels of texture %u could not be made; it stays transparent", name);
-        rgba = std::vector<unsigned char>(4, 0);
+        rgba = PixelBytes(4, 0);
         t->image.width = 1;
         t->image.height = 1;
     }
@@ -314,12 +314,16 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
         t->image.rgba.assign(in, in + bytes);
         return;
     }
-    t->image.rgba.assign(bytes, 0);
-    if (pixels && width > 0 && height > 0)
+    if (!pixels) {
+        t->image.rgba.assign(bytes, 0);  // no pixels given: transparent black
+        return;
+    }
+    t->image.rgba.resize(bytes);  // each byte is unpacked
+    if (width > 0 && height > 0)
         unpackRows(pixels, type, width, height, state().unpackAlignment, t->image.rgba.data(), width);
 }
 
-void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&& rgba) {
+void texImage2DTaking(GLsizei width, GLsizei height, PixelBytes&& rgba) {
     if (width < 0 || height < 0 || width > kMaxTextureSize || height > kMaxTextureSize ||
         rgba.size() != size_t(width) * size_t(height) * 4)
         return setError(INVALID_VALUE);
@@ -355,11 +359,11 @@ size_t textureBytesHeld(GLuint texture) {
     return t->pending ? t->pendingBytes : t->image.rgba.capacity();
 }
 
-std::vector<unsigned char> takePixels(GLuint texture) {
+PixelBytes takePixels(GLuint texture) {
     StoredTexture* t = find(texture);
-    if (t == nullptr || t->pending) return std::vector<unsigned char>();
+    if (t == nullptr || t->pending) return PixelBytes();
     Renderer::instance().textureChanging(texture);
-    std::vector<unsigned char> rgba = std::move(t->image.rgba);
+    PixelBytes rgba = std::move(t->image.rgba);
     t->image.rgba.clear();
     t->image.width = t->image.height = 0;
     return rgba;

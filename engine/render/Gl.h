@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/PixelBytes.h"
+
 namespace engine {
 struct AffineTransform;
 
@@ -105,9 +107,9 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
                 GLenum format, GLenum type, const void* pixels);
 // texImage2D of RGBA8 pixels for level 0 that the bound texture takes instead of copying them:
 // rgba holds width * height * 4 bytes, top row first (else INVALID_VALUE and nothing is taken).
-void texImage2DTaking(GLsizei width, GLsizei height, std::vector<unsigned char>&& rgba);
+void texImage2DTaking(GLsizei width, GLsizei height, PixelBytes&& rgba);
 // Makes width * height RGBA8 pixels, top row first; false when it cannot.
-using PixelSource = std::function<bool(std::vector<unsigned char>* rgba)>;
+using PixelSource = std::function<bool(PixelBytes* rgba)>;
 // Told that the pixels will be asked for within the frame, so that their making can begin
 // elsewhere meanwhile (a picture worker).
 using PixelHurry = std::function<void()>;
@@ -136,7 +138,7 @@ size_t wantedCount();
 size_t textureBytesHeld(GLuint texture);
 // The made pixels of a texture about to be deleted, moved out (the texture has none after), so
 // that their buffer serves another; empty for one whose pixels are still to be made.
-std::vector<unsigned char> takePixels(GLuint texture);
+PixelBytes takePixels(GLuint texture);
 // False for a texture whose pixels are still to be made (and for no texture).
 bool hasPixelsYet(GLuint texture);
 void texSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
@@ -163,7 +165,7 @@ struct TextureImage {
     int width = 0;
     int height = 0;
     bool compressed = false;
-    std::vector<unsigned char> rgba;  // width * height * 4, first row first
+    PixelBytes rgba;  // width * height * 4, first row first
 };
 // Null when the name is not a live texture.
 const TextureImage* textureImage(GLuint texture);

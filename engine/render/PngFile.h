@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/PixelBytes.h"
+
 namespace engine {
 
 class PngFile {
@@ -15,7 +17,7 @@ class PngFile {
         int height = 0;
         bool hasAlpha = false;
         bool premultiplied = false;       // the colours times alpha (a picture with alpha, when asked)
-        std::vector<unsigned char> rgba;  // top row first
+        PixelBytes rgba;  // top row first
     };
 
     // True when the bytes start with the PNG signature.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/PixelBytes.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ class Image : public Object {
     // width * height * 4 bytes, top row first; null before a successful init.
     const unsigned char* getData() const { return m_vData.empty() ? nullptr : m_vData.data(); }
     // The pixels, moved out: the image keeps its size but no data after.
-    std::vector<unsigned char> takeData() { return std::move(m_vData); }
+    PixelBytes takeData() { return std::move(m_vData); }
     bool hasAlpha() const { return m_bHasAlpha; }
     bool hasPremultipliedAlpha() const { return m_bHasAlpha; }
 
@@ -39,7 +40,7 @@ class Image : public Object {
     int m_nWidth = 0;
     int m_nHeight = 0;
     bool m_bHasAlpha = false;
-    std::vector<unsigned char> m_vData;
+    PixelBytes m_vData;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/PixelBytes.h"
+
 namespace engine {
 
 class PictureDecoder {
@@ -28,7 +30,7 @@ class PictureDecoder {
         int width = 0;
         int height = 0;
         bool hasAlpha = false;            // the colours are then premultiplied
-        std::vector<unsigned char> rgba;  // width * height * 4, top row first
+        PixelBytes rgba;  // width * height * 4, top row first
     };
 
     PictureDecoder() = default;

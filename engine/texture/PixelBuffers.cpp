@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 struct Kept {
-    std::vector<std::vector<unsigned char>> buffers;  // oldest first
+    std::vector<PixelBytes> buffers;  // oldest first
     size_t bytes = 0;
 };
 
@@ -20,7 +20,7 @@ Kept& kept() {
 
 }  // namespace
 
-std::vector<unsigned char> PixelBuffers::take(size_t bytes) {
+PixelBytes PixelBuffers::take(size_t bytes) {
     Kept& k = kept();
     size_t best = k.buffers.size();
     for (size_t i = 0; i < k.buffers.size(); ++i) {
@@ -29,14 +29,14 @@ std::vector<unsigned char> PixelBuffers::take(size_t bytes) {
             (best == k.buffers.size() || capacity < k.buffers[best].capacity()))
             best = i;
     }
-    if (best == k.buffers.size()) return std::vector<unsigned char>();
-    std::vector<unsigned char> buffer = std::move(k.buffers[best]);
+    if (best == k.buffers.size()) return PixelBytes();
+    PixelBytes buffer = std::move(k.buffers[best]);
     k.buffers.erase(k.buffers.begin() + long(best));
     k.bytes -= buffer.capacity();
     return buffer;
 }
 
-void PixelBuffers::keep(std::vector<unsigned char>&& rgba) {
+void PixelBuffers::keep(PixelBytes&& rgba) {
     Kept& k = kept();
     if (rgba.capacity() < kSmallestBytes || rgba.capacity() > kBytes) return;
     k.bytes += rgba.capacity();

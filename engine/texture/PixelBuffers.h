@@ -6,15 +6,17 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/base/PixelBytes.h"
+
 namespace engine {
 
 class PixelBuffers {
   public:
     // A kept buffer of a capacity from bytes to twice that, holding what it held (a writer that
     // writes every byte need not clear it); an empty vector when none fits.
-    static std::vector<unsigned char> take(size_t bytes);
+    static PixelBytes take(size_t bytes);
     // Keeps the buffer of a texture that goes (one too small or too large is let go).
-    static void keep(std::vector<unsigned char>&& rgba);
+    static void keep(PixelBytes&& rgba);
     // The texture's made pixels, taken out of the texture store and kept (before the texture
     // is deleted or given other pixels).
     static void keepPixelsOf(unsigned texture);

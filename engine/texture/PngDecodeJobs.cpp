@@ -91,7 +91,7 @@ Workers& workers() {
 }  // namespace
 
 PngDecodeJobs::Job::Job(std::shared_ptr<const std::vector<unsigned char>> png, FileReader read, int width,
-                        int height, std::vector<unsigned char> buffer, std::string origin)
+                        int height, PixelBytes buffer, std::string origin)
     : m_pPng(std::move(png)),
       m_fnRead(std::move(read)),
       m_strOrigin(std::move(origin)),
@@ -157,7 +157,7 @@ Counted& counted() {
 
 }  // namespace
 
-bool PngDecodeJobs::Job::decode(std::vector<unsigned char>* rgba) const {
+bool PngDecodeJobs::Job::decode(PixelBytes* rgba) const {
     const double cpuStart = threadCpuMillis();
     const bool ok = decodeNow(rgba);
     countDecode(m_strOrigin, ok ? double(m_nWidth) * double(m_nHeight) : 0, threadCpuMillis() - cpuStart);
@@ -194,7 +194,7 @@ PngDecodeJobs::Totals PngDecodeJobs::totals() {
     return c.totals;
 }
 
-bool PngDecodeJobs::Job::decodeNow(std::vector<unsigned char>* rgba) const {
+bool PngDecodeJobs::Job::decodeNow(PixelBytes* rgba) const {
     PngFile::Decoded decoded;
     decoded.rgba = std::move(*rgba);
     bool ok = false;
@@ -212,7 +212,7 @@ bool PngDecodeJobs::Job::decodeNow(std::vector<unsigned char>* rgba) const {
 }
 
 void PngDecodeJobs::decodeOnWorker(Job& job) {
-    std::vector<unsigned char> pixels;
+    PixelBytes pixels;
     {
         std::lock_guard<std::mutex> lock(job.m_mutex);
         if (job.m_eState != Job::State::Waiting) return;
@@ -237,13 +237,13 @@ void PngDecodeJobs::decodeOnWorker(Job& job) {
 }
 
 std::shared_ptr<PngDecodeJobs::Job> PngDecodeJobs::start(std::shared_ptr<const std::vector<unsigned char>> png,
-                                                         int width, int height, std::vector<unsigned char> buffer,
+                                                         int width, int height, PixelBytes buffer,
                                                          std::string origin) {
     return std::make_shared<Job>(std::move(png), nullptr, width, height, std::move(buffer), std::move(origin));
 }
 
 std::shared_ptr<PngDecodeJobs::Job> PngDecodeJobs::startReading(FileReader read, int width, int height,
-                                                                std::vector<unsigned char> buffer,
+                                                                PixelBytes buffer,
                                                                 std::string origin) {
     return std::make_shared<Job>(nullptr, std::move(read), width, height, std::move(buffer), std::move(origin));
 }
@@ -260,12 +260,12 @@ void PngDecodeJobs::queue(const std::shared_ptr<Job>& job) {
     if (!s_bWorkersGone.load()) workers().add(job, decodeOnWorker);
 }
 
-bool PngDecodeJobs::finish(Job& job, std::vector<unsigned char>* rgba) {
+bool PngDecodeJobs::finish(Job& job, PixelBytes* rgba) {
     std::unique_lock<std::mutex> lock(job.m_mutex);
     if (job.m_eState == Job::State::Waiting) {
         // No worker has begun it: decoded here rather than waited for.
         job.m_eState = Job::State::Running;
-        std::vector<unsigned char> pixels = std::move(job.m_vPixels);
+        PixelBytes pixels = std::move(job.m_vPixels);
         lock.unlock();
         const bool ok = job.decode(&pixels);
         {
@@ -286,7 +286,7 @@ bool PngDecodeJobs::finish(Job& job, std::vector<unsigned char>* rgba) {
 }
 
 void PngDecodeJobs::cancel(Job& job) {
-    std::vector<unsigned char> pixels;  // freed after the lock
+    PixelBytes pixels;  // freed after the lock
     std::lock_guard<std::mutex> lock(job.m_mutex);
     if (job.m_eState == Job::State::Taken || job.m_eState == Job::State::Cancelled) return;
     if (job.m_eState == Job::State::Done || job.m_eState == Job::State::Waiting) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/PixelBytes.h"
+
 namespace engine {
 
 class PngDecodeJobs {
@@ -29,7 +31,7 @@ class PngDecodeJobs {
     class Job {
       public:
         Job(std::shared_ptr<const std::vector<unsigned char>> png, FileReader read, int width, int height,
-            std::vector<unsigned char> buffer, std::string origin);
+            PixelBytes buffer, std::string origin);
 
         Job(const Job&) = delete;
         Job& operator=(const Job&) = delete;
@@ -39,8 +41,8 @@ class PngDecodeJobs {
         enum class State { Waiting, Running, Done, Taken, Cancelled };
         // Decodes into rgba (its storage used where large enough): premultiplied, the size the
         // header gave. Runs without the lock.
-        bool decode(std::vector<unsigned char>* rgba) const;
-        bool decodeNow(std::vector<unsigned char>* rgba) const;
+        bool decode(PixelBytes* rgba) const;
+        bool decodeNow(PixelBytes* rgba) const;
 
         std::mutex m_mutex;
         std::condition_variable m_done;
@@ -52,18 +54,18 @@ class PngDecodeJobs {
         const std::string m_strOrigin;  // the file, for the totals; empty when unnamed
         const int m_nWidth;
         const int m_nHeight;
-        std::vector<unsigned char> m_vPixels;  // the buffer to decode into, then the pixels
+        PixelBytes m_vPixels;  // the buffer to decode into, then the pixels
     };
 
     // The decode of a PNG whose header says width x height, into buffer (any capacity, empty
     // too), to be queued or finished. Main thread. origin names the file in the totals.
     static std::shared_ptr<Job> start(std::shared_ptr<const std::vector<unsigned char>> png, int width, int height,
-                                      std::vector<unsigned char> buffer, std::string origin = std::string());
+                                      PixelBytes buffer, std::string origin = std::string());
     // The same for a PNG file read whole by the reader when it is decoded (on the worker, into
     // a buffer the thread keeps for the next file).
     // origin names the file in the totals.
     static std::shared_ptr<Job> startReading(FileReader read, int width, int height,
-                                             std::vector<unsigned char> buffer, std::string origin = std::string());
+                                             PixelBytes buffer, std::string origin = std::string());
     // Queues the job for the workers, once (after the first call nothing). Main thread. Where no
     // worker can be started, or after the workers have gone at exit, it is not queued: finish
     // decodes it.
@@ -71,7 +73,7 @@ class PngDecodeJobs {
     // The job's pixels, width * height * 4, premultiplied where the picture has alpha: taken if a
     // worker has finished them, waited for if one is decoding them, else decoded here. False
     // when the data does not decode to that size, or the job was finished or cancelled before.
-    static bool finish(Job& job, std::vector<unsigned char>* rgba);
+    static bool finish(Job& job, PixelBytes* rgba);
     // A job nobody will finish: one not begun is never decoded, a finished one's pixels go.
     static void cancel(Job& job);
     // The workers' number: one less than the processor's threads, one to three.

@@ -49,7 +49,7 @@ bool Texture::initByTakingImage(Image* image) {
                               image->hasPremultipliedAlpha());
 }
 
-bool Texture::initByTakingPixels(std::vector<unsigned char>&& rgba, int width, int height, bool premultiplied) {
+bool Texture::initByTakingPixels(PixelBytes&& rgba, int width, int height, bool premultiplied) {
     if (!ENGINE_ASSERT(width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4))
         return false;
     newName();
@@ -72,7 +72,7 @@ struct PngJobSource {
 
 PngJobSource pngJobSource(
     int width, int height,
-    const std::function<std::shared_ptr<PngDecodeJobs::Job>(int, int, std::vector<unsigned char>)>& makeJob) {
+    const std::function<std::shared_ptr<PngDecodeJobs::Job>(int, int, PixelBytes)>& makeJob) {
     struct Hold {
         std::shared_ptr<PngDecodeJobs::Job> job;
         ~Hold() {
@@ -82,11 +82,11 @@ PngJobSource pngJobSource(
     auto hold = std::make_shared<Hold>();
     // A row longer each: the filter types, in the buffer before they are undone.
     const size_t decodeBytes = (size_t(width) * 4 + 1) * size_t(height);
-    std::vector<unsigned char> buffer = PixelBuffers::take(decodeBytes);
+    PixelBytes buffer = PixelBuffers::take(decodeBytes);
     PngJobSource made;
     made.heldBytes = std::max(buffer.capacity(), decodeBytes);
     hold->job = makeJob(width, height, std::move(buffer));
-    made.source = [hold](std::vector<unsigned char>* rgba) {
+    made.source = [hold](PixelBytes* rgba) {
         if (PngDecodeJobs::finish(*hold->job, rgba)) return true;
         PixelBuffers::keep(std::move(*rgba));  // the buffer serves another picture
         rgba->clear();
@@ -103,7 +103,7 @@ bool Texture::initWithPngOnFirstUse(std::vector<unsigned char>&& png, const std:
     bool hasAlpha = false;
     if (!PngFile::readHeader(png.data(), png.size(), &width, &height, &hasAlpha)) return false;
     auto bytes = std::make_shared<const std::vector<unsigned char>>(std::move(png));
-    PngJobSource made = pngJobSource(width, height, [&bytes, &origin](int w, int h, std::vector<unsigned char> buffer) {
+    PngJobSource made = pngJobSource(width, height, [&bytes, &origin](int w, int h, PixelBytes buffer) {
         return PngDecodeJobs::start(std::move(bytes), w, h, std::move(buffer), origin);
     });
     setPixelsOnFirstUse(width, height, hasAlpha, std::move(made.source), made.heldBytes, std::move(made.hurry));
@@ -122,7 +122,7 @@ bool Texture::initWithPngFileOnFirstUse(std::vector<unsigned char>&& start, size
         return initWithPngOnFirstUse(std::move(start), origin);
     }
     PngJobSource made =
-        pngJobSource(width, height, [&readWhole, &origin](int w, int h, std::vector<unsigned char> buffer) {
+        pngJobSource(width, height, [&readWhole, &origin](int w, int h, PixelBytes buffer) {
             return PngDecodeJobs::startReading(std::move(readWhole), w, h, std::move(buffer), origin);
         });
     setPixelsOnFirstUse(width, height, hasAlpha, std::move(made.source), made.heldBytes, std::move(made.hurry));

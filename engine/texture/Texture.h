@@ -30,7 +30,7 @@ class Texture : public Object {
     bool initByTakingImage(Image* image);
     // RGBA8 pixels, width * height * 4 bytes, top row first, taken (premultiplied: the colours
     // are times alpha).
-    bool initByTakingPixels(std::vector<unsigned char>&& rgba, int width, int height, bool premultiplied);
+    bool initByTakingPixels(PixelBytes&& rgba, int width, int height, bool premultiplied);
     // From the bytes of a PNG file, decoded (premultiplied where it has alpha) on a picture
     // worker from its first draw on (PngDecodeJobs), the pixels becoming the texture's when the
     // frame needs them (or it is read; waited for then if the decode is under way): its size and

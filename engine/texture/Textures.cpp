@@ -297,7 +297,7 @@ void Textures::reloadAllTextures() {
         const gl::TextureImage* pixels = fresh ? gl::textureImage(fresh->getName()) : nullptr;
         if (pixels && !pixels->compressed && pixels->width > 0 && pixels->height > 0) {
             bool premultiplied = fresh->hasPremultipliedAlpha();
-            std::vector<unsigned char> copy = pixels->rgba;
+            PixelBytes copy = pixels->rgba;
             target->initWithData(copy.data(), PixelFormat::RGBA8888, pixels->width, pixels->height,
                                  fresh->getContentSize());
             target->setPremultipliedAlpha(premultiplied);

@@ -16,6 +16,7 @@
 #include "engine/base/Array.h"
 #include "engine/channel/Framework.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/texture/Textures.h"
 #include "qor/sptMap/AnimatePlayer.h"
 #include "ui/battle/qorNetPlayer.h"
 #include "qor/base/qorLayerOperatorRecord.h"
@@ -28,6 +29,7 @@
 #include "support/scene/HostileTexts.h"
 #include "ui/base/CQTabControl.h"
 #include "ui/base/qorServerText.h"
+#include "ui/chat/KChatBaseChannel.h"
 #include "ui/copy/qorSendGoInCommonCopy.h"
 #include "ui/copy/qorSendGoInCopyDetail.h"
 #include "ui/guide/xpGuideFirstLayer.h"
@@ -114,6 +116,31 @@ TEST_F(SceneLoaderTest, EnteringAMapWaitsForTheMapAndItsTilesThenPlaysWithTheHud
     ASSERT_TRUE(sound.has_value());
     ASSERT_NE(sound->as<OPERATION_GetMapSoundDetail>(), nullptr);
     EXPECT_EQ(sound->as<OPERATION_GetMapSoundDetail>()->getMapId(), kMapA);
+}
+
+// The town's heads-up and chat pictures are decoded behind the loading page, asked for once the
+// page's first frame is drawn: that frame waits on the page's own pictures alone. They are asked
+// for once.
+TEST_F(SceneLoaderTest, TheTownsPicturesAreAskedForOnceTheLoadingPagesFirstFrameIsDrawn) {
+    engine::Textures& cache = engine::Textures::getInstance();
+    cache.removeAllTextures();
+    ASSERT_EQ(cache.keptCount(), 0);
+    manager()->pushLayerAtOnce("SceneLoader", 0, false);
+    ASSERT_NE(scene(), nullptr);
+    ASSERT_NE(scene()->getLoadingLayer(), nullptr);
+    EXPECT_EQ(cache.decodeAheadCount(), 0u) << "nothing asked for while the page is made";
+    frames(1);
+    cache.finishDecodingAhead();
+    EXPECT_EQ(cache.keptCount(), 0) << "nothing asked for in the page's first frame";
+    frames(1);
+    cache.finishDecodingAhead();
+    const int kept = cache.keptCount();
+    EXPECT_GT(kept, 0);
+    EXPECT_LE(kept, int(CQMainSceneLayer::pictures().size() + KChatBaseChannel::pictures().size()));
+    cache.removeAllTextures();
+    frames(3);
+    cache.finishDecodingAhead();
+    EXPECT_EQ(cache.keptCount(), 0) << "asked for once";
 }
 
 // A heads-up layer opened by name lies at the depth it was given, under a map scene opened after

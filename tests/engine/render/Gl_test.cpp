@@ -23,7 +23,7 @@ TEST(Gl, SubImageOutOfRangeWritesNothingAndSetsInvalidValue) {
                           {0, 0, 3, 3, gl::NO_ERROR},
                           {1, 1, 3, 3, gl::NO_ERROR}};
     for (const Case& c : cases) {
-        std::vector<unsigned char> before = gl::textureImage(t)->rgba;
+        const engine::PixelBytes before = gl::textureImage(t)->rgba;
         gl::texSubImage2D(gl::TEXTURE_2D, 0, c.x, c.y, c.w, c.h, gl::RGBA, gl::UNSIGNED_BYTE, red.data());
         EXPECT_EQ(gl::getError(), c.error) << c.x << "," << c.y;
         if (c.error != gl::NO_ERROR) {
@@ -96,7 +96,7 @@ TEST(Gl, CompressedUploadIsKeptUndecoded) {
 TEST(Gl, PixelsMadeAtFirstUseAreMadeOnceForTheirOwnTexture) {
     int made[3] = {0, 0, 0};
     auto source = [&made](int which, unsigned char value) {
-        return [&made, which, value](std::vector<unsigned char>* rgba) {
+        return [&made, which, value](engine::PixelBytes* rgba) {
             ++made[which];
             rgba->assign(2 * 2 * 4, value);
             return true;
@@ -145,7 +145,7 @@ TEST(Gl, DrawnTexturesHurryAndAreMadeAtTheFramesEndTheLastDrawnFirst) {
         gl::bindTexture2D(names[i]);
         gl::texImage2DOnFirstUse(
             1, 1,
-            [&made, i](std::vector<unsigned char>* rgba) {
+            [&made, i](engine::PixelBytes* rgba) {
                 made.push_back(i);
                 rgba->assign(4, static_cast<unsigned char>(i));
                 return true;

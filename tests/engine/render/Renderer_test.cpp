@@ -536,7 +536,7 @@ TEST_F(RendererTest, AnyNumberOfThreadsDrawsTheSameFrame) {
         std::vector<unsigned char> pixels(f.getPixels(), f.getPixels() + size_t(w) * h * 4);
         // Put the texture back for the next run.
         gl::GLuint again = patternTexture(17, 11);
-        std::vector<unsigned char> original = gl::textureImage(again)->rgba;
+        engine::PixelBytes original = gl::textureImage(again)->rgba;
         gl::bindTexture2D(texture);
         gl::texSubImage2D(gl::TEXTURE_2D, 0, 0, 0, 17, 11, gl::RGBA, gl::UNSIGNED_BYTE, original.data());
         gl::deleteTexture(again);

@@ -24,10 +24,10 @@ TEST(PixelBuffers, DeletedTexturesPixelBuffersServeTheNextTexturesOfAboutTheirSi
     }
     EXPECT_TRUE(PixelBuffers::take(1000).empty()) << "a small texture's buffer is not kept";
     EXPECT_EQ(PixelBuffers::take(128 * 160 * 2 - 1).capacity(), 0u) << "more than twice what is asked";
-    std::vector<unsigned char> spare = PixelBuffers::take(128 * 150 * 4);
+    PixelBytes spare = PixelBuffers::take(128 * 150 * 4);
     EXPECT_EQ(spare.data(), bigPixels);
     EXPECT_EQ(spare.size(), 128u * 160 * 4) << "as it was";
     EXPECT_EQ(PixelBuffers::take(128 * 150 * 4).capacity(), 0u) << "taken once";
-    std::vector<unsigned char> none = PixelBuffers::take(128 * 160 * 4 + 1);
+    PixelBytes none = PixelBuffers::take(128 * 160 * 4 + 1);
     EXPECT_EQ(none.capacity(), 0u) << "too small for the request";
 }

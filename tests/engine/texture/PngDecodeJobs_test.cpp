@@ -30,7 +30,7 @@ Bytes pictureFile(const visualtest::TempDir& dir, int w, int h, int seed) {
     return bytes;
 }
 
-std::vector<unsigned char> decodedHere(const Bytes& png) {
+PixelBytes decodedHere(const Bytes& png) {
     PngFile::Decoded decoded;
     EXPECT_TRUE(PngFile::decode(png->data(), png->size(), &decoded, true));
     return decoded.rgba;
@@ -52,7 +52,7 @@ TEST(PngDecodeJobsTest, EveryPictureGivesTheSamePixelsWhoeverDecodesIt) {
     for (int i = 0; i < 24; ++i) {
         const int w = 8 + (i * 37) % 200, h = 4 + (i * 53) % 150;
         Bytes png = pictureFile(dir, w, h, i);
-        std::vector<unsigned char> buffer;
+        PixelBytes buffer;
         if (i % 3 == 0) buffer.reserve((size_t(w) * 4 + 1) * size_t(h));
         started.push_back({png, w, h, PngDecodeJobs::start(png, w, h, std::move(buffer))});
         // Two in three are queued for the workers; the others wait for the main thread.
@@ -60,11 +60,11 @@ TEST(PngDecodeJobsTest, EveryPictureGivesTheSamePixelsWhoeverDecodesIt) {
     }
     // The last first: the workers take them from the front.
     for (size_t k = started.size(); k-- > 0;) {
-        std::vector<unsigned char> rgba;
+        PixelBytes rgba;
         ASSERT_TRUE(PngDecodeJobs::finish(*started[k].job, &rgba)) << k;
         EXPECT_EQ(rgba.size(), size_t(started[k].w) * size_t(started[k].h) * 4) << k;
         EXPECT_EQ(rgba, decodedHere(started[k].png)) << k;
-        std::vector<unsigned char> again;
+        PixelBytes again;
         EXPECT_FALSE(PngDecodeJobs::finish(*started[k].job, &again)) << "a job is finished once";
     }
 }
@@ -83,7 +83,7 @@ TEST(PngDecodeJobsTest, CancelledDamagedAndMisSizedPicturesGiveNoPixels) {
     }
     for (size_t i = 0; i < jobs.size(); i += 2) PngDecodeJobs::cancel(*jobs[i]);
     for (size_t i = 0; i < jobs.size(); ++i) {
-        std::vector<unsigned char> rgba;
+        PixelBytes rgba;
         const bool finished = PngDecodeJobs::finish(*jobs[i], &rgba);
         EXPECT_EQ(finished, i % 2 == 1) << i;
         if (finished) {
@@ -107,7 +107,7 @@ TEST(PngDecodeJobsTest, CancelledDamagedAndMisSizedPicturesGiveNoPixels) {
     };
     for (const Case& c : cases) {
         auto job = PngDecodeJobs::start(c.png, c.w, c.h, {});
-        std::vector<unsigned char> rgba;
+        PixelBytes rgba;
         EXPECT_FALSE(PngDecodeJobs::finish(*job, &rgba)) << c.what;
     }
 }
@@ -122,7 +122,7 @@ Bytes s_atExit;
 void decodeAfterTheWorkersWent() {
     auto job = PngDecodeJobs::start(s_atExit, 5, 4, {});
     PngDecodeJobs::queue(job);
-    std::vector<unsigned char> rgba;
+    PixelBytes rgba;
     if (!PngDecodeJobs::finish(*job, &rgba) || rgba != decodedHere(s_atExit)) std::_Exit(3);
 }
 
@@ -141,7 +141,7 @@ TEST(PngDecodeJobsTest, WithoutWorkersOrAfterTheyWentPicturesAreDecodedOnTheMain
             refuseThreadStarts(true);
             auto job = PngDecodeJobs::start(png, 5, 4, {});
             PngDecodeJobs::queue(job);
-            std::vector<unsigned char> rgba;
+            PixelBytes rgba;
             bool ok = PngDecodeJobs::finish(*job, &rgba) && rgba == decodedHere(png);
             PictureDecoder decoder;
             decoder.add(path, [](const std::string& full, std::vector<unsigned char>* bytes) {
@@ -159,7 +159,7 @@ TEST(PngDecodeJobsTest, WithoutWorkersOrAfterTheyWentPicturesAreDecodedOnTheMain
             std::atexit(decodeAfterTheWorkersWent);
             auto job = PngDecodeJobs::start(png, 5, 4, {});
             PngDecodeJobs::queue(job);  // the workers are made
-            std::vector<unsigned char> rgba;
+            PixelBytes rgba;
             std::exit(PngDecodeJobs::finish(*job, &rgba) ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "");
