@@ -199,7 +199,8 @@ const PictureRow kPictures[] = {
     // foot under the bar is clear.
     {"ui/main/chat.png", 64, 56, Look::FootButton, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 18},
     // The activity list's mark of a new activity.
-    {"ui/activity/n_huodong07.png", 34, 18, Look::Button, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 14},
+    // The new mark: a strip with a thin rim, the word 12 high inside it.
+    {"ui/activity/n_huodong07.png", 36, 22, Look::Trough, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 12},
     // The chat button's badge sits behind the button from its middle (at 9 points up): at 28 x 36
     // it stays inside the 64 x 56 button.
     {"ui/chat/n_gongneng51.png", 28, 36, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
@@ -255,7 +256,9 @@ const PictureRow kPictures[] = {
     {"ui/commoncopy/n_fuben05.png", 884, 505, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
     {"ui/task/n_renwu1.png", 872, 490, Look::Panel, {150, 130, 100, 255}, {95, 75, 50, 255}},
     // The task list: the title plate and the background of an entry, its two tabs.
-    {"ui/task/n_renwu2.png", 330, 34, Look::Panel, {110, 70, 35, 255}, {200, 150, 80, 255}},
+    // The title plate is a trough with a thin rim: the entry's title, centred on it, keeps inside
+    // the 30 rows between the rims.
+    {"ui/task/n_renwu2.png", 330, 34, Look::Trough, {110, 70, 35, 255}, {200, 150, 80, 255}},
     {"ui/activity/n_huodong06.png", 48, 48, Look::Panel, {225, 205, 165, 255}, {150, 110, 60, 255}},
     {"ui/renwushuxing/n_renwushuxing06.png", 150, 48, Look::Button, {120, 90, 60, 255}, {80, 60, 40, 255}},
     {"ui/renwushuxing/n_renwushuxing07.png", 150, 48, Look::Button, {200, 140, 60, 255}, {140, 95, 35, 255}},
@@ -334,9 +337,10 @@ const PictureRow kPictures[] = {
     // The level-up panel's title ribbon: its emblem stands over the middle third, the words beside it.
     {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
      u8"|恭喜||升级|", 22},
-    // The award panel's invite tab: its title ribbon over the list, named as the tab is.
+    // The award panel's invite tab: its title ribbon over the list, named as the tab is, the word
+    // smaller than the ribbon's 18 inner rows.
     {"ui/award/nui_yaoqingjl1.png", 320, 48, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
-     u8"邀请奖励", 16},
+     u8"邀请奖励", 12},
     // The heads-up layer's head panel, with the marks of what its figures count.
     {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
     // The stamina button at the right end of the stamina bar: its word says what the bar beside it
