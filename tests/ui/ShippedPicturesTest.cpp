@@ -420,3 +420,16 @@ TEST(ShippedPictures, TheActivityBannerEndsOverTheListsFirstRow) {
     for (double x : {27.0, 150.0, 277.0}) EXPECT_GT(footAt(x), 470) << x;
     for (double x : {307.0, 600.0}) EXPECT_LE(footAt(x), 454) << x;
 }
+
+// The line maker sets a currency or mark icon right after the text before it and the next text
+// right after the icon's picture: each drawing keeps clear columns on both sides, so that the
+// words do not touch it.
+TEST(ShippedPictures, IconsInALineOfTextKeepClearOfTheWordsBesideThem) {
+    for (const char* name : {"gold", "diamond", "faith", "exp", "lilian"}) {
+        const std::string path = std::string("ui/n_gongyong/") + name + "_icon.png";
+        const engine::PngFile::Decoded png = shipped(path);
+        ASSERT_GT(png.width, 0) << path;
+        EXPECT_GE(firstInkedColumn(png, false), 2) << path;
+        EXPECT_GE(firstInkedColumn(png, true), 2) << path;
+    }
+}

@@ -1118,6 +1118,11 @@ void drawDivider(Canvas& c, const PictureRow& row) {
 }
 
 // A gold coin of the diameter centred on (cx, cy): a dark rim and an upright light mark.
+// The currency and mark icons stand in a line of text, their picture's width after the word
+// before them and before the word after them: the drawing keeps this many clear columns on each
+// side, so that it does not touch those words.
+constexpr int kIconSideRoom = 3;
+
 void paintCoin(Canvas& c, float cx, float cy, float size) {
     const Color4 gold(240, 200, 40, 255), rim(150, 100, 10, 255), shine(255, 245, 190, 255);
     for (int y = int(cy - size); y <= int(cy + size); ++y)
@@ -1145,7 +1150,7 @@ void paintGem(Canvas& c, float cx, float cy, float size) {
 // round its middle (faith), an arrow pointing up (experience) or a sword pointing up (training).
 enum class DiscMark { Halo, Arrow, Sword };
 void paintMarkedDisc(Canvas& c, const PictureRow& row, DiscMark mark) {
-    const float n = float(c.width()), cx = n / 2, cy = c.height() / 2.0f, r = n / 2 - 0.5f;
+    const float n = float(c.width()), cx = n / 2, cy = c.height() / 2.0f, r = n / 2 - kIconSideRoom - 0.5f;
     const Color4 rim = shade(row.body, -90);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
@@ -1294,8 +1299,8 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
         case Look::ArenaFrame: drawArenaFrame(c, row); return c;
         case Look::Divider: drawDivider(c, row); break;
-        case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
-        case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
+        case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width - 2 * kIconSideRoom)); break;
+        case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width - 2 * kIconSideRoom)); break;
         case Look::FaithMark: paintMarkedDisc(c, row, DiscMark::Halo); break;
         case Look::ExpMark: paintMarkedDisc(c, row, DiscMark::Arrow); break;
         case Look::TrainMark: paintMarkedDisc(c, row, DiscMark::Sword); break;
