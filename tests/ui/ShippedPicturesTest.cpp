@@ -433,3 +433,25 @@ TEST(ShippedPictures, IconsInALineOfTextKeepClearOfTheWordsBesideThem) {
         EXPECT_GE(firstInkedColumn(png, true), 2) << path;
     }
 }
+
+// The VIP page view stands its dots 18 up the page, where both panels stand with their foot, and
+// centres the marker on the first dot: the panels' drawing starts above the dots and the marker.
+TEST(ShippedPictures, TheVipPanelsStandAboveThePageDots) {
+    const engine::PngFile::Decoded dot = shipped("ui/n_gongyong/n_jiemian21.png");
+    const engine::PngFile::Decoded marker = shipped("ui/n_gongyong/n_jiemian22.png");
+    ASSERT_GT(dot.height, 0);
+    ASSERT_GT(marker.height, 0);
+    const double dotsTop = std::max(18.0 + dot.height, 18 + dot.height / 2.0 + marker.height / 2.0);
+    for (const char* path : {"ui/vip/nui_vip3.png", "ui/vip/nui_vip4.png"}) {
+        const engine::PngFile::Decoded panel = shipped(path);
+        ASSERT_GT(panel.height, 0) << path;
+        int clearFoot = 0;
+        while (clearFoot < panel.height && [&] {
+            for (int x = 0; x < panel.width; ++x)
+                if (alphaAt(panel, x, panel.height - 1 - clearFoot) != 0) return false;
+            return true;
+        }())
+            ++clearFoot;
+        EXPECT_GT(clearFoot, dotsTop) << path;
+    }
+}
