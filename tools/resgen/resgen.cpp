@@ -338,9 +338,9 @@ const PictureRow kPictures[] = {
     {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
      u8"|恭喜||升级|", 22},
     // The award panel's invite tab: its title ribbon over the list, named as the tab is, the word
-    // smaller than the ribbon's 18 inner rows.
-    {"ui/award/nui_yaoqingjl1.png", 320, 48, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
-     u8"邀请奖励", 12},
+    // in the ribbon's 20 inner rows with room above and below it.
+    {"ui/award/nui_yaoqingjl1.png", 320, 52, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
+     u8"邀请奖励", 14},
     // The heads-up layer's head panel, with the marks of what its figures count.
     {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
     // The stamina button at the right end of the stamina bar: its word says what the bar beside it
