@@ -2,8 +2,10 @@
 // strokes of the word on it, a frame or ring meant to sit round something leaves its middle clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Files.h"
@@ -320,4 +322,136 @@ TEST(ShippedPictures, TheIllusionCardsLeaveRoomForTheirStars) {
     const engine::PngFile::Decoded hidden = shipped("ui/n_fubeng/n_huanxiangzhisen11.png");
     ASSERT_GT(hidden.height, 0);
     EXPECT_LT(243 + hidden.height / 2.0, 283);
+}
+
+namespace {
+
+std::vector<int> pixelAt(const engine::PngFile::Decoded& png, int x, int y) {
+    const unsigned char* p = &png.rgba[(size_t(y) * png.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Rows, from the top of column x, until the colour of the middle row shows.
+int rowsToTheMiddle(const engine::PngFile::Decoded& png, int x) {
+    const std::vector<int> middle = pixelAt(png, x, png.height / 2);
+    int y = 0;
+    while (y < png.height / 2 && pixelAt(png, x, y) != middle) ++y;
+    return y;
+}
+
+// The topmost and lowest rows where a word is drawn, strokes and outline: rows in which a pixel
+// between the columns `column` in from each side differs from the row's pixel at that column,
+// which no word reaches. -1 when there is none.
+std::pair<int, int> wordRows(const engine::PngFile::Decoded& png, int column) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < png.height; ++y) {
+        const std::vector<int> plain = pixelAt(png, column, y);
+        for (int x = column + 1; x < png.width - column - 1; ++x)
+            if (pixelAt(png, x, y) != plain) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    }
+    return {top, bottom};
+}
+
+}  // namespace
+
+// Words written on a mark or a ribbon keep clear of its rim: their strokes and outline stand at
+// least two rows inside the rows of the rim, above and below.
+TEST(ShippedPictures, WordsOnMarksAndRibbonsStandInsideTheirRims) {
+    const struct {
+        const char* path;
+        int column;  // a column through the rim, clear of the word, as far in as the word's end
+    } kCases[] = {{"ui/award/nui_yaoqingjl1.png", 40}, {"ui/activity/n_huodong07.png", 4}};
+    for (const auto& c : kCases) {
+        const engine::PngFile::Decoded png = shipped(c.path);
+        ASSERT_GT(png.height, 0) << c.path;
+        // The rim: the run of one colour from the first opaque row down the column.
+        int rimFoot = 0;
+        while (rimFoot < png.height && alphaAt(png, c.column, rimFoot) != 255) ++rimFoot;
+        ASSERT_LT(rimFoot, png.height) << c.path;
+        const std::vector<int> rim = pixelAt(png, c.column, rimFoot);
+        while (rimFoot < png.height && pixelAt(png, c.column, rimFoot) == rim) ++rimFoot;
+        const std::pair<int, int> word = wordRows(png, c.column);
+        ASSERT_GE(word.first, 0) << c.path;
+        EXPECT_GE(word.first, rimFoot + 2) << c.path;
+        // The picture's rim lies as deep at its foot as at its top.
+        EXPECT_LE(word.second, png.height - 1 - rimFoot - 2) << c.path;
+    }
+}
+
+// Texts that screens hang in boxes and bands keep clear of their edges:
+// - the NPC dialog hangs its talk text from 264 up its box, which ends far enough above it;
+// - the plot bars are stretched to 112 high, and the speaker's name hangs 22 under the top of the
+//   bottom bar: its gold rim stays a thin line, well above the name;
+// - the task list centres an entry's title on the title plate, whose rim stays 2 rows thin, so
+//   that the title's glyphs (about 24 rows) stand inside it.
+TEST(ShippedPictures, BoxesAndBandsLeaveRoomForTheTextsInThem) {
+    const engine::PngFile::Decoded talk = shipped("ui/npcdialog/n_duihua03.png");
+    ASSERT_GT(talk.height, 0);
+    EXPECT_GE(talk.height - 264, 16);
+
+    const engine::PngFile::Decoded bar = shipped("ui/task/plotBg.png");
+    ASSERT_GT(bar.height, 0);
+    EXPECT_LE(rowsToTheMiddle(bar, bar.width / 2) * 112.0 / bar.height, 4.0);
+
+    const engine::PngFile::Decoded plate = shipped("ui/task/n_renwu2.png");
+    ASSERT_GT(plate.height, 0);
+    EXPECT_LE(rowsToTheMiddle(plate, plate.width / 2), 2);
+    EXPECT_GE(plate.height - 2 * rowsToTheMiddle(plate, plate.width / 2), 28);
+}
+
+// The activity banner hangs from 546 up the backdrop, centred 4 right of its middle (455.5), over
+// both the list, whose first row starts at 470 and spans 27 to 277 across, and the page, whose
+// title bar starts at 454, from 307 across: over the row the banner ends above it, over the page it
+// reaches down to the bar.
+TEST(ShippedPictures, TheActivityBannerEndsOverTheListsFirstRow) {
+    const engine::PngFile::Decoded banner = shipped("ui/activity/nui_xiaozhushou2.jpg");
+    ASSERT_GT(banner.height, 0);
+    const double left = 455.5 - banner.width / 2.0;
+    auto footAt = [&](double backdropX) {
+        const int x = int(backdropX - left);
+        int clear = 0;
+        while (clear < banner.height && alphaAt(banner, x, banner.height - 1 - clear) == 0) ++clear;
+        return 546 - banner.height + clear;
+    };
+    for (double x : {27.0, 150.0, 277.0}) EXPECT_GT(footAt(x), 470) << x;
+    for (double x : {307.0, 600.0}) EXPECT_LE(footAt(x), 454) << x;
+}
+
+// The line maker sets a currency or mark icon right after the text before it and the next text
+// right after the icon's picture: each drawing keeps clear columns on both sides, so that the
+// words do not touch it.
+TEST(ShippedPictures, IconsInALineOfTextKeepClearOfTheWordsBesideThem) {
+    for (const char* name : {"gold", "diamond", "faith", "exp", "lilian"}) {
+        const std::string path = std::string("ui/n_gongyong/") + name + "_icon.png";
+        const engine::PngFile::Decoded png = shipped(path);
+        ASSERT_GT(png.width, 0) << path;
+        EXPECT_GE(firstInkedColumn(png, false), 2) << path;
+        EXPECT_GE(firstInkedColumn(png, true), 2) << path;
+    }
+}
+
+// The VIP page view stands its dots 18 up the page, where both panels stand with their foot, and
+// centres the marker on the first dot: the panels' drawing starts above the dots and the marker.
+TEST(ShippedPictures, TheVipPanelsStandAboveThePageDots) {
+    const engine::PngFile::Decoded dot = shipped("ui/n_gongyong/n_jiemian21.png");
+    const engine::PngFile::Decoded marker = shipped("ui/n_gongyong/n_jiemian22.png");
+    ASSERT_GT(dot.height, 0);
+    ASSERT_GT(marker.height, 0);
+    const double dotsTop = std::max(18.0 + dot.height, 18 + dot.height / 2.0 + marker.height / 2.0);
+    for (const char* path : {"ui/vip/nui_vip3.png", "ui/vip/nui_vip4.png"}) {
+        const engine::PngFile::Decoded panel = shipped(path);
+        ASSERT_GT(panel.height, 0) << path;
+        int clearFoot = 0;
+        while (clearFoot < panel.height && [&] {
+            for (int x = 0; x < panel.width; ++x)
+                if (alphaAt(panel, x, panel.height - 1 - clearFoot) != 0) return false;
+            return true;
+        }())
+            ++clearFoot;
+        EXPECT_GT(clearFoot, dotsTop) << path;
+    }
 }

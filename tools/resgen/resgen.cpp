@@ -219,7 +219,8 @@ const PictureRow kPictures[] = {
     // foot under the bar is clear.
     {"ui/main/chat.png", 64, 56, Look::FootButton, {60, 110, 190, 255}, {35, 70, 130, 255}, u8"聊天", 18},
     // The activity list's mark of a new activity.
-    {"ui/activity/n_huodong07.png", 34, 18, Look::Button, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 14},
+    // The new mark: a strip with a thin rim, the word 12 high inside it.
+    {"ui/activity/n_huodong07.png", 36, 22, Look::Trough, {40, 150, 60, 255}, {20, 90, 30, 255}, u8"新", 12},
     // The chat button's badge sits behind the button from its middle (at 9 points up): at 28 x 36
     // it stays inside the 64 x 56 button.
     {"ui/chat/n_gongneng51.png", 28, 36, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
@@ -275,7 +276,9 @@ const PictureRow kPictures[] = {
     {"ui/commoncopy/n_fuben05.png", 884, 505, Look::Panel, {190, 175, 145, 255}, {120, 95, 60, 255}},
     {"ui/task/n_renwu1.png", 872, 490, Look::Panel, {150, 130, 100, 255}, {95, 75, 50, 255}},
     // The task list: the title plate and the background of an entry, its two tabs.
-    {"ui/task/n_renwu2.png", 330, 34, Look::Panel, {110, 70, 35, 255}, {200, 150, 80, 255}},
+    // The title plate is a trough with a thin rim: the entry's title, centred on it, keeps inside
+    // the 30 rows between the rims.
+    {"ui/task/n_renwu2.png", 330, 34, Look::Trough, {110, 70, 35, 255}, {200, 150, 80, 255}},
     {"ui/activity/n_huodong06.png", 48, 48, Look::Panel, {225, 205, 165, 255}, {150, 110, 60, 255}},
     {"ui/renwushuxing/n_renwushuxing06.png", 150, 48, Look::Button, {120, 90, 60, 255}, {80, 60, 40, 255}},
     {"ui/renwushuxing/n_renwushuxing07.png", 150, 48, Look::Button, {200, 140, 60, 255}, {140, 95, 35, 255}},
@@ -354,9 +357,10 @@ const PictureRow kPictures[] = {
     // The level-up panel's title ribbon: its emblem stands over the middle third, the words beside it.
     {"ui/guide/n_tishixinxi15_02.png", 320, 64, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
      u8"|恭喜||升级|", 22},
-    // The award panel's invite tab: its title ribbon over the list, named as the tab is.
-    {"ui/award/nui_yaoqingjl1.png", 320, 48, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
-     u8"邀请奖励", 16},
+    // The award panel's invite tab: its title ribbon over the list, named as the tab is, the word
+    // in the ribbon's 20 inner rows with room above and below it.
+    {"ui/award/nui_yaoqingjl1.png", 320, 52, Look::TitleRibbon, {250, 214, 110, 255}, {150, 115, 60, 255},
+     u8"邀请奖励", 14},
     // The heads-up layer's head panel, with the marks of what its figures count.
     {"ui/main/nui_touxiang1.png", 340, 120, Look::HeadFrame, {50, 40, 30, 255}, {200, 170, 110, 255}, u8"战力", 18},
     // The stamina button at the right end of the stamina bar: its word says what the bar beside it
@@ -1167,6 +1171,11 @@ void drawDivider(Canvas& c, const PictureRow& row) {
 }
 
 // A gold coin of the diameter centred on (cx, cy): a dark rim and an upright light mark.
+// The currency and mark icons stand in a line of text, their picture's width after the word
+// before them and before the word after them: the drawing keeps this many clear columns on each
+// side, so that it does not touch those words.
+constexpr int kIconSideRoom = 3;
+
 void paintCoin(Canvas& c, float cx, float cy, float size) {
     const Color4 gold(240, 200, 40, 255), rim(150, 100, 10, 255), shine(255, 245, 190, 255);
     for (int y = int(cy - size); y <= int(cy + size); ++y)
@@ -1194,7 +1203,7 @@ void paintGem(Canvas& c, float cx, float cy, float size) {
 // round its middle (faith), an arrow pointing up (experience) or a sword pointing up (training).
 enum class DiscMark { Halo, Arrow, Sword };
 void paintMarkedDisc(Canvas& c, const PictureRow& row, DiscMark mark) {
-    const float n = float(c.width()), cx = n / 2, cy = c.height() / 2.0f, r = n / 2 - 0.5f;
+    const float n = float(c.width()), cx = n / 2, cy = c.height() / 2.0f, r = n / 2 - kIconSideRoom - 0.5f;
     const Color4 rim = shade(row.body, -90);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
@@ -1344,8 +1353,8 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::HeadFrame: drawHeadFrame(c, row); return c;
         case Look::ArenaFrame: drawArenaFrame(c, row); return c;
         case Look::Divider: drawDivider(c, row); break;
-        case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
-        case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width)); break;
+        case Look::Coin: paintCoin(c, row.width / 2.0f, row.height / 2.0f, float(row.width - 2 * kIconSideRoom)); break;
+        case Look::Gem: paintGem(c, row.width / 2.0f, row.height / 2.0f, float(row.width - 2 * kIconSideRoom)); break;
         case Look::FaithMark: paintMarkedDisc(c, row, DiscMark::Halo); break;
         case Look::ExpMark: paintMarkedDisc(c, row, DiscMark::Arrow); break;
         case Look::TrainMark: paintMarkedDisc(c, row, DiscMark::Sword); break;

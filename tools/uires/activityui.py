@@ -271,13 +271,25 @@ def arrow_down(w, h):
             for y in range(h)]
 
 
+# The columns of the banner over the activity list and the rows its foot gives up there.
+BANNER_NOTCH_WIDTH, BANNER_NOTCH_ROWS = 262, 18
+
+
 def banner(w, h):
-    """The activity banner: a deep green band, lighter towards its middle, with a gold rim."""
+    """The activity banner: a deep green band, lighter towards its middle, with a gold rim; its
+    foot is cut away at the left end, over the list, the cut edged in gold too."""
     rows = framed((20, 60, 40, 255), GOLD, 2)(w, h)
     for y in range(2, h - 2):
         light = 1 - abs(y - h / 2) / (h / 2)
         for x in range(2, w - 2):
             rows[y][x] = (int(20 + 30 * light), int(60 + 50 * light), int(40 + 20 * light), 255)
+    foot = h - BANNER_NOTCH_ROWS
+    for y in range(foot - 2, h):
+        for x in range(BANNER_NOTCH_WIDTH + 2):
+            if y >= foot and x < BANNER_NOTCH_WIDTH:
+                rows[y][x] = CLEAR
+            elif x >= 2 or y < foot:
+                rows[y][x] = GOLD
     return rows
 
 
@@ -365,7 +377,10 @@ TABLE = [
     ("res", "ui/activity/nui_xiaozhushou6.png", 60, 60, framed((44, 32, 26, 255), RIM, 3)),
     ("res", "ui/activity/nui_xiaozhushou3.png", 4, 440, vertical_rule),
     # The banner hangs from 25 under the backdrop's top and ends 92 lower, where the title bar over
-    # the page begins, so that the bar stands under it instead of across its foot.
+    # the page begins, so that the bar stands under it instead of across its foot. The list's first
+    # row starts 16 higher, under the banner's left end (the banner starts 25 in, the list's rows
+    # end 277 in): there the banner's foot is cut away 18 rows high, so that the row stands 2 under
+    # it instead of over its lower rim.
     ("res", "ui/activity/nui_xiaozhushou2.jpg", 860, 92, banner),
     # The assistant hangs from 8 above the banner's lower edge at its left end, behind the first
     # row of the list: 40 high, it ends above that row's lower edge, hidden by it; at 52 its

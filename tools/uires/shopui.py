@@ -154,10 +154,12 @@ TABLE = [
     ("res", "ui/renwushuxing/n_renwushuxing10.png", 54, 24, capped_trough),
     ("res", "ui/renwushuxing/n_renwushuxing11.png", 16, 6, bar_fill),
     # The VIP pages: the privileges panel and the gift panel. A page stands at the foot of the VIP
-    # window's backdrop, with the panels at its bottom, so each panel is drawn from 24 points up and
-    # clear below, where the window's frame lies over the backdrop.
-    ("res", "ui/vip/nui_vip3.png", 470, 400, raised(framed((52, 40, 34, 240), (170, 130, 70, 255), 3), 24)),
-    ("res", "ui/vip/nui_vip4.png", 380, 400, raised(framed((52, 40, 34, 240), (170, 130, 70, 255), 3), 24)),
+    # window's backdrop, with the panels at its bottom, where the window's frame lies over the
+    # backdrop, and the page dots stand 18 up the page, 14 high, their marker 18: each panel is
+    # drawn from 36 points up and clear below, so that the dots stand in the strip under the
+    # panels instead of on their lower rims.
+    ("res", "ui/vip/nui_vip3.png", 470, 400, raised(framed((52, 40, 34, 240), (170, 130, 70, 255), 3), 36)),
+    ("res", "ui/vip/nui_vip4.png", 380, 400, raised(framed((52, 40, 34, 240), (170, 130, 70, 255), 3), 36)),
     # The recharge rows: the row, its header, its price plate and the six
     # product pictures (one diamond more from each to the next).
     ("res", "ui/chongzhi/nui_chongzhi11.png", 160, 150, framed((70, 52, 40, 245), (190, 150, 80, 255), 3)),

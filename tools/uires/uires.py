@@ -703,13 +703,17 @@ TABLE = [
     ("res", "ui/beibao/n_beibao10.png", 84, 84, selection_frame),
     ("res", "ui/gongyong/roleIcon1.png", 64, 64, head_portrait((60, 70, 90, 255), (90, 60, 40, 255))),
     # The story plot's bars and the touch note on the top one.
-    ("res", "ui/task/plotBg.png", 64, 16, plot_bar),
+    # The screen stretches the bars to the window's width and 112 high: the picture is that high,
+    # so that its gold lines stay 2 rows thin instead of growing into bands over the speaker's name.
+    ("res", "ui/task/plotBg.png", 64, 112, plot_bar),
     ("res", "ui/task/nui_zhujiemian01.png", 60, 24, glow),
     # The NPC dialog: the talk box, the name plate, the task entry and the
     # function entry (each normal and pressed).
     # The NPC dialog's box: its name plate stands 10 in and 13 up from its lower left corner, so
-    # the corners are cut round by 8 only, which leaves the plate's corner inside the box.
-    ("res", "ui/npcdialog/n_duihua03.png", 760, 270, rounded_bubble(8)),
+    # the corners are cut round by 8 only, which leaves the plate's corner inside the box. The talk
+    # text hangs from 264 up the box, so the box is 284 high and its first line stands 20 under the
+    # top border.
+    ("res", "ui/npcdialog/n_duihua03.png", 760, 284, rounded_bubble(8)),
     ("res", "ui/npcdialog/n_duihua04.png", 190, 40, plate((120, 80, 40, 255), whole=True)),
     ("res", "ui/npcdialog/n_duihua05.png", 300, 50, button((70, 120, 60, 255))),
     ("res", "ui/npcdialog/n_duihua06.png", 300, 50, button((110, 170, 90, 255))),
