@@ -215,8 +215,11 @@ TEST_F(CQFuncMenuLayerTest, NoticeMarksAndTheRebuildOnRequest) {
     ASSERT_NE(layer->getFuncItemByTag(309), nullptr);
     EXPECT_EQ(CQFuncMenuLayer::findNotifyMark(layer->getFuncItemByTag(309)), nullptr);
 
-    // A rebuild asked for in a copy waits for the ordinary map.
+    // A rebuild asked for in a copy waits for the ordinary map. The old item is held, so that the
+    // rebuilt one cannot be given its freed address.
     engine::MenuItem* old = layer->getFuncItemByTag(306);
+    ASSERT_NE(old, nullptr);
+    old->retain();
     qorSharedData::sharedData()->m_nCopyType = 1;
     CQFuncMenuLayer::resetMenuItem();
     frames(3);
@@ -226,6 +229,7 @@ TEST_F(CQFuncMenuLayerTest, NoticeMarksAndTheRebuildOnRequest) {
     frames(1);
     EXPECT_NE(layer->getFuncItemByTag(306), old);
     EXPECT_FALSE(CQFuncMenuLayer::getResetMenuItem());
+    old->release();
 }
 
 TEST_F(CQFuncMenuLayerTest, MailAttentionAndCopyVisibility) {
