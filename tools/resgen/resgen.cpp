@@ -442,7 +442,7 @@ const PictureRow kPictures[] = {
     {"ui/icon/rank.png", 72, 72, Look::Disc, {170, 60, 110, 255}, {0, 0, 0, 0}, u8"排行", 24},
     {"ui/icon/task.png", 72, 72, Look::Disc, {150, 120, 60, 255}, {0, 0, 0, 0}, u8"任务", 24},
     {"ui/icon/system.png", 72, 72, Look::Disc, {100, 100, 110, 255}, {0, 0, 0, 0}, u8"系统", 24},
-    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"骰子", 20},
+    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"色子", 20},
     {"ui/icon/assistant.png", 72, 72, Look::Disc, {170, 110, 160, 255}, {0, 0, 0, 0}, u8"助手", 20},
     {"ui/main/ui_zhujiemian26.png", 60, 60, Look::Icon, {200, 160, 80, 255}, {120, 90, 40, 255}, u8"邮件", 18},
     // The copy menu of the map scene: leave, skills, stance and inspire.

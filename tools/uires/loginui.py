@@ -115,9 +115,10 @@ TABLE = [
     ("res", "ui/login/nui_anniu02.png", 150, 48, framed((40, 90, 120, 255), (150, 210, 240, 255), 3)),
     # The older account panels' tip mark beside their warning line.
     ("res", "ui/login/ui_zhzx09.png", 48, 48, tip_mark),
-    # The start pages: the loading frame with its shine (the first-page image
-    # and the loading page's logo picture come from tools/resgen).
-    ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 230), (196, 160, 80, 255), 3)),
+    # The start pages: the loading frame, opaque so that the backdrop does not show through its tip,
+    # with its shine (the first-page image and the loading page's logo picture come from
+    # tools/resgen).
+    ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 255), (196, 160, 80, 255), 3)),
     ("res", "ui/loading/ui_loading02_277x12.png", 277, 12, lowered(shine, LOADING_BAR_CLEAR)),
     # The role creation page: backdrop, logo, name frame, dice button, the
     # buttons, the wheel and its job items (normal and selected), the badge of
