@@ -81,6 +81,8 @@ enum class Look {
                     // slightly round, so that whatever it is laid on does not show through it or around it
     FootButton,     // a button with `words` over a clear strip kFootRows high along the picture's foot, for a
                     // button that stands with its foot under a bar
+    CalendarSheet,  // the sign-in calendar's sheet: an opaque body in a border of detail three wide (corners cut by
+                    // one), with the weekdays of `words`, one character each, over its seven day columns
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -116,6 +118,9 @@ const PictureRow kPictures[] = {
     // The award tabs' claimed mark, centred on a claimed card's disabled 150 x 60 claim button: it
     // covers the whole button, so no grey button edge reads as one still to press.
     {"ui/award/nui_lianxdl2.png", 154, 64, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"已领取", 26},
+    // The sign-in calendar's sheet, its weeks starting on Sunday.
+    {"ui/checkin/n_qiandao2.png", 330, 362, Look::CalendarSheet, {236, 222, 190, 255}, {150, 115, 60, 255},
+     u8"日一二三四五六", 18},
     // The medals of ranks 1 to 3 in the ranking and guild lists: gold, silver and bronze, each with
     // its numeral, low enough to stand inside a 50-point row.
     {"ui/rank/n_paihang4.png", 36, 36, Look::Disc, {225, 175, 35, 255}, {}, u8"1", 22},
@@ -865,9 +870,46 @@ void drawHeavyWords(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The sign-in calendar's sheet. Its day cells are 38 wide and 6 apart from 13 in, their first row 88
+// under the sheet's top, the month's name centred 23 under it: the weekdays stand between the two,
+// over the middle of each column, with a rule under them.
+constexpr int kCalendarFirstColumn = 13, kCalendarColumnPitch = 44, kCalendarCellWidth = 38;
+constexpr int kCalendarFirstRow = 88;
+
+void drawCalendarSheet(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+            const bool edge = std::min({x, y, w - 1 - x, h - 1 - y}) < 3;
+            c.set(x, y, corner ? Color4(0, 0, 0, 0) : edge ? row.detail : row.body);
+        }
+    const int ruleY = kCalendarFirstRow - 6;
+    for (int x = kCalendarFirstColumn; x < w - kCalendarFirstColumn; ++x) c.set(x, ruleY, row.detail);
+}
+
+void drawCalendarWeekdays(Canvas& c, const PictureRow& row) {
+    engine::FontFace& face = engine::FontFace::instance();
+    const Color4 ink(51, 12, 6, 255);
+    const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
+    const int baseY = kCalendarFirstRow - 12;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const engine::FontFace::Glyph& g = face.glyph(codes[i], row.wordSize);
+        const int centre = kCalendarFirstColumn + kCalendarCellWidth / 2 + int(i) * kCalendarColumnPitch;
+        const int pen = centre - g.advance / 2;
+        for (int gy = 0; gy < g.rows; ++gy)
+            for (int gx = 0; gx < g.width; ++gx)
+                blend(c, pen + g.left + gx, baseY - g.top + gy, ink, g.coverage[size_t(gy) * g.width + gx]);
+    }
+}
+
 void drawWords(Canvas& c, const PictureRow& row) {
     if (row.look == Look::NamePlate) {
         drawHeavyWords(c, row);
+        return;
+    }
+    if (row.look == Look::CalendarSheet) {
+        drawCalendarWeekdays(c, row);
         return;
     }
     engine::FontFace& face = engine::FontFace::instance();
@@ -938,7 +980,8 @@ void drawGiftBox(Canvas& c, int cx, int foot) {
 }
 
 // The first-recharge picture: clear above, then a warm plate framed in detail with a banner
-// across its top part and a gift box at its left; the rewards go along its bottom.
+// across its top, right under the frame (the close button stands on its right end), and a gift box
+// at its left; the rewards go along its bottom.
 void drawGiftPlate(Canvas& c, const PictureRow& row) {
     const int top = 130;  // the clear band above the plate
     const int ph = c.height() - top;
@@ -949,8 +992,8 @@ void drawGiftPlate(Canvas& c, const PictureRow& row) {
             Color4 colour;
             if (yy < 6 || yy >= ph - 6 || x < 14 || x >= c.width() - 14) {
                 colour = row.detail;
-            } else if (yy >= 40 && yy < 110) {
-                colour = yy >= 46 && yy < 104 ? banner : bannerEdge;
+            } else if (yy < 76) {
+                colour = yy >= 12 && yy < 70 ? banner : bannerEdge;
             } else {
                 colour = shade(row.body, -40 * yy / ph);
             }
@@ -961,7 +1004,7 @@ void drawGiftPlate(Canvas& c, const PictureRow& row) {
     if (row.words != nullptr) {
         // The caption across the banner, its line centred on the banner's middle.
         engine::FontFace& face = engine::FontFace::instance();
-        const int baseline = top + 75 - face.lineHeight(row.wordSize) / 2 + face.ascender(row.wordSize);
+        const int baseline = top + 41 - face.lineHeight(row.wordSize) / 2 + face.ascender(row.wordSize);
         drawLine(c, engine::TextLayout::decodeUtf8(row.words), row.wordSize, c.width() / 2, baseline);
     }
 }
@@ -1311,6 +1354,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::NamePlate: drawNamePlate(c, row); break;
         case Look::Banner: drawBanner(c, row); break;
         case Look::Seal: drawSeal(c, row); break;
+        case Look::CalendarSheet: drawCalendarSheet(c, row); break;
     }
     if (row.words != nullptr) drawWords(c, row);
     return c;
