@@ -83,6 +83,8 @@ enum class Look {
                     // button that stands with its foot under a bar
     CalendarSheet,  // the sign-in calendar's sheet: an opaque body in a border of detail three wide (corners cut by
                     // one), with the weekdays of `words`, one character each, over its seven day columns
+    WorldMap,       // the world map's picture: land in a sea, hills, woods and a river, and the roads between the
+                    // towns of kWorldMapTowns, inside a frame of detail
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -210,7 +212,7 @@ const PictureRow kPictures[] = {
     {"ui/chat/n_gongneng51.png", 28, 36, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
     // The world map's world picture (its name plate and town emblems come from
     // tools/uires/worldmapui.py).
-    {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
+    {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::WorldMap, {92, 140, 78, 255}, {140, 120, 80, 255}},
     // The popups: the message-box background's frame, inner panel, border and
     // title bar, the help box's frame and text panel, the shared dialog's and
     // the placeholder panel's frames, their buttons and the help mark.
@@ -743,6 +745,90 @@ void drawBackdrop(Canvas& c, const PictureRow& row) {
             bool edge = x < frame || y < frame || x >= row.width - frame || y >= row.height - frame;
             c.set(x, y, edge ? row.detail : line);
         }
+    }
+}
+
+// The middles of the world map's town buttons on its picture, counted from its top left: the city
+// table's positions (with the 88 the map adds across) plus half a 72 x 64 button, new village first,
+// then the morning-wind town and the sunset city.
+constexpr int kWorldMapTowns[][2] = {{204, 408}, {454, 228}, {724, 348}};
+
+// A small fixed hash of a point, 0 to 255, for the specks of grass and the woods.
+int speck(int x, int y) {
+    unsigned v = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
+    v ^= v >> 13;
+    v *= 0x5bd1e995u;
+    return int((v ^ (v >> 15)) & 0xff);
+}
+
+float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(ax + t * dx - px, ay + t * dy - py);
+}
+
+void drawWorldMap(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height(), frame = 6;
+    const Color4 sea(52, 96, 140, 255), shore(214, 196, 140, 255), grass = row.body, hill(110, 112, 82, 255),
+        peak(232, 232, 224, 255), wood(38, 78, 48, 255), river(70, 126, 176, 255), road(196, 164, 108, 255);
+    const float cx = w / 2.0f, cy = h / 2.0f;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x < frame || y < frame || x >= w - frame || y >= h - frame) {
+                c.set(x, y, row.detail);
+                continue;
+            }
+            // The land: a rounded island whose coast wobbles, in a sea that shows at the corners.
+            const float nx = (x - cx) / (w * 0.5f), ny = (y - cy) / (h * 0.5f);
+            const float coast = 1.0f + 0.06f * std::sin(x * 0.045f) + 0.05f * std::cos(y * 0.06f + x * 0.01f);
+            const float d = std::pow(std::pow(std::abs(nx), 3.0f) + std::pow(std::abs(ny), 3.0f), 1.0f / 3.0f);
+            Color4 colour = d > coast ? sea : d > coast - 0.03f ? shore : shade(grass, speck(x, y) % 3 == 0 ? 10 : 0);
+            if (d > coast && speck(x / 6, y / 3) % 17 == 0) colour = shade(sea, 30);  // waves
+            c.set(x, y, colour);
+        }
+    }
+    const auto onLand = [&](int x, int y) {
+        const Color4 at = c.get(x, y);
+        return at.r == grass.r || at.r == shade(grass, 10).r;
+    };
+    // Hills along the north, snow on the highest, and woods in the south-east.
+    const int hills[][3] = {{150, 130, 46}, {230, 110, 38}, {600, 110, 52}, {680, 135, 40}, {760, 120, 34},
+                            {320, 470, 30}};
+    for (const auto& m : hills) {
+        for (int y = m[1] - m[2]; y <= m[1]; ++y)
+            for (int x = m[0] - m[2]; x <= m[0] + m[2]; ++x) {
+                const int up = m[1] - y, half = m[2] - up;
+                if (std::abs(x - m[0]) > half || !onLand(x, y)) continue;
+                c.set(x, y, up > m[2] * 2 / 3 ? peak : x < m[0] ? shade(hill, 18) : hill);
+            }
+    }
+    for (int y = 380; y < h - 70; y += 14)
+        for (int x = 520; x < w - 120; x += 16) {
+            if (speck(x, y) % 3 == 0) continue;
+            const int ox = x + speck(y, x) % 7, oy = y + speck(x + 1, y) % 5;
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx)
+                    if (dx * dx + dy * dy <= 30 && onLand(ox + dx, oy + dy)) c.set(ox + dx, oy + dy, wood);
+        }
+    // A river from the northern hills to the western sea, under the roads.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float bend = 236 - (y - 112) * 0.3f + 50 * std::sin((y - 112) * 0.012f);
+            if (std::abs(x - bend) < 4 + y / 120.0f && y > 112 && (onLand(x, y) || c.get(x, y).r == shore.r))
+                c.set(x, y, river);
+        }
+    // The roads: the new village to the morning-wind town to the sunset city, dashed.
+    for (int i = 0; i + 1 < 3; ++i) {
+        const float ax = kWorldMapTowns[i][0], ay = kWorldMapTowns[i][1];
+        const float bx = kWorldMapTowns[i + 1][0], by = kWorldMapTowns[i + 1][1];
+        for (int y = int(std::min(ay, by)) - 6; y <= int(std::max(ay, by)) + 6; ++y)
+            for (int x = int(std::min(ax, bx)) - 6; x <= int(std::max(ax, bx)) + 6; ++x) {
+                if (x < frame || y < frame || x >= w - frame || y >= h - frame) continue;
+                const float along = std::hypot(x - ax, y - ay);
+                const float dist = segmentDistance(x + 0.5f, y + 0.5f, ax, ay, bx, by);
+                if (dist < 2.5f && int(along) % 18 < 12) c.set(x, y, road);
+                else if (dist < 3.5f && int(along) % 18 < 12) c.set(x, y, shade(road, -60));
+            }
     }
 }
 
@@ -1355,6 +1441,7 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::Banner: drawBanner(c, row); break;
         case Look::Seal: drawSeal(c, row); break;
         case Look::CalendarSheet: drawCalendarSheet(c, row); break;
+        case Look::WorldMap: drawWorldMap(c, row); break;
     }
     if (row.words != nullptr) drawWords(c, row);
     return c;
