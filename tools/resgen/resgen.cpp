@@ -84,6 +84,10 @@ enum class Look {
     BarCaptions,    // the cap over two bars' left ends: a bracket of detail along the picture's left edge, clear
                     // elsewhere, and one word of `words` ('|' between) on each bar, the bars kCaptionBarHeight high
                     // with their tops at kCaptionBarTops
+    CalendarSheet,  // the sign-in calendar's sheet: an opaque body in a border of detail three wide (corners cut by
+                    // one), with the weekdays of `words`, one character each, over its seven day columns
+    WorldMap,       // the world map's picture: land in a sea, hills, woods and a river, and the roads between the
+                    // towns of kWorldMapTowns, inside a frame of detail
     HeadFrame,      // the heads-up head panel: a dark slot in a light border, a coin, a diamond and `words`
                     // beside the places of the gold, diamond and battle-power figures (kHeadFrameMarks)
 };
@@ -119,6 +123,9 @@ const PictureRow kPictures[] = {
     // The award tabs' claimed mark, centred on a claimed card's disabled 150 x 60 claim button: it
     // covers the whole button, so no grey button edge reads as one still to press.
     {"ui/award/nui_lianxdl2.png", 154, 64, Look::Seal, {185, 35, 30, 255}, {120, 15, 10, 255}, u8"已领取", 26},
+    // The sign-in calendar's sheet, its weeks starting on Sunday.
+    {"ui/checkin/n_qiandao2.png", 330, 362, Look::CalendarSheet, {236, 222, 190, 255}, {150, 115, 60, 255},
+     u8"日一二三四五六", 18},
     // The medals of ranks 1 to 3 in the ranking and guild lists: gold, silver and bronze, each with
     // its numeral, low enough to stand inside a 50-point row.
     {"ui/rank/n_paihang4.png", 36, 36, Look::Disc, {225, 175, 35, 255}, {}, u8"1", 22},
@@ -226,7 +233,7 @@ const PictureRow kPictures[] = {
     {"ui/chat/n_gongneng51.png", 28, 36, Look::Disc, {230, 190, 60, 255}, {0, 0, 0, 0}},
     // The world map's world picture (its name plate and town emblems come from
     // tools/uires/worldmapui.py).
-    {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::Backdrop, {60, 95, 70, 255}, {140, 120, 80, 255}},
+    {"ui/worldmap/ui_sjdt01.png", 900, 560, Look::WorldMap, {92, 140, 78, 255}, {140, 120, 80, 255}},
     // The popups: the message-box background's frame, inner panel, border and
     // title bar, the help box's frame and text panel, the shared dialog's and
     // the placeholder panel's frames, their buttons and the help mark.
@@ -467,7 +474,7 @@ const PictureRow kPictures[] = {
     {"ui/icon/rank.png", 72, 72, Look::Disc, {170, 60, 110, 255}, {0, 0, 0, 0}, u8"排行", 24},
     {"ui/icon/task.png", 72, 72, Look::Disc, {150, 120, 60, 255}, {0, 0, 0, 0}, u8"任务", 24},
     {"ui/icon/system.png", 72, 72, Look::Disc, {100, 100, 110, 255}, {0, 0, 0, 0}, u8"系统", 24},
-    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"骰子", 20},
+    {"ui/icon/randomTask.png", 72, 72, Look::Disc, {60, 170, 110, 255}, {0, 0, 0, 0}, u8"色子", 20},
     {"ui/icon/assistant.png", 72, 72, Look::Disc, {170, 110, 160, 255}, {0, 0, 0, 0}, u8"助手", 20},
     {"ui/main/ui_zhujiemian26.png", 60, 60, Look::Icon, {200, 160, 80, 255}, {120, 90, 40, 255}, u8"邮件", 18},
     // The copy menu of the map scene: leave, skills, stance and inspire.
@@ -766,6 +773,90 @@ void drawBackdrop(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The middles of the world map's town buttons on its picture, counted from its top left: the city
+// table's positions (with the 88 the map adds across) plus half a 72 x 64 button, new village first,
+// then the morning-wind town and the sunset city.
+constexpr int kWorldMapTowns[][2] = {{204, 408}, {454, 228}, {724, 348}};
+
+// A small fixed hash of a point, 0 to 255, for the specks of grass and the woods.
+int speck(int x, int y) {
+    unsigned v = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
+    v ^= v >> 13;
+    v *= 0x5bd1e995u;
+    return int((v ^ (v >> 15)) & 0xff);
+}
+
+float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(ax + t * dx - px, ay + t * dy - py);
+}
+
+void drawWorldMap(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height(), frame = 6;
+    const Color4 sea(52, 96, 140, 255), shore(214, 196, 140, 255), grass = row.body, hill(110, 112, 82, 255),
+        peak(232, 232, 224, 255), wood(38, 78, 48, 255), river(70, 126, 176, 255), road(196, 164, 108, 255);
+    const float cx = w / 2.0f, cy = h / 2.0f;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x < frame || y < frame || x >= w - frame || y >= h - frame) {
+                c.set(x, y, row.detail);
+                continue;
+            }
+            // The land: a rounded island whose coast wobbles, in a sea that shows at the corners.
+            const float nx = (x - cx) / (w * 0.5f), ny = (y - cy) / (h * 0.5f);
+            const float coast = 1.0f + 0.06f * std::sin(x * 0.045f) + 0.05f * std::cos(y * 0.06f + x * 0.01f);
+            const float d = std::pow(std::pow(std::abs(nx), 3.0f) + std::pow(std::abs(ny), 3.0f), 1.0f / 3.0f);
+            Color4 colour = d > coast ? sea : d > coast - 0.03f ? shore : shade(grass, speck(x, y) % 3 == 0 ? 10 : 0);
+            if (d > coast && speck(x / 6, y / 3) % 17 == 0) colour = shade(sea, 30);  // waves
+            c.set(x, y, colour);
+        }
+    }
+    const auto onLand = [&](int x, int y) {
+        const Color4 at = c.get(x, y);
+        return at.r == grass.r || at.r == shade(grass, 10).r;
+    };
+    // Hills along the north, snow on the highest, and woods in the south-east.
+    const int hills[][3] = {{150, 130, 46}, {230, 110, 38}, {600, 110, 52}, {680, 135, 40}, {760, 120, 34},
+                            {320, 470, 30}};
+    for (const auto& m : hills) {
+        for (int y = m[1] - m[2]; y <= m[1]; ++y)
+            for (int x = m[0] - m[2]; x <= m[0] + m[2]; ++x) {
+                const int up = m[1] - y, half = m[2] - up;
+                if (std::abs(x - m[0]) > half || !onLand(x, y)) continue;
+                c.set(x, y, up > m[2] * 2 / 3 ? peak : x < m[0] ? shade(hill, 18) : hill);
+            }
+    }
+    for (int y = 380; y < h - 70; y += 14)
+        for (int x = 520; x < w - 120; x += 16) {
+            if (speck(x, y) % 3 == 0) continue;
+            const int ox = x + speck(y, x) % 7, oy = y + speck(x + 1, y) % 5;
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx)
+                    if (dx * dx + dy * dy <= 30 && onLand(ox + dx, oy + dy)) c.set(ox + dx, oy + dy, wood);
+        }
+    // A river from the northern hills to the western sea, under the roads.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float bend = 236 - (y - 112) * 0.3f + 50 * std::sin((y - 112) * 0.012f);
+            if (std::abs(x - bend) < 4 + y / 120.0f && y > 112 && (onLand(x, y) || c.get(x, y).r == shore.r))
+                c.set(x, y, river);
+        }
+    // The roads: the new village to the morning-wind town to the sunset city, dashed.
+    for (int i = 0; i + 1 < 3; ++i) {
+        const float ax = kWorldMapTowns[i][0], ay = kWorldMapTowns[i][1];
+        const float bx = kWorldMapTowns[i + 1][0], by = kWorldMapTowns[i + 1][1];
+        for (int y = int(std::min(ay, by)) - 6; y <= int(std::max(ay, by)) + 6; ++y)
+            for (int x = int(std::min(ax, bx)) - 6; x <= int(std::max(ax, bx)) + 6; ++x) {
+                if (x < frame || y < frame || x >= w - frame || y >= h - frame) continue;
+                const float along = std::hypot(x - ax, y - ay);
+                const float dist = segmentDistance(x + 0.5f, y + 0.5f, ax, ay, bx, by);
+                if (dist < 2.5f && int(along) % 18 < 12) c.set(x, y, road);
+                else if (dist < 3.5f && int(along) % 18 < 12) c.set(x, y, shade(road, -60));
+            }
+    }
+}
+
 void drawPlate(Canvas& c, const PictureRow& row) {
     const int w = c.width(), h = c.height();
     const Color4 light = shade(row.body, 70);
@@ -890,9 +981,46 @@ void drawHeavyWords(Canvas& c, const PictureRow& row) {
     }
 }
 
+// The sign-in calendar's sheet. Its day cells are 38 wide and 6 apart from 13 in, their first row 88
+// under the sheet's top, the month's name centred 23 under it: the weekdays stand between the two,
+// over the middle of each column, with a rule under them.
+constexpr int kCalendarFirstColumn = 13, kCalendarColumnPitch = 44, kCalendarCellWidth = 38;
+constexpr int kCalendarFirstRow = 88;
+
+void drawCalendarSheet(Canvas& c, const PictureRow& row) {
+    const int w = c.width(), h = c.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+            const bool edge = std::min({x, y, w - 1 - x, h - 1 - y}) < 3;
+            c.set(x, y, corner ? Color4(0, 0, 0, 0) : edge ? row.detail : row.body);
+        }
+    const int ruleY = kCalendarFirstRow - 6;
+    for (int x = kCalendarFirstColumn; x < w - kCalendarFirstColumn; ++x) c.set(x, ruleY, row.detail);
+}
+
+void drawCalendarWeekdays(Canvas& c, const PictureRow& row) {
+    engine::FontFace& face = engine::FontFace::instance();
+    const Color4 ink(51, 12, 6, 255);
+    const std::vector<uint32_t> codes = engine::TextLayout::decodeUtf8(row.words);
+    const int baseY = kCalendarFirstRow - 12;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const engine::FontFace::Glyph& g = face.glyph(codes[i], row.wordSize);
+        const int centre = kCalendarFirstColumn + kCalendarCellWidth / 2 + int(i) * kCalendarColumnPitch;
+        const int pen = centre - g.advance / 2;
+        for (int gy = 0; gy < g.rows; ++gy)
+            for (int gx = 0; gx < g.width; ++gx)
+                blend(c, pen + g.left + gx, baseY - g.top + gy, ink, g.coverage[size_t(gy) * g.width + gx]);
+    }
+}
+
 void drawWords(Canvas& c, const PictureRow& row) {
     if (row.look == Look::NamePlate) {
         drawHeavyWords(c, row);
+        return;
+    }
+    if (row.look == Look::CalendarSheet) {
+        drawCalendarWeekdays(c, row);
         return;
     }
     engine::FontFace& face = engine::FontFace::instance();
@@ -963,7 +1091,8 @@ void drawGiftBox(Canvas& c, int cx, int foot) {
 }
 
 // The first-recharge picture: clear above, then a warm plate framed in detail with a banner
-// across its top part and a gift box at its left; the rewards go along its bottom.
+// across its top, right under the frame (the close button stands on its right end), and a gift box
+// at its left; the rewards go along its bottom.
 void drawGiftPlate(Canvas& c, const PictureRow& row) {
     const int top = 130;  // the clear band above the plate
     const int ph = c.height() - top;
@@ -974,8 +1103,8 @@ void drawGiftPlate(Canvas& c, const PictureRow& row) {
             Color4 colour;
             if (yy < 6 || yy >= ph - 6 || x < 14 || x >= c.width() - 14) {
                 colour = row.detail;
-            } else if (yy >= 40 && yy < 110) {
-                colour = yy >= 46 && yy < 104 ? banner : bannerEdge;
+            } else if (yy < 76) {
+                colour = yy >= 12 && yy < 70 ? banner : bannerEdge;
             } else {
                 colour = shade(row.body, -40 * yy / ph);
             }
@@ -986,7 +1115,7 @@ void drawGiftPlate(Canvas& c, const PictureRow& row) {
     if (row.words != nullptr) {
         // The caption across the banner, its line centred on the banner's middle.
         engine::FontFace& face = engine::FontFace::instance();
-        const int baseline = top + 75 - face.lineHeight(row.wordSize) / 2 + face.ascender(row.wordSize);
+        const int baseline = top + 41 - face.lineHeight(row.wordSize) / 2 + face.ascender(row.wordSize);
         drawLine(c, engine::TextLayout::decodeUtf8(row.words), row.wordSize, c.width() / 2, baseline);
     }
 }
@@ -1376,6 +1505,8 @@ Canvas drawPicture(const PictureRow& row) {
         case Look::NamePlate: drawNamePlate(c, row); break;
         case Look::Banner: drawBanner(c, row); break;
         case Look::Seal: drawSeal(c, row); break;
+        case Look::CalendarSheet: drawCalendarSheet(c, row); break;
+        case Look::WorldMap: drawWorldMap(c, row); break;
     }
     if (row.words != nullptr) drawWords(c, row);
     return c;

@@ -428,8 +428,9 @@ TABLE = [
     # The assistant: its window, the wells behind its lists, the chosen tab and the rule between suggestions.
     ("res", "ui/assistant/nui_xiaozhushou1.png", 920, 600, framed(DARK, GOLD, 4)),
     ("res", "ui/assistant/nui_xiaozhushou2.png", 240, 480, framed((30, 24, 20, 255), RIM, 3)),
-    # The suggestions' well: from 4 right of the tab well to the window's gold border.
-    ("res", "ui/assistant/nui_xiaozhushou3.png", 656, 470, framed((30, 24, 20, 255), RIM, 3)),
+    # The suggestions' well: from 4 right of the tab well to 16 inside the window's right edge, the
+    # margin the tab well keeps on the left.
+    ("res", "ui/assistant/nui_xiaozhushou3.png", 644, 470, framed((30, 24, 20, 255), RIM, 3)),
     ("res", "ui/assistant/nui_xiaozhushou4.png", 560, 4, separator),
     ("res", "ui/assistant/nui_xiaozhushou5.png", 60, 40, tab_look),
     # The world boss inspire: the price buttons (normal and pressed), their coin and gem, their pennants.
@@ -463,9 +464,9 @@ def assistant_layer():
         widget("Panel", "leftListArrow", x=-344, y=-286),
         widget("ImageView", "rightListBg", x=-200, y=-268, ignoreSize=True,
                fileNameData={"path": "ui/assistant/nui_xiaozhushou3.png"}),
-        widget("ScrollView", "rightList", x=-186, y=-170, width=640, height=375, direction=1),
+        widget("ScrollView", "rightList", x=-186, y=-170, width=616, height=375, direction=1),
         widget("Panel", "rightListArrow", x=116, y=-196),
-        widget("Panel", "notePanel", x=-186, y=-262, width=640, height=60),
+        widget("Panel", "notePanel", x=-186, y=-262, width=616, height=60),
     ])}
 
 

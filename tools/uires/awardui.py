@@ -44,32 +44,37 @@ STAMP_CLEAR = 4
 
 
 def stamp_mark(w, h):
-    """A red oval stamp with a tick inside, clear in its STAMP_CLEAR columns at the left."""
+    """The collected badge, clear in its STAMP_CLEAR columns at the left."""
     inner = stamp(w - STAMP_CLEAR, h)
     return [[CLEAR] * STAMP_CLEAR + row for row in inner]
 
 
 def stamp(w, h):
-    """The red oval stamp with a tick inside, filling the picture."""
+    """The collected badge, filling the picture: a red disc in a darker rim with a bold white tick, so
+    that it reads as a badge pinned on the row's corner where it stands over the row's edge."""
+    rim, tick = (130, 20, 15, 255), (255, 250, 235, 255)
     rows = [[CLEAR] * w for _ in range(h)]
     cx, cy = (w - 1) / 2, (h - 1) / 2
+    # The tick: from the left middle down to the bottom third, then up to the top right.
+    a, b, c = (w * 0.26, h * 0.52), (w * 0.43, h * 0.70), (w * 0.75, h * 0.32)
+    thick = max(2.0, w / 12)
+
+    def near(p, q, x, y):
+        (px, py), (qx, qy) = p, q
+        dx, dy = qx - px, qy - py
+        t = max(0.0, min(1.0, ((x - px) * dx + (y - py) * dy) / (dx * dx + dy * dy)))
+        ex, ey = px + t * dx - x, py + t * dy - y
+        return ex * ex + ey * ey <= thick * thick
+
     for y in range(h):
         for x in range(w):
             d = ((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2
-            if 0.72 <= d <= 1.0:
-                rows[y][x] = RED
-    # the tick: down to the bottom middle, then up to the right
-    for i in range(w // 5):
-        for t in range(3):
-            x, y = w * 3 // 10 + i, h // 2 + i * h // (2 * w // 5) + t - 2
-            if 0 <= y < h:
-                rows[y][x] = RED
-    for i in range(w // 3):
-        for t in range(3):
-            x = w // 2 + i
-            y = h // 2 + h // 4 - i * h // (w // 2) + t - 2
-            if 0 <= x < w and 0 <= y < h:
-                rows[y][x] = RED
+            if d > 1.0:
+                continue
+            if near(a, b, x, y) or near(b, c, x, y):
+                rows[y][x] = tick
+            else:
+                rows[y][x] = rim if d >= 0.75 else RED
     return rows
 
 
@@ -131,13 +136,13 @@ TABLE = [
     # The exchange tab: the present on the left and the panel on the right.
     ("res", "ui/award/nui_yaoqingma1.png", 200, 200, gift),
     ("res", "ui/award/nui_yaoqingma2.png", 380, 440, framed((58, 42, 32, 240), RIM, 3)),
-    # The sign-in: the day stamp, the calendar sheet, the money box, the
-    # collected mark, the right panel and the money strip. The money box is a
+    # The sign-in: the day stamp, the money box, the collected mark, the
+    # right panel and the money strip (the calendar sheet, with its weekdays,
+    # comes from tools/resgen). The money box is a
     # rim with a clear inside: the sign-in lays it over its money labels'
     # numbers and the mystery shop writes its amounts into it, so that the
     # currency icon before each amount stays the only one.
     ("res", "ui/checkin/n_qiandao1.png", 38, 32, ring),
-    ("res", "ui/checkin/n_qiandao2.png", 330, 362, framed((236, 222, 190, 255), RIM, 3)),
     ("res", "ui/checkin/n_qiandao3.png", 110, 28, framed(CLEAR, RIM, 2)),
     ("res", "ui/checkin/n_qiandao4.png", 40, 40, stamp_mark),
     ("res", "ui/yongbing/n_yongbing18.png", 500, 40, framed((236, 222, 190, 255), RIM, 2)),

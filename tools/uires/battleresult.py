@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uires import button, disc, write_table  # noqa: E402
+from uires import disc, rounded_rows, write_table  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 
@@ -80,6 +80,15 @@ def strip(w, h):
     return [[(230, 220, 190, 200) if y < 2 else (80, 80, 90, 120) for x in range(w)] for y in range(h)]
 
 
+def replay_button(w, h):
+    """The replay button: the shape of the gold confirm button beside it (corners cut round, a darker
+    rim, a lighter top third), in blue, so that the two read as one pair told apart by colour."""
+    body, rim = (70, 130, 190, 255), (35, 70, 120, 255)
+    light = tuple(min(255, c + 25) for c in body[:3]) + (255,)
+    rows = rounded_rows(w, h, min(h // 4, 12), rim, body)
+    return [[light if px == body and y < h // 3 else px for px in row] for y, row in enumerate(rows)]
+
+
 TABLE = [
     # The layer: the panel, a reward row's ground, the defeat plate and the
     # ground of the help buttons. The win and defeat titles and banners carry
@@ -94,7 +103,7 @@ TABLE = [
     ("res", "ui/battle/forge.png", 64, 64, disc((200, 90, 30, 255), "h")),
     ("res", "ui/battle/property.png", 64, 64, disc((150, 70, 170, 255))),
     # The replay button.
-    ("res", "ui/n_gongyong/nui_anniu1.png", 150, 56, button((70, 130, 190, 255))),
+    ("res", "ui/n_gongyong/nui_anniu1.png", 150, 44, replay_button),
 ]
 
 

@@ -107,7 +107,7 @@ TABLE = [
     # not show through it), the frame of each list, the items
     # (open, under maintenance, selected) and the two buttons.
     ("res", "ui/login/nui_fuwuqi01.png", 640, 460, framed((24, 28, 44, 255), (196, 160, 80, 255), 4)),
-    ("res", "ui/login/nui_fuwuqi02.png", 280, 390, framed((12, 14, 24, 255), (110, 96, 60, 255))),
+    ("res", "ui/login/nui_fuwuqi02.png", 280, 200, framed((12, 14, 24, 255), (110, 96, 60, 255))),
     ("res", "ui/server/nui_fuwuqi03.png", 260, 44, framed((46, 60, 96, 255), (140, 150, 190, 255))),
     ("res", "ui/server/nui_fuwuqi04.png", 260, 44, framed((60, 60, 60, 255), (110, 110, 110, 255))),
     ("res", "ui/server/nui_fuwuqi05.png", 260, 44, framed((96, 70, 24, 255), (240, 210, 90, 255), 3)),
@@ -115,9 +115,10 @@ TABLE = [
     ("res", "ui/login/nui_anniu02.png", 150, 48, framed((40, 90, 120, 255), (150, 210, 240, 255), 3)),
     # The older account panels' tip mark beside their warning line.
     ("res", "ui/login/ui_zhzx09.png", 48, 48, tip_mark),
-    # The start pages: the loading frame with its shine (the first-page image
-    # and the loading page's logo picture come from tools/resgen).
-    ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 230), (196, 160, 80, 255), 3)),
+    # The start pages: the loading frame, opaque so that the backdrop does not show through its tip,
+    # with its shine (the first-page image and the loading page's logo picture come from
+    # tools/resgen).
+    ("res", "ui/loading/ui_loading04_564x72.png", 564, 72, framed((30, 26, 20, 255), (196, 160, 80, 255), 3)),
     ("res", "ui/loading/ui_loading02_277x12.png", 277, 12, lowered(shine, LOADING_BAR_CLEAR)),
     # The role creation page: backdrop, logo, name frame, dice button, the
     # buttons, the wheel and its job items (normal and selected), the badge of
@@ -173,7 +174,9 @@ def button(name, picture, text, x, y, visible):
 def server_panel():
     """The server list panel, measured from the centre of the screen: the window,
     on its left the last server with all servers below it (or all servers alone),
-    on its right the hint and the two buttons (in a menu, so that they take taps)."""
+    on its right the hint and the two buttons (in a menu, so that they take taps) in a pane sized to
+    them, level with the middle of the list. The list build shows one of the buttons at a time (enter
+    while there are servers, retry while there are none), so they share one place."""
     left = -290
     return {"widgetTree": widget("Panel", "KServerSelectPanel", children=[
         widget("ImageView", "window", x=0, y=0, anchorPointX=0.5, anchorPointY=0.5, ignoreSize=True,
@@ -189,12 +192,12 @@ def server_panel():
             label("全部服务器", left, 170, 20, GOLD),
             widget("ListView", "allServerList", x=left, y=-215, width=270, height=370, direction=1),
         ]),
-        widget("ImageView", "sideFrame", x=160, y=-25, anchorPointX=0.5, anchorPointY=0.5, ignoreSize=True,
+        widget("ImageView", "sideFrame", x=160, y=-20, anchorPointX=0.5, anchorPointY=0.5, ignoreSize=True,
                fileNameData={"path": "ui/login/nui_fuwuqi02.png"}),
-        label("点击服务器后进入游戏", 160, 130, 18, PALE, ax=0.5),
+        label("点击服务器后进入游戏", 160, 40, 18, PALE, ax=0.5),
         widget("Panel", "buttons", touchAble=True, children=[
-            button("enterBn", "ui/login/nui_anniu01.png", "进入游戏", 160, -110, False),
-            button("retryBn", "ui/login/nui_anniu02.png", "刷新列表", 160, -180, True),
+            button("enterBn", "ui/login/nui_anniu01.png", "进入游戏", 160, -50, False),
+            button("retryBn", "ui/login/nui_anniu02.png", "刷新列表", 160, -50, True),
         ]),
     ])}
 

@@ -221,10 +221,11 @@ def random_task():
             btn("exitBn", "ui/n_gongyong/n_jiemian07.png", "", 338, 233),
             btn("buyDiceBn", big, "购买色子", 250, -222),
         ]),
+        # The trough comes before the bar, on the window, so that it shows the whole way past the fill.
+        widget("ImageView", "vitalityFrame", x=-320, y=120, anchorPointX=0.0, anchorPointY=0.5, ignoreSize=True,
+               fileNameData={"path": "ui/routine/n_suiji02.png"}),
         widget("LoadingBar", "vitalityBar", x=-318, y=120, anchorPointX=0.0, anchorPointY=0.5, ignoreSize=True,
                textureData={"path": "ui/routine/n_suiji03.png"}),
-        widget("ImageView", "vitalityFrame", x=-320, y=120, anchorPointX=0.0, anchorPointY=0.5, ignoreSize=True,
-               ZOrder=-1, fileNameData={"path": "ui/routine/n_suiji02.png"}),
         widget("Panel", "awardArea", x=-318, y=120, width=636, height=34),
         label("vitalityCount", "活跃度:0", -318, 86, 20, GOLD),
         label("diceCountLabel", "我的色子: 0", -318, -222, 22, PALE),

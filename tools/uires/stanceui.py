@@ -94,7 +94,9 @@ def ribbon(colour, stripe=True):
 TABLE = [
     # place, path, width, height, look
     ("res", "ui/prewar/n_beizhan01.png", 920, 600, framed((48, 36, 28, 255), (190, 150, 80, 255), 4)),
-    ("res", "ui/prewar/n_beizhan02.png", 400, 470, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
+    # The lists' backdrop: wide enough that the selection arrow, 28 past the right end of an entry,
+    # stands inside it and clear of its border.
+    ("res", "ui/prewar/n_beizhan02.png", 416, 470, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/prewar/n_beizhan03.png", 420, 330, grid),
     ("res", "ui/prewar/n_beizhan05.png", 420, 130, framed((225, 208, 170, 255), (140, 110, 70, 255), 3)),
     ("res", "ui/prewar/rune001.png", 110, 44, floor_disc),

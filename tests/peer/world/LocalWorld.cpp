@@ -1106,7 +1106,7 @@ bool LocalWorld::answerMap(const GameTestMessage& message, Session& session, Gam
                 const char* title;
                 const char* words;
             } const speakers[] = {
-                {kTownMap, kFriendNpcId, kFriendNpcName, kFriendNpcDialog},
+                {kTownMap, kFriendNpcId, kFriendNpcName, kFriendNpcTalk},
                 {kTownMap, kTownSignId, kDoorName, kTownSignText},
                 {kFieldMap, kFieldSignId, kTownMapName, kFieldSignText},
             };

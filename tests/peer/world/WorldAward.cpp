@@ -18,6 +18,12 @@ using records::arrayOf;
 constexpr int kSignedDays = 9;
 constexpr int kMonthDays = 31;
 constexpr int kCalendarCells = 42;
+// The calendar's weeks start on Sunday, and December 2026 starts on a Tuesday: its first row opens
+// with the last two days of November.
+constexpr int kLeadDays = 2;
+constexpr int kDaysBefore = 30;
+// The cell of the day the role signs in today.
+constexpr int kTodayCell = kLeadDays + kSignedDays;
 
 Bytes rewardResult(bool success, const std::string& text, int subType) {
     REWARD_RewardResult answer;
@@ -99,13 +105,18 @@ Bytes inviteList() {
 Bytes signList(bool signedToday) {
     std::vector<int> days;
     std::vector<unsigned char> before;
+    // The days of another month are negative.
+    for (int i = 0; i < kLeadDays; ++i) {
+        days.push_back(-(kDaysBefore - kLeadDays + 1 + i));
+        before.push_back(0);
+    }
     for (int i = 0; i < kMonthDays; ++i) {
         days.push_back(i + 1);
         before.push_back(i < kSignedDays || (signedToday && i == kSignedDays) ? 1 : 0);
     }
-    // The rest of the six weeks' grid: the next month's first days, negative as for another month.
-    for (int i = kMonthDays; i < kCalendarCells; ++i) {
-        days.push_back(-(i - kMonthDays + 1));
+    // The rest of the six weeks' grid: the next month's first days.
+    for (int i = kLeadDays + kMonthDays; i < kCalendarCells; ++i) {
+        days.push_back(-(i - kLeadDays - kMonthDays + 1));
         before.push_back(0);
     }
     std::vector<records::SignPrizeRecord> rows = {
@@ -150,11 +161,11 @@ bool WorldAward::answer(const GameTestMessage& request, GameTestReply& reply) {
             case 3:
                 if (signedToday) {
                     reply = GameTestReply::withMessages(
-                        {signResult(false, kSignedDays, u8"今天已经签到过了", 3)});
+                        {signResult(false, kTodayCell, u8"今天已经签到过了", 3)});
                 } else {
                     m_sSignedToday.insert(request.client);
                     reply = GameTestReply::withMessages(
-                        {signResult(true, kSignedDays, u8"签到成功", 3), signButtons(true)});
+                        {signResult(true, kTodayCell, u8"签到成功", 3), signButtons(true)});
                 }
                 return true;
             case 5:

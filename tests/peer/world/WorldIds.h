@@ -43,6 +43,10 @@ inline constexpr const char* kFriendNpcName = u8"\u8001\u6751\u957f";
 inline constexpr int32_t kFriendNpcTileX = 13;
 inline constexpr int32_t kFriendNpcTileY = 6;
 inline constexpr const char* kFriendNpcDialog = u8"\u5e74\u8f7b\u4eba\uff0c\u5c71\u8c37\u91cc\u7684\u5996\u517d\u8d8a\u6765\u8d8a\u591a\u4e86\u3002";
+// What he says when the role reaches him: those words first, on a line of their own, then the rest.
+inline constexpr const char* kFriendNpcTalk =
+    u8"\u5e74\u8f7b\u4eba\uff0c\u5c71\u8c37\u91cc\u7684\u5996\u517d\u8d8a\u6765\u8d8a\u591a\u4e86\u3002"
+    u8"\n\u5c71\u8c37\u72fc\u738b\u5e26\u7740\u72fc\u7fa4\u5360\u4e86\u51fa\u6751\u7684\u8def\uff0c\u5546\u961f\u90fd\u4e0d\u6562\u8d70\u4e86\u3002\n\u4f60\u82e5\u6709\u80c6\u91cf\uff0c\u5c31\u4ece\u6751\u5b50\u4e1c\u8fb9\u7684\u95e8\u53bb\u5c71\u8c37\u770b\u770b\u5427\u3002";
 // The village head's portrait in his dialog, served as "itemimage/itemImage_<id>.png".
 inline constexpr int32_t kFriendNpcPortrait = 8001;
 

@@ -359,11 +359,11 @@ TEST_F(ServerPanelTest, ATouchOnThePanelReachesNoMenuBeneathUntilItIsGone) {
     tap(900, 600);
     EXPECT_EQ(witness.taps, 1);
     // Taps reach the panel's own list and buttons: "东方二区" is the third
-    // item, "enterBn" sits at (160, -110) from the centre of the screen.
+    // item, "enterBn" sits at (160, -50) from the centre of the screen.
     tap(325, 356);
     EXPECT_EQ(m_pPanel->getSelServiceId(), "12");
     EXPECT_EQ(witness.taps, 1);
-    tap(640, 210);  // the open login screen stays, the panel goes
+    tap(640, 270);  // the open login screen stays, the panel goes
     m_pPanel = nullptr;
     EXPECT_EQ(data()->getSwitchDstServer(), data()->getServerListByServiceId("12"));
     frames(1);
