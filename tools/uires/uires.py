@@ -586,7 +586,7 @@ TABLE = [
     # points below the frame's top. The common titled background centres its title 68 points under
     # the frame's top, across the panel's top edge: a plate of the band hangs down the middle to 516,
     # wide enough for a title of five characters, so that the title stands wholly on the band.
-    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 552, title_plate=(220, 516))),
+    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 549, title_plate=(220, 516))),
     # The copy and world-boss result layers: star slots, header, result box,
     # the claim button, the star index, the boss panels and the bag cell.
     ("res", "ui/copyentrance/ui_fubenjiesuan02.png", 48, 46, slot),
