@@ -53,7 +53,7 @@ enum class Look {
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
     TitleRibbon,    // a band across the middle half of the picture, detail round body, one word of `words`
                     // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
-    ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
+    ChainLink,      // two links of a hanging chain: a bar edge on over a ring face on, darker rims, clear round them
     Rivet,          // a half-round stud of body with a darker rim and a light spot on the picture's
                     // lower third, clear above it
     Divider,        // an ornamental rule: a line of body across the middle fading out to both ends, a
@@ -1050,22 +1050,37 @@ void drawTitleRibbon(Canvas& c, const PictureRow& row) {
     if (row.words != nullptr) drawCells(c, row);
 }
 
-// An upright oval ring centred in the picture, as high as the picture and a third of its width
-// across, its metal 5 pixels thick with a dark rim on both sides and a lighter middle line.
+// Two links of a hanging chain, one under the other: a link seen edge on, an upright bar 6 pixels
+// wide from the picture's top, and hooked through its foot an oval ring seen face on over the lower
+// ~15 rows. Each with a dark rim and a lighter middle line. Stacked a few rows overlapping, the
+// pictures make a chain of alternating bars and rings; hung under a band, one reads as a ring on a
+// bar, and cut by a plate at any height what shows still reads as a chain hanging from above.
 void drawChainLink(Canvas& c, const PictureRow& row) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
-    const float a = std::min(c.width() / 2.0f, c.height() / 3.0f), b = c.height() / 2.0f;
-    const float thick = 5;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
+    const int w = c.width(), h = c.height();
+    const float cx = w / 2.0f;
+    const int ringRows = std::max(8, h * 5 / 9), ringTop = h - ringRows;
+    const float cy = ringTop + ringRows / 2.0f;
+    const float a = std::max(3.0f, std::min(w / 2.0f - 1, ringRows * 0.6f)), b = ringRows / 2.0f;
+    const float thick = 4;
+    const Color4 light = shade(row.body, 45);
+    const int barLeft = static_cast<int>(cx) - 3, barRight = static_cast<int>(cx) + 3;
+    for (int y = 0; y < ringTop + 4; ++y)
+        for (int x = barLeft; x < barRight; ++x) {
+            const bool rim = x == barLeft || x == barRight - 1;
+            c.set(x, y, rim ? row.detail : (x == barLeft + 2 ? light : row.body));
+        }
+    for (int y = ringTop; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             // Distance from the oval's line, in pixels (near enough for a thin ring).
             const float e = std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
             const float grad = std::sqrt(dx * dx / (a * a * a * a) + dy * dy / (b * b * b * b));
             const float d = grad > 0 ? (1 - e) / grad : b;
             if (d < 0 || d > thick) continue;
+            // The bar hangs behind the ring's upper bow, the ring through its foot.
+            if (y < ringTop + 4 && x >= barLeft && x < barRight && y >= ringTop + 2) continue;
             const Color4 colour = d < 1 || d > thick - 1 ? row.detail
-                                  : std::fabs(d - thick / 2) < 0.8f ? shade(row.body, 45) : row.body;
+                                  : std::fabs(d - thick / 2) < 0.8f ? light : row.body;
             c.set(x, y, colour);
         }
 }
