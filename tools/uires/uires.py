@@ -580,8 +580,9 @@ def round_frame(w, h):
 TABLE = [
     # place, path, width, height, look
     # The titled page's frame: the common titled background sets its 896 x 540 panel at (10, 12),
-    # whose top edge is the opening's; the band over it holds the title and the close and back
-    # buttons. Its lower rim is 20 high, as the backdrop of the elite copies, set at the frame's
+    # whose top edge the band overlaps by three rows, down to 549, where the ornaments the windows
+    # hang 520 up their backdrop end, so that they hang from it; the band holds the title and the
+    # close and back buttons. Its lower rim is 20 high, as the backdrop of the elite copies, set at the frame's
     # lower left, must leave its 17 lowest rows clear for the guild screens that hang it from 73
     # points below the frame's top. The common titled background centres its title 68 points under
     # the frame's top, across the panel's top edge: a plate of the band hangs down the middle to 516,
