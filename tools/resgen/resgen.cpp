@@ -53,7 +53,7 @@ enum class Look {
     Cells,          // clear, cut into cells of equal width side by side, one word of `words` ('|' between) a cell
     TitleRibbon,    // a band across the middle half of the picture, detail round body, one word of `words`
                     // ('|' between) a cell of equal width along it (an empty word leaves its cell bare)
-    ChainLink,      // one link of a hanging chain: an upright oval ring of body with a darker rim, clear round it
+    ChainLink,      // a ring of a hanging chain face on between the bars of the links holding it, clear round them
     Rivet,          // a half-round stud of body with a darker rim and a light spot on the picture's
                     // lower third, clear above it
     Divider,        // an ornamental rule: a line of body across the middle fading out to both ends, a
@@ -1236,22 +1236,41 @@ void drawTitleRibbon(Canvas& c, const PictureRow& row) {
     if (row.words != nullptr) drawCells(c, row);
 }
 
-// An upright oval ring centred in the picture, as high as the picture and a third of its width
-// across, its metal 5 pixels thick with a dark rim on both sides and a lighter middle line.
+// A ring of a hanging chain seen face on, an upright oval over the middle two thirds of the
+// height, and through its top and its foot the ends of the links seen edge on that hold it:
+// bars 6 pixels wide up to the picture's top and down to its foot. Each with a dark rim and a
+// lighter middle line, the ring's middle clear. Stacked a few rows overlapping, the pictures make
+// a chain of alternating rings and bars; hung under a band it reads as a ring on its bar, and cut
+// by a plate at any height what shows still reads as a chain hanging from above.
 void drawChainLink(Canvas& c, const PictureRow& row) {
-    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
-    const float a = std::min(c.width() / 2.0f, c.height() / 3.0f), b = c.height() / 2.0f;
-    const float thick = 5;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
+    const int w = c.width(), h = c.height();
+    const float cx = w / 2.0f;
+    const int ringRows = std::max(8, h * 2 / 3), ringTop = (h - ringRows) / 2, ringFoot = ringTop + ringRows;
+    const float cy = ringTop + ringRows / 2.0f;
+    const float a = std::max(3.0f, std::min(w / 2.0f - 1, ringRows * 0.5f)), b = ringRows / 2.0f;
+    const float thick = 4;
+    const Color4 light = shade(row.body, 45);
+    const int barLeft = static_cast<int>(cx) - 3, barRight = static_cast<int>(cx) + 3;
+    for (int y = 0; y < h; ++y) {
+        if (y >= ringTop + 3 && y < ringFoot - 3) continue;
+        for (int x = barLeft; x < barRight; ++x) {
+            const bool rim = x == barLeft || x == barRight - 1;
+            c.set(x, y, rim ? row.detail : (x == barLeft + 2 ? light : row.body));
+        }
+    }
+    for (int y = ringTop; y < ringFoot; ++y)
+        for (int x = 0; x < w; ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             // Distance from the oval's line, in pixels (near enough for a thin ring).
             const float e = std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
             const float grad = std::sqrt(dx * dx / (a * a * a * a) + dy * dy / (b * b * b * b));
             const float d = grad > 0 ? (1 - e) / grad : b;
             if (d < 0 || d > thick) continue;
+            // The bars pass behind the ring's outer edge and in front of its inner one.
+            const bool onBar = x >= barLeft && x < barRight && (y < ringTop + 3 || y >= ringFoot - 3);
+            if (onBar && d > thick / 2) continue;
             const Color4 colour = d < 1 || d > thick - 1 ? row.detail
-                                  : std::fabs(d - thick / 2) < 0.8f ? shade(row.body, 45) : row.body;
+                                  : std::fabs(d - thick / 2) < 0.8f ? light : row.body;
             c.set(x, y, colour);
         }
 }

@@ -94,9 +94,29 @@ def stripe(w, h):
 
 
 def rail(w, h):
-    """A short post under the tab list's panel: brown with lighter sides."""
-    return [[(200, 160, 90, 255) if x < 3 or x >= w - 3 else (120, 85, 45, 255) for x in range(w)]
-            for y in range(h)]
+    """A foot under the tab list's panel, where the panel's chains end: a gold clasp with round
+    corners, a darker inside and a bolt in the middle of the part below the panel."""
+    gold, dark, inside = (200, 160, 80, 255), (95, 65, 25, 255), (150, 110, 55, 255)
+    r = 7
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            # Distance in from the rounded outline.
+            cx = min(max(x + 0.5, r), w - r)
+            cy = min(max(y + 0.5, r), h - r)
+            inward = r - ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+            if inward <= 0:
+                row.append(CLEAR)
+            elif inward < 1.5:
+                row.append(dark)
+            elif inward < 4:
+                row.append(gold)
+            else:
+                bolt = ((x + 0.5 - w / 2) ** 2 + (y + 0.5 - (h + 6) / 2) ** 2) ** 0.5
+                row.append(gold if bolt < 2.5 else dark if bolt < 3.5 else inside)
+        rows.append(row)
+    return rows
 
 
 TABLE = [

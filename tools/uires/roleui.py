@@ -109,8 +109,10 @@ TABLE = [
     # The tab page's frame: the common tab background sets its 896 x 540 panel at (10, 12), the
     # role, bag and mercenary screens their 903 x 571 backdrop at (8, 5); the opening is the
     # panel's, and the band over it covers the backdrop's top. The tab row stands 66 below the top
-    # and its tabs reach 65 lower: the band comes down to 528, so that the tabs stand wholly on it.
-    ("res", "ui/renwushuxing/n_renwushuxing13.png", 916, 600, window_frame(10, 12, 528, rim=(170, 130, 70, 255))),
+    # and its tabs reach 65 lower: the band comes down to 525, so that the tabs stand wholly on it
+    # and it covers the ornaments those screens hang 520 up their backdrop, whose feet at 525 showed
+    # under the tabs as three rows of a ring.
+    ("res", "ui/renwushuxing/n_renwushuxing13.png", 916, 600, window_frame(10, 12, 525, rim=(170, 130, 70, 255))),
     ("res", "ui/renwushuxing/n_renwushuxing01.png", 336, 345, portrait_frame),
     ("res", "ui/renwushuxing/n_renwushuxing02.png", 336, 200, board(PARCHMENT)),
     ("res", "ui/yongbing/n_yongbing03_01.png", 336, 200, board((210, 214, 190, 255))),

@@ -581,13 +581,14 @@ def round_frame(w, h):
 TABLE = [
     # place, path, width, height, look
     # The titled page's frame: the common titled background sets its 896 x 540 panel at (10, 12),
-    # whose top edge is the opening's; the band over it holds the title and the close and back
-    # buttons. Its lower rim is 20 high, as the backdrop of the elite copies, set at the frame's
+    # whose top edge the band overlaps by three rows, down to 549, where the ornaments the windows
+    # hang 520 up their backdrop end, so that they hang from it; the band holds the title and the
+    # close and back buttons. Its lower rim is 20 high, as the backdrop of the elite copies, set at the frame's
     # lower left, must leave its 17 lowest rows clear for the guild screens that hang it from 73
     # points below the frame's top. The common titled background centres its title 68 points under
     # the frame's top, across the panel's top edge: a plate of the band hangs down the middle to 516,
     # wide enough for a title of five characters, so that the title stands wholly on the band.
-    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 552, title_plate=(220, 516))),
+    ("res", "ui/n_gongyong/n_jiemian01.png", 916, 606, window_frame(10, 20, 549, title_plate=(220, 516))),
     # The copy and world-boss result layers: star slots, header, result box,
     # the claim button, the star index, the boss panels and the bag cell.
     ("res", "ui/copyentrance/ui_fubenjiesuan02.png", 48, 46, slot),

@@ -143,7 +143,9 @@ void xpCommonCopy::initComponent() {
             top->setPosition(ornament->getContentSize().width / 2, ornament->getContentSize().height + 15);
             ornament->addChild(top);
         }
-        frame->addChild(ornament, kPlateZ);
+        // Under the plates and the map frame, added after: the map frame's top edge hides the feet
+        // of the chains, which hang 7 points past it.
+        frame->addChild(ornament);
     }
     engine::Sprite* titlePlate = pictureOrEmpty(kTitlePlateImage);
     titlePlate->setAnchorPoint(engine::Point(0.5f, 1));

@@ -155,6 +155,38 @@ TEST_F(xpCommonCopyTest, TheFirstKillPlateStaysOnTheFramesBandOverTheMap) {
     EXPECT_GE(plate->boundingBox().getMinY(), mapFrame->boundingBox().getMaxY());
 }
 
+TEST_F(xpCommonCopyTest, TheOrnamentsHangBehindTheMapFrameAndTheFirstKillPlate) {
+    xpCommonCopy* copies = openWithChapters();
+    ASSERT_NE(copies, nullptr);
+    engine::Node* plate = copies->getFirstKillLabel()->getParent();
+    engine::Node* frame = plate->getParent();
+    auto& textures = engine::Textures::getInstance();
+    const engine::Texture* map = textures.textureForKey("ui/commoncopy/n_fuben05.png");
+    const engine::Texture* link = textures.textureForKey("ui/n_gongyong/n_jiemian04.png");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(link, nullptr);
+    const engine::Node* mapFrame = nullptr;
+    std::vector<const engine::Node*> ornaments;
+    for (engine::Node* child : frame->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite == nullptr) continue;
+        if (sprite->getTexture() == map) mapFrame = sprite;
+        if (sprite->getTexture() == link) ornaments.push_back(sprite);
+    }
+    ASSERT_NE(mapFrame, nullptr);
+    ASSERT_EQ(ornaments.size(), 2u);
+    const auto drawnBefore = [](const engine::Node* a, const engine::Node* b) {
+        return a->getZOrder() < b->getZOrder() ||
+               (a->getZOrder() == b->getZOrder() && a->getOrderOfArrival() < b->getOrderOfArrival());
+    };
+    for (const engine::Node* ornament : ornaments) {
+        // Its foot reaches past the map frame's top, which covers it.
+        EXPECT_LT(ornament->boundingBox().getMinY(), mapFrame->boundingBox().getMaxY());
+        EXPECT_TRUE(drawnBefore(ornament, mapFrame));
+        EXPECT_TRUE(drawnBefore(ornament, plate));
+    }
+}
+
 TEST_F(xpCommonCopyTest, AClosedCopyShowsItsNumberedConditionsAndOpensTheFrameAfter107_14) {
     xpCommonCopy* copies = openWithChapters();
     ASSERT_NE(copies, nullptr);
