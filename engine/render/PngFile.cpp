@@ -124,17 +124,50 @@ bool PngFile::readHeader(const unsigned char* data, size_t size, int* width, int
 
 namespace {
 
-// The image data's inflater: ISA-L's where the build has it (about a third faster than
-// libdeflate's on painted art, where inflating is most of a decode), else libdeflate's.
+// The image data's inflaters: libdeflate's, and ISA-L's where the build has it. ISA-L's is about a
+// third faster on data that compresses little (painted art, where inflating is most of a decode),
+// libdeflate's twice as fast on data of long matches (flat pictures): a stream of at least a
+// quarter of its inflated size goes to ISA-L's.
+struct InflaterState {
+    libdeflate_decompressor* deflate = nullptr;
 #if CORE_HAVE_ISAL
-using InflaterState = inflate_state;
-InflaterState* newInflater() { return new (std::nothrow) inflate_state; }
-void freeInflater(InflaterState* state) { delete state; }
+    inflate_state* isal = nullptr;
+#endif
+};
+
+InflaterState* newInflater() {
+    InflaterState* state = new (std::nothrow) InflaterState;
+    if (state == nullptr) return nullptr;
+    state->deflate = libdeflate_alloc_decompressor();
+#if CORE_HAVE_ISAL
+    state->isal = new (std::nothrow) inflate_state;
+#endif
+    return state;
+}
+
+void freeInflater(InflaterState* state) {
+    if (state == nullptr) return;
+    if (state->deflate != nullptr) libdeflate_free_decompressor(state->deflate);
+#if CORE_HAVE_ISAL
+    delete state->isal;
+#endif
+    delete state;
+}
 
 // Whether the zlib stream inflates to exactly out's size, its checksum sound and every input
 // byte used.
-bool inflateZlib(InflaterState* state, const unsigned char* in, size_t inSize, unsigned char* out,
-                 size_t outSize) {
+bool inflateWithLibdeflate(libdeflate_decompressor* decompressor, const unsigned char* in, size_t inSize,
+                           unsigned char* out, size_t outSize) {
+    size_t inflated = 0;
+    size_t consumed = 0;
+    return libdeflate_zlib_decompress_ex(decompressor, in, inSize, out, outSize, &consumed, &inflated) ==
+               LIBDEFLATE_SUCCESS &&
+           inflated == outSize && consumed == inSize;
+}
+
+#if CORE_HAVE_ISAL
+bool inflateWithIsal(inflate_state* state, const unsigned char* in, size_t inSize, unsigned char* out,
+                     size_t outSize) {
     if (inSize > UINT32_MAX || outSize > UINT32_MAX) return false;
     isal_inflate_init(state);
     state->crc_flag = ISAL_ZLIB;
@@ -144,20 +177,16 @@ bool inflateZlib(InflaterState* state, const unsigned char* in, size_t inSize, u
     state->avail_out = uint32_t(outSize);
     return isal_inflate_stateless(state) == ISAL_DECOMP_OK && state->avail_in == 0 && state->avail_out == 0;
 }
-#else
-using InflaterState = libdeflate_decompressor;
-InflaterState* newInflater() { return libdeflate_alloc_decompressor(); }
-void freeInflater(InflaterState* state) { libdeflate_free_decompressor(state); }
+#endif
 
 bool inflateZlib(InflaterState* state, const unsigned char* in, size_t inSize, unsigned char* out,
                  size_t outSize) {
-    size_t inflated = 0;
-    size_t consumed = 0;
-    return libdeflate_zlib_decompress_ex(state, in, inSize, out, outSize, &consumed, &inflated) ==
-               LIBDEFLATE_SUCCESS &&
-           inflated == outSize && consumed == inSize;
-}
+#if CORE_HAVE_ISAL
+    if (state->isal != nullptr && inSize >= outSize / 4)
+        return inflateWithIsal(state->isal, in, inSize, out, outSize);
 #endif
+    return state->deflate != nullptr && inflateWithLibdeflate(state->deflate, in, inSize, out, outSize);
+}
 
 // Set on a thread once its inflater has gone (a thread's own objects go before the process's
 // at exit, and a picture may still be decoded then).

@@ -246,50 +246,61 @@ TEST(PngDecodeTest, TheProjectsPicturesDecodeAsWithLibpng) {
 
 TEST(PngDecodeTest, DamagedFilesGetLibpngsVerdict) {
     const Form rgb{"rgb", PNG_COLOR_TYPE_RGB, 8, false, false, 0};
-    const std::string good = makePng(rgb, 40, 30);
-    const size_t idat = good.find("IDAT");
-    ASSERT_NE(std::string::npos, idat);
-    std::string badCrc = good;
-    badCrc[idat + 10] = char(badCrc[idat + 10] ^ 0x55);
-    std::string noEnd = good.substr(0, good.size() - 12);
-    std::string cutData = good.substr(0, idat + 20);
-    // A chunk the decoder does not know and must not skip: critical (upper-case first letter).
-    std::string unknownCritical = good;
-    const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>("ZZZZ"), 4));
-    const char chunk[12] = {
-        0, 0, 0, 0, 'Z', 'Z', 'Z', 'Z', char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
-    unknownCritical.insert(idat - 4, std::string(chunk, sizeof(chunk)));
-    // The image data changed under a chunk that carries the right CRC for it: a wrong checksum of
-    // the inflated bytes, and bytes after the end of the compressed stream.
-    const auto resealed = [&](const std::string& data) {
-        std::string file = good.substr(0, idat - 4);
-        const uint32_t length = uint32_t(data.size());
-        for (int shift : {24, 16, 8, 0}) file += char(length >> shift);
-        const std::string body = "IDAT" + data;
-        file += body;
-        const uint32_t sum = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
-        for (int shift : {24, 16, 8, 0}) file += char(sum >> shift);
-        const uint32_t oldLength = uint32_t((unsigned char)good[idat - 4]) << 24 |
-                                   uint32_t((unsigned char)good[idat - 3]) << 16 |
-                                   uint32_t((unsigned char)good[idat - 2]) << 8 | uint32_t((unsigned char)good[idat - 1]);
-        return file + good.substr(idat + 4 + oldLength + 4);
-    };
-    const size_t dataLength = size_t((unsigned char)good[idat - 2]) << 8 | size_t((unsigned char)good[idat - 1]);
-    ASSERT_EQ(0, good[idat - 4] | good[idat - 3]);
-    std::string data = good.substr(idat + 4, dataLength);
-    std::string badChecksum = data;
-    badChecksum.back() = char(badChecksum.back() ^ 0x01);
-    badChecksum = resealed(badChecksum);
-    const std::string trailing = resealed(data + "xyz");
-    const std::pair<const char*, const std::string*> cases[] = {
-        {"a bad chunk CRC", &badCrc},       {"no end chunk", &noEnd},
-        {"the data cut", &cutData},         {"an unknown critical chunk", &unknownCritical},
-        {"a bad data checksum", &badChecksum}, {"bytes after the stream", &trailing}};
-    for (const auto& [what, file] : cases) expectSameAsLibpng(*file, what);
-    PngFile::Decoded checked;
-    EXPECT_FALSE(PngFile::decode(bytesOf(badChecksum), badChecksum.size(), &checked));
-    PngFile::Decoded decoded;
-    EXPECT_FALSE(PngFile::decode(bytesOf(cutData), cutData.size(), &decoded));
+    // Smooth rows compress to a few bytes, noisy ones hardly at all: the two go to different
+    // inflaters where the build has both.
+    for (bool noisy : {false, true}) {
+        SCOPED_TRACE(noisy ? "noisy" : "smooth");
+        const std::string good = makePng(rgb, 40, 30, 0, PNG_ALL_FILTERS, noisy);
+        const size_t idat = good.find("IDAT");
+        ASSERT_NE(std::string::npos, idat);
+        std::string badCrc = good;
+        badCrc[idat + 10] = char(badCrc[idat + 10] ^ 0x55);
+        std::string noEnd = good.substr(0, good.size() - 12);
+        std::string cutData = good.substr(0, idat + 20);
+        // A chunk the decoder does not know and must not skip: critical (upper-case first letter).
+        std::string unknownCritical = good;
+        const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>("ZZZZ"), 4));
+        const char chunk[12] = {
+            0, 0, 0, 0, 'Z', 'Z', 'Z', 'Z', char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+        unknownCritical.insert(idat - 4, std::string(chunk, sizeof(chunk)));
+        // The image data changed under a chunk that carries the right CRC for it: a wrong checksum of
+        // the inflated bytes, and bytes after the end of the compressed stream.
+        const auto resealed = [&](const std::string& data) {
+            std::string file = good.substr(0, idat - 4);
+            const uint32_t length = uint32_t(data.size());
+            for (int shift : {24, 16, 8, 0}) file += char(length >> shift);
+            const std::string body = "IDAT" + data;
+            file += body;
+            const uint32_t sum =
+                uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
+            for (int shift : {24, 16, 8, 0}) file += char(sum >> shift);
+            const uint32_t oldLength = uint32_t((unsigned char)good[idat - 4]) << 24 |
+                                       uint32_t((unsigned char)good[idat - 3]) << 16 |
+                                       uint32_t((unsigned char)good[idat - 2]) << 8 |
+                                       uint32_t((unsigned char)good[idat - 1]);
+            return file + good.substr(idat + 4 + oldLength + 4);
+        };
+        const size_t dataLength =
+            size_t((unsigned char)good[idat - 2]) << 8 | size_t((unsigned char)good[idat - 1]);
+        ASSERT_EQ(0, good[idat - 4] | good[idat - 3]);
+        std::string data = good.substr(idat + 4, dataLength);
+        std::string badChecksum = data;
+        badChecksum.back() = char(badChecksum.back() ^ 0x01);
+        badChecksum = resealed(badChecksum);
+        const std::string trailing = resealed(data + "xyz");
+        const std::pair<const char*, const std::string*> cases[] = {
+            {"a bad chunk CRC", &badCrc},
+            {"no end chunk", &noEnd},
+            {"the data cut", &cutData},
+            {"an unknown critical chunk", &unknownCritical},
+            {"a bad data checksum", &badChecksum},
+            {"bytes after the stream", &trailing}};
+        for (const auto& [what, file] : cases) expectSameAsLibpng(*file, what);
+        PngFile::Decoded checked;
+        EXPECT_FALSE(PngFile::decode(bytesOf(badChecksum), badChecksum.size(), &checked));
+        PngFile::Decoded decoded;
+        EXPECT_FALSE(PngFile::decode(bytesOf(cutData), cutData.size(), &decoded));
+    }
 }
 
 std::vector<unsigned char> fixture(const std::string& name) {
