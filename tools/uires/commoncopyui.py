@@ -51,6 +51,15 @@ def drop_panel(w, h):
     return rows
 
 
+def pointed_cut(x, y, w, h, point_left):
+    """How many rows the pointed end (h / 2 columns at the left or the right) cuts from each side
+    of column x, or None where (x, y) lies outside the pointed plate."""
+    cy = (h - 1) / 2
+    d = x if point_left else w - 1 - x
+    cut = max(0, int(h / 2 - d))
+    return cut if abs(y - cy) <= cy - cut else None
+
+
 def banner(fill, edge, point_left):
     """A plate with one end cut to a point (on the left or on the right), an
     edge two pixels wide and a lighter band along its top."""
@@ -61,11 +70,8 @@ def banner(fill, edge, point_left):
         for y in range(h):
             row = []
             for x in range(w):
-                # The pointed end takes h / 2 columns.
-                d = x if point_left else w - 1 - x
-                cut = max(0, int(h / 2 - d))
-                inside = abs(y - cy) <= cy - cut
-                if not inside:
+                cut = pointed_cut(x, y, w, h, point_left)
+                if cut is None:
                     row.append(CLEAR)
                     continue
                 near_edge = abs(y - cy) > cy - cut - 2 or min(x, w - 1 - x) < 2
@@ -90,10 +96,8 @@ def shine(point_left):
         for y in range(h):
             row = []
             for x in range(w):
-                d = x if point_left else w - 1 - x
-                cut = max(0, int(h / 2 - d))
-                inside = abs(y - cy) <= cy - cut
-                if not inside:
+                cut = pointed_cut(x, y, w, h, point_left)
+                if cut is None:
                     row.append(CLEAR)
                     continue
                 e = min(cy - cut - abs(y - cy), min(x, w - 1 - x) if cut == 0 else cy)
